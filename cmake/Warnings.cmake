@@ -1,0 +1,15 @@
+# Warning set for every target of the project; HG_WERROR turns them into errors (CI does).
+function(hg_target_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wcast-align -Woverloaded-virtual -Wnull-dereference
+                                           -Wimplicit-fallthrough)
+  if(HG_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Collects the sources of a folder tree; CONFIGURE_DEPENDS so that a new file needs no list edit.
+function(hg_glob_sources out)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

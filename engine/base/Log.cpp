@@ -1,0 +1,123 @@
+#include "engine/base/Log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+namespace engine::log {
+namespace {
+
+std::atomic<int> g_debugLevel{2};
+
+std::mutex& capturesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<LogCapture*>& captures() {
+    static std::vector<LogCapture*> list;
+    return list;
+}
+
+spdlog::logger& logger() {
+    static std::shared_ptr<spdlog::logger> instance = [] {
+        auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        auto made = std::make_shared<spdlog::logger>("client", sink);
+        made->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        made->set_level(spdlog::level::trace);
+        return made;
+    }();
+    return *instance;
+}
+
+bool enabled(Level level) {
+    const int configured = g_debugLevel.load();
+    switch (level) {
+        case Level::Error:
+            return true;
+        case Level::Info:
+            return configured >= 1;
+        case Level::Debug:
+            return configured >= 2;
+    }
+    return true;
+}
+
+}  // namespace
+
+void setDebugLevel(int level) { g_debugLevel = std::clamp(level, 0, 2); }
+int debugLevel() { return g_debugLevel.load(); }
+
+void write(Level level, std::string_view text) {
+    {
+        std::lock_guard lock(capturesMutex());
+        for (LogCapture* capture : captures()) {
+            capture->record(level, text);
+        }
+    }
+    if (!enabled(level)) {
+        return;
+    }
+    switch (level) {
+        case Level::Debug:
+            logger().debug("{}", text);
+            break;
+        case Level::Info:
+            logger().info("{}", text);
+            break;
+        case Level::Error:
+            logger().error("{}", text);
+            break;
+    }
+}
+
+void attachCapture(LogCapture* capture) {
+    std::lock_guard lock(capturesMutex());
+    captures().push_back(capture);
+}
+
+void detachCapture(LogCapture* capture) {
+    std::lock_guard lock(capturesMutex());
+    auto& list = captures();
+    list.erase(std::remove(list.begin(), list.end(), capture), list.end());
+}
+
+}  // namespace engine::log
+
+namespace engine {
+
+LogCapture::LogCapture() { log::attachCapture(this); }
+LogCapture::~LogCapture() { log::detachCapture(this); }
+
+std::vector<LogCapture::Line> LogCapture::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+bool LogCapture::contains(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
+}
+
+bool LogCapture::containsError(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) {
+        return line.level == log::Level::Error && line.text.find(fragment) != std::string::npos;
+    });
+}
+
+void LogCapture::clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+void LogCapture::record(log::Level level, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back({level, std::string(text)});
+}
+
+}  // namespace engine

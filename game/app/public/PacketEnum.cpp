@@ -1,0 +1,1 @@
+// Message type ids live here once the schemas are declared.

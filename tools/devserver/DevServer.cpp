@@ -1,0 +1,1 @@
+// The local test server grows here with the login road.
