@@ -1,0 +1,140 @@
+#include "engine/base/Action.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ActionInterval::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0;
+    started_ = true;
+}
+
+bool ActionInterval::isDone() const { return started_ && elapsed_ >= duration_; }
+
+void ActionInterval::step(double dt) {
+    elapsed_ += dt;
+    const double progress = duration_ <= 0 ? 1.0 : std::clamp(elapsed_ / duration_, 0.0, 1.0);
+    update(progress);
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(double) {
+    done_ = true;
+    update(1.0);
+}
+
+ActionManager& ActionManager::get() {
+    // Never destroyed: nodes that die at exit still unregister here.
+    static ActionManager* instance = new ActionManager();
+    return *instance;
+}
+
+Action* ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
+    if (!action || !target) {
+        return nullptr;
+    }
+    Entry entry;
+    entry.action = action;
+    entry.target = target->weak_from_this();
+    entry.targetAddress = target;
+    entry.owned = !entry.target.expired();
+    entries_.push_back(std::move(entry));
+    action->startWithTarget(target);
+    return action.get();
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (Entry& entry : entries_) {
+        if (entry.action.get() == action && !entry.removed) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    for (Entry& entry : entries_) {
+        if (entry.targetAddress == target && !entry.removed) {
+            entry.removed = true;
+            entry.action->stop();
+        }
+    }
+    if (!updating_) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    for (Entry& entry : entries_) {
+        if (entry.targetAddress == target && !entry.removed && entry.action->getTag() == tag) {
+            entry.removed = true;
+            entry.action->stop();
+            return;
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const Entry& entry : entries_) {
+        if (entry.targetAddress == target && !entry.removed && entry.action->getTag() == tag) {
+            return entry.action.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.targetAddress == target && !entry.removed;
+    }));
+}
+
+void ActionManager::update(double dt) {
+    updating_ = true;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+        if (entries_[i].removed) {
+            continue;
+        }
+        // Hold the target and the action: a completion callback may remove the node or stop the action.
+        std::shared_ptr<Node> target = entries_[i].target.lock();
+        std::shared_ptr<Action> action = entries_[i].action;
+        if (!entries_[i].owned) {
+            // Target not held by shared_ptr: use the address, the node removes its actions when it dies.
+            if (!entries_[i].targetAddress->isRunning()) {
+                continue;
+            }
+        } else if (!target) {
+            entries_[i].removed = true;
+            continue;
+        } else if (!target->isRunning()) {
+            continue;
+        }
+        guardedCall("action", [&] { action->step(dt); });
+        if (i < entries_.size() && !entries_[i].removed && action->isDone()) {
+            entries_[i].removed = true;
+            action->stop();
+        }
+    }
+    updating_ = false;
+    std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+}
+
+void ActionManager::reset() {
+    for (Entry& entry : entries_) {
+        entry.removed = true;
+    }
+    if (!updating_) {
+        entries_.clear();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/base/Director.h"
+
+#include "engine/base/Action.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Crash.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/Scene.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+Director& Director::get() {
+    // Never destroyed: nodes released at process exit still reach the scheduler.
+    static Director* instance = new Director();
+    return *instance;
+}
+
+Director::Director() : eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+
+Director::~Director() = default;
+
+EventDispatcher& Director::eventDispatcher() { return *eventDispatcher_; }
+
+void Director::mainLoop(double dt) {
+    ++frameCount_;
+    totalSeconds_ += dt;
+    Clock::advanceVirtual(dt);
+    const std::vector<Poller> pollers = pollers_;
+    for (const Poller& poller : pollers) {
+        guardedCall("frame poller", poller.poll);
+    }
+    scheduler_.update(dt);
+    ActionManager::get().update(dt * scheduler_.getTimeScale());
+}
+
+bool Director::runUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds) {
+    if (done()) {
+        return true;
+    }
+    for (double passed = 0; passed < timeoutSeconds; passed += frameSeconds) {
+        mainLoop(frameSeconds);
+        if (done()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Director::runFor(double seconds, double frameSeconds) {
+    // A small tolerance so that 1.0 / (1/30) frames is 30 frames and not 31.
+    for (double passed = 0; passed + frameSeconds * 0.5 < seconds; passed += frameSeconds) {
+        mainLoop(frameSeconds);
+    }
+}
+
+bool Director::waitUntil(const std::function<bool()>& done, double realTimeoutSeconds) {
+    using SteadyClock = std::chrono::steady_clock;
+    const auto start = SteadyClock::now();
+    auto last = start;
+    while (!done()) {
+        const auto now = SteadyClock::now();
+        if (std::chrono::duration<double>(now - start).count() > realTimeoutSeconds) {
+            return false;
+        }
+        mainLoop(std::chrono::duration<double>(now - last).count());
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+Director::PollerId Director::addFramePoller(std::function<void()> poll) {
+    pollers_.push_back({nextPollerId_, std::move(poll)});
+    return nextPollerId_++;
+}
+
+void Director::removeFramePoller(PollerId id) {
+    std::erase_if(pollers_, [&](const Poller& poller) { return poller.id == id; });
+}
+
+void Director::switchTo(std::shared_ptr<Scene> scene) {
+    // The new scene enters before the old one exits; hold the old one through its exit handlers.
+    std::shared_ptr<Scene> old = std::move(runningScene_);
+    runningScene_ = std::move(scene);
+    if (runningScene_) {
+        runningScene_->onEnter();
+    }
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+}
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) { switchTo(std::move(scene)); }
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) { switchTo(std::move(scene)); }
+
+void Director::pushScene(std::shared_ptr<Scene> scene) {
+    std::shared_ptr<Scene> old = runningScene_;
+    runningScene_ = std::move(scene);
+    if (runningScene_) {
+        runningScene_->onEnter();
+    }
+    if (old) {
+        old->onExit();
+        sceneStack_.push_back(std::move(old));
+    }
+}
+
+void Director::popScene() {
+    if (sceneStack_.empty()) {
+        return;
+    }
+    std::shared_ptr<Scene> next = std::move(sceneStack_.back());
+    sceneStack_.pop_back();
+    switchTo(std::move(next));
+}
+
+void Director::setVisibleSize(float width, float height) {
+    visibleWidth_ = width;
+    visibleHeight_ = height;
+}
+
+void Director::reset() {
+    std::shared_ptr<Scene> old = std::move(runningScene_);
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    for (const auto& stacked : sceneStack_) {
+        stacked->cleanup();
+    }
+    sceneStack_.clear();
+    old.reset();
+    scheduler_.unscheduleAll();
+    scheduler_.setTimeScale(1.0);
+    ActionManager::get().reset();
+    eventDispatcher_->removeAllListeners();
+    frameCount_ = 0;
+    totalSeconds_ = 0;
+    ended_ = false;
+}
+
+}  // namespace engine
