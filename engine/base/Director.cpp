@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace engine {
@@ -40,7 +41,8 @@ bool Director::runUntil(const std::function<bool()>& done, double timeoutSeconds
     if (done()) {
         return true;
     }
-    for (double passed = 0; passed < timeoutSeconds; passed += frameSeconds) {
+    const auto frames = static_cast<long long>(std::ceil(timeoutSeconds / frameSeconds - 1e-9));
+    for (long long i = 0; i < frames; ++i) {
         mainLoop(frameSeconds);
         if (done()) {
             return true;
@@ -50,8 +52,8 @@ bool Director::runUntil(const std::function<bool()>& done, double timeoutSeconds
 }
 
 void Director::runFor(double seconds, double frameSeconds) {
-    // A small tolerance so that 1.0 / (1/30) frames is 30 frames and not 31.
-    for (double passed = 0; passed + frameSeconds * 0.5 < seconds; passed += frameSeconds) {
+    const auto frames = static_cast<long long>(std::llround(seconds / frameSeconds));
+    for (long long i = 0; i < frames; ++i) {
         mainLoop(frameSeconds);
     }
 }

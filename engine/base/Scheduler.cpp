@@ -9,6 +9,8 @@ namespace {
 
 // A long frame (the app was in the background) fires an interval schedule at most this many times.
 constexpr int kMaxCatchUpRuns = 10;
+// Frame times add up with rounding error (30 frames of 1/30 s fall short of 1 s by a hair).
+constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
@@ -85,18 +87,18 @@ void Scheduler::update(double rawDt) {
             Entry& entry = entries_[i];
             double firedWith = 0;
             if (entry.delay > 0) {
-                if (entry.elapsed < entry.delay) {
+                if (entry.elapsed + kTimeEpsilon < entry.delay) {
                     break;
                 }
                 firedWith = entry.delay;
-                entry.elapsed -= entry.delay;
+                entry.elapsed = std::max(0.0, entry.elapsed - entry.delay);
                 entry.delay = 0;
             } else if (entry.interval > 0) {
-                if (entry.elapsed < entry.interval) {
+                if (entry.elapsed + kTimeEpsilon < entry.interval) {
                     break;
                 }
                 firedWith = entry.interval;
-                entry.elapsed -= entry.interval;
+                entry.elapsed = std::max(0.0, entry.elapsed - entry.interval);
             } else {
                 firedWith = entry.elapsed;
                 entry.elapsed = 0;
