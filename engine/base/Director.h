@@ -63,7 +63,8 @@ public:
     void end() { ended_ = true; }
     bool isEnded() const { return ended_; }
 
-    // Drops scenes, schedules, pollers and deferred nodes: a clean engine for the next test.
+    // Drops scenes, schedules, actions and listeners: a clean engine for the next test. Frame pollers stay:
+    // they belong to the I/O singletons, which outlive a test.
     void reset();
 
 private:

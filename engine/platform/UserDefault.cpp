@@ -1,0 +1,313 @@
+#include "engine/platform/UserDefault.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+// Integers may come back as decimal text ("5.0") when another writer stored them as numbers.
+template <class Integer>
+std::optional<Integer> parseInteger(std::string_view text) {
+    if (auto whole = parseWhole<Integer>(text)) {
+        return whole;
+    }
+    const auto decimal = parseWhole<double>(text);
+    if (decimal && std::isfinite(*decimal) && std::trunc(*decimal) == *decimal &&
+        *decimal >= static_cast<double>(std::numeric_limits<Integer>::min()) &&
+        *decimal <= static_cast<double>(std::numeric_limits<Integer>::max())) {
+        return static_cast<Integer>(*decimal);
+    }
+    return std::nullopt;
+}
+
+std::string doubleText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// SQLite creates a new database file with the process umask; create it owner-only first.
+void prepareOwnerOnlyFile(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        FileUtils::get().createDirectory(parent.string());
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    ::chmod(path.c_str(), 0600);
+}
+
+}  // namespace
+
+UserDefault& UserDefault::get() {
+    static UserDefault* instance = new UserDefault();
+    return *instance;
+}
+
+UserDefault::~UserDefault() {
+    close();
+}
+
+std::string UserDefault::filePath() const {
+    if (!customPath_.empty()) {
+        return customPath_;
+    }
+    return FileUtils::get().writablePath() + kFileName;
+}
+
+void UserDefault::setFilePath(const std::string& path) {
+    close();
+    customPath_ = path;
+}
+
+void UserDefault::close() {
+    finalizeStatements();
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    inMemory_ = false;
+}
+
+bool UserDefault::reopen() {
+    close();
+    return ensureOpen() && !inMemory_;
+}
+
+bool UserDefault::openFile(const std::string& path) {
+    prepareOwnerOnlyFile(path);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        log::error("local store '{}' cannot be opened: {}", path,
+                   db_ ? sqlite3_errmsg(db_) : "out of memory");
+        close();
+        return false;
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        log::error("local store '{}' cannot be used: {}", path, message ? message : sqlite3_errmsg(db_));
+        sqlite3_free(message);
+        close();
+        return false;
+    }
+    if (!prepareStatements()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool UserDefault::ensureOpen() {
+    if (db_) {
+        return true;
+    }
+    const std::string path = filePath();
+    if (openFile(path)) {
+        return true;
+    }
+    // An unreadable store is kept aside, never deleted: the player's data may still be recovered from it.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        const std::string aside = path + ".broken-" + std::to_string(Clock::nowSeconds());
+        std::filesystem::rename(path, aside, ec);
+        if (!ec) {
+            log::error("local store '{}' moved aside to '{}'; starting with an empty store", path, aside);
+            if (openFile(path)) {
+                return true;
+            }
+        }
+    }
+    log::error("local store '{}' unusable; values of this run are kept in memory only", path);
+    if (sqlite3_open(":memory:", &db_) == SQLITE_OK &&
+        sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && prepareStatements()) {
+        inMemory_ = true;
+        return true;
+    }
+    close();
+    return false;
+}
+
+bool UserDefault::prepareStatements() {
+    const auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
+        if (sqlite3_prepare_v2(db_, sql, -1, statement, nullptr) != SQLITE_OK) {
+            log::error("local store: cannot prepare '{}': {}", sql, sqlite3_errmsg(db_));
+            return false;
+        }
+        return true;
+    };
+    return prepare("SELECT value FROM data WHERE key = ?1", &selectStatement_) &&
+           prepare(
+               "INSERT INTO data (key, value) VALUES (?1, ?2) "
+               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+               &upsertStatement_) &&
+           prepare("DELETE FROM data WHERE key = ?1", &deleteStatement_);
+}
+
+void UserDefault::finalizeStatements() {
+    for (sqlite3_stmt** statement : {&selectStatement_, &upsertStatement_, &deleteStatement_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+}
+
+std::optional<std::string> UserDefault::lookup(std::string_view key) {
+    if (!ensureOpen()) {
+        return std::nullopt;
+    }
+    sqlite3_stmt* statement = selectStatement_;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<std::string> found;
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const int bytes = sqlite3_column_bytes(statement, 0);
+        found = text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+    } else if (step != SQLITE_DONE) {
+        log::error("local store: reading key '{}' failed: {}", key, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return found;
+}
+
+bool UserDefault::store(std::string_view key, std::string_view value) {
+    if (!ensureOpen()) {
+        log::error("local store: key '{}' not written, no store is open", key);
+        return false;
+    }
+    sqlite3_stmt* statement = upsertStatement_;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done) {
+        log::error("local store: writing key '{}' failed: {}", key, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+std::string UserDefault::getStringForKey(std::string_view key, std::string_view defaultValue) {
+    auto found = lookup(key);
+    return found ? std::move(*found) : std::string(defaultValue);
+}
+
+void UserDefault::setStringForKey(std::string_view key, std::string_view value) {
+    store(key, value);
+}
+
+int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) {
+    const auto text = lookup(key);
+    if (!text) {
+        return defaultValue;
+    }
+    if (const auto value = parseInteger<int>(*text)) {
+        return *value;
+    }
+    log::error("local store: key '{}' holds '{}', not an integer", key, *text);
+    return defaultValue;
+}
+
+void UserDefault::setIntegerForKey(std::string_view key, int value) {
+    store(key, std::to_string(value));
+}
+
+std::int64_t UserDefault::getInt64ForKey(std::string_view key, std::int64_t defaultValue) {
+    const auto text = lookup(key);
+    if (!text) {
+        return defaultValue;
+    }
+    if (const auto value = parseInteger<std::int64_t>(*text)) {
+        return *value;
+    }
+    log::error("local store: key '{}' holds '{}', not an integer", key, *text);
+    return defaultValue;
+}
+
+void UserDefault::setInt64ForKey(std::string_view key, std::int64_t value) {
+    store(key, std::to_string(value));
+}
+
+bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) {
+    const auto text = lookup(key);
+    if (!text) {
+        return defaultValue;
+    }
+    if (*text == "true" || *text == "1") {
+        return true;
+    }
+    if (*text == "false" || *text == "0") {
+        return false;
+    }
+    log::error("local store: key '{}' holds '{}', not a boolean", key, *text);
+    return defaultValue;
+}
+
+void UserDefault::setBoolForKey(std::string_view key, bool value) {
+    store(key, value ? "true" : "false");
+}
+
+double UserDefault::getDoubleForKey(std::string_view key, double defaultValue) {
+    const auto text = lookup(key);
+    if (!text) {
+        return defaultValue;
+    }
+    if (const auto value = parseWhole<double>(*text)) {
+        return *value;
+    }
+    log::error("local store: key '{}' holds '{}', not a number", key, *text);
+    return defaultValue;
+}
+
+void UserDefault::setDoubleForKey(std::string_view key, double value) {
+    store(key, doubleText(value));
+}
+
+bool UserDefault::hasKey(std::string_view key) {
+    return lookup(key).has_value();
+}
+
+void UserDefault::deleteValueForKey(std::string_view key) {
+    if (!ensureOpen()) {
+        return;
+    }
+    sqlite3_stmt* statement = deleteStatement_;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        log::error("local store: deleting key '{}' failed: {}", key, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+}  // namespace engine

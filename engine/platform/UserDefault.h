@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The local key-value store: text keys to text values in an SQLite file that only its owner may read.
+// Every write is committed before it returns. Typed values are stored as their text ("5", "true", "0.5"),
+// so a value written as a number reads back as the same text. Used from the frame thread only.
+class UserDefault {
+  public:
+    static constexpr const char* kFileName = "UserDefault.sqlite";
+
+    static UserDefault& get();
+
+    UserDefault(const UserDefault&) = delete;
+    UserDefault& operator=(const UserDefault&) = delete;
+
+    // "" (or the given default) for a key never written.
+    std::string getStringForKey(std::string_view key, std::string_view defaultValue = "");
+    void setStringForKey(std::string_view key, std::string_view value);
+
+    // A stored text that is not of the asked type gives the default, with a logged error.
+    int getIntegerForKey(std::string_view key, int defaultValue = 0);
+    void setIntegerForKey(std::string_view key, int value);
+    std::int64_t getInt64ForKey(std::string_view key, std::int64_t defaultValue = 0);
+    void setInt64ForKey(std::string_view key, std::int64_t value);
+    bool getBoolForKey(std::string_view key, bool defaultValue = false);
+    void setBoolForKey(std::string_view key, bool value);
+    double getDoubleForKey(std::string_view key, double defaultValue = 0.0);
+    void setDoubleForKey(std::string_view key, double value);
+
+    bool hasKey(std::string_view key);
+    void deleteValueForKey(std::string_view key);
+
+    // The file in use: "UserDefault.sqlite" in the writable path unless pointed elsewhere.
+    std::string filePath() const;
+    // Points the store at another file (closing the current one); "" goes back to the default file.
+    void setFilePath(const std::string& path);
+    // The file is opened on first use; these let a test see what survives a restart.
+    void close();
+    bool reopen();
+    bool isOpen() const { return db_ != nullptr; }
+
+  private:
+    UserDefault() = default;
+    ~UserDefault();
+
+    bool ensureOpen();
+    bool openFile(const std::string& path);
+    bool prepareStatements();
+    void finalizeStatements();
+    std::optional<std::string> lookup(std::string_view key);
+    bool store(std::string_view key, std::string_view value);
+
+    std::string customPath_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* selectStatement_ = nullptr;
+    sqlite3_stmt* upsertStatement_ = nullptr;
+    sqlite3_stmt* deleteStatement_ = nullptr;
+    bool inMemory_ = false;
+};
+
+}  // namespace engine
