@@ -72,6 +72,17 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     }
 }
 
+void ActionManager::forgetTarget(const Node* target) {
+    for (Entry& entry : entries_) {
+        if (entry.targetAddress == target) {
+            entry.removed = true;
+        }
+    }
+    if (!updating_) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+    }
+}
+
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     for (Entry& entry : entries_) {
         if (entry.targetAddress == target && !entry.removed && entry.action->getTag() == tag) {

@@ -75,6 +75,8 @@ public:
     Action* addAction(std::shared_ptr<Action> action, Node* target);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
+    // For a dying node: drops its actions without calling stop(), which could reach the half-destroyed node.
+    void forgetTarget(const Node* target);
     void removeActionByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;

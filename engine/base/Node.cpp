@@ -23,7 +23,7 @@ Node::~Node() {
     for (const Ptr& child : children_) {
         child->parent_ = nullptr;
     }
-    ActionManager::get().removeAllActionsFromTarget(this);
+    ActionManager::get().forgetTarget(this);
     for (Scheduler::Handle handle : schedules_) {
         Director::get().scheduler().unschedule(handle);
     }

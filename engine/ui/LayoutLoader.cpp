@@ -1,0 +1,799 @@
+#include "engine/ui/LayoutLoader.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <cxxabi.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace engine::ui {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxDepth = 64;
+constexpr int kMaxProjectDepth = 8;
+
+class Builder {
+  public:
+    Builder(std::string source, LayoutLoader::NodeCallback onNode, int projectDepth)
+        : source_(std::move(source)), onNode_(std::move(onNode)), projectDepth_(projectDepth) {}
+
+    Node::Ptr build(const Json& object, int depth);
+
+  private:
+    Node::Ptr make(const std::string& type, const Json& object, const std::string& name);
+    void applyTypeFields(Node& node, const Json& object, const std::string& name);
+    void applySize(Node& node, const Json& object, const std::string& name);
+    void applyCommon(Node& node, const Json& object, const std::string& name);
+    void attach(Node& parent, const Node::Ptr& child);
+    void report(Node& node, bool withDescendants);
+
+    void bad(const std::string& node, const char* field, const char* kind) const {
+        log::error("LayoutLoader: {}: node '{}': '{}' should be {}", source_, node, field, kind);
+    }
+    std::optional<float> number(const Json& o, const char* key, const std::string& node) const;
+    std::optional<int> integer(const Json& o, const char* key, const std::string& node) const;
+    std::optional<bool> boolean(const Json& o, const char* key, const std::string& node) const;
+    std::optional<std::string> text(const Json& o, const char* key, const std::string& node) const;
+    std::optional<Vec2> pair(const Json& o, const char* key, const std::string& node) const;
+    std::optional<Rect> rect(const Json& o, const char* key, const std::string& node) const;
+    std::optional<Color4B> color(const Json& o, const char* key, const std::string& node) const;
+    std::optional<std::string> choice(const Json& o, const char* key, const std::string& node,
+                                      std::initializer_list<const char*> allowed) const;
+
+    std::string source_;
+    LayoutLoader::NodeCallback onNode_;
+    int projectDepth_;
+};
+
+std::optional<float> Builder::number(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    if (!o[key].is_number()) {
+        bad(node, key, "a number");
+        return std::nullopt;
+    }
+    return o[key].get<float>();
+}
+
+std::optional<int> Builder::integer(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    if (!o[key].is_number_integer()) {
+        bad(node, key, "a whole number");
+        return std::nullopt;
+    }
+    return o[key].get<int>();
+}
+
+std::optional<bool> Builder::boolean(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    if (!o[key].is_boolean()) {
+        bad(node, key, "true or false");
+        return std::nullopt;
+    }
+    return o[key].get<bool>();
+}
+
+std::optional<std::string> Builder::text(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    if (!o[key].is_string()) {
+        bad(node, key, "a string");
+        return std::nullopt;
+    }
+    return o[key].get<std::string>();
+}
+
+std::optional<Vec2> Builder::pair(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    const Json& value = o[key];
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        bad(node, key, "two numbers");
+        return std::nullopt;
+    }
+    return Vec2(value[0].get<float>(), value[1].get<float>());
+}
+
+std::optional<Rect> Builder::rect(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    const Json& value = o[key];
+    if (!value.is_array() || value.size() != 4 ||
+        !std::all_of(value.begin(), value.end(), [](const Json& part) { return part.is_number(); })) {
+        bad(node, key, "four numbers");
+        return std::nullopt;
+    }
+    return Rect(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>());
+}
+
+std::optional<Color4B> Builder::color(const Json& o, const char* key, const std::string& node) const {
+    if (!o.contains(key)) {
+        return std::nullopt;
+    }
+    const Json& value = o[key];
+    if (value.is_string()) {
+        if (const auto parsed = parseHexColor(value.get<std::string>())) {
+            return Color4B{parsed->r, parsed->g, parsed->b, 255};
+        }
+    } else if (value.is_array() && (value.size() == 3 || value.size() == 4) &&
+               std::all_of(value.begin(), value.end(), [](const Json& part) {
+                   return part.is_number_integer() && part.get<int>() >= 0 && part.get<int>() <= 255;
+               })) {
+        const auto part = [&](std::size_t i) { return static_cast<std::uint8_t>(value[i].get<int>()); };
+        return Color4B{part(0), part(1), part(2), value.size() == 4 ? part(3) : std::uint8_t{255}};
+    }
+    bad(node, key, "a colour (\"#RRGGBB\" or [r, g, b])");
+    return std::nullopt;
+}
+
+std::optional<std::string> Builder::choice(const Json& o, const char* key, const std::string& node,
+                                           std::initializer_list<const char*> allowed) const {
+    const std::optional<std::string> value = text(o, key, node);
+    if (!value) {
+        return std::nullopt;
+    }
+    for (const char* option : allowed) {
+        if (*value == option) {
+            return value;
+        }
+    }
+    bad(node, key, "one of the listed words");
+    return std::nullopt;
+}
+
+Color3B rgb(Color4B color) {
+    return {color.r, color.g, color.b};
+}
+
+Node::Ptr Builder::make(const std::string& type, const Json& object, const std::string& name) {
+    static const std::map<std::string, std::function<Node::Ptr()>> kFactories = {
+        {"Node", [] { return Node::create(); }},
+        {"Layout", [] { return Layout::create(); }},
+        {"Panel", [] { return Layout::create(); }},
+        {"Widget", [] { return Widget::create(); }},
+        {"Button", [] { return Button::create(); }},
+        {"ImageView", [] { return ImageView::create(); }},
+        {"Image", [] { return ImageView::create(); }},
+        {"Text", [] { return Text::create(); }},
+        {"Label", [] { return Text::create(); }},
+        {"TextAtlas", [] { return TextAtlas::create(); }},
+        {"LabelAtlas", [] { return TextAtlas::create(); }},
+        {"TextBMFont", [] { return TextBMFont::create(); }},
+        {"LabelBMFont", [] { return TextBMFont::create(); }},
+        {"TextField", [] { return TextField::create(); }},
+        {"EditBox", [] { return EditBox::create(); }},
+        {"RichText", [] { return RichText::create(); }},
+        {"CheckBox", [] { return CheckBox::create(); }},
+        {"LoadingBar", [] { return LoadingBar::create(); }},
+        {"ProgressBar", [] { return LoadingBar::create(); }},
+        {"Slider", [] { return Slider::create(); }},
+        {"ScrollView", [] { return ScrollView::create(); }},
+        {"ListView", [] { return ListView::create(); }},
+        {"PageView", [] { return PageView::create(); }},
+        {"TableView", [] { return TableView::create(); }},
+        {"Sprite", [] { return Sprite::create(); }},
+        {"ClippingNode", [] { return ClippingNode::create(); }},
+    };
+    if (type == "ProjectNode") {
+        const std::optional<std::string> file = text(object, "file", name);
+        if (!file) {
+            log::error("LayoutLoader: {}: project node '{}' names no \"file\"", source_, name);
+            return Node::create();
+        }
+        if (projectDepth_ >= kMaxProjectDepth) {
+            log::error("LayoutLoader: {}: project node '{}' nests layouts too deep (a cycle?)", source_,
+                       name);
+            return Node::create();
+        }
+        const std::string jsonName = LayoutLoader::jsonNameFor(*file);
+        const std::optional<std::string> content = FileUtils::get().fullPathForFilename(jsonName).empty()
+                                                       ? std::nullopt
+                                                       : FileUtils::get().getStringFromFile(jsonName);
+        if (!content) {
+            log::error("LayoutLoader: {}: layout '{}' of project node '{}' not found", source_, *file, name);
+            return Node::create();
+        }
+        const Json root = Json::parse(*content, nullptr, false);
+        if (root.is_discarded() || !root.is_object()) {
+            log::error("LayoutLoader: {}: layout '{}' is not valid JSON", source_, jsonName);
+            return Node::create();
+        }
+        // Its nodes are reported once this node has its own name, parents first.
+        Builder inner(jsonName, {}, projectDepth_ + 1);
+        Node::Ptr node = inner.build(root.contains("root") ? root["root"] : root, 0);
+        return node ? node : Node::create();
+    }
+    const auto factory = kFactories.find(type);
+    if (factory == kFactories.end()) {
+        log::info("LayoutLoader: warning: {}: node '{}' has the unknown type '{}'; made a Layout", source_,
+                  name, type);
+        return Layout::create();
+    }
+    return factory->second();
+}
+
+void Builder::applyTypeFields(Node& node, const Json& o, const std::string& name) {
+    const bool plist = boolean(o, "plist", name).value_or(false);
+    const TextureResType resType = plist ? TextureResType::Plist : TextureResType::Local;
+    const std::optional<std::string> texture = text(o, "texture", name);
+    const std::optional<std::string> textValue = text(o, "text", name);
+    const std::optional<float> fontSize = number(o, "fontSize", name);
+    const std::optional<std::string> fontName = text(o, "fontName", name);
+    const std::optional<Color4B> textColor = color(o, "textColor", name);
+
+    if (auto* layout = dynamic_cast<Layout*>(&node)) {
+        if (const auto clipping = boolean(o, "clipping", name)) {
+            layout->setClippingEnabled(*clipping);
+        }
+        if (const auto background = color(o, "backgroundColor", name)) {
+            layout->setBackGroundColorType(BackGroundColorType::Solid);
+            layout->setBackGroundColor(rgb(*background));
+        }
+        if (const auto opacity = integer(o, "backgroundOpacity", name)) {
+            layout->setBackGroundColorOpacity(static_cast<std::uint8_t>(std::clamp(*opacity, 0, 255)));
+        }
+        if (const auto image = text(o, "backgroundImage", name)) {
+            layout->setBackGroundImage(*image);
+        }
+        if (const auto type =
+                choice(o, "layoutType", name, {"absolute", "vertical", "horizontal", "relative"})) {
+            layout->setLayoutType(*type == "vertical"     ? LayoutType::Vertical
+                                  : *type == "horizontal" ? LayoutType::Horizontal
+                                  : *type == "relative"   ? LayoutType::Relative
+                                                          : LayoutType::Absolute);
+        }
+    }
+    if (auto* scroll = dynamic_cast<ScrollView*>(&node)) {
+        if (const auto direction = choice(o, "direction", name, {"vertical", "horizontal", "both", "none"})) {
+            scroll->setDirection(*direction == "vertical"     ? ScrollDirection::Vertical
+                                 : *direction == "horizontal" ? ScrollDirection::Horizontal
+                                 : *direction == "both"       ? ScrollDirection::Both
+                                                              : ScrollDirection::None);
+        }
+        if (const auto bounce = boolean(o, "bounce", name)) {
+            scroll->setBounceEnabled(*bounce);
+        }
+    }
+    if (auto* list = dynamic_cast<ListView*>(&node)) {
+        if (const auto margin = number(o, "itemsMargin", name)) {
+            list->setItemsMargin(*margin);
+        }
+        if (const auto gravity =
+                choice(o, "gravity", name,
+                       {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical"})) {
+            static const std::map<std::string, ListViewGravity> kGravities = {
+                {"left", ListViewGravity::Left},
+                {"right", ListViewGravity::Right},
+                {"centerHorizontal", ListViewGravity::CenterHorizontal},
+                {"top", ListViewGravity::Top},
+                {"bottom", ListViewGravity::Bottom},
+                {"centerVertical", ListViewGravity::CenterVertical}};
+            list->setGravity(kGravities.at(*gravity));
+        }
+    }
+    if (auto* image = dynamic_cast<ImageView*>(&node)) {
+        if (const auto scale9 = boolean(o, "scale9", name)) {
+            image->setScale9Enabled(*scale9);
+        }
+        if (const auto insets = rect(o, "capInsets", name)) {
+            image->setCapInsets(*insets);
+        }
+        if (texture) {
+            image->loadTexture(*texture, resType);
+        }
+    }
+    if (auto* button = dynamic_cast<Button*>(&node)) {
+        if (const auto scale9 = boolean(o, "scale9", name)) {
+            button->setScale9Enabled(*scale9);
+        }
+        if (const auto insets = rect(o, "capInsets", name)) {
+            button->setCapInsets(*insets);
+        }
+        if (texture) {
+            button->loadTextureNormal(*texture, resType);
+        }
+        if (const auto pressed = text(o, "pressedTexture", name)) {
+            button->loadTexturePressed(*pressed, resType);
+        }
+        if (const auto disabled = text(o, "disabledTexture", name)) {
+            button->loadTextureDisabled(*disabled, resType);
+        }
+        if (const auto title = text(o, "title", name)) {
+            button->setTitleText(*title);
+        }
+        if (const auto size = number(o, "titleFontSize", name)) {
+            button->setTitleFontSize(*size);
+        }
+        if (const auto titleColor = color(o, "titleColor", name)) {
+            button->setTitleColor(rgb(*titleColor));
+        }
+        if (const auto pressedAction = boolean(o, "pressedAction", name)) {
+            button->setPressedActionEnabled(*pressedAction);
+        }
+    }
+    if (auto* label = dynamic_cast<Text*>(&node)) {
+        if (fontName) {
+            label->setFontName(*fontName);
+        }
+        if (fontSize) {
+            label->setFontSize(*fontSize);
+        }
+        if (textColor) {
+            label->setTextColor(*textColor);
+        }
+        if (o.contains("outline")) {
+            const Json& outline = o["outline"];
+            if (!outline.is_object()) {
+                bad(name, "outline", "an object with \"color\" and \"size\"");
+            } else {
+                label->enableOutline(color(outline, "color", name).value_or(Color4B{0, 0, 0, 255}),
+                                     integer(outline, "size", name).value_or(1));
+            }
+        }
+        if (const auto area = pair(o, "textAreaSize", name)) {
+            label->setTextAreaSize({area->x, area->y});
+        }
+        if (const auto align = choice(o, "hAlign", name, {"left", "center", "right"})) {
+            label->setTextHorizontalAlignment(*align == "center"  ? TextHAlignment::Center
+                                              : *align == "right" ? TextHAlignment::Right
+                                                                  : TextHAlignment::Left);
+        }
+        if (const auto align = choice(o, "vAlign", name, {"top", "center", "bottom"})) {
+            label->setTextVerticalAlignment(*align == "center"   ? TextVAlignment::Center
+                                            : *align == "bottom" ? TextVAlignment::Bottom
+                                                                 : TextVAlignment::Top);
+        }
+        if (textValue) {
+            label->setString(*textValue);
+        }
+    }
+    if (auto* atlas = dynamic_cast<TextAtlas*>(&node)) {
+        atlas->setProperty(textValue.value_or(""), text(o, "charMapFile", name).value_or(""),
+                           number(o, "itemWidth", name).value_or(0),
+                           number(o, "itemHeight", name).value_or(0),
+                           text(o, "startChar", name).value_or("0"));
+    }
+    if (auto* bmFont = dynamic_cast<TextBMFont*>(&node)) {
+        if (const auto file = text(o, "fntFile", name)) {
+            bmFont->setFntFile(*file);
+        }
+        if (fontSize) {
+            bmFont->setNominalFontSize(*fontSize);
+        }
+        if (textValue) {
+            bmFont->setString(*textValue);
+        }
+    }
+    if (auto* field = dynamic_cast<TextField*>(&node)) {
+        field->setString(textValue.value_or(""));
+        field->setPlaceHolder(text(o, "placeholder", name).value_or(""));
+        if (const auto placeholderColor = color(o, "placeholderColor", name)) {
+            field->setPlaceHolderColor(*placeholderColor);
+        }
+        if (fontSize) {
+            field->setFontSize(*fontSize);
+        }
+        if (fontName) {
+            field->setFontName(*fontName);
+        }
+        if (textColor) {
+            field->setTextColor(*textColor);
+        }
+        if (const auto maxLength = integer(o, "maxLength", name)) {
+            field->setMaxLengthEnabled(*maxLength > 0);
+            field->setMaxLength(*maxLength);
+        }
+        field->setPasswordEnabled(boolean(o, "password", name).value_or(false));
+    }
+    if (auto* box = dynamic_cast<EditBox*>(&node)) {
+        box->setText(textValue.value_or(""));
+        box->setPlaceHolder(text(o, "placeholder", name).value_or(""));
+        if (const auto placeholderColor = color(o, "placeholderColor", name)) {
+            box->setPlaceholderFontColor(*placeholderColor);
+        }
+        if (fontSize) {
+            box->setFontSize(*fontSize);
+            box->setPlaceholderFontSize(*fontSize);
+        }
+        if (fontName) {
+            box->setFontName(*fontName);
+        }
+        if (textColor) {
+            box->setFontColor(*textColor);
+        }
+        box->setMaxLength(integer(o, "maxLength", name).value_or(0));
+        if (boolean(o, "password", name).value_or(false)) {
+            box->setInputFlag(EditBoxInputFlag::Password);
+        }
+        if (texture) {
+            box->setBackgroundImage(*texture);
+        }
+    }
+    if (auto* rich = dynamic_cast<RichText*>(&node)) {
+        if (textValue) {
+            rich->appendMarkup(*textValue);
+        }
+    }
+    if (auto* box = dynamic_cast<CheckBox*>(&node)) {
+        box->loadTextures(texture.value_or(""), text(o, "crossTexture", name).value_or(""), resType);
+        box->setSelected(boolean(o, "selected", name).value_or(false));
+    }
+    if (auto* bar = dynamic_cast<LoadingBar*>(&node)) {
+        if (texture) {
+            bar->loadTexture(*texture, resType);
+        }
+        if (const auto percent = number(o, "percent", name)) {
+            bar->setPercent(*percent);
+        }
+        if (const auto direction = choice(o, "barDirection", name, {"left", "right"})) {
+            bar->setDirection(*direction == "right" ? LoadingBarDirection::Right : LoadingBarDirection::Left);
+        }
+    }
+    if (auto* slider = dynamic_cast<Slider*>(&node)) {
+        if (texture) {
+            slider->loadBarTexture(*texture);
+        }
+        if (const auto percent = number(o, "percent", name)) {
+            slider->setPercent(*percent);
+        }
+    }
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+        if (texture && plist) {
+            sprite->setSpriteFrame(*texture);
+        } else if (texture) {
+            sprite->setTexture(*texture);
+        }
+    }
+    if (auto* clipping = dynamic_cast<ClippingNode*>(&node)) {
+        if (const auto stencil = rect(o, "stencil", name)) {
+            clipping->setStencilRect(*stencil);
+        }
+        if (const auto inverted = boolean(o, "inverted", name)) {
+            clipping->setInverted(*inverted);
+        }
+    }
+}
+
+void Builder::applySize(Node& node, const Json& o, const std::string& name) {
+    const std::optional<Vec2> size = pair(o, "size", name);
+    const std::optional<bool> ignoreSize = boolean(o, "ignoreSize", name);
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (widget == nullptr) {
+        if (size) {
+            node.setContentSize({size->x, size->y});
+        }
+        return;
+    }
+    const bool adaptsByDefault =
+        dynamic_cast<Text*>(&node) != nullptr || dynamic_cast<RichText*>(&node) != nullptr;
+    const bool pictured =
+        dynamic_cast<ImageView*>(&node) != nullptr || dynamic_cast<Button*>(&node) != nullptr;
+    const bool sizedByContent =
+        dynamic_cast<TextAtlas*>(&node) != nullptr || dynamic_cast<TextBMFont*>(&node) != nullptr;
+    if (sizedByContent) {
+        return;
+    }
+    if (adaptsByDefault || pictured) {
+        const bool keepGivenSize = size && (adaptsByDefault ? ignoreSize == false : ignoreSize != true);
+        if (keepGivenSize) {
+            widget->ignoreContentAdaptWithSize(false);
+            widget->setContentSize({size->x, size->y});
+        } else if (ignoreSize) {
+            widget->ignoreContentAdaptWithSize(*ignoreSize);
+        }
+        return;
+    }
+    if (ignoreSize) {
+        widget->ignoreContentAdaptWithSize(*ignoreSize);
+    }
+    if (size) {
+        widget->setContentSize({size->x, size->y});
+    }
+    if (auto* scroll = dynamic_cast<ScrollView*>(&node)) {
+        if (const auto inner = pair(o, "innerSize", name)) {
+            scroll->setInnerContainerSize({inner->x, inner->y});
+        }
+    }
+}
+
+void Builder::applyCommon(Node& node, const Json& o, const std::string& name) {
+    if (const auto position = pair(o, "position", name)) {
+        node.setPosition(*position);
+    }
+    if (const auto anchor = pair(o, "anchor", name)) {
+        node.setAnchorPoint(*anchor);
+    }
+    if (o.contains("scale")) {
+        if (o["scale"].is_number()) {
+            node.setScale(o["scale"].get<float>());
+        } else if (const auto scale = pair(o, "scale", name)) {
+            node.setScaleX(scale->x);
+            node.setScaleY(scale->y);
+        }
+    }
+    if (const auto rotation = number(o, "rotation", name)) {
+        node.setRotation(*rotation);
+    }
+    if (const auto opacity = integer(o, "opacity", name)) {
+        node.setOpacity(static_cast<std::uint8_t>(std::clamp(*opacity, 0, 255)));
+    }
+    if (const auto tint = color(o, "color", name)) {
+        node.setColor(rgb(*tint));
+    }
+    if (const auto visible = boolean(o, "visible", name)) {
+        node.setVisible(*visible);
+    }
+    if (const auto z = integer(o, "zOrder", name)) {
+        node.setLocalZOrder(*z);
+    }
+    if (auto* widget = dynamic_cast<Widget*>(&node)) {
+        if (const auto touch = boolean(o, "touchEnabled", name)) {
+            widget->setTouchEnabled(*touch);
+        }
+        if (const auto enabled = boolean(o, "enabled", name)) {
+            widget->setEnabled(*enabled);
+        }
+        if (const auto bright = boolean(o, "bright", name)) {
+            widget->setBright(*bright);
+        }
+        if (const auto swallow = boolean(o, "swallowTouches", name)) {
+            widget->setSwallowTouches(*swallow);
+        }
+    }
+}
+
+void Builder::report(Node& node, bool withDescendants) {
+    guardedCall("layout node callback", [&] { onNode_(node); });
+    if (withDescendants) {
+        for (const Node::Ptr& child : node.getChildren()) {
+            report(*child, true);
+        }
+    }
+}
+
+void Builder::attach(Node& parent, const Node::Ptr& child) {
+    if (auto* list = dynamic_cast<ListView*>(&parent)) {
+        list->pushBackCustomItem(child);
+    } else if (auto* pages = dynamic_cast<PageView*>(&parent)) {
+        pages->addPage(child);
+    } else if (auto* widget = dynamic_cast<Widget*>(&parent)) {
+        widget->childContainer().addChild(child);
+    } else {
+        parent.addChild(child);
+    }
+}
+
+Node::Ptr Builder::build(const Json& object, int depth) {
+    if (!object.is_object()) {
+        log::error("LayoutLoader: {}: a node should be a JSON object", source_);
+        return nullptr;
+    }
+    if (depth > kMaxDepth) {
+        log::error("LayoutLoader: {}: nodes nest deeper than {}; the rest is left out", source_, kMaxDepth);
+        return nullptr;
+    }
+    const std::string name = text(object, "name", "?").value_or("");
+    const std::string type = text(object, "type", name).value_or("Node");
+    Node::Ptr node = make(type, object, name);
+    if (object.contains("name") || type != "ProjectNode") {
+        node->setName(name);
+    }
+    if (const auto tag = integer(object, "tag", name)) {
+        node->setTag(*tag);
+    }
+    applyTypeFields(*node, object, name);
+    applySize(*node, object, name);
+    applyCommon(*node, object, name);
+    if (onNode_) {
+        report(*node, type == "ProjectNode");
+    }
+    if (object.contains("children")) {
+        const Json& children = object["children"];
+        if (!children.is_array()) {
+            bad(name, "children", "a list");
+        } else {
+            for (const Json& childObject : children) {
+                if (Node::Ptr child = build(childObject, depth + 1)) {
+                    attach(*node, child);
+                }
+            }
+        }
+    }
+    return node;
+}
+
+bool hasExtension(const std::string& name, std::string_view extension) {
+    return name.size() >= extension.size() &&
+           name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+struct Step {
+    std::string name;
+    bool anyDepth = false;
+};
+
+std::vector<Step> parsePath(std::string_view path) {
+    std::vector<Step> steps;
+    bool deep = false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty()) {
+            deep = true;
+        } else {
+            steps.push_back({std::string(part), deep});
+            deep = false;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return steps;
+}
+
+Node* directChild(const Node& parent, std::string_view name) {
+    for (const Node::Ptr& child : parent.getChildren()) {
+        if (child->getName() == name) {
+            return child.get();
+        }
+    }
+    for (const Node::Ptr& child : parent.getChildren()) {
+        if (dynamic_cast<const ScrollInnerContainer*>(child.get()) != nullptr) {
+            if (Node* found = directChild(*child, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Node* anyDepth(const Node& parent, std::string_view name) {
+    for (const Node::Ptr& child : parent.getChildren()) {
+        if (child->getName() == name) {
+            return child.get();
+        }
+        if (Node* found = anyDepth(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void collectAll(const Node& parent, std::string_view name, std::vector<Node*>& out) {
+    for (const Node::Ptr& child : parent.getChildren()) {
+        if (child->getName() == name) {
+            out.push_back(child.get());
+        }
+        collectAll(*child, name, out);
+    }
+}
+
+}  // namespace
+
+std::string LayoutLoader::jsonNameFor(const std::string& fileName) {
+    if (hasExtension(fileName, ".json")) {
+        return fileName;
+    }
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::size_t dot = fileName.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+        return fileName.substr(0, dot) + ".json";
+    }
+    return fileName + ".json";
+}
+
+Node::Ptr LayoutLoader::load(const std::string& fileName, const NodeCallback& onNode) {
+    const std::string jsonName = jsonNameFor(fileName);
+    FileUtils& files = FileUtils::get();
+    if (files.fullPathForFilename(jsonName).empty()) {
+        log::error("LayoutLoader: layout '{}' not found (looked for '{}' in the search paths)", fileName,
+                   jsonName);
+        return nullptr;
+    }
+    const std::optional<std::string> content = files.getStringFromFile(jsonName);
+    if (!content) {
+        log::error("LayoutLoader: layout '{}' could not be read", jsonName);
+        return nullptr;
+    }
+    return loadFromJsonText(*content, jsonName, onNode);
+}
+
+Node::Ptr LayoutLoader::loadFromJsonText(std::string_view text, const std::string& sourceName,
+                                         const NodeCallback& onNode) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        log::error("LayoutLoader: {}: not valid JSON", sourceName);
+        return nullptr;
+    }
+    if (!root.is_object()) {
+        log::error("LayoutLoader: {}: the layout should be a JSON object", sourceName);
+        return nullptr;
+    }
+    Builder builder(sourceName, onNode, 0);
+    return builder.build(root.contains("root") ? root["root"] : root, 0);
+}
+
+Node* findByName(const Node* root, std::string_view path) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const Node* current = root;
+    for (const Step& step : parsePath(path)) {
+        Node* next = step.anyDepth ? anyDepth(*current, step.name) : directChild(*current, step.name);
+        if (next == nullptr) {
+            return nullptr;
+        }
+        current = next;
+    }
+    return current == root ? nullptr : const_cast<Node*>(current);
+}
+
+Node* seekByName(const Node* root, std::string_view path) {
+    if (root == nullptr) {
+        log::error("seekByName: no root to look for '{}' in", path);
+        return nullptr;
+    }
+    Node* found = findByName(root, path);
+    if (found == nullptr) {
+        log::error("seekByName: no node '{}' under '{}'", path, root->getName());
+    }
+    return found;
+}
+
+Node* seekByName(const std::shared_ptr<Node>& root, std::string_view path) {
+    return seekByName(root.get(), path);
+}
+
+std::vector<Node*> findAllByName(const Node* root, std::string_view name) {
+    std::vector<Node*> out;
+    if (root != nullptr) {
+        collectAll(*root, name, out);
+    }
+    return out;
+}
+
+namespace detail {
+
+void logWrongType(const Node* root, std::string_view path, const Node& found, const std::type_info& wanted) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(wanted.name(), nullptr, nullptr, &status);
+    const std::string wantedName = status == 0 && demangled != nullptr ? demangled : wanted.name();
+    std::free(demangled);
+    log::error("seek: '{}' under '{}' is a {}, not a {}", path, root ? root->getName() : std::string(),
+               found.typeName(), wantedName);
+}
+
+}  // namespace detail
+
+}  // namespace engine::ui

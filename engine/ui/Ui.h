@@ -1,0 +1,23 @@
+#pragma once
+
+// Everything of the widget layer in one include.
+#include "engine/ui/Animate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/TextureSizes.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "engine/ui/TouchInput.h"
+#include "engine/ui/Widget.h"
