@@ -13,11 +13,14 @@ void ActionInterval::startWithTarget(Node* target) {
     started_ = true;
 }
 
-bool ActionInterval::isDone() const { return started_ && elapsed_ >= duration_; }
+bool ActionInterval::isDone() const { return started_ && elapsed_ + kActionTimeEpsilon >= duration_; }
 
 void ActionInterval::step(double dt) {
     elapsed_ += dt;
-    const double progress = duration_ <= 0 ? 1.0 : std::clamp(elapsed_ / duration_, 0.0, 1.0);
+    double progress = 1.0;
+    if (duration_ > 0 && elapsed_ + kActionTimeEpsilon < duration_) {
+        progress = std::clamp(elapsed_ / duration_, 0.0, 1.0);
+    }
     update(progress);
 }
 

@@ -7,6 +7,10 @@ namespace engine {
 
 class Node;
 
+// Frame times add up with rounding error (30 frames of 1/30 s fall short of 1 s by a hair): an action
+// whose elapsed time is this close to its duration has ended.
+inline constexpr double kActionTimeEpsilon = 1e-9;
+
 // Base of every action. Concrete actions (moves, fades, sequences, easings, ...) live in engine/actions.
 class Action : public std::enable_shared_from_this<Action> {
 public:
@@ -42,7 +46,8 @@ protected:
     double duration_ = 0;
 };
 
-// Progress runs from 0 to 1 over the duration; the first step already counts its frame time.
+// Progress runs from 0 to 1 over the duration; the first step already counts its frame time. A negative or
+// NaN duration counts as 0.
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
@@ -51,7 +56,7 @@ public:
     double getElapsed() const { return elapsed_; }
 
 protected:
-    explicit ActionInterval(double duration) { duration_ = duration; }
+    explicit ActionInterval(double duration) { duration_ = duration > 0 ? duration : 0; }
     double elapsed_ = 0;
     bool started_ = false;
 };
