@@ -67,6 +67,11 @@ int onTransferInfo(void* user, curl_off_t downloadTotal, curl_off_t downloaded, 
     return 0;
 }
 
+// Queries may carry device ids and signatures; logs show where a request went, not what it said.
+std::string withoutQuery(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 std::string describeFailure(const HttpClient::Request& request, CURLcode code) {
     if (request.bodyTooLarge) {
         return "answer larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
@@ -326,7 +331,7 @@ void HttpClient::finish(RequestId id, int curlCode) {
         request->file->abort();
     }
     if (!response.ok) {
-        log::error("HTTP GET {} failed: {}", request->url, response.error);
+        log::error("HTTP GET {} failed: {}", withoutQuery(request->url), response.error);
     }
     if (request->onDone) {
         guardedCall("http", [&] { request->onDone(response); });
