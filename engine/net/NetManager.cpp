@@ -1,0 +1,224 @@
+#include "engine/net/NetManager.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+
+namespace engine::net {
+
+NetManager& NetManager::GetShareNetManager() {
+    // Never destroyed, like the director that polls it.
+    static NetManager* instance = [] {
+        auto* made = new NetManager(makeTcpTransport());
+        made->attachToDirector();
+        return made;
+    }();
+    return *instance;
+}
+
+NetManager::NetManager(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
+
+NetManager::~NetManager() {
+    detachFromDirector();
+}
+
+void NetManager::dropConnection() {
+    transport_->close();
+    ++generation_;
+    pending_.clear();
+    parser_.clear();
+}
+
+void NetManager::connect(const std::string& host, int port) {
+    dropConnection();
+    state_ = NetStateConnecting;
+    emit(kEventConnecting, 0);
+    if (host.empty() || port <= 0 || port > 0xFFFF) {
+        failConnection(fmt::format("cannot connect to \"{}\" port {}: bad address", host, port));
+        return;
+    }
+    log::info("net: connecting to {}:{}", host, port);
+    transport_->connect(host, static_cast<std::uint16_t>(port), connectTimeout_);
+}
+
+void NetManager::close() {
+    dropConnection();
+    if (state_ != NetStateNone) {
+        state_ = NetStateClosed;
+    }
+}
+
+bool NetManager::checkCanSend(std::uint16_t typeId) const {
+    if (state_ == NetStateOpen) {
+        return true;
+    }
+    log::error("net: message {} not sent: the connection is not open (state {})", typeId,
+               static_cast<int>(state_));
+    return false;
+}
+
+bool NetManager::sendFrame(std::uint16_t typeId, std::vector<std::uint8_t> frame, int awaitedId) {
+    if (frame.empty() || !checkCanSend(typeId)) {
+        return false;
+    }
+    const std::size_t size = frame.size();
+    if (!transport_->send(std::move(frame))) {
+        log::error("net: message {} not sent: the transport refused it", typeId);
+        return false;
+    }
+    log::debug("net: sent message {} ({} bytes), awaiting {}", typeId, size, awaitedId);
+    emit(kEventSendPacket, typeId);
+    return true;
+}
+
+void NetManager::emit(std::string_view name, int value) {
+    pending_.push_back({generation_, std::string(name), value});
+}
+
+void NetManager::callScript(const std::string& name, int value) {
+    if (!script_) {
+        return;
+    }
+    // A copy, so that a script which registers another one while it runs finishes intact.
+    const EventScript script = script_;
+    guardedCall("net event", [&] { script(name, value); });
+}
+
+void NetManager::flushEvents() {
+    while (!pending_.empty()) {
+        PendingEvent event = std::move(pending_.front());
+        pending_.pop_front();
+        if (event.generation == generation_) {
+            callScript(event.name, event.value);
+        }
+    }
+}
+
+void NetManager::failConnection(const std::string& reason) {
+    log::error("net: connection failed: {}", reason);
+    // Not dropConnection(): what the connection reported before it failed is still delivered.
+    transport_->close();
+    parser_.clear();
+    state_ = NetStateError;
+    emit(kEventError, 0);
+}
+
+bool NetManager::handleBytes(const std::vector<std::uint8_t>& bytes) {
+    const unsigned generation = generation_;
+    parser_.append(bytes);
+    for (;;) {
+        Frame frame;
+        std::string error;
+        switch (parser_.next(frame, error)) {
+            case FrameParser::Result::NeedMore:
+                return true;
+            case FrameParser::Result::Malformed:
+                log::error("net: frame dropped: {}", error);
+                continue;
+            case FrameParser::Result::Oversize:
+                failConnection(error);
+                return false;
+            case FrameParser::Result::Frame:
+                break;
+        }
+        log::debug("net: received message {} ({} bytes)", frame.typeId, frame.payload.size());
+        const PacketRegistry::Outcome outcome = registry_.dispatch(frame.typeId, frame.payload);
+        if (outcome == PacketRegistry::Outcome::Handled ||
+            outcome == PacketRegistry::Outcome::HandlerFailed) {
+            flushEvents();
+            callScript(std::string(kEventReceivePacket), frame.typeId);
+        }
+        // A handler that closed or replaced the connection ends what is left of the old one.
+        if (generation != generation_) {
+            return false;
+        }
+    }
+}
+
+void NetManager::poll() {
+    if (polling_) {
+        return;
+    }
+    struct PollingScope {
+        bool& flag;
+        explicit PollingScope(bool& polling) : flag(polling) { flag = true; }
+        ~PollingScope() { flag = false; }
+    } scope(polling_);
+
+    flushEvents();
+    const unsigned generation = generation_;
+    std::vector<TransportEvent> events = transport_->poll();
+    for (const TransportEvent& event : events) {
+        const bool goesOn = handleEvent(event);
+        flushEvents();
+        if (!goesOn || generation != generation_) {
+            break;
+        }
+    }
+    flushEvents();
+}
+
+bool NetManager::handleEvent(const TransportEvent& event) {
+    switch (event.kind) {
+        case TransportEvent::Kind::Opened:
+            state_ = NetStateOpen;
+            log::info("net: connection open");
+            emit(kEventOpen, 0);
+            return true;
+        case TransportEvent::Kind::Data:
+            return handleBytes(event.bytes);
+        case TransportEvent::Kind::Closed:
+            log::info("net: connection {}", event.reason.empty() ? "closed" : event.reason);
+            transport_->close();
+            parser_.clear();
+            state_ = NetStateClosed;
+            emit(kEventClosed, 0);
+            return false;
+        case TransportEvent::Kind::Failed:
+            failConnection(event.reason);
+            return false;
+    }
+    return false;
+}
+
+void NetManager::setTransport(std::unique_ptr<Transport> transport) {
+    if (polling_) {
+        log::error("net: the transport cannot be replaced from inside its own poll");
+        return;
+    }
+    dropConnection();
+    transport_ = std::move(transport);
+    if (state_ != NetStateNone) {
+        state_ = NetStateClosed;
+    }
+}
+
+void NetManager::attachToDirector() {
+    if (pollerId_ != 0) {
+        return;
+    }
+    pollerId_ = Director::get().addFramePoller([this] { poll(); });
+}
+
+void NetManager::detachFromDirector() {
+    if (pollerId_ == 0) {
+        return;
+    }
+    Director::get().removeFramePoller(pollerId_);
+    pollerId_ = 0;
+}
+
+void NetManager::reset() {
+    dropConnection();
+    state_ = NetStateNone;
+    registry_.clear();
+    script_ = {};
+    connectTimeout_ = kDefaultConnectTimeout;
+    if (pollerId_ != 0) {
+        // The director may have dropped its pollers in its own reset.
+        detachFromDirector();
+        attachToDirector();
+    }
+}
+
+}  // namespace engine::net

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/base/Crash.h"
+#include "engine/net/Codec.h"
+#include "engine/net/Json.h"
+#include "engine/net/Schema.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+namespace engine::net {
+
+// Message type id -> {schema, handler}. The connection layer's script-side registry is a thin layer over
+// this; the devserver keeps one of its own for the messages it receives.
+class PacketRegistry {
+  public:
+    enum class Outcome { Handled, HandlerFailed, UnknownId, Malformed };
+
+    // Binds `typeId` to the schema S and `handler`; a second registration for the id replaces the first.
+    // An empty handler is a programming error and throws.
+    template <Schema S>
+    void regist(std::uint16_t typeId, std::function<void(const S&)> handler);
+
+    void unregist(std::uint16_t typeId);
+    void clear();
+    bool contains(std::uint16_t typeId) const;
+    std::size_t size() const { return bindings_.size(); }
+    // The schema bound to the id, or null.
+    const SchemaInfo* schemaOf(std::uint16_t typeId) const;
+
+    // Decodes `payload` by the id's schema and calls its handler. An unknown id or a malformed payload is
+    // logged and dropped; a handler that throws goes to the crash handler.
+    Outcome dispatch(std::uint16_t typeId, std::span<const std::uint8_t> payload) const;
+
+    // The payload decoded by the id's schema as JSON, without calling the handler (dumps, test output).
+    std::optional<nlohmann::json> decodeToJson(std::uint16_t typeId, std::span<const std::uint8_t> payload,
+                                               std::string& error) const;
+
+  private:
+    class Binding {
+      public:
+        virtual ~Binding() = default;
+        virtual const SchemaInfo& schema() const = 0;
+        // False with `error` set when the payload does not decode; otherwise the handler ran and
+        // `handlerFailed` says whether it threw.
+        virtual bool decodeAndHandle(std::span<const std::uint8_t> payload, std::string& error,
+                                     bool& handlerFailed) const = 0;
+        virtual bool decodeJson(std::span<const std::uint8_t> payload, nlohmann::json& out,
+                                std::string& error) const = 0;
+    };
+
+    template <Schema S>
+    class TypedBinding final : public Binding {
+      public:
+        explicit TypedBinding(std::function<void(const S&)> handler) : handler_(std::move(handler)) {}
+        const SchemaInfo& schema() const override { return schemaInfo<S>(); }
+        bool decodeAndHandle(std::span<const std::uint8_t> payload, std::string& error,
+                             bool& handlerFailed) const override {
+            S message;
+            if (!decodePayload(payload, message, error)) {
+                return false;
+            }
+            handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(message); });
+            return true;
+        }
+        bool decodeJson(std::span<const std::uint8_t> payload, nlohmann::json& out,
+                        std::string& error) const override {
+            S message;
+            if (!decodePayload(payload, message, error)) {
+                return false;
+            }
+            out = toJson(message);
+            return true;
+        }
+
+      private:
+        std::function<void(const S&)> handler_;
+    };
+
+    static void throwMissingHandler(std::uint16_t typeId);
+
+    // Shared so that a handler which re-registers its own id while it runs keeps itself alive.
+    std::unordered_map<std::uint16_t, std::shared_ptr<const Binding>> bindings_;
+};
+
+template <Schema S>
+void PacketRegistry::regist(std::uint16_t typeId, std::function<void(const S&)> handler) {
+    if (!handler) {
+        throwMissingHandler(typeId);
+    }
+    bindings_[typeId] = std::make_shared<TypedBinding<S>>(std::move(handler));
+}
+
+}  // namespace engine::net

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/net/Codec.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::net {
+
+// The server end of the same frames, for the devserver and for tests: listens on a local address (port 0
+// picks a free one), accepts clients and exchanges frames with each. It is driven by poll() on the thread
+// that owns it, like the client: an in-process server polls from the frame loop, a standalone one loops on
+// pollFor(). Callbacks run inside the poll, after the I/O, guarded against exceptions.
+class TcpServer {
+  public:
+    using ConnectionId = int;
+    using ConnectHandler = std::function<void(ConnectionId)>;
+    using FrameHandler = std::function<void(ConnectionId, const Frame&)>;
+    // A client that went away, or was dropped for an oversize frame; not called for closeConnection().
+    using DisconnectHandler = std::function<void(ConnectionId, const std::string& reason)>;
+
+    TcpServer();
+    ~TcpServer();
+    TcpServer(const TcpServer&) = delete;
+    TcpServer& operator=(const TcpServer&) = delete;
+
+    // False (logged) when the address cannot be bound.
+    bool listen(std::uint16_t port = 0, const std::string& address = "127.0.0.1");
+    bool isListening() const;
+    std::uint16_t port() const;
+    // Stops listening and closes every connection, without callbacks.
+    void stop();
+
+    void onConnect(ConnectHandler handler);
+    void onFrame(FrameHandler handler);
+    void onDisconnect(DisconnectHandler handler);
+
+    // Runs the ready I/O without blocking, then the callbacks.
+    void poll();
+    // Waits up to `wait` for I/O, then polls.
+    void pollFor(std::chrono::milliseconds wait);
+
+    // False when the connection is gone or the frame is empty (a failed encoding).
+    bool send(ConnectionId connection, std::vector<std::uint8_t> frame);
+    template <Schema S>
+    bool sendMessage(ConnectionId connection, std::uint16_t typeId, const S& msg) {
+        return send(connection, encodeFrame(typeId, msg));
+    }
+    void closeConnection(ConnectionId connection);
+    std::vector<ConnectionId> connections() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::net

@@ -1,0 +1,473 @@
+#include "engine/net/Codec.h"
+#include "engine/base/Log.h"
+#include "engine/net/Json.h"
+
+#include "TestSchemas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+
+namespace {
+
+using namespace nettest;
+using Bytes = std::vector<std::uint8_t>;
+
+template <class S>
+Bytes encode(const S& msg) {
+    Bytes out;
+    std::string error;
+    EXPECT_TRUE(engine::net::encodePayload(msg, out, error)) << error;
+    return out;
+}
+
+// Decodes from a heap block of exactly the payload's size, so that a read past the end trips ASan.
+template <class S>
+bool decodeExact(const Bytes& bytes, S& out, std::string& error) {
+    auto block = std::make_unique<std::uint8_t[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), block.get());
+    return engine::net::decodePayload(std::span<const std::uint8_t>(block.get(), bytes.size()), out, error);
+}
+
+template <class S>
+S roundTrip(const S& msg) {
+    S back;
+    std::string error;
+    EXPECT_TRUE(decodeExact(encode(msg), back, error)) << error;
+    return back;
+}
+
+template <class T>
+concept HasCount = requires(T reward) {
+    reward.count;
+};
+template <class T>
+concept HasCuont = requires(T reward) {
+    reward.cuont;
+};
+
+SC_Day7Cfg makeDay7() {
+    SC_Day7Cfg cfg;
+    cfg.endtime = 1700000000;
+    Day7_Day day;
+    day.day = 3;
+    day.summary = {2, "第三天"};
+    day.tasks = {{11, {{1, "登录"}, {0, ""}}}, {12, {}}};
+    Day7_Page page;
+    page.days = {day, Day7_Day{}};
+    cfg.pages = {page, Day7_Page{}};
+    cfg.current = page;
+    cfg.rewards = {{1, 1001, 5}, {2, 0, 300}};
+    return cfg;
+}
+
+TEST(Codec, EveryTagHasItsPinnedLittleEndianLayout) {
+    AllTags msg;
+    msg.u8 = 0x12;
+    msg.u16 = 0x3456;
+    msg.u32 = 0x789ABCDE;
+    msg.i8 = -2;
+    msg.i16 = -300;
+    msg.i32 = -70000;
+    msg.flag = true;
+    msg.f = 1.5f;
+    msg.d = -2.25;
+    msg.text = "龙";
+    const Bytes expected = {0x12, 0x56, 0x34, 0xDE, 0xBC, 0x9A, 0x78, 0xFE, 0xD4, 0xFE, 0x90,
+                            0xEE, 0xFE, 0xFF, 0x01, 0x00, 0x00, 0xC0, 0x3F, 0x00, 0x00, 0x00,
+                            0x00, 0x00, 0x00, 0x02, 0xC0, 0x03, 0x00, 0xE9, 0xBE, 0x99};
+    EXPECT_EQ(encode(msg), expected);
+    EXPECT_EQ(roundTrip(msg), msg);
+}
+
+TEST(Codec, FrameCarriesLengthOfIdAndPayloadThenTheId) {
+    const Bytes frame = engine::net::encodeFrame(0x0102, OneReward{1, 2, 3});
+    const Bytes expected = {0x0E, 0, 0, 0, 0x02, 0x01, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
+    EXPECT_EQ(frame, expected);
+    EXPECT_EQ(engine::net::encodeFrame(7, CS_NoFields{}), (Bytes{2, 0, 0, 0, 7, 0}))
+        << "an empty schema sends the id alone";
+}
+
+TEST(Codec, ExtremeValuesRoundTrip) {
+    using L8 = std::numeric_limits<std::int8_t>;
+    using L16 = std::numeric_limits<std::int16_t>;
+    using L32 = std::numeric_limits<std::int32_t>;
+    const AllTags low{
+        0, 0, 0, L8::min(), L16::min(), L32::min(), false, -0.0f, std::numeric_limits<double>::denorm_min(),
+        ""};
+    const AllTags high{0xFF,
+                       0xFFFF,
+                       0xFFFFFFFF,
+                       L8::max(),
+                       L16::max(),
+                       L32::max(),
+                       true,
+                       std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<double>::max(),
+                       std::string(engine::net::kMaxStringBytes, 'x')};
+    EXPECT_EQ(roundTrip(low), low);
+    EXPECT_TRUE(std::signbit(roundTrip(low).f));
+    EXPECT_EQ(roundTrip(high), high);
+}
+
+TEST(Codec, NestedRecordsListsAndKeywordFieldsRoundTrip) {
+    const SC_Day7Cfg cfg = makeDay7();
+    EXPECT_EQ(roundTrip(cfg), cfg) << "five levels of nested lists and records";
+
+    SC_BuySenior senior;
+    senior.errorcode = 1;
+    senior.seniorlist = {{7, 1, 99}, {8, 0, 100}};
+    EXPECT_EQ(roundTrip(senior), senior);
+
+    ScalarLists lists;
+    lists.ids = {1, 0xFFFFFFFF};
+    lists.names = {"", "甲", std::string(300, 'n')};
+    lists.flags = {true, false, true};
+    lists.hpleft = {0.5, 1e300};
+    lists.deltas = {-128, 127};
+    EXPECT_EQ(roundTrip(lists), lists);
+
+    Keywords keywords;
+    keywords.auto_ = true;
+    keywords.typeid_ = {-1, 2};
+    keywords.friend_ = {3, 4, 5};
+    keywords.class_ = -9;
+    EXPECT_EQ(roundTrip(keywords), keywords);
+
+    Wide wide;
+    wide.f1 = 1;
+    wide.f80 = 80;
+    const Bytes bytes = encode(wide);
+    ASSERT_EQ(bytes.size(), 80u);
+    EXPECT_EQ(bytes.front(), 1);
+    EXPECT_EQ(bytes.back(), 80);
+}
+
+TEST(Codec, UnsetFieldsEncodeAsZeroFalseEmpty) {
+    EXPECT_EQ(encode(AllTags{}), Bytes(29, 0))
+        << "27 bytes of zero numbers and the length of an empty string";
+    EXPECT_EQ(encode(SC_BuySenior{}), (Bytes{0, 0, 0}));
+}
+
+TEST(Schema, MetadataKeepsNamesTypesAndOrder) {
+    const engine::net::SchemaInfo& senior = engine::net::schemaInfo<SC_BuySenior>();
+    EXPECT_EQ(senior.name, "SC_BuySenior");
+    ASSERT_EQ(senior.fields.size(), 2u);
+    EXPECT_EQ(senior.fields[0].name, "errorcode");
+    EXPECT_EQ(engine::net::fieldTypeText(senior.fields[0]), "UINT8");
+    EXPECT_EQ(senior.fields[1].name, "seniorlist");
+    EXPECT_EQ(engine::net::fieldTypeText(senior.fields[1]), "list of seniorlist");
+
+    std::vector<std::string> seen;
+    for (const auto& field : engine::net::schemaInfo<Keywords>().fields) {
+        seen.push_back(std::string(field.name) + " " + engine::net::fieldTypeText(field));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"auto BOOL", "typeid list of INT16", "friend OneReward",
+                                              "class INT32"}));
+
+    seen.clear();
+    for (const auto& field : engine::net::schemaInfo<AllTags>().fields) {
+        seen.push_back(engine::net::fieldTypeText(field));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"UINT8", "UINT16", "UINT32", "INT8", "INT16", "INT32", "BOOL",
+                                              "FLOAT", "DOUBLE", "STRING"}));
+
+    const auto& wide = engine::net::schemaInfo<Wide>();
+    ASSERT_EQ(wide.fields.size(), 80u);
+    EXPECT_EQ(wide.fields[79].name, "f80");
+    EXPECT_TRUE(engine::net::schemaInfo<CS_NoFields>().fields.empty());
+    static_assert(engine::net::schemaName<Day7_OneItem>() == "Day7_OneItem");
+    static_assert(HasCount<OneReward> && !HasCuont<OneReward>, "a misspelt field must not compile");
+    static_assert(!engine::net::Schema<std::uint32_t> && engine::net::Schema<OneReward>);
+}
+
+TEST(CodecEncode, OverLimitStringsListsAndFramesAreRefusedNotTruncated) {
+    engine::LogCapture log;
+    Bytes out = {0xAA};
+    std::string error;
+
+    ScalarLists longString;
+    longString.names = {"ok", std::string(engine::net::kMaxStringBytes + 1, 's')};
+    EXPECT_FALSE(engine::net::encodePayload(longString, out, error));
+    EXPECT_EQ(error, "ScalarLists: field names[1]: string of 65536 bytes is over the limit of 65535");
+    EXPECT_EQ(out, Bytes{0xAA}) << "a failed encoding leaves the output as it was";
+
+    ScalarLists longList;
+    longList.ids.resize(engine::net::kMaxListCount + 1);
+    EXPECT_FALSE(engine::net::encodePayload(longList, out, error));
+    EXPECT_EQ(error, "ScalarLists: field ids: list of 65536 elements is over the limit of 65535");
+    longList.ids.resize(engine::net::kMaxListCount);
+    EXPECT_TRUE(engine::net::encodePayload(longList, out, error));
+
+    EXPECT_TRUE(engine::net::encodeFrame(9, longString).empty());
+    EXPECT_TRUE(log.containsError("message 9 (ScalarLists) not sent: ScalarLists: field names[1]"));
+
+    ScalarLists huge;
+    huge.names.assign(70, std::string(60000, 'h'));
+    EXPECT_TRUE(engine::net::encodeFrame(10, huge).empty());
+    EXPECT_TRUE(log.containsError("over the limit of 4194304"));
+}
+
+// Each case is a payload for SC_BuySenior or AllTags that must be refused with the given reason.
+struct BadPayload {
+    const char* label;
+    Bytes bytes;
+    const char* reason;
+};
+
+template <class S>
+void expectRefused(const std::vector<BadPayload>& cases) {
+    for (const auto& bad : cases) {
+        S out;
+        std::string error;
+        EXPECT_FALSE(decodeExact(bad.bytes, out, error)) << bad.label;
+        EXPECT_NE(error.find(bad.reason), std::string::npos) << bad.label << ": " << error;
+    }
+}
+
+TEST(CodecDecode, BadPayloadsAreRefusedWithTheFieldAndReason) {
+    expectRefused<SC_BuySenior>({
+        {"empty", {}, "SC_BuySenior: field errorcode: needs 1 bytes, 0 left"},
+        {"count cut", {0, 1}, "SC_BuySenior: field seniorlist: needs 2 bytes, 1 left"},
+        {"count past the end",
+         {0, 0xE8, 0x03, 1, 2, 3},
+         "field seniorlist: list count 1000 runs past the end (3 bytes left)"},
+        {"elements cannot fit",
+         {0, 2, 0, 1, 0, 0, 0, 1, 2, 0, 0, 0, 5, 0},
+         "field seniorlist: list count 2 runs past the end (11 bytes left)"},
+        {"trailing", {0, 0, 0, 0x55}, "SC_BuySenior: 1 trailing bytes after the last field"},
+    });
+    expectRefused<Keywords>({
+        {"nested record cut",
+         {1, 0, 0, 7, 0, 0, 0, 8},
+         "Keywords: field friend.defineid: needs 4 bytes, 1 left"},
+    });
+    expectRefused<ScalarLists>({
+        {"string in a list cut",
+         {0, 0, 2, 0, 1, 0, 'a', 4, 0, 'b'},
+         "ScalarLists: field names[1]: string length 4 runs past the end (1 bytes left)"},
+    });
+
+    Bytes tags = encode(AllTags{});
+    tags.resize(tags.size() - 2);
+    const auto withString = [&](Bytes text) {
+        Bytes bytes = tags;
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        return bytes;
+    };
+    Bytes badBool = encode(AllTags{});
+    badBool[14] = 2;
+    expectRefused<AllTags>({
+        {"string past the end", withString({5, 0, 'a', 'b'}),
+         "field text: string length 5 runs past the end (2 bytes left)"},
+        {"string length cut", withString({5}), "field text: needs 2 bytes, 1 left"},
+        {"bad continuation", withString({2, 0, 0xC3, 0x28}),
+         "field text: string of 2 bytes is not valid UTF-8"},
+        {"overlong", withString({2, 0, 0xC0, 0xAF}), "not valid UTF-8"},
+        {"surrogate", withString({3, 0, 0xED, 0xA0, 0x80}), "not valid UTF-8"},
+        {"cut sequence", withString({2, 0, 0xE9, 0xBE}), "not valid UTF-8"},
+        {"bool not 0 or 1", badBool, "field flag: bool byte 2 is neither 0 nor 1"},
+    });
+}
+
+TEST(CodecDecode, Utf8CheckAcceptsTextAndRefusesBadSequencesAnywhere) {
+    const std::vector<std::string> good = {
+        "", "abc", "龙腾四海", "abcdefgh中", "12345678901234567", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"};
+    for (const auto& text : good) {
+        EXPECT_TRUE(engine::net::isValidUtf8(text)) << text;
+    }
+    const std::vector<std::string> bad = {"\xFF",
+                                          "abcdefghijklmno\xC3",
+                                          "abcdefgh\x80"
+                                          "zzzz",
+                                          "\xE0\x80\x80",
+                                          "\xF4\x90\x80\x80",
+                                          "\xED\xBF\xBF",
+                                          "\xF8\x88\x80\x80\x80"};
+    for (const auto& text : bad) {
+        EXPECT_FALSE(engine::net::isValidUtf8(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST(CodecDecode, EveryTruncationOfAValidPayloadIsRefused) {
+    const Bytes full = encode(makeDay7());
+    for (std::size_t size = 0; size < full.size(); ++size) {
+        SC_Day7Cfg out;
+        std::string error;
+        EXPECT_FALSE(
+            decodeExact(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)), out, error))
+            << "prefix of " << size << " of " << full.size() << " bytes";
+    }
+}
+
+TEST(CodecDecode, DecodingResetsTheTarget) {
+    SC_BuySenior out;
+    out.seniorlist = {{1, 1, 1}};
+    out.errorcode = 9;
+    std::string error;
+    ASSERT_TRUE(decodeExact(Bytes{0, 0, 0}, out, error));
+    EXPECT_EQ(out, SC_BuySenior{});
+}
+
+// Random and mutated payloads: the decoder never reads out of bounds or crashes, and whatever it accepts
+// encodes back to exactly the same bytes.
+template <class S>
+void fuzzSchema(const std::vector<Bytes>& seeds, std::mt19937& random, int iterations) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int i = 0; i < iterations; ++i) {
+        Bytes bytes = seeds[static_cast<std::size_t>(random() % seeds.size())];
+        switch (random() % 5) {
+            case 0:
+                bytes.resize(random() % 64);
+                for (auto& b : bytes) {
+                    b = static_cast<std::uint8_t>(byte(random));
+                }
+                break;
+            case 1:
+                if (!bytes.empty()) {
+                    bytes.resize(random() % bytes.size());
+                }
+                break;
+            case 2:
+                bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(random() % (bytes.size() + 1)),
+                             static_cast<std::uint8_t>(byte(random)));
+                break;
+            default:
+                for (int flips = 1 + static_cast<int>(random() % 4); flips > 0 && !bytes.empty(); --flips) {
+                    bytes[random() % bytes.size()] = static_cast<std::uint8_t>(byte(random));
+                }
+                break;
+        }
+        S out;
+        std::string error;
+        if (decodeExact(bytes, out, error)) {
+            ASSERT_EQ(encode(out), bytes) << "iteration " << i;
+        } else {
+            ASSERT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(CodecDecode, RandomAndMutatedPayloadsNeverCrash) {
+    std::mt19937 random(20240611);
+    SC_BuySenior senior;
+    senior.seniorlist = {{1, 2, 3}, {4, 5, 6}};
+    ScalarLists lists;
+    lists.names = {"天", "地"};
+    lists.flags = {true};
+    lists.deltas = {-1};
+    AllTags tags;
+    tags.text = "text";
+    fuzzSchema<SC_Day7Cfg>({encode(makeDay7()), encode(SC_Day7Cfg{})}, random, 1500);
+    fuzzSchema<SC_BuySenior>({encode(senior)}, random, 500);
+    fuzzSchema<ScalarLists>({encode(lists)}, random, 500);
+    fuzzSchema<AllTags>({encode(tags)}, random, 500);
+}
+
+TEST(FrameParser, SplitsAStreamCutAnywhere) {
+    Bytes stream;
+    for (std::uint16_t id = 1; id <= 3; ++id) {
+        const Bytes frame = engine::net::encodeFrame(id, OneReward{id, id, id});
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        engine::net::FrameParser parser;
+        std::vector<std::uint16_t> ids;
+        std::size_t at = 0;
+        while (at < stream.size()) {
+            const std::size_t chunk = std::min<std::size_t>(1 + random() % 9, stream.size() - at);
+            parser.append(std::span(stream.data() + at, chunk));
+            at += chunk;
+            engine::net::Frame frame;
+            std::string error;
+            while (parser.next(frame, error) == engine::net::FrameParser::Result::Frame) {
+                OneReward reward;
+                ASSERT_TRUE(engine::net::decodePayload(frame.payload, reward, error)) << error;
+                EXPECT_EQ(reward.count, frame.typeId);
+                ids.push_back(frame.typeId);
+            }
+        }
+        EXPECT_EQ(ids, (std::vector<std::uint16_t>{1, 2, 3}));
+        EXPECT_EQ(parser.buffered(), 0u);
+    }
+}
+
+TEST(FrameParser, ShortFrameIsSkippedAndOversizeBreaksTheStream) {
+    using Result = engine::net::FrameParser::Result;
+    engine::net::FrameParser parser;
+    engine::net::Frame frame;
+    std::string error;
+    parser.append(Bytes{1, 0, 0, 0, 0xAB});
+    const Bytes good = engine::net::encodeFrame(5, CS_NoFields{});
+    parser.append(good);
+    EXPECT_EQ(parser.next(frame, error), Result::Malformed);
+    EXPECT_EQ(error, "frame length 1 is too short for a type id");
+    ASSERT_EQ(parser.next(frame, error), Result::Frame);
+    EXPECT_EQ(frame.typeId, 5);
+    EXPECT_EQ(parser.next(frame, error), Result::NeedMore);
+
+    // Decided from the header alone: the body of an oversize frame is never awaited.
+    parser.append(Bytes{0x01, 0x00, 0x40, 0x00});
+    EXPECT_EQ(parser.next(frame, error), Result::Oversize);
+    EXPECT_EQ(error, "frame length 4194305 is over the limit of 4194304");
+    parser.append(good);
+    EXPECT_EQ(parser.next(frame, error), Result::Oversize);
+    parser.clear();
+    parser.append(good);
+    EXPECT_EQ(parser.next(frame, error), Result::Frame);
+}
+
+TEST(Json, MessagesBecomeObjectsByRuntimeFieldNames) {
+    Keywords keywords;
+    keywords.auto_ = true;
+    keywords.typeid_ = {-1, 2};
+    keywords.friend_ = {3, 4, 5};
+    const nlohmann::json json = engine::net::toJson(keywords);
+    EXPECT_EQ(
+        json,
+        nlohmann::json::parse(
+            R"({"auto":true,"typeid":[-1,2],"friend":{"RewardType":3,"defineid":4,"count":5},"class":0})"));
+    AllTags tags;
+    tags.u8 = 200;
+    tags.i8 = -5;
+    EXPECT_EQ(engine::net::toJson(tags)["u8"], 200) << "8-bit fields are numbers, not characters";
+    EXPECT_EQ(engine::net::toJson(tags)["i8"], -5);
+
+    Keywords back;
+    std::string error;
+    ASSERT_TRUE(engine::net::fromJson(json, back, error)) << error;
+    EXPECT_EQ(back, keywords);
+    SC_Day7Cfg day7;
+    ASSERT_TRUE(engine::net::fromJson(engine::net::toJson(makeDay7()), day7, error)) << error;
+    EXPECT_EQ(day7, makeDay7());
+}
+
+TEST(Json, BadFixturesAreRefusedWithTheField) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {R"({"errorcode":1,"senoirlist":[]})", "SC_BuySenior: unknown field \"senoirlist\" in SC_BuySenior"},
+        {R"({"errorcode":256})", "SC_BuySenior: errorcode: number 256 is out of range"},
+        {R"({"errorcode":-1})", "SC_BuySenior: errorcode: number -1 is out of range"},
+        {R"({"errorcode":"1"})", "SC_BuySenior: errorcode: expects a whole number"},
+        {R"({"seniorlist":[{"id":1},{"state":true}]})",
+         "SC_BuySenior: seniorlist: [1] state: expects a whole number"},
+        {R"([1])", "SC_BuySenior: expects an object"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SC_BuySenior out;
+        std::string error;
+        EXPECT_FALSE(engine::net::fromJson(nlohmann::json::parse(text), out, error)) << text;
+        EXPECT_EQ(error, reason) << text;
+    }
+}
+
+TEST(Json, DumpSurvivesBytesThatAreNotUtf8) {
+    AllTags tags;
+    tags.text = std::string("a\xFF", 2);
+    EXPECT_NE(engine::net::dumpJson(tags).find("\"text\":\"a"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/net/PacketRegistry.h"
+
+#include "TestSchemas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace nettest;
+using Outcome = engine::net::PacketRegistry::Outcome;
+
+std::vector<std::uint8_t> payloadOf(const OneReward& reward) {
+    std::vector<std::uint8_t> out;
+    std::string error;
+    engine::net::encodePayload(reward, out, error);
+    return out;
+}
+
+struct CrashRecorder {
+    CrashRecorder() {
+        engine::setCrashHandler(
+            [this](const std::string& message, const std::string&) { messages.push_back(message); });
+    }
+    ~CrashRecorder() { engine::setCrashHandler({}); }
+    std::vector<std::string> messages;
+};
+
+TEST(PacketRegistry, DispatchDecodesAndCallsTheTypedHandler) {
+    engine::net::PacketRegistry registry;
+    std::vector<OneReward> seen;
+    registry.regist<OneReward>(40, [&](const OneReward& reward) { seen.push_back(reward); });
+    EXPECT_EQ(registry.dispatch(40, payloadOf({1, 1001, 5})), Outcome::Handled);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].count, 5u);
+    ASSERT_NE(registry.schemaOf(40), nullptr);
+    EXPECT_EQ(registry.schemaOf(40)->name, "OneReward");
+    EXPECT_EQ(registry.schemaOf(41), nullptr);
+}
+
+TEST(PacketRegistry, SecondRegistrationReplacesTheFirst) {
+    engine::net::PacketRegistry registry;
+    int first = 0;
+    int second = 0;
+    registry.regist<OneReward>(40, [&](const OneReward&) { ++first; });
+    registry.regist<SC_BuySenior>(40, [&](const SC_BuySenior&) { ++second; });
+    EXPECT_EQ(registry.dispatch(40, std::vector<std::uint8_t>{0, 0, 0}), Outcome::Handled);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(registry.schemaOf(40)->name, "SC_BuySenior");
+}
+
+TEST(PacketRegistry, UnknownIdsAndMalformedPayloadsAreLoggedAndDropped) {
+    engine::LogCapture log;
+    engine::net::PacketRegistry registry;
+    int calls = 0;
+    registry.regist<OneReward>(40, [&](const OneReward&) { ++calls; });
+    EXPECT_EQ(registry.dispatch(99, payloadOf({})), Outcome::UnknownId);
+    EXPECT_TRUE(log.contains("net: message 99 (12 bytes) has no registration; dropped"));
+    EXPECT_EQ(registry.dispatch(40, std::vector<std::uint8_t>{1, 2, 3}), Outcome::Malformed);
+    EXPECT_TRUE(log.containsError(
+        "net: message 40 dropped, malformed payload of 3 bytes: OneReward: field RewardType"));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(PacketRegistry, ThrowingHandlerGoesToTheCrashHandlerAndTheRegistryGoesOn) {
+    CrashRecorder crashes;
+    engine::net::PacketRegistry registry;
+    int calls = 0;
+    registry.regist<OneReward>(40, [&](const OneReward&) {
+        ++calls;
+        throw engine::ScriptError("handler bug");
+    });
+    EXPECT_EQ(registry.dispatch(40, payloadOf({})), Outcome::HandlerFailed);
+    EXPECT_EQ(registry.dispatch(40, payloadOf({})), Outcome::HandlerFailed);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(crashes.messages, (std::vector<std::string>(2, "net message handler: handler bug")));
+}
+
+TEST(PacketRegistry, HandlerMayReplaceItsOwnRegistrationWhileRunning) {
+    engine::net::PacketRegistry registry;
+    std::vector<std::string> calls;
+    registry.regist<OneReward>(40, [&](const OneReward& reward) {
+        calls.push_back("first " + std::to_string(reward.count));
+        registry.regist<OneReward>(
+            40, [&](const OneReward& next) { calls.push_back("second " + std::to_string(next.count)); });
+        calls.push_back("first still running " + std::to_string(reward.count));
+    });
+    registry.dispatch(40, payloadOf({0, 0, 1}));
+    registry.dispatch(40, payloadOf({0, 0, 2}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "first still running 1", "second 2"}));
+}
+
+TEST(PacketRegistry, RegisteringWithoutAHandlerThrows) {
+    engine::net::PacketRegistry registry;
+    EXPECT_THROW(registry.regist<OneReward>(40, nullptr), engine::ScriptError);
+    EXPECT_FALSE(registry.contains(40));
+}
+
+TEST(PacketRegistry, DecodesToJsonWithoutCallingTheHandler) {
+    engine::net::PacketRegistry registry;
+    int calls = 0;
+    registry.regist<OneReward>(40, [&](const OneReward&) { ++calls; });
+    std::string error;
+    const auto json = registry.decodeToJson(40, payloadOf({1, 2, 3}), error);
+    ASSERT_TRUE(json.has_value()) << error;
+    EXPECT_EQ((*json)["defineid"], 2);
+    EXPECT_FALSE(registry.decodeToJson(41, payloadOf({}), error).has_value());
+    EXPECT_EQ(error, "message 41 has no registration");
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
