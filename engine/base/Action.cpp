@@ -13,7 +13,9 @@ void ActionInterval::startWithTarget(Node* target) {
     started_ = true;
 }
 
-bool ActionInterval::isDone() const { return started_ && elapsed_ + kActionTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return started_ && elapsed_ + kActionTimeEpsilon >= duration_;
+}
 
 void ActionInterval::step(double dt) {
     elapsed_ += dt;

@@ -13,7 +13,7 @@ inline constexpr double kActionTimeEpsilon = 1e-9;
 
 // Base of every action. Concrete actions (moves, fades, sequences, easings, ...) live in engine/actions.
 class Action : public std::enable_shared_from_this<Action> {
-public:
+  public:
     virtual ~Action() = default;
 
     virtual void startWithTarget(Node* target) { target_ = target; }
@@ -29,33 +29,33 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
 
-private:
+  private:
     int tag_ = -1;
 };
 
 // An action with a duration.
 class FiniteTimeAction : public Action {
-public:
+  public:
     double getDuration() const { return duration_; }
     void setDuration(double seconds) { duration_ = seconds; }
 
-protected:
+  protected:
     double duration_ = 0;
 };
 
 // Progress runs from 0 to 1 over the duration; the first step already counts its frame time. A negative or
 // NaN duration counts as 0.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     bool isDone() const override;
     void step(double dt) override;
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     explicit ActionInterval(double duration) { duration_ = duration > 0 ? duration : 0; }
     double elapsed_ = 0;
     bool started_ = false;
@@ -63,18 +63,18 @@ protected:
 
 // Done in the one step in which it runs.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     bool isDone() const override { return done_; }
     void step(double) override;
     void startWithTarget(Node* target) override;
 
-protected:
+  protected:
     bool done_ = false;
 };
 
 // Steps every running action once per frame; a node's actions step in the order they were run.
 class ActionManager {
-public:
+  public:
     static ActionManager& get();
 
     Action* addAction(std::shared_ptr<Action> action, Node* target);
@@ -90,7 +90,7 @@ public:
     void update(double dt);
     void reset();
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<Action> action;
         std::weak_ptr<Node> target;

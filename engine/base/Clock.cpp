@@ -67,7 +67,9 @@ void Clock::advance(double seconds) {
     }
 }
 
-void Clock::advanceVirtual(double seconds) { advance(seconds); }
+void Clock::advanceVirtual(double seconds) {
+    advance(seconds);
+}
 
 bool Clock::isVirtual() {
     ClockState& s = state();
@@ -105,7 +107,9 @@ std::mt19937& Random::engine() {
     return generator;
 }
 
-void Random::seed(std::uint32_t value) { engine().seed(value); }
+void Random::seed(std::uint32_t value) {
+    engine().seed(value);
+}
 
 int Random::intBetween(int low, int high) {
     if (high < low) {
@@ -114,6 +118,8 @@ int Random::intBetween(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(engine());
 }
 
-double Random::unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine()); }
+double Random::unit() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 // Wall clock, calendar time zone and random source, each replaceable so tests are deterministic.
 class Clock {
-public:
+  public:
     // Seconds since the Unix epoch, with fractions.
     static double now();
     static std::int64_t nowSeconds() { return static_cast<std::int64_t>(now()); }
@@ -34,7 +34,7 @@ public:
 
 // One random source for the run.
 class Random {
-public:
+  public:
     static std::mt19937& engine();
     static void seed(std::uint32_t value);
     // Uniform in [low, high], both included.

@@ -56,7 +56,8 @@ std::string currentStackTrace(int skipFrames) {
     return text;
 }
 
-ScriptError::ScriptError(const std::string& message) : std::runtime_error(message), trace_(currentStackTrace(1)) {}
+ScriptError::ScriptError(const std::string& message)
+    : std::runtime_error(message), trace_(currentStackTrace(1)) {}
 
 void setCrashHandler(CrashHandler handler) {
     std::lock_guard lock(g_handlerMutex);

@@ -14,11 +14,11 @@ std::string currentStackTrace(int skipFrames = 0);
 // An error raised by client code; it keeps the stack of the place that raised it, so that the crash
 // handler can show where the failure happened and not only where it was caught.
 class ScriptError : public std::runtime_error {
-public:
+  public:
     explicit ScriptError(const std::string& message);
     const std::string& trace() const noexcept { return trace_; }
 
-private:
+  private:
     std::string trace_;
 };
 

@@ -23,7 +23,9 @@ Director::Director() : eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() = default;
 
-EventDispatcher& Director::eventDispatcher() { return *eventDispatcher_; }
+EventDispatcher& Director::eventDispatcher() {
+    return *eventDispatcher_;
+}
 
 void Director::mainLoop(double dt) {
     ++frameCount_;
@@ -96,9 +98,13 @@ void Director::switchTo(std::shared_ptr<Scene> scene) {
     }
 }
 
-void Director::runWithScene(std::shared_ptr<Scene> scene) { switchTo(std::move(scene)); }
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    switchTo(std::move(scene));
+}
 
-void Director::replaceScene(std::shared_ptr<Scene> scene) { switchTo(std::move(scene)); }
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    switchTo(std::move(scene));
+}
 
 void Director::pushScene(std::shared_ptr<Scene> scene) {
     std::shared_ptr<Scene> old = runningScene_;

@@ -12,11 +12,11 @@ namespace engine {
 class Scene;
 class EventDispatcher;
 
-// The frame loop. `mainLoop(dt)` polls the frame pollers (transport, HTTP), runs the scheduler with the scaled
-// frame time, steps the actions and then frees nodes whose removal was deferred. The client binary calls it
-// 30 times a second; tests call it with chosen frame times.
+// The frame loop. `mainLoop(dt)` polls the frame pollers (transport, HTTP), runs the scheduler with the
+// scaled frame time, steps the actions and then frees nodes whose removal was deferred. The client binary
+// calls it 30 times a second; tests call it with chosen frame times.
 class Director {
-public:
+  public:
     static Director& get();
 
     Director(const Director&) = delete;
@@ -67,7 +67,7 @@ public:
     // they belong to the I/O singletons, which outlive a test.
     void reset();
 
-private:
+  private:
     Director();
     ~Director();
     void switchTo(std::shared_ptr<Scene> scene);

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-EventDispatcher::ListenerId EventDispatcher::addCustomEventListener(const std::string& name,
-                                                                    std::function<void(const std::any&)> callback,
-                                                                    int priority, const std::shared_ptr<Node>& owner) {
+EventDispatcher::ListenerId EventDispatcher::addCustomEventListener(
+    const std::string& name, std::function<void(const std::any&)> callback, int priority,
+    const std::shared_ptr<Node>& owner) {
     Listener listener;
     listener.id = nextId_++;
     listener.eventName = name;
@@ -22,7 +22,8 @@ EventDispatcher::ListenerId EventDispatcher::addCustomEventListener(const std::s
 }
 
 EventDispatcher::ListenerId EventDispatcher::addKeyboardListener(std::function<void(KeyCode)> callback,
-                                                                 const std::shared_ptr<Node>& owner, int priority) {
+                                                                 const std::shared_ptr<Node>& owner,
+                                                                 int priority) {
     Listener listener;
     listener.id = nextId_++;
     listener.keyboard = true;
@@ -50,7 +51,8 @@ void EventDispatcher::removeAllListeners() {
     prune();
 }
 
-std::vector<EventDispatcher::Listener> EventDispatcher::snapshot(bool keyboard, const std::string& name) const {
+std::vector<EventDispatcher::Listener> EventDispatcher::snapshot(bool keyboard,
+                                                                 const std::string& name) const {
     std::vector<Listener> selected;
     for (const Listener& listener : listeners_) {
         if (listener.removed || listener.keyboard != keyboard || (!keyboard && listener.eventName != name)) {

@@ -20,13 +20,13 @@ enum class KeyCode { Back, Menu, Other };
 // (lower first; equal priorities in the order added). A listener bound to a node is skipped while the node
 // is not running and dropped when the node dies.
 class EventDispatcher {
-public:
+  public:
     using ListenerId = int;
 
     ListenerId addCustomEventListener(const std::string& name, std::function<void(const std::any&)> callback,
                                       int priority = 1, const std::shared_ptr<Node>& owner = nullptr);
-    ListenerId addKeyboardListener(std::function<void(KeyCode)> callback, const std::shared_ptr<Node>& owner = nullptr,
-                                   int priority = 1);
+    ListenerId addKeyboardListener(std::function<void(KeyCode)> callback,
+                                   const std::shared_ptr<Node>& owner = nullptr, int priority = 1);
     void removeListener(ListenerId id);
     void removeAllListeners();
 
@@ -35,7 +35,7 @@ public:
 
     std::size_t listenerCount() const { return listeners_.size(); }
 
-private:
+  private:
     struct Listener {
         ListenerId id = 0;
         std::string eventName;  // empty for keyboard listeners

@@ -50,7 +50,8 @@ struct Rect {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
     }
     bool intersects(const Rect& other) const {
-        return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() || other.maxY() < minY());
+        return !(maxX() < other.minX() || other.maxX() < minX() || maxY() < other.minY() ||
+                 other.maxY() < minY());
     }
     bool operator==(const Rect&) const = default;
 };
@@ -81,8 +82,11 @@ struct AffineTransform {
 
     // This map followed by `then`.
     AffineTransform followedBy(const AffineTransform& then) const {
-        return {then.a * a + then.c * b,   then.b * a + then.d * b,   then.a * c + then.c * d,
-                then.b * c + then.d * d,   then.a * tx + then.c * ty + then.tx,
+        return {then.a * a + then.c * b,
+                then.b * a + then.d * b,
+                then.a * c + then.c * d,
+                then.b * c + then.d * d,
+                then.a * tx + then.c * ty + then.tx,
                 then.b * tx + then.d * ty + then.ty};
     }
 

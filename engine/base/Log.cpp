@@ -48,8 +48,12 @@ bool enabled(Level level) {
 
 }  // namespace
 
-void setDebugLevel(int level) { g_debugLevel = std::clamp(level, 0, 2); }
-int debugLevel() { return g_debugLevel.load(); }
+void setDebugLevel(int level) {
+    g_debugLevel = std::clamp(level, 0, 2);
+}
+int debugLevel() {
+    return g_debugLevel.load();
+}
 
 void write(Level level, std::string_view text) {
     {
@@ -89,8 +93,12 @@ void detachCapture(LogCapture* capture) {
 
 namespace engine {
 
-LogCapture::LogCapture() { log::attachCapture(this); }
-LogCapture::~LogCapture() { log::detachCapture(this); }
+LogCapture::LogCapture() {
+    log::attachCapture(this);
+}
+LogCapture::~LogCapture() {
+    log::detachCapture(this);
+}
 
 std::vector<LogCapture::Line> LogCapture::lines() const {
     std::lock_guard lock(mutex_);

@@ -43,7 +43,7 @@ namespace engine {
 
 // Records every line written while it lives, whatever the debug level; tests assert on logged errors with it.
 class LogCapture {
-public:
+  public:
     struct Line {
         log::Level level;
         std::string text;
@@ -61,7 +61,7 @@ public:
 
     void record(log::Level level, std::string_view text);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Line> lines_;
 };

@@ -29,9 +29,13 @@ Node::~Node() {
     }
 }
 
-void Node::addChild(const Ptr& child) { attachChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(const Ptr& child) {
+    attachChild(child, child ? child->localZOrder_ : 0);
+}
 
-void Node::addChild(const Ptr& child, int localZOrder) { attachChild(child, localZOrder); }
+void Node::addChild(const Ptr& child, int localZOrder) {
+    attachChild(child, localZOrder);
+}
 
 void Node::addChild(const Ptr& child, int localZOrder, int tag) {
     if (child) {
@@ -202,11 +206,17 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
 
 Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
@@ -297,7 +307,9 @@ void Node::addNodeEventListener(std::function<void(NodeEvent)> listener) {
     eventListeners_.push_back(std::move(listener));
 }
 
-void Node::addCleanupHook(std::function<void()> hook) { cleanupHooks_.push_back(std::move(hook)); }
+void Node::addCleanupHook(std::function<void()> hook) {
+    cleanupHooks_.push_back(std::move(hook));
+}
 
 void Node::dispatchNodeEvent(NodeEvent event) {
     const auto listeners = eventListeners_;
@@ -306,15 +318,25 @@ void Node::dispatchNodeEvent(NodeEvent event) {
     }
 }
 
-Action* Node::runAction(std::shared_ptr<Action> action) { return ActionManager::get().addAction(std::move(action), this); }
+Action* Node::runAction(std::shared_ptr<Action> action) {
+    return ActionManager::get().addAction(std::move(action), this);
+}
 
-void Node::stopAllActions() { ActionManager::get().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    ActionManager::get().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { ActionManager::get().removeAction(action); }
+void Node::stopAction(Action* action) {
+    ActionManager::get().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { ActionManager::get().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    ActionManager::get().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return ActionManager::get().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return ActionManager::get().getActionByTag(tag, this);
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
     return ActionManager::get().numberOfRunningActionsInTarget(this);
@@ -324,7 +346,8 @@ Scheduler::Handle Node::scheduleUpdate(std::function<void(double)> update) {
     return schedule(std::move(update), 0);
 }
 
-Scheduler::Handle Node::schedule(std::function<void(double)> callback, double interval, int repeat, double delay) {
+Scheduler::Handle Node::schedule(std::function<void(double)> callback, double interval, int repeat,
+                                 double delay) {
     std::weak_ptr<Node> weak = weak_from_this();
     const bool owned = !weak.expired();
     Node* self = this;

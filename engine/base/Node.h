@@ -16,11 +16,11 @@ class Action;
 
 enum class NodeEvent { Enter, Exit, Cleanup };
 
-// A scene-graph node. Nodes are always held by shared_ptr (create them with Node::create or std::make_shared):
-// a parent owns its children, and the engine holds a node alive while one of its callbacks runs, so a
-// window may remove itself from inside its own handler.
+// A scene-graph node. Nodes are always held by shared_ptr (create them with Node::create or
+// std::make_shared): a parent owns its children, and the engine holds a node alive while one of its callbacks
+// runs, so a window may remove itself from inside its own handler.
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     using Ptr = std::shared_ptr<Node>;
 
     Node();
@@ -149,13 +149,13 @@ public:
     // A copy of this node and its subtree: properties and names, no actions, schedules or listeners.
     Ptr clone() const;
 
-protected:
+  protected:
     // Subclasses make an empty node of their own type and copy their own properties.
     virtual Ptr createCloneInstance() const { return create(); }
     virtual void copyPropertiesFrom(const Node& source);
     void dispatchNodeEvent(NodeEvent event);
 
-private:
+  private:
     void attachChild(const Ptr& child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
 

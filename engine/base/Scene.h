@@ -6,11 +6,11 @@ namespace engine {
 
 // The root of what is on the screen; the director runs one at a time.
 class Scene : public Node {
-public:
+  public:
     static std::shared_ptr<Scene> create() { return std::make_shared<Scene>(); }
     std::string typeName() const override { return "Scene"; }
 
-protected:
+  protected:
     Ptr createCloneInstance() const override { return create(); }
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // Schedules run on the frame thread from Director::mainLoop. Every callback is guarded: an escaping
 // exception goes to the crash handler and the other schedules still run.
 class Scheduler {
-public:
+  public:
     using Handle = std::uint64_t;
     using Callback = std::function<void(double dt)>;
 
@@ -30,7 +30,7 @@ public:
     // Called by the director with the unscaled frame time.
     void update(double dt);
 
-private:
+  private:
     struct Entry {
         Handle handle = 0;
         Callback callback;

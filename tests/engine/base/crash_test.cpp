@@ -27,7 +27,8 @@ TEST(CrashBoundary, EscapingErrorReachesHandlerWithRaiseSiteTraceAndCallerGoesOn
 TEST(CrashBoundary, FailingHandlerFallsBackToTheDefaultLog) {
     CrashHandlerGuard guard;
     engine::LogCapture capture;
-    engine::setCrashHandler([](const std::string&, const std::string&) { throw std::runtime_error("again"); });
+    engine::setCrashHandler(
+        [](const std::string&, const std::string&) { throw std::runtime_error("again"); });
     engine::guardedCall("timer", [] { throw std::runtime_error("first"); });
     EXPECT_TRUE(capture.containsError("crash handler failed while handling: timer: first"));
 }

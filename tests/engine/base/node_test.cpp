@@ -1,7 +1,7 @@
+#include "engine/base/Node.h"
 #include "engine/base/Action.h"
 #include "engine/base/Director.h"
 #include "engine/base/EventDispatcher.h"
-#include "engine/base/Node.h"
 #include "engine/base/Scene.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ using engine::Scene;
 using engine::Vec2;
 
 class NodeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Director::get().reset();
         scene = Scene::create();
@@ -195,10 +195,10 @@ TEST(EventDispatch, PriorityOrderRemovalDuringDispatchAndNodeBinding) {
         seen.push_back("p1");
         dispatcher.removeListener(late);
     });
-    dispatcher.addCustomEventListener(engine::kAppEnterBackgroundEvent, [&](const std::any&) { seen.push_back("p0"); },
-                                      0);
-    late = dispatcher.addCustomEventListener(engine::kAppEnterBackgroundEvent,
-                                             [&](const std::any&) { seen.push_back("late"); }, 2);
+    dispatcher.addCustomEventListener(
+        engine::kAppEnterBackgroundEvent, [&](const std::any&) { seen.push_back("p0"); }, 0);
+    late = dispatcher.addCustomEventListener(
+        engine::kAppEnterBackgroundEvent, [&](const std::any&) { seen.push_back("late"); }, 2);
     dispatcher.dispatchCustomEvent(engine::kAppEnterBackgroundEvent);
     EXPECT_EQ(seen, (std::vector<std::string>{"p0", "p1"}));
 
@@ -206,7 +206,8 @@ TEST(EventDispatch, PriorityOrderRemovalDuringDispatchAndNodeBinding) {
     Director::get().runWithScene(scene);
     auto owner = Node::create();
     int backKeys = 0;
-    dispatcher.addKeyboardListener([&](engine::KeyCode key) { backKeys += key == engine::KeyCode::Back; }, owner);
+    dispatcher.addKeyboardListener([&](engine::KeyCode key) { backKeys += key == engine::KeyCode::Back; },
+                                   owner);
     dispatcher.dispatchKey(engine::KeyCode::Back);
     EXPECT_EQ(backKeys, 0) << "owner not on the running scene";
     scene->addChild(owner);

@@ -1,5 +1,5 @@
-#include "engine/base/Director.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using engine::Scheduler;
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     Scheduler scheduler;
     std::vector<std::string> calls;
 };
