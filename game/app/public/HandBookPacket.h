@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/public/SchemaList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Collection records of the hero and hidden-weapon atlases and the atlas rewards.
+namespace pkt {
+
+HG_SCHEMA(C2S_GetHandBookData, (std::uint32_t, Type));
+HG_SCHEMA(S2C_GetHandBookData, (std::uint32_t, Type), (std::vector<std::uint32_t>, Record));
+HG_SCHEMA(HandBookPartnerRewardRecord, (std::uint32_t, Faction), (std::uint32_t, Color),
+          (std::uint32_t, Count), (bool, Receive));
+HG_SCHEMA(S2C_HandBookPartnerRewardData, (std::vector<HandBookPartnerRewardRecord>, Record));
+HG_SCHEMA(C2S_GetHandBookPartnerReward, (std::uint32_t, Faction), (std::uint32_t, Color),
+          (std::uint32_t, Count));
+HG_SCHEMA(S2C_GetHandBookPartnerReward, (bool, Sucess), (std::uint32_t, Faction), (std::uint32_t, Color),
+          (std::uint32_t, Count));
+
+// Every schema of the module, in declaration order.
+using HandBookPacketSchemas =
+    SchemaList<C2S_GetHandBookData, S2C_GetHandBookData, HandBookPartnerRewardRecord,
+               S2C_HandBookPartnerRewardData, C2S_GetHandBookPartnerReward, S2C_GetHandBookPartnerReward>;
+
+}  // namespace pkt

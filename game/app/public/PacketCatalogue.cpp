@@ -1,0 +1,79 @@
+#include "app/public/PacketCatalogue.h"
+
+#include "app/public/PacketCatalogueParts.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+struct Catalogue {
+    std::vector<CatalogueEntry> entries;
+    std::unordered_map<std::string_view, const CatalogueEntry*> byName;
+
+    Catalogue() {
+        using namespace catalogue_detail;
+        // The load order of the modules.
+        appendPYPacket(entries);
+        appendArenaPacket(entries);
+        appendCommonPacketCore(entries);
+        appendCommonPacketActivity(entries);
+        appendCommonPacketRecharge(entries);
+        appendCommonPacketRuins(entries);
+        appendCommonPacketQuiz(entries);
+        appendCommonPacketCarnival(entries);
+        appendCommonPacketBeastTreasure(entries);
+        appendCommonPacketNightFair(entries);
+        appendShopPacket(entries);
+        appendInventoryPacket(entries);
+        appendPlayerPacket(entries);
+        appendDupPacket(entries);
+        appendFormationPacket(entries);
+        appendMissionCDPacket(entries);
+        appendWanFaPackets(entries);
+        appendFriendPacket(entries);
+        appendFactionPacket(entries);
+        appendHallOfFamePacket(entries);
+        appendMammonPacket(entries);
+        appendCopperBirdPavilionPacket(entries);
+        appendHandBookPacket(entries);
+        appendTitlePacket(entries);
+        appendKFPacket(entries);
+        appendTimeLimitPreferentialPacket(entries);
+        appendSubmitArenaPacket(entries);
+        appendTeamPacket(entries);
+        appendCrossFunctionPacket(entries);
+        appendAQPacket(entries);
+        appendSeaShipPackets(entries);
+        appendMiningPackets(entries);
+        appendShenHePacket(entries);
+        appendlegionBossPacket(entries);
+        appendKFArenaPacket(entries);
+        for (const CatalogueEntry& entry : entries) {
+            byName.emplace(entry.schema->name, &entry);
+        }
+    }
+};
+
+const Catalogue& catalogue() {
+    static const Catalogue built;
+    return built;
+}
+
+}  // namespace
+
+std::span<const CatalogueEntry> schemaCatalogue() {
+    return catalogue().entries;
+}
+
+const engine::net::SchemaInfo* findSchema(std::string_view name) {
+    const auto& byName = catalogue().byName;
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second->schema;
+}
+
+std::string_view moduleOfSchema(std::string_view name) {
+    const auto& byName = catalogue().byName;
+    const auto found = byName.find(name);
+    return found == byName.end() ? std::string_view{} : found->second->module;
+}

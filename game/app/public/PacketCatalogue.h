@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/net/Schema.h"
+
+#include <span>
+#include <string_view>
+
+// Every declared schema at run time, by module, for lookups by name (logs, the devserver, the tests). The
+// common module's stretches report the module `CommonPacket`.
+struct CatalogueEntry {
+    std::string_view module;
+    const engine::net::SchemaInfo* schema = nullptr;
+};
+
+// In the load order of the modules, each module in declaration order.
+std::span<const CatalogueEntry> schemaCatalogue();
+
+// The schema of that name, or null.
+const engine::net::SchemaInfo* findSchema(std::string_view name);
+
+// The module that declares the schema, or "".
+std::string_view moduleOfSchema(std::string_view name);

@@ -1,0 +1,46 @@
+#include "app/public/PacketCatalogueParts.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/CommonPacketRuins.h"
+
+namespace catalogue_detail {
+
+void appendCommonPacketCore(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketCoreSchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketActivitySchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketRechargeSchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketRuinsSchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketQuiz(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketQuizSchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketCarnival(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketCarnivalSchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketBeastTreasure(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketBeastTreasureSchemas>(entries, "CommonPacket");
+}
+
+void appendCommonPacketNightFair(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CommonPacketNightFairSchemas>(entries, "CommonPacket");
+}
+
+}  // namespace catalogue_detail

@@ -1,0 +1,51 @@
+#include "app/public/PacketCatalogueParts.h"
+
+#include "app/public/ArenaPacket.h"
+#include "app/public/DupPacket.h"
+#include "app/public/FormationPacket.h"
+#include "app/public/FriendPacket.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/MissionCDPacket.h"
+#include "app/public/PYPacket.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/ShopPacket.h"
+
+namespace catalogue_detail {
+
+void appendPYPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::PYPacketSchemas>(entries, "PYPacket");
+}
+
+void appendArenaPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ArenaPacketSchemas>(entries, "ArenaPacket");
+}
+
+void appendShopPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ShopPacketSchemas>(entries, "ShopPacket");
+}
+
+void appendInventoryPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::InventoryPacketSchemas>(entries, "InventoryPacket");
+}
+
+void appendPlayerPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::PlayerPacketSchemas>(entries, "PlayerPacket");
+}
+
+void appendDupPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::DupPacketSchemas>(entries, "DupPacket");
+}
+
+void appendFormationPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::FormationPacketSchemas>(entries, "FormationPacket");
+}
+
+void appendMissionCDPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MissionCDPacketSchemas>(entries, "MissionCDPacket");
+}
+
+void appendFriendPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::FriendPacketSchemas>(entries, "FriendPacket");
+}
+
+}  // namespace catalogue_detail

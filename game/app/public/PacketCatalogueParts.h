@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/public/PacketCatalogue.h"
+#include "app/public/SchemaList.h"
+
+#include <vector>
+
+// The catalogue is filled in several files so that they compile side by side; each function appends one
+// module (or stretch of the common module) in declaration order.
+namespace catalogue_detail {
+
+template <class List>
+void appendSchemas(std::vector<CatalogueEntry>& entries, std::string_view module) {
+    pkt::forEachSchema<List>([&]<class S>() { entries.push_back({module, &engine::net::schemaInfo<S>()}); });
+}
+
+void appendPYPacket(std::vector<CatalogueEntry>& entries);
+void appendArenaPacket(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketCore(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketQuiz(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketCarnival(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketBeastTreasure(std::vector<CatalogueEntry>& entries);
+void appendCommonPacketNightFair(std::vector<CatalogueEntry>& entries);
+void appendShopPacket(std::vector<CatalogueEntry>& entries);
+void appendInventoryPacket(std::vector<CatalogueEntry>& entries);
+void appendPlayerPacket(std::vector<CatalogueEntry>& entries);
+void appendDupPacket(std::vector<CatalogueEntry>& entries);
+void appendFormationPacket(std::vector<CatalogueEntry>& entries);
+void appendMissionCDPacket(std::vector<CatalogueEntry>& entries);
+void appendWanFaPackets(std::vector<CatalogueEntry>& entries);
+void appendFriendPacket(std::vector<CatalogueEntry>& entries);
+void appendFactionPacket(std::vector<CatalogueEntry>& entries);
+void appendHallOfFamePacket(std::vector<CatalogueEntry>& entries);
+void appendMammonPacket(std::vector<CatalogueEntry>& entries);
+void appendCopperBirdPavilionPacket(std::vector<CatalogueEntry>& entries);
+void appendHandBookPacket(std::vector<CatalogueEntry>& entries);
+void appendTitlePacket(std::vector<CatalogueEntry>& entries);
+void appendKFPacket(std::vector<CatalogueEntry>& entries);
+void appendTimeLimitPreferentialPacket(std::vector<CatalogueEntry>& entries);
+void appendSubmitArenaPacket(std::vector<CatalogueEntry>& entries);
+void appendTeamPacket(std::vector<CatalogueEntry>& entries);
+void appendCrossFunctionPacket(std::vector<CatalogueEntry>& entries);
+void appendAQPacket(std::vector<CatalogueEntry>& entries);
+void appendSeaShipPackets(std::vector<CatalogueEntry>& entries);
+void appendMiningPackets(std::vector<CatalogueEntry>& entries);
+void appendShenHePacket(std::vector<CatalogueEntry>& entries);
+void appendlegionBossPacket(std::vector<CatalogueEntry>& entries);
+void appendKFArenaPacket(std::vector<CatalogueEntry>& entries);
+
+}  // namespace catalogue_detail

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/public/SchemaList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Pushes that keep the player state: money bag, recovering counters, common-data slots and the
+// claimed-reward lists restored on entering the game.
+namespace pkt {
+
+HG_SCHEMA(AutoIncValue, (std::uint32_t, curcount), (std::uint32_t, recovertime), (std::uint32_t, oritype),
+          (std::uint32_t, recoverutc));
+// Alone it is a change of one currency; inside SC_PlayerMoney a balance. Money and counters arrive under S2C_
+// ids.
+HG_SCHEMA(SC_PlayerMoneyModify, (std::uint32_t, mtype), (double, change));
+HG_SCHEMA(SC_PlayerMoney, (std::vector<SC_PlayerMoneyModify>, list));
+HG_SCHEMA(SC_PlayerAutoInc, (std::string, operate), (std::vector<AutoIncValue>, AutoIncList));
+// Declared for a request the client never sends.
+HG_SCHEMA(CS_PlayerAutoInc);
+HG_SCHEMA(OneComData, (std::uint32_t, dpos), (std::string, dstr), (std::uint32_t, dnumber));
+HG_SCHEMA(SC_PlayerComData, (std::string, operate), (std::vector<OneComData>, datalist));
+HG_SCHEMA(SC_PlayerComTable, (std::vector<std::uint32_t>, mu_gxget),
+          (std::vector<std::uint32_t>, pray_boxget), (std::vector<std::uint32_t>, fundbacklist),
+          (std::vector<std::uint32_t>, fundrewardlist), (std::vector<std::uint8_t>, mboss_ryrewards),
+          (std::vector<std::uint8_t>, mboss_jsrewards), (std::vector<std::uint8_t>, fac_tgjl));
+
+// Every schema of the module, in declaration order.
+using PlayerPacketSchemas = SchemaList<AutoIncValue, SC_PlayerMoneyModify, SC_PlayerMoney, SC_PlayerAutoInc,
+                                       CS_PlayerAutoInc, OneComData, SC_PlayerComData, SC_PlayerComTable>;
+
+}  // namespace pkt
