@@ -1,6 +1,124 @@
-#include "engine/base/Log.h"
+// The client: boots through the launcher (hot update off unless asked for) to the point where the login scene
+// opens, running the frame loop at 30 frames a second without drawing.
+//
+//   client [--config FILE] [--root DIR] [--data-dir DIR] [--update] [--keep-running]
 
-int main() {
-    engine::log::info("client: engine booted; the login road is not built yet");
+#include "app/Game.h"
+#include "app/public/config/GameDataLoader.h"
+#include "config/Config.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Native.h"
+#include "launcher/Boot.h"
+#include "launcher/Launcher.h"
+#include "launcher/LauncherScene.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Arguments {
+    std::string configPath;
+    std::string root = HG_SOURCE_ROOT;
+    std::string dataDir;
+    bool update = false;
+    bool keepRunning = false;
+    bool valid = true;
+};
+
+Arguments parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--config" && hasValue) {
+            args.configPath = argv[++i];
+        } else if (arg == "--root" && hasValue) {
+            args.root = argv[++i];
+        } else if (arg == "--data-dir" && hasValue) {
+            args.dataDir = argv[++i];
+        } else if (arg == "--update") {
+            args.update = true;
+        } else if (arg == "--keep-running") {
+            args.keepRunning = true;
+        } else {
+            std::fprintf(stderr, "client: unknown argument %s\n", arg.c_str());
+            args.valid = false;
+        }
+    }
+    if (args.configPath.empty()) {
+        args.configPath = args.root + "/data/config.json";
+    }
+    return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Arguments args = parse(argc, argv);
+    if (!args.valid) {
+        std::fprintf(
+            stderr,
+            "usage: client [--config FILE] [--root DIR] [--data-dir DIR] [--update] [--keep-running]\n");
+        return 2;
+    }
+    auto& files = engine::FileUtils::get();
+    files.setResourceRoot(args.root);
+    if (!args.dataDir.empty() && !files.setWritablePath(args.dataDir)) {
+        return 1;
+    }
+    // The config tables live in the source tree's data folder, outside the resource search paths.
+    gamedata::GameDataLoader::get().setDataFolder(args.root + "/data/");
+
+    std::shared_ptr<LauncherScene> launcher;
+    Boot::Options options;
+    options.configPath = args.configPath;
+    options.afterLauncherStarted = [&](const std::shared_ptr<LauncherScene>& scene) {
+        launcher = scene;
+        // A developer asking for the update on a desktop build, where the configuration forces it off.
+        if (args.update) {
+            Launcher::state().needUpdate = true;
+        }
+    };
+    Boot::run(options);
+    std::printf("client: booted, launcher running (update %s)\n",
+                Launcher::state().needUpdate ? "on" : "off");
+
+    auto& director = engine::Director::get();
+    const double frame = 1.0 / 30;
+    const auto started = std::chrono::steady_clock::now();
+    bool reported = false;
+    while (!director.isEnded() && !engine::Native::get().exitRequested()) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        director.mainLoop(frame);
+        if (launcher && launcher->messageBox().visible) {
+            const auto& box = launcher->messageBox();
+            std::printf("client: launcher asks: %s\n", box.text.c_str());
+            if (box.type == 2) {
+                launcher->press(LauncherScene::Button::Yes);
+            } else {
+                std::printf("client: the update failed; exiting\n");
+                return 1;
+            }
+        }
+        if (Game::get().started && !reported) {
+            reported = true;
+            std::printf("client: entered the app; the login scene opens\n");
+            if (!args.keepRunning) {
+                return 0;
+            }
+        }
+        if (!reported && std::chrono::steady_clock::now() - started > std::chrono::seconds(120)) {
+            std::printf("client: the boot did not reach the login scene in 120 s\n");
+            return 1;
+        }
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(frame));
+    }
+    std::printf("client: the frame loop ended\n");
     return 0;
 }

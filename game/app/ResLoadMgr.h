@@ -1,0 +1,36 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The staged loader (Part "module list and staged loader" of the runtime core): loads the module list ten
+// modules per frame behind the login screen, then calls the one pending callback on the next frame.
+namespace ResLoadMgr {
+
+using Callback = std::function<void(const std::any& param)>;
+
+inline constexpr int kModulesPerFrame = 10;
+
+// Starts or restarts loading; nothing when everything is loaded. A restart keeps the position.
+void start();
+// True when the list is exhausted (the callback is then not kept: the caller runs its step itself);
+// otherwise keeps callback and param as the pending pair, replacing an earlier one, and returns false.
+bool isLoaded(Callback callback = nullptr, std::any param = {});
+
+// One per-frame step, as the schedule runs it.
+void step();
+bool isRunning();
+// 1-based position of the next module to load.
+std::size_t index();
+
+// The list the loader walks; GameScriptConfig by default, a test may give its own.
+void setModuleList(std::vector<std::string> modules);
+const std::vector<std::string>& moduleList();
+
+// Idle again at the start of the list; the list goes back to GameScriptConfig.
+void reset();
+
+}  // namespace ResLoadMgr

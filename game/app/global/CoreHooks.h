@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The runtime core calls into the scenes, windows, guide and player state, which are built above it. It does
+// so only through these hooks, one per operation it needs, named after that operation. Each starts as a
+// logged no-op (or a neutral answer) and is replaced by the layer that owns the operation when that layer
+// loads. `CoreHooks::reset()` puts the defaults back for the next test.
+namespace CoreHooks {
+
+struct PlayerInfo {
+    std::string id;    // role guid, "" before the initial player data
+    std::string name;  // role name
+    int level = 1;
+};
+
+// The auto-recovering counters whose full time the notifications ask for.
+enum class AutoIncCounter { stamina, jingli, ztl };
+
+struct Hooks {
+    // Scenes (Part 2.101): a running scene exists, the login scene is current, the main scene is current.
+    std::function<bool()> hasRunningScene;
+    std::function<bool()> isLoginScene;
+    std::function<bool()> isMainScene;
+    // Creates the login scene and enters it (`start` of `game`, `goToLogin`).
+    std::function<void()> enterLoginScene;
+    // Opens the developer console `UI_DEBUG` in the current scene.
+    std::function<void()> openDeveloperConsole;
+    // The scene's back handling (Part 2.101): 1 when the app may offer to quit.
+    std::function<int()> sceneBackHandling;
+
+    // Waiting layer `UI_WAITINGLAYER` (Part 2.105).
+    std::function<void()> showWaitingLayer;
+    std::function<bool()> isWaitingLayerVisible;
+    std::function<void()> hideWaitingLayer;
+
+    // Floating tip `UI_CommonUIShowTips`, message box `UI_CommonUIMsgBox` with a text id, reconnect box
+    // `UI_CommonReconnectMsgBox` (Part 2.104).
+    std::function<void(const std::string& text)> showTips;
+    std::function<void(int textId)> showMsgBox;
+    std::function<void()> showReconnectBox;
+
+    // Guide engine (Part 0.8): loaded with the staged module list, absent before.
+    std::function<bool()> isGuideLoaded;
+    std::function<void()> reStartGuide;
+    std::function<void()> stopGuide;
+
+    // Login road (Part 0.5).
+    std::function<bool()> isLoginWindowShown;
+    std::function<void()> closeOpeningVideoIfVisible;
+    std::function<void()> showLoginWindow;
+    std::function<void(const std::string& user, const std::string& token, int login)> CSSendLogin;
+    // Sends `CS_LoginPacket` with the given `LoginStr` (type `EPacket_CS_Login`, no reply awaited), and the
+    // field-less `CS_ZrkDelOrder`; both schemas belong to the login and common message modules.
+    std::function<void(const std::string& loginStr)> sendLoginPacket;
+    std::function<void()> sendZrkDelOrder;
+    // `setMainUINode` of `Day7TargetDataPool` with nothing (Part 0.27).
+    std::function<void()> clearDay7TargetMainNode;
+
+    // Player state (Part 0.5): identity for payments and role reports; server time (Part 2.109); the
+    // moment a counter is full (`getAutoIncValueTime`, 0 when full or unknown).
+    std::function<PlayerInfo()> playerInfo;
+    std::function<std::int64_t()> serverTime;
+    std::function<std::int64_t(AutoIncCounter counter)> getAutoIncValueTime;
+    // `getAllLandLeftTime` of `JinDiData` (Part 0.31); nothing while the training module is not loaded.
+    std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
+};
+
+Hooks& get();
+// Every hook back to its default.
+void reset();
+
+}  // namespace CoreHooks

@@ -1,0 +1,127 @@
+#include "app/global/TimerMgr.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace TimerMgr {
+namespace {
+
+struct State {
+    int Index = 1;
+    engine::Scheduler::Handle m_tickID = 0;
+    std::map<int, std::shared_ptr<TimerData>> TimerMgrList;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+engine::Scheduler& scheduler() {
+    return engine::Director::get().scheduler();
+}
+
+}  // namespace
+
+int SetTimer(const std::shared_ptr<TimerData>& timer) {
+    if (!timer || !(timer->elapse > 0)) {
+        return 0;
+    }
+    State& s = state();
+    timer->TimerMgrHandle = ++s.Index;
+    timer->createTime = engine::Clock::nowSeconds();
+    s.TimerMgrList[timer->TimerMgrHandle] = timer;
+    if (!isTicking()) {
+        s.m_tickID = scheduler().schedule([](double) { tick(); }, 1.0);
+    }
+    return timer->TimerMgrHandle;
+}
+
+void KillTimerMgr(int handle) {
+    state().TimerMgrList.erase(handle);
+}
+
+std::shared_ptr<TimerData> GetTimerByHand(int handle) {
+    const auto& list = state().TimerMgrList;
+    const auto it = list.find(handle);
+    return it == list.end() ? nullptr : it->second;
+}
+
+std::int64_t GetElapseTimeByHand(int handle) {
+    const auto timer = GetTimerByHand(handle);
+    return timer ? engine::Clock::nowSeconds() - timer->createTime : 0;
+}
+
+void Stop() {
+    State& s = state();
+    if (s.m_tickID != 0) {
+        scheduler().unschedule(s.m_tickID);
+    }
+    s.m_tickID = 0;
+    s.TimerMgrList.clear();
+}
+
+void tick() {
+    const std::int64_t now = engine::Clock::nowSeconds();
+    auto& list = state().TimerMgrList;
+    std::vector<int> handles;
+    handles.reserve(list.size());
+    for (const auto& entry : list) {
+        handles.push_back(entry.first);
+    }
+    // Every armed timer is stepped each tick. Stopping the walk at the first timer that ends would leave the
+    // others a second behind for each timer that ended before them, and countdowns would lose seconds.
+    for (const int handle : handles) {
+        const auto found = list.find(handle);
+        if (found == list.end()) {
+            continue;
+        }
+        const std::shared_ptr<TimerData> timer = found->second;
+        const double remaining =
+            static_cast<double>(timer->createTime) + timer->elapse - static_cast<double>(now);
+        if (timer->ctrl) {
+            timer->ctrl(formatTime(remaining));
+        }
+        if (timer->TimerMgrFrameFunc) {
+            timer->TimerMgrFrameFunc(handle, timer->args, remaining);
+        }
+        if (remaining > 0 || !list.contains(handle)) {
+            continue;
+        }
+        if (timer->TimerMgrFunc) {
+            timer->TimerMgrFunc(handle, timer->args);
+        }
+        list.erase(handle);
+    }
+}
+
+bool isTicking() {
+    const State& s = state();
+    return s.m_tickID != 0 && scheduler().isScheduled(s.m_tickID);
+}
+
+std::size_t armedCount() {
+    return state().TimerMgrList.size();
+}
+
+int lastHandle() {
+    return state().Index;
+}
+
+std::string formatTime(double seconds) {
+    const auto whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0LL;
+    return fmt::format("{:02d}:{:02d}:{:02d}", whole / 3600, whole % 3600 / 60, whole % 60);
+}
+
+void reset() {
+    Stop();
+    state().Index = 1;
+}
+
+}  // namespace TimerMgr

@@ -1,0 +1,101 @@
+#include "app/module.h"
+
+#include "app/ModuleRegistry.h"
+
+const std::vector<std::string>& GameScriptConfig() {
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> modules{
+            // Message schemas; the seventh entry is the bag manager, listed again with the item model.
+            "app/public/ArenaPacket",
+            "app/public/CommonPacket",
+            "app/public/ShopPacket",
+            "app/public/InventoryPacket",
+            "app/public/PlayerPacket",
+            "app/public/DupPacket",
+            "app/public/bagsystem/BagMgr",
+            "app/public/FormationPacket",
+            "app/public/MissionCDPacket",
+            "app/public/WanFaPackets",
+            "app/public/FriendPacket",
+            "app/public/FactionPacket",
+            "app/public/HallOfFamePacket",
+            "app/public/MammonPacket",
+            "app/public/CopperBirdPavilionPacket",
+            "app/public/HandBookPacket",
+            "app/public/TitlePacket",
+            "app/public/KFPacket",
+            "app/public/TimeLimitPreferentialPacket",
+            "app/public/SubmitArenaPacket",
+            "app/public/TeamPacket",
+            "app/public/CrossFunctionPacket",
+            "app/public/AQPacket",
+            "app/public/SeaShipPackets",
+            "app/public/MiningPackets",
+            "app/public/ShenHePacket",
+            "app/public/legionBossPacket",
+            "app/public/KFArenaPacket",
+            // Config parse extension.
+            "app/public/GameDataParseEx",
+            // Item model.
+            "app/public/bagsystem/itemloader",
+            "app/public/bagsystem/item",
+            "app/public/bagsystem/partner_item",
+            "app/public/bagsystem/equip_item",
+            "app/public/bagsystem/fabao_item",
+            "app/public/bagsystem/Bag",
+            "app/public/bagsystem/BagMgr",
+            "app/public/bagsystem/FormationRumtime",
+            // Main scene.
+            "app/scene/MainScene",
+        };
+        for (int part = 1; part <= 8; ++part) {
+            modules.push_back("app/data/MonsterDefine" + std::to_string(part));
+        }
+        const char* const mainScreen[] = {
+            "app/ui/MainModule/RedPoint",
+            "app/ui/MainModule/Init",
+            "app/ui/bag/Init",
+            "app/ui/knight/Init",
+            "app/ui/treasure/Init",
+            "app/ui/battle/BattleUI",
+            "app/ui/battle/BattleBeforeAnim",
+            "app/ui/MainModule/StartBarUI",
+            "app/ui/shenjiang_shop/Init",
+            "app/ui/wujiangchengzhang/Init",
+            "app/ui/wujiangchengzhang/chooseheroui",
+            "app/ui/wujiangchengzhang/chengzhangmainUI",
+            "app/ui/wujiangchengzhang/PeiYangSelectUI",
+            "app/ui/wujiangchengzhang/WJTuPoOkUI",
+            "app/ui/wujiangchengzhang/WJTianMingOkUI",
+            "app/ui/wujiangchengzhang/WJHunLingUI",
+            "app/ui/wujiangchengzhang/WJHunLingOkUI",
+            "app/ui/wujiangchengzhang/WJHunLingAllUI",
+            "app/ui/chat/ChatUI",
+            "app/ui/chat/ChatSlotUI",
+        };
+        modules.insert(modules.end(), std::begin(mainScreen), std::end(mainScreen));
+        // The feature modules are appended here as their areas are built, each after the modules whose
+        // registrations it uses while it loads.
+        modules.push_back("app/ui/shareCharge/shareChargeMsg");
+        return modules;
+    }();
+    return list;
+}
+
+const std::vector<std::string>& loginPhaseModules() {
+    static const std::vector<std::string> modules{"app/scene/LoginScene", "app/ui/MsgBoxMgr/Init",
+                                                  "app/ui/LoginModule/Init"};
+    return modules;
+}
+
+void reloadScript() {
+    for (const std::string& path : loginPhaseModules()) {
+        ModuleRegistry::require(path);
+    }
+}
+
+namespace GameModule {
+void init() {
+    reloadScript();
+}
+}  // namespace GameModule

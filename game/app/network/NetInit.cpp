@@ -1,0 +1,210 @@
+#include "app/network/NetInit.h"
+
+#include "app/global/AsynMsgCall.h"
+#include "app/global/CoreHooks.h"
+#include "app/network/LoginMgr.h"
+#include "config/Config.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+struct State {
+    ConnectCallback pendingOpen;
+    ConnectCallback pendingFail;
+    int awaitedId = 0;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+engine::net::NetManager& net() {
+    return engine::net::NetManager::GetShareNetManager();
+}
+
+void forgetPending() {
+    state().pendingOpen = nullptr;
+    state().pendingFail = nullptr;
+}
+
+void onReceive(int id) {
+    if (id == 2) {
+        return;
+    }
+    auto& hooks = CoreHooks::get();
+    State& s = state();
+    if (hooks.hasRunningScene() && hooks.isWaitingLayerVisible() && id == s.awaitedId &&
+        hooks.isGuideLoaded()) {
+        hooks.hideWaitingLayer();
+        s.awaitedId = 0;
+        hooks.reStartGuide();
+    }
+    AsynMsgCall::onMessage(id);
+}
+
+void onLost() {
+    LoginMgr& login = LoginMgr::get();
+    if (login.isGameServer) {
+        login.isGameServer = false;
+    } else {
+        login.isGameServer = false;
+        login.isLoginServer = false;
+    }
+    // Taken first: the failure callback may connect again and leave a new pending pair.
+    const ConnectCallback fail = std::move(state().pendingFail);
+    forgetPending();
+    if (fail) {
+        fail();
+    }
+    auto& hooks = CoreHooks::get();
+    if (!hooks.hasRunningScene()) {
+        return;
+    }
+    if (hooks.isWaitingLayerVisible()) {
+        hooks.hideWaitingLayer();
+    }
+    if (hooks.isLoginScene()) {
+        hooks.showMsgBox(110013);
+    } else {
+        hooks.showReconnectBox();
+    }
+}
+
+}  // namespace
+
+std::set<int>& NETPACKETSKIP() {
+    static std::set<int> ids;
+    return ids;
+}
+
+void ConnectToServer(ConnectCallback onOpen, ConnectCallback onFail, bool forceClose) {
+    if (forceClose) {
+        net().close();
+    }
+    if (net().getReadyState() == NetStateOpen) {
+        if (onOpen) {
+            onOpen();
+        }
+        return;
+    }
+    state().pendingOpen = std::move(onOpen);
+    state().pendingFail = std::move(onFail);
+    const LoginMgr& login = LoginMgr::get();
+    const std::string host = login.isLoginServer ? login.gameserverip : login.LoginSeverIp;
+    const int port = login.isLoginServer ? login.gameserverport : login.LoginSeverPort;
+    if (host.empty()) {
+        CoreHooks::get().showTips("服务器维护中!!!");
+    } else {
+        net().connect(host, port);
+    }
+    const std::string rule(62, '=');
+    engine::log::info("{}", rule);
+    engine::log::info("Connect IP And Port: \t{}\t{}", host, port);
+    engine::log::info("{}", rule);
+}
+
+void ConnectLoginServer(ConnectCallback onOpen, bool reset) {
+    if (reset) {
+        LoginMgr::get().isLoginServer = false;
+        LoginMgr::get().isGameServer = false;
+    }
+    ConnectToServer(
+        [onOpen = std::move(onOpen)] {
+            LoginMgr::get().isLoginServer = true;
+            LoginMgr::get().isGameServer = false;
+            if (onOpen) {
+                onOpen();
+            }
+            engine::log::info("success");
+        },
+        [] { engine::log::info("fail"); }, reset);
+}
+
+void ConnectGameServer(ConnectCallback onOpen) {
+    ConnectToServer(
+        [onOpen = std::move(onOpen)] {
+            LoginMgr::get().isGameServer = true;
+            LoginMgr::get().isLoginServer = false;
+            if (onOpen) {
+                onOpen();
+            }
+        },
+        [] {}, true);
+}
+
+int GetServerSatate() {
+    return net().getReadyState();
+}
+
+void ConnectCallBack(const std::string& eventName, int value) {
+    if (eventName == "NetStateConnecting" || eventName == "onSendPacket") {
+        return;
+    }
+    if (eventName == "NetStateOpen") {
+        const ConnectCallback open = std::move(state().pendingOpen);
+        forgetPending();
+        if (open) {
+            open();
+        }
+        return;
+    }
+    if (eventName == "onReceivePacket") {
+        onReceive(value);
+        return;
+    }
+    onLost();
+}
+
+int getTargetRetCmd() {
+    return state().awaitedId;
+}
+
+namespace NetDetail {
+
+int sendTimes(int typeId) {
+    if (typeId < 523 || NETPACKETSKIP().contains(typeId)) {
+        return 1;
+    }
+    return std::max(1, Config::get().SENDPACKETNUM);
+}
+
+void afterSend(int typeId, int awaitedId) {
+    if (typeId == 1 || awaitedId == 0) {
+        return;
+    }
+    state().awaitedId = awaitedId;
+    CoreHooks::get().showWaitingLayer();
+}
+
+bool isOpen() {
+    return net().getReadyState() == NetStateOpen;
+}
+
+}  // namespace NetDetail
+
+namespace ScriptPacketManager {
+
+const engine::net::SchemaInfo* GetScriptPacketDefine(int typeId) {
+    return net().registry().schemaOf(static_cast<std::uint16_t>(typeId));
+}
+
+}  // namespace ScriptPacketManager
+
+namespace NetInit {
+
+void onModuleLoad() {
+    net().registerEventScript(ConnectCallBack);
+}
+
+void reset() {
+    state() = State{};
+    NETPACKETSKIP().clear();
+    LoginMgr::get().reset();
+}
+
+bool hasPendingCallbacks() {
+    return state().pendingOpen != nullptr || state().pendingFail != nullptr;
+}
+
+}  // namespace NetInit

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/net/NetManager.h"
+#include "engine/net/Schema.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+// The connection layer and the message registry (Part "connection layer and message registry" of the
+// runtime core), over the engine's NetManager. One connection at a time: first the login server, then the
+// chosen game server. The layer turns the transport's events into the client's reactions and sends messages
+// with the repeat rule and the waiting layer.
+
+using engine::net::NetStateClosed;
+using engine::net::NetStateConnecting;
+using engine::net::NetStateError;
+using engine::net::NetStateNone;
+using engine::net::NetStateOpen;
+
+// Ids that always go once, whatever SENDPACKETNUM says.
+std::set<int>& NETPACKETSKIP();
+
+using ConnectCallback = std::function<void()>;
+
+// Connects (see the Part): force-close first when asked; when already open, calls onOpen at once and keeps
+// the pending pair; otherwise the pair becomes the pending one and the address follows isLoginServer.
+void ConnectToServer(ConnectCallback onOpen, ConnectCallback onFail, bool forceClose);
+void ConnectLoginServer(ConnectCallback onOpen = nullptr, bool reset = false);
+void ConnectGameServer(ConnectCallback onOpen = nullptr);
+int GetServerSatate();
+// The one function registered with the transport.
+void ConnectCallBack(const std::string& eventName, int value);
+// The awaited reply id, 0 when none.
+int getTargetRetCmd();
+
+namespace NetDetail {
+// How many times a message of this id is handed to the transport.
+int sendTimes(int typeId);
+// The waiting-layer rule after a send: not for id 1, only with an awaited id.
+void afterSend(int typeId, int awaitedId);
+bool isOpen();
+}  // namespace NetDetail
+
+// Sends the message under the type id; nothing at all while the connection is not open. Ids below 523 and
+// those in NETPACKETSKIP go once, others SENDPACKETNUM times. With an awaited reply id (0: none) the waiting
+// layer shows until that reply arrives, except for id 1.
+template <engine::net::Schema S>
+void SendGamePacket(int typeId, const S& msg, int awaitedId = 0) {
+    if (!NetDetail::isOpen()) {
+        return;
+    }
+    auto& net = engine::net::NetManager::GetShareNetManager();
+    const auto id = static_cast<std::uint16_t>(typeId);
+    const std::vector<std::uint8_t> frame = engine::net::encodeFrame(id, msg);
+    if (frame.empty()) {
+        return;
+    }
+    const int times = NetDetail::sendTimes(typeId);
+    for (int i = 0; i < times; ++i) {
+        net.sendFrame(id, frame, awaitedId);
+    }
+    NetDetail::afterSend(typeId, awaitedId);
+}
+
+// The handler registry: type id -> {schema, handler}; a second registration replaces the first, a missing
+// handler is a programming error.
+namespace ScriptPacketManager {
+
+template <engine::net::Schema S>
+void RegistScriptPacket(int typeId, std::function<void(const S&)> handler) {
+    engine::net::NetManager::GetShareNetManager().registry().regist<S>(static_cast<std::uint16_t>(typeId),
+                                                                       std::move(handler));
+}
+
+// The schema bound to the id, or null.
+const engine::net::SchemaInfo* GetScriptPacketDefine(int typeId);
+
+}  // namespace ScriptPacketManager
+
+namespace NetInit {
+// Registers ConnectCallBack with the transport (the module load).
+void onModuleLoad();
+// Pending callbacks, awaited id and NETPACKETSKIP back to the start; the login record is reset too.
+void reset();
+bool hasPendingCallbacks();
+}  // namespace NetInit

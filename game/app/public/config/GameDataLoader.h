@@ -1,0 +1,303 @@
+#pragma once
+
+// The one way to the config tables: `data/<name>.json` loaded through the search paths on first use and kept
+// for the run. A JSON array is a list keyed 1..n; an object's numeric keys are row keys and its other keys
+// named sections. Typed views (TableView<Row>) are built once per table and row type and are the shared,
+// writable row objects: a write through one reader is seen by every later reader.
+
+#include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
+#include "engine/base/Crash.h"
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace gamedata {
+
+// A table that cannot be served (no data file, unreadable file, refused name). It ends the caller's action
+// and reaches the crash boundary; the loader has logged it with the table's name before throwing.
+class ConfigError : public engine::ScriptError {
+  public:
+    ConfigError(std::string table, const std::string& message);
+    const std::string& table() const noexcept { return table_; }
+
+  private:
+    std::string table_;
+};
+
+// A row id as callers have it: a number, or a numeric text from a message field. Anything else finds no row.
+class TableId {
+  public:
+    TableId() = default;
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) TableId(T value)
+        : value_(static_cast<std::int64_t>(value)), text_(std::to_string(value)) {}
+    TableId(double value);
+    TableId(std::string_view text);
+    TableId(const char* text) : TableId(std::string_view(text == nullptr ? "" : text)) {}
+    TableId(const std::string& text) : TableId(std::string_view(text)) {}
+
+    const std::optional<std::int64_t>& value() const { return value_; }
+    // For messages: the id as it was given.
+    const std::string& text() const { return text_; }
+
+  private:
+    std::optional<std::int64_t> value_;
+    std::string text_;
+};
+
+// A loaded table as the data file gave it. Read-only for readers: writes go through the typed views.
+class ConfigTable {
+  public:
+    using RowPtr = std::shared_ptr<Json>;
+    using Rows = std::map<std::int64_t, RowPtr>;
+    using Sections = std::map<std::string, RowPtr, std::less<>>;
+
+    explicit ConfigTable(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    const Json* row(std::int64_t key) const;
+    const Json* row(const TableId& id) const;
+    const Json* section(std::string_view sectionName) const;
+    const Rows& rows() const { return rows_; }
+    const Sections& sections() const { return sections_; }
+    std::size_t size() const { return rows_.size(); }
+    // Rows 1, 2, 3 ... up to the first missing key: what an in-order walk of a list table sees.
+    std::size_t sequenceLength() const;
+
+    // For the loader and its load passes.
+    Rows& mutableRows() { return rows_; }
+    Sections& mutableSections() { return sections_; }
+
+  private:
+    std::string name_;
+    Rows rows_;
+    Sections sections_;
+};
+
+class TableViewBase {
+  public:
+    virtual ~TableViewBase() = default;
+};
+
+// Converts one raw value into a typed row, reporting bad cells against the table.
+template <class Row>
+std::shared_ptr<Row> buildRow(const Json& raw, std::string_view table, std::string rowKey, int& budget) {
+    if constexpr (ColumnRow<Row>) {
+        if (!raw.is_object()) {
+            ReadContext context(table, rowKey, &budget);
+            context.error("the row is not a record; it is left out");
+            return nullptr;
+        }
+    }
+    auto row = std::make_shared<Row>();
+    ReadContext context(table, std::move(rowKey), &budget);
+    readValue(raw, *row, context);
+    return row;
+}
+
+void reportSuppressedErrors(std::string_view table, int budget);
+
+template <class Row>
+class TableView final : public TableViewBase {
+  public:
+    using RowPtr = std::shared_ptr<Row>;
+
+    explicit TableView(const ConfigTable& raw) : name_(raw.name()) {
+        int budget = kErrorBudget;
+        for (const auto& [key, value] : raw.rows()) {
+            if (auto row = buildRow<Row>(*value, name_, std::to_string(key), budget)) {
+                rows_.emplace(key, std::move(row));
+            }
+        }
+        reportSuppressedErrors(name_, budget);
+    }
+
+    const std::string& name() const { return name_; }
+    // The shared row under the key, or null (silently) when there is none.
+    Row* find(std::int64_t key) const {
+        const auto found = rows_.find(key);
+        return found == rows_.end() ? nullptr : found->second.get();
+    }
+    Row* find(const TableId& id) const { return id.value() ? find(*id.value()) : nullptr; }
+    const std::map<std::int64_t, RowPtr>& rows() const { return rows_; }
+    std::size_t size() const { return rows_.size(); }
+    // Rows 1, 2, 3 ... up to the first missing key.
+    std::vector<Row*> sequence() const {
+        std::vector<Row*> result;
+        for (std::int64_t key = 1;; ++key) {
+            Row* row = find(key);
+            if (row == nullptr) {
+                return result;
+            }
+            result.push_back(row);
+        }
+    }
+
+    static constexpr int kErrorBudget = 20;
+
+  private:
+    std::string name_;
+    std::map<std::int64_t, RowPtr> rows_;
+};
+
+enum class DevicePlatform { Desktop, Android, IOS };
+
+class GameDataLoader {
+  public:
+    static GameDataLoader& get();
+
+    GameDataLoader(const GameDataLoader&) = delete;
+    GameDataLoader& operator=(const GameDataLoader&) = delete;
+
+    // Start-up hook; nothing is preloaded.
+    void init() {}
+
+    // The whole raw table, loading it on first use; null for an empty name. Throws ConfigError when the
+    // table cannot be served.
+    const ConfigTable* getTable(std::string_view name);
+    // The raw row under the id, or null (silently) when there is none or the id is not numeric.
+    const Json* getConfigByID(std::string_view name, const TableId& id);
+    // Loads the table unless it is cached already or the name is empty.
+    void loadData(std::string_view name);
+    bool isLoaded(std::string_view name) const;
+    // Drops the table and loads it again; for the monster table only the merged table is dropped.
+    void reloadConfig(std::string_view name);
+
+    // The shared typed view of a table, built on first use.
+    template <class Row>
+    TableView<Row>& table(std::string_view name) {
+        Entry& cached = entry(name);
+        auto& slot = cached.views[std::type_index(typeid(Row))];
+        if (!slot) {
+            noteSecondRowType(cached, name, typeid(Row));
+            slot = std::make_unique<TableView<Row>>(*cached.raw);
+        }
+        return static_cast<TableView<Row>&>(*slot);
+    }
+    template <class Row>
+    requires requires { Row::kTable; }
+    TableView<Row>& table() { return table<Row>(Row::kTable); }
+
+    // The shared typed row, or null (silently) when the table has none under the id.
+    template <class Row>
+    Row* row(std::string_view name, const TableId& id) {
+        if (name.empty()) {
+            return nullptr;
+        }
+        return table<Row>(name).find(id);
+    }
+    template <class Row>
+    requires requires { Row::kTable; }
+    Row* row(const TableId& id) { return row<Row>(Row::kTable, id); }
+
+    // For readers that assume the row exists: a missing row is logged with the reader's name and the caller
+    // skips its work instead of failing.
+    template <class Row>
+    Row* requireRow(std::string_view name, const TableId& id, std::string_view reader) {
+        Row* found = row<Row>(name, id);
+        if (found == nullptr) {
+            reportMissingRow(name, id, reader);
+        }
+        return found;
+    }
+    template <class Row>
+    requires requires { Row::kTable; }
+    Row* requireRow(const TableId& id, std::string_view reader) {
+        return requireRow<Row>(Row::kTable, id, reader);
+    }
+
+    // A named section of a table (`Group` of `dup_daliy`), typed and shared like rows; null when absent.
+    template <class T>
+    T* section(std::string_view name, std::string_view sectionName) {
+        Entry& cached = entry(name);
+        const auto key = std::make_pair(std::string(sectionName), std::type_index(typeid(T)));
+        if (const auto found = cached.sections.find(key); found != cached.sections.end()) {
+            return static_cast<T*>(found->second.get());
+        }
+        const Json* raw = cached.raw->section(sectionName);
+        if (raw == nullptr) {
+            return nullptr;
+        }
+        int budget = TableView<T>::kErrorBudget;
+        std::shared_ptr<T> value = buildRow<T>(*raw, name, std::string(sectionName), budget);
+        reportSuppressedErrors(name, budget);
+        if (!value) {
+            return nullptr;
+        }
+        T* result = value.get();
+        cached.sections.emplace(key, std::move(value));
+        return result;
+    }
+
+    // Where tables are read from, relative to the search paths or absolute; "data/" by default.
+    void setDataFolder(std::string folder);
+    const std::string& dataFolder() const { return dataFolder_; }
+    // Review mode and platform as they stand when `level_limit` first loads decide its VIP override.
+    void setReviewMode(bool on) { reviewMode_ = on; }
+    void setPlatform(DevicePlatform platform) { platform_ = platform; }
+
+    // Drops every cached table and view and restores the default settings (tests).
+    void reset();
+
+    // A name from data may not leave the data folder.
+    static bool isAcceptedTableName(std::string_view name);
+
+  private:
+    GameDataLoader() = default;
+
+    struct Entry {
+        std::shared_ptr<ConfigTable> raw;
+        std::map<std::type_index, std::unique_ptr<TableViewBase>> views;
+        std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> sections;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    Entry& entry(std::string_view name);
+    std::shared_ptr<ConfigTable> loadFile(std::string_view name);
+    std::shared_ptr<ConfigTable> mergeMonsterParts();
+    void applyReviewOverride(ConfigTable& table) const;
+    void noteSecondRowType(const Entry& cached, std::string_view name, const std::type_info& type) const;
+    static void reportMissingRow(std::string_view name, const TableId& id, std::string_view reader);
+
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> cache_;
+    std::string dataFolder_ = "data/";
+    bool reviewMode_ = false;
+    DevicePlatform platform_ = DevicePlatform::Desktop;
+};
+
+// Shorthands over the one loader.
+inline GameDataLoader& loader() {
+    return GameDataLoader::get();
+}
+
+// `split` of the runtime: pieces between literal matches of the separator (empty pieces kept); nothing for an
+// empty separator.
+std::optional<std::vector<std::string>> split(std::string_view text, std::string_view separator);
+
+// `sjzdenc`: the old tower's group rewards by the group's last floor; `enclist` holds one reward list per
+// star tier (tier t stands for 3t stars).
+struct SjzdEncRow {
+    static constexpr std::string_view kTable = "sjzdenc";
+    std::int64_t defineid = 0;
+    std::vector<std::vector<RewardRecord>> enclist;
+};
+HG_CONFIG_ROW(SjzdEncRow, defineid, enclist);
+
+// `GetSjzdEncList`: the row of the group that holds the floor (floors 1-3 row 3, 4-6 row 6 ...); null for
+// floor 0 or below and for a missing row.
+SjzdEncRow* GetSjzdEncList(std::int64_t floor);
+
+}  // namespace gamedata

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The channel SDK bridge (Part "channel SDK bridge" of the runtime core). Every native call goes through the
+// launcher's bridge wrappers; a desktop build has no native side, so each operation falls back to its fixed
+// default. Asynchronous answers (SDK login, payment, App Store) arrive as native answers by name:
+//   "LoginSdk" (Android login answer, a JSON text or record), "LoginSuccessCallback" ({userId, token}, iOS),
+//   "doPay" (Android payment answer), "iapTransaction" ({state, transactionId, productId, receipt}),
+//   "iapProducts" ({errorString} or {}), "goBack", "goExitGame".
+namespace SdkMgr {
+
+using LoginCallback = std::function<void(const std::string& userId, const std::string& token,
+                                         const std::string& data, const std::string& msg)>;
+
+struct PayOrder {
+    std::string serial;
+    double worth_money = 0;  // yuan
+    std::string goods;       // product id
+    std::string cl_name;
+    std::string first_desc;
+    std::vector<std::string> args;
+    // SC_ZrkOrderRePay fields.
+    std::string productid;
+    std::string order;
+};
+
+// Prices in cents of the nine App Store products, in the order of their ids (Config's deployment settings).
+inline constexpr std::array<int, 9> ProductKeyValue{600, 3000, 5000, 12800, 28800, 54800, 64800, 5000, 8800};
+
+struct State {
+    std::string userId;
+    std::string token;
+    LoginCallback pendingLogin;
+    std::string halvornData;
+    bool isLoadedProducts = false;
+    bool curSwitchUser = false;
+    // Transaction id -> {key, price, data}.
+    nlohmann::json AppleOrderList = nlohmann::json::object();
+    int productLoadAttempts = 0;
+};
+State& state();
+
+// A failed product load is tried again after this delay, at most this many times.
+inline constexpr double kProductRetryDelaySeconds = 5.0;
+inline constexpr int kProductRetryLimit = 5;
+
+void LoginSdk(LoginCallback callback = nullptr);
+void LoginOut();
+std::string getIMEI();
+std::string getIDFA();
+std::string getChannelId();
+std::string getSubChannelId();
+int isLogin();
+std::string getUserId();
+std::string getToken();
+std::string getDataJson();
+void setStatusBar(int value);
+std::optional<nlohmann::json> submitRoleInfo(int infoType, const std::string& roleId,
+                                             const std::string& roleName, int level, int zoneId,
+                                             const std::string& zoneName, const std::string& createTime,
+                                             const std::optional<std::string>& extra = std::nullopt);
+void doPay(const PayOrder& order);
+void doNotCompletedHalvornOrder(const PayOrder& order);
+void halvornPaymentConsume(const std::string& orderId, const std::string& message);
+void IosIAPInit();
+void loadProducts();
+void validateOrder(const std::string& productId, const std::string& receipt);
+void orderChare();
+void enterMain();
+void sdkExit();
+struct NativeValue {
+    nlohmann::json value;
+    bool ok = false;
+};
+std::optional<NativeValue> shareWeChatText(const std::string& text, const std::string& callback, int scene);
+void openStoreInApp(std::function<void(int)> callback);
+nlohmann::json copy(const std::string& text);
+nlohmann::json openWeiXin();
+nlohmann::json switchUser();
+nlohmann::json plHideSwitchBtn(bool visible);
+
+// The answers, as the native side delivers them.
+void onLoginAnswer(const nlohmann::json& answer);
+void onPayAnswer(const nlohmann::json& answer);
+void onTransaction(const nlohmann::json& transaction);
+void onProductsLoaded(const nlohmann::json& answer);
+
+// Registers the ENTER_MAIN listener and the native answer handlers (the module load).
+void onModuleLoad();
+void reset();
+
+}  // namespace SdkMgr
+
+// Called by the native side by name.
+void LoginSuccessCallback(const std::string& userId, const std::string& token);
+void goToLogin();
+void goBack();
+void goExitGame();

@@ -1,0 +1,205 @@
+#include "launcher/FileList.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool readName(const Json& record, std::string_view source, std::string& out) {
+    const auto it = record.find("name");
+    if (it == record.end() || !it->is_string()) {
+        engine::log::error("file list {}: an entry has no name", source);
+        return false;
+    }
+    out = it->get<std::string>();
+    if (!isSafeListName(out)) {
+        engine::log::error("file list {}: refused the name \"{}\" (outside the update root)", source, out);
+        return false;
+    }
+    return true;
+}
+
+bool readFiles(const Json& list, std::string_view source, std::vector<FileInfo>& out) {
+    if (!list.is_array()) {
+        engine::log::error("file list {}: fileInfoList is not a list", source);
+        return false;
+    }
+    for (const Json& entry : list) {
+        FileInfo info;
+        if (!entry.is_object() || !readName(entry, source, info.name)) {
+            return false;
+        }
+        const auto code = entry.find("code");
+        const auto size = entry.find("size");
+        if (code == entry.end() || !code->is_string()) {
+            engine::log::error("file list {}: {} has no digest", source, info.name);
+            return false;
+        }
+        info.code = code->get<std::string>();
+        if (size != entry.end()) {
+            if (!size->is_number() || size->get<double>() < 0) {
+                engine::log::error("file list {}: {} has a bad size", source, info.name);
+                return false;
+            }
+            info.size = size->get<std::int64_t>();
+        }
+        out.push_back(std::move(info));
+    }
+    return true;
+}
+
+std::int64_t versionPart(std::string_view part) {
+    std::int64_t value = 0;
+    std::from_chars(part.data(), part.data() + part.size(), value);
+    return value;
+}
+
+std::vector<std::string_view> splitDots(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto dot = text.find('.', start);
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) {
+            return parts;
+        }
+        start = dot + 1;
+    }
+}
+
+}  // namespace
+
+bool isSafeListName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const auto slash = name.find('/', start);
+        const auto part =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> pathInsideRoot(const std::string& root, std::string_view name) {
+    if (!isSafeListName(name)) {
+        engine::log::error("update: refused the name \"{}\" (outside the update root)", name);
+        return std::nullopt;
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path base = fs::weakly_canonical(fs::path(root), error);
+    if (error) {
+        engine::log::error("update: the update root \"{}\" cannot be resolved: {}", root, error.message());
+        return std::nullopt;
+    }
+    const fs::path full = fs::weakly_canonical(base / fs::path(std::string(name)), error);
+    if (error) {
+        engine::log::error("update: \"{}\" cannot be resolved: {}", name, error.message());
+        return std::nullopt;
+    }
+    const auto [rootEnd, fullIt] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+    if (rootEnd != base.end() || fullIt == full.end()) {
+        engine::log::error("update: refused \"{}\": it resolves outside the update root", name);
+        return std::nullopt;
+    }
+    std::string text = root;
+    if (!text.empty() && text.back() != '/') {
+        text += '/';
+    }
+    return text + std::string(name);
+}
+
+std::optional<FileList> FileList::parse(std::string_view text, std::string_view source) {
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::log::error("file list {}: not a JSON object", source);
+        return std::nullopt;
+    }
+    FileList list;
+    const auto version = json.find("version");
+    if (version != json.end()) {
+        if (!version->is_string()) {
+            engine::log::error("file list {}: version is not a text", source);
+            return std::nullopt;
+        }
+        list.version = version->get<std::string>();
+    }
+    const auto appVersion = json.find("appVersion");
+    if (appVersion != json.end() && appVersion->is_number()) {
+        list.appVersion = appVersion->get<std::int64_t>();
+        list.hasAppVersion = true;
+    }
+    if (const auto skip = json.find("skipVersion"); skip != json.end() && skip->is_array()) {
+        for (const Json& entry : *skip) {
+            if (entry.is_string()) {
+                list.skipVersion.push_back(entry.get<std::string>());
+            } else if (entry.is_number()) {
+                list.skipVersion.push_back(entry.dump());
+            }
+        }
+    }
+    if (const auto dirs = json.find("dirPaths"); dirs != json.end()) {
+        if (!dirs->is_array()) {
+            engine::log::error("file list {}: dirPaths is not a list", source);
+            return std::nullopt;
+        }
+        for (const Json& entry : *dirs) {
+            std::string name;
+            if (!entry.is_object() || !readName(entry, source, name)) {
+                return std::nullopt;
+            }
+            list.dirPaths.push_back(std::move(name));
+        }
+    }
+    if (const auto files = json.find("fileInfoList"); files != json.end()) {
+        if (!readFiles(*files, source, list.fileInfoList)) {
+            return std::nullopt;
+        }
+    }
+    if (const auto isTest = json.find("isTest"); isTest != json.end() && isTest->is_boolean()) {
+        list.isTest = isTest->get<bool>();
+    }
+    return list;
+}
+
+std::optional<FileList> FileList::readFile(const std::string& path) {
+    const auto text = engine::FileUtils::get().getStringFromFile(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    return parse(*text, path);
+}
+
+int compareVersion(std::string_view a, std::string_view b) {
+    if (a == b) {
+        return 0;
+    }
+    const auto left = splitDots(a);
+    const auto right = splitDots(b);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::int64_t l = i < left.size() ? versionPart(left[i]) : 0;
+        const std::int64_t r = i < right.size() ? versionPart(right[i]) : 0;
+        if (l != r) {
+            return l > r ? 2 : 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The hot-update file list ("flist"): JSON data, read and checked, never run.
+//
+//   { "version": "1.2.10", "appVersion": 3, "skipVersion": ["57"], "isTest": false,
+//     "dirPaths": [{"name": "res/ui"}],
+//     "fileInfoList": [{"name": "res/ui/login.json", "code": "<md5 hex>", "size": 1234}] }
+//
+// Every folder and file name must be a relative path inside the update root: no absolute path, no "..",
+// "." or empty part, no backslash. A list holding any other name is refused whole, with a logged error, so
+// that nothing is written, renamed or deleted outside the update root.
+struct FileInfo {
+    std::string name;
+    std::string code;
+    std::int64_t size = 0;
+};
+
+struct FileList {
+    std::string version;
+    std::int64_t appVersion = 0;
+    bool hasAppVersion = false;
+    std::vector<std::string> skipVersion;
+    std::vector<std::string> dirPaths;
+    std::vector<FileInfo> fileInfoList;
+    bool isTest = false;
+
+    // `source` names the list in log lines.
+    static std::optional<FileList> parse(std::string_view text, std::string_view source);
+    static std::optional<FileList> readFile(const std::string& path);
+};
+
+// Whether a name from a list is an acceptable relative path (see above).
+bool isSafeListName(std::string_view name);
+
+// root + name when the name is acceptable and the result stays inside root (also through symbolic links
+// that already exist); nothing, with a logged error, otherwise.
+std::optional<std::string> pathInsideRoot(const std::string& root, std::string_view name);
+
+// Compares two versions of three dot-separated numbers: 0 equal, 2 when a is newer, 1 when b is newer.
+int compareVersion(std::string_view a, std::string_view b);

@@ -1,0 +1,572 @@
+#include "launcher/LauncherScene.h"
+
+#include "app/AppEntry.h"
+#include "app/utils/function_utils_string.h"
+#include "config/Config.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Native.h"
+#include "launcher/Boot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kReadingText = "正在读取游戏信息";
+constexpr const char* kDots[] = {" .", " . .", " . . .", ""};
+
+std::string hostOf(const std::string& address) {
+    const auto scheme = address.find("://");
+    const auto start = scheme == std::string::npos ? 0 : scheme + 3;
+    const auto end = address.find('/', start);
+    return address.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string encodePath(const std::string& name) {
+    std::string out;
+    for (const auto& piece : function_utils_string::splitString(name, '/')) {
+        if (!out.empty()) {
+            out += '/';
+        }
+        out += function_utils_string::urlEncode(piece);
+    }
+    return out;
+}
+
+std::string stripUpd(const std::string& name) {
+    const std::string postfix = Launcher::updateFilePostfix;
+    return name.size() > postfix.size() && name.ends_with(postfix)
+               ? name.substr(0, name.size() - postfix.size())
+               : name;
+}
+
+}  // namespace
+
+std::shared_ptr<LauncherScene> LauncherScene::create(Options options) {
+    auto scene = std::make_shared<LauncherScene>(std::move(options));
+    scene->setup();
+    return scene;
+}
+
+LauncherScene::LauncherScene(Options options) : options_(std::move(options)) {
+    setName("LauncherScene");
+    if (!options_.enterApp) {
+        options_.enterApp = [] { AppEntry::load(); };
+    }
+    if (!options_.rerunBoot) {
+        options_.rerunBoot = [] { Boot::rerun(); };
+    }
+}
+
+std::string LauncherScene::sizeText(std::int64_t bytes) {
+    return std::to_string(bytes >= 1024 ? bytes / 1000 : bytes);
+}
+
+void LauncherScene::setup() {
+    updateRoot_ = Boot::updateRoot();
+    const auto& bases = Config::get().deployment.baseAddresses;
+    replacedHost_ = bases.empty() ? "" : hostOf(bases.front());
+    view_.errMsg.clear();
+    view_.innerUpgradeVisible = false;
+    view_.gameInitVisible = true;
+    chooseLogo();
+    dotIndex_ = 0;
+    dotElapsed_ = 0;
+    view_.gameInitText = std::string(kReadingText) + kDots[0];
+    addFallbackAddress();
+    scheduleUpdate([this](double dt) { tickDots(dt); });
+    std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+    Launcher::performWithDelayGlobal(
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->afterReading();
+            }
+        },
+        1.5);
+}
+
+void LauncherScene::chooseLogo() {
+    const Config& config = Config::get();
+    if (config.ISKVR_PACKAGE || config.ISPL_PACKAGE) {
+        if (config.KDSERVER) {
+            view_.logo = "login_LoginBaseEffect_ziyin_kd.csb";
+        } else if (config.IS_TALVIQ) {
+            view_.logo = "ui/background/denglu3.png";
+        } else if (config.ISPL_AB) {
+            view_.logo = "uieffect/logo_ashvendel/logo_ashvendel.ExportJson";
+        } else {
+            view_.logo = "login_LoginBaseEffect_ziyin_1.csb";
+        }
+        return;
+    }
+    view_.logo = "login_LoginBaseEffect.csb";
+}
+
+void LauncherScene::addFallbackAddress() {
+    auto& addresses = Launcher::server();
+    if (addresses.size() <= 1) {
+        return;
+    }
+    std::string fallback = addresses.front();
+    const auto at = replacedHost_.empty() ? std::string::npos : fallback.find(replacedHost_);
+    if (at != std::string::npos) {
+        fallback.replace(at, replacedHost_.size(), Config::get().deployment.fallbackHost);
+    }
+    addresses.push_back(fallback);
+    engine::log::info("AddUpdateServer:{}", fallback);
+}
+
+void LauncherScene::tickDots(double dt) {
+    dotElapsed_ += dt;
+    if (!view_.gameInitVisible || dotElapsed_ <= 0.25) {
+        return;
+    }
+    dotIndex_ = dotIndex_ % 4 + 1;
+    view_.gameInitText = std::string(kReadingText) + kDots[dotIndex_ - 1];
+    dotElapsed_ = 0;
+}
+
+void LauncherScene::afterReading() {
+    if (Config::get().USEOFFICIAL) {
+        startUpdateCheck();
+        return;
+    }
+    std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+    Launcher::initPlatform([weak](const std::string& answer) {
+        if (auto self = weak.lock()) {
+            self->onPlatformAnswer(answer);
+        }
+    });
+}
+
+void LauncherScene::onPlatformAnswer(const std::string& answer) {
+    if (answer == "1") {
+        startUpdateCheck();
+        Launcher::gameDataCollection(1);
+        return;
+    }
+    showBox(
+        "初始化平台失败,请重新启动游戏", [this] { endApp(); }, nullptr, 1);
+}
+
+bool LauncherScene::appVersionPasses(std::int64_t listAppVersion) {
+    const std::int64_t installed = Launcher::getAppVersionCode();
+    if (installed == listAppVersion) {
+        return true;
+    }
+    Launcher::removePath(updateRoot_);
+    endUpdate(installed < listAppVersion ? UpdateRetType::APPVER_ERROR : UpdateRetType::SUCCESSED);
+    return false;
+}
+
+void LauncherScene::startUpdateCheck() {
+    ++generation_;
+    phase_ = Phase::Checking;
+    if (!Launcher::state().needUpdate) {
+        enterApp();
+        return;
+    }
+    Launcher::mkDir(updateRoot_);
+    currentList_.reset();
+    const std::string currentPath = updateRoot_ + Launcher::fListName;
+    if (Launcher::fileExists(currentPath)) {
+        currentList_ = FileList::readFile(currentPath);
+        if (currentList_ && !appVersionPasses(currentList_->appVersion)) {
+            return;
+        }
+    }
+    const auto& packaged = Boot::SrcFlist();
+    if (!currentList_) {
+        if (!packaged) {
+            endUpdate(UpdateRetType::OTHER_ERROR);
+            return;
+        }
+        currentList_ = packaged;
+    }
+    if (packaged && compareVersion(packaged->version, currentList_->version) == 2) {
+        Launcher::removePath(updateRoot_);
+        auto self = shared_from_this();
+        options_.rerunBoot();
+        return;
+    }
+    const Config& config = Config::get();
+    std::string name = Launcher::fListName;
+    if (config.ISKVR_PACKAGE || config.ISPL_PACKAGE) {
+        name += "?timestamp=" + std::to_string(engine::Clock::nowSeconds());
+    }
+    request(name, Launcher::RequestType::FLIST);
+}
+
+void LauncherScene::request(const std::string& name, Launcher::RequestType type, double timeout) {
+    requestName_ = name;
+    requestType_ = type;
+    requestTimeout_ = timeout;
+    repeatRequest();
+}
+
+void LauncherScene::repeatRequest() {
+    const auto& addresses = Launcher::server();
+    const int index = Launcher::state().serverIndex;
+    if (index < 1 || static_cast<std::size_t>(index) > addresses.size()) {
+        endUpdate(UpdateRetType::NETWORK_ERROR);
+        return;
+    }
+    const Config& config = Config::get();
+    std::string address = addresses[static_cast<std::size_t>(index - 1)];
+    if (requestType_ == Launcher::RequestType::RES) {
+        address += encodePath(requestName_);
+        if (config.ISKVR_PACKAGE || config.ISPL_PACKAGE) {
+            address += "?ver=" + function_utils_string::urlEncode(newList_ ? newList_->version : "");
+        }
+    } else {
+        address += requestName_;
+    }
+    lastAddress_ = address;
+    engine::log::info("update request: {}", address);
+    const std::uint64_t generation = ++generation_;
+    std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+    auto done = [weak, generation](const engine::HttpResponse& response) {
+        if (auto self = weak.lock()) {
+            self->onAnswer(generation, response.ok, response.status, response.body);
+        }
+    };
+    auto& http = engine::HttpClient::get();
+    engine::HttpClient::RequestId id = 0;
+    if (requestType_ == Launcher::RequestType::RES) {
+        const auto target = pathInsideRoot(updateRoot_, requestName_ + Launcher::updateFilePostfix);
+        if (!target) {
+            endUpdate(UpdateRetType::OTHER_ERROR);
+            return;
+        }
+        std::filesystem::path parent = std::filesystem::path(*target).parent_path();
+        engine::FileUtils::get().createDirectory(parent.string());
+        id = http.getToFile(address, *target, requestTimeout_, std::move(done),
+                            [weak, generation](std::int64_t downloaded, std::int64_t) {
+                                auto self = weak.lock();
+                                if (self && self->generation_ == generation) {
+                                    self->bytesInTransfer_ = downloaded;
+                                    self->refreshProgress();
+                                }
+                            });
+    } else {
+        id = http.get(address, requestTimeout_, std::move(done));
+    }
+    if (id == 0) {
+        endUpdate(UpdateRetType::NETWORK_ERROR);
+    }
+}
+
+void LauncherScene::onAnswer(std::uint64_t generation, bool ok, long status, const std::string& body) {
+    if (generation != generation_ || phase_ == Phase::Interrupted) {
+        return;
+    }
+    auto self = shared_from_this();
+    if (ok && status == 200) {
+        if (requestType_ == Launcher::RequestType::FLIST) {
+            onNewList(body);
+        } else {
+            onFileDownloaded();
+        }
+        return;
+    }
+    if (ok) {
+        engine::log::info("http ret code:{} file:{}", status, requestName_);
+    }
+    nextAddress();
+}
+
+void LauncherScene::nextAddress() {
+    auto& index = Launcher::state().serverIndex;
+    ++index;
+    if (static_cast<std::size_t>(index) > Launcher::server().size()) {
+        endUpdate(UpdateRetType::NETWORK_ERROR);
+        return;
+    }
+    repeatRequest();
+}
+
+void LauncherScene::onNewList(const std::string& body) {
+    const std::string newPath = updateRoot_ + Launcher::fListName + Launcher::updateFilePostfix;
+    if (!Launcher::writefile(newPath, body)) {
+        endUpdate(UpdateRetType::NETWORK_ERROR);
+        return;
+    }
+    if (!step(Step::NewListWritten, Launcher::fListName)) {
+        return;
+    }
+    newList_ = FileList::readFile(newPath);
+    if (!newList_ || !newList_->hasAppVersion) {
+        endUpdate(UpdateRetType::NETWORK_ERROR);
+        return;
+    }
+    if (!appVersionPasses(newList_->appVersion)) {
+        return;
+    }
+    Config& config = Config::get();
+    const bool ios = isIos(config.platform);
+    (ios ? config.IOSTISHEN : config.ANDTISHEN) = false;
+    if (!newList_->skipVersion.empty()) {
+        const std::string build = Launcher::getAppBuildVersion();
+        for (const std::string& skip : newList_->skipVersion) {
+            if (skip == build) {
+                engine::log::info("skip tishen ver:{}", skip);
+                (ios ? config.IOSTISHEN : config.ANDTISHEN) = true;
+                endUpdate(UpdateRetType::SUCCESSED);
+                return;
+            }
+        }
+    }
+    if (newList_->version == currentList_->version) {
+        Launcher::removeFile(newPath);
+        endUpdate(UpdateRetType::SUCCESSED);
+        return;
+    }
+    view_.innerUpgradeVisible = true;
+    view_.gameInitVisible = false;
+    view_.downloadDesc = (currentList_->version.empty() ? "0" : currentList_->version) + "-" +
+                         (newList_->version.empty() ? "0" : newList_->version);
+    for (const std::string& dir : newList_->dirPaths) {
+        if (const auto path = pathInsideRoot(updateRoot_, dir)) {
+            Launcher::mkDir(*path);
+        }
+    }
+    buildPlan();
+    if (bytesNeeded_ == 0) {
+        bytesNeeded_ = 1;
+    }
+    phase_ = Phase::Asking;
+    showBox(
+        fmt::format("本次需要更新{}kb", sizeText(bytesNeeded_)),
+        [this] {
+            phase_ = Phase::Downloading;
+            fileIndex_ = 0;
+            fetchNextFile();
+        },
+        [this] { endApp(); }, 2);
+}
+
+bool LauncherScene::hasValidDigest(const std::string& path, const std::string& code) const {
+    const auto full = pathInsideRoot(updateRoot_, path);
+    return full && Launcher::checkFileWithMd5(*full, code);
+}
+
+void LauncherScene::buildPlan() {
+    downloadList_.clear();
+    readyList_.clear();
+    removalList_.clear();
+    bytesNeeded_ = 0;
+    bytesDone_ = 0;
+    bytesInTransfer_ = 0;
+    const auto& packaged = Boot::SrcFlist();
+    std::vector<FileInfo> oldEntries;
+    if (!(packaged && currentList_->version == packaged->version)) {
+        oldEntries = currentList_->fileInfoList;
+    }
+    for (const FileInfo& entry : newList_->fileInfoList) {
+        const std::string upd = entry.name + Launcher::updateFilePostfix;
+        const auto old = std::find_if(oldEntries.begin(), oldEntries.end(),
+                                      [&](const FileInfo& o) { return o.name == entry.name; });
+        bool needed = true;
+        if (old != oldEntries.end()) {
+            needed = old->code != entry.code;
+            oldEntries.erase(old);
+        } else if (packaged) {
+            needed =
+                std::none_of(packaged->fileInfoList.begin(), packaged->fileInfoList.end(),
+                             [&](const FileInfo& p) { return p.name == entry.name && p.code == entry.code; });
+        }
+        if (!needed) {
+            continue;
+        }
+        if (hasValidDigest(upd, entry.code)) {
+            readyList_.push_back(upd);
+        } else if (hasValidDigest(entry.name, entry.code)) {
+            // Committed by an update that was cut short before its list; nothing left to fetch.
+            continue;
+        } else {
+            downloadList_.push_back(entry);
+            bytesNeeded_ += entry.size;
+        }
+    }
+    removalList_ = std::move(oldEntries);
+}
+
+void LauncherScene::fetchNextFile() {
+    refreshProgress();
+    ++fileIndex_;
+    if (fileIndex_ <= downloadList_.size()) {
+        request(downloadList_[fileIndex_ - 1].name, Launcher::RequestType::RES);
+        return;
+    }
+    view_.progressText = "文件处理中";
+    std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+    Launcher::performWithDelayGlobal(
+        [weak] {
+            if (auto self = weak.lock()) {
+                self->commit();
+            }
+        },
+        0.1);
+}
+
+void LauncherScene::onFileDownloaded() {
+    const FileInfo& entry = downloadList_[fileIndex_ - 1];
+    const std::string upd = entry.name + Launcher::updateFilePostfix;
+    if (hasValidDigest(upd, entry.code)) {
+        readyList_.push_back(upd);
+        bytesDone_ += entry.size;
+        bytesInTransfer_ = 0;
+        if (!step(Step::FileDownloaded, entry.name)) {
+            return;
+        }
+        fetchNextFile();
+        return;
+    }
+    auto& index = Launcher::state().serverIndex;
+    ++index;
+    if (static_cast<std::size_t>(index) > Launcher::server().size()) {
+        Launcher::gameDataCollection(2000, "URL:" + lastAddress_ + "file:" + updateRoot_ + upd);
+        endUpdate(UpdateRetType::MD5_ERROR);
+        return;
+    }
+    repeatRequest();
+}
+
+void LauncherScene::refreshProgress() {
+    const std::int64_t done = bytesDone_ + bytesInTransfer_;
+    view_.percent =
+        bytesNeeded_ > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(bytesNeeded_) : 0;
+    view_.progressText = fmt::format("{}kb / {}kb", done / 1000, bytesNeeded_ / 1000);
+}
+
+void LauncherScene::commit() {
+    phase_ = Phase::Committing;
+    auto& files = engine::FileUtils::get();
+    for (const std::string& ready : readyList_) {
+        const auto from = pathInsideRoot(updateRoot_, ready);
+        const auto to = pathInsideRoot(updateRoot_, stripUpd(ready));
+        if (!from || !to || !files.renameFile(*from, *to)) {
+            endUpdate(UpdateRetType::OTHER_ERROR);
+            return;
+        }
+        if (!step(Step::FileCommitted, stripUpd(ready))) {
+            return;
+        }
+    }
+    for (const FileInfo& entry : removalList_) {
+        if (const auto path = pathInsideRoot(updateRoot_, entry.name)) {
+            Launcher::removeFile(*path);
+        }
+        if (!step(Step::FileRemoved, entry.name)) {
+            return;
+        }
+    }
+    const std::string newPath = updateRoot_ + Launcher::fListName + Launcher::updateFilePostfix;
+    const std::string currentPath = updateRoot_ + Launcher::fListName;
+    auto committed = FileList::readFile(newPath);
+    if (!committed || !files.renameFile(newPath, currentPath)) {
+        endUpdate(UpdateRetType::OTHER_ERROR);
+        return;
+    }
+    currentList_ = std::move(committed);
+    if (!step(Step::ListCommitted, Launcher::fListName)) {
+        return;
+    }
+    endUpdate(UpdateRetType::SUCCESSED);
+}
+
+bool LauncherScene::step(Step reached, const std::string& name) {
+    if (!options_.onStep || options_.onStep(reached, name)) {
+        return true;
+    }
+    ++generation_;
+    phase_ = Phase::Interrupted;
+    engine::log::info("update cut short after step {} ({})", static_cast<int>(reached), name);
+    return false;
+}
+
+void LauncherScene::endUpdate(UpdateRetType result) {
+    lastResult_ = result;
+    if (result == UpdateRetType::SUCCESSED) {
+        enterApp();
+        return;
+    }
+    ++generation_;
+    phase_ = Phase::Failed;
+    engine::log::info("update errorCode = {}", static_cast<int>(result));
+    Launcher::state().serverIndex = 1;
+    switch (result) {
+        case UpdateRetType::NETWORK_ERROR:
+            showBox(
+                "连接更新服务器失败,重试！", [this] { startUpdateCheck(); }, nullptr, 1);
+            break;
+        case UpdateRetType::MD5_ERROR:
+            showBox("文件验证失败,请重新启动游戏!", nullptr, nullptr, 1);
+            break;
+        case UpdateRetType::OTHER_ERROR:
+            showBox("_fileList 文件不存在", nullptr, nullptr, 1);
+            break;
+        case UpdateRetType::APPVER_ERROR:
+            showBox(
+                "当前APP版本太低请重新去渠道更新", [this] { endApp(); }, nullptr, 1);
+            break;
+        case UpdateRetType::SUCCESSED:
+            break;
+    }
+}
+
+void LauncherScene::enterApp() {
+    if (entered_) {
+        return;
+    }
+    entered_ = true;
+    phase_ = Phase::Entered;
+    // Entering replaces this scene; stay alive until the entry returns.
+    auto self = shared_from_this();
+    Boot::AddSearchPath();
+    Launcher::gameDataCollection(2);
+    options_.enterApp();
+}
+
+void LauncherScene::endApp() {
+    engine::Native::get().exitApp();
+}
+
+void LauncherScene::showBox(const std::string& text, std::function<void()> yes, std::function<void()> no,
+                            int type) {
+    box_.visible = true;
+    box_.type = type;
+    box_.text = text;
+    box_.yes = std::move(yes);
+    box_.no = std::move(no);
+}
+
+void LauncherScene::closeBox() {
+    box_.visible = false;
+    box_.yes = nullptr;
+    box_.no = nullptr;
+}
+
+bool LauncherScene::press(Button button) {
+    if (!box_.visible) {
+        return false;
+    }
+    const bool shown = box_.type == 2 ? button != Button::Ok : button == Button::Ok;
+    if (!shown) {
+        return false;
+    }
+    auto self = shared_from_this();
+    auto action = button == Button::No ? std::move(box_.no) : std::move(box_.yes);
+    closeBox();
+    if (action) {
+        action();
+    }
+    return true;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/base/Scene.h"
+#include "launcher/FileList.h"
+#include "launcher/Launcher.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The launcher scene and the hot update (Part "launcher scene and hot update" of the runtime core): the first
+// screen of every start. It initialises the channel platform, fetches the file list, compares versions,
+// downloads the changed files with MD5 checks (the next address on failure), commits them and enters the app.
+//
+// Commit order: every checked file is renamed over its target first, then the files the new list dropped are
+// removed, and the new list is renamed over "flist" last. The list is what says which version is installed,
+// so an interruption before it leaves the old list in place and the next start finishes the update (files
+// already committed are recognised by their digest); committing the list first, as the original did, could
+// leave a list that claims a version whose files never arrived.
+class LauncherScene : public engine::Scene {
+  public:
+    using UpdateRetType = Launcher::UpdateRetType;
+
+    enum class Phase { Reading, Checking, Asking, Downloading, Committing, Entered, Failed, Interrupted };
+    enum class Button { Yes, No, Ok };
+    // Points of the update at which a test can cut the run short, as a power loss would.
+    enum class Step { NewListWritten, FileDownloaded, FileCommitted, FileRemoved, ListCommitted };
+
+    // What the layout "common_upgradeLayer.csb" shows.
+    struct View {
+        std::string errMsg;
+        bool gameInitVisible = true;
+        std::string gameInitText;
+        bool innerUpgradeVisible = false;
+        std::string downloadDesc;
+        double percent = 0;
+        std::string progressText;
+        std::string logo;
+    };
+    // The launcher's own message box ("common_NewMessageBox.csb"): type 1 one OK button, 2 yes and no.
+    struct MessageBox {
+        bool visible = false;
+        int type = 1;
+        std::string text;
+        std::function<void()> yes;
+        std::function<void()> no;
+    };
+
+    struct Options {
+        // Entering the app (the app entry by default).
+        std::function<void()> enterApp;
+        // Runs the boot again (after the update root was deleted for a newer packaged list).
+        std::function<void()> rerunBoot;
+        // Called at each step; false stops the update right there.
+        std::function<bool(Step, const std::string& name)> onStep;
+    };
+
+    static std::shared_ptr<LauncherScene> create(Options options = {});
+    std::string typeName() const override { return "LauncherScene"; }
+
+    const View& view() const { return view_; }
+    const MessageBox& messageBox() const { return box_; }
+    // Presses a button of the message box, as the touch handler's release does; false when that button
+    // is not shown.
+    bool press(Button button);
+    Phase phase() const { return phase_; }
+    std::optional<UpdateRetType> lastResult() const { return lastResult_; }
+    bool hasEnteredApp() const { return entered_; }
+    const std::string& updateRoot() const { return updateRoot_; }
+    // The plan of the last new list: names to download, ".upd" names ready, names to remove.
+    const std::vector<FileInfo>& downloadList() const { return downloadList_; }
+    const std::vector<std::string>& readyList() const { return readyList_; }
+    const std::vector<FileInfo>& removalList() const { return removalList_; }
+    std::int64_t bytesNeeded() const { return bytesNeeded_; }
+
+    // The size question's number: thousands of bytes from 1024 on, the byte count below.
+    static std::string sizeText(std::int64_t bytes);
+
+    // Public for make_shared; use create.
+    explicit LauncherScene(Options options);
+
+  private:
+    void setup();
+    void chooseLogo();
+    void addFallbackAddress();
+    void tickDots(double dt);
+    void afterReading();
+    void onPlatformAnswer(const std::string& answer);
+
+    void startUpdateCheck();
+    bool appVersionPasses(std::int64_t listAppVersion);
+    void request(const std::string& name, Launcher::RequestType type, double timeout = 10);
+    void repeatRequest();
+    void onAnswer(std::uint64_t generation, bool ok, long status, const std::string& body);
+    void nextAddress();
+    void onNewList(const std::string& body);
+    void buildPlan();
+    void fetchNextFile();
+    void onFileDownloaded();
+    void refreshProgress();
+    void commit();
+    void endUpdate(UpdateRetType result);
+    void enterApp();
+    void endApp();
+    bool step(Step step, const std::string& name);
+    bool hasValidDigest(const std::string& path, const std::string& code) const;
+
+    void showBox(const std::string& text, std::function<void()> yes, std::function<void()> no, int type);
+    void closeBox();
+
+    Options options_;
+    View view_;
+    MessageBox box_;
+    Phase phase_ = Phase::Reading;
+    std::optional<UpdateRetType> lastResult_;
+    bool entered_ = false;
+
+    std::string updateRoot_;
+    std::string replacedHost_;
+    std::optional<FileList> currentList_;
+    std::optional<FileList> newList_;
+    std::vector<FileInfo> downloadList_;
+    std::vector<std::string> readyList_;
+    std::vector<FileInfo> removalList_;
+    std::int64_t bytesNeeded_ = 0;
+    std::int64_t bytesDone_ = 0;
+    std::int64_t bytesInTransfer_ = 0;
+    std::size_t fileIndex_ = 0;
+
+    std::string requestName_;
+    Launcher::RequestType requestType_ = Launcher::RequestType::FLIST;
+    double requestTimeout_ = 10;
+    std::string lastAddress_;
+    // Answers of requests that an update restart or a failure made stale are dropped.
+    std::uint64_t generation_ = 0;
+
+    int dotIndex_ = 0;
+    double dotElapsed_ = 0;
+};

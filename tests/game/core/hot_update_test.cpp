@@ -1,0 +1,450 @@
+#include "engine/platform/Crypto.h"
+#include "game/core/CoreFixture.h"
+#include "launcher/FileList.h"
+#include "launcher/LauncherScene.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Step = LauncherScene::Step;
+
+// A loopback update address: serves named files under /upd/ and records every path asked for.
+class UpdateServer {
+  public:
+    UpdateServer() {
+        // One request per connection, so that stopping never waits on a kept-alive one.
+        server_.set_keep_alive_max_count(1);
+        server_.Get(R"(/upd/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex_);
+            const std::string name = request.matches[1];
+            requests_.push_back(name);
+            const auto found = files_.find(name);
+            if (found == files_.end()) {
+                response.status = 404;
+                return;
+            }
+            response.set_content(found->second, "application/octet-stream");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~UpdateServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/upd/"; }
+    void put(const std::string& name, const std::string& content) {
+        std::lock_guard lock(mutex_);
+        files_[name] = content;
+    }
+    int requestsFor(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count(requests_.begin(), requests_.end(), name));
+    }
+    std::size_t requestCount() {
+        std::lock_guard lock(mutex_);
+        return requests_.size();
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> files_;
+    std::vector<std::string> requests_;
+};
+
+std::string md5(const std::string& text) {
+    return engine::Crypto::md5Hex(text);
+}
+
+Json fileList(const std::string& version, const std::map<std::string, std::string>& files,
+              int appVersion = 3) {
+    Json list{
+        {"version", version}, {"appVersion", appVersion}, {"dirPaths", Json::array({{{"name", "res"}}})}};
+    list["fileInfoList"] = Json::array();
+    for (const auto& [name, content] : files) {
+        list["fileInfoList"].push_back({{"name", name}, {"code", md5(content)}, {"size", content.size()}});
+    }
+    return list;
+}
+
+// Installed: packaged 1.0.0 and an earlier update to 1.0.1 in the update root. Offered: 1.0.2, which changes
+// res/a.txt, adds res/c.txt and drops res/b.txt.
+class HotUpdateTest : public CoreFixture {
+  protected:
+    const std::map<std::string, std::string> packaged_{{"res/a.txt", "a packaged"},
+                                                       {"res/b.txt", "b packaged"}};
+    const std::map<std::string, std::string> installed_{{"res/a.txt", "a 1.0.1"}, {"res/b.txt", "b 1.0.1"}};
+    const std::map<std::string, std::string> offered_{{"res/a.txt", "a 1.0.2, a longer text"},
+                                                      {"res/c.txt", "c 1.0.2"}};
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        writeFile(root_ / "res" / "flist", fileList("1.0.0", packaged_).dump());
+        for (const auto& [name, content] : packaged_) {
+            writeFile(root_ / name, content);
+        }
+        installVersion("1.0.1", installed_);
+        offer(server_, "1.0.2", offered_);
+        Config::get().UPDATEURL = {server_.address(), spare_.address()};
+    }
+
+    fs::path updRoot() const { return fs::path(dataDir()) / "upd"; }
+    void installVersion(const std::string& version, const std::map<std::string, std::string>& files) {
+        writeFile(updRoot() / "flist", fileList(version, files).dump());
+        for (const auto& [name, content] : files) {
+            writeFile(updRoot() / name, content);
+        }
+    }
+    static void offer(UpdateServer& server, const std::string& version,
+                      const std::map<std::string, std::string>& files) {
+        server.put("flist", fileList(version, files).dump());
+        for (const auto& [name, content] : files) {
+            server.put(name, content);
+        }
+    }
+
+    // Boots to the launcher with updates on; returns once the launcher has entered the app, failed, been cut
+    // short, or asks the size question (which `confirm` answers yes).
+    std::shared_ptr<LauncherScene> runLauncher(std::function<bool(Step, const std::string&)> onStep = nullptr,
+                                               bool confirm = true, bool realAppEntry = false) {
+        engine::HttpClient::get().cancelAll();
+        Boot::reset();
+        entered_ = false;
+        Boot::Options options;
+        if (!realAppEntry) {
+            options.launcher.enterApp = [this] { entered_ = true; };
+        }
+        options.launcher.onStep = std::move(onStep);
+        std::shared_ptr<LauncherScene> scene;
+        options.afterLauncherStarted = [&](const std::shared_ptr<LauncherScene>& started) {
+            scene = started;
+            Launcher::state().needUpdate = true;
+        };
+        Boot::run(options);
+        auto& director = engine::Director::get();
+        director.runFor(1.6);
+        auto settled = [&] {
+            using Phase = LauncherScene::Phase;
+            return scene->phase() == Phase::Entered || scene->phase() == Phase::Failed ||
+                   scene->phase() == Phase::Interrupted || scene->messageBox().visible;
+        };
+        EXPECT_TRUE(director.waitUntil(settled, 10));
+        if (confirm && scene->phase() == LauncherScene::Phase::Asking) {
+            sizeQuestion_ = scene->messageBox().text;
+            scene->press(LauncherScene::Button::Yes);
+            EXPECT_TRUE(director.waitUntil(settled, 10));
+        }
+        return scene;
+    }
+
+    std::string read(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::optional<std::string> installedVersion() const {
+        const auto list = FileList::readFile((updRoot() / "flist").string());
+        return list ? std::optional(list->version) : std::nullopt;
+    }
+    // Every file of the version named by the update root's list is there with its digest.
+    bool versionIsWhole() const {
+        const auto list = FileList::readFile((updRoot() / "flist").string());
+        if (!list) {
+            return false;
+        }
+        for (const auto& file : list->fileInfoList) {
+            if (md5(read(updRoot() / file.name)) != file.code) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void expectNewVersionComplete(const std::string& context) {
+        EXPECT_EQ(installedVersion(), "1.0.2") << context;
+        EXPECT_TRUE(versionIsWhole()) << context;
+        EXPECT_FALSE(fs::exists(updRoot() / "res/b.txt")) << context << ": the dropped file is removed";
+        EXPECT_FALSE(fs::exists(updRoot() / "flist.upd")) << context;
+        EXPECT_FALSE(fs::exists(updRoot() / "res/a.txt.upd")) << context;
+    }
+
+    UpdateServer server_;
+    UpdateServer spare_;
+    bool entered_ = false;
+    std::string sizeQuestion_;
+};
+
+TEST_F(HotUpdateTest, NormalUpdateCommitsTheNewVersionAndEntersTheApp) {
+    const auto scene = runLauncher();
+    EXPECT_TRUE(entered_);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::SUCCESSED);
+    expectNewVersionComplete("normal update");
+    const std::int64_t needed =
+        static_cast<std::int64_t>(offered_.at("res/a.txt").size() + offered_.at("res/c.txt").size());
+    EXPECT_EQ(sizeQuestion_, "本次需要更新" + LauncherScene::sizeText(needed) + "kb");
+    EXPECT_EQ(scene->view().downloadDesc, "1.0.1-1.0.2");
+    EXPECT_DOUBLE_EQ(scene->view().percent, 100);
+    EXPECT_EQ(server_.requestsFor("res/a.txt"), 1);
+    EXPECT_EQ(spare_.requestCount(), 0u);
+    EXPECT_EQ(read(root_ / "res/a.txt"), "a packaged") << "packaged files are never touched";
+    EXPECT_EQ(engine::FileUtils::get().getSearchPaths().front(), (updRoot() / "res").string() + "/")
+        << "entering the app puts the updated folder first";
+}
+
+TEST_F(HotUpdateTest, BootWithUpdatesOnReachesTheLoginScene) {
+    bool loginScene = false;
+    CoreHooks::get().enterLoginScene = [&] { loginScene = true; };
+    const auto scene = runLauncher(nullptr, true, true);
+    EXPECT_EQ(scene->phase(), LauncherScene::Phase::Entered);
+    EXPECT_TRUE(AppEntry::isLoaded());
+    EXPECT_TRUE(loginScene);
+    expectNewVersionComplete("boot with updates on");
+}
+
+TEST_F(HotUpdateTest, DigestMismatchAtEveryAddressFailsWithoutCommitting) {
+    engine::LogCapture log;
+    server_.put("res/c.txt", "corrupted");
+    offer(spare_, "1.0.2", offered_);
+    spare_.put("res/c.txt", "corrupted too");
+    const auto scene = runLauncher();
+    EXPECT_FALSE(entered_);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::MD5_ERROR);
+    EXPECT_EQ(scene->messageBox().text, "文件验证失败,请重新启动游戏!");
+    EXPECT_TRUE(log.contains("step=2000"));
+    EXPECT_EQ(installedVersion(), "1.0.1") << "the old list stays";
+    EXPECT_TRUE(versionIsWhole()) << "the old version is intact";
+    EXPECT_TRUE(fs::exists(updRoot() / "res/a.txt.upd")) << "the checked file waits for the next update";
+    EXPECT_EQ(server_.requestsFor("res/c.txt") + spare_.requestsFor("res/c.txt"), 3)
+        << "both addresses and the fallback copy of the first";
+}
+
+TEST_F(HotUpdateTest, ADeadFirstAddressMovesTheWholeUpdateToTheNext) {
+    offer(spare_, "1.0.2", offered_);
+    Config::get().UPDATEURL = {"http://127.0.0.1:1/upd/", spare_.address()};
+    const auto scene = runLauncher();
+    EXPECT_TRUE(entered_);
+    expectNewVersionComplete("dead first address");
+    EXPECT_EQ(spare_.requestsFor("res/a.txt"), 1);
+    EXPECT_EQ(spare_.requestsFor("res/c.txt"), 1);
+    EXPECT_EQ(server_.requestCount(), 0u);
+}
+
+TEST_F(HotUpdateTest, ANetworkErrorBoxRetriesFromTheFirstAddress) {
+    Config::get().UPDATEURL = {"http://127.0.0.1:1/upd/"};
+    const auto scene = runLauncher();
+    ASSERT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR);
+    EXPECT_EQ(scene->messageBox().text, "连接更新服务器失败,重试！");
+    EXPECT_EQ(Launcher::state().serverIndex, 1) << "a failure goes back to the first address";
+    Config::get().UPDATEURL.front() = server_.address();
+    scene->press(LauncherScene::Button::Ok);
+    auto& director = engine::Director::get();
+    ASSERT_TRUE(director.waitUntil([&] { return scene->phase() == LauncherScene::Phase::Asking; }, 10));
+    scene->press(LauncherScene::Button::Yes);
+    EXPECT_TRUE(director.waitUntil([&] { return entered_; }, 10));
+    expectNewVersionComplete("retry after a network error");
+}
+
+TEST_F(HotUpdateTest, AChannelEditionWaitsForThePlatformAnswer) {
+    struct Case {
+        const char* answer;
+        bool entered;
+    };
+    for (const Case c : {Case{"1", true}, Case{"0", false}}) {
+        Config::reset(TargetPlatform::Android);
+        Config::get().NEEDUPDATE = false;
+        engine::LogCapture log;
+        Boot::reset();
+        entered_ = false;
+        Boot::Options options;
+        options.launcher.enterApp = [this] { entered_ = true; };
+        std::shared_ptr<LauncherScene> scene;
+        options.afterLauncherStarted = [&](const std::shared_ptr<LauncherScene>& started) {
+            scene = started;
+        };
+        Boot::run(options);
+        engine::Director::get().runFor(1.6);
+        EXPECT_TRUE(engine::Native::get().wasCalled("AppActivity.initPlatform")) << c.answer;
+        EXPECT_FALSE(entered_) << c.answer << ": nothing before the platform answers";
+        engine::Native::get().deliver("initPlatform", c.answer);
+        engine::Director::get().runFor(0.1);
+        EXPECT_EQ(entered_, c.entered) << c.answer;
+        if (c.entered) {
+            const auto lines = log.lines();
+            const auto at = [&](const char* text) {
+                return std::find_if(lines.begin(), lines.end(), [&](const auto& line) {
+                    return line.text.find(text) != std::string::npos;
+                });
+            };
+            EXPECT_LT(at("step=2"), at("step=1"))
+                << "with updates off, entering is reported before the platform";
+        } else {
+            EXPECT_EQ(scene->messageBox().text, "初始化平台失败,请重新启动游戏");
+            scene->press(LauncherScene::Button::Ok);
+            EXPECT_TRUE(engine::Native::get().exitRequested());
+        }
+        engine::HttpClient::get().cancelAll();
+        engine::Native::get().reset();
+    }
+}
+
+TEST_F(HotUpdateTest, NamesOutsideTheUpdateRootAreRefused) {
+    const fs::path outside = root_ / "outside";
+    fs::create_directories(outside);
+    const std::string escapes[] = {"../evil.txt",
+                                   "res/../../evil.txt",
+                                   "/tmp/evil.txt",
+                                   "res\\evil.txt",
+                                   "res/./evil.txt",
+                                   "res//evil.txt",
+                                   ""};
+    for (const std::string& name : escapes) {
+        engine::LogCapture log;
+        Json list = fileList("1.0.2", offered_);
+        list["fileInfoList"].push_back({{"name", name}, {"code", md5("evil")}, {"size", 4}});
+        server_.put("flist", list.dump());
+        server_.put(name, "evil");
+        const auto scene = runLauncher();
+        EXPECT_FALSE(entered_) << name;
+        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR) << name;
+        EXPECT_TRUE(log.containsError("refused")) << name;
+        EXPECT_EQ(installedVersion(), "1.0.1") << name;
+        EXPECT_FALSE(fs::exists(dataDir() + "evil.txt")) << name;
+        EXPECT_FALSE(fs::exists(root_ / "evil.txt")) << name;
+    }
+    EXPECT_FALSE(isSafeListName("a:b"));
+    EXPECT_TRUE(isSafeListName("res/ui/登录.json"));
+}
+
+TEST_F(HotUpdateTest, ASymbolicLinkOutOfTheUpdateRootIsNotFollowed) {
+    engine::LogCapture log;
+    const fs::path outside = root_ / "outside";
+    fs::create_directories(outside);
+    fs::remove_all(updRoot() / "res");
+    fs::create_directory_symlink(outside, updRoot() / "res");
+    const auto scene = runLauncher();
+    EXPECT_FALSE(entered_);
+    EXPECT_TRUE(log.containsError("resolves outside the update root"));
+    EXPECT_TRUE(fs::is_empty(outside)) << "nothing is written through the link";
+}
+
+// A run cut short after any step, then a normal start: the list on disk always names a version, the old
+// version is intact until its files start to be committed, and the restart completes the new version.
+TEST_F(HotUpdateTest, AnInterruptionAfterAnyStepIsFinishedByTheNextStart) {
+    struct Case {
+        Step step;
+        const char* name;
+        bool oldIntact;
+    };
+    const Case cases[] = {
+        {Step::NewListWritten, "after the new list is written", true},
+        {Step::FileDownloaded, "after the first download", true},
+        {Step::FileCommitted, "after the first file is committed", false},
+        {Step::FileRemoved, "after the dropped file is removed", false},
+        {Step::ListCommitted, "after the list is committed", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(updRoot());
+        installVersion("1.0.1", installed_);
+        bool cut = false;
+        const auto first = runLauncher([&](Step reached, const std::string&) {
+            if (reached == c.step && !cut) {
+                cut = true;
+                return false;
+            }
+            return true;
+        });
+        ASSERT_TRUE(cut) << c.name;
+        EXPECT_FALSE(entered_) << c.name;
+        const auto version = installedVersion();
+        ASSERT_TRUE(version == "1.0.1" || version == "1.0.2") << c.name;
+        if (version == "1.0.2") {
+            EXPECT_TRUE(versionIsWhole()) << c.name << ": a committed list always has its files";
+        }
+        if (c.oldIntact) {
+            EXPECT_EQ(version, "1.0.1") << c.name;
+            EXPECT_TRUE(versionIsWhole()) << c.name << ": the old version is intact";
+        }
+
+        const auto restart = runLauncher();
+        EXPECT_TRUE(entered_) << c.name << " then restart";
+        expectNewVersionComplete(std::string(c.name) + " then restart");
+    }
+}
+
+TEST_F(HotUpdateTest, VersionRulesBeforeAnyDownload) {
+    struct Case {
+        const char* name;
+        int installedListAppVersion;
+        int offeredAppVersion;
+        std::optional<Launcher::UpdateRetType> result;
+        bool entered;
+        bool updateRootKept;
+    };
+    const Case cases[] = {
+        {"a current list for a lower app version is dropped and the app starts", 2, 3,
+         Launcher::UpdateRetType::SUCCESSED, true, false},
+        {"a new list for a higher app version ends with APPVER_ERROR", 3, 4,
+         Launcher::UpdateRetType::APPVER_ERROR, false, false},
+        {"the same version starts the app", 3, 3, Launcher::UpdateRetType::SUCCESSED, true, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(updRoot());
+        writeFile(updRoot() / "flist", fileList("1.0.1", installed_, c.installedListAppVersion).dump());
+        server_.put("flist",
+                    fileList(c.installedListAppVersion == 3 && c.offeredAppVersion == 3 ? "1.0.1" : "1.0.2",
+                             offered_, c.offeredAppVersion)
+                        .dump());
+        const auto scene = runLauncher(nullptr, false);
+        EXPECT_EQ(scene->lastResult(), c.result) << c.name;
+        EXPECT_EQ(entered_, c.entered) << c.name;
+        EXPECT_EQ(fs::exists(updRoot() / "flist"), c.updateRootKept) << c.name;
+    }
+}
+
+TEST_F(HotUpdateTest, UpdatesOffEnterTheAppWithoutAnyRequest) {
+    Boot::Options options;
+    options.launcher.enterApp = [this] { entered_ = true; };
+    Boot::run(options);
+    engine::Director::get().runFor(1.6);
+    EXPECT_TRUE(entered_);
+    EXPECT_EQ(server_.requestCount(), 0u);
+}
+
+TEST_F(HotUpdateTest, AReviewBuildSkipsTheUpdate) {
+    Config::reset(TargetPlatform::IPhone);
+    Config::get().USEOFFICIAL = true;
+    Config::get().UPDATEURL = {server_.address()};
+    engine::Native::get().setCallAnswer("AppController.getAppVersionCode", "57");
+    Json list = fileList("1.0.2", offered_);
+    list["skipVersion"] = Json::array({"56", "57"});
+    server_.put("flist", list.dump());
+    const auto scene = runLauncher(nullptr, false);
+    EXPECT_TRUE(entered_);
+    EXPECT_TRUE(Config::get().IOSTISHEN);
+    EXPECT_TRUE(fs::exists(updRoot() / "flist.upd")) << "the new list is left in place";
+    EXPECT_EQ(server_.requestsFor("res/a.txt"), 0);
+}
+
+TEST(UpdateVersions, CompareAndSizeText) {
+    EXPECT_EQ(compareVersion("1.2.10", "1.2.9"), 2) << "numbers, not text";
+    EXPECT_EQ(compareVersion("1.2.9", "1.2.10"), 1);
+    EXPECT_EQ(compareVersion("1.0.0", "1.0.0"), 0);
+    EXPECT_EQ(compareVersion("2.0.0", "1.9.9"), 2);
+    EXPECT_EQ(LauncherScene::sizeText(5000), "5");
+    EXPECT_EQ(LauncherScene::sizeText(1024), "1");
+    EXPECT_EQ(LauncherScene::sizeText(500), "500");
+}
+
+}  // namespace

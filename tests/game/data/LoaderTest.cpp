@@ -1,0 +1,309 @@
+#include "DataFixture.h"
+
+#include "app/public/config/LevelLimit.h"
+#include "app/public/config/MonsterTables.h"
+#include "app/public/config/TextTable.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gamedata::testing {
+namespace {
+
+class LoaderTest : public DataTest {};
+
+struct Sample {
+    static constexpr std::string_view kTable = "sample";
+    std::int64_t defineid = 0;
+    std::int64_t big = 0;
+    double rate = 0;
+    std::string label;
+    bool flag = false;
+    std::vector<std::int64_t> ids;
+    AttrMap attrs;
+};
+HG_CONFIG_ROW(Sample, defineid, big, rate, label, flag, ids, attrs);
+
+TEST_F(LoaderTest, KeyFormsOfTheDataFile) {
+    table("listed", R"([{"defineid": 7}, {"defineid": 9}, null, {"defineid": 11}])");
+    table("keyed", R"({"7204": {"v": 1}, "14310": {"v": 2}, "Group": [{"Group": 1}]})");
+
+    const ConfigTable* listed = loader().getTable("listed");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->size(), 3u);
+    EXPECT_EQ((*listed->row(2))["defineid"], 9) << "a list is keyed by position, not by defineid";
+    EXPECT_EQ(listed->row(3), nullptr) << "a null entry leaves a gap";
+    EXPECT_EQ(listed->sequenceLength(), 2u) << "an in-order walk stops at the first gap";
+
+    const ConfigTable* keyed = loader().getTable("keyed");
+    EXPECT_EQ((*keyed->row(14310))["v"], 2);
+    EXPECT_EQ(keyed->row(1), nullptr);
+    ASSERT_NE(keyed->section("Group"), nullptr);
+    EXPECT_TRUE(keyed->section("Group")->is_array());
+}
+
+TEST_F(LoaderTest, IdsAsNumbersOrNumericTexts) {
+    table("level_limit", R"({"24": {"defineid": 24, "OpenLevel": 25, "VipLevel": 0, "des": "帮会"}})");
+    const Json* byNumber = loader().getConfigByID("level_limit", 24);
+    struct Case {
+        TableId id;
+        bool found;
+    };
+    const Case cases[] = {{TableId(24), true},     {TableId("24"), true},   {TableId(24.0), true},
+                          {TableId(" 24 "), true}, {TableId("2x4"), false}, {TableId(""), false},
+                          {TableId(), false},      {TableId(24.5), false}};
+    for (const auto& c : cases) {
+        const Json* row = loader().getConfigByID("level_limit", c.id);
+        EXPECT_EQ(row != nullptr, c.found) << "id '" << c.id.text() << "'";
+        if (c.found) {
+            EXPECT_EQ(row, byNumber) << "id '" << c.id.text() << "' finds the same row object";
+        }
+    }
+    EXPECT_EQ(loader().row<LevelLimitRow>("24"), loader().row<LevelLimitRow>(24));
+    EXPECT_TRUE(log_.lines().empty()) << "missing rows are silent";
+}
+
+TEST_F(LoaderTest, EmptyNameGivesNothingAndCachesNothing) {
+    EXPECT_EQ(loader().getTable(""), nullptr);
+    EXPECT_EQ(loader().getConfigByID("", 1), nullptr);
+    EXPECT_EQ(loader().row<Sample>("", 1), nullptr);
+    EXPECT_FALSE(loader().isLoaded(""));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(LoaderTest, MissingTableEndsTheActionWithItsNameAndIsNotCached) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            loader().getTable("no_such_table");
+            FAIL() << "a missing table must raise";
+        } catch (const ConfigError& error) {
+            EXPECT_EQ(error.table(), "no_such_table");
+            EXPECT_NE(std::string(error.what()).find("no_such_table"), std::string::npos);
+        }
+        EXPECT_FALSE(loader().isLoaded("no_such_table"));
+    }
+    EXPECT_TRUE(log_.containsError("no_such_table"));
+    EXPECT_THROW(loader().row<Sample>("no_such_table", 1), engine::ScriptError)
+        << "typed reads fail the same way";
+}
+
+TEST_F(LoaderTest, UnreadableTablesRaiseLikeMissingOnes) {
+    struct Case {
+        const char* name;
+        const char* content;
+    };
+    const Case cases[] = {{"broken", R"({"1": {"a": )"}, {"scalar", "42"}, {"text", R"("rows")"}};
+    for (const auto& c : cases) {
+        table(c.name, c.content);
+        EXPECT_THROW(loader().getTable(c.name), ConfigError) << c.name;
+        EXPECT_TRUE(log_.containsError(c.name)) << c.name;
+        EXPECT_FALSE(loader().isLoaded(c.name)) << c.name;
+    }
+}
+
+TEST_F(LoaderTest, NamesThatLeaveTheDataFolderAreRefused) {
+    table("plain", "[]");
+    const char* refused[] = {"../plain", "sub/plain", "sub\\plain", "..", "a..b"};
+    for (const char* name : refused) {
+        EXPECT_FALSE(GameDataLoader::isAcceptedTableName(name)) << name;
+        EXPECT_THROW(loader().getTable(name), ConfigError) << name;
+        EXPECT_TRUE(log_.containsError("refused")) << name;
+    }
+    EXPECT_NO_THROW(loader().getTable("plain"));
+}
+
+TEST_F(LoaderTest, RowsAreSharedAndWritable) {
+    table("sample", R"({"1": {"defineid": 1, "label": "old"}})");
+    auto& first = loader().table<Sample>();
+    auto& second = loader().table<Sample>();
+    EXPECT_EQ(&first, &second);
+    first.find(1)->label = "new";
+    EXPECT_EQ(loader().row<Sample>(1)->label, "new") << "a write is seen by every later reader";
+    EXPECT_EQ(loader().getTable("sample"), loader().getTable("sample"));
+}
+
+TEST_F(LoaderTest, TypedColumnsReadWithDefaultsAndReportBadCells) {
+    table("sample", R"({
+      "1": {"defineid": 1, "big": 5000000000, "rate": 0.35, "label": 12, "flag": 1, "ids": [3, 4], "attrs": {"atk": 120}},
+      "2": {"defineid": 2, "big": "9007199254740993", "rate": "2.5", "ids": {"1": 7, "3": 9}, "attrs": []},
+      "3": {"defineid": 3, "big": "none", "rate": "", "label": "x"},
+      "4": {"defineid": 4, "big": "lots", "rate": [1], "ids": 5, "flag": "maybe"},
+      "5": 17
+    })");
+    const auto& rows = loader().table<Sample>();
+    const Sample* full = rows.find(1);
+    EXPECT_EQ(full->big, 5000000000) << "numbers pass 2^32";
+    EXPECT_DOUBLE_EQ(full->rate, 0.35);
+    EXPECT_EQ(full->label, "12") << "a digit-only text exported as a number";
+    EXPECT_TRUE(full->flag);
+    EXPECT_EQ(full->ids, (std::vector<std::int64_t>{3, 4}));
+    EXPECT_DOUBLE_EQ(full->attrs.at("atk"), 120);
+
+    const Sample* texts = rows.find(2);
+    EXPECT_EQ(texts->big, 9007199254740993) << "decimal text converts without loss";
+    EXPECT_DOUBLE_EQ(texts->rate, 2.5);
+    EXPECT_EQ(texts->ids, (std::vector<std::int64_t>{7, 0, 9})) << "a keyed list keeps positions";
+    EXPECT_TRUE(texts->attrs.empty()) << "an empty list stands for an empty map";
+
+    const Sample* unset = rows.find(3);
+    EXPECT_EQ(unset->big, 0);
+    EXPECT_EQ(unset->rate, 0);
+    EXPECT_TRUE(unset->ids.empty()) << "a missing column reads as its type's default";
+    EXPECT_FALSE(log_.containsError("row 3"));
+
+    for (const char* column : {"'big'", "'rate'", "'ids'", "'flag'"}) {
+        EXPECT_TRUE(log_.containsError(std::string("'sample' row 4 column ") + column)) << column;
+    }
+    EXPECT_EQ(rows.find(5), nullptr) << "a row that is not a record is left out";
+    EXPECT_TRUE(log_.containsError("'sample' row 5"));
+}
+
+TEST_F(LoaderTest, BadCellsOfOneTableAreCappedInTheLog) {
+    std::string rows = "[";
+    for (int i = 0; i < 50; ++i) {
+        rows += std::string(i == 0 ? "" : ",") + R"({"big": "bad"})";
+    }
+    table("sample", rows + "]");
+    loader().table<Sample>();
+    int reported = 0;
+    for (const auto& line : log_.lines()) {
+        reported += line.text.find("column 'big'") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reported, TableView<Sample>::kErrorBudget);
+    EXPECT_TRUE(log_.containsError("30 more bad cells not shown"));
+}
+
+TEST_F(LoaderTest, MonsterPartsMergeByDefineidAndLaterPartsWin) {
+    table("MonsterDefine1", R"([{"defineid": 50001, "name": "a"}, {"defineid": 150002, "name": "b"}])");
+    table("MonsterDefine2", R"([{"defineid": 60001, "name": "c"}])");
+    table("MonsterDefine3", R"([{"defineid": 50001, "name": "a3"}, {"name": "no id"}])");
+    table("MonsterDefine5", R"([{"defineid": 99999, "name": "past the gap"}])");
+
+    const ConfigTable* merged = loader().getTable("MonsterDefine");
+    EXPECT_EQ(merged->size(), 3u);
+    EXPECT_EQ(loader().row<MonsterRow>(50001)->name, "a3");
+    EXPECT_EQ(loader().row<MonsterRow>(150002)->name, "b");
+    EXPECT_EQ(loader().row<MonsterRow>(99999), nullptr) << "the merge stops at the first missing part";
+    EXPECT_EQ(merged->row(60001), loader().getTable("MonsterDefine2")->row(1))
+        << "rows are the parts' own objects";
+    EXPECT_TRUE(log_.containsError("'MonsterDefine3' row 2"));
+}
+
+TEST_F(LoaderTest, BrokenMonsterPartIsLoggedAndTheMergeGoesOn) {
+    table("MonsterDefine1", R"([{"defineid": 1, "name": "one"}])");
+    table("MonsterDefine2", R"([{"defineid": 2, "name": )");
+    table("MonsterDefine3", R"([{"defineid": 3, "name": "three"}])");
+    EXPECT_EQ(loader().getTable("MonsterDefine")->size(), 2u);
+    EXPECT_NE(loader().row<MonsterRow>(3), nullptr) << "parts after a broken one still merge";
+    EXPECT_TRUE(log_.containsError("monster part 'MonsterDefine2' is broken"));
+}
+
+TEST_F(LoaderTest, NoMonsterPartAtAllIsAnEmptyTableAndLogged) {
+    EXPECT_EQ(loader().getTable("MonsterDefine")->size(), 0u);
+    EXPECT_EQ(loader().row<MonsterRow>(1), nullptr);
+    EXPECT_TRUE(log_.containsError("no part file 'MonsterDefine1'"));
+}
+
+TEST_F(LoaderTest, MonsterMergeUsesPartsLoadedEarlierAndReloads) {
+    table("MonsterDefine1", R"([{"defineid": 1, "name": "one"}])");
+    loader().getTable("MonsterDefine1");
+    table("MonsterDefine1", R"([{"defineid": 1, "name": "changed on disk"}])");
+    EXPECT_EQ(loader().row<MonsterRow>(1)->name, "one") << "an already loaded part is not read again";
+    table("MonsterDefine2", R"([{"defineid": 2, "name": "two"}])");
+    loader().reloadConfig("MonsterDefine");
+    EXPECT_EQ(loader().row<MonsterRow>(1)->name, "one");
+    EXPECT_NE(loader().row<MonsterRow>(2), nullptr) << "a reload merges again";
+}
+
+TEST_F(LoaderTest, ReviewModeOverridesVipLevelsOnIosOnly) {
+    const char* rows =
+        R"({"1": {"defineid": 1, "OpenLevel": 30, "VipLevel": 4}, "2": {"defineid": 2, "OpenLevel": 5, "VipLevel": 0}})";
+    struct Case {
+        DevicePlatform platform;
+        bool review;
+        std::int64_t vip;
+    };
+    const Case cases[] = {{DevicePlatform::IOS, true, 0},
+                          {DevicePlatform::Android, true, 4},
+                          {DevicePlatform::IOS, false, 4},
+                          {DevicePlatform::Desktop, true, 4}};
+    for (const auto& c : cases) {
+        loader().reset();
+        loader().setDataFolder(folder_.string());
+        table("level_limit", rows);
+        loader().setReviewMode(c.review);
+        loader().setPlatform(c.platform);
+        EXPECT_EQ(loader().row<LevelLimitRow>(1)->VipLevel, c.vip)
+            << static_cast<int>(c.platform) << c.review;
+        loader().setReviewMode(!c.review);
+        EXPECT_EQ(loader().row<LevelLimitRow>(1)->VipLevel, c.vip) << "the first load decides";
+    }
+}
+
+TEST_F(LoaderTest, SectionsAreTypedAndShared) {
+    table("groups", R"({"301": 1, "Group": {"defineid": 5, "label": "g"}})");
+    Sample* section = loader().section<Sample>("groups", "Group");
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->label, "g");
+    EXPECT_EQ(loader().section<Sample>("groups", "Group"), section);
+    EXPECT_EQ(loader().section<Sample>("groups", "Other"), nullptr);
+}
+
+TEST_F(LoaderTest, SecondRowTypeOfOneTableIsReported) {
+    table("sample", R"([{"defineid": 1}])");
+    loader().table<Sample>();
+    loader().table<MonsterRow>("sample");
+    EXPECT_TRUE(log_.containsError("second row type"));
+}
+
+TEST_F(LoaderTest, ResetDropsTablesAndTextsFollow) {
+    table("String", R"({"5": {"defineid": 5, "CH": "旧"}})");
+    EXPECT_TRUE(loadTexts());
+    EXPECT_EQ(getText(5), "旧");
+    loader().reset();
+    loader().setDataFolder(folder_.string());
+    table("String", R"({"5": {"defineid": 5, "CH": "新"}})");
+    EXPECT_EQ(getText(5), "新");
+}
+
+TEST(Split, PiecesBetweenLiteralSeparators) {
+    struct Case {
+        std::string text;
+        std::string separator;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"51-0-500", "-", {"51", "0", "500"}},
+        {"a;;b;", ";", {"a", "", "b", ""}},
+        {"", ",", {""}},
+        {"12", "2", {"1", ""}},
+        {";x", ";", {"", "x"}},
+        {"a.b.c", ".", {"a", "b", "c"}},
+        {"a<>b<>", "<>", {"a", "b", ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(split(c.text, c.separator), c.pieces) << c.text << " at " << c.separator;
+    }
+    EXPECT_FALSE(split("anything", "").has_value());
+    EXPECT_FALSE(split("", "").has_value());
+}
+
+TEST_F(LoaderTest, OldTowerFloorsReadTheirGroupRow) {
+    table("sjzdenc", R"({"3": {"defineid": 3, "enclist": [[{"enctype": 52, "id": 0, "num": 10}]]},
+                       "6": {"defineid": 6, "enclist": [[{"enctype": 52, "id": 0, "num": 20}], []]}})");
+    struct Case {
+        std::int64_t floor;
+        std::int64_t row;
+    };
+    const Case cases[] = {{1, 3}, {3, 3}, {4, 6}, {6, 6}, {7, 0}, {0, 0}, {-2, 0}};
+    for (const auto& c : cases) {
+        const SjzdEncRow* row = GetSjzdEncList(c.floor);
+        EXPECT_EQ(row == nullptr ? 0 : row->defineid, c.row) << "floor " << c.floor;
+    }
+    EXPECT_EQ(GetSjzdEncList(5)->enclist.size(), 2u);
+    EXPECT_EQ(GetSjzdEncList(2)->enclist[0][0].num, 10);
+}
+
+}  // namespace
+}  // namespace gamedata::testing

@@ -1,0 +1,205 @@
+#include "DataFixture.h"
+
+#include "app/public/config/AvatarTables.h"
+#include "app/public/config/BattleModelTables.h"
+#include "app/public/config/CounterTables.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/EquipmentTables.h"
+#include "app/public/config/EventTables.h"
+#include "app/public/config/FieldParsers.h"
+#include "app/public/config/GodBlessingTable.h"
+#include "app/public/config/GrowthTables.h"
+#include "app/public/config/GuideTable.h"
+#include "app/public/config/GuildTables.h"
+#include "app/public/config/HeroGrowthTables.h"
+#include "app/public/config/HeroTables.h"
+#include "app/public/config/HiddenWeaponTables.h"
+#include "app/public/config/ItemTables.h"
+#include "app/public/config/LevelLimit.h"
+#include "app/public/config/MonsterTables.h"
+#include "app/public/config/OutfitTables.h"
+#include "app/public/config/RobotTables.h"
+#include "app/public/config/RuinsTables.h"
+#include "app/public/config/ServerTables.h"
+#include "app/public/config/ShopTables.h"
+#include "app/public/config/SkillTables.h"
+#include "app/public/config/SoulToolTables.h"
+#include "app/public/config/TalentTables.h"
+#include "app/public/config/TextTable.h"
+
+#include <set>
+
+namespace gamedata::testing {
+namespace {
+
+class SampleDataTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        useSampleData();
+    }
+
+    // Loads the table through its row type and checks that every declared column stands in some row, so a
+    // misspelt member of a row type shows here instead of reading its default forever.
+    template <class Row>
+    std::size_t rows(std::string_view name) {
+        const std::size_t count = loader().table<Row>(name).size();
+        if constexpr (ColumnRow<Row>) {
+            std::set<std::string, std::less<>> present;
+            for (const auto& [key, row] : loader().getTable(name)->rows()) {
+                for (const auto& [column, value] : row->items()) {
+                    present.insert(column);
+                }
+            }
+            for (const auto& column : columnNames<Row>()) {
+                if (!present.contains(column) && !kRuntimeColumns.contains(column)) {
+                    ADD_FAILURE() << "column '" << column << "' of table '" << name
+                                  << "' is in no sample row";
+                }
+            }
+        }
+        return count;
+    }
+
+    // Columns written at run time or computed at load rather than shipped.
+    inline static const std::set<std::string, std::less<>> kRuntimeColumns = {"isActive", "total_exp_base"};
+};
+
+// Every shipped table reads through its row type without a bad cell.
+TEST_F(SampleDataTest, EveryTableReadsClean) {
+    const std::pair<std::string_view, std::size_t> counts[] = {
+        {"String", rows<TextRow>("String")},
+        {"level_limit", rows<LevelLimitRow>("level_limit")},
+        {"guide", rows<GuideRow>("guide")},
+        {"dup_chapter", rows<DupChapterRow>("dup_chapter")},
+        {"dup_check_point", rows<DupCheckPointRow>("dup_check_point")},
+        {"VoidBattleCheckPoint", rows<VoidBattleCheckPointRow>("VoidBattleCheckPoint")},
+        {"VoidBattleFieldScore", rows<VoidBattleFieldScoreRow>("VoidBattleFieldScore")},
+        {"sjzdenc", rows<SjzdEncRow>("sjzdenc")},
+        {"faction", rows<FactionRow>("faction")},
+        {"faction_dup", rows<FactionDupRow>("faction_dup")},
+        {"faction_study", rows<FactionStudyRow>("faction_study")},
+        {"MonsterDefine", rows<MonsterRow>("MonsterDefine")},
+        {"MonsterUprising", rows<MonsterUprisingRow>("MonsterUprising")},
+        {"MonsterReward", rows<MonsterRewardRow>("MonsterReward")},
+        {"modal", rows<ModalRow>("modal")},
+        {"effect", rows<EffectRow>("effect")},
+        {"growSkillDesc", rows<GrowSkillDesc>("growSkillDesc")},
+        {"hejiskill", rows<HejiSkillRow>("hejiskill")},
+        {"arena_name", rows<ArenaNameRow>("arena_name")},
+        {"arena_robot", rows<ArenaRobotRow>("arena_robot")},
+        {"fabao_mulct_robot", rows<FabaoMulctRobotRow>("fabao_mulct_robot")},
+        {"partnerbase", rows<PartnerBaseRow>("partnerbase")},
+        {"partnerchengzhang", rows<GrowthRow>("partnerchengzhang")},
+        {"partnerfengshen", rows<PartnerFengshenRow>("partnerfengshen")},
+        {"jinjiangchengzhang", rows<GoldGrowthRow>("jinjiangchengzhang")},
+        {"partnershengji", rows<PartnerShengjiRow>("partnershengji")},
+        {"partnerjuexing", rows<PartnerJuexingRow>("partnerjuexing")},
+        {"partnerjuexingshuxing", rows<PartnerJuexingShuxingRow>("partnerjuexingshuxing")},
+        {"partnerjuexingshuxingex", rows<PartnerJuexingShuxingExRow>("partnerjuexingshuxingex")},
+        {"partnerfengshenconsume", rows<PartnerFengshenConsumeRow>("partnerfengshenconsume")},
+        {"partnerhunling", rows<PartnerHunlingRow>("partnerhunling")},
+        {"partnertianfu", rows<PartnerTianfuRow>("partnertianfu")},
+        {"partnerpromotionattr", rows<PromotionTree>("partnerpromotionattr")},
+        {"dress", rows<DressRow>("dress")},
+        {"dressqianghua", rows<DressQianghuaRow>("dressqianghua")},
+        {"dresstupo", rows<DressTupoRow>("dresstupo")},
+        {"dressskill", rows<DressSkillRow>("dressskill")},
+        {"dresstaozhuang", rows<DressTaozhuangRow>("dresstaozhuang")},
+        {"godspeed", rows<GodLadder>("godspeed")},
+        {"partnerautoinc", rows<PartnerAutoIncRow>("partnerautoinc")},
+        {"partnergender", rows<PartnerGenderRow>("partnergender")},
+        {"commoditys", rows<CommodityRow>("commoditys")},
+        {"commoditysuse", rows<CommodityUseRow>("commoditysuse")},
+        {"jxcom", rows<JxcomSection>("jxcom")},
+        {"sp_compose", rows<std::vector<std::int64_t>>("sp_compose")},
+        {"avatar", rows<AvatarRow>("avatar")},
+        {"badge", rows<BadgeRow>("badge")},
+        {"GMshop", rows<ShopGoodsRow>("GMshop")},
+        {"infiniteshop", rows<ShopGoodsRow>("infiniteshop")},
+        {"arenashop", rows<ArenaShopRow>("arenashop")},
+        {"equipmentbase", rows<EquipmentBaseRow>("equipmentbase")},
+        {"equip_jinglianskill", rows<JinglianSkillRow>("equip_jinglianskill")},
+        {"taozhuang", rows<TaozhuangRow>("taozhuang")},
+        {"equip_upstar", rows<EquipUpstarRow>("equip_upstar")},
+        {"equip_duanjin", rows<EquipDuanjinRow>("equip_duanjin")},
+        {"fabao_qianghua", rows<FabaoQianghuaRow>("fabao_qianghua")},
+        {"fabao_huahun", rows<FabaoHuahunRow>("fabao_huahun")},
+        {"anqimentbase", rows<AnqiBaseRow>("anqimentbase")},
+        {"anqi_lvup", rows<AnqiLvupRow>("anqi_lvup")},
+        {"anqi_upstage", rows<AnqiUpstageRow>("anqi_upstage")},
+        {"anqi_taozhuang", rows<AnqiTaozhuangRow>("anqi_taozhuang")},
+        {"hunqimentbase", rows<HunqiBaseRow>("hunqimentbase")},
+        {"hunqi_lvup", rows<HunqiLvupRow>("hunqi_lvup")},
+        {"hunqi_fushuxing", rows<HunqiFushuxingRow>("hunqi_fushuxing")},
+        {"douzhentu", rows<DouzhentuRow>("douzhentu")},
+        {"RTGGradinfo", rows<RTGGradRow>("RTGGradinfo")},
+        {"nightfairbuff", rows<NightFairBuffRow>("nightfairbuff")},
+        {"nightfairmix", rows<NightFairMixRow>("nightfairmix")},
+        {"day7", rows<Day7Day>("day7")},
+        {"activity", rows<ActivityRow>("activity")},
+        {"hdjj", rows<HdjjRow>("hdjj")},
+        {"luckydrawtable", rows<LuckyDrawRow>("luckydrawtable")},
+        {"Return", rows<ReturnRow>("Return")},
+        {"DJQ", rows<DJQRow>("DJQ")},
+        {"RedPacket", rows<RedPacketRow>("RedPacket")},
+        {"BeginnerGiftProb", rows<BeginnerGiftProbRow>("BeginnerGiftProb")},
+        {"MidasTouchProb", rows<MidasTouchProbRow>("MidasTouchProb")},
+        {"RTGPowerzone", rows<RTGPowerzoneRow>("RTGPowerzone")},
+        {"SeaShipLib", rows<SeaShipLibRow>("SeaShipLib")},
+        {"horse", rows<HorseRow>("horse")},
+        {"hunshou", rows<HunshouRow>("hunshou")},
+        {"hunshoujiangchi", rows<HunshouJiangchiRow>("hunshoujiangchi")},
+        {"ligaturedrawlib", rows<LigatureDrawLibRow>("ligaturedrawlib")},
+        {"ligaturepointlib", rows<LigaturePointRow>("ligaturepointlib")},
+        {"mysteriousmine", rows<MysteriousMineRow>("mysteriousmine")},
+        {"mysteriousmine_liuli", rows<GlazeMineRow>("mysteriousmine_liuli")},
+        {"eternalreward", rows<EternalRewardRow>("eternalreward")},
+    };
+    for (const auto& [name, count] : counts) {
+        EXPECT_GT(count, 0u) << name;
+    }
+    EXPECT_TRUE(loader().getTable("musicConfig")->rows().empty());
+    EXPECT_NE(dailyGroups(), nullptr);
+    for (const auto& line : log_.lines()) {
+        ADD_FAILURE() << "sample data logged: " << line.text;
+    }
+}
+
+TEST_F(SampleDataTest, TheShapesTheFeaturesRelyOn) {
+    EXPECT_EQ(loader().table<LevelLimitRow>().size(), 92u);
+    EXPECT_EQ(getOpenLevel(72), 0);
+    EXPECT_EQ(loader().table<MonsterUprisingRow>().size(), 31u);
+    EXPECT_EQ(loader().row<MonsterUprisingRow>(39)->color, 4);
+    EXPECT_EQ(loader().row<MonsterRow>(50003)->name, "黑风寨主·怒") << "part 3 replaces part 1";
+    EXPECT_TRUE(isMainPlayerType(20001));
+    EXPECT_TRUE(isMainPlayerType(20002));
+    EXPECT_EQ(loader().row<PartnerShengjiRow>(3)->total_exp_base, 600) << "totals are computed, not shipped";
+    EXPECT_EQ(forgingMaxLevel(), 25);
+    EXPECT_EQ(GetTiLiOverLimit(), 500);
+    EXPECT_EQ(counterConfig(kCounterEnergy)->recoverinterval, 1800);
+
+    std::set<std::string> slots;
+    for (const auto& [id, unit] : loader().table<EquipmentBaseRow>().rows()) {
+        if (unit->typeId == "equip") {
+            slots.insert(unit->pos);
+        }
+    }
+    EXPECT_EQ(slots, (std::set<std::string>{"body", "gridle", "head", "weapon"}));
+    EXPECT_EQ(getFragIDWithTargetID(15001), 40003);
+    EXPECT_EQ(*GetSpCompose(15001), (std::vector<std::int64_t>{40003, 40004}));
+    for (const auto& [id, row] : loader().table<GuideRow>().rows()) {
+        for (const auto& step : row->progress) {
+            EXPECT_EQ(step.locatorNode.empty(), !step.locatorCall.has_value()) << "guide step " << step.pos;
+            EXPECT_EQ(step.func.empty(), !step.funcCall.has_value()) << "guide step " << step.pos;
+        }
+    }
+    for (const std::int64_t text :
+         {kTextFuncClosed, kTextFuncClosedWithVip, kTextCounterFull, kTextUseBetween}) {
+        EXPECT_FALSE(getText(text).empty()) << text;
+    }
+    EXPECT_EQ(getConsStr(kTextFuncClosedWithVip, {16, 2, "日常副本"}), "16级或VIP2开启日常副本");
+}
+
+}  // namespace
+}  // namespace gamedata::testing
