@@ -6,6 +6,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TextTable.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"
@@ -73,6 +74,9 @@ void registerCoreModules() {
     ModuleRegistry::add("app/global/GlobaVar",
                         [] { GlobaVar::setCountedMaxima(rowCount("vip"), rowCount("equip_duanjin")); });
     ModuleRegistry::add("app/PushManager", [] { PushManager::loadTable(); });
+    if (!ModuleRegistry::has("app/data/String")) {
+        ModuleRegistry::add("app/data/String", [] { gamedata::loadTexts(); });
+    }
     if (!ModuleRegistry::has("app/public/GameDataLoader")) {
         ModuleRegistry::add("app/public/GameDataLoader", [] { gamedata::GameDataLoader::get().init(); });
     }
