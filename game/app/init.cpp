@@ -78,7 +78,16 @@ void registerCoreModules() {
         ModuleRegistry::add("app/data/String", [] { gamedata::loadTexts(); });
     }
     if (!ModuleRegistry::has("app/public/GameDataLoader")) {
-        ModuleRegistry::add("app/public/GameDataLoader", [] { gamedata::GameDataLoader::get().init(); });
+        ModuleRegistry::add("app/public/GameDataLoader", [] {
+            // The review override applies at a table's first load, so the flags go in before anything loads.
+            auto& loader = gamedata::GameDataLoader::get();
+            const Config& config = Config::get();
+            loader.setReviewMode(config.IOSTISHEN);
+            loader.setPlatform(isIos(config.platform)       ? gamedata::DevicePlatform::IOS
+                               : isAndroid(config.platform) ? gamedata::DevicePlatform::Android
+                                                            : gamedata::DevicePlatform::Desktop);
+            loader.init();
+        });
     }
 }
 
