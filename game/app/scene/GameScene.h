@@ -1,0 +1,180 @@
+#pragma once
+
+#include "app/ui/EventBook.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/Heartbeat.h"
+#include "app/ui/UiTable.h"
+#include "app/ui/eUI.h"
+
+#include "engine/base/Scene.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One open window of a scene: its registry row, the window, and the windows it hid and gives back when it is
+// itself hidden or closed.
+struct UIData {
+    UiRow* cfg = nullptr;
+    std::shared_ptr<GameUI> ui;
+    std::vector<std::shared_ptr<UIData>> hideOthers;
+
+    eUI id() const { return cfg->id(); }
+};
+using UIDataPtr = std::shared_ptr<UIData>;
+
+// The base of the client's scenes: four window layers and the window manager. Every window is opened,
+// raised, hidden and closed by id through the current scene. The open-window list runs from the oldest shown
+// or raised window to the newest; "the topmost window with an id" is the newest entry with it.
+//
+// Everything is re-entrant: window hooks and event listeners may open, hide or close windows while an
+// operation runs.
+class GameScene : public engine::Scene {
+  public:
+    // Sprite sheets live under this folder: "<root><Textures>.plist".
+    static constexpr const char* kUiRoot = "ui/";
+    // The ping goes once more than this many seconds have gathered on the main scene.
+    static constexpr double kPingSeconds = 31;
+
+    template <class T>
+    static std::shared_ptr<T> create(const UIArgs& args = {}) {
+        auto scene = std::make_shared<T>();
+        scene->construct(args);
+        return scene;
+    }
+    // The scene now running (`curScene` of `game`), when it is a GameScene.
+    static GameScene* current();
+
+    GameScene();
+    ~GameScene() override;
+    std::string typeName() const override { return "GameScene"; }
+
+    // The derived scene's own construction, after the base one.
+    virtual void init(const UIArgs& args);
+
+    // 1: the app may offer to quit (the native shell then asks the SDK); 0: handled here.
+    int backButtonCallback();
+
+    struct Lookup {
+        eUIStatus status = eUIStatus::UIS_Unload;
+        UIDataPtr entry;
+        // 1-based position in the open-window list; 0 when none.
+        std::size_t index = 0;
+    };
+    Lookup getUiData(eUI id) const;
+    std::shared_ptr<GameUI> getUI(eUI id) const;
+    template <class T>
+    std::shared_ptr<T> getUIAs(eUI id) const {
+        return std::dynamic_pointer_cast<T>(getUI(id));
+    }
+
+    // True when a window was created, false when its class is missing, nothing otherwise.
+    template <class... Values>
+    std::optional<bool> showUI(eUI id, Values&&... values) {
+        return showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
+    }
+    std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args);
+    std::optional<eUI> uiMutex(const UiRow& row);
+    void setTopWindowInSameType(eUI id);
+    bool isTopInSameType(const UIDataPtr& entry) const;
+
+    void closeUI(eUI id);
+    void closeUIByData(const UIDataPtr& entry);
+    void closeUIByObj(const GameUI* window);
+    void hideUI(eUI id, bool keep = false);
+    void showHidedUI(const UIDataPtr& entry);
+    void hideUIByData(const UIDataPtr& entry, bool keep);
+    void hideUIByObj(const GameUI* window);
+
+    void addCCNode(const engine::Node::Ptr& node);
+    void removeCCNode(const engine::Node::Ptr& node);
+    // No shown window covers the screen; callers then open the main window.
+    bool isBlack() const;
+
+    void addUI(const UIDataPtr& entry);
+    void removeUI(const UIDataPtr& entry);
+    // Topmost first, as drawn.
+    std::vector<UIDataPtr> getOrderlyUiDatas() const;
+    std::vector<eUI> getUIOrder() const;
+    void onUiOrderChange();
+    void optimizeRnder(bool inherit);
+    void removeUiFromOptimizeQueue(const UIDataPtr& entry);
+    bool checkHideOther(eUI id) const;
+    void clearOptimizeQueue(eUI id);
+    void closeHigherUI(eUI id, bool all = false);
+
+    void registHearbeat(HeartbeatTarget* target);
+    void unregistHearbeat(HeartbeatTarget* target);
+    bool isTicking(const HeartbeatTarget* target) const;
+    void heartbeat(double seconds);
+
+    // Life hooks. The engine's enter runs onEnter (then loadFinish) and its exit onExit.
+    virtual void preEnter() {}
+    void onEnter() override;
+    virtual void loadFinish() {}
+    virtual void preExit();
+    void onExit() override;
+
+    void setStack() { bStack = true; }
+    bool isStacked() const { return bStack; }
+    // Makes the scene current: starts the director with it, pushes it, or replaces the running scene.
+    virtual void enter(bool push = false);
+
+    void registEvent(const EventId& event, const EventHandler& handler, const void* object = nullptr);
+    void unregistEvent(const EventId& event, const EventHandler& handler, const void* object = nullptr);
+    void unregistAllEvents();
+
+    void printUIOrder();
+    void printUI(const std::vector<eUI>& ids);
+    void enterBattle();
+
+    const std::vector<UIDataPtr>& uiDatas() const { return uiDatas_; }
+    engine::Node* layerFor(std::int64_t uiType) const;
+
+    // Layers, bottom to top; a derived scene may put another node in `topLayer`.
+    engine::Node::Ptr bottomLayer;
+    engine::Node::Ptr secondLayer;
+    engine::Node::Ptr thirdLayer;
+    engine::Node::Ptr topLayer;
+
+    // Sprite sheet base name to the number of open windows that use it.
+    std::map<std::string, int> textureCount;
+    bool isMainScene = false;
+    bool bStack = false;
+    double sceneHeartbeatInterval = 0;
+    double uiHeartbeatInterval = 0;
+    double uiTickCount = 0;
+    double serverTick = 0;
+
+  protected:
+    void construct(const UIArgs& args);
+
+  private:
+    void baseInit();
+    void printUIOrderEvent(const EventArgs& args);
+    void enterBattleEvent(const EventArgs& args);
+    UIDataPtr topmost(eUI id) const;
+    UIDataPtr entryOf(const GameUI* window) const;
+    void raise(const UIDataPtr& entry, std::optional<eUI> mutexId, const UIArgs& args);
+    void attachToLayer(const UIDataPtr& entry, bool reAdd);
+    // Makes a hidden window shown again with onShow and UI_SHOW, as a covering window going does.
+    void giveBack(const UIDataPtr& entry);
+    void loadSheet(const UiRow& row);
+    void releaseSheet(const UiRow& row);
+    void keepUntilNextFrame(std::shared_ptr<GameUI> window);
+
+    std::vector<UIDataPtr> uiDatas_;
+    std::vector<HeartbeatTarget*> uiTickList_;
+    EventBook manageEvt_;
+    double frameAccumulator_ = 0;
+    std::vector<std::shared_ptr<GameUI>> closing_;
+    bool closingFlushQueued_ = false;
+};
+
+// Window-order log and the ids the scene sends: UI_SHOW, UI_HIDE and UI_CLOSE carry the window id as an int.
+namespace SceneEvents {
+void sendWindowEvent(EVT event, eUI id);
+}

@@ -1,0 +1,30 @@
+#include "app/scene/LoginScene.h"
+
+#include "app/ResLoadMgr.h"
+#include "app/global/EventManager.h"
+#include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "config/Config.h"
+
+void LoginScene::init(const UIArgs&) {
+    auto layer = engine::Node::create();
+    layer->setName("loginTopLayer");
+    addChild(layer, 0);
+    topLayer = layer;
+}
+
+void LoginScene::enter(bool push) {
+    GameScene::enter(push);
+    isLoginScene = true;
+    showUI(eUI::UI_LOGIN);
+    // The return to login sets curSwitchUser; only the first entry of a run shows the announcement.
+    if (!SdkMgr::state().curSwitchUser) {
+        if (!Config::get().IOSTISHEN) {
+            showUI(eUI::UI_LoginGongGao);
+        } else {
+            ResLoadMgr::start();
+            EventManager::sendEvent(EVT::LOGINSDK);
+        }
+    }
+    GlobalFun::PlayMusic(101, true);
+}

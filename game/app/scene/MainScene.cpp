@@ -1,0 +1,42 @@
+#include "app/scene/MainScene.h"
+
+#include "app/scene/MainSceneExit.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "engine/base/Log.h"
+
+void MainScene::enter(bool push) {
+    engine::log::info("MainScene:onEnter");
+    GameScene::enter(push);
+    isMainScene = true;
+    GlobalFun::PlayMusic(101, true);
+    auto& services = SceneServices::get();
+    registHearbeat(services.chapterPool());
+    if (!services.isFirstBattle()) {
+        showUI(eUI::UI_STARTBAR);
+        return;
+    }
+    const int job = services.playerJob();
+    if (job != 0 && job != 1) {
+        // Only the two sexes have a scripted battle.
+        engine::log::error("MainScene: no first battle for job {}", job);
+        showUI(eUI::UI_STARTBAR);
+        return;
+    }
+    services.prepareFirstBattle(job);
+    showUI(eUI::UI_BATTLE_BEFORE_ANIM);
+    registEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);
+}
+
+void MainScene::firstBattleOver(const EventArgs&) {
+    auto& services = SceneServices::get();
+    services.endFirstBattle();
+    unregistEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);
+    showUI(eUI::UI_STARTBAR);
+    services.enterMainCall();
+}
+
+void MainScene::onExit() {
+    GameScene::onExit();
+    MainSceneExit::run(*this);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/scene/GameScene.h"
+
+// The scene of the game after the enter-main reply. While it is entered `isMainScene` is set (the ping and
+// the guide's pause and restart depend on it); leaving it clears the player's state (MainSceneExit).
+class MainScene : public GameScene {
+  public:
+    std::string typeName() const override { return "MainScene"; }
+    void enter(bool push = false) override;
+    // The end of a new character's scripted first battle.
+    void firstBattleOver(const EventArgs& args);
+    void onExit() override;
+};

@@ -1,0 +1,71 @@
+#include "app/scene/SceneServices.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/PacketEnum.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <memory>
+#include <set>
+
+namespace SceneServices {
+namespace {
+
+Hooks defaults() {
+    Hooks hooks;
+    hooks.isGuiding = [] { return false; };
+    hooks.pauseGuide = [] {};
+    // Until the guide engine keeps the flag set, the flags of this run stand in for it.
+    auto flags = std::make_shared<std::set<int>>();
+    hooks.getPosFlag = [flags](int pos) { return flags->count(pos) != 0; };
+    hooks.setPosFlag = [flags](int pos) { flags->insert(pos); };
+    hooks.sendChangeGuideEvent = [](int pos) {
+        pkt::CS_ChangeGuideData msg;
+        msg.pos = static_cast<std::uint32_t>(pos);
+        SendGamePacket(packetId(PktType::CS_ChangeGuideData), msg);
+    };
+    hooks.playerJob = [] { return 1; };
+    hooks.couponsHeld = []() -> std::int64_t { return 0; };
+    hooks.renamesMade = []() -> std::optional<std::int64_t> { return std::nullopt; };
+    hooks.CSPing = [] {
+        engine::log::info("Heart Packet");
+        pkt::C2S_Ping msg;
+        msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+        SendGamePacket(packetId(PktType::S2C_Ping), msg);
+    };
+    hooks.SensittiveWord = [](const std::string& text) {
+        pkt::CS_SensittiveWord msg;
+        msg.msg = text;
+        SendGamePacket(packetId(PktType::CS_SensittiveWord), msg);
+    };
+    hooks.resendGameLogin = [] { engine::log::debug("scene service resendGameLogin is not installed"); };
+    hooks.enterMainCall = [] { engine::log::debug("scene service enterMainCall is not installed"); };
+    hooks.isFirstBattle = [] { return false; };
+    hooks.prepareFirstBattle = [](int) {};
+    hooks.endFirstBattle = [] {};
+    hooks.clearRecruiting = [] {};
+    hooks.chapterPool = []() -> HeartbeatTarget* { return nullptr; };
+    hooks.rewardDisplay = [](int rewardType, int defineid) {
+        RewardDisplay display;
+        display.defineid = defineid;
+        display.showType = rewardType;
+        return display;
+    };
+    return hooks;
+}
+
+}  // namespace
+
+Hooks& get() {
+    static Hooks hooks = defaults();
+    return hooks;
+}
+
+void reset() {
+    get() = defaults();
+}
+
+}  // namespace SceneServices

@@ -1,0 +1,205 @@
+#include "app/ui/GameUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/scene/GameScene.h"
+#include "engine/base/Director.h"
+#include "launcher/Boot.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <typeinfo>
+
+UICallback callbackArg(const UIArgs& args, std::size_t index) {
+    if (!args.has(index) || args.raw(index).type() == typeid(std::nullptr_t)) {
+        return nullptr;
+    }
+    return args.get<UICallback>(index);
+}
+
+PendingWindowCall& PendingWindowCall::get() {
+    static PendingWindowCall instance;
+    return instance;
+}
+
+GameUI::GameUI() {
+    baseInit();
+}
+
+GameUI::~GameUI() {
+    // A window dropped without onRemove (its scene torn down) must not leave handlers that point at it.
+    manageEvt_.unregistAll();
+}
+
+void GameUI::baseInit() {
+    frameNode = engine::ui::Layout::create();
+    manageEvt_.unregistAll();
+    childuis_.clear();
+    WigetType.reset();
+}
+
+void GameUI::init(const UIArgs&) {}
+
+void GameUI::onAdd(GameScene& scene) {
+    scene_ = &scene;
+    registEvent(EventId(className_), EventHandler::member<&GameUI::onCloseEvent>(), this);
+}
+
+void GameUI::onCloseEvent(const EventArgs&) {
+    onClose();
+}
+
+void GameUI::onRemove() {
+    unregistAllEvents();
+    for (const std::weak_ptr<GameUI>& weak : childuis_) {
+        if (const auto child = weak.lock()) {
+            child->parent_.reset();
+        }
+    }
+    childuis_.clear();
+}
+
+void GameUI::onShow(const UIArgs&) {
+    Boot::AddSearchPath();
+}
+
+void GameUI::heartbeat(double) {}
+
+GameScene* GameUI::sceneForRequests() const {
+    return scene_ != nullptr ? scene_ : GameScene::current();
+}
+
+void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
+    PendingWindowCall& pending = PendingWindowCall::get();
+    if (!pending.OpenCallback.empty()) {
+        if (id == eUI::UI_WJTianMing) {
+            return;
+        }
+        pending.PreCallBack = PendingWindowCall::Held{id, args};
+        pending.OpenCallback.clear();
+        showUI(eUI::UI_WJTianMingTipsUI, pending.PreCallBackData);
+        pending.PreCallBackData.reset();
+        EventManager::sendEvent(EVT::CHENGZHANG_CLOSE, toInt(eUI::UI_WJTianMing));
+        return;
+    }
+    GameScene* scene = sceneForRequests();
+    if (scene == nullptr) {
+        return;
+    }
+    const bool wasHidden = status == eUIStatus::UIS_Hided;
+    // Held: the request may close this window.
+    const std::shared_ptr<GameUI> self = weak_from_this().lock();
+    scene->showUIWithArgs(id, args);
+    if (wasHidden) {
+        if (const std::shared_ptr<GameUI> child = scene->getUI(id)) {
+            child->setParent(this);
+        }
+    }
+}
+
+void GameUI::hide() {
+    if (GameScene* scene = sceneForRequests()) {
+        scene->hideUIByObj(this);
+    }
+}
+
+void GameUI::hide(eUI id) {
+    if (WigetType && *WigetType == id) {
+        hide();
+        return;
+    }
+    if (GameScene* scene = sceneForRequests()) {
+        scene->hideUI(id);
+    }
+}
+
+void GameUI::close() {
+    if (GameScene* scene = sceneForRequests()) {
+        scene->closeUIByObj(this);
+    }
+}
+
+void GameUI::close(eUI id) {
+    if (WigetType && *WigetType == id) {
+        close();
+        return;
+    }
+    if (GameScene* scene = sceneForRequests()) {
+        scene->closeUI(id);
+    }
+}
+
+void GameUI::addCCNode(const engine::Node::Ptr& node) {
+    const auto& director = engine::Director::get();
+    node->setContentSize({director.visibleWidth(), director.visibleHeight()});
+    frameNode->addChild(node);
+}
+
+void GameUI::removeCCNode(const engine::Node::Ptr& node) {
+    frameNode->removeChild(node.get());
+}
+
+void GameUI::registEvent(const EventId& event, const EventHandler& handler, const void* object) {
+    manageEvt_.regist(event, handler, object);
+}
+
+void GameUI::unregistEvent(const EventId& event, const EventHandler& handler, const void* object) {
+    manageEvt_.unregist(event, handler, object);
+}
+
+void GameUI::unregistAllEvents() {
+    manageEvt_.unregistAll();
+}
+
+void GameUI::registHearbeat() {
+    if (scene_ != nullptr) {
+        scene_->registHearbeat(this);
+    }
+}
+
+void GameUI::unregistHearbeat() {
+    if (scene_ != nullptr) {
+        scene_->unregistHearbeat(this);
+    }
+}
+
+engine::Action* GameUI::runAction(std::shared_ptr<engine::Action> action) {
+    return frameNode->runAction(std::move(action));
+}
+
+void GameUI::setTopInSameType() {
+    if (GameScene* scene = sceneForRequests(); scene != nullptr && WigetType) {
+        scene->setTopWindowInSameType(*WigetType);
+    }
+}
+
+void GameUI::setParent(GameUI* parent) {
+    if (const auto old = parent_.lock()) {
+        auto& siblings = old->childuis_;
+        const auto found =
+            std::find_if(siblings.begin(), siblings.end(),
+                         [this](const std::weak_ptr<GameUI>& weak) { return weak.lock().get() == this; });
+        if (found != siblings.end()) {
+            siblings.erase(found);
+        }
+    }
+    if (parent == nullptr) {
+        parent_.reset();
+        return;
+    }
+    parent->childuis_.push_back(weak_from_this());
+    parent_ = parent->weak_from_this();
+}
+
+GameUI* GameUI::getParent() const {
+    return parent_.lock().get();
+}
+
+std::vector<GameUI*> GameUI::getChildUIs() const {
+    std::vector<GameUI*> children;
+    for (const std::weak_ptr<GameUI>& weak : childuis_) {
+        if (const auto child = weak.lock()) {
+            children.push_back(child.get());
+        }
+    }
+    return children;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/public/CommonPacketCore.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/GameUI.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One reward on the client: a reward type, the rewarded item's definition id and the amount.
+struct RewardEntry {
+    int type = 0;
+    int defineid = 0;
+    std::int64_t count = 0;
+    bool operator==(const RewardEntry&) const = default;
+};
+
+// The reward popup `UI_CommonAwardTips`: (rewards, recharge flag, title kind, chest colour). Up to four
+// rewards slide into the middle of the screen, stay, slide out, and the window closes by itself: 1.4 s, or
+// 2.9 s when a chest animation of the colour plays first.
+class CommonAwardTips : public GameUI {
+  public:
+    static constexpr const char* kLayout = "common_SystemGoodsPopWindowsLayer.csb";
+    static constexpr std::size_t kSlots = 4;
+    static constexpr double kMoveSeconds = 0.3;
+    static constexpr double kStaySeconds = 0.8;
+    static constexpr double kChestSeconds = 1.5;
+    static constexpr const char* kFragmentMark = "common/icon_suipian.png";
+
+    static RewardEntry make(int type, int defineid, std::int64_t count) { return {type, defineid, count}; }
+    // The wire records, copied field by field.
+    static std::vector<RewardEntry> fromWire(const std::vector<pkt::OneReward>& rewards);
+    // The slots (1 to 4) shown for a number of rewards.
+    static std::vector<int> visibleSlots(std::size_t rewards);
+    static std::string titleFor(bool recharge, int titleKind);
+
+    struct Display {
+        SceneServices::RewardDisplay item;
+        std::string count;
+        int rewardType = 0;
+        int oldid = 0;
+    };
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void refreshDisplayInfo();
+    void playAction();
+    void onCleanup();
+
+    const std::vector<Display>& displays() const { return displays_; }
+
+  private:
+    std::vector<Display> displays_;
+    std::vector<int> slots_;
+    bool recharge_ = false;
+    int titleKind_ = 0;
+    int chestColour_ = 0;
+    bool withChest_ = false;
+    engine::Node::Ptr root_;
+    engine::Node* content_ = nullptr;
+};

@@ -1,0 +1,103 @@
+#include "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/ShopPacket.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include <array>
+
+HG_REGISTER_WINDOW(CommonUIMsBoxChangeName);
+
+namespace {
+
+constexpr std::array<std::int64_t, 4> kRenameCosts{200, 400, 800, 1500};
+
+std::string trimmed(const std::string& text) {
+    const char* blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::int64_t CommonUIMsBoxChangeName::renameCost(std::optional<std::int64_t> renamesMade) {
+    const std::int64_t made = std::max<std::int64_t>(renamesMade.value_or(0), 0);
+    const auto position = static_cast<std::size_t>(std::min<std::int64_t>(made, kRenameCosts.size() - 1));
+    return kRenameCosts[position];
+}
+
+void CommonUIMsBoxChangeName::init(const UIArgs&) {
+    typedName_.clear();
+    registEvent(EVT::SENSITTIVEWORD, EventHandler::member<&CommonUIMsBoxChangeName::onSensitiveWord>(), this);
+}
+
+void CommonUIMsBoxChangeName::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    input_ =
+        GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(root.get(), "//TextField_1"),
+                                    false, std::string(config::dirRes::common) + "empty.png");
+    if (input_ != nullptr) {
+        input_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+            if (type == engine::ui::EditBoxEventType::Began) {
+                box->setText(typedName_);
+            } else if (type == engine::ui::EditBoxEventType::Ended) {
+                typedName_ = box->getText();
+                SceneServices::get().SensittiveWord(typedName_);
+            }
+        });
+    }
+    if (auto* cost = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_spent")) {
+        cost->setString(std::to_string(renameCost(SceneServices::get().renamesMade())));
+    }
+    GlobalFun::BindClickEvent(root.get(), "//Button_ok", [this] { onConfirm(); });
+    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { onCloseButton(); });
+}
+
+void CommonUIMsBoxChangeName::onSensitiveWord(const EventArgs& args) {
+    // The checked name replaces what was typed, in the box and in what the rename will send.
+    typedName_ = args.get<std::string>(0);
+    if (input_ != nullptr) {
+        input_->setText(typedName_);
+    }
+}
+
+void CommonUIMsBoxChangeName::onConfirm() {
+    auto& services = SceneServices::get();
+    if (services.couponsHeld() < renameCost(services.renamesMade())) {
+        showUI(eUI::UI_ShopGoldNotEnough, std::string("钻石不足，请充值"),
+               static_cast<int>(RewardType::liquan));
+        close();
+        EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+        return;
+    }
+    const std::string name = trimmed(typedName_);
+    if (name.empty()) {
+        GlobalFun::showErroTips("请输入角色名");
+        return;
+    }
+    pkt::C2S_ChangeName msg;
+    msg.ChangeType = 1;
+    msg.Name = name;
+    SendGamePacket(packetId(PktType::C2S_ChangeName), msg, packetId(PktType::S2C_ChangeName));
+}
+
+void CommonUIMsBoxChangeName::onCloseButton() {
+    close();
+    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+}

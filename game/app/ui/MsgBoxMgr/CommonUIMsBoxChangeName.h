@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/EditBox.h"
+
+#include <cstdint>
+#include <optional>
+
+// The rename box `UI_RoleChangeNameUI` for the player's character. Each edited name goes to the server's
+// sensitive-word check; the name the check answers with is the one the rename request carries.
+class CommonUIMsBoxChangeName : public GameUI {
+  public:
+    static constexpr const char* kLayout = "CommonUI_MsbBoxChangeName.csb";
+
+    // Coupons the next rename costs, given the renames made so far (nothing before the first).
+    static std::int64_t renameCost(std::optional<std::int64_t> renamesMade);
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+    const std::string& typedName() const { return typedName_; }
+
+  private:
+    void onSensitiveWord(const EventArgs& args);
+    void onConfirm();
+    void onCloseButton();
+
+    std::string typedName_;
+    engine::ui::EditBox* input_ = nullptr;
+};

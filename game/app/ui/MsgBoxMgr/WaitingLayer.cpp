@@ -1,0 +1,65 @@
+#include "app/ui/MsgBoxMgr/WaitingLayer.h"
+
+#include "app/network/NetInit.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "config/Config.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(WaitingLayer);
+
+void WaitingLayer::init(const UIArgs& args) {
+    NoReconnect = args.getOr<bool>(0, false);
+}
+
+void WaitingLayer::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    root_ = GlobalFun::loadUI(kLayout);
+    if (!root_) {
+        root_ = engine::Node::create();
+    }
+    addCCNode(root_);
+}
+
+void WaitingLayer::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    // The first showing keeps the constructor's flag; later ones take the flag of their own request (none
+    // when a covering window goes or a child hides).
+    if (shown_) {
+        NoReconnect = args.getOr<bool>(0, false);
+    }
+    shown_ = true;
+    updateData();
+    SceneServices::get().pauseGuide();
+}
+
+void WaitingLayer::updateData() {
+    // One time-out per showing: a raise starts a fresh one instead of a second one that would end the
+    // showing at the first one's end.
+    root_->stopAllActions();
+    if (NoReconnect) {
+        return;
+    }
+    root_->runAction(engine::Sequence::create(engine::DelayTime::create(kTimeoutSeconds),
+                                              engine::CallFunc::create([this] { runOver(); })));
+}
+
+void WaitingLayer::onHide() {
+    if (root_) {
+        root_->stopAllActions();
+    }
+}
+
+void WaitingLayer::runOver() {
+    hide();
+    GameScene* scene = GameScene::current();
+    if (scene != nullptr && scene->isMainScene && !NoReconnect) {
+        showUI(eUI::UI_CommonReconnectMsgBox);
+    }
+    if (Config::get().platform == engine::TargetPlatform::Windows && getTargetRetCmd() != 0) {
+        engine::log::info("TargetRetCmd = {}", getTargetRetCmd());
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+// The waiting tips `UI_WAITINGTIPS`: (text) over a screen-wide touch catcher, until closed. The login queue
+// shows the player's place with them.
+class WaitingTips : public GameUI {
+  public:
+    static constexpr const char* kLayout = "common_MessageBoxTips.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    // The tips stay until they are closed.
+    void onShow(const UIArgs& args) override;
+    void setTips(const std::string& text);
+    const std::string& text() const { return showMsg; }
+
+  private:
+    std::string showMsg;
+    engine::ui::Text* Label_content = nullptr;
+};
+
+// Replaces the text of the open tips, or opens them with it (the listener of SHOW_WAITTING_TIPS).
+void showWaitingTips(const std::string& text);

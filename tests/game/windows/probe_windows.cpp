@@ -1,0 +1,5 @@
+#include "app/ui/UIFactory.h"
+#include "game/windows/ProbeWindow.h"
+
+HG_REGISTER_WINDOW(ProbeUI);
+HG_REGISTER_WINDOW(OtherProbeUI);

@@ -1,0 +1,272 @@
+#include "support/TestClient.h"
+
+#include "app/AppEntry.h"
+#include "app/Game.h"
+#include "app/ModuleRegistry.h"
+#include "app/PushManager.h"
+#include "app/ResLoadMgr.h"
+#include "app/global/AsynMsgCall.h"
+#include "app/global/CoreHooks.h"
+#include "app/global/EventManager.h"
+#include "app/global/TimerMgr.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/scene/SceneServices.h"
+#include "app/scene/WindowLayer.h"
+#include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/UiTable.h"
+#include "app/ui/extends/NodeExtras.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "config/Config.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Crash.h"
+#include "engine/base/Director.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Native.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
+#include "launcher/Boot.h"
+#include "launcher/Launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace {
+
+int nextClientNumber() {
+    static int number = 0;
+    return ++number;
+}
+
+engine::net::NetManager& net() {
+    return engine::net::NetManager::GetShareNetManager();
+}
+
+}  // namespace
+
+void TestClient::resetAll() {
+    engine::HttpClient::get().cancelAll();
+    engine::Director::get().reset();
+    engine::setCrashHandler(nullptr);
+    EventManager::reset();
+    TimerMgr::reset();
+    AsynMsgCall::clear();
+    CoreHooks::reset();
+    SceneServices::reset();
+    MainSceneExit::reset();
+    PendingWindowCall::get().clear();
+    Config::reset();
+    engine::Native::get().reset();
+    NetInit::reset();
+    net().reset();
+    ModuleRegistry::clear();
+    ResLoadMgr::reset();
+    Launcher::reset();
+    Boot::reset();
+    SdkMgr::reset();
+    PushManager::reset();
+    AppEntry::reset();
+    Game::get().reset();
+    gamedata::GameDataLoader::get().reset();
+    UiTable::clearAddedRows();
+    engine::ui::resetUiState();
+    engine::ArmatureDataManager::get().reset();
+    engine::Audio::get().reset();
+    NodeExtrasStore::clear();
+    GlobalFun::resetSoundList();
+    GlobalFun::GOTO_CLOSEUILIST().clear();
+    engine::UserDefault::get().close();
+    engine::UserDefault::get().setFilePath("");
+    engine::FileUtils::get().reset();
+}
+
+TestClient::TestClient() {
+    root_ = std::filesystem::temp_directory_path() /
+            ("hg_client_" + std::to_string(::getpid()) + "_" + std::to_string(nextClientNumber()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "data");
+    resetAll();
+
+    auto& files = engine::FileUtils::get();
+    files.setResourceRoot(HG_SOURCE_ROOT);
+    files.setWritablePath((root_ / "data").string());
+    Boot::AddSearchPath();
+    gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
+    engine::UserDefault::get().setFilePath((root_ / "data" / "UserDefault.sqlite").string());
+    engine::Clock::setFixed(1'700'000'000);
+    engine::Random::seed(20240101);
+
+    auto [transport, peer] = engine::net::MemoryTransport::createPair();
+    peer_ = peer;
+    net().setTransport(std::move(transport));
+    NetInit::onModuleLoad();
+
+    WindowLayer::loadModules();
+}
+
+TestClient::~TestClient() {
+    resetAll();
+    engine::Clock::useSystemClock();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+LoginScene& TestClient::enterLoginScene() {
+    auto scene = GameScene::create<LoginScene>();
+    scene->enter();
+    return *scene;
+}
+
+MainScene& TestClient::enterMainScene() {
+    auto scene = GameScene::create<MainScene>();
+    scene->enter();
+    return *scene;
+}
+
+GameScene& TestClient::scene() {
+    GameScene* current = GameScene::current();
+    if (current == nullptr) {
+        ADD_FAILURE() << "no scene is current";
+        throw std::runtime_error("TestClient: no current scene");
+    }
+    return *current;
+}
+
+std::shared_ptr<GameUI> TestClient::window(eUI id) {
+    GameScene* current = GameScene::current();
+    return current != nullptr ? current->getUI(id) : nullptr;
+}
+
+eUIStatus TestClient::status(eUI id) {
+    GameScene* current = GameScene::current();
+    return current != nullptr ? current->getUiData(id).status : eUIStatus::UIS_Unload;
+}
+
+std::vector<eUI> TestClient::order() {
+    GameScene* current = GameScene::current();
+    return current != nullptr ? current->getUIOrder() : std::vector<eUI>{};
+}
+
+engine::Node* TestClient::find(std::string_view path) {
+    GameScene* current = GameScene::current();
+    if (current == nullptr) {
+        return nullptr;
+    }
+    for (const UIDataPtr& entry : current->getOrderlyUiDatas()) {
+        if (entry->ui->status == eUIStatus::UIS_Unload) {
+            continue;
+        }
+        if (engine::Node* found = engine::ui::findByName(entry->ui->frameNode.get(), path)) {
+            return found;
+        }
+    }
+    return engine::ui::findByName(current, path);
+}
+
+bool TestClient::tap(std::string_view path) {
+    engine::Node* node = find(path);
+    if (node == nullptr) {
+        ADD_FAILURE() << "no widget " << path << " to tap";
+        return false;
+    }
+    return engine::ui::tap(*node);
+}
+
+bool TestClient::tapAt(engine::Vec2 point) {
+    return engine::ui::tapAt(point);
+}
+
+std::string TestClient::text(std::string_view path) {
+    engine::Node* node = find(path);
+    if (const auto* label = dynamic_cast<engine::ui::Text*>(node)) {
+        return label->getString();
+    }
+    if (const auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+        return button->getTitleText();
+    }
+    if (const auto* box = dynamic_cast<engine::ui::EditBox*>(node)) {
+        return box->getText();
+    }
+    if (const auto* rich = dynamic_cast<engine::ui::RichText*>(node)) {
+        std::string joined;
+        for (const engine::ui::RichElement& element : rich->getElements()) {
+            joined += element.text;
+        }
+        return joined;
+    }
+    return {};
+}
+
+bool TestClient::type(std::string_view path, std::string_view text) {
+    auto* box = dynamic_cast<engine::ui::EditBox*>(find(path));
+    if (box == nullptr) {
+        ADD_FAILURE() << "no edit box " << path;
+        return false;
+    }
+    return engine::ui::typeText(*box, text);
+}
+
+void TestClient::runFor(double seconds) {
+    engine::Director::get().runFor(seconds);
+}
+
+bool TestClient::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
+    return engine::Director::get().runUntil(done, timeoutSeconds);
+}
+
+void TestClient::step(double seconds) {
+    engine::Director::get().mainLoop(seconds);
+}
+
+void TestClient::connectGameServer() {
+    LoginMgr& login = LoginMgr::get();
+    login.gameserverip = "game.test";
+    login.gameserverport = 7002;
+    login.isLoginServer = true;
+    ConnectGameServer();
+    net().poll();
+    if (GetServerSatate() != NetStateOpen) {
+        ADD_FAILURE() << "the game connection did not open";
+    }
+}
+
+void TestClient::writeResource(const std::string& relativePath, const std::string& text) {
+    const std::filesystem::path path = std::filesystem::path(Boot::updateRoot()) / "res" / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    Boot::AddSearchPath();
+}
+
+void TestClient::collectSent() {
+    for (engine::net::Frame& frame : peer_->takeSentFrames()) {
+        sent_.push_back(std::move(frame));
+    }
+}
+
+std::vector<std::uint16_t> TestClient::sentIds() {
+    collectSent();
+    std::vector<std::uint16_t> ids;
+    for (const engine::net::Frame& frame : sent_) {
+        ids.push_back(frame.typeId);
+    }
+    return ids;
+}
+
+std::size_t TestClient::sentCount(PktType type) {
+    collectSent();
+    return static_cast<std::size_t>(
+        std::count_if(sent_.begin(), sent_.end(),
+                      [&](const engine::net::Frame& frame) { return frame.typeId == packetId(type); }));
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/network/LoginMgr.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/LoginScene.h"
+#include "app/scene/MainScene.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/eUI.h"
+
+#include "engine/base/Log.h"
+#include "engine/net/Codec.h"
+#include "engine/net/MemoryTransport.h"
+#include "engine/net/NetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A clean client for one test case: engine, runtime core, config loader, window layer and storage all start
+// from nothing; the repo's res/ and data/ are the resources; the local store is a temporary file; the clock
+// is virtual; the game connection runs over the in-memory transport. Everything is reset again when the
+// client goes. Scenario tests drive it as a player would: open windows by id, tap widgets by name, push
+// server messages, read what the client sent, let time pass.
+class TestClient {
+  public:
+    TestClient();
+    ~TestClient();
+    TestClient(const TestClient&) = delete;
+    TestClient& operator=(const TestClient&) = delete;
+
+    // Scenes, entered the way the game enters them.
+    LoginScene& enterLoginScene();
+    MainScene& enterMainScene();
+    // The current scene; fails the test when there is none.
+    GameScene& scene();
+
+    // Windows of the current scene.
+    template <class... Values>
+    std::optional<bool> open(eUI id, Values&&... values) {
+        return scene().showUI(id, std::forward<Values>(values)...);
+    }
+    void close(eUI id) { scene().closeUI(id); }
+    void hide(eUI id, bool keep = false) { scene().hideUI(id, keep); }
+    std::shared_ptr<GameUI> window(eUI id);
+    template <class T>
+    std::shared_ptr<T> window(eUI id) {
+        return std::dynamic_pointer_cast<T>(window(id));
+    }
+    eUIStatus status(eUI id);
+    bool isShown(eUI id) { return status(id) == eUIStatus::UIS_Loaded; }
+    bool isOpen(eUI id) { return status(id) != eUIStatus::UIS_Unload; }
+    // Ids from the topmost window to the lowest, as drawn.
+    std::vector<eUI> order();
+
+    // Widgets, looked up in the open windows from the topmost down ("//Name" at any depth).
+    engine::Node* find(std::string_view path);
+    // Presses and releases on the widget through the engine's touch path; false when nothing took it.
+    bool tap(std::string_view path);
+    bool tapAt(engine::Vec2 point);
+    // The text of a label, button title, edit box or rich text; "" when the widget is missing.
+    std::string text(std::string_view path);
+    // Types into the edit box and finishes editing.
+    bool type(std::string_view path, std::string_view text);
+
+    // Virtual time.
+    void runFor(double seconds);
+    bool runUntil(const std::function<bool()>& done, double timeoutSeconds = 30);
+    // One frame.
+    void step(double seconds = 1.0 / 30);
+
+    // The game connection.
+    void connectGameServer();
+    engine::net::MemoryPeer& peer() { return *peer_; }
+    template <engine::net::Schema S>
+    void push(PktType type, const S& msg) {
+        peer_->pushMessage(packetId(type), msg);
+        engine::net::NetManager::GetShareNetManager().poll();
+    }
+    // Ids of every message sent so far, oldest first.
+    std::vector<std::uint16_t> sentIds();
+    std::size_t sentCount(PktType type);
+    // The last message sent under the id, decoded with its schema; nothing when none was sent.
+    template <engine::net::Schema S>
+    std::optional<S> lastSent(PktType type) {
+        collectSent();
+        for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
+            if (it->typeId != packetId(type)) {
+                continue;
+            }
+            S msg;
+            std::string error;
+            if (engine::net::decodePayload(it->payload, msg, error)) {
+                return msg;
+            }
+            ADD_FAILURE_AT(__FILE__, __LINE__) << "sent message does not decode: " << error;
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // Writes a resource into the update folder (found before the packaged res/) and re-applies the search
+    // paths; for sprite sheets, sound lists and layouts that only a test needs.
+    void writeResource(const std::string& relativePath, const std::string& text);
+
+    engine::LogCapture& log() { return log_; }
+    const std::filesystem::path& tempDir() const { return root_; }
+
+    // Every singleton back to its start state.
+    static void resetAll();
+
+  private:
+    void collectSent();
+
+    std::filesystem::path root_;
+    std::shared_ptr<engine::net::MemoryPeer> peer_;
+    std::vector<engine::net::Frame> sent_;
+    engine::LogCapture log_;
+};
