@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Native.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/TouchInput.h"
 #include "launcher/Boot.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherScene.h"
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
     if (!args.dataDir.empty() && !files.setWritablePath(args.dataDir)) {
         return 1;
     }
-    // The config tables live in the source tree's data folder, outside the resource search paths.
+    // The packaged config tables live in the source tree's data folder, outside the resource search paths;
+    // the boot puts the update root's "data/" in front of it.
     gamedata::GameDataLoader::get().setDataFolder(args.root + "/data/");
 
     std::shared_ptr<LauncherScene> launcher;
@@ -100,7 +103,12 @@ int main(int argc, char** argv) {
             const auto& box = launcher->messageBox();
             std::printf("client: launcher asks: %s\n", box.text.c_str());
             if (box.type == 2) {
-                launcher->press(LauncherScene::Button::Yes);
+                // Answered as a player would: a tap on the box's yes button.
+                const engine::Node* yes = engine::ui::findByName(launcher->messageBoxLayer(), "//Button_yes");
+                if (yes == nullptr || !engine::ui::tap(*yes)) {
+                    std::printf("client: the launcher's box cannot be answered\n");
+                    return 1;
+                }
             } else {
                 std::printf("client: the update failed; exiting\n");
                 return 1;

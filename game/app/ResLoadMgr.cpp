@@ -38,6 +38,9 @@ void finish() {
         scheduler().unschedule(s.m_tickID);
     }
     s.m_tickID = 0;
+    if (!s.list) {
+        reportUnloadedModules();
+    }
     Callback callback = std::move(s.callback);
     std::any param = std::move(s.param);
     s.callback = nullptr;

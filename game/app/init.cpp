@@ -8,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/common/CommonModules.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"
 
@@ -92,6 +93,8 @@ void registerCoreModules() {
 }
 
 void run() {
+    // The server's calendar zone and the common widgets' loaders must be in place before their modules load.
+    CommonModules::install();
     registerCoreModules();
     for (const std::string& path : coreModules()) {
         ModuleRegistry::require(path);

@@ -1,6 +1,7 @@
 #include "app/module.h"
 
 #include "app/ModuleRegistry.h"
+#include "engine/base/Log.h"
 
 const std::vector<std::string>& GameScriptConfig() {
     static const std::vector<std::string> list = [] {
@@ -74,8 +75,19 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/chat/ChatSlotUI",
         };
         modules.insert(modules.end(), std::begin(mainScreen), std::end(mainScreen));
-        // The feature modules are appended here as their areas are built, each after the modules whose
-        // registrations it uses while it loads.
+        // The feature modules, appended as their areas are built, each after the modules whose registrations
+        // it uses while it loads. A registered module missing here is reported when loading ends.
+        const char* const features[] = {
+            "app/ui/FubenModule/ChapterMsg",
+            "app/ui/arena/ArenaMsg",
+            "app/ui/friend/FriendMsg",
+            "app/ui/legion/LegionMsg",
+            "app/ui/legion/LegionBattleMsg",
+            "app/ui/dress/DressMsg",
+            "app/ui/boxEquipment/service/BoxEquip_Service",
+            "app/ui/activity/ActivityWineMsg",
+        };
+        modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
         return modules;
     }();
@@ -92,6 +104,17 @@ void reloadScript() {
     for (const std::string& path : loginPhaseModules()) {
         ModuleRegistry::require(path);
     }
+}
+
+std::vector<std::string> reportUnloadedModules() {
+    std::vector<std::string> unloaded;
+    for (std::string& path : ModuleRegistry::paths()) {
+        if (!ModuleRegistry::isLoaded(path)) {
+            engine::log::error("module {} is registered but no module list loads it", path);
+            unloaded.push_back(std::move(path));
+        }
+    }
+    return unloaded;
 }
 
 namespace GameModule {

@@ -11,6 +11,10 @@ const std::vector<std::string>& GameScriptConfig();
 // The modules of the login phase, in order: the login scene, the message boxes, the login windows.
 const std::vector<std::string>& loginPhaseModules();
 
+// Registered modules that nothing has loaded, each logged as an error: after the whole list has loaded, such
+// a module is one whose registrar names a path no list holds, so its handlers were never registered.
+std::vector<std::string> reportUnloadedModules();
+
 namespace GameModule {
 // Loads the login-phase modules (through reloadScript).
 void init();

@@ -1,6 +1,7 @@
 #include "launcher/Boot.h"
 
 #include "app/init.h"
+#include "app/public/config/GameDataLoader.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
@@ -82,6 +83,7 @@ void AddSearchPath() {
         paths.emplace_back(folder);
     }
     files.setSearchPaths(paths);
+    gamedata::GameDataLoader::get().setUpdateDataFolder(root + kUpdateDataFolder);
 }
 
 const std::optional<FileList>& SrcFlist() {

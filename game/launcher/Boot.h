@@ -15,12 +15,15 @@ namespace Boot {
 // The four resource folders, in search order.
 inline constexpr std::array<const char*, 4> GameResPath{"src/", "res/", "res/ui/", "res/animation/"};
 inline constexpr const char* kUpdateFolder = "upd/";
+// Hot-updated config tables, under the update root.
+inline constexpr const char* kUpdateDataFolder = "data/";
 
 // The writable folder + "upd/".
 std::string updateRoot();
 
 // Rebuilds the search paths from scratch: each folder of GameResPath that exists under the update root, then
-// the four packaged folders, in the same order.
+// the four packaged folders, in the same order. The config loader is pointed at the update root's "data/"
+// too, so a hot-updated table wins over the packaged one.
 void AddSearchPath();
 
 // The packaged file list as the boot read it; nothing when it is missing or not a valid list.

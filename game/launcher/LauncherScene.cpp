@@ -3,6 +3,8 @@
 #include "app/AppEntry.h"
 #include "app/utils/function_utils_string.h"
 #include "config/Config.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -10,6 +12,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Native.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
 #include "launcher/Boot.h"
 
 #include <fmt/format.h>
@@ -38,6 +42,11 @@ std::string encodePath(const std::string& name) {
         out += function_utils_string::urlEncode(piece);
     }
     return out;
+}
+
+engine::Size screenSize() {
+    const auto& director = engine::Director::get();
+    return {director.visibleWidth(), director.visibleHeight()};
 }
 
 std::string stripUpd(const std::string& name) {
@@ -73,13 +82,16 @@ void LauncherScene::setup() {
     updateRoot_ = Boot::updateRoot();
     const auto& bases = Config::get().deployment.baseAddresses;
     replacedHost_ = bases.empty() ? "" : hostOf(bases.front());
+    loadLayouts();
     view_.errMsg.clear();
     view_.innerUpgradeVisible = false;
     view_.gameInitVisible = true;
     chooseLogo();
+    placeLogo();
     dotIndex_ = 0;
     dotElapsed_ = 0;
     view_.gameInitText = std::string(kReadingText) + kDots[0];
+    drawView();
     addFallbackAddress();
     scheduleUpdate([this](double dt) { tickDots(dt); });
     std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
@@ -92,6 +104,80 @@ void LauncherScene::setup() {
         1.5);
 }
 
+void LauncherScene::loadLayouts() {
+    using engine::ui::seek;
+    using engine::ui::seekByName;
+    using engine::ui::Text;
+    layer_ = engine::ui::LayoutLoader::load(kLayout);
+    if (layer_) {
+        layer_->setContentSize(screenSize());
+        addChild(layer_, 0);
+        const engine::Node* root = layer_.get();
+        widgets_.errMsg = seek<Text>(root, "//Label_err_msg");
+        widgets_.gameInit = seek<Text>(root, "//Label_game_init");
+        widgets_.innerUpgrade = seekByName(root, "//Panel_inner_upgrade");
+        widgets_.downloadDesc = seek<Text>(root, "//Label_download_desc");
+        widgets_.progressBar = seek<engine::ui::LoadingBar>(root, "//ProgressBar_download");
+        widgets_.progress = seek<Text>(root, "//Label_progress");
+        widgets_.logoSlot = seekByName(root, "//Node_1");
+    }
+    // Above the launcher layout, hidden until a box opens.
+    boxLayer_ = engine::ui::LayoutLoader::load(kBoxLayout);
+    if (boxLayer_) {
+        boxLayer_->setContentSize(screenSize());
+        boxLayer_->setVisible(false);
+        addChild(boxLayer_, 1);
+        const engine::Node* root = boxLayer_.get();
+        widgets_.boxPanel = seekByName(root, "//ImageView_back");
+        widgets_.boxContent = seek<Text>(root, "//Label_content");
+        widgets_.yes = seek<engine::ui::Button>(root, "//Button_yes");
+        widgets_.no = seek<engine::ui::Button>(root, "//Button_no");
+        widgets_.ok = seek<engine::ui::Button>(root, "//Button_ok");
+        bindBoxButton(widgets_.yes, Button::Yes);
+        bindBoxButton(widgets_.no, Button::No);
+        bindBoxButton(widgets_.ok, Button::Ok);
+    }
+}
+
+void LauncherScene::bindBoxButton(engine::ui::Button* button, Button which) {
+    if (button == nullptr) {
+        return;
+    }
+    button->setPressedActionEnabled(true);
+    std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+    button->addTouchEventListener([weak, which](engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Ended) {
+            return;
+        }
+        if (auto self = weak.lock()) {
+            self->press(which);
+        }
+    });
+}
+
+void LauncherScene::drawView() {
+    const Widgets& w = widgets_;
+    if (w.errMsg != nullptr) {
+        w.errMsg->setString(view_.errMsg);
+    }
+    if (w.gameInit != nullptr) {
+        w.gameInit->setVisible(view_.gameInitVisible);
+        w.gameInit->setString(view_.gameInitText);
+    }
+    if (w.innerUpgrade != nullptr) {
+        w.innerUpgrade->setVisible(view_.innerUpgradeVisible);
+    }
+    if (w.downloadDesc != nullptr) {
+        w.downloadDesc->setString(view_.downloadDesc);
+    }
+    if (w.progressBar != nullptr) {
+        w.progressBar->setPercent(static_cast<float>(view_.percent));
+    }
+    if (w.progress != nullptr) {
+        w.progress->setString(view_.progressText);
+    }
+}
+
 void LauncherScene::chooseLogo() {
     const Config& config = Config::get();
     if (config.ISKVR_PACKAGE || config.ISPL_PACKAGE) {
@@ -99,14 +185,71 @@ void LauncherScene::chooseLogo() {
             view_.logo = "login_LoginBaseEffect_ziyin_kd.csb";
         } else if (config.IS_TALVIQ) {
             view_.logo = "ui/background/denglu3.png";
-        } else if (config.ISPL_AB) {
-            view_.logo = "uieffect/logo_ashvendel/logo_ashvendel.ExportJson";
         } else {
             view_.logo = "login_LoginBaseEffect_ziyin_1.csb";
         }
         return;
     }
     view_.logo = "login_LoginBaseEffect.csb";
+}
+
+// The effect layouts are shared with the login window and may be left out of a build; the launcher then goes
+// on without its logo rather than logging a missing layout on every start.
+void LauncherScene::placeLogo() {
+    engine::Node* slot = widgets_.logoSlot;
+    if (slot == nullptr) {
+        return;
+    }
+    const Config& config = Config::get();
+    const engine::Size screen = screenSize();
+    if (view_.logo.ends_with(".png")) {
+        auto picture = engine::ui::ImageView::create(view_.logo);
+        picture->setAnchorPoint({0, 0});
+        slot->addChild(picture);
+        return;
+    }
+    if (!engine::FileUtils::get().isFileExist(engine::ui::LayoutLoader::jsonNameFor(view_.logo))) {
+        engine::log::info("launcher: no logo layout {}", view_.logo);
+        return;
+    }
+    engine::Node::Ptr effect = engine::ui::LayoutLoader::load(view_.logo);
+    if (!effect) {
+        return;
+    }
+    effect->setContentSize(screen);
+    slot->addChild(effect);
+    if (!config.ISKVR_PACKAGE && !config.ISPL_PACKAGE) {
+        if (auto* image = engine::ui::seek<engine::ui::ImageView>(effect, "//logo")) {
+            image->loadTexture("ui/login/logo.png");
+            image->ignoreContentAdaptWithSize(true);
+        }
+        return;
+    }
+    engine::Node* holder = engine::ui::seekByName(effect, "//ArmatureNode_6");
+    if (holder == nullptr) {
+        return;
+    }
+    if (config.KDSERVER) {
+        auto picture = engine::ui::ImageView::create("ui/login/denglu_logokd.png");
+        auto* armature = dynamic_cast<engine::Armature*>(holder);
+        engine::Bone* bone = armature != nullptr ? armature->getBone("Layer1") : nullptr;
+        if (bone != nullptr) {
+            bone->addDisplay(picture, 0);
+            bone->changeDisplayWithIndex(0, true);
+        } else {
+            holder->addChild(picture);
+        }
+    } else if (config.ISPL_AB && holder->getParent() != nullptr) {
+        engine::ArmatureDataManager::get().addArmatureFileInfo(
+            "uieffect/logo_ashvendel/logo_ashvendel.ExportJson");
+        auto animation = engine::Armature::create("logo_ashvendel");
+        animation->getAnimation().playWithIndex(0);
+        animation->setPosition(holder->getPosition().x, screen.height - 185);
+        holder->getParent()->addChild(animation);
+        holder->removeFromParent();
+    } else if (config.ISTEST_PACKAGE) {
+        holder->setVisible(false);
+    }
 }
 
 void LauncherScene::addFallbackAddress() {
@@ -131,6 +274,7 @@ void LauncherScene::tickDots(double dt) {
     dotIndex_ = dotIndex_ % 4 + 1;
     view_.gameInitText = std::string(kReadingText) + kDots[dotIndex_ - 1];
     dotElapsed_ = 0;
+    drawView();
 }
 
 void LauncherScene::afterReading() {
@@ -332,6 +476,7 @@ void LauncherScene::onNewList(const std::string& body) {
     view_.gameInitVisible = false;
     view_.downloadDesc = (currentList_->version.empty() ? "0" : currentList_->version) + "-" +
                          (newList_->version.empty() ? "0" : newList_->version);
+    drawView();
     for (const std::string& dir : newList_->dirPaths) {
         if (const auto path = pathInsideRoot(updateRoot_, dir)) {
             Launcher::mkDir(*path);
@@ -406,6 +551,7 @@ void LauncherScene::fetchNextFile() {
         return;
     }
     view_.progressText = "文件处理中";
+    drawView();
     std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
     Launcher::performWithDelayGlobal(
         [weak] {
@@ -444,6 +590,7 @@ void LauncherScene::refreshProgress() {
     view_.percent =
         bytesNeeded_ > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(bytesNeeded_) : 0;
     view_.progressText = fmt::format("{}kb / {}kb", done / 1000, bytesNeeded_ / 1000);
+    drawView();
 }
 
 void LauncherScene::commit() {
@@ -546,12 +693,56 @@ void LauncherScene::showBox(const std::string& text, std::function<void()> yes, 
     box_.text = text;
     box_.yes = std::move(yes);
     box_.no = std::move(no);
+    drawBox();
+}
+
+void LauncherScene::drawBox() {
+    if (!boxLayer_) {
+        return;
+    }
+    const Widgets& w = widgets_;
+    const bool twoButtons = box_.type == 2;
+    for (engine::ui::Button* button : {w.yes, w.no}) {
+        if (button != nullptr) {
+            button->setVisible(twoButtons);
+        }
+    }
+    if (w.ok != nullptr) {
+        w.ok->setVisible(!twoButtons);
+    }
+    if (w.boxContent != nullptr) {
+        w.boxContent->setString(box_.text);
+    }
+    boxLayer_->setVisible(true);
+    if (w.boxPanel != nullptr) {
+        const engine::Size screen = screenSize();
+        // A box opened while the last one slides out takes the panel over, and its hide never comes.
+        w.boxPanel->stopAllActions();
+        w.boxPanel->setPosition(screen.width / 2, 0);
+        w.boxPanel->runAction(engine::EaseElasticOut::create(
+            engine::MoveTo::create(1.0, {screen.width / 2, screen.height / 2})));
+    }
 }
 
 void LauncherScene::closeBox() {
     box_.visible = false;
     box_.yes = nullptr;
     box_.no = nullptr;
+    if (!boxLayer_) {
+        return;
+    }
+    engine::Node* panel = widgets_.boxPanel;
+    if (panel == nullptr) {
+        boxLayer_->setVisible(false);
+        return;
+    }
+    const engine::Size screen = screenSize();
+    // The hide dies with the panel, which lives inside the layer it hides.
+    engine::Node* layer = boxLayer_.get();
+    panel->stopAllActions();
+    panel->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2, {screen.width / 2, screen.height}),
+                                 engine::CallFunc::create([layer] { layer->setVisible(false); })));
 }
 
 bool LauncherScene::press(Button button) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 #include "launcher/FileList.h"
 #include "launcher/Launcher.h"
 
@@ -20,6 +23,9 @@
 // so an interruption before it leaves the old list in place and the next start finishes the update (files
 // already committed are recognised by their digest); committing the list first, as the original did, could
 // leave a list that claims a version whose files never arrived.
+//
+// The scene's state is its view model (View, MessageBox); the layouts only show it. Every change to the model
+// is drawn at once, and the message box's buttons reach the model through the touch path alone.
 class LauncherScene : public engine::Scene {
   public:
     using UpdateRetType = Launcher::UpdateRetType;
@@ -28,6 +34,9 @@ class LauncherScene : public engine::Scene {
     enum class Button { Yes, No, Ok };
     // Points of the update at which a test can cut the run short, as a power loss would.
     enum class Step { NewListWritten, FileDownloaded, FileCommitted, FileRemoved, ListCommitted };
+
+    static constexpr const char* kLayout = "common_upgradeLayer.csb";
+    static constexpr const char* kBoxLayout = "common_NewMessageBox.csb";
 
     // What the layout "common_upgradeLayer.csb" shows.
     struct View {
@@ -38,6 +47,7 @@ class LauncherScene : public engine::Scene {
         std::string downloadDesc;
         double percent = 0;
         std::string progressText;
+        // The edition's logo: its effect layout, or a picture.
         std::string logo;
     };
     // The launcher's own message box ("common_NewMessageBox.csb"): type 1 one OK button, 2 yes and no.
@@ -63,9 +73,9 @@ class LauncherScene : public engine::Scene {
 
     const View& view() const { return view_; }
     const MessageBox& messageBox() const { return box_; }
-    // Presses a button of the message box, as the touch handler's release does; false when that button
-    // is not shown.
-    bool press(Button button);
+    // The loaded layouts (null when a layout file is missing): the launcher's, and its message box above it.
+    engine::Node* layer() const { return layer_.get(); }
+    engine::Node* messageBoxLayer() const { return boxLayer_.get(); }
     Phase phase() const { return phase_; }
     std::optional<UpdateRetType> lastResult() const { return lastResult_; }
     bool hasEnteredApp() const { return entered_; }
@@ -83,7 +93,28 @@ class LauncherScene : public engine::Scene {
     explicit LauncherScene(Options options);
 
   private:
+    // Typed handles into the layouts, looked up once after loading; null where a node is missing.
+    struct Widgets {
+        engine::ui::Text* errMsg = nullptr;
+        engine::ui::Text* gameInit = nullptr;
+        engine::Node* innerUpgrade = nullptr;
+        engine::ui::Text* downloadDesc = nullptr;
+        engine::ui::LoadingBar* progressBar = nullptr;
+        engine::ui::Text* progress = nullptr;
+        engine::Node* logoSlot = nullptr;
+        engine::Node* boxPanel = nullptr;
+        engine::ui::Text* boxContent = nullptr;
+        engine::ui::Button* yes = nullptr;
+        engine::ui::Button* no = nullptr;
+        engine::ui::Button* ok = nullptr;
+    };
+
     void setup();
+    void loadLayouts();
+    void bindBoxButton(engine::ui::Button* button, Button which);
+    void drawView();
+    void drawBox();
+    void placeLogo();
     void chooseLogo();
     void addFallbackAddress();
     void tickDots(double dt);
@@ -110,10 +141,15 @@ class LauncherScene : public engine::Scene {
 
     void showBox(const std::string& text, std::function<void()> yes, std::function<void()> no, int type);
     void closeBox();
+    // The shared touch handler's release; false when that button is not shown.
+    bool press(Button button);
 
     Options options_;
     View view_;
     MessageBox box_;
+    engine::Node::Ptr layer_;
+    engine::Node::Ptr boxLayer_;
+    Widgets widgets_;
     Phase phase_ = Phase::Reading;
     std::optional<UpdateRetType> lastResult_;
     bool entered_ = false;

@@ -1,1 +1,748 @@
-// The local test server grows here with the login road.
+#include "devserver/DevServer.h"
+
+#include "devserver/ZeroMessage.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PacketRoutes.h"
+#include "app/ui/LoginModule/LoginPack.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Utf8.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace devserver {
+namespace {
+
+using engine::net::Frame;
+
+constexpr const char* kHost = "127.0.0.1";
+// Longest role name the server takes, in characters.
+constexpr std::size_t kMaxRoleName = 12;
+
+std::uint32_t nowSeconds() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string textOf(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return {};
+    }
+    if (found->is_string()) {
+        return found->get<std::string>();
+    }
+    if (found->is_number()) {
+        return found->dump();
+    }
+    return {};
+}
+
+int intOf(const nlohmann::json& object, const char* key, int fallback) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (found->is_number_integer()) {
+        return found->get<int>();
+    }
+    if (found->is_string()) {
+        try {
+            return std::stoi(found->get<std::string>());
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+const char* sideName(Side side) {
+    return side == Side::Login ? "login" : "game";
+}
+
+// The awaited replies of the enter-main burst: each request gets its reply with every field zero, so that
+// the client's waiting layer ends. Requests that await nothing are not listed and stay unanswered.
+struct BurstReply {
+    PktType request;
+    PktType reply;
+};
+constexpr BurstReply kBurstReplies[] = {
+    {PktType::CS_SMMine, PktType::SC_SMMine},
+    {PktType::CS_PddMain, PktType::SC_PddMain},
+    {PktType::CS_SeaShipOpenSwitch, PktType::SC_SeaShipOpenSwitch},
+    {PktType::CS_ChargeGroupMain, PktType::SC_ChargeGroupMain},
+    {PktType::C2S_Openflag, PktType::S2C_CalSpendOpen},
+    {PktType::CS_LuckyCarnivalMain, PktType::SC_LuckyCarnivalMainRet},
+    {PktType::CS_BallMian, PktType::SC_BallMian},
+    {PktType::CS_TheFirstCharge, PktType::SC_TheFirstCharge},
+    {PktType::CS_TianLongXianBaoMain, PktType::SC_TianLongXianBaoMain},
+    {PktType::CS_TeQuanActiveData, PktType::SC_TeQuanActiveData},
+    {PktType::CS_ShouChongMain, PktType::SC_ShouChongMainRet},
+    {PktType::CS_VelkarOpen, PktType::SC_VelkarOpen},
+    {PktType::CS_WeekTargetMain, PktType::SC_WeekTargetMain},
+    {PktType::CS_DrawLineMain, PktType::SC_DrawLineMainRet},
+    {PktType::CS_GMStoreMain, PktType::SC_GMStoreMain},
+    {PktType::CS_InfiniteUnbindMain, PktType::SC_InfiniteUnbindMain},
+};
+
+// Requests the client sends without awaiting anything; the server takes them silently.
+constexpr PktType kQuietRequests[] = {PktType::CS_RacingMain, PktType::CS_ConsumeRankingMain,
+                                      PktType::CS_AllChargeWelfareMain, PktType::CS_ZdlChange,
+                                      PktType::CS_ChangeGuideData};
+
+}  // namespace
+
+// The HTTP side. Its handlers run on the server's own thread, so what they serve sits behind the mutex.
+struct DevServer::Http {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    mutable std::mutex mutex;
+    nlohmann::json entries = nlohmann::json::array();
+    std::optional<std::pair<std::string, int>> override;
+    int requests = 0;
+    std::uint16_t loginPort = 0;
+    std::string packageRoot;
+
+    nlohmann::json list() const {
+        nlohmann::json filled = entries;
+        for (auto& entry : filled) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            if (!entry.contains("ip")) {
+                entry["ip"] = kHost;
+            }
+            if (!entry.contains("port") || (entry["port"].is_number() && entry["port"].get<int>() == 0)) {
+                entry["port"] = loginPort;
+            }
+        }
+        return filled;
+    }
+};
+
+DevServer::DevServer(Options options) : options_(std::move(options)), http_(std::make_unique<Http>()) {
+    registerBuiltIns();
+    login_.onConnect([this](auto connection) { onConnect(Side::Login, connection); });
+    login_.onFrame([this](auto connection, const Frame& frame) { onFrame(Side::Login, connection, frame); });
+    login_.onDisconnect([this](auto connection, const std::string&) { onDisconnect(Side::Login, connection); });
+    game_.onConnect([this](auto connection) { onConnect(Side::Game, connection); });
+    game_.onFrame([this](auto connection, const Frame& frame) { onFrame(Side::Game, connection, frame); });
+    game_.onDisconnect([this](auto connection, const std::string&) { onDisconnect(Side::Game, connection); });
+}
+
+DevServer::~DevServer() {
+    stop();
+}
+
+bool DevServer::start() {
+    if (running_) {
+        return true;
+    }
+    const std::string& fixtures = options_.fixtures;
+    if (!accounts_.loadFixture(fixtures + "/accounts.json") || !accounts_.loadState(options_.statePath) ||
+        !template_.load(fixtures + "/character.json")) {
+        return false;
+    }
+    const auto servers = readJsonFile(fixtures + "/servers.json");
+    const auto names = readJsonFile(fixtures + "/names.json");
+    if (!servers || !servers->is_array() || !names || !names->is_object()) {
+        engine::log::error("devserver: the fixtures need servers.json (an array) and names.json (an object)");
+        return false;
+    }
+    names_ = *names;
+    http_->entries = *servers;
+    http_->packageRoot = options_.packageRoot;
+    if (!login_.listen(options_.loginPort, kHost) || !game_.listen(options_.gamePort, kHost)) {
+        stop();
+        return false;
+    }
+    http_->loginPort = login_.port();
+    if (!startHttp()) {
+        stop();
+        return false;
+    }
+    running_ = true;
+    engine::log::info("devserver: http {} login {} game {}", httpPort(), loginPort(), gamePort());
+    return true;
+}
+
+void DevServer::stop() {
+    detachFromDirector();
+    if (http_->thread.joinable()) {
+        http_->server.stop();
+        http_->thread.join();
+    }
+    login_.stop();
+    game_.stop();
+    sessions_.clear();
+    order_.clear();
+    running_ = false;
+}
+
+bool DevServer::startHttp() {
+    Http& http = *http_;
+    auto& server = http.server;
+    auto serveList = [&http](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(http.mutex);
+        ++http.requests;
+        if (http.override) {
+            res.status = http.override->second;
+            res.set_content(http.override->first, "application/json");
+            return;
+        }
+        res.set_content(http.list().dump(), "application/json");
+    };
+    server.Get("/serverlist", serveList);
+    server.Get(R"(/hrpg/serverlist/.*)", serveList);
+    server.Get(R"(/hrpg/announcement/.*)", [&http](const httplib::Request&, httplib::Response& res) {
+        const auto page = readFile(http.packageRoot + "/res/announcement/index.html");
+        if (!page) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*page, "text/html; charset=utf-8");
+    });
+    server.Get(R"(/hrpg/client/[^/]+/flist)", [&http](const httplib::Request&, httplib::Response& res) {
+        const auto list = readFile(http.packageRoot + "/res/flist");
+        if (!list) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*list, "application/json");
+    });
+    // Only files the packaged list names are served, so a request cannot reach outside the package.
+    server.Get(R"(/hrpg/client/[^/]+/(.+))", [&http](const httplib::Request& req, httplib::Response& res) {
+        const std::string name = req.matches[1];
+        const auto list = readJsonFile(http.packageRoot + "/res/flist");
+        bool listed = false;
+        if (list && list->contains("fileInfoList") && (*list)["fileInfoList"].is_array()) {
+            for (const auto& info : (*list)["fileInfoList"]) {
+                listed = listed || (info.is_object() && info.value("name", "") == name);
+            }
+        }
+        const auto body = listed ? readFile(http.packageRoot + "/" + name) : std::nullopt;
+        if (!body) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*body, "application/octet-stream");
+    });
+    // Statistics and ad attribution: accepted and forgotten.
+    server.Get(R"(/(stat|ad)/.*)", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("ok", "text/plain");
+    });
+    // One request per connection: a kept-alive connection would hold stop() for its whole time-out.
+    server.set_keep_alive_max_count(1);
+    if (options_.httpPort == 0) {
+        http.port = server.bind_to_any_port(kHost);
+    } else {
+        http.port = server.bind_to_port(kHost, options_.httpPort) ? options_.httpPort : -1;
+    }
+    if (http.port <= 0) {
+        engine::log::error("devserver: cannot listen for HTTP on port {}", options_.httpPort);
+        return false;
+    }
+    http.thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop before the loop runs would be lost and the thread never end, so start waits for it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server.is_running() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return server.is_running();
+}
+
+void DevServer::poll() {
+    login_.poll();
+    game_.poll();
+}
+
+void DevServer::pollFor(std::chrono::milliseconds wait) {
+    login_.pollFor(wait / 2);
+    game_.pollFor(wait / 2);
+}
+
+void DevServer::attachToDirector() {
+    if (pollerId_ == 0) {
+        pollerId_ = engine::Director::get().addFramePoller([this] { poll(); });
+    }
+}
+
+void DevServer::detachFromDirector() {
+    if (pollerId_ != 0) {
+        engine::Director::get().removeFramePoller(pollerId_);
+        pollerId_ = 0;
+    }
+}
+
+std::uint16_t DevServer::httpPort() const {
+    return static_cast<std::uint16_t>(http_->port);
+}
+std::uint16_t DevServer::loginPort() const {
+    return login_.port();
+}
+std::uint16_t DevServer::gamePort() const {
+    return game_.port();
+}
+
+std::string DevServer::httpBase() const {
+    return fmt::format("http://{}:{}", kHost, httpPort());
+}
+
+std::string DevServer::serverListUrl() const {
+    return httpBase() + "/serverlist";
+}
+
+nlohmann::json DevServer::serverList() const {
+    std::lock_guard lock(http_->mutex);
+    return http_->list();
+}
+
+void DevServer::setServerList(nlohmann::json entries) {
+    std::lock_guard lock(http_->mutex);
+    http_->entries = std::move(entries);
+    http_->override.reset();
+}
+
+void DevServer::setServerListBody(std::string body, int status) {
+    std::lock_guard lock(http_->mutex);
+    http_->override = std::make_pair(std::move(body), status);
+}
+
+int DevServer::serverListRequests() const {
+    std::lock_guard lock(http_->mutex);
+    return http_->requests;
+}
+
+void DevServer::on(std::uint16_t typeId, Handler handler) {
+    handlers_[typeId] = std::move(handler);
+}
+
+void DevServer::removeHandler(std::uint16_t typeId) {
+    handlers_.erase(typeId);
+}
+
+bool DevServer::pushZero(Session& session, std::uint16_t typeId) {
+    const PacketRoute* route = findRoute(typeId, PacketDirection::ServerToClient);
+    if (route == nullptr) {
+        engine::log::error("devserver: no schema travels under {}", packetLabel(typeId));
+        return false;
+    }
+    std::vector<std::uint8_t> payload;
+    if (!zeroPayload(route->schema, payload)) {
+        return false;
+    }
+    return serverFor(session.side).send(session.connection, engine::net::encodeRawFrame(typeId, payload));
+}
+
+void DevServer::close(const Session& session) {
+    serverFor(session.side).closeConnection(session.connection);
+    onDisconnect(session.side, session.connection);
+}
+
+void DevServer::closeSide(Side side) {
+    for (Session* session : sessions(side)) {
+        const Session copy = *session;
+        close(copy);
+    }
+}
+
+int DevServer::countReceived(std::uint16_t typeId) const {
+    int count = 0;
+    for (const Received& frame : received_) {
+        count += frame.frame.typeId == typeId ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<Session*> DevServer::sessions(Side side) {
+    std::vector<Session*> found;
+    for (auto& [key, session] : sessions_) {
+        if (session.side == side) {
+            found.push_back(&session);
+        }
+    }
+    return found;
+}
+
+Session* DevServer::latestSession(std::optional<Side> side) {
+    Session* best = nullptr;
+    std::uint64_t bestOrder = 0;
+    for (Side candidate : {Side::Game, Side::Login}) {
+        if (side && *side != candidate) {
+            continue;
+        }
+        for (auto& [key, session] : sessions_) {
+            if (session.side == candidate && order_[key] >= bestOrder) {
+                best = &session;
+                bestOrder = order_[key];
+            }
+        }
+        if (best != nullptr) {
+            return best;
+        }
+    }
+    return best;
+}
+
+void DevServer::onConnect(Side side, engine::net::TcpServer::ConnectionId connection) {
+    const auto key = std::make_pair(static_cast<int>(side), connection);
+    sessions_[key] = Session{side, connection, std::nullopt, 0};
+    order_[key] = ++connectionOrder_;
+    engine::log::info("devserver: {} connection {} opened", sideName(side), connection);
+}
+
+void DevServer::onDisconnect(Side side, engine::net::TcpServer::ConnectionId connection) {
+    const auto key = std::make_pair(static_cast<int>(side), connection);
+    if (sessions_.erase(key) > 0) {
+        engine::log::info("devserver: {} connection {} closed", sideName(side), connection);
+    }
+    order_.erase(key);
+}
+
+void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connection, const Frame& frame) {
+    received_.push_back(Received{side, connection, frame});
+    const auto key = std::make_pair(static_cast<int>(side), connection);
+    auto found = sessions_.find(key);
+    if (found == sessions_.end()) {
+        return;
+    }
+    Session& session = found->second;
+    if (auto handler = handlers_.find(frame.typeId); handler != handlers_.end()) {
+        const Handler copy = handler->second;
+        copy(session, frame);
+        return;
+    }
+    if (auto builtIn = builtIns_.find(frame.typeId); builtIn != builtIns_.end()) {
+        builtIn->second(session, frame);
+        return;
+    }
+    engine::log::info("devserver: {} from the {} side has no handler; left unanswered", packetLabel(frame.typeId),
+                      sideName(side));
+}
+
+void DevServer::registerBuiltIns() {
+    builtIns_[packetId(EScriptPacketType::EPacket_CS_Login)] = [this](Session& s, const Frame& f) {
+        handleLoginText(s, f);
+    };
+    builtIns_[packetId(EScriptPacketType::EPacket_CS_LoginGame)] = [this](Session& s, const Frame& f) {
+        handleGameLogin(s, f);
+    };
+    builtIns_[packetId(EScriptPacketType::EPacket_CS_CreateRole)] = [this](Session& s, const Frame& f) {
+        handleCreateRole(s, f);
+    };
+    builtIns_[packetId(EScriptPacketType::EPacket_CS_RandomName)] = [this](Session& s, const Frame& f) {
+        handleRandomName(s, f);
+    };
+    builtIns_[packetId(PktType::S2C_Ping)] = [this](Session& s, const Frame& f) { handlePing(s, f); };
+    for (const BurstReply& entry : kBurstReplies) {
+        const std::uint16_t reply = packetId(entry.reply);
+        builtIns_[packetId(entry.request)] = [this, reply](Session& s, const Frame&) { pushZero(s, reply); };
+    }
+    for (PktType quiet : kQuietRequests) {
+        builtIns_[packetId(quiet)] = [](Session&, const Frame&) {};
+    }
+}
+
+void DevServer::handleLoginText(Session& session, const Frame& frame) {
+    pkt::CS_LoginPacket packet;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, packet, error)) {
+        logUndecodable(frame.typeId, error);
+        return;
+    }
+    const auto text = nlohmann::json::parse(packet.LoginStr, nullptr, false);
+    if (!text.is_object()) {
+        engine::log::error("devserver: a login text that is not a JSON object; left unanswered");
+        return;
+    }
+    const std::string event = textOf(text, "event");
+    const nlohmann::json data = text.contains("dataJson") && text["dataJson"].is_object()
+                                    ? text["dataJson"]
+                                    : nlohmann::json::object();
+    const auto loginId = [](EScriptPacketType id) { return packetId(id); };
+
+    if (event == "editPass") {
+        Account* account = accounts_.byId(static_cast<std::uint32_t>(intOf(data, "uid", 0)));
+        pkt::SC_ChangePwd reply;
+        if (account == nullptr || account->password != textOf(data, "oldPassword")) {
+            reply.errcode = 1;
+            reply.errmsg = "原密码错误";
+        } else {
+            account->password = textOf(data, "newPassword");
+            accounts_.save();
+        }
+        send(session, loginId(EScriptPacketType::ELoginPacket_ChangePwd), reply);
+        return;
+    }
+    if (event == "convertuser") {
+        pkt::SC_Convert reply;
+        reply.err = 1;
+        reply.msg = "秘纹无效";
+        send(session, loginId(EScriptPacketType::ELoginPacket_Convert), reply);
+        return;
+    }
+    if (event != "login" && event != "createUser") {
+        engine::log::info("devserver: login event \"{}\" is not served; left unanswered", event);
+        return;
+    }
+
+    if (intOf(data, "isReg", 0) == 1) {
+        const std::string name = textOf(data, "username");
+        pkt::SC_RegResult reply;
+        if (!name.empty() && accounts_.byName(name) != nullptr) {
+            reply.errcode = 1;
+            reply.errmsg = "账号已存在";
+        } else {
+            const Account& account = accounts_.create(name, textOf(data, "password"));
+            reply.userid = account.userId;
+            reply.username = account.username;
+            reply.userpwd = account.password;
+            engine::log::info("devserver: registered {} ({})", account.username, account.userId);
+        }
+        send(session, loginId(EScriptPacketType::ELoginPacket_SC_RegResult), reply);
+        return;
+    }
+
+    // An own-account text carries the name and digest; an SDK text the channel's user id and token.
+    Account* account = nullptr;
+    if (data.contains("password")) {
+        account = accounts_.byName(textOf(data, "username"));
+        if (account != nullptr && account->password != textOf(data, "password")) {
+            account = nullptr;
+        }
+    } else if (const std::string sdkUser = textOf(data, "userIdentity"); !sdkUser.empty()) {
+        account = accounts_.byName(sdkUser);
+        if (account == nullptr) {
+            account = &accounts_.create(sdkUser, "");
+        }
+    }
+    if (account == nullptr) {
+        pkt::SC_LoginResultPacket refused;
+        refused.errcode = 1;
+        refused.errmsg = "用户名或密码错误";
+        send(session, loginId(EScriptPacketType::EPacket_SC_LoginResult), refused);
+        return;
+    }
+    if (intOf(text, "login", 1) == 0) {
+        pkt::SC_ReplyLoginServer reply;
+        reply.isWhiteAccoutnt = account->white ? 1 : 0;
+        reply.userId = account->userId;
+        reply.verifycode = accounts_.issueCode();
+        accounts_.verifyCodes()[account->userId] = reply.verifycode;
+        for (const Character& role : account->roles) {
+            reply.loginedList.push_back({role.gsid, role.level, role.name, role.loginTime});
+        }
+        send(session, loginId(EScriptPacketType::EPacket_SC_ReplyLoginServer), reply);
+        return;
+    }
+    const Ticket& ticket = accounts_.issueTicket(*account);
+    pkt::SC_LoginReply reply;
+    reply.appid = ticket.appid;
+    reply.userid = ticket.userId;
+    reply.username = account->username;
+    reply.verifycode = ticket.verifycode;
+    reply.port = gamePort();
+    reply.gameserverip = kHost;
+    send(session, loginId(EScriptPacketType::EPacket_CS_LoginReply), reply);
+}
+
+void DevServer::handleGameLogin(Session& session, const Frame& frame) {
+    pkt::CS_LoginGame login;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, login, error)) {
+        logUndecodable(frame.typeId, error);
+        return;
+    }
+    const auto resultId = packetId(EScriptPacketType::EPacket_SC_LoginGame);
+    Account* account = accounts_.findTicket(login.appid, login.userid, login.verifycode) != nullptr
+                           ? accounts_.byId(login.userid)
+                           : nullptr;
+    if (account == nullptr) {
+        pkt::SC_LoginGame refused;
+        refused.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_VerifyCodeError);
+        send(session, resultId, refused);
+        return;
+    }
+    session.userId = account->userId;
+    session.gsid = login.gsid;
+    Character* role = account->roleOn(login.gsid);
+    if (role == nullptr) {
+        send(session, packetId(EScriptPacketType::EPacket_CS_recvHaveRole), pkt::SC_EmptPacket{});
+        return;
+    }
+    role->loginTime = nowSeconds();
+    accounts_.save();
+    pkt::SC_LoginGame accepted;
+    accepted.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OK);
+    send(session, resultId, accepted);
+    sendLoginBurst(session, *account, *role);
+    sendEnterMain(session, *role);
+}
+
+void DevServer::handleCreateRole(Session& session, const Frame& frame) {
+    pkt::CS_LoginCreateRole request;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, request, error)) {
+        logUndecodable(frame.typeId, error);
+        return;
+    }
+    pkt::SC_LoginCreateRole reply;
+    Account* account = session.userId ? accounts_.byId(*session.userId) : nullptr;
+    const std::size_t length = engine::Utf8::length(request.PlayerName);
+    if (account == nullptr) {
+        reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_NoLogin);
+    } else if (account->roleOn(session.gsid) != nullptr) {
+        reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_HasChar);
+    } else if (length == 0 || length > kMaxRoleName) {
+        reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_NameLen);
+    } else if (accounts_.nameTaken(session.gsid, request.PlayerName)) {
+        reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_NameExists);
+    } else {
+        const Character& role =
+            accounts_.createRole(*account, session.gsid, request.PlayerName, request.Sex == 0 ? 0 : 1, nowSeconds());
+        reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ);
+        reply.PlayerNameID = role.guid;
+        reply.PlayerName = role.name;
+        reply.PlayerCreateTime = static_cast<std::int32_t>(role.createTime);
+        engine::log::info("devserver: {} created {} on server {}", account->username, role.name, role.gsid);
+    }
+    send(session, packetId(EScriptPacketType::EPacket_SC_CreateRole), reply);
+    if (reply.Result == static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ)) {
+        const Character& role = *account->roleOn(session.gsid);
+        sendLoginBurst(session, *account, role);
+        sendEnterMain(session, role);
+    }
+}
+
+void DevServer::handleRandomName(Session& session, const Frame& frame) {
+    pkt::CS_RandNamePacket request;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, request, error)) {
+        logUndecodable(frame.typeId, error);
+        return;
+    }
+    const char* key = request.sex == 0 ? "female" : "male";
+    std::vector<std::string> free;
+    if (names_.contains(key) && names_[key].is_array()) {
+        for (const auto& name : names_[key]) {
+            if (name.is_string() && !accounts_.nameTaken(session.gsid, name.get<std::string>())) {
+                free.push_back(name.get<std::string>());
+            }
+        }
+    }
+    pkt::SC_RandNamePacket reply;
+    if (free.empty()) {
+        reply.name = fmt::format("无名{}", nowSeconds() % 10000);
+    } else {
+        static std::mt19937 random{std::random_device{}()};
+        reply.name = free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(random)];
+    }
+    send(session, packetId(EScriptPacketType::EPacket_SC_RandomName), reply);
+}
+
+void DevServer::handlePing(Session& session, const Frame& frame) {
+    pkt::C2S_Ping ping;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, ping, error)) {
+        logUndecodable(frame.typeId, error);
+        return;
+    }
+    send(session, packetId(PktType::C2S_Ping), ping);
+}
+
+void DevServer::sendLoginBurst(Session& session, const Account& account, const Character& role) {
+    (void)account;
+    const std::uint32_t now = nowSeconds();
+    pkt::S2C_InitData init;
+    init.guid = role.guid;
+    init.name = role.name;
+    init.level = role.level;
+    init.job = static_cast<std::uint8_t>(role.job);
+    init.ostime = now;
+    init.guide = template_.guide;
+    init.avatarbox = template_.avatarbox;
+    init.starttime = now - 3 * 24 * 3600;
+    send(session, packetId(PktType::S2C_InitData), init);
+    send(session, packetId(PktType::S2C_PlayerMoney), template_.money);
+
+    pkt::SC_PlayerAutoInc counters = template_.counters;
+    for (auto& counter : counters.AutoIncList) {
+        if (counter.recoverutc == 0 && counter.recovertime > 0) {
+            counter.recoverutc = now + counter.recovertime;
+        }
+    }
+    send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
+    send(session, packetId(PktType::SC_VipLevelAnsEnterGame), template_.vip);
+    send(session, packetId(PktType::SC_PlayerComData), template_.comData);
+    send(session, packetId(PktType::S2C_InventoryList), template_.items);
+
+    pkt::SC_InventoryPartnerList heroes;
+    heroes.operate = "updateall";
+    pkt::InventoryPartner hero = template_.mainHero;
+    hero.uuid = role.guid + "-hero";
+    hero.level = static_cast<std::uint8_t>(role.level);
+    if (const auto byJob = template_.mainHeroByJob.find(role.job); byJob != template_.mainHeroByJob.end()) {
+        hero.defineid = byJob->second;
+    }
+    heroes.items.push_back(hero);
+    for (pkt::InventoryPartner partner : template_.partners) {
+        partner.uuid = role.guid + "-" + partner.uuid;
+        heroes.items.push_back(std::move(partner));
+    }
+    send(session, packetId(PktType::S2C_InventoryPartnerList), heroes);
+    pkt::SC_InventoryEquipmentList equipment;
+    equipment.operate = "updateall";
+    send(session, packetId(PktType::S2C_InventoryEquipmentList), equipment);
+    pkt::SC_InventoryFabaoList treasures;
+    treasures.operate = "updateall";
+    send(session, packetId(PktType::S2C_InventoryFabaoList), treasures);
+    pkt::SC_InventoryWingList wings;
+    wings.operate = "updateall";
+    send(session, packetId(PktType::S2C_InventoryWingList), wings);
+    pkt::SC_InventorySoulWpList soulWeapons;
+    soulWeapons.operate = "updateall";
+    send(session, packetId(PktType::SC_InventorySoulWpList), soulWeapons);
+    pkt::SC_InventorySoulToolList soulTools;
+    soulTools.operate = "updateall";
+    send(session, packetId(PktType::SC_InventorySoulToolList), soulTools);
+
+    pkt::FormationPartnerPacket lineup = template_.lineup;
+    if (lineup.partners.empty()) {
+        lineup.partners.emplace_back();
+    }
+    auto& first = lineup.partners.front().uuidlist;
+    if (first.empty()) {
+        first.emplace_back();
+    }
+    first.front() = hero.uuid;
+    send(session, packetId(PktType::S2C_PlayerFormation), lineup);
+}
+
+void DevServer::sendEnterMain(Session& session, const Character& role) {
+    pkt::S2C_EnterMain enter;
+    enter.icon = template_.icon;
+    enter.createtime = role.createTime;
+    send(session, packetId(PktType::S2C_EnterMain), enter);
+}
+
+}  // namespace devserver

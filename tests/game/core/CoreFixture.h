@@ -10,6 +10,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
 #include "app/network/NetInit.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Native.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/TouchInput.h"
 #include "launcher/Boot.h"
 #include "launcher/Launcher.h"
 
@@ -31,7 +33,8 @@
 #include <string>
 
 // Each case starts from a clean runtime core: a fresh temporary data folder, a virtual clock, default
-// configuration for a desktop build, no registrations, and the default hooks.
+// configuration for a desktop build, no run-time registrations, and the default hooks. The resource root is a
+// temporary folder too, holding only the launcher's two layouts from the repo's res/ui/.
 class CoreFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -39,7 +42,11 @@ class CoreFixture : public ::testing::Test {
                 ("hg_core_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "data");
-        std::filesystem::create_directories(root_ / "res");
+        std::filesystem::create_directories(root_ / "res" / "ui");
+        for (const char* layout : {"common_upgradeLayer.json", "common_NewMessageBox.json"}) {
+            std::filesystem::copy_file(std::filesystem::path(HG_SOURCE_ROOT) / "res" / "ui" / layout,
+                                       root_ / "res" / "ui" / layout);
+        }
         resetAll();
         engine::FileUtils::get().setResourceRoot(root_.string());
         engine::FileUtils::get().setWritablePath((root_ / "data").string());
@@ -74,6 +81,8 @@ class CoreFixture : public ::testing::Test {
         PushManager::reset();
         AppEntry::reset();
         Game::get().reset();
+        gamedata::GameDataLoader::get().reset();
+        engine::ui::resetUiState();
         engine::UserDefault::get().close();
         engine::UserDefault::get().setFilePath("");
         engine::FileUtils::get().reset();

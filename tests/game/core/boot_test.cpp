@@ -47,6 +47,55 @@ TEST_F(BootTest, SearchPathsPutUpdatedFoldersFirst) {
     }
 }
 
+TEST_F(BootTest, ConfigTablesPreferTheUpdateRootCopy) {
+    struct Case {
+        const char* table;
+        bool packaged;
+        bool updated;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"both", true, true, "updated"},
+        {"packaged_only", true, false, "packaged"},
+        {"added_by_update", false, true, "updated"},
+    };
+    const std::filesystem::path packagedData = root_ / "packaged_data";
+    auto table = [](const char* origin) {
+        return std::string(R"([{"defineid": 1, "origin": ")") + origin + R"("}])";
+    };
+    for (const Case& c : cases) {
+        if (c.packaged) {
+            writeFile(packagedData / (std::string(c.table) + ".json"), table("packaged"));
+        }
+        if (c.updated) {
+            writeFile(upd("data/") + c.table + ".json", table("updated"));
+        }
+    }
+    // Monster parts are found part by part: the update brings part 2 only.
+    writeFile(packagedData / "MonsterDefine1.json", R"([{"defineid": 1, "origin": "packaged"}])");
+    writeFile(upd("data/") + "MonsterDefine2.json", R"([{"defineid": 2, "origin": "updated"}])");
+
+    auto& loader = gamedata::GameDataLoader::get();
+    loader.setDataFolder(packagedData.string());
+    Boot::AddSearchPath();
+    EXPECT_EQ(loader.updateDataFolder(), upd("data/"));
+    for (const Case& c : cases) {
+        const gamedata::Json* row = loader.getConfigByID(c.table, 1);
+        ASSERT_NE(row, nullptr) << c.table;
+        EXPECT_EQ(row->at("origin"), c.expected) << c.table;
+    }
+    const auto* monsters = loader.getTable("MonsterDefine");
+    ASSERT_NE(monsters, nullptr);
+    EXPECT_EQ(monsters->size(), 2u) << "a part only the update has still joins the merge";
+
+    engine::LogCapture log;
+    writeFile(upd("data/") + "broken.json", "[{");
+    writeFile(packagedData / "broken.json", table("packaged"));
+    EXPECT_THROW(loader.getTable("broken"), gamedata::ConfigError)
+        << "a broken updated table is an error, never a silent mix with the older packaged one";
+    EXPECT_TRUE(log.containsError("upd/data/broken.json"));
+}
+
 TEST_F(BootTest, CrashHandlerByPlatform) {
     struct Case {
         const char* name;
@@ -94,8 +143,10 @@ TEST_F(BootTest, CrashAlertCarriesOnOrEndsTheApp) {
 
 TEST_F(BootTest, BootWithUpdatesOffEntersTheAppAndOpensTheLoginScene) {
     writeFile(root_ / "res" / "flist", R"({"version": "1.0.0", "appVersion": 3, "fileInfoList": []})");
-    bool loginScene = false;
-    CoreHooks::get().enterLoginScene = [&] { loginScene = true; };
+    auto loginScene = [] {
+        const auto* scene = engine::Director::get().getRunningScene();
+        return scene != nullptr && scene->typeName() == "LoginScene";
+    };
     Boot::run();
     ASSERT_TRUE(Boot::SrcFlist().has_value());
     EXPECT_EQ(Launcher::getAppVersionCode(), 3);
@@ -103,9 +154,9 @@ TEST_F(BootTest, BootWithUpdatesOffEntersTheAppAndOpensTheLoginScene) {
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->getName(), "LauncherScene");
     engine::Director::get().runFor(1.4);
-    EXPECT_FALSE(loginScene) << "the launcher waits 1.5 s first";
+    EXPECT_FALSE(loginScene()) << "the launcher waits 1.5 s first";
     engine::Director::get().runFor(0.2);
-    EXPECT_TRUE(loginScene);
+    EXPECT_TRUE(loginScene());
     EXPECT_TRUE(AppEntry::isLoaded());
     EXPECT_TRUE(Game::get().initialized);
     EXPECT_DOUBLE_EQ(Game::get().animationInterval, 1.0 / 30);
@@ -120,11 +171,14 @@ TEST_F(BootTest, BackgroundAndForegroundStepsRunInOrder) {
     writeFile(root_ / "data" / "push.json",
               R"([{"defineid": 1, "typeid": 0, "Time": "12:00:00", "desc": "noon"}])");
     gamedata::GameDataLoader::get().setDataFolder(dataDir());
-    CoreHooks::get().isMainScene = [] { return true; };
     engine::UserDefault::get().setStringForKey("chargeUserID", "u1");
     engine::UserDefault::get().setStringForKey(
         "OrderKeyu1", R"({"t1": {"key": "p1", "price": "600", "data": "cmVjZWlwdA=="}})");
     std::vector<std::string> order;
+    CoreStart::registerCoreModules();
+    AppEntry::load();
+    // After the app entry: loading the scene and login modules installs the real hooks.
+    CoreHooks::get().isMainScene = [] { return true; };
     CoreHooks::get().sendLoginPacket = [&](const std::string& text) {
         if (text.find("validateOrder") != std::string::npos) {
             order.push_back(engine::Native::get().wasCalled("AppController.removeNoticfy")
@@ -132,11 +186,12 @@ TEST_F(BootTest, BackgroundAndForegroundStepsRunInOrder) {
                                 : "validate first");
         }
     };
-    CoreStart::registerCoreModules();
-    AppEntry::load();
+    // Only the calls of the two app events count; the app entry makes its own.
+    const std::size_t entryCalls = engine::Native::get().calls().size();
     auto native = [&](const char* name) {
-        for (const auto& call : engine::Native::get().calls()) {
-            if (call.name == name) {
+        const auto& calls = engine::Native::get().calls();
+        for (std::size_t i = entryCalls; i < calls.size(); ++i) {
+            if (calls[i].name == name) {
                 order.push_back(name);
             }
         }

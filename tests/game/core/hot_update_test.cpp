@@ -1,4 +1,6 @@
+#include "app/public/config/GameDataLoader.h"
 #include "engine/platform/Crypto.h"
+#include "engine/ui/Ui.h"
 #include "game/core/CoreFixture.h"
 #include "launcher/FileList.h"
 #include "launcher/LauncherScene.h"
@@ -68,6 +70,45 @@ class UpdateServer {
 
 std::string md5(const std::string& text) {
     return engine::Crypto::md5Hex(text);
+}
+
+// Taps a button of the launcher's message box through the touch path once the box has slid in; false when
+// the tap reached nothing.
+bool tapBox(const LauncherScene& scene, const char* button) {
+    engine::Director::get().runFor(1.0);
+    const engine::Node* node = engine::ui::findByName(scene.messageBoxLayer(), std::string("//") + button);
+    return node != nullptr && engine::ui::tap(*node);
+}
+
+// Every bound widget of the launcher layout and its box shows what the view model holds.
+void expectWidgetsShowTheModel(const LauncherScene& scene, const std::string& context) {
+    using engine::ui::LoadingBar;
+    using engine::ui::seek;
+    using engine::ui::Text;
+    const engine::Node* layer = scene.layer();
+    const engine::Node* box = scene.messageBoxLayer();
+    ASSERT_NE(layer, nullptr) << context << ": the launcher layout loads";
+    ASSERT_NE(box, nullptr) << context << ": the box layout loads";
+    const auto& view = scene.view();
+    EXPECT_EQ(seek<Text>(layer, "//Label_err_msg")->getString(), view.errMsg) << context;
+    EXPECT_EQ(seek<Text>(layer, "//Label_game_init")->getString(), view.gameInitText) << context;
+    EXPECT_EQ(seek<Text>(layer, "//Label_game_init")->isVisible(), view.gameInitVisible) << context;
+    EXPECT_EQ(engine::ui::seekByName(layer, "//Panel_inner_upgrade")->isVisible(), view.innerUpgradeVisible)
+        << context;
+    EXPECT_EQ(seek<Text>(layer, "//Label_download_desc")->getString(), view.downloadDesc) << context;
+    // A file longer than its list entry says can push the count past 100; the bar stops at full.
+    EXPECT_FLOAT_EQ(seek<LoadingBar>(layer, "//ProgressBar_download")->getPercent(),
+                    static_cast<float>(std::clamp(view.percent, 0.0, 100.0)))
+        << context;
+    EXPECT_EQ(seek<Text>(layer, "//Label_progress")->getString(), view.progressText) << context;
+    const auto& model = scene.messageBox();
+    if (model.visible) {
+        EXPECT_TRUE(box->isVisible()) << context;
+        EXPECT_EQ(seek<Text>(box, "//Label_content")->getString(), model.text) << context;
+        EXPECT_EQ(engine::ui::seekByName(box, "//Button_ok")->isVisible(), model.type == 1) << context;
+        EXPECT_EQ(engine::ui::seekByName(box, "//Button_yes")->isVisible(), model.type == 2) << context;
+        EXPECT_EQ(engine::ui::seekByName(box, "//Button_no")->isVisible(), model.type == 2) << context;
+    }
 }
 
 Json fileList(const std::string& version, const std::map<std::string, std::string>& files,
@@ -143,10 +184,12 @@ class HotUpdateTest : public CoreFixture {
                    scene->phase() == Phase::Interrupted || scene->messageBox().visible;
         };
         EXPECT_TRUE(director.waitUntil(settled, 10));
+        expectWidgetsShowTheModel(*scene, "settled");
         if (confirm && scene->phase() == LauncherScene::Phase::Asking) {
             sizeQuestion_ = scene->messageBox().text;
-            scene->press(LauncherScene::Button::Yes);
+            EXPECT_TRUE(tapBox(*scene, "Button_yes"));
             EXPECT_TRUE(director.waitUntil(settled, 10));
+            expectWidgetsShowTheModel(*scene, "after the download");
         }
         return scene;
     }
@@ -204,12 +247,12 @@ TEST_F(HotUpdateTest, NormalUpdateCommitsTheNewVersionAndEntersTheApp) {
 }
 
 TEST_F(HotUpdateTest, BootWithUpdatesOnReachesTheLoginScene) {
-    bool loginScene = false;
-    CoreHooks::get().enterLoginScene = [&] { loginScene = true; };
     const auto scene = runLauncher(nullptr, true, true);
     EXPECT_EQ(scene->phase(), LauncherScene::Phase::Entered);
     EXPECT_TRUE(AppEntry::isLoaded());
-    EXPECT_TRUE(loginScene);
+    const auto* running = engine::Director::get().getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->typeName(), "LoginScene");
     expectNewVersionComplete("boot with updates on");
 }
 
@@ -241,6 +284,51 @@ TEST_F(HotUpdateTest, ADeadFirstAddressMovesTheWholeUpdateToTheNext) {
     EXPECT_EQ(server_.requestCount(), 0u);
 }
 
+TEST_F(HotUpdateTest, AHotUpdatedTableWinsOverThePackagedOne) {
+    const fs::path packagedData = root_ / "packaged_data";
+    writeFile(packagedData / "hot_probe.json", R"([{"defineid": 1, "text": "packaged"}])");
+    writeFile(packagedData / "only_packaged.json", R"([{"defineid": 1, "text": "packaged"}])");
+    gamedata::loader().setDataFolder(packagedData.string());
+    auto files = offered_;
+    files["data/hot_probe.json"] = R"([{"defineid": 1, "text": "updated"}])";
+    offer(server_, "1.0.2", files);
+    runLauncher();
+    ASSERT_TRUE(entered_);
+    auto text = [](const char* table) {
+        return gamedata::loader().getConfigByID(table, 1)->at("text").get<std::string>();
+    };
+    EXPECT_EQ(text("hot_probe"), "updated") << "the update root's data/ copy is read first";
+    EXPECT_EQ(text("only_packaged"), "packaged") << "a table the update did not bring comes from the package";
+    EXPECT_EQ(read(packagedData / "hot_probe.json"), R"([{"defineid": 1, "text": "packaged"}])");
+}
+
+TEST_F(HotUpdateTest, TheMessageBoxAnswersOnlyThroughItsShownButtons) {
+    const auto scene = runLauncher(nullptr, false);
+    ASSERT_EQ(scene->phase(), LauncherScene::Phase::Asking);
+    const engine::Node* box = scene->messageBoxLayer();
+    ASSERT_NE(box, nullptr);
+    const engine::Node* panel = engine::ui::seekByName(box, "//ImageView_back");
+    auto& director = engine::Director::get();
+    const float width = director.visibleWidth();
+    const float height = director.visibleHeight();
+    director.runFor(1.0);
+    EXPECT_NEAR(panel->getPosition().x, width / 2, 0.5);
+    EXPECT_NEAR(panel->getPosition().y, height / 2, 0.5) << "and rests at the centre";
+
+    EXPECT_FALSE(tapBox(*scene, "Button_ok")) << "a hidden OK takes no touch";
+    EXPECT_TRUE(scene->messageBox().visible);
+    EXPECT_EQ(scene->phase(), LauncherScene::Phase::Asking);
+
+    EXPECT_TRUE(tapBox(*scene, "Button_no"));
+    EXPECT_TRUE(engine::Native::get().exitRequested()) << "no to the size question ends the app";
+    EXPECT_FALSE(scene->messageBox().visible);
+    EXPECT_TRUE(box->isVisible()) << "the box slides out first";
+    director.runFor(0.25);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_NEAR(panel->getPosition().y, height, 0.5) << "out at the top centre";
+    EXPECT_EQ(server_.requestsFor("res/a.txt"), 0);
+}
+
 TEST_F(HotUpdateTest, ANetworkErrorBoxRetriesFromTheFirstAddress) {
     Config::get().UPDATEURL = {"http://127.0.0.1:1/upd/"};
     const auto scene = runLauncher();
@@ -248,10 +336,12 @@ TEST_F(HotUpdateTest, ANetworkErrorBoxRetriesFromTheFirstAddress) {
     EXPECT_EQ(scene->messageBox().text, "连接更新服务器失败,重试！");
     EXPECT_EQ(Launcher::state().serverIndex, 1) << "a failure goes back to the first address";
     Config::get().UPDATEURL.front() = server_.address();
-    scene->press(LauncherScene::Button::Ok);
+    EXPECT_FALSE(tapBox(*scene, "Button_yes")) << "a one-button box has no yes";
+    EXPECT_EQ(scene->phase(), LauncherScene::Phase::Failed);
+    ASSERT_TRUE(tapBox(*scene, "Button_ok"));
     auto& director = engine::Director::get();
     ASSERT_TRUE(director.waitUntil([&] { return scene->phase() == LauncherScene::Phase::Asking; }, 10));
-    scene->press(LauncherScene::Button::Yes);
+    ASSERT_TRUE(tapBox(*scene, "Button_yes"));
     EXPECT_TRUE(director.waitUntil([&] { return entered_; }, 10));
     expectNewVersionComplete("retry after a network error");
 }
@@ -291,7 +381,7 @@ TEST_F(HotUpdateTest, AChannelEditionWaitsForThePlatformAnswer) {
                 << "with updates off, entering is reported before the platform";
         } else {
             EXPECT_EQ(scene->messageBox().text, "初始化平台失败,请重新启动游戏");
-            scene->press(LauncherScene::Button::Ok);
+            EXPECT_TRUE(tapBox(*scene, "Button_ok"));
             EXPECT_TRUE(engine::Native::get().exitRequested());
         }
         engine::HttpClient::get().cancelAll();
@@ -420,6 +510,30 @@ TEST_F(HotUpdateTest, UpdatesOffEnterTheAppWithoutAnyRequest) {
     engine::Director::get().runFor(1.6);
     EXPECT_TRUE(entered_);
     EXPECT_EQ(server_.requestCount(), 0u);
+}
+
+TEST_F(HotUpdateTest, TheReadingLineCyclesItsDotsOnScreen) {
+    Boot::Options options;
+    options.launcher.enterApp = [this] { entered_ = true; };
+    std::shared_ptr<LauncherScene> scene;
+    options.afterLauncherStarted = [&](const std::shared_ptr<LauncherScene>& started) { scene = started; };
+    Boot::run(options);
+    ASSERT_NE(scene->layer(), nullptr);
+    const auto* line = engine::ui::seek<engine::ui::Text>(scene->layer(), "//Label_game_init");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_FALSE(engine::ui::seekByName(scene->layer(), "//Panel_inner_upgrade")->isVisible());
+    EXPECT_EQ(line->getString(), "正在读取游戏信息 .");
+    // A step every quarter second and a little more: the first one shows the first dots again.
+    const std::pair<double, const char*> expected[] = {
+        {0.4, " ."}, {0.7, " . ."}, {0.95, " . . ."}, {1.2, ""}};
+    double now = 0;
+    for (const auto& [at, dots] : expected) {
+        engine::Director::get().runFor(at - now);
+        now = at;
+        EXPECT_EQ(line->getString(), std::string("正在读取游戏信息") + dots) << "at " << at << " s";
+    }
+    EXPECT_FALSE(entered_);
 }
 
 TEST_F(HotUpdateTest, AReviewBuildSkipsTheUpdate) {

@@ -6,6 +6,25 @@
 
 namespace {
 
+int& staticLoads() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+// Both run before main, in whatever order the linker chose relative to the registry's own file: the macro,
+// and a plain add() from a registrar of the area's own.
+HG_REGISTER_MODULE("test/static/registrar", [] { ++staticLoads(); });
+namespace {
+[[maybe_unused]] const bool kAddedBeforeMain = [] {
+    ModuleRegistry::add("test/static/added", [] { ++staticLoads(); });
+    return true;
+}();
+}  // namespace
+
+namespace {
+
 class ModuleLoaderTest : public CoreFixture {
   protected:
     // A list of `count` modules, each recording its load in `loaded`.
@@ -101,6 +120,54 @@ TEST_F(ModuleLoaderTest, ForgettingAModuleLoadsItAfresh) {
     ModuleRegistry::forget("app/ui/LoginModule/PlayerData");
     ModuleRegistry::require("app/ui/LoginModule/PlayerData");
     EXPECT_EQ(loads, 2);
+}
+
+TEST_F(ModuleLoaderTest, StaticRegistrationsOutliveTestResets) {
+    for (const std::string path : {"test/static/registrar", "test/static/added"}) {
+        ASSERT_TRUE(ModuleRegistry::has(path))
+            << path << ": registered before main, kept by the fixture's clear";
+        const int before = staticLoads();
+        EXPECT_EQ(ModuleRegistry::require(path), ModuleRegistry::LoadResult::Loaded) << path;
+        EXPECT_EQ(staticLoads(), before + 1) << path;
+
+        int replacementLoads = 0;
+        ModuleRegistry::add(path, [&] { ++replacementLoads; });
+        ModuleRegistry::add("test/added/in/the/case", nullptr);
+        ModuleRegistry::forget(path);
+        ModuleRegistry::require(path);
+        EXPECT_EQ(replacementLoads, 1) << path << ": a test's registration replaces the static one";
+        EXPECT_EQ(staticLoads(), before + 1) << path;
+
+        ModuleRegistry::clear();
+        EXPECT_FALSE(ModuleRegistry::has("test/added/in/the/case")) << path;
+        EXPECT_FALSE(ModuleRegistry::isLoaded(path)) << path;
+        ModuleRegistry::require(path);
+        EXPECT_EQ(staticLoads(), before + 2) << path << ": after clear the static loader is back";
+    }
+}
+
+TEST_F(ModuleLoaderTest, RegistryReportsDuplicateAndUnloadedModules) {
+    engine::LogCapture log;
+    // Counted into a static: the registry may outlive this case.
+    static int loads = 0;
+    loads = 0;
+    ModuleRegistry::registerModule("test/duplicate", [] { loads += 1; });
+    ModuleRegistry::registerModule("test/duplicate", [] { loads += 10; });
+    ModuleRegistry::require("test/duplicate");
+    EXPECT_EQ(loads, 10) << "the later registrar wins";
+    EXPECT_TRUE(log.containsError("module test/duplicate is registered by two registrars"));
+
+    ModuleRegistry::add("test/listed", nullptr);
+    ModuleRegistry::add("test/misspelt", nullptr);
+    ModuleRegistry::require("test/listed");
+    const auto unloaded = reportUnloadedModules();
+    auto reported = [&](const std::string& path) {
+        return std::find(unloaded.begin(), unloaded.end(), path) != unloaded.end();
+    };
+    EXPECT_TRUE(reported("test/misspelt"));
+    EXPECT_FALSE(reported("test/listed"));
+    EXPECT_FALSE(reported("test/duplicate"));
+    EXPECT_TRUE(log.containsError("module test/misspelt is registered but no module list loads it"));
 }
 
 }  // namespace

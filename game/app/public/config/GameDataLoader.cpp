@@ -14,6 +14,13 @@ constexpr std::string_view kMonsterTable = "MonsterDefine";
 // Part files are numbered from 1; a merge that finds this many parts has met a runaway data folder.
 constexpr int kMaxMonsterParts = 1000;
 
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
 [[noreturn]] void fail(std::string_view table, const std::string& message) {
     engine::log::error("config table '{}': {}", table, message);
     throw ConfigError(std::string(table), "config table '" + std::string(table) + "': " + message);
@@ -99,15 +106,25 @@ void GameDataLoader::reloadConfig(std::string_view name) {
 }
 
 void GameDataLoader::setDataFolder(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') {
-        folder += '/';
+    dataFolder_ = withSlash(std::move(folder));
+}
+
+void GameDataLoader::setUpdateDataFolder(std::string folder) {
+    updateDataFolder_ = withSlash(std::move(folder));
+}
+
+std::string GameDataLoader::tablePath(std::string_view name) const {
+    const std::string file = std::string(name) + ".json";
+    if (!updateDataFolder_.empty() && engine::FileUtils::get().isFileExist(updateDataFolder_ + file)) {
+        return updateDataFolder_ + file;
     }
-    dataFolder_ = std::move(folder);
+    return dataFolder_ + file;
 }
 
 void GameDataLoader::reset() {
     cache_.clear();
     dataFolder_ = "data/";
+    updateDataFolder_.clear();
     reviewMode_ = false;
     platform_ = DevicePlatform::Desktop;
 }
@@ -129,7 +146,7 @@ GameDataLoader::Entry& GameDataLoader::entry(std::string_view name) {
 }
 
 std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
-    const std::string path = dataFolder_ + std::string(name) + ".json";
+    const std::string path = tablePath(name);
     const std::optional<std::string> text = engine::FileUtils::get().getStringFromFile(path);
     if (!text) {
         fail(name, "no readable data file '" + path + "'");
@@ -172,7 +189,7 @@ std::shared_ptr<ConfigTable> GameDataLoader::mergeMonsterParts() {
     int part = 1;
     for (; part <= kMaxMonsterParts; ++part) {
         const std::string partName = std::string(kMonsterTable) + std::to_string(part);
-        if (!isLoaded(partName) && !engine::FileUtils::get().isFileExist(dataFolder_ + partName + ".json")) {
+        if (!isLoaded(partName) && !engine::FileUtils::get().isFileExist(tablePath(partName))) {
             break;
         }
         const ConfigTable* partTable = nullptr;

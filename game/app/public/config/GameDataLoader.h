@@ -242,6 +242,12 @@ class GameDataLoader {
     // Where tables are read from, relative to the search paths or absolute; "data/" by default.
     void setDataFolder(std::string folder);
     const std::string& dataFolder() const { return dataFolder_; }
+    // The hot update's copy of the data folder (update root + "data/"), searched first: a table it holds
+    // wins over the data folder's. "" (the default) for none.
+    void setUpdateDataFolder(std::string folder);
+    const std::string& updateDataFolder() const { return updateDataFolder_; }
+    // The file a table is read from: the update folder's copy when there is one, else the data folder's.
+    std::string tablePath(std::string_view name) const;
     // Review mode and platform as they stand when `level_limit` first loads decide its VIP override.
     void setReviewMode(bool on) { reviewMode_ = on; }
     void setPlatform(DevicePlatform platform) { platform_ = platform; }
@@ -274,6 +280,7 @@ class GameDataLoader {
 
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> cache_;
     std::string dataFolder_ = "data/";
+    std::string updateDataFolder_;
     bool reviewMode_ = false;
     DevicePlatform platform_ = DevicePlatform::Desktop;
 };

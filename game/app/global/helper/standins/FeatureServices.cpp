@@ -1,0 +1,208 @@
+#include "app/global/helper/standins/FeatureServices.h"
+
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/ShopPacket.h"
+#include "app/public/WanFaPackets.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HiddenWeaponTables.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+struct FeatureState {
+    std::optional<int> shopPage;
+    std::string chatPrivateName;
+    std::vector<ServerListEntry> servers;
+};
+
+FeatureState& state() {
+    static FeatureState value;
+    return value;
+}
+
+std::vector<const ChapterDataPool::ChapterInfo*> listedChapters(const ChapterDataPool& pool,
+                                                                std::int64_t dupType, bool skipTales) {
+    std::vector<const ChapterDataPool::ChapterInfo*> result;
+    const auto found = pool.chapters.find(dupType);
+    if (found == pool.chapters.end()) {
+        return result;
+    }
+    for (const auto& chapter : found->second) {
+        if (!skipTales || !chapter.Tale) {
+            result.push_back(&chapter);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+ChapterDataPool& ChapterDataPool::get() {
+    static ChapterDataPool instance;
+    return instance;
+}
+
+int ChapterDataPool::getChpaterIdx(std::int64_t dupType, std::int64_t chapterId) const {
+    const auto listed = listedChapters(*this, dupType, true);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i]->DefineID == chapterId) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    throw engine::ScriptError("chapter " + std::to_string(chapterId) + " is not in the player's list");
+}
+
+const ChapterDataPool::ChapterInfo* ChapterDataPool::getChpaterInfoByIndex(std::int64_t dupType,
+                                                                           int index) const {
+    const auto listed = listedChapters(*this, dupType, dupType == gamedata::eDupType::DT_General);
+    if (index < 1 || index > static_cast<int>(listed.size())) {
+        return nullptr;
+    }
+    return listed[static_cast<std::size_t>(index - 1)];
+}
+
+std::int64_t ChapterDataPool::getLatestChapterId(std::int64_t dupType) const {
+    const auto found = latestChapter.find(dupType);
+    return found == latestChapter.end() ? 0 : found->second;
+}
+
+std::int64_t ChapterDataPool::getLatestCheckpointId(std::int64_t dupType) const {
+    const auto found = latestCheckpoint.find(dupType);
+    return found == latestCheckpoint.end() ? 0 : found->second;
+}
+
+OfferPools& OfferPools::get() {
+    static OfferPools instance;
+    return instance;
+}
+
+ShopMgr& ShopMgr::get() {
+    static ShopMgr instance;
+    return instance;
+}
+
+namespace ShopPurchaseUI {
+PurchaseRecord makeData(std::int64_t rewardType, std::int64_t defineId, std::vector<Cost> costList,
+                        std::optional<std::int64_t> buyTimes, std::optional<std::string> name,
+                        std::optional<std::int64_t> num, bool showRefreshTips, std::optional<double> zheKou) {
+    PurchaseRecord record;
+    record.rewardType = rewardType;
+    record.defineId = defineId;
+    record.costList = std::move(costList);
+    record.buyTimes = buyTimes && *buyTimes >= 0 ? *buyTimes : -1;
+    record.name = std::move(name);
+    record.num = num.value_or(1);
+    record.showRefreshTips = showRefreshTips;
+    record.showZheKou = zheKou.has_value() && *zheKou != 1;
+    record.zheKou = zheKou.value_or(1);
+    return record;
+}
+}  // namespace ShopPurchaseUI
+
+void SendOpenMarket(int shopType, int page) {
+    state().shopPage = page;
+    pkt::CS_OpenMarket request;
+    request.shoptype = static_cast<std::uint8_t>(shopType);
+    SendGamePacket(packetId(PktType::CS_OpenMarket), request, packetId(PktType::SC_OpenMarket));
+}
+
+std::optional<int> pendingShopPage() {
+    return state().shopPage;
+}
+
+namespace ChatDataPool {
+void setChatPrivateName(const std::string& name) {
+    state().chatPrivateName = name;
+}
+const std::string& getChatPrivateName() {
+    return state().chatPrivateName;
+}
+}  // namespace ChatDataPool
+
+void sendChatIsOpen() {
+    SendGamePacket(packetId(PktType::CS_OpenChat), pkt::CS_OpenChat{}, packetId(PktType::SC_OpenChatRet));
+}
+
+namespace JinDiData {
+void openLandByIdx(std::uint32_t landId) {
+    pkt::CS_OpenJdxlLand request;
+    request.targetid = PlayerData::get().getPalyerId();
+    request.landid = landId;
+    SendGamePacket(packetId(PktType::CS_OpenJdxlLand), request, packetId(PktType::SC_OpenJdxlLand));
+}
+}  // namespace JinDiData
+
+namespace HunBingDataPool {
+std::optional<std::int64_t> HunBingTable(std::int64_t soulWeaponId) {
+    static const std::map<std::int64_t, std::int64_t> table{
+        {14001, 53003}, {14002, 53004}, {14003, 53005}, {14004, 53006}};
+    const auto found = table.find(soulWeaponId);
+    return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+}  // namespace HunBingDataPool
+
+namespace BoxEquip_Service {
+std::string getBoxIconFullPathByDefineid(std::int64_t id) {
+    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
+    if (row != nullptr) {
+        for (const char* suffix : {".png", ".pvr.ccz"}) {
+            const std::string path = "icon/anqiitem/" + row->icon + suffix;
+            if (engine::FileUtils::get().isFileExist(path)) {
+                return path;
+            }
+        }
+    }
+    engine::log::error("do not find icon for defineid:{}", id);
+    return "";
+}
+std::string getBoxEquipNameByDefineid(std::int64_t id) {
+    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
+    return row != nullptr ? row->name : "unknow name";
+}
+std::int64_t getBoxEquipQualityByDefineid(std::int64_t id) {
+    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
+    return row != nullptr ? row->quality_color : 0;
+}
+}  // namespace BoxEquip_Service
+
+namespace TransitionManager {
+void jump_(int index, const std::string& uuid, int page) {
+    if (index != 33) {
+        engine::log::error("feature jump {} is not built yet", index);
+        return;
+    }
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_EquipmentDevelopUI, uuid);
+        EventManager::sendEvent(EVT::EQUIPMENTDEV_UPDATE_PAGE, page);
+    }
+}
+}  // namespace TransitionManager
+
+namespace ServerList {
+void setServers(std::vector<ServerListEntry> servers) {
+    state().servers = std::move(servers);
+}
+const ServerListEntry* userFindServerAreaExist(int serverId) {
+    for (const ServerListEntry& entry : state().servers) {
+        if (entry.serverid == serverId) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+}  // namespace ServerList
+
+void resetFeatureServices() {
+    ChapterDataPool::get().clear();
+    OfferPools::get().reset();
+    ShopMgr::get().clear();
+    state() = FeatureState();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// Minimal stand-in for the lineup store of the heroes subsystem: only what the helper library reads. The
+// real module replaces this file.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/config/ConfigRow.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+class FormationStore {
+  public:
+    static FormationStore& get();
+
+    // The uuid of the player's own hero (formation slot 1), "" before the lineup is known.
+    std::string mainHeroUuid;
+    // Outfit worn by the player's own hero; 0 for none.
+    std::int64_t curDressId = 0;
+    // Formation slot -> position word ("weapon", ...) -> uuid.
+    std::map<int, std::map<std::string, std::string>> carried;
+    // Strengthen-master attributes by category and level.
+    std::map<int, std::map<std::int64_t, gamedata::AttrMap>> masterValues;
+
+    void reset() { *this = FormationStore(); }
+
+  private:
+    FormationStore() = default;
+};
+
+// `getMainPartner`: the inventory record of the player's own hero, or nothing.
+bag::HeroPtr getMainPartner();
+bool isMainPlayer(const std::string& uuid);
+std::int64_t getCurDressID();
+// The slot's position -> uuid ("" for an empty position).
+std::map<std::string, std::string> getPartnerCarryEquip(int slot);
+
+namespace StrengthenMasterData {
+// The attributes a strengthen-master level of the category grants; nothing at level 0 or without data.
+std::optional<gamedata::AttrMap> getCsvDataWithLevel(int category, std::int64_t level);
+}  // namespace StrengthenMasterData

@@ -1,0 +1,506 @@
+// The per-hero calculation of the formation runtime and the steps that come from the hero itself: growth,
+// talents, cultivation, awakening, fates, destiny, soul spirit or gold promotion, promotion talents, skills.
+
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/HeroGrowthTables.h"
+#include "app/public/config/TalentTables.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using gamedata::addAttributes;
+using gamedata::attribute;
+using gamedata::loader;
+
+constexpr std::array<std::string_view, 4> kScalingKeys = {"eqgmaddper", "eqjladdper", "aqaddper",
+                                                          "lyghaddper"};
+constexpr std::int64_t kTalentAll = 100;
+
+bool goldPromoted(const bag::HeroRecord& hero) {
+    return hero.data.jinjiang == 1;
+}
+
+std::int64_t faction(const bag::HeroRecord& hero) {
+    return hero.row != nullptr ? hero.row->faction : 0;
+}
+
+// Adds the attributes of cultivation rows: full values at the level, progress toward the next.
+void addCultivation(AttrMap& result, std::string_view table, std::int64_t key, std::int64_t level,
+                    double progress) {
+    if (progress > 0) {
+        if (const auto* next = loader().row<bag::CultivationRow>(table, key * 1000 + level + 1)) {
+            addAttributes(result, next->addvalue, progress);
+        }
+    }
+    if (level > 0) {
+        if (const auto* held = loader().row<bag::CultivationRow>(table, key * 1000 + level)) {
+            addAttributes(result, held->maxvalue_total);
+        }
+    }
+}
+
+// `calcPercent`: every flat contribution is summed first and each summed percent scales it once.
+void applyPercent(AttrMap& result) {
+    for (const auto& [base, percent] : AttiPercentType) {
+        const auto baseValue = result.find(base);
+        const auto percentValue = result.find(percent);
+        if (baseValue != result.end() && percentValue != result.end()) {
+            baseValue->second *= 1 + percentValue->second;
+        }
+    }
+}
+
+double attackFactorOfMode(std::int64_t mode) {
+    switch (mode) {
+        case DressBattleAddType::pvm1:
+            return 1;
+        case DressBattleAddType::pvm2:
+            return 2.5;
+        case DressBattleAddType::pvm3:
+            return 0.01;
+        default:
+            return 0;
+    }
+}
+
+double heroPower(const AttrMap& r) {
+    const double base = attribute(r, "atk") * 3 + attribute(r, "maxhp") * 0.25 +
+                        (attribute(r, "def") + attribute(r, "mdef")) * 5;
+    const double rates =
+        attribute(r, "hit") + attribute(r, "dodge") + attribute(r, "crichance") +
+        attribute(r, "anticrichance") + attribute(r, "damadd") + attribute(r, "hurtsub") +
+        0.25 * (attribute(r, "damaddzhongli") + attribute(r, "damaddshan") + attribute(r, "damaddshou") +
+                attribute(r, "damadde") + attribute(r, "hurtsubzhongli") + attribute(r, "hurtsubshan") +
+                attribute(r, "hurtsubshou") + attribute(r, "hurtsube")) +
+        0.5 * (attribute(r, "pvpdamadd") + attribute(r, "pvpdamsub"));
+    return base * rates;
+}
+
+std::int64_t listEntry(const std::vector<std::int64_t>& list, std::size_t position) {
+    return gamedata::entryOr(list, position, std::int64_t{0});
+}
+
+}  // namespace
+
+void FormationRuntimeMgr::calcComAtti(std::int64_t mode) {
+    calcDressAttr(mode);
+    calcTianfuAttr();
+    calcYuanjunAttr();
+    calcGodSpeed();
+    calcAQAttr(mode);
+}
+
+void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::int64_t mode) {
+    const auto p = static_cast<std::size_t>(position);
+    if (position <= kHiddenWeaponPosition) {
+        pskill_[p].clear();
+    }
+    const bag::HeroRecord* hero = heroAt(position);
+    AttrMap& result = result_[p][FormationPosType::partner];
+    result.clear();
+    if (hero == nullptr) {
+        return;
+    }
+    result = {{"atk", 0},      {"maxhp", 0},
+              {"def", 0},      {"mdef", 0},
+              {"zdl", 0},      {"battlebase", 0},
+              {"jinjiang", 0}, {"updressid", position == 1 ? static_cast<double>(dress_->useone) : 0.0},
+              {"wing", 0},     {"tmlevel", static_cast<double>(hero->data.tmlevel)}};
+    if (!skipShared) {
+        calcComAtti(mode);
+    }
+    calcPartnerBase(result, *hero);
+    calcConstellation(result);
+    calcPartnerDressAttr(result, *hero, position);
+    calcPartnerTianfu(result, *hero, position);
+    calcPartnerPeiyang(result, *hero);
+    calcPartnerJuexing(result, *hero);
+    calcPartnerYuanfen(result, *hero, position);
+    calcPartnerTianming(result, *hero);
+    calDesignation(result, position);
+    calcPartnerHunLing(result, *hero, position);
+    calNightFairBuff(result);
+    LowestLevels lowest;
+    std::map<std::int64_t, SetCount> sets;
+    if (position <= kBattlePositions) {
+        calcItems(result, position, lowest, sets);
+    }
+    calcPartnerPromotionAttr(*hero);
+    calcEquipTZ(result, sets, position);
+    calcSoulToolTZ(result, position);
+    if (position <= kBattlePositions) {
+        calcEquipQHDS(result, lowest);
+    }
+    calcYuanjunStep(result);
+    addAttributes(result, temp_.hiddenWeaponSets);
+    calcAQ(result, position);
+    for (const AttrMap& god : temp_.godAttr) {
+        addAttributes(result, god);
+    }
+    for (const auto& [key, value] : temp_.promotion) {
+        const bool scaling = std::find(kScalingKeys.begin(), kScalingKeys.end(), key) != kScalingKeys.end();
+        if (!scaling && value != 0) {
+            result[key] += value;
+        }
+    }
+    calcFactionSoulSkill(result);
+    addAttributes(result, getClientSheHeAttr());
+    result["battlebase"] = static_cast<double>(BagServices::get().battleBase());
+    addAttributes(result, getClientZTAchievementAttr());
+    calHeartSystemUp(result, *hero, position);
+    applyPercent(result);
+    if (const double factor = attackFactorOfMode(mode); factor > 0) {
+        result["atk"] *= static_cast<double>(hero->data.tplevel + 1) * factor;
+    }
+    result["zdl"] = heroPower(result);
+}
+
+void FormationRuntimeMgr::calcPartnerBase(AttrMap& result, const bag::HeroRecord& hero) const {
+    addAttributes(result, itemloader::GetPartnerAllAttr(hero.data.defineid, hero.data.level,
+                                                        hero.data.tplevel, hero.data.fslevel));
+}
+
+void FormationRuntimeMgr::calcTianfuAttr() {
+    temp_.talents.clear();
+    for (int s = 1; s <= kBattlePositions; ++s) {
+        if (const bag::HeroRecord* hero = heroAt(s)) {
+            temp_.talents[s] = itemloader::GetPartnerTFAtti(hero->data.defineid, hero->data.tplevel,
+                                                            hero->data.fslevel, goldPromoted(*hero));
+        }
+    }
+}
+
+void FormationRuntimeMgr::calcPartnerTianfu(AttrMap& result, const bag::HeroRecord& hero,
+                                            int position) const {
+    const std::int64_t camp = faction(hero);
+    for (const auto& [source, groups] : temp_.talents) {
+        for (const auto& [target, values] : groups) {
+            if ((target == 0 && source == position) || target == kTalentAll ||
+                (target != 0 && target == camp)) {
+                addAttributes(result, values);
+            }
+        }
+    }
+}
+
+void FormationRuntimeMgr::calcPartnerPeiyang(AttrMap& result, const bag::HeroRecord& hero) const {
+    if (hero.data.pylist.empty()) {
+        return;
+    }
+    const pkt::PYData& cultivation = hero.data.pylist.front();
+    for (const pkt::PYStarInfo& star : cultivation.starlist) {
+        addCultivation(result, bag::kStarTable, star.pos, star.level, static_cast<double>(star.exp));
+    }
+    for (const pkt::PYHungeInfo& lattice : cultivation.hungelist) {
+        addCultivation(result, bag::kLatticeTable, lattice.type, lattice.level,
+                       static_cast<double>(lattice.exp));
+    }
+}
+
+void FormationRuntimeMgr::calcPartnerJuexing(AttrMap& result, const bag::HeroRecord& hero) const {
+    const pkt::InventoryPartner& data = hero.data;
+    if (data.jxlevel > 0 && hero.row != nullptr) {
+        static constexpr std::array<double, 8> kMultiplier = {0, 8, 10, 13, 18, 20, 23, 28};
+        double k = hero.row->color >= 1 && hero.row->color <= 7
+                       ? kMultiplier[static_cast<std::size_t>(hero.row->color)]
+                       : 0.0;
+        if (hero.row->pos == "first" && k < 20) {
+            k = 20;
+        }
+        if (const auto* awakening = loader().requireRow<gamedata::PartnerJuexingShuxingRow>(
+                hero.row->juexingid, "hero awakening")) {
+            if (data.jxlevel <= awakening->level.size()) {
+                const auto& v = awakening->level[data.jxlevel - 1u];
+                for (std::size_t i = 0; i < 4 && i < v.size(); ++i) {
+                    result[std::string(CONF_PARTNER_ATTR::base[i])] += v[i] * k;
+                }
+            } else {
+                engine::log::error("partnerjuexingshuxing {} has no awakening level {}", hero.row->juexingid,
+                                   data.jxlevel);
+            }
+        }
+        if (const auto* milestones = loader().requireRow<gamedata::PartnerJuexingShuxingExRow>(
+                hero.row->juexingid, "hero awakening")) {
+            for (const auto& milestone : milestones->levels) {
+                if (milestone.level > data.jxlevel) {
+                    break;
+                }
+                addAttributes(result, milestone.bonus);
+            }
+        }
+    }
+    result["atk"] += data.atkjx;
+    result["maxhp"] += data.maxhpjx;
+    result["def"] += data.defjx;
+    result["mdef"] += data.mdefjx;
+}
+
+void FormationRuntimeMgr::calcPartnerYuanfen(AttrMap& result, const bag::HeroRecord& hero, int position) {
+    auto& active = yuanfen_[static_cast<std::size_t>(position)];
+    active.clear();
+    if (hero.row == nullptr) {
+        return;
+    }
+    const std::vector<std::int64_t> carried = definitionsAt(position);
+    std::vector<std::int64_t> lineupHeroes;
+    for (int p = 1; p <= kLineupPositions; ++p) {
+        if (const bag::HeroRecord* other = heroAt(p)) {
+            lineupHeroes.push_back(other->data.defineid);
+        }
+    }
+    const auto holds = [](const std::vector<std::int64_t>& pool, const std::vector<std::int64_t>& members) {
+        return std::all_of(members.begin(), members.end(), [&](std::int64_t id) {
+            return std::find(pool.begin(), pool.end(), id) != pool.end();
+        });
+    };
+    for (const std::int64_t fateId : hero.row->yuanfen) {
+        const auto* fate = loader().requireRow<bag::YuanfenRow>(fateId, "hero fates");
+        if (fate == nullptr) {
+            continue;
+        }
+        bool isActive = false;
+        if (fate->combination == "equip") {
+            isActive = holds(carried, fate->yuanfen);
+        } else if (fate->combination == "partner") {
+            isActive = holds(lineupHeroes, fate->yuanfen);
+        }
+        if (isActive) {
+            active.push_back(fate->defineid);
+            addAttributes(result, fate->yuanfenvalue);
+        }
+    }
+}
+
+void FormationRuntimeMgr::calcPartnerTianming(AttrMap& result, const bag::HeroRecord& hero) const {
+    // Destiny level 1 is none; a record without the field (0) counts the same.
+    const double levels = std::max(0, static_cast<int>(hero.data.tmlevel) - 1);
+    for (const auto key : CONF_PARTNER_ATTR::percent) {
+        result[std::string(key)] += 0.06 * levels;
+    }
+}
+
+void FormationRuntimeMgr::calcPartnerHunLing(AttrMap& result, const bag::HeroRecord& hero,
+                                             std::optional<int> position) const {
+    if (position == 1) {
+        return;
+    }
+    const pkt::InventoryPartner& data = hero.data;
+    if (goldPromoted(hero)) {
+        const AttrMap gold = itemloader::GetPartnerJinJiangAttr(data.defineid, data.tplevel, data.fslevel);
+        for (const auto key : CONF_PARTNER_ATTR::all) {
+            result[std::string(key)] += attribute(gold, key);
+        }
+        const auto* growth = loader().requireRow<gamedata::GoldGrowthRow>(
+            gamedata::kGoldGrowthTable, itemloader::getTPDefineid(data.defineid, data.tplevel),
+            "gold promotion");
+        if (growth != nullptr) {
+            const double level = data.level;
+            result["atk"] += growth->per.atk * level;
+            result["maxhp"] += growth->per.maxhp * level;
+            result["def"] += growth->per.def * level;
+            result["mdef"] += growth->per.mdef * level;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < data.jjlist.size(); ++i) {
+        const auto spirit = static_cast<std::int64_t>(i + 1);
+        const std::int64_t level =
+            std::min<std::int64_t>(data.jjlist[i].level, gamedata::kSoulSpiritMaxLevel);
+        const auto row = [&](std::int64_t step) {
+            return loader().requireRow<gamedata::PartnerHunlingRow>(spirit * 1000 + step, "soul spirit");
+        };
+        if (level == gamedata::kSoulSpiritMaxLevel) {
+            if (const auto* top = row(level)) {
+                addAttributes(result, top->maxvalue);
+            }
+            continue;
+        }
+        if (level > 0) {
+            if (const auto* held = row(level)) {
+                addAttributes(result, held->maxvalue);
+            }
+        }
+        if (const auto* next = row(level + 1)) {
+            addAttributes(result, next->addvalue, static_cast<double>(data.jjlist[i].exp));
+        }
+    }
+}
+
+AttrMap FormationRuntimeMgr::calcPartnerPromotionAttr(const bag::HeroRecord& hero) {
+    AttrMap sum;
+    const auto* tree = hero.row == nullptr ? nullptr
+                                           : loader().row<gamedata::PromotionTree>(gamedata::kPromotionTable,
+                                                                                   hero.row->talentid);
+    if (tree != nullptr) {
+        for (const pkt::TalentData& talent : hero.data.talentlist) {
+            const auto entry =
+                std::find_if(tree->begin(), tree->end(), [&](const gamedata::PromotionEntry& row) {
+                    return row.talent == talent.pos && row.level == talent.level;
+                });
+            if (entry == tree->end()) {
+                continue;
+            }
+            for (const AttrMap& values : entry->addvalue) {
+                addAttributes(sum, values);
+            }
+        }
+    }
+    temp_.promotion = sum;
+    return sum;
+}
+
+AttrMap FormationRuntimeMgr::calcSinglePartner(const bag::HeroRecord& hero) {
+    AttrMap result;
+    calcPartnerBase(result, hero);
+    for (const auto& [target, values] : itemloader::GetPartnerTFAtti(hero.data.defineid, hero.data.tplevel,
+                                                                     hero.data.fslevel, goldPromoted(hero))) {
+        addAttributes(result, values);
+    }
+    calcPartnerPeiyang(result, hero);
+    calcPartnerJuexing(result, hero);
+    calcPartnerTianming(result, hero);
+    calcPartnerHunLing(result, hero, std::nullopt);
+    applyPercent(result);
+    return result;
+}
+
+int FormationRuntimeMgr::isHadActiveYuanfen(int position, int slot, std::int64_t candidateDefineid) const {
+    if (position < 1 || position > kLineupPositions) {
+        return 0;
+    }
+    {
+        bool sameInSlot = false;
+        const FormationPosition& place = data_[static_cast<std::size_t>(position)];
+        const auto matches = [&](const auto& held) {
+            return held && held->data.defineid == candidateDefineid;
+        };
+        if (IsPartner(slot)) {
+            sameInSlot = matches(place.partner);
+        } else if (IsEquipment(slot)) {
+            sameInSlot = matches(place.equipment[static_cast<std::size_t>(slot - FormationPosType::weapon)]);
+        } else if (IsFabao(slot)) {
+            sameInSlot =
+                matches(place.treasures[static_cast<std::size_t>(slot - FormationPosType::atkfabao)]);
+        } else if (IsWing(slot)) {
+            sameInSlot = matches(place.wing);
+        } else if (IsSoulwp(slot)) {
+            sameInSlot = matches(place.soulwp);
+        } else if (IsSoulTool(slot)) {
+            sameInSlot =
+                matches(place.soultools[static_cast<std::size_t>(slot - FormationPosType::soultool1)]);
+        }
+        if (sameInSlot) {
+            return 0;
+        }
+    }
+    const auto fateRow = [](std::int64_t id) { return loader().row<bag::YuanfenRow>(id); };
+    if (!IsPartner(slot)) {
+        const bag::HeroRecord* hero = heroAt(position);
+        if (hero == nullptr || hero->row == nullptr) {
+            return 0;
+        }
+        for (const std::int64_t fateId : hero->row->yuanfen) {
+            const auto* fate = fateRow(fateId);
+            if (fate != nullptr && fate->combination == "equip" &&
+                std::find(fate->yuanfen.begin(), fate->yuanfen.end(), candidateDefineid) !=
+                    fate->yuanfen.end()) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    std::vector<std::int64_t> lineupHeroes;
+    for (int p = 1; p <= kLineupPositions; ++p) {
+        if (const bag::HeroRecord* other = heroAt(p)) {
+            lineupHeroes.push_back(other->data.defineid);
+        }
+    }
+    int count = 0;
+    for (int p = 1; p <= kBattlePositions; ++p) {
+        const bag::HeroRecord* other = heroAt(p);
+        if (p == position || other == nullptr || other->row == nullptr) {
+            continue;
+        }
+        for (const std::int64_t fateId : other->row->yuanfen) {
+            const auto* fate = fateRow(fateId);
+            if (fate == nullptr || fate->combination != "partner") {
+                continue;
+            }
+            std::vector<std::int64_t> missing;
+            for (const std::int64_t member : fate->yuanfen) {
+                if (std::find(lineupHeroes.begin(), lineupHeroes.end(), member) == lineupHeroes.end()) {
+                    missing.push_back(member);
+                }
+            }
+            if (missing.size() == 1 && missing.front() == candidateDefineid) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+void FormationRuntimeMgr::calcPartnerSkill(int position, bool skipShared) {
+    if (!skipShared) {
+        calcComAtti(DressBattleAddType::pvx);
+    }
+    auto& skills = skill_[static_cast<std::size_t>(position)];
+    skills.assign(3, 0);
+    const bag::HeroRecord* hero = heroAt(position);
+    if (hero == nullptr || hero->row == nullptr) {
+        return;
+    }
+    const gamedata::PartnerBaseRow& row = *hero->row;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        const std::int64_t own = listEntry(row.skill, i);
+        if (position == 1 && i <= temp_.dress.skill.size() && temp_.dress.skill[i - 1] != 0) {
+            skills[i - 1] = temp_.dress.skill[i - 1];
+        } else {
+            skills[i - 1] = own;
+        }
+    }
+    if (position == 1) {
+        return;
+    }
+    const pkt::InventoryPartner& data = hero->data;
+    if (data.tplevel >= 10 && row.skill.size() >= 4) {
+        skills[2] = row.skill[3];
+    }
+    enum class Upgraded { none, up, max, gold };
+    Upgraded chosen = Upgraded::none;
+    if (row.color == gamedata::ColorType::Orange) {
+        if (data.fslevel >= 24) {
+            chosen = Upgraded::max;
+        } else if (data.fslevel >= 12) {
+            chosen = Upgraded::up;
+        }
+        if (data.jinjiang == 1 && data.fslevel >= 12 && data.tplevel >= 12 && row.goldmodelID > 0) {
+            chosen = Upgraded::gold;
+        }
+    } else if (row.color == gamedata::ColorType::Red) {
+        if (data.jinjiang == 1) {
+            chosen = Upgraded::gold;
+        } else if (data.fslevel >= 12) {
+            chosen = Upgraded::max;
+        }
+    }
+    if (chosen == Upgraded::none) {
+        return;
+    }
+    const std::vector<std::int64_t>& list = chosen == Upgraded::gold  ? row.goldskill
+                                            : chosen == Upgraded::max ? row.maxskill
+                                                                      : row.upskill;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        skills[i - 1] = listEntry(list, i);
+    }
+    if (data.tplevel >= 10 && list.size() >= 4) {
+        skills[2] = list[3];
+    }
+}

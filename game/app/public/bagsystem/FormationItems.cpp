@@ -1,0 +1,358 @@
+// The formation runtime's steps that come from what a battle hero carries: equipment, treasures, wing, soul
+// weapon and soul tools, the equipment and soul-tool sets, the strengthen masters, and the three roles of
+// hidden weapons (blessing, the fighting unit and the collection sets).
+
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/bagsystem/ItemValue.h"
+#include "app/public/config/EquipmentTables.h"
+#include "app/public/config/HiddenWeaponTables.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using gamedata::addAttributes;
+using gamedata::loader;
+
+constexpr std::string_view kSetType = "taozhuang";
+
+void lowerTo(std::int64_t& lowest, std::int64_t value) {
+    lowest = std::min(lowest, value);
+}
+
+void append(std::vector<std::int64_t>& into, const std::vector<std::int64_t>& more) {
+    into.insert(into.end(), more.begin(), more.end());
+}
+
+// A set row counts only when its `typeid` is "taozhuang".
+bool isEquipmentSet(std::int64_t setId) {
+    const gamedata::Json* raw = loader().getConfigByID(gamedata::TaozhuangRow::kTable, setId);
+    if (raw == nullptr || !raw->is_object()) {
+        return false;
+    }
+    const auto type = raw->find("typeid");
+    return type != raw->end() && type->is_string() && type->get<std::string>() == kSetType;
+}
+
+// The five (or six) numbers of a hidden weapon's attributes, with the level and stage rows.
+struct HiddenWeaponRows {
+    const gamedata::AnqiBaseRow* base = nullptr;
+    const gamedata::AnqiLvupRow* level = nullptr;
+    const gamedata::AnqiUpstageRow* stage = nullptr;
+};
+
+HiddenWeaponRows hiddenWeaponRows(const pkt::AQItem& weapon) {
+    HiddenWeaponRows rows;
+    rows.base = loader().requireRow<gamedata::AnqiBaseRow>(weapon.defineid, "hidden weapon");
+    if (rows.base == nullptr) {
+        return rows;
+    }
+    if (weapon.level > 0) {
+        rows.level = loader().row<gamedata::AnqiLvupRow>(rows.base->uppath + weapon.level);
+    }
+    if (weapon.stage > 0) {
+        rows.stage = loader().row<gamedata::AnqiUpstageRow>(rows.base->uppath + weapon.stage);
+    }
+    return rows;
+}
+
+double entry(const std::vector<double>& list, std::size_t position) {
+    return gamedata::entryOr(list, position, 0.0);
+}
+
+}  // namespace
+
+void FormationRuntimeMgr::calcItems(AttrMap& result, int position, LowestLevels& lowest,
+                                    std::map<std::int64_t, SetCount>& sets) {
+    const auto p = static_cast<std::size_t>(position);
+    FormationPosition& place = data_[p];
+    auto& slotResults = result_[p];
+    auto& passives = pskill_[p];
+    for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
+        const bag::EquipPtr& piece =
+            place.equipment[static_cast<std::size_t>(slot - FormationPosType::weapon)];
+        if (!piece) {
+            lowest.equipStrengthen = lowest.equipRefine = lowest.equipJewel = 0;
+            continue;
+        }
+        const pkt::InventoryEquipment& data = piece->data;
+        const itemloader::ValueRecord view = itemloader::valueRecordOf(*piece);
+        itemloader::ItemValue value =
+            itemloader::GetItemValueAndFactor(data.defineid, data.level, data.jllevel, data.djlevel, 0,
+                                              itemloader::ValueKind::equipment, &view);
+        append(passives, value.passiveSkills);
+        if (piece->row != nullptr && piece->row->taozhuangid > 0) {
+            SetCount& set = sets[piece->row->taozhuangid];
+            ++set.count;
+            set.slots.push_back(slot);
+        }
+        lowerTo(lowest.equipStrengthen, data.level);
+        lowerTo(lowest.equipRefine, data.jllevel);
+        lowerTo(lowest.equipJewel, data.jewel.upgradelevel);
+        slotResults[slot] = std::move(value.attributes);
+        addAttributes(result, slotResults[slot]);
+    }
+    for (int slot = FormationPosType::atkfabao; slot <= FormationPosType::deffabao; ++slot) {
+        const bag::FabaoPtr& piece =
+            place.treasures[static_cast<std::size_t>(slot - FormationPosType::atkfabao)];
+        if (!piece) {
+            lowest.treasureStrengthen = lowest.treasureRefine = lowest.treasureSpirit = 0;
+            continue;
+        }
+        const pkt::InventoryFabao& data = piece->data;
+        const itemloader::ValueRecord view = itemloader::valueRecordOf(*piece);
+        itemloader::ItemValue value = itemloader::GetItemValueAndFactor(
+            data.defineid, data.level, data.jllevel, 0, data.fllevel, itemloader::ValueKind::treasure, &view);
+        append(passives, value.passiveSkills);
+        lowerTo(lowest.treasureStrengthen, data.level);
+        lowerTo(lowest.treasureRefine, data.jllevel);
+        lowerTo(lowest.treasureSpirit, data.fllevel);
+        slotResults[slot] = std::move(value.attributes);
+        addAttributes(result, slotResults[slot]);
+    }
+    if (place.wing) {
+        itemloader::ItemValue value =
+            itemloader::GetWingItemValueAndFactor(*place.wing, bag::colorOf(*place.wing));
+        append(passives, value.passiveSkills);
+        slotResults[FormationPosType::wing] = std::move(value.attributes);
+        addAttributes(result, slotResults[FormationPosType::wing]);
+        result["wing"] = static_cast<double>(place.wing->data.defineid);
+    }
+    if (place.soulwp) {
+        const pkt::InventorySoulWp& data = place.soulwp->data;
+        const itemloader::ValueRecord view = itemloader::valueRecordOf(*place.soulwp);
+        itemloader::ItemValue value = itemloader::GetItemValueAndFactor(
+            data.defineid, data.qhlevel, data.jjlevel, 0, 0, itemloader::ValueKind::soulWeapon, &view);
+        append(passives, value.passiveSkills);
+        slotResults[FormationPosType::soulwp] = std::move(value.attributes);
+        addAttributes(result, slotResults[FormationPosType::soulwp]);
+        AttrMap washes;
+        itemloader::CalSoulWpSelfAttr(*place.soulwp, washes);
+        addAttributes(result, washes);
+    }
+    for (int slot = FormationPosType::soultool1; slot <= FormationPosType::soultool9; ++slot) {
+        if (place.soultools[static_cast<std::size_t>(slot - FormationPosType::soultool1)]) {
+            addAttributes(result, calcSoulToolAttr(position, slot));
+        }
+    }
+}
+
+AttrMap FormationRuntimeMgr::calcSoulToolAttr(int position, int slot) {
+    if (position < 1 || position > kBattlePositions || !IsSoulTool(slot)) {
+        return {};
+    }
+    const bag::SoulToolPtr& tool =
+        data_[static_cast<std::size_t>(position)]
+            .soultools[static_cast<std::size_t>(slot - FormationPosType::soultool1)];
+    AttrMap values;
+    if (tool && tool->row != nullptr) {
+        values = tool->row->basevalue;
+        for (const auto& [key, perLevel] : tool->row->levelup) {
+            values[key] += perLevel * static_cast<double>(tool->data.qhlevel);
+        }
+        for (const pkt::SoulToolextraAttr& extra : tool->data.extraAttr) {
+            values[extra.attrname] += extra.attrvalue;
+        }
+    }
+    result_[static_cast<std::size_t>(position)][slot] = values;
+    return values;
+}
+
+void FormationRuntimeMgr::calcEquipTZ(AttrMap& result, const std::map<std::int64_t, SetCount>& sets,
+                                      int position) {
+    auto& active = taozhuang_[static_cast<std::size_t>(position)];
+    active.clear();
+    for (const auto& [setId, counted] : sets) {
+        if (counted.count < 2 || !isEquipmentSet(setId)) {
+            continue;
+        }
+        const auto* row = loader().requireRow<gamedata::TaozhuangRow>(setId, "equipment sets");
+        if (row == nullptr) {
+            continue;
+        }
+        const std::int64_t tiers = counted.count - 1;
+        active[setId] = ActiveSet{tiers, counted.slots};
+        for (std::int64_t tier = 1;
+             tier <= tiers && tier <= static_cast<std::int64_t>(row->taozhuangvalue.size()); ++tier) {
+            addAttributes(result, row->taozhuangvalue[static_cast<std::size_t>(tier - 1)]);
+        }
+    }
+}
+
+void FormationRuntimeMgr::calcSoulToolTZ(AttrMap& result, int position) const {
+    if (position < 1 || position > kBattlePositions) {
+        return;
+    }
+    const auto& tools = data_[static_cast<std::size_t>(position)].soultools;
+    for (std::size_t group = 0; group < 3; ++group) {
+        std::set<std::int64_t> units;
+        bool full = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const bag::SoulToolPtr& tool = tools[group * 3 + i];
+            if (!tool || tool->row == nullptr) {
+                full = false;
+                break;
+            }
+            units.insert(tool->row->unit);
+        }
+        if (full && units.size() == 1) {
+            addAttributes(result, itemloader::soulToolSetProperty(*units.begin()));
+        }
+    }
+}
+
+AttrMap FormationRuntimeMgr::calcSoulToolTzAtti(AttrMap into, int position) const {
+    if (position < 1 || position > kBattlePositions) {
+        return into;
+    }
+    std::vector<const bag::SoulToolRecord*> pieces;
+    for (const bag::SoulToolPtr& tool : data_[static_cast<std::size_t>(position)].soultools) {
+        if (tool) {
+            pieces.push_back(tool.get());
+        }
+    }
+    addAttributes(into, itemloader::GetItemValueSoulToolTaoZhuang(pieces));
+    return into;
+}
+
+void FormationRuntimeMgr::calcEquipQHDS(AttrMap& result, const LowestLevels& lowest) {
+    const auto takeScale = [this](std::string_view key) {
+        const double value = gamedata::attribute(temp_.promotion, key);
+        if (const auto found = temp_.promotion.find(key); found != temp_.promotion.end()) {
+            found->second = 0;
+        }
+        return value;
+    };
+    const double strengthenScale = takeScale("eqgmaddper");
+    const double refineScale = takeScale("eqjladdper");
+    const auto addMaster = [&](std::string_view category, std::int64_t level, double scale) {
+        const bag::QianghuadashiRow* row = itemloader::GetQHDSConf(category, level);
+        if (row == nullptr) {
+            return;
+        }
+        for (const auto& [key, value] : row->qianghuadashivalue) {
+            result[key] += key == "anger" ? value : value * (1 + scale);
+        }
+    };
+    addMaster(itemloader::kMasterEquipStrengthen, lowest.equipStrengthen, strengthenScale);
+    addMaster(itemloader::kMasterEquipRefine, lowest.equipRefine, refineScale);
+    addMaster(itemloader::kMasterEquipTemper, lowest.equipJewel, 0);
+    addMaster(itemloader::kMasterTreasureStrengthen, lowest.treasureStrengthen, 0);
+    addMaster(itemloader::kMasterTreasureRefine, lowest.treasureRefine, 0);
+}
+
+void FormationRuntimeMgr::calcAQ(AttrMap& result, int position) {
+    if (position > kHiddenWeaponPosition) {
+        return;
+    }
+    AttrMap& lent = aqAdd_[static_cast<std::size_t>(position)];
+    lent.clear();
+    const pkt::AQItem* weapon = hiddenWeaponAt(position);
+    if (weapon == nullptr) {
+        return;
+    }
+    const HiddenWeaponRows rows = hiddenWeaponRows(*weapon);
+    if (rows.base == nullptr) {
+        return;
+    }
+    std::vector<double> values = rows.base->basevalue;
+    values.resize(6, 0.0);
+    const double baseRatio = values[5];
+    values.resize(5);
+    if (rows.level != nullptr) {
+        for (std::size_t i = 0; i < values.size() && i < rows.level->upvalue_total.size(); ++i) {
+            values[i] += rows.level->upvalue_total[i];
+        }
+    }
+    double stageRatio = 0;
+    if (rows.stage != nullptr) {
+        stageRatio = entry(rows.stage->upvalue_total, 5);
+        for (std::size_t i = 0; i < 4 && i < rows.stage->upvalue_total.size(); ++i) {
+            values[i] += rows.stage->upvalue_total[i];
+        }
+    }
+    const double ratio = baseRatio + stageRatio + gamedata::attribute(temp_.promotion, "aqaddper");
+    if (const auto found = temp_.promotion.find("aqaddper"); found != temp_.promotion.end()) {
+        found->second = 0;
+    }
+    for (double& value : values) {
+        value *= ratio;
+    }
+    lent = {{"atk", values[0]}, {"maxhp", values[1]}, {"def", values[2]}, {"mdef", values[3]}};
+    addAttributes(result, lent);
+}
+
+void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
+    const auto unitPosition = static_cast<std::size_t>(kHiddenWeaponPosition);
+    AttrMap& unit = result_[unitPosition][FormationPosType::partner];
+    unit = {{"atk", 0},  {"damadd", 0},  {"def", 0},       {"maxhp", 0},
+            {"mdef", 0}, {"tmlevel", 0}, {"updressid", 0}, {"zdl", 0}};
+    skill_[unitPosition].clear();
+    pskill_[unitPosition].clear();
+    const pkt::AQItem* weapon = hiddenWeaponAt(kHiddenWeaponPosition);
+    if (weapon == nullptr) {
+        return;
+    }
+    const HiddenWeaponRows rows = hiddenWeaponRows(*weapon);
+    if (rows.base == nullptr) {
+        return;
+    }
+    std::vector<double> values = rows.base->basevalue;
+    values.resize(6, 0.0);
+    if (rows.level != nullptr) {
+        for (std::size_t i = 0; i < 5 && i < rows.level->upvalue_total.size(); ++i) {
+            values[i] += rows.level->upvalue_total[i];
+        }
+    }
+    if (rows.stage != nullptr) {
+        for (std::size_t i = 0; i < 4 && i < rows.stage->upvalue_total.size(); ++i) {
+            values[i] += rows.stage->upvalue_total[i];
+        }
+    }
+    unit["atk"] += values[0];
+    unit["maxhp"] += values[1];
+    unit["def"] += values[2];
+    unit["mdef"] += values[3];
+    unit["damadd"] += values[4];
+    unit["defineid"] = weapon->defineid;
+    unit["level"] = weapon->level;
+    unit["stage"] = weapon->stage;
+    unit["castparam1"] = entry(rows.base->castparam1, static_cast<std::size_t>(weapon->stage) + 1);
+    const double modeFactor = mode == DressBattleAddType::pvm1   ? 1
+                              : mode == DressBattleAddType::pvm2 ? 2.5
+                              : mode == DressBattleAddType::pvm3 ? 0.01
+                                                                 : 0;
+    if (modeFactor > 0) {
+        const bag::HeroRecord* mainHero = heroAt(1);
+        const double breakthrough = mainHero != nullptr ? mainHero->data.tplevel : 0;
+        unit["atk"] *= (breakthrough + 1) * modeFactor;
+    }
+    unit["zdl"] = unit["atk"] * 20 * (1 + unit["damadd"]);
+    const auto& list = rows.base->skilllist;
+    skill_[unitPosition] = {
+        gamedata::entryOr(list, 1, std::int64_t{0}),
+        gamedata::entryOr(list, 2 + static_cast<std::size_t>(weapon->stage), std::int64_t{0}), 0};
+}
+
+void FormationRuntimeMgr::calcAQAttr(std::int64_t mode) {
+    temp_.hiddenWeaponSets.clear();
+    std::set<std::int64_t> incomplete;
+    for (const auto& [key, weapon] : loader().table<gamedata::AnqiBaseRow>().rows()) {
+        if (weapon->unit != 0 && !BagServices::get().handBookHasHiddenWeapon(weapon->defineid)) {
+            incomplete.insert(weapon->unit);
+        }
+    }
+    for (const auto& [family, set] : loader().table<gamedata::AnqiTaozhuangRow>().rows()) {
+        if (incomplete.count(family) != 0) {
+            continue;
+        }
+        if (set->AddType == DressBattleAddType::pvx || set->AddType == mode) {
+            addAttributes(temp_.hiddenWeaponSets, set->AddValue);
+        }
+    }
+}

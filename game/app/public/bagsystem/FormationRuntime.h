@@ -1,0 +1,233 @@
+#pragma once
+
+// The formation runtime (`FormationRuntimeMgr`): the lineup's twelve positions with the records of the hero
+// and items placed there, and the calculator of every battle hero's attributes, skills and combat power and
+// of the lineup's power. Every synchronisation that changes something recomputes the whole lineup from
+// scratch; nothing is cached between recomputations.
+//
+// Positions 1 to 6 fight (1 is the main hero), 7 to 12 are reinforcements holding only a hero. After a
+// recomputation the hero result of position 7 is the hidden-weapon unit.
+
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/config/ConfigTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+using gamedata::AttrMap;
+
+// Number of lineup positions and of the battle positions among them.
+inline constexpr int kLineupPositions = 12;
+inline constexpr int kBattlePositions = 6;
+inline constexpr int kHiddenWeaponPosition = 7;
+// `TopBarUI.TYPE.POWER`: the top bar's power field, third of its fields.
+inline constexpr int kTopBarPower = 3;
+
+// The outfit state the lineup store shares with the runtime.
+struct OwnedDress {
+    std::int64_t have = 0;
+    std::int64_t defineid = 0;
+    std::int64_t mtype = 0;
+    std::int64_t endtime = 0;
+};
+struct DressState {
+    std::map<std::int64_t, OwnedDress> hadlist;
+    std::int64_t useone = 0;
+    std::map<std::int64_t, std::int64_t> qianghua;
+    std::map<std::int64_t, std::int64_t> tupo;
+};
+
+struct GodOwned {
+    std::int64_t defineid = 0;
+    std::int64_t level = 0;
+};
+
+// The lineup store as it is handed to `transfromclient`: each position's slot -> uuid ("" for empty), the
+// constellation level, and the god blessings, outfits and guild soul skills as shared containers.
+struct LineupStore {
+    std::array<std::map<int, std::string>, kLineupPositions + 1> positions;  // [1..12]
+    std::int64_t sgz = 0;
+    std::shared_ptr<std::vector<GodOwned>> godspeed = std::make_shared<std::vector<GodOwned>>();
+    std::shared_ptr<DressState> dress = std::make_shared<DressState>();
+    std::shared_ptr<std::map<std::int64_t, std::int64_t>> soulskills =
+        std::make_shared<std::map<std::int64_t, std::int64_t>>();
+};
+
+// What a lineup position holds: the inventory's own records.
+struct FormationPosition {
+    bag::HeroPtr partner;
+    std::array<bag::EquipPtr, 4> equipment;  // weapon, body, head, gridle
+    std::array<bag::FabaoPtr, 2> treasures;  // atkfabao, deffabao
+    bag::WingPtr wing;
+    bag::SoulWpPtr soulwp;
+    std::array<bag::SoulToolPtr, 9> soultools;
+};
+
+// A record for one slot; empty empties the slot.
+using SlotRecord = std::variant<std::monostate, bag::HeroPtr, bag::EquipPtr, bag::FabaoPtr, bag::WingPtr,
+                                bag::SoulWpPtr, bag::SoulToolPtr>;
+
+struct HiddenWeaponState {
+    std::map<std::string, pkt::AQItem> List;
+    std::array<std::string, 8> UseList;  // [1..7]: 1-6 bless that battle position, 7 fights as the unit
+};
+
+// An active equipment set of a position.
+struct ActiveSet {
+    std::int64_t count = 0;  // active tiers
+    std::vector<int> table;  // slots holding its pieces
+};
+
+// The data of an active god-blessing level.
+struct GodLevelData {
+    std::optional<AttrMap> attr;
+    std::optional<std::int64_t> skill;
+};
+
+class FormationRuntimeMgr {
+  public:
+    static FormationRuntimeMgr& get();
+
+    FormationRuntimeMgr(const FormationRuntimeMgr&) = delete;
+    FormationRuntimeMgr& operator=(const FormationRuntimeMgr&) = delete;
+
+    // Loading and synchronisation.
+    void transfromclient(const LineupStore& store);
+    void syncitem(int position, int slot, SlotRecord record);
+    void syncsgz(std::int64_t level);
+    void syncAQ(const pkt::SC_AQList& list);
+    void syncOneAQ(const pkt::AQItem& item);
+    void syncAqFormation(int usePosition, const std::string& uuid);
+    void updatePylist(const std::string& heroUuid);
+    void updateDressStreng();
+    void updateDressTuPo();
+    void syncSoulSkill(std::int64_t skillId, std::int64_t level, bool clearAll);
+    // Full recomputation; no mode is the general mode.
+    void getruntime(std::optional<std::int64_t> mode = std::nullopt);
+
+    // Queries.
+    std::int64_t getZDL() const;
+    AttrMap calcSinglePartner(const bag::HeroRecord& hero);
+    AttrMap calcPartnerPromotionAttr(const bag::HeroRecord& hero);
+    const std::vector<std::int64_t>& getPartnerHadYuanFen(int position) const;
+    const ActiveSet* getPartnerHadTaoZhuang(int position, std::int64_t setId) const;
+    int isHadActiveYuanfen(int position, int slot, std::int64_t candidateDefineid) const;
+    AttrMap calcSoulToolAttr(int position, int slot);
+    AttrMap calcSoulToolTzAtti(AttrMap into, int position) const;
+    std::optional<GodLevelData> calcGodActLevel(std::int64_t godId, std::int64_t level) const;
+    AttrMap getClientSheHeAttr() const;
+    AttrMap getClientZTAchievementAttr() const;
+
+    // Results of the last recomputation.
+    bool isLoaded() const { return loaded_; }
+    const FormationPosition& position(int position) const;
+    const std::map<int, AttrMap>& result(int position) const;
+    // The hero entry of a position's result (empty when none).
+    const AttrMap& heroResult(int position) const;
+    const std::vector<std::int64_t>& skills(int position) const;
+    const std::vector<std::int64_t>& passiveSkills(int position) const;
+    const std::map<std::int64_t, ActiveSet>& activeSets(int position) const;
+    const AttrMap& aqAdd(int position) const;
+    const std::optional<HiddenWeaponState>& hiddenWeapons() const { return aqdata_; }
+    std::int64_t constellationLevel() const { return sgz_; }
+    const DressState& dress() const { return *dress_; }
+    // The uuid in a slot of the loaded lineup ("" when empty).
+    std::string uuidAt(int position, int slot) const;
+    // Positions 1-12 whose hero record has the uuid (the first), or nothing.
+    std::optional<int> positionOfHero(const std::string& uuid) const;
+
+    // Everything back to the state before the first lineup: an account change must not carry this
+    // account's hidden weapons, outfits or results into the next account's power.
+    void reset();
+
+  private:
+    FormationRuntimeMgr();
+
+    struct DressRuntime {
+        std::vector<std::int64_t> skill;
+        AttrMap atti;
+        std::map<std::int64_t, AttrMap> satti;
+    };
+    struct Temp {
+        DressRuntime dress;
+        std::map<int, std::map<std::int64_t, AttrMap>> talents;  // tfatti_cache
+        AttrMap reinforcement;                                   // YJRuntime
+        std::vector<AttrMap> godAttr;
+        std::vector<std::int64_t> godSkill;
+        AttrMap hiddenWeaponSets;  // AQRuntime
+        AttrMap promotion;         // PromotionAttr
+    };
+    // Lowest levels of a position's pieces for the strengthen masters.
+    struct LowestLevels {
+        std::int64_t equipStrengthen = 1000;
+        std::int64_t equipRefine = 1000;
+        std::int64_t equipJewel = 1000;
+        std::int64_t treasureStrengthen = 1000;
+        std::int64_t treasureRefine = 1000;
+        std::int64_t treasureSpirit = 1000;
+    };
+    struct SetCount {
+        std::int64_t count = 0;
+        std::vector<int> slots;
+    };
+
+    // Shared-bonus step and its parts.
+    void calcComAtti(std::int64_t mode);
+    void calcDressAttr(std::int64_t mode);
+    void calcTianfuAttr();
+    void calcYuanjunAttr();
+    void calcGodSpeed();
+    void calcAQAttr(std::int64_t mode);
+
+    // Per-hero calculation and its steps.
+    void calcPartnerAtti(int position, bool skipShared, std::int64_t mode);
+    void calcPartnerBase(AttrMap& result, const bag::HeroRecord& hero) const;
+    void calcConstellation(AttrMap& result) const;
+    void calcPartnerDressAttr(AttrMap& result, const bag::HeroRecord& hero, int position) const;
+    void calcPartnerTianfu(AttrMap& result, const bag::HeroRecord& hero, int position) const;
+    void calcPartnerPeiyang(AttrMap& result, const bag::HeroRecord& hero) const;
+    void calcPartnerJuexing(AttrMap& result, const bag::HeroRecord& hero) const;
+    void calcPartnerYuanfen(AttrMap& result, const bag::HeroRecord& hero, int position);
+    void calcPartnerTianming(AttrMap& result, const bag::HeroRecord& hero) const;
+    void calDesignation(AttrMap& result, int position) const;
+    void calcPartnerHunLing(AttrMap& result, const bag::HeroRecord& hero, std::optional<int> position) const;
+    void calNightFairBuff(AttrMap& result) const;
+    void calcItems(AttrMap& result, int position, LowestLevels& lowest,
+                   std::map<std::int64_t, SetCount>& sets);
+    void calcEquipTZ(AttrMap& result, const std::map<std::int64_t, SetCount>& sets, int position);
+    void calcSoulToolTZ(AttrMap& result, int position) const;
+    void calcEquipQHDS(AttrMap& result, const LowestLevels& lowest);
+    void calcYuanjunStep(AttrMap& result);
+    void calcAQ(AttrMap& result, int position);
+    void calcFactionSoulSkill(AttrMap& result) const;
+    void calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero, int position) const;
+    void calcPartnerSkill(int position, bool skipShared);
+    void calcPos7(std::int64_t mode);
+
+    const pkt::AQItem* hiddenWeaponAt(int usePosition) const;
+    std::vector<std::int64_t> definitionsAt(int position) const;
+    const bag::HeroRecord* heroAt(int position) const;
+
+    bool loaded_ = false;
+    std::array<FormationPosition, kLineupPositions + 1> data_{};
+    std::int64_t sgz_ = 0;
+    std::shared_ptr<std::vector<GodOwned>> godspeed_;
+    std::shared_ptr<DressState> dress_;
+    std::shared_ptr<std::map<std::int64_t, std::int64_t>> soulskills_;
+    std::optional<HiddenWeaponState> aqdata_;
+
+    std::array<std::map<int, AttrMap>, kLineupPositions + 1> result_{};
+    std::array<std::vector<std::int64_t>, kHiddenWeaponPosition + 1> skill_{};
+    std::array<std::vector<std::int64_t>, kHiddenWeaponPosition + 1> pskill_{};
+    std::array<std::vector<std::int64_t>, kLineupPositions + 1> yuanfen_{};
+    std::array<std::map<std::int64_t, ActiveSet>, kLineupPositions + 1> taozhuang_{};
+    std::array<AttrMap, kHiddenWeaponPosition + 1> aqAdd_{};
+    Temp temp_;
+};

@@ -1,0 +1,407 @@
+// The formation runtime's steps that come from outfits and the player's team-wide developments: outfits,
+// constellation, reinforcement aura, god blessings, title and badge, night-fair buffs, guild soul skills,
+// battle charts and their achievements, heart method.
+
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/EventTables.h"
+#include "app/public/config/GodBlessingTable.h"
+#include "app/public/config/GuildTables.h"
+#include "app/public/config/LevelLimit.h"
+#include "app/public/config/OutfitTables.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+using gamedata::addAttributes;
+using gamedata::loader;
+
+constexpr std::int64_t kReinforcementFunction = 46;
+constexpr std::int64_t kReinforcementMinColor = 3;
+constexpr std::int64_t kTargetMainHero = 0;
+constexpr std::int64_t kTargetAll = 100;
+constexpr std::int64_t kOutfitDefaultStrengthen = 1;
+
+std::int64_t levelOr(const std::map<std::int64_t, std::int64_t>& levels, std::int64_t id,
+                     std::int64_t fallback) {
+    const auto found = levels.find(id);
+    return found == levels.end() ? fallback : found->second;
+}
+
+}  // namespace
+
+void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
+    DressRuntime runtime;
+    const DressState& dress = *dress_;
+    if (dress.useone > 0) {
+        const std::int64_t q = levelOr(dress.qianghua, dress.useone, kOutfitDefaultStrengthen);
+        if (const auto* worn = loader().requireRow<gamedata::DressRow>(dress.useone, "worn outfit")) {
+            runtime.skill = worn->skill;
+            if (runtime.skill.size() >= 3 && q < gamedata::kDressComboLevel) {
+                runtime.skill[2] = 0;
+            }
+            if (runtime.skill.size() >= 4 && q >= gamedata::kDressSuperComboLevel) {
+                runtime.skill[2] = runtime.skill[3];
+            }
+            AttrMap& own = runtime.satti[kTargetMainHero];
+            own = worn->addvalue;
+            const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(worn->color, 0, 8));
+            if (const auto* strengthen = loader().row<gamedata::DressQianghuaRow>(q)) {
+                const auto& values = strengthen->shuxing[colour];
+                for (std::size_t i = 0; i < 4 && i < values.size(); ++i) {
+                    own[std::string(CONF_PARTNER_ATTR::base[i])] += values[i];
+                }
+            }
+            const std::int64_t t = levelOr(dress.tupo, dress.useone, 0);
+            if (const auto* breakthrough = loader().row<gamedata::DressTupoRow>(t)) {
+                addAttributes(runtime.atti, breakthrough->shuxing[colour]);
+            }
+            for (std::size_t i = 0; i < worn->skillvalue.size() && i < gamedata::kDressStageLevels.size();
+                 ++i) {
+                if (gamedata::kDressStageLevels[i] > q) {
+                    continue;
+                }
+                if (const auto* stage = loader().row<gamedata::DressSkillRow>(worn->skillvalue[i])) {
+                    addAttributes(runtime.satti[stage->dressaddtype], stage->addvalue);
+                }
+            }
+        }
+    }
+    struct SetPieces {
+        int pieces = 0;
+        std::int64_t tp = 0;
+    };
+    std::map<std::int64_t, SetPieces> sets;
+    for (const auto& [outfitId, owned] : dress.hadlist) {
+        const auto* row = loader().row<gamedata::DressRow>(outfitId);
+        if (row == nullptr || row->taozhuangid <= 0) {
+            continue;
+        }
+        const std::int64_t tp = levelOr(dress.tupo, outfitId, 0);
+        auto [entry, first] = sets.try_emplace(row->taozhuangid, SetPieces{1, tp});
+        if (!first) {
+            entry->second.pieces = 2;
+            entry->second.tp = std::min(entry->second.tp, tp);
+        }
+    }
+    for (const auto& [setId, pieces] : sets) {
+        if (pieces.pieces < 2) {
+            continue;
+        }
+        const auto* set = loader().row<gamedata::DressTaozhuangRow>(setId);
+        if (set == nullptr) {
+            continue;
+        }
+        addAttributes(runtime.atti, mode == DressBattleAddType::pvp ? set->addvalue_pvp : set->addvalue_pve);
+        for (std::int64_t star = 1; star <= pieces.tp && star < static_cast<std::int64_t>(set->start.size());
+             ++star) {
+            addAttributes(runtime.satti[kTargetAll], set->start[static_cast<std::size_t>(star)]);
+        }
+    }
+    temp_.dress = std::move(runtime);
+}
+
+void FormationRuntimeMgr::calcPartnerDressAttr(AttrMap& result, const bag::HeroRecord& hero,
+                                               int position) const {
+    addAttributes(result, temp_.dress.atti);
+    const std::int64_t camp = hero.row != nullptr ? hero.row->faction : 0;
+    for (const auto& [target, values] : temp_.dress.satti) {
+        if ((target == kTargetMainHero && position == 1) || target == kTargetAll ||
+            (target != kTargetMainHero && target == camp)) {
+            addAttributes(result, values);
+        }
+    }
+}
+
+void FormationRuntimeMgr::calcConstellation(AttrMap& result) const {
+    if (const auto* row = itemloader::GetSGZConf(sgz_)) {
+        addAttributes(result, row->sgzvalue);
+    }
+}
+
+void FormationRuntimeMgr::calcYuanjunAttr() {
+    temp_.reinforcement.clear();
+    const bag::HeroRecord* mainHero = heroAt(1);
+    const auto* gate =
+        loader().requireRow<gamedata::LevelLimitRow>(kReinforcementFunction, "reinforcement aura");
+    if (mainHero == nullptr || gate == nullptr || mainHero->data.level < gate->OpenLevel) {
+        return;
+    }
+    std::int64_t lowest = 0;
+    for (int p = kBattlePositions + 1; p <= kLineupPositions; ++p) {
+        const bag::HeroRecord* hero = heroAt(p);
+        if (hero == nullptr || bag::colorOf(*hero) < kReinforcementMinColor) {
+            return;
+        }
+        lowest =
+            p == kBattlePositions + 1 ? hero->data.level : std::min<std::int64_t>(lowest, hero->data.level);
+    }
+    const bag::YuanjunRow* aura = nullptr;
+    for (const bag::YuanjunRow* row : loader().table<bag::YuanjunRow>().sequence()) {
+        if (row->needlevel > lowest) {
+            break;
+        }
+        aura = row;
+    }
+    if (aura == nullptr) {
+        return;
+    }
+    static constexpr std::array<std::string_view, 6> kKeys = {"atk",  "maxhp",      "def",
+                                                              "mdef", "defpercent", "mdefpercent"};
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        temp_.reinforcement[std::string(kKeys[i])] = gamedata::entryOr(aura->addvalue, i + 1, 0.0);
+    }
+}
+
+void FormationRuntimeMgr::calcYuanjunStep(AttrMap& result) {
+    const double scale = 1 + gamedata::attribute(temp_.promotion, "lyghaddper");
+    if (temp_.promotion.count("lyghaddper") != 0) {
+        temp_.promotion["lyghaddper"] = 0;
+    }
+    for (auto& [key, value] : temp_.reinforcement) {
+        value *= scale;
+    }
+    addAttributes(result, temp_.reinforcement);
+}
+
+void FormationRuntimeMgr::calcGodSpeed() {
+    temp_.godAttr.clear();
+    temp_.godSkill.clear();
+    for (const GodOwned& god : *godspeed_) {
+        for (std::int64_t level = god.level; level >= 1; --level) {
+            const auto data = calcGodActLevel(god.defineid, level);
+            if (!data) {
+                continue;
+            }
+            if (data->attr) {
+                temp_.godAttr.push_back(*data->attr);
+            }
+            if (data->skill) {
+                temp_.godSkill.push_back(*data->skill);
+            }
+            break;
+        }
+    }
+}
+
+std::optional<GodLevelData> FormationRuntimeMgr::calcGodActLevel(std::int64_t godId,
+                                                                 std::int64_t level) const {
+    if (!loaded_ || level < 1) {
+        return std::nullopt;
+    }
+    const auto* ladder = loader().requireRow<gamedata::GodLadder>(gamedata::kGodTable, godId, "god blessing");
+    if (ladder == nullptr || static_cast<std::int64_t>(ladder->size()) < level) {
+        return std::nullopt;
+    }
+    const gamedata::GodLevelRow& row = (*ladder)[static_cast<std::size_t>(level - 1)];
+    const std::int64_t type = gamedata::entryOr(row.ActType, 1, std::int64_t{0});
+    const std::int64_t threshold = gamedata::entryOr(row.ActType, 2, std::int64_t{0});
+    const std::int64_t count = gamedata::entryOr(row.ActType, 3, std::int64_t{0});
+
+    std::array<const FormationPosition*, kBattlePositions> lineup{};
+    for (int p = 1; p <= kBattlePositions; ++p) {
+        const FormationPosition& place = data_[static_cast<std::size_t>(p)];
+        if (!place.partner) {
+            return std::nullopt;  // every condition needs six battle heroes
+        }
+        lineup[static_cast<std::size_t>(p - 1)] = &place;
+    }
+    const auto everyHero = [&](auto&& test) {
+        return std::all_of(lineup.begin(), lineup.end(),
+                           [&](const FormationPosition* place) { return test(place->partner->data); });
+    };
+    const auto everyEquipment = [&](auto&& test) {
+        return std::all_of(lineup.begin(), lineup.end(), [&](const FormationPosition* place) {
+            return std::all_of(place->equipment.begin(), place->equipment.end(),
+                               [&](const bag::EquipPtr& piece) { return piece && test(piece->data); });
+        });
+    };
+    const auto everyTreasure = [&](auto&& test) {
+        return std::all_of(lineup.begin(), lineup.end(), [&](const FormationPosition* place) {
+            return std::all_of(place->treasures.begin(), place->treasures.end(),
+                               [&](const bag::FabaoPtr& piece) { return piece && test(piece->data); });
+        });
+    };
+    bool holds = false;
+    switch (type) {
+        case gamedata::GodCheck::HeroLevel:
+            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.level >= threshold; });
+            break;
+        case gamedata::GodCheck::HeroBreakthrough:
+            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.tplevel >= threshold; });
+            break;
+        case gamedata::GodCheck::HeroDestiny:
+            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.tmlevel >= threshold; });
+            break;
+        case gamedata::GodCheck::HeroAwakening:
+            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.jxlevel >= threshold; });
+            break;
+        case gamedata::GodCheck::EquipStrengthen:
+            holds = everyEquipment([&](const pkt::InventoryEquipment& e) { return e.level >= threshold; });
+            break;
+        case gamedata::GodCheck::EquipRefine:
+            holds = everyEquipment([&](const pkt::InventoryEquipment& e) { return e.jllevel >= threshold; });
+            break;
+        case gamedata::GodCheck::TreasureStrengthen:
+            holds = everyTreasure([&](const pkt::InventoryFabao& t) { return t.level >= threshold; });
+            break;
+        case gamedata::GodCheck::TreasureRefine:
+            holds = everyTreasure([&](const pkt::InventoryFabao& t) { return t.jllevel >= threshold; });
+            break;
+        case gamedata::GodCheck::SoulGrid:
+            holds = everyHero([&](const pkt::InventoryPartner& h) {
+                if (h.pylist.empty()) {
+                    return false;
+                }
+                const auto& lattices = h.pylist.front().hungelist;
+                return static_cast<std::int64_t>(lattices.size()) >= count &&
+                       std::all_of(lattices.begin(), lattices.end(),
+                                   [&](const pkt::PYHungeInfo& l) { return l.level >= threshold; });
+            });
+            break;
+        case gamedata::GodCheck::EquipStar:
+            holds = everyEquipment([&](const pkt::InventoryEquipment& e) {
+                return !e.exdata.empty() && e.exdata.front().upstarlevel >= threshold;
+            });
+            break;
+        case gamedata::GodCheck::EquipJewel:
+            holds = everyEquipment(
+                [&](const pkt::InventoryEquipment& e) { return e.jewel.upgradelevel >= threshold; });
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (!holds) {
+        return std::nullopt;
+    }
+    GodLevelData data;
+    if (!row.GodAttr.empty()) {
+        data.attr = row.GodAttr;
+    } else if (row.GodSkill != 0) {
+        data.skill = row.GodSkill;
+    }
+    return data;
+}
+
+void FormationRuntimeMgr::calDesignation(AttrMap& result, int position) const {
+    const auto badge = BagServices::get().equippedBadgeFactor();
+    if (!badge && position != 1) {
+        return;
+    }
+    const auto title = BagServices::get().wornTitleAttr();
+    if (!title) {
+        return;
+    }
+    addAttributes(result, *title, position == 1 ? 1.0 : badge.value_or(0.0));
+}
+
+void FormationRuntimeMgr::calNightFairBuff(AttrMap& result) const {
+    for (const std::int64_t buffId : BagServices::get().nightFairBuffIds()) {
+        if (const auto* buff = loader().requireRow<gamedata::NightFairBuffRow>(buffId, "night-fair buffs")) {
+            addAttributes(result, buff->Attr);
+        }
+    }
+}
+
+void FormationRuntimeMgr::calcFactionSoulSkill(AttrMap& result) const {
+    const auto& study = loader().table<gamedata::FactionStudyRow>();
+    for (const auto& [skillId, level] : *soulskills_) {
+        const gamedata::FactionStudyRow* row = nullptr;
+        for (const auto& [key, candidate] : study.rows()) {
+            if (candidate->Soul_Skill_ID == skillId) {
+                row = candidate.get();
+                break;
+            }
+        }
+        if (row != nullptr && level >= 1 && level <= static_cast<std::int64_t>(row->Att_Add.size())) {
+            addAttributes(result, row->Att_Add[static_cast<std::size_t>(level - 1)]);
+        }
+    }
+}
+
+AttrMap FormationRuntimeMgr::getClientSheHeAttr() const {
+    AttrMap sum;
+    for (const auto& [chapter, charts] : BagServices::get().chartStars()) {
+        for (const auto& [chartId, stars] : charts) {
+            const auto* chart = loader().requireRow<gamedata::DouzhentuRow>(chartId, "battle charts");
+            if (chart == nullptr) {
+                continue;
+            }
+            const auto found = chart->property.find(stars);
+            if (found != chart->property.end()) {
+                addAttributes(sum, found->second);
+            }
+        }
+    }
+    return sum;
+}
+
+AttrMap FormationRuntimeMgr::getClientZTAchievementAttr() const {
+    AttrMap sum;
+    for (const std::int64_t achievement : BagServices::get().chartAchievements()) {
+        if (const auto* row =
+                loader().requireRow<bag::ZhentuChengjiuRow>(achievement, "chart achievements")) {
+            addAttributes(sum, row->property);
+        }
+    }
+    return sum;
+}
+
+void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero, int position) const {
+    const auto data = BagServices::get().heartMethodData();
+    if (data.empty()) {
+        return;
+    }
+    const auto addAttribute = [&](std::int64_t attributeId, double level, bool teamOnly) {
+        const auto* row = loader().requireRow<bag::XinfaAttributeRow>(attributeId, "heart method");
+        if (row == nullptr || (teamOnly && row->dressaddtype != kTargetAll)) {
+            return;
+        }
+        const double perLevel = gamedata::attribute(row->attribute, "value");
+        for (const auto& [key, amount] : row->attribute) {
+            if (key != "value") {
+                result[key] += perLevel * level + amount;
+            }
+        }
+    };
+    const auto levelOf = [](const pkt::InventoryPartner& owner, std::optional<int> ownerPosition) {
+        if (ownerPosition) {
+            if (const auto kept = BagServices::get().heartMethodLevel(*ownerPosition)) {
+                return static_cast<double>(*kept);
+            }
+        }
+        return static_cast<double>(owner.xinfalevel);
+    };
+    std::vector<std::string> battleHeroes;
+    for (int p = 1; p <= kBattlePositions; ++p) {
+        const std::string uuid = BagServices::get().lineupUuid(p, FormationPosType::partner);
+        if (!uuid.empty()) {
+            battleHeroes.push_back(uuid);
+        }
+    }
+    const double ownLevel = levelOf(hero.data, position);
+    for (const BagServices::HeartMethodEntry& entry : data) {
+        if (entry.owner == hero.data.uuid) {
+            for (const std::int64_t id : entry.attributeIds) {
+                addAttribute(id, ownLevel, false);
+            }
+            continue;
+        }
+        if (std::find(battleHeroes.begin(), battleHeroes.end(), entry.owner) == battleHeroes.end()) {
+            continue;
+        }
+        const bag::HeroPtr owner = InventoryData::get().GetHeroDataWithUUID(entry.owner);
+        if (!owner) {
+            continue;
+        }
+        const double level = levelOf(owner->data, BagServices::get().heartMethodPosition(entry.owner));
+        for (const std::int64_t id : entry.attributeIds) {
+            addAttribute(id, level, true);
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Hero attribute functions of the item rules module: a hero's own attributes from its kind, level,
+// breakthrough and deification alone. Every call builds a new record; nothing is cached.
+//
+// A hero attribute record is an attribute map that also carries the identity fields `defineid`, `faction`,
+// `occupation`, `quality`, `tplevel` and `fslevel` as numbers.
+
+#include "app/public/config/ConfigTypes.h"
+
+#include <cstdint>
+#include <map>
+
+namespace itemloader {
+
+using gamedata::AttrMap;
+
+// The growth part of the four base attributes: the growth row, or from deification 4 the latest major
+// deification step, each with its per-level growth.
+AttrMap GetPartnerAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel, std::int64_t fslevel);
+// Only the deification share of the four base attributes.
+AttrMap GetPartnerFSAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                         std::int64_t fslevel);
+// Growth and deification together: what every hero starts from in the lineup.
+AttrMap GetPartnerAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                          std::int64_t fslevel);
+// GetPartnerAllAttr plus the gold-promotion row's values and growth.
+AttrMap GetJinJiangAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                           std::int64_t fslevel);
+// The gold-promotion row's values without level growth (the lineup adds that itself).
+AttrMap GetPartnerJinJiangAttr(std::int64_t defineid, std::int64_t tplevel, std::int64_t fslevel);
+
+// Talents in force: talent target (`addtype`) -> summed attribute map. One talent per breakthrough level,
+// from `tianfu`, `uptianfu` (deification 12 on, orange and above) or `goldtianfu` (gold-promoted).
+std::map<std::int64_t, AttrMap> GetPartnerTFAtti(std::int64_t defineid, std::int64_t tplevel,
+                                                 std::int64_t fslevel, bool goldPromoted);
+
+}  // namespace itemloader

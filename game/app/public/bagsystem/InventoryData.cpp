@@ -1,0 +1,1163 @@
+#include "app/public/bagsystem/InventoryData.h"
+
+#include "app/global/EventManager.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/ConfigValue.h"
+#include "app/public/config/FieldParsers.h"
+#include "app/public/config/SkillTables.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/eUI.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using gamedata::loader;
+
+constexpr std::array<std::pair<std::string_view, std::int64_t>, 21> kShowTypeNames = {{
+    {"partner", ItemShowType::partner},
+    {"partnersp", ItemShowType::partnersp},
+    {"equipment", ItemShowType::equipment},
+    {"equipmentsp", ItemShowType::equipmentsp},
+    {"fabao", ItemShowType::fabao},
+    {"fabaosp", ItemShowType::fabaosp},
+    {"wing", ItemShowType::wing},
+    {"wingsp", ItemShowType::wingsp},
+    {"wingbaoshi", ItemShowType::wingbaoshi},
+    {"nomalcom", ItemShowType::nomalcom},
+    {"jxcom", ItemShowType::jxcom},
+    {"goods", ItemShowType::goods},
+    {"dress", ItemShowType::dress},
+    {"aq", ItemShowType::aq},
+    {"boxequip", ItemShowType::boxequip},
+    {"boxequipsp", ItemShowType::boxequipsp},
+    {"anqisp", ItemShowType::anqisp},
+    {"shenhe", ItemShowType::shenhe},
+    {"soulwp", ItemShowType::soulwp},
+    {"soulwpsp", ItemShowType::soulwpsp},
+    {"soultool", ItemShowType::soultool},
+}};
+
+// The stack lists a full stack list replaces; the other stack kinds keep what they hold.
+constexpr std::array<std::int64_t, 8> kReplacedStackTypes = {
+    ItemShowType::nomalcom, ItemShowType::jxcom,  ItemShowType::partnersp, ItemShowType::equipmentsp,
+    ItemShowType::fabaosp,  ItemShowType::wingsp, ItemShowType::soulwpsp,  ItemShowType::shenhe};
+
+constexpr std::array<std::int64_t, 5> kComposeTypes = {ItemShowType::partnersp, ItemShowType::equipmentsp,
+                                                       ItemShowType::fabaosp, ItemShowType::wingsp,
+                                                       ItemShowType::soulwpsp};
+
+constexpr std::int64_t kTreasureComposeFunction = 10;
+constexpr std::int64_t kConstellationFunction = 9;
+constexpr int kTreasureComposeJump = 13;
+constexpr int kHeroStoreJump = 5;
+
+const std::map<std::int64_t, bag::StackPtr> kNoStacks;
+
+template <class Map>
+auto findIn(const Map& list, const std::string& uuid) -> typename Map::mapped_type {
+    const auto found = list.find(uuid);
+    return found == list.end() ? nullptr : found->second;
+}
+
+void redPoint(bool open, eUI window) {
+    EventManager::sendEvent(open ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, window);
+}
+
+std::string text(std::int64_t id) {
+    return gamedata::getConsStr(id);
+}
+
+bool untouchedHero(const pkt::InventoryPartner& hero) {
+    return hero.level == 1 && hero.tplevel == 0 && hero.tmlevel == 1;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> showTypeByName(std::string_view name) {
+    for (const auto& [member, value] : kShowTypeNames) {
+        if (member == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool isUniqueShowType(std::int64_t showType) {
+    return showType == ItemShowType::partner || showType == ItemShowType::equipment ||
+           showType == ItemShowType::fabao || showType == ItemShowType::wing ||
+           showType == ItemShowType::soulwp || showType == ItemShowType::soultool;
+}
+
+InventoryData& InventoryData::get() {
+    static InventoryData instance;
+    return instance;
+}
+
+InventoryData::InventoryData() {
+    initData();
+}
+
+void InventoryData::initData() {
+    stacks_.clear();
+    heroes_.clear();
+    equipment_.clear();
+    treasures_.clear();
+    wings_.clear();
+    soulWeapons_.clear();
+    soulTools_.clear();
+    composeFlags_.clear();
+    for (const std::int64_t type : kComposeTypes) {
+        composeFlags_[type] = false;
+    }
+}
+
+void InventoryData::clearOne(std::int64_t showType) {
+    switch (showType) {
+        case ItemShowType::partner:
+            heroes_.clear();
+            break;
+        case ItemShowType::equipment:
+            equipment_.clear();
+            break;
+        case ItemShowType::fabao:
+            treasures_.clear();
+            break;
+        case ItemShowType::wing:
+            wings_.clear();
+            break;
+        case ItemShowType::soulwp:
+            soulWeapons_.clear();
+            break;
+        case ItemShowType::soultool:
+            soulTools_.clear();
+            break;
+        default:
+            stacks_[showType].clear();
+            break;
+    }
+}
+
+const std::map<std::int64_t, bag::StackPtr>& InventoryData::stacks(std::int64_t showType) const {
+    const auto found = stacks_.find(showType);
+    return found == stacks_.end() ? kNoStacks : found->second;
+}
+
+std::size_t InventoryData::listSize(std::int64_t showType) const {
+    switch (showType) {
+        case ItemShowType::partner:
+            return heroes_.size();
+        case ItemShowType::equipment:
+            return equipment_.size();
+        case ItemShowType::fabao:
+            return treasures_.size();
+        case ItemShowType::wing:
+            return wings_.size();
+        case ItemShowType::soulwp:
+            return soulWeapons_.size();
+        case ItemShowType::soultool:
+            return soulTools_.size();
+        default:
+            return stacks(showType).size();
+    }
+}
+
+// Storing: the record is linked to its config row and replaces the record under its key. A record whose
+// definition has no row is dropped, and said so in the log.
+bag::StackPtr InventoryData::storeStack(std::int64_t showType, const pkt::InventoryItem& item) {
+    auto* row = loader().row<gamedata::CommodityRow>(item.defineid);
+    if (row == nullptr) {
+        engine::log::error("inventory: item {} has no commoditys row; dropped", item.defineid);
+        return nullptr;
+    }
+    auto record = std::make_shared<bag::StackRecord>(bag::StackRecord{item, row});
+    stacks_[showType][item.defineid] = record;
+    return record;
+}
+
+template <class Record, class Map, class Item>
+std::shared_ptr<Record> InventoryData::storeUnique(Map& list, const Item& item, std::string_view table) {
+    auto* row = loader().row<typename Record::RowType>(table, item.defineid);
+    if (row == nullptr) {
+        engine::log::error("inventory: {} {} has no {} row; dropped", item.uuid, item.defineid, table);
+        return nullptr;
+    }
+    auto record = std::make_shared<Record>(Record{item, row});
+    list[item.uuid] = record;
+    return record;
+}
+
+bag::HeroPtr InventoryData::storeHero(const pkt::InventoryPartner& item) {
+    return storeUnique<bag::HeroRecord>(heroes_, item, gamedata::PartnerBaseRow::kTable);
+}
+
+void InventoryData::onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items) {
+    std::set<std::int64_t> handled;
+    const auto showTypeOf = [](const pkt::InventoryItem& item) -> std::optional<std::int64_t> {
+        const auto* row = loader().row<gamedata::CommodityRow>(item.defineid);
+        if (row == nullptr) {
+            engine::log::error("inventory: item {} has no commoditys row; dropped", item.defineid);
+            return std::nullopt;
+        }
+        return showTypeByName(row->pos);
+    };
+    const auto patch = [&](const pkt::InventoryItem& item, std::int64_t showType) -> bag::StackPtr {
+        handled.insert(showType);
+        if (item.count > 0) {
+            return storeStack(showType, item);
+        }
+        stacks_[showType].erase(item.defineid);
+        return nullptr;
+    };
+    if (operate == "updateall") {
+        for (const std::int64_t type : kReplacedStackTypes) {
+            stacks_[type].clear();
+        }
+        for (const pkt::InventoryItem& item : items) {
+            if (const auto showType = showTypeOf(item)) {
+                handled.insert(*showType);
+                storeStack(*showType, item);
+            }
+        }
+    } else if (operate == "updateone") {
+        for (const pkt::InventoryItem& item : items) {
+            const auto showType = showTypeOf(item);
+            if (!showType) {
+                continue;
+            }
+            bag::StackPtr stored = patch(item, *showType);
+            updateDesignationStatus(item.defineid);
+            updateChengZhangUI(item.defineid);
+            if (*showType == ItemShowType::nomalcom || *showType == ItemShowType::dress) {
+                if (!stored) {
+                    stored = std::make_shared<bag::StackRecord>(
+                        bag::StackRecord{item, loader().row<gamedata::CommodityRow>(item.defineid)});
+                }
+                EventManager::sendEvent(EVT::USE_ITEM_CHANGED, stored, *showType);
+                BagServices::get().luckyDrawItemChange(item.defineid);
+            } else if (*showType == ItemShowType::equipmentsp) {
+                EventManager::sendEvent(EVT::EQUIP_SP_UPDATE, false);
+            } else if (*showType == ItemShowType::partnersp) {
+                EventManager::sendEvent(EVT::KNIGHT_SP_UPDATE, false);
+            } else if (*showType == ItemShowType::soulwpsp) {
+                EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
+            } else if (*showType == ItemShowType::jxcom) {
+                EventManager::sendEvent(EVT::UPDATE_JUEXING_UI);
+            } else if (*showType == ItemShowType::shenhe) {
+                EventManager::sendEvent(EVT::SHENHE_BAGDATA_CHANGE);
+            }
+        }
+    } else if (operate == "useitem") {
+        engine::log::info("use item change count");
+        for (const pkt::InventoryItem& item : items) {
+            if (const auto showType = showTypeOf(item)) {
+                patch(item, *showType);
+            }
+        }
+    }
+    for (const std::int64_t type : handled) {
+        CheckBagCompose(type);
+    }
+    checkSGZLevelUp();
+    BagServices::get().isFormationShowRedPoint();
+    checkWingRedPoint();
+}
+
+void InventoryData::onRecvPartnerList(const std::string& operate,
+                                      const std::vector<pkt::InventoryPartner>& items) {
+    if (operate == "updateall") {
+        heroes_.clear();
+        for (const auto& item : items) {
+            storeHero(item);
+        }
+    } else if (operate == "updateone" || operate == "pystar" || operate == "pyhunge" ||
+               operate == "pyhungerandom") {
+        for (const auto& item : items) {
+            if (const bag::HeroPtr stored = storeHero(item)) {
+                BagServices::get().handBookSyncHero(*stored->row);
+            }
+        }
+    } else if (operate == "sgz") {
+        if (!items.empty()) {
+            const std::string mainUuid = BagServices::get().lineupUuid(1, FormationPosType::partner);
+            const bag::HeroPtr previous = GetHeroDataWithUUID(mainUuid);
+            const bag::HeroPtr before = previous ? std::make_shared<bag::HeroRecord>(*previous) : nullptr;
+            const pkt::InventoryPartner& advanced = items.front();
+            bag::HeroPtr stored;
+            if (previous) {
+                // The advanced record keeps its own uuid, so lookups by that uuid find it; the old main
+                // hero's entry goes.
+                stored = storeHero(advanced);
+                if (stored && advanced.uuid != mainUuid) {
+                    heroes_.erase(mainUuid);
+                }
+            }
+            BagServices::get().setMainPartnerUID(advanced.uuid);
+            if (stored) {
+                FormationRuntimeMgr::get().syncitem(1, FormationPosType::partner, stored);
+            }
+            EventManager::sendEvent(EVT::UPDATE_MAIN_HERO_MODEL);
+            EventManager::sendEvent(EVT::SHOW_MAIN_HERO_QUALITY_UP, before, stored);
+        }
+    } else if (operate == "addjxitem" || operate == "jxlevelup" || operate == "talentup") {
+        bag::HeroPtr firstStored;
+        bag::HeroPtr firstReplaced;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bag::HeroPtr replaced = GetHeroDataWithUUID(items[i].uuid);
+            const bag::HeroPtr stored = storeHero(items[i]);
+            if (i == 0) {
+                firstStored = stored;
+                firstReplaced = replaced ? std::make_shared<bag::HeroRecord>(*replaced) : nullptr;
+            }
+        }
+        if (firstStored) {
+            partnerAttributeChange(operate, firstStored, firstReplaced);
+        }
+    } else if (operate == "upday") {
+        for (const auto& item : items) {
+            storeHero(item);
+        }
+    }
+    BagServices::get().parseBaseInfo();
+}
+
+void InventoryData::partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,
+                                           const bag::HeroPtr& replaced) {
+    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
+    AttrMap before;
+    AttrMap after;
+    std::optional<int> position;
+    for (int p = 1; p <= kBattlePositions; ++p) {
+        if (BagServices::get().lineupUuid(p, FormationPosType::partner) == stored->data.uuid) {
+            position = p;
+            break;
+        }
+    }
+    if (position) {
+        before = formation.heroResult(*position);
+        formation.syncitem(*position, FormationPosType::partner, stored);
+        formation.getruntime();
+        after = formation.heroResult(*position);
+    } else {
+        if (replaced) {
+            before = formation.calcSinglePartner(*replaced);
+        }
+        after = formation.calcSinglePartner(*stored);
+    }
+    BagServices::get().setAttrTips(before, after, operate);
+    if (operate == "addjxitem") {
+        EventManager::sendEvent(EVT::CLOSE_JXITEM);
+        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
+    } else if (operate == "jxlevelup") {
+        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
+    }
+    EventManager::sendEvent(EVT::OPEN_WJJX_DATA, stored, false, operate == "jxlevelup");
+}
+
+void InventoryData::onRecvEquipmentList(const std::string& operate,
+                                        const std::vector<pkt::InventoryEquipment>& items) {
+    const auto store = [&](const pkt::InventoryEquipment& item) {
+        return storeUnique<bag::EquipRecord>(equipment_, item, gamedata::EquipmentBaseRow::kTable);
+    };
+    if (operate == "updateall") {
+        equipment_.clear();
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if (operate == "updateone") {
+        for (const auto& item : items) {
+            store(item);
+        }
+        EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
+    } else if (operate == "qianghua" || operate == "jinglian" || operate == "upstar" || operate == "jewel" ||
+               operate == "duanjin") {
+        for (const auto& item : items) {
+            const bag::EquipPtr stored = store(item);
+            if (!stored) {
+                continue;
+            }
+            if (operate == "jinglian") {
+                EventManager::sendEvent(EVT::EQUIPYJJL_CLOSE);
+                EventManager::sendEvent(EVT::EQUIPMENTDEV_JL_SUC, stored);
+                EventManager::sendEvent(EVT::EQUIPMENTDEV_JLS_UPDATE);
+            } else if (operate == "duanjin") {
+                EventManager::sendEvent(EVT::EQUIPMENTDEV_DJ_SUC);
+            }
+        }
+    } else if (operate == "upday") {
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else {
+        engine::log::info("sorry, i can not disparse equipment{}", operate);
+    }
+    BagServices::get().isFormationShowRedPoint();
+}
+
+void InventoryData::onRecvSoulwpList(const std::string& operate,
+                                     const std::vector<pkt::InventorySoulWp>& items) {
+    static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
+        {"qianghua", EVT::HUNBING_QINGHUA_UPDATE},  {"jinjie", EVT::HUNBING_JINJIE_UPDATE},
+        {"upstar", EVT::HUNBING_UPSTAR_UPDATE},     {"wash", EVT::HUNBING_WASH_UPDATE},
+        {"castsoul", EVT::HUNBING_CASTSOUL_UPDATE}, {"lockattr", EVT::HUNBING_LOCKATTR_UPDATE},
+        {"rpattr", EVT::HUNBING_RPATTR_UPDATE},
+    };
+    const auto store = [&](const pkt::InventorySoulWp& item) {
+        return storeUnique<bag::SoulWpRecord>(soulWeapons_, item, gamedata::EquipmentBaseRow::kTable);
+    };
+    if (operate == "updateall") {
+        soulWeapons_.clear();
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if (operate == "updateone") {
+        for (const auto& item : items) {
+            store(item);
+        }
+        EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
+    } else if (const auto develop = kDevelopEvents.find(operate); develop != kDevelopEvents.end()) {
+        for (const auto& item : items) {
+            if (const bag::SoulWpPtr stored = store(item)) {
+                EventManager::sendEvent(develop->second, item.uuid, stored);
+            }
+        }
+    } else if (operate == "upday") {
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else {
+        engine::log::info("sorry, i can not disparse equipment{}", operate);
+    }
+    BagServices::get().isFormationShowRedPoint();
+}
+
+void InventoryData::onRecvFabaoList(const std::string& operate,
+                                    const std::vector<pkt::InventoryFabao>& items) {
+    static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
+        {"qianghua", EVT::UPDATE_FABAO_SC_QIANGHUA},
+        {"jianlian", EVT::UPDATE_FABAO_SC_JINLIAN},
+        {"fuling", EVT::UPDATE_FABAO_SC_FILING},
+        {"duancai", EVT::FABAODC_SUCCESS},
+    };
+    const auto store = [&](const pkt::InventoryFabao& item) {
+        return storeUnique<bag::FabaoRecord>(treasures_, item, gamedata::EquipmentBaseRow::kTable);
+    };
+    if (operate == "updateall") {
+        treasures_.clear();
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if (operate == "updateone" || operate == "upcolor" || operate == "huahun") {
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if (const auto develop = kDevelopEvents.find(operate); develop != kDevelopEvents.end()) {
+        // A development update carries one record; only the first is looked at.
+        if (!items.empty()) {
+            if (const bag::FabaoPtr stored = store(items.front())) {
+                EventManager::sendEvent(develop->second, stored);
+            }
+        }
+    }
+    BagServices::get().isFormationShowRedPoint();
+}
+
+void InventoryData::onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items) {
+    const auto store = [&](const pkt::InventoryWing& item) {
+        return storeUnique<bag::WingRecord>(wings_, item, bag::WingsRow::kTable);
+    };
+    if (operate == "updateall") {
+        wings_.clear();
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if (operate == "updateone") {
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if ((operate == "qianghua" || operate == "jinglian") && !items.empty()) {
+        store(items.front());
+    }
+    BagServices::get().isFormationShowRedPoint();
+}
+
+void InventoryData::onRecvSoultoolList(const std::string& operate,
+                                       const std::vector<pkt::InventorySoulTool>& items) {
+    const auto store = [&](const pkt::InventorySoulTool& item) {
+        return storeUnique<bag::SoulToolRecord>(soulTools_, item, gamedata::HunqiBaseRow::kTable);
+    };
+    if (operate == "updateall") {
+        soulTools_.clear();
+        for (const auto& item : items) {
+            store(item);
+        }
+    } else if (operate == "updateone") {
+        for (const auto& item : items) {
+            store(item);
+        }
+        EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
+    } else if (operate == "qianghua") {
+        for (const auto& item : items) {
+            bag::SoulToolPtr record = store(item);
+            if (!record) {
+                record = std::make_shared<bag::SoulToolRecord>(bag::SoulToolRecord{item, nullptr});
+            }
+            EventManager::sendEvent(EVT::HQ_SOULTOOL_QIANGHUA, record);
+        }
+    } else {
+        engine::log::info("sorry, i can not disparse hunqimentbase{}", operate);
+    }
+}
+
+void InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid) {
+    std::int64_t showType = bagType;
+    if (bagType == ItemType::soulwp) {
+        showType = ItemShowType::soulwp;
+    } else if (bagType == ItemType::soultool) {
+        showType = ItemShowType::soultool;
+    }
+    switch (showType) {
+        case ItemShowType::partner:
+            heroes_.erase(uuid);
+            break;
+        case ItemShowType::equipment:
+            equipment_.erase(uuid);
+            break;
+        case ItemShowType::fabao:
+            treasures_.erase(uuid);
+            break;
+        case ItemShowType::wing:
+            wings_.erase(uuid);
+            break;
+        case ItemShowType::soulwp:
+            soulWeapons_.erase(uuid);
+            EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
+            break;
+        case ItemShowType::soultool:
+            soulTools_.erase(uuid);
+            break;
+        default:
+            engine::log::info("inventory: deletion of {} for a bag type without a unique list ({})", uuid,
+                              bagType);
+            break;
+    }
+}
+
+void InventoryData::onRecvItemDelBatch(std::int64_t soldType, const std::vector<pkt::SoldItems>& sold) {
+    for (const pkt::SoldItems& entry : sold) {
+        if (isUniqueShowType(soldType)) {
+            onRecvItemDel(soldType == ItemShowType::soulwp     ? ItemType::soulwp
+                          : soldType == ItemShowType::soultool ? ItemType::soultool
+                                                               : soldType,
+                          entry.id);
+            continue;
+        }
+        // Stacks are kept by definition id: a sold stack goes whole, whatever its kind.
+        const auto key = gamedata::TableId(entry.id).value();
+        if (!key) {
+            engine::log::error("inventory: sold stack id '{}' is not a definition id", entry.id);
+            continue;
+        }
+        stacks_[soldType].erase(*key);
+    }
+}
+
+bag::HeroPtr InventoryData::GetHeroDataWithUUID(const std::string& uuid) const {
+    return findIn(heroes_, uuid);
+}
+bag::EquipPtr InventoryData::GetEquipDataWithUUID(const std::string& uuid) const {
+    return findIn(equipment_, uuid);
+}
+bag::FabaoPtr InventoryData::GetTreasureDataWithUUID(const std::string& uuid) const {
+    return findIn(treasures_, uuid);
+}
+bag::WingPtr InventoryData::GetWingDataWithUUID(const std::string& uuid) const {
+    return findIn(wings_, uuid);
+}
+bag::SoulWpPtr InventoryData::GetHunbingDataWithUUID(const std::string& uuid) const {
+    return findIn(soulWeapons_, uuid);
+}
+bag::SoulToolPtr InventoryData::GetSoulToolWithUUID(const std::string& uuid) const {
+    return findIn(soulTools_, uuid);
+}
+
+bag::StackPtr InventoryData::GetStack(std::int64_t showType, std::int64_t defineid) const {
+    const auto& list = stacks(showType);
+    const auto found = list.find(defineid);
+    return found == list.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> InventoryData::getSameGoodsCount(std::int64_t defineid,
+                                                          std::int64_t showType) const {
+    std::vector<std::string> keys;
+    const auto collect = [&](const auto& list) {
+        for (const auto& [uuid, record] : list) {
+            if (record->data.defineid == defineid) {
+                keys.push_back(uuid);
+            }
+        }
+    };
+    switch (showType) {
+        case ItemShowType::partner:
+            collect(heroes_);
+            break;
+        case ItemShowType::equipment:
+            collect(equipment_);
+            break;
+        case ItemShowType::fabao:
+            collect(treasures_);
+            break;
+        case ItemShowType::wing:
+            collect(wings_);
+            break;
+        case ItemShowType::soulwp:
+            collect(soulWeapons_);
+            break;
+        case ItemShowType::soultool:
+            collect(soulTools_);
+            break;
+        default:
+            if (GetStack(showType, defineid)) {
+                keys.push_back(std::to_string(defineid));
+            }
+            break;
+    }
+    return keys;
+}
+
+std::int64_t InventoryData::GetItemCount(std::int64_t showType, std::int64_t defineid) const {
+    if (isUniqueShowType(showType) && showType != ItemShowType::soultool) {
+        return static_cast<std::int64_t>(getSameGoodsCount(defineid, showType).size());
+    }
+    const bag::StackPtr stack = GetStack(showType, defineid);
+    return stack ? stack->data.count : 0;
+}
+
+bool InventoryData::isSameDefineID(std::int64_t defineid) const {
+    return std::any_of(heroes_.begin(), heroes_.end(),
+                       [&](const auto& entry) { return entry.second->data.defineid == defineid; });
+}
+
+bool InventoryData::isMainPlayerType(std::int64_t defineid) const {
+    const auto* row = loader().row<gamedata::PartnerBaseRow>(defineid);
+    return row != nullptr && row->pos == "first";
+}
+
+bool InventoryData::ItemEnough(std::int64_t showType, std::int64_t defineid, std::int64_t needed,
+                               std::optional<std::int64_t> owned, bool openSources) const {
+    if (needed < 0) {
+        return false;
+    }
+    const std::int64_t held = owned.value_or(GetItemCount(showType, defineid));
+    if (needed <= held) {
+        return true;
+    }
+    if (openSources) {
+        BagServices::showUI(static_cast<int>(eUI::UI_DropinfoAcquire), defineid, showType);
+    }
+    return false;
+}
+
+std::vector<std::string> InventoryData::getSameGoodsCountOnDevelop(std::int64_t defineid,
+                                                                   std::int64_t showType) const {
+    std::vector<std::string> keys;
+    if (showType == ItemShowType::partner) {
+        for (const auto& [uuid, hero] : heroes_) {
+            const pkt::InventoryPartner& h = hero->data;
+            if (h.defineid == defineid && untouchedHero(h) && h.addatk == 0 && h.addhp == 0 &&
+                h.addmagicdef == 0 && h.addphydef == 0 && !BagServices::get().inTraining(uuid)) {
+                keys.push_back(uuid);
+            }
+        }
+        return keys;
+    }
+    if (showType == ItemShowType::fabao) {
+        const auto worn =
+            lineupUuids(1, kBattlePositions, FormationPosType::atkfabao, FormationPosType::deffabao);
+        for (const auto& [uuid, treasure] : treasures_) {
+            const pkt::InventoryFabao& t = treasure->data;
+            if (t.defineid == defineid && t.level == 1 && t.jllevel == 0 && t.fllevel == 0 &&
+                std::find(worn.begin(), worn.end(), uuid) == worn.end()) {
+                keys.push_back(uuid);
+            }
+        }
+        return keys;
+    }
+    return getSameGoodsCount(defineid, showType);
+}
+
+std::int64_t InventoryData::GetItemCountOnDevelop(std::int64_t showType, std::int64_t defineid) const {
+    if (showType == ItemShowType::partner || showType == ItemShowType::equipment ||
+        showType == ItemShowType::fabao) {
+        return static_cast<std::int64_t>(getSameGoodsCountOnDevelop(defineid, showType).size());
+    }
+    const bag::StackPtr stack = GetStack(showType, defineid);
+    return stack ? stack->data.count : 0;
+}
+
+std::int64_t InventoryData::getAwakeMaterialCnt(std::int64_t defineid) const {
+    return std::count_if(heroes_.begin(), heroes_.end(), [&](const auto& entry) {
+        return entry.second->data.defineid == defineid && untouchedHero(entry.second->data);
+    });
+}
+
+bool InventoryData::isHeroGrow(const bag::HeroRecord& hero) {
+    const pkt::InventoryPartner& h = hero.data;
+    const bool untouched = untouchedHero(h) && h.tmexp == 0 && h.jxlevel == 0 && h.atkjx == 0 &&
+                           h.defjx == 0 && h.mdefjx == 0 && h.maxhpjx == 0;
+    return !untouched;
+}
+
+bool InventoryData::isFaBaoGrow(const bag::FabaoRecord* treasure) {
+    return treasure != nullptr && treasure->data.exp == 0 && treasure->data.jllevel == 0 &&
+           treasure->data.level == 1;
+}
+
+std::vector<std::string> InventoryData::lineupUuids(int firstPosition, int lastPosition, int firstSlot,
+                                                    int lastSlot) const {
+    std::vector<std::string> uuids;
+    for (int p = firstPosition; p <= lastPosition; ++p) {
+        for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+            std::string uuid = BagServices::get().lineupUuid(p, slot);
+            if (!uuid.empty()) {
+                uuids.push_back(std::move(uuid));
+            }
+        }
+    }
+    return uuids;
+}
+
+std::vector<bag::HeroPtr> InventoryData::getBattleHero(bool includeReinforcements) const {
+    std::vector<bag::HeroPtr> heroes;
+    const int last = includeReinforcements ? kLineupPositions : kBattlePositions;
+    for (const std::string& uuid :
+         lineupUuids(1, last, FormationPosType::partner, FormationPosType::partner)) {
+        if (bag::HeroPtr hero = GetHeroDataWithUUID(uuid)) {
+            heroes.push_back(std::move(hero));
+        }
+    }
+    return heroes;
+}
+
+std::vector<bag::HeroPtr> InventoryData::GetNotBattleHero() const {
+    const auto inLineup =
+        lineupUuids(1, kLineupPositions, FormationPosType::partner, FormationPosType::partner);
+    std::vector<bag::HeroPtr> heroes;
+    for (const auto& [uuid, hero] : heroes_) {
+        if (std::find(inLineup.begin(), inLineup.end(), uuid) == inLineup.end()) {
+            heroes.push_back(hero);
+        }
+    }
+    return heroes;
+}
+
+std::set<std::int64_t> InventoryData::getBattleHeroDefineidList() const {
+    std::set<std::int64_t> ids;
+    for (const bag::HeroPtr& hero : getBattleHero(true)) {
+        ids.insert(hero->data.defineid);
+    }
+    return ids;
+}
+
+namespace {
+
+template <class Ptr, class Map>
+std::vector<Ptr> filterWorn(const Map& list, const std::vector<std::string>& worn, bool wantWorn) {
+    std::vector<Ptr> result;
+    for (const auto& [uuid, record] : list) {
+        const bool isWorn = std::find(worn.begin(), worn.end(), uuid) != worn.end();
+        if (isWorn == wantWorn) {
+            result.push_back(record);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+std::vector<bag::EquipPtr> InventoryData::GetCarryEquipment() const {
+    auto worn = lineupUuids(1, kBattlePositions, FormationPosType::weapon, FormationPosType::gridle);
+    const auto soulWeapons =
+        lineupUuids(1, kBattlePositions, FormationPosType::soulwp, FormationPosType::soulwp);
+    worn.insert(worn.end(), soulWeapons.begin(), soulWeapons.end());
+    return filterWorn<bag::EquipPtr>(equipment_, worn, true);
+}
+
+std::vector<bag::EquipPtr> InventoryData::GetNotCarryEquipment() const {
+    auto worn = lineupUuids(1, kBattlePositions, FormationPosType::weapon, FormationPosType::gridle);
+    const auto soulWeapons =
+        lineupUuids(1, kBattlePositions, FormationPosType::soulwp, FormationPosType::soulwp);
+    worn.insert(worn.end(), soulWeapons.begin(), soulWeapons.end());
+    return filterWorn<bag::EquipPtr>(equipment_, worn, false);
+}
+
+std::set<std::int64_t> InventoryData::getCarryEquipDefineidList() const {
+    std::set<std::int64_t> ids;
+    for (const bag::EquipPtr& piece : GetCarryEquipment()) {
+        ids.insert(piece->data.defineid);
+    }
+    return ids;
+}
+
+std::vector<bag::FabaoPtr> InventoryData::GetNotCarrayFaBao() const {
+    return filterWorn<bag::FabaoPtr>(
+        treasures_, lineupUuids(1, kBattlePositions, FormationPosType::atkfabao, FormationPosType::deffabao),
+        false);
+}
+
+std::vector<bag::WingPtr> InventoryData::GetNotCarrayWings() const {
+    return filterWorn<bag::WingPtr>(
+        wings_, lineupUuids(1, kBattlePositions, FormationPosType::wing, FormationPosType::wing), false);
+}
+
+std::vector<bag::SoulToolPtr> InventoryData::GetNotCarrySoulTool() const {
+    return filterWorn<bag::SoulToolPtr>(
+        soulTools_,
+        lineupUuids(1, kBattlePositions, FormationPosType::soultool1, FormationPosType::soultool9), false);
+}
+
+std::vector<bag::EquipPtr> InventoryData::GetSameTypeAndNotCarrayEquip(std::string_view pos) const {
+    std::vector<bag::EquipPtr> result;
+    for (const bag::EquipPtr& piece : GetNotCarryEquipment()) {
+        if (piece->row != nullptr && piece->row->pos == pos) {
+            result.push_back(piece);
+        }
+    }
+    return result;
+}
+
+std::vector<bag::FabaoPtr> InventoryData::GetSameTypeAndNotCarrayTreasure(std::string_view pos) const {
+    std::vector<bag::FabaoPtr> result;
+    for (const bag::FabaoPtr& treasure : GetNotCarrayFaBao()) {
+        if (treasure->row == nullptr || treasure->row->pos == "expfabao" || treasure->row->pos == "flfabao") {
+            continue;
+        }
+        if (treasure->row->pos == pos) {
+            result.push_back(treasure);
+        }
+    }
+    return result;
+}
+
+std::pair<std::vector<std::int64_t>, bool> InventoryData::getActiveHeJiList(bool useGoldSkill) const {
+    std::vector<std::int64_t> members;
+    for (const bag::HeroPtr& hero : getBattleHero(false)) {
+        members.push_back(hero->data.defineid);
+    }
+    bool costumeAdded = false;
+    std::int64_t costumeColor = 0;
+    const std::int64_t costume = BagServices::get().curCostumeId();
+    if (costume > 0) {
+        if (const auto entry = BagServices::get().costumeEntry(costume)) {
+            costumeColor = entry->color;
+            if (std::find(members.begin(), members.end(), entry->bothmark) == members.end()) {
+                members.push_back(entry->bothmark);
+                costumeAdded = true;
+            }
+        }
+    }
+    struct Count {
+        std::size_t needed = 0;
+        std::size_t present = 0;
+    };
+    std::map<std::int64_t, Count> counts;
+    std::vector<std::int64_t> order;
+    for (const std::int64_t member : members) {
+        const auto* row = loader().row<gamedata::HejiSkillRow>(member);
+        if (row == nullptr) {
+            continue;
+        }
+        const bool gold = useGoldSkill && costumeColor == gamedata::ColorType::Gold && row->goldskill != 0;
+        const std::int64_t skill = gold ? row->goldskill : row->skill;
+        auto [entry, first] = counts.try_emplace(skill, Count{row->defineid.size(), 0});
+        if (first) {
+            order.push_back(skill);
+        }
+        ++entry->second.present;
+    }
+    std::vector<std::int64_t> active;
+    for (const std::int64_t skill : order) {
+        if (counts[skill].present == counts[skill].needed) {
+            active.push_back(skill);
+        }
+    }
+    return {active, costumeAdded};
+}
+
+bool InventoryData::CheckBagCompose(std::int64_t showType) {
+    bool composable = false;
+    const auto& list = stacks(showType);
+    if (showType == ItemShowType::partnersp || showType == ItemShowType::equipmentsp) {
+        const auto& need =
+            showType == ItemShowType::partnersp ? COMPOSE_NUM::partnersp : COMPOSE_NUM::equipmentsp;
+        composable = std::any_of(list.begin(), list.end(), [&](const auto& entry) {
+            const std::int64_t needed = byQuality(need, bag::colorOf(*entry.second));
+            return needed > 0 && entry.second->data.count >= needed;
+        });
+    } else if (showType == ItemShowType::fabaosp) {
+        std::map<std::int64_t, std::size_t> stacksByTarget;
+        for (const auto& [defineid, stack] : list) {
+            if (stack->row != nullptr) {
+                ++stacksByTarget[stack->row->sp_target];
+            }
+        }
+        composable = std::any_of(stacksByTarget.begin(), stacksByTarget.end(), [](const auto& entry) {
+            const auto* fragments = gamedata::GetSpCompose(entry.first);
+            return fragments != nullptr && !fragments->empty() && entry.second == fragments->size();
+        });
+    } else if (showType == ItemShowType::soulwpsp) {
+        composable = std::any_of(list.begin(), list.end(), [](const auto& entry) {
+            const auto needed = SWP_COMPOSE_COUNT.find(entry.first);
+            return needed != SWP_COMPOSE_COUNT.end() && entry.second->data.count >= needed->second;
+        });
+    } else {
+        return false;
+    }
+    composeFlags_[showType] = composable;
+    ProcessBagCompose(showType);
+    return composable;
+}
+
+bool InventoryData::verifyCompose(std::int64_t showType) const {
+    const auto found = composeFlags_.find(showType);
+    const bool flag = found != composeFlags_.end() && found->second;
+    if (showType == ItemShowType::fabaosp && !BagServices::funcIsOpen(kTreasureComposeFunction)) {
+        return false;
+    }
+    return flag;
+}
+
+bool InventoryData::ProcessBagCompose(std::int64_t showType) {
+    const bool flag = verifyCompose(showType);
+    if (showType == ItemShowType::fabaosp) {
+        if (flag) {
+            std::function<void()> action = [] { BagServices::get().featureJump(kTreasureComposeJump); };
+            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, std::string(kQuickEntryTreasure), 1, action);
+        } else {
+            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, std::string(kQuickEntryTreasure), 1);
+        }
+        BagServices::get().wanFaRedPoint();
+    } else if (showType == ItemShowType::partnersp) {
+        redPoint(flag, eUI::UI_HEROSTORESTORE);
+    } else if (showType == ItemShowType::equipmentsp || showType == ItemShowType::soulwpsp) {
+        redPoint(flag, eUI::UI_EQUIPMENTSTORE);
+    }
+    return flag;
+}
+
+bool InventoryData::CheckFabaoSpCompose(std::int64_t target) const {
+    const auto* fragments = gamedata::GetSpCompose(target);
+    if (fragments == nullptr || fragments->empty()) {
+        return false;
+    }
+    std::size_t held = 0;
+    for (const auto& [defineid, stack] : stacks(ItemShowType::fabaosp)) {
+        if (stack->row != nullptr && stack->row->sp_target == target) {
+            ++held;
+        }
+    }
+    return held == fragments->size();
+}
+
+bool InventoryData::checkWingRedPoint() const {
+    bool ready = false;
+    for (const auto& [defineid, stack] : stacks(ItemShowType::wingsp)) {
+        if (stack->row == nullptr) {
+            continue;
+        }
+        const auto* wing = loader().row<bag::WingsRow>(stack->row->sp_target);
+        if (wing == nullptr) {
+            continue;
+        }
+        const auto fields = gamedata::SplitString(wing->hecheng, '-');
+        const auto needed = fields.size() >= 3 ? gamedata::parseInteger(fields[2]) : std::nullopt;
+        if (needed && stack->data.count >= *needed) {
+            ready = true;
+            break;
+        }
+    }
+    redPoint(ready, eUI::UI_WingStoreUI);
+    return ready;
+}
+
+void InventoryData::checkSGZLevelUp() const {
+    BagServices::Hooks& services = BagServices::get();
+    const std::int64_t level = services.mainHeroConstellationLevel();
+    const bool open =
+        services.playerLevel() >= services.getOpenLevel(kConstellationFunction) &&
+        level < services.constellationLevelCount() * 5 &&
+        services.constellationNeed(level + 1) <= GetItemCount(ItemShowType::nomalcom, ITEM_ID_SGZ);
+    redPoint(open, eUI::UI_XingMingUI);
+}
+
+void InventoryData::updateChengZhangUI(std::int64_t defineid) const {
+    if (defineid == ITEM_ID_TPS || defineid == ITEM_ID_TMS || defineid == ITEM_ID_PYD ||
+        defineid == ITEM_ID_JXD) {
+        EventManager::sendEvent(EVT::UPDATE_CHENGZHANG_UI);
+    }
+}
+
+void InventoryData::updateDesignationStatus(std::int64_t defineid) const {
+    BagServices::get().updateDesignationStatus(defineid);
+}
+
+std::int64_t InventoryData::getBagLimit(std::int64_t showType, std::optional<std::int64_t> vipLevel) const {
+    const bool limited = showType == ItemShowType::partner || showType == ItemShowType::equipment ||
+                         showType == ItemShowType::fabao || showType == ItemShowType::wing ||
+                         showType == ItemShowType::soulwp;
+    if (!limited) {
+        throw engine::ScriptError("argument is not vaild.");
+    }
+    const std::int64_t vip = vipLevel.value_or(BagServices::vipLevel());
+    const auto* row = loader().row<bag::VipTimesRow>(vip);
+    if (row == nullptr) {
+        engine::log::error("viptimes has no row for VIP level {}; the bag counts as full", vip);
+        return 0;
+    }
+    const auto found = row->bagLimit.find(showType);
+    if (found == row->bagLimit.end()) {
+        engine::log::error("viptimes {} has no column bagLimit_{}; the bag counts as full", vip, showType);
+        return 0;
+    }
+    return found->second;
+}
+
+std::optional<std::int64_t> InventoryData::getNextVIPLevelUp(std::int64_t showType) const {
+    const std::int64_t current = BagServices::vipLevel();
+    const auto maxVip = static_cast<std::int64_t>(loader().getTable(bag::kVipTable)->size());
+    if (current + 1 > maxVip) {
+        return std::nullopt;
+    }
+    const auto rows = static_cast<std::int64_t>(loader().table<bag::VipTimesRow>().size());
+    const std::int64_t currentLimit = getBagLimit(showType, current);
+    for (std::int64_t level = current + 1; level <= std::min(rows - 1, maxVip); ++level) {
+        if (getBagLimit(showType, level) > currentLimit) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
+bool InventoryData::isFull(std::int64_t showType, std::int64_t adding) const {
+    const std::int64_t added = std::max<std::int64_t>(adding, 0);
+    return static_cast<std::int64_t>(listSize(showType)) + added >= getBagLimit(showType);
+}
+
+void InventoryData::openBagFull(std::int64_t showType) const {
+    const auto show = [](int window, auto&&... values) {
+        BagServices::showUI(window, std::forward<decltype(values)>(values)...);
+    };
+    const auto fullJump = [](int way) { EventManager::sendEvent(EVT::INVENTORY_FULL_JUMP, way); };
+    std::string title;
+    std::vector<BagFullButton> buttons;
+    if (showType == ItemShowType::partner) {
+        title = text(110120);
+        buttons = {{"chushouhunshi.png",
+                    [=] {
+                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::partner);
+                        fullJump(0);
+                    }},
+                   {"hunshishengji.png", [=] {
+                        BagServices::get().featureJump(kHeroStoreJump);
+                        fullJump(1);
+                    }}};
+    } else if (showType == ItemShowType::equipment) {
+        title = text(110123);
+        buttons = {{"chushouzhuangbei.png",
+                    [=] {
+                        fullJump(2);
+                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::equipment);
+                    }},
+                   {"zhuangbeifeijie.png", [=] {
+                        fullJump(3);
+                        BagServices::get().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
+                        show(static_cast<int>(eUI::UI_RecoverMain));
+                        EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 2);
+                    }}};
+    } else {
+        title = text(110126);
+        buttons = {{"chushouhungu.png",
+                    [=] {
+                        fullJump(4);
+                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::fabao);
+                    }},
+                   {"hunguqiangh.png", [=] {
+                        fullJump(5);
+                        show(static_cast<int>(eUI::UI_TREASURESTORE), std::string("tab1"),
+                             ItemShowType::fabao);
+                    }}};
+    }
+    show(static_cast<int>(eUI::UI_BagFull), title, buttons);
+}
+
+bool InventoryData::HeroIsEnough(bool showDialog, std::int64_t adding) const {
+    const bool full = isFull(ItemShowType::partner, adding);
+    if (full && showDialog) {
+        openBagFull(ItemShowType::partner);
+        BagServices::get().closePopView();
+    }
+    return full;
+}
+
+bool InventoryData::EquipIsEnough(bool showDialog, std::int64_t adding) const {
+    const bool full = isFull(ItemShowType::equipment, adding);
+    if (full && showDialog) {
+        openBagFull(ItemShowType::equipment);
+        BagServices::get().closePopView();
+    }
+    return full;
+}
+
+bool InventoryData::FabaoIsEnough(bool showDialog, std::int64_t adding) const {
+    const bool full = isFull(ItemShowType::fabao, adding);
+    if (full && showDialog) {
+        openBagFull(ItemShowType::fabao);
+        BagServices::get().closePopView();
+    }
+    return full;
+}
+
+bool InventoryData::WingIsEnough(bool showDialog, std::int64_t adding) const {
+    const bool full = isFull(ItemShowType::wing, adding);
+    if (full && showDialog) {
+        BagServices::showTips("神翼背包已满, 无法合成。");
+    }
+    return full;
+}
+
+bool InventoryData::SoulwpIsEnough(bool showDialog, std::int64_t adding) const {
+    const bool full = isFull(ItemShowType::soulwp, adding);
+    if (full && showDialog) {
+        BagServices::showTips("魂兵背包已满, 无法合成。");
+    }
+    return full;
+}
+
+bool InventoryData::HeroStoreFull() const {
+    const bool full = isFull(ItemShowType::partner, 0);
+    if (full) {
+        openBagFull(ItemShowType::partner);
+    }
+    return full;
+}
+
+bool InventoryData::EquipStoreFull() const {
+    const bool full = isFull(ItemShowType::equipment, 0);
+    if (full) {
+        openBagFull(ItemShowType::equipment);
+    }
+    return full;
+}
+
+bool InventoryData::FabaoStoreFull() const {
+    const bool full = isFull(ItemShowType::fabao, 0);
+    if (full) {
+        openBagFull(ItemShowType::fabao);
+    }
+    return full;
+}

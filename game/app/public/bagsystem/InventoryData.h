@@ -1,0 +1,162 @@
+#pragma once
+
+// The client inventory (`InventoryData`): everything the player owns that is not money, as the server's list
+// messages give it. Stacks are kept by show type and definition id, unique items by uuid. Full-list messages
+// replace a kind wholesale and single-item messages patch it; a record whose definition has no config row is
+// dropped with a logged error. Handlers fire the events the hero, equipment, treasure, soul-weapon and
+// soul-tool windows redraw on; the queries never change state.
+
+#include "app/global/helper/RewardEnums.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/bagsystem/ItemRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The show type named by a commodity's `pos` ("nomalcom", "partnersp" ...); nothing for any other text,
+// "autouse" included.
+std::optional<std::int64_t> showTypeByName(std::string_view name);
+// Whether the show type keeps unique items by uuid.
+bool isUniqueShowType(std::int64_t showType);
+
+// A button of the bag-full dialog `UI_BagFull`: its image in the folder "Equip/" and what it does.
+struct BagFullButton {
+    std::string btnimage;
+    std::function<void()> callback;
+};
+// The `FenZhengquickEntry` type of the treasure quick entry.
+inline constexpr std::string_view kQuickEntryTreasure = "DB";
+
+class InventoryData {
+  public:
+    static InventoryData& get();
+
+    InventoryData(const InventoryData&) = delete;
+    InventoryData& operator=(const InventoryData&) = delete;
+
+    // Every list empty, every compose flag false (also when the main scene is left).
+    void initData();
+    void clearOne(std::int64_t showType);
+
+    // Live lists.
+    const std::map<std::int64_t, bag::StackPtr>& stacks(std::int64_t showType) const;
+    const std::map<std::string, bag::HeroPtr>& heroes() const { return heroes_; }
+    const std::map<std::string, bag::EquipPtr>& equipment() const { return equipment_; }
+    const std::map<std::string, bag::FabaoPtr>& treasures() const { return treasures_; }
+    const std::map<std::string, bag::WingPtr>& wings() const { return wings_; }
+    const std::map<std::string, bag::SoulWpPtr>& soulWeapons() const { return soulWeapons_; }
+    const std::map<std::string, bag::SoulToolPtr>& soulTools() const { return soulTools_; }
+    // Records of a show type (the size of a bag).
+    std::size_t listSize(std::int64_t showType) const;
+
+    // List handlers (the inventory messages call them with the message's operate and items).
+    void onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items);
+    void onRecvPartnerList(const std::string& operate, const std::vector<pkt::InventoryPartner>& items);
+    void onRecvEquipmentList(const std::string& operate, const std::vector<pkt::InventoryEquipment>& items);
+    void onRecvFabaoList(const std::string& operate, const std::vector<pkt::InventoryFabao>& items);
+    void onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items);
+    void onRecvSoulwpList(const std::string& operate, const std::vector<pkt::InventorySoulWp>& items);
+    void onRecvSoultoolList(const std::string& operate, const std::vector<pkt::InventorySoulTool>& items);
+    void onRecvItemDel(std::int64_t bagType, const std::string& uuid);
+    // The sell reply's list: stacks of `equipmentsp` and `anqisp` by numeric id, stacks of the other stack
+    // kinds by definition id as well, unique items by uuid.
+    void onRecvItemDelBatch(std::int64_t soldType, const std::vector<pkt::SoldItems>& sold);
+
+    // Queries by key.
+    bag::HeroPtr GetHeroDataWithUUID(const std::string& uuid) const;
+    bag::EquipPtr GetEquipDataWithUUID(const std::string& uuid) const;
+    bag::FabaoPtr GetTreasureDataWithUUID(const std::string& uuid) const;
+    bag::WingPtr GetWingDataWithUUID(const std::string& uuid) const;
+    bag::SoulWpPtr GetHunbingDataWithUUID(const std::string& uuid) const;
+    bag::SoulToolPtr GetSoulToolWithUUID(const std::string& uuid) const;
+    bag::StackPtr GetStack(std::int64_t showType, std::int64_t defineid) const;
+    // Unique kinds: the number of records of the definition; stack kinds: the stack's count; 0 when none.
+    std::int64_t GetItemCount(std::int64_t showType, std::int64_t defineid) const;
+    // The uuids (unique kinds) of the definition, or the stack's definition id as text.
+    std::vector<std::string> getSameGoodsCount(std::int64_t defineid, std::int64_t showType) const;
+    bool isSameDefineID(std::int64_t defineid) const;
+    bool isMainPlayerType(std::int64_t defineid) const;
+    // Needed <= owned (owned defaults to GetItemCount); when short and openSources, opens the item-source
+    // window. A negative need is false and opens nothing.
+    bool ItemEnough(std::int64_t showType, std::int64_t defineid, std::int64_t needed,
+                    std::optional<std::int64_t> owned = std::nullopt, bool openSources = true) const;
+
+    // Development material: only untouched items count.
+    std::vector<std::string> getSameGoodsCountOnDevelop(std::int64_t defineid, std::int64_t showType) const;
+    std::int64_t GetItemCountOnDevelop(std::int64_t showType, std::int64_t defineid) const;
+    std::int64_t getAwakeMaterialCnt(std::int64_t defineid) const;
+    static bool isHeroGrow(const bag::HeroRecord& hero);
+    static bool isFaBaoGrow(const bag::FabaoRecord* treasure);
+
+    // Lineup views (through the lineup store).
+    std::vector<bag::HeroPtr> getBattleHero(bool includeReinforcements = true) const;
+    std::vector<bag::HeroPtr> GetNotBattleHero() const;
+    std::set<std::int64_t> getBattleHeroDefineidList() const;
+    std::vector<bag::EquipPtr> GetCarryEquipment() const;
+    std::vector<bag::EquipPtr> GetNotCarryEquipment() const;
+    std::set<std::int64_t> getCarryEquipDefineidList() const;
+    std::vector<bag::FabaoPtr> GetNotCarrayFaBao() const;
+    std::vector<bag::WingPtr> GetNotCarrayWings() const;
+    std::vector<bag::SoulToolPtr> GetNotCarrySoulTool() const;
+    std::vector<bag::EquipPtr> GetSameTypeAndNotCarrayEquip(std::string_view pos) const;
+    std::vector<bag::FabaoPtr> GetSameTypeAndNotCarrayTreasure(std::string_view pos) const;
+    // Active combined skills, and whether the worn costume's hero was counted in.
+    std::pair<std::vector<std::int64_t>, bool> getActiveHeJiList(bool useGoldSkill) const;
+
+    // Compose flags and red points.
+    bool CheckBagCompose(std::int64_t showType);
+    bool ProcessBagCompose(std::int64_t showType);
+    bool verifyCompose(std::int64_t showType) const;
+    bool CheckFabaoSpCompose(std::int64_t target) const;
+    bool checkWingRedPoint() const;
+    void checkSGZLevelUp() const;
+    void updateChengZhangUI(std::int64_t defineid) const;
+    void updateDesignationStatus(std::int64_t defineid) const;
+
+    // Bag capacity (heroes, equipment, treasures, wings, soul weapons).
+    std::int64_t getBagLimit(std::int64_t showType,
+                             std::optional<std::int64_t> vipLevel = std::nullopt) const;
+    std::optional<std::int64_t> getNextVIPLevelUp(std::int64_t showType) const;
+    bool HeroIsEnough(bool showDialog = false, std::int64_t adding = 0) const;
+    bool EquipIsEnough(bool showDialog = false, std::int64_t adding = 0) const;
+    bool FabaoIsEnough(bool showDialog = false, std::int64_t adding = 0) const;
+    bool WingIsEnough(bool showDialog = false, std::int64_t adding = 0) const;
+    bool SoulwpIsEnough(bool showDialog = false, std::int64_t adding = 0) const;
+    bool HeroStoreFull() const;
+    bool EquipStoreFull() const;
+    bool FabaoStoreFull() const;
+
+    // Item use (defined with the inventory messages).
+    void useItemHandle(std::int64_t defineid, bool batch = false) const;
+    bool checkUseCommoditys(std::int64_t defineid) const;
+
+  private:
+    InventoryData();
+
+    bag::StackPtr storeStack(std::int64_t showType, const pkt::InventoryItem& item);
+    bag::HeroPtr storeHero(const pkt::InventoryPartner& item);
+    template <class Record, class Map, class Item>
+    std::shared_ptr<Record> storeUnique(Map& list, const Item& item, std::string_view table);
+    bool isFull(std::int64_t showType, std::int64_t adding) const;
+    void openBagFull(std::int64_t showType) const;
+    void partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,
+                                const bag::HeroPtr& replaced);
+    std::vector<std::string> lineupUuids(int firstPosition, int lastPosition, int firstSlot,
+                                         int lastSlot) const;
+
+    std::map<std::int64_t, std::map<std::int64_t, bag::StackPtr>> stacks_;
+    std::map<std::string, bag::HeroPtr> heroes_;
+    std::map<std::string, bag::EquipPtr> equipment_;
+    std::map<std::string, bag::FabaoPtr> treasures_;
+    std::map<std::string, bag::WingPtr> wings_;
+    std::map<std::string, bag::SoulWpPtr> soulWeapons_;
+    std::map<std::string, bag::SoulToolPtr> soulTools_;
+    std::map<std::int64_t, bool> composeFlags_;
+};

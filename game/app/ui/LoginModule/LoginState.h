@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/ui/LoginModule/LoginPack.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Server statuses of a server-list entry.
+inline constexpr int GameStatus_None = -1;
+inline constexpr int GameStatus_New = 0;
+inline constexpr int GameStatus_Busy = 1;
+inline constexpr int GameStatus_Normal = 2;
+inline constexpr int GameStatus_Stop = 3;
+inline constexpr int GameStatus_NoOpen = 4;
+inline constexpr int GameStatus_Forbidden = 5;
+
+// Local keys of the login road.
+inline constexpr const char* Login_UserName = "UserName";
+inline constexpr const char* Login_Pwd = "Pwd";
+inline constexpr const char* Login_UserAreaData = "UserAreaData";
+inline constexpr const char* Login_GameInit = "isGameInit";
+
+// One entry of the server list (a JSON array over HTTP); members the client does not read are ignored.
+struct ServerEntry {
+    std::int64_t serverid = 0;
+    std::string name;
+    // The login server to use for this server.
+    std::string ip;
+    std::int64_t port = 0;
+    int status = GameStatus_None;
+    // 1: listed for every account; anything else only for white-listed ones.
+    std::int64_t visible = 0;
+    std::int64_t isTop = 0;
+    std::int64_t firstopentime = 0;
+    // 1: closed to ordinary accounts without a role on it.
+    std::int64_t regStatus = 0;
+
+    bool operator==(const ServerEntry&) const = default;
+};
+
+// The server list body decoded; entries that lack `serverid`, `name`, `ip` or `port` are left out with a
+// logged error (`errors` counts them). Nothing when the body is not a JSON array.
+struct ServerListParse {
+    std::vector<ServerEntry> entries;
+    int errors = 0;
+};
+std::optional<ServerListParse> parseServerList(std::string_view body);
+
+// The tickets the enter request answer hands out for the game server.
+struct GameTickets {
+    std::uint32_t appid = 0;
+    std::uint32_t userid = 0;
+    std::string verifycode;
+};
+
+// The login state of the road (`LoginMgr`'s login-state fields): everything the login server hands out, the
+// account's role list, the fetched server list, the chosen server and the game-server tickets. The connection
+// layer's record (`LoginMgr` of app/network) keeps the connection fields; this record writes into it what
+// the core reads (user name, chosen server's id and name, the user id of the tickets).
+class LoginState {
+  public:
+    static LoginState& get();
+
+    // ---- account ----
+    // The own-account user name (also `LoginMgr.username`).
+    const std::string& username() const;
+    void setUsername(std::string name);
+    // MD5 digest of the password (32 hexadecimal digits); never logged.
+    std::string pwd;
+    // The password typed in this run, for the own-account boxes to show again; memory only.
+    std::string tmp;
+    std::optional<std::uint32_t> userId;
+    std::string verifycode;
+    // Unset until the account query answers.
+    std::optional<std::uint8_t> isWhiteAccoutnt;
+    std::optional<std::vector<pkt::SC_LoginedList>> loginedList;
+    std::optional<GameTickets> gameServerPacekt;
+    std::optional<std::int64_t> PlayerCreateTime;
+    // The client version the login window read from the file list (`config.ver`); the chooser shows it.
+    std::string clientVersion;
+
+    // ---- server list and choice ----
+    struct ServerListPacket {
+        std::optional<std::vector<ServerEntry>> serverlist;
+        std::optional<GameTickets> tickets;
+    } serverListPacket;
+    const std::optional<ServerEntry>& curSelectArea() const { return curSelectArea_; }
+    // Sets (or unsets) the chosen server, writes its id and name into `LoginMgr` and tells the login
+    // window, whose server button then shows it.
+    void selectArea(std::optional<ServerEntry> entry);
+    // Points the login-server address of `LoginMgr` at the entry.
+    static void useLoginAddress(const ServerEntry& entry);
+
+    // A fresh fetch replaces the list and rebuilds the id map.
+    void setServerList(std::vector<ServerEntry> entries);
+    void setTickets(const GameTickets& tickets);
+    // The login window's creation: no choice, no list, no tickets; user name and digest from the local keys.
+    void onLoginWindowCreated();
+
+    // ---- lookups (Part of the login window's module) ----
+    const ServerEntry* userFindServerAreaExist(std::int64_t serverid) const;
+    const ServerEntry* readRecentAreaData() const;
+    void writeAreaFile() const;
+    // True while the white flag is unset or 1; the entry is not looked at.
+    bool isShowWhiteName(const ServerEntry* entry = nullptr) const;
+    // 1-based list position of the entry with that address, 0 when none.
+    std::size_t userFindServerAreaExistIPAndPort(std::string_view ip, std::int64_t port) const;
+
+    // ---- accounts ----
+    // Clears everything bound to the previous account (ids, codes, white flag, role list, tickets, typed
+    // password) and every pool kept for a reconnect; called when another account logs in, on an account
+    // switch and on logout.
+    void accountChanged();
+
+    // Everything back to the start of a run (tests).
+    void reset();
+
+  private:
+    LoginState() = default;
+
+    std::optional<ServerEntry> curSelectArea_;
+    std::map<std::int64_t, std::size_t> idMap_;
+};
+
+// The event the login window redraws its server button on; carries nothing.
+inline constexpr const char* kSelectedAreaChanged = "LoginState.curSelectArea";

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/LoginModule/LoginSettings.h"
+#include "app/ui/LoginModule/LoginState.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The login window (`UI_LOGIN`), the screen of the login scene and the controller of the login road: the
+// server button with the chosen server, the login button and the account button. On creation it fetches the
+// server list, preselects a server and takes the first login step; the login button sends the enter request
+// once the chosen server is open, not under maintenance and no forced update is due.
+class LoginUI : public GameUI {
+  public:
+    enum Tag { kLoginTag = 1, kServerTag = 2, kAccountTag = 3 };
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+
+    // The login button's action.
+    void enterGame();
+    bool CheckOpenServer();
+    bool isNeedMustUpdate();
+    // One forced-update rule against the build number; true when it stops the login.
+    bool channelCompare(int buildNumber, const LoginSettings::UpdateRule& rule);
+    static std::string getAppBuildVersion();
+
+    // Server list and preselection.
+    void addRequestServer();
+    void requestServerList();
+    const std::optional<ServerEntry>& GetLoginIPandPortByRandom();
+    void initServerList();
+    void setLoginBtnData(const ServerEntry& entry);
+    void setLoginInit();
+    void processGuangGao();
+
+    // The addresses tried, in order (`SERVERLISTADDR` as this window uses it), and the one being tried.
+    int netAddrIndex = 1;
+    std::string DnsUrl;
+
+  private:
+    void onButton(int tag);
+    void onServerButton();
+    void onAccountButton();
+    void queryOrSdkLogin();
+    void firstLoginStep();
+    void fetchFinished(long httpStatus, bool ok, const std::string& body);
+    void reportChoice();
+    void onLoginSdk(const EventArgs& args);
+    void onSelectServer(const EventArgs& args);
+    void onConnect(const EventArgs& args);
+    void onAreaChanged(const EventArgs& args);
+    void addBackgroundEffect(engine::Node* holder);
+
+    engine::ui::Button* choseServerBtn_ = nullptr;
+    engine::ui::Text* serverName_ = nullptr;
+    engine::Node* serverIcon_ = nullptr;
+    engine::Node* serverTitle_ = nullptr;
+    engine::ui::Text* ver_ = nullptr;
+    engine::Node* Panel_shiling_ = nullptr;
+    // While the preselection runs it draws the button itself at its end.
+    bool preselecting_ = false;
+    // The window that requested a fetch may be gone when the answer comes.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

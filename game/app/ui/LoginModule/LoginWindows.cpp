@@ -1,0 +1,72 @@
+#include "app/ui/LoginModule/LoginWindows.h"
+
+#include "app/global/CoreHooks.h"
+#include "app/scene/GameScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Native.h"
+
+namespace LoginWindows {
+
+void open(eUI id, const UIArgs& args) {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        engine::log::info("login road: no scene to open {} on", eUIToString(id));
+        return;
+    }
+    scene->showUIWithArgs(id, args);
+}
+
+void close(eUI id) {
+    if (GameScene* scene = GameScene::current()) {
+        scene->closeUI(id);
+    }
+}
+
+std::shared_ptr<GameUI> find(eUI id) {
+    GameScene* scene = GameScene::current();
+    return scene == nullptr ? nullptr : scene->getUI(id);
+}
+
+bool isVisible(eUI id) {
+    GameScene* scene = GameScene::current();
+    return scene != nullptr && scene->getUiData(id).status == eUIStatus::UIS_Loaded;
+}
+
+void showTip(const std::string& text) {
+    CoreHooks::get().showTips(text);
+}
+
+void showMessage(const std::string& text, UICallback onOk) {
+    open(eUI::UI_CommonUIMsgBox, UIArgs::of(text, 1, std::move(onOk)));
+}
+
+void closeWaitingLayer() {
+    auto& hooks = CoreHooks::get();
+    if (hooks.isWaitingLayerVisible()) {
+        hooks.hideWaitingLayer();
+    }
+    hooks.reStartGuide();
+}
+
+void showWaitingLayer() {
+    CoreHooks::get().showWaitingLayer();
+}
+
+bool openWebAddress(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        engine::log::error("login road: an address that is not http or https is not opened");
+        return false;
+    }
+    return engine::Native::get().openURL(url);
+}
+
+bool isLoginScene() {
+    return CoreHooks::get().isLoginScene();
+}
+
+bool isMainScene() {
+    return CoreHooks::get().isMainScene();
+}
+
+}  // namespace LoginWindows

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/eUI.h"
+
+#include <memory>
+#include <string>
+
+// How the login road and the player state reach the windows of the current scene. Without a running scene
+// each request is logged and dropped, so the message modules work the same in tests without windows.
+namespace LoginWindows {
+
+void open(eUI id, const UIArgs& args = UIArgs());
+void close(eUI id);
+std::shared_ptr<GameUI> find(eUI id);
+// Shown (the loaded status) in the current scene.
+bool isVisible(eUI id);
+
+// The floating tip `UI_CommonUIShowTips`.
+void showTip(const std::string& text);
+// The message box `UI_CommonUIMsgBox` with one OK button.
+void showMessage(const std::string& text, UICallback onOk = nullptr);
+// `GlobalFun.closeWAITINGLAYER`: hides the waiting layer when it shows, then restarts the guide.
+void closeWaitingLayer();
+void showWaitingLayer();
+
+// Opens an address in the system browser, only when it is an http or https address (server-supplied links
+// included); anything else is logged and refused.
+bool openWebAddress(const std::string& url);
+
+bool isLoginScene();
+bool isMainScene();
+
+}  // namespace LoginWindows

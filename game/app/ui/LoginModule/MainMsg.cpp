@@ -1,0 +1,337 @@
+#include "app/ui/LoginModule/MainMsg.h"
+
+#include "app/Game.h"
+#include "app/global/CoreHooks.h"
+#include "app/global/EventManager.h"
+#include "app/network/LoginMgr.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/ShopPacket.h"
+#include "app/scene/MainScene.h"
+#include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "launcher/Launcher.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/net/Json.h"
+#include "engine/net/NetManager.h"
+
+namespace {
+
+KeptFeatureValues& kept() {
+    static KeptFeatureValues values;
+    return values;
+}
+
+FeatureValueSinks defaultSinks() {
+    FeatureValueSinks sinks;
+    sinks.arenaMaxCount = [](std::uint32_t value) { kept().arenaMaxCount = value; };
+    sinks.guildLevel = [](std::uint32_t value) { kept().guildLevel = value; };
+    sinks.towerBuyCount = [](std::uint32_t value) { kept().towerBuyCount = value; };
+    sinks.towerChallengeCount = [](std::uint32_t value) { kept().towerChallengeCount = value; };
+    sinks.openingFundBought = [](std::uint32_t value) { kept().openingFundBought = value; };
+    return sinks;
+}
+
+std::string withLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
+}
+
+VipRecord vipOf(const pkt::SC_VipLevelAnsEnterGame& msg) {
+    return VipRecord{msg.level, msg.chargelevel, msg.itemlvl, msg.itemtime, msg.curnum, msg.allnum, msg.nextnum};
+}
+
+// The SDK role report of the enter-main road: the user id, the role, the chosen server.
+void reportRole(int infoType) {
+    const LoginState& state = LoginState::get();
+    const PlayerData& player = PlayerData::get();
+    const auto& area = state.curSelectArea();
+    SdkMgr::submitRoleInfo(infoType, LoginMgr::get().getUserId(), player.getName(), static_cast<int>(player.getLevel()),
+                           area ? static_cast<int>(area->serverid) : 1, area ? area->name : "",
+                           std::to_string(state.PlayerCreateTime.value_or(0)));
+}
+
+void SCPing(const pkt::C2S_Ping& msg) {
+    engine::log::info("Heart Packet answered: {}", msg.Ping);
+    if (msg.Ping == 0) {
+        goToLogin();
+    }
+}
+
+void onInitData(const pkt::S2C_InitData& msg) {
+    PlayerData& player = PlayerData::get();
+    player.guid = msg.guid;
+    player.name = msg.name;
+    player.job = msg.job;
+    player.level = msg.level;
+    player.onInitData(msg.ostime, engine::Clock::nowSeconds());
+    player.gmcommand = msg.gmcommand;
+    player.guide = msg.guide;
+    player.avatarbox = msg.avatarbox;
+    player.specialavatar = msg.specialavatar;
+    player.starttime = msg.starttime;
+    engine::log::info("S2C_InitData {}", engine::net::dumpJson(msg));
+}
+
+void onEnterMain(const pkt::S2C_EnterMain& msg) {
+    engine::log::info("S2C_EnterMain {}", engine::net::dumpJson(msg));
+    Game::get().enterMain = true;
+    Launcher::gameDataCollection(4);
+    LoginMgr& login = LoginMgr::get();
+    if (!login.reConnect) {
+        GameScene::create<MainScene>()->enter();
+    } else {
+        login.reConnect = false;
+        CoreHooks::get().reStartGuide();
+        EventManager::sendEvent(EVT::NETWORK_RECONNECT);
+    }
+    enterMainCall();
+    LoginState::get().PlayerCreateTime = msg.createtime;
+    if (isNewPlayer()) {
+        reportRole(0);
+    }
+    reportRole(1);
+}
+
+void RecvSC_PlayerMoneyModify(const pkt::SC_PlayerMoneyModify& msg) {
+    PlayerData& player = PlayerData::get();
+    const auto found = player.MoneyBag.find(msg.mtype);
+    const std::optional<double> old = found == player.MoneyBag.end() ? std::nullopt : std::optional(found->second);
+    player.MoneyBag[msg.mtype] = old.value_or(0) + msg.change;
+    PlayerDataCache& cache = PlayerDataCache::get();
+    if (msg.mtype == MoneyType::liquan) {
+        cache.newUnbind = old;
+        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::liquan});
+    } else if (msg.mtype == MoneyType::bind) {
+        cache.bind = old;
+        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::BIND});
+    } else {
+        EventManager::sendEvent(EVT::UPDATE_PRO);
+    }
+}
+
+void RecvSC_SC_PlayerComData(const pkt::SC_PlayerComData& msg) {
+    PlayerData& player = PlayerData::get();
+    for (const auto& entry : msg.datalist) {
+        if (entry.dpos < kFirstTextSlot) {
+            player.comData[entry.dpos] = static_cast<std::int64_t>(entry.dnumber);
+        } else {
+            player.comData[entry.dpos] = entry.dstr;
+        }
+        if (entry.dpos == COMDATA_ENUM::mz) {
+            EventManager::sendEvent(EVT::UPDATE_MIANZHANTIME);
+        } else if (entry.dpos == COMDATA_ENUM::hadfund) {
+            featureValueSinks().openingFundBought(entry.dnumber);
+        }
+    }
+}
+
+void RecvSC_PlayerNumericAttr(const pkt::SC_PlayerNumericAttr& msg) {
+    PlayerData& player = PlayerData::get();
+    auto& sinks = featureValueSinks();
+    switch (msg.Enum) {
+        case PlayerNumericAttr::MaxSjzdStar:
+            player.sjzd = player.sjzd.value_or(PlayerData::TowerRecord{});
+            player.sjzd->todaystar = msg.Value;
+            break;
+        case PlayerNumericAttr::HighestArenaRank:
+            sinks.arenaMaxCount(msg.Value);
+            break;
+        case PlayerNumericAttr::FactionLevel:
+            sinks.guildLevel(msg.Value);
+            break;
+        case PlayerNumericAttr::SJZDFreeTime:
+            player.sjzd = player.sjzd.value_or(PlayerData::TowerRecord{});
+            player.sjzd->freetime = msg.Value;
+            break;
+        case PlayerNumericAttr::SJZDJxtzBuyAtk:
+            sinks.towerBuyCount(msg.Value);
+            break;
+        case PlayerNumericAttr::SJZDJxtzHadAtk:
+            sinks.towerChallengeCount(msg.Value);
+            break;
+        default:
+            break;
+    }
+}
+
+void onForbidLogin(const pkt::SC_ForbidLogin& msg) {
+    LoginWindows::showTip(msg.TipMsg);
+    LoginWindows::closeWaitingLayer();
+}
+
+void RecvSC_OtherClientLogin(const pkt::SC_OtherClientLogin&) {
+    engine::log::info("the account logged in elsewhere");
+    engine::net::NetManager::GetShareNetManager().close();
+    LoginWindows::open(eUI::UI_CommonReconnectMsgBox, UIArgs::of(std::string("您的账号已在别处登录")));
+}
+
+void onChangeName(const pkt::S2C_ChangeName& msg) {
+    if (!msg.Sucess) {
+        LoginWindows::showTip(msg.ErrorTip);
+        return;
+    }
+    LoginWindows::showTip("改名成功！！");
+    if (msg.ChangeType == 1) {
+        PlayerData::get().name = msg.Name;
+    }
+    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::NAME});
+    LoginWindows::close(eUI::UI_RoleChangeNameUI);
+}
+
+void onVoucherList(const pkt::SC_DJQList& msg) {
+    GDaiJInQuanData() = msg;
+    EventManager::sendEvent(EVT::DAIJINQUAN_DATA_LIST, msg);
+}
+
+void onChangeAvatarBox(const pkt::S2C_ChangeAvatarBox& msg) {
+    // Only an accepted change moves the frame; a refused one (frame unknown, not allowed, in use) keeps it.
+    if (msg.Ret == 0) {
+        PlayerData::get().avatarbox = msg.ID;
+    }
+    EventManager::sendEvent(EVT::SELECT_HEAD, msg);
+}
+
+void onChangeAvatar(const pkt::SC_ChangeAvatarRet& msg) {
+    if (msg.Ret == 1) {
+        // An id above 10000 is a hero face: the normal face shows again.
+        PlayerData::get().specialavatar = msg.id > 10000 ? 0 : msg.id;
+    }
+    EventManager::sendEvent(EVT::SET_HEAD_STATE, msg);
+}
+
+void onCodeAndKey(const pkt::SC_SendCodeAndKey& msg) {
+    // The codes themselves are never logged.
+    engine::log::info("account migration: codes received");
+    pkt::SC_SendCodeAndKey copy = msg;
+    copy.msg = withLineBreaks(copy.msg);
+    copy.encdesc = withLineBreaks(copy.encdesc);
+    EventManager::sendEvent(EVT::RECV_NEWWORLDSUMMONING_IVAITING, copy);
+}
+
+void onCdKeyLink(const pkt::S2C_DravikCDKey& msg) {
+    if (msg.ErrorCode != 0) {
+        engine::log::error("code-redemption link refused: {} {}", msg.ErrorCode, msg.ErrorMsg);
+        return;
+    }
+    engine::log::info("code-redemption link received");
+    GlobalFun::SaveKey("liuliang_url", msg.URL);
+    EventManager::sendEvent(EVT::UPDATE_LIULIANG_ACTIVITY);
+}
+
+}  // namespace
+
+pkt::SC_DJQList& GDaiJInQuanData() {
+    static pkt::SC_DJQList record;
+    return record;
+}
+
+bool& isNewPlayer() {
+    static bool flag = false;
+    return flag;
+}
+
+FeatureValueSinks& featureValueSinks() {
+    static FeatureValueSinks sinks = defaultSinks();
+    return sinks;
+}
+
+const KeptFeatureValues& keptFeatureValues() {
+    return kept();
+}
+
+void CSPing() {
+    engine::log::info("Heart Packet");
+    pkt::C2S_Ping msg;
+    msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+    SendGamePacket(packetId(PktType::S2C_Ping), msg);
+}
+
+void SensittiveWord(const std::string& text) {
+    pkt::CS_SensittiveWord msg;
+    msg.msg = text;
+    SendGamePacket(packetId(PktType::CS_SensittiveWord), msg);
+}
+
+void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t from) {
+    engine::log::info("server text on channel {}: {}", channel, msg);
+    if (!LoginWindows::isMainScene()) {
+        return;
+    }
+    if (channel == EChatChannelType::SystemMessage) {
+        LoginWindows::open(eUI::UI_Notice, UIArgs::of(1, msg));
+    } else if (channel == EChatChannelType::Broadcast) {
+        if (from == 1 || (from == 0 && LoginWindows::isVisible(eUI::UI_Main))) {
+            LoginWindows::open(eUI::UI_Notice, UIArgs::of(2, msg));
+        }
+    } else if (channel == EChatChannelType::ActivityMsg) {
+        if (from == 0 && LoginWindows::isVisible(eUI::UI_AnswerMainUI)) {
+            EventManager::sendEvent(EVT::ANSWER_BROADCAST, msg);
+        }
+    } else {
+        LoginWindows::closeWaitingLayer();
+        LoginWindows::showTip(msg);
+    }
+}
+
+namespace MainMsg {
+
+void registerHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::C2S_Ping>(packetId(PktType::C2S_Ping), SCPing);
+    RegistScriptPacket<pkt::S2C_InitData>(packetId(PktType::S2C_InitData), onInitData);
+    RegistScriptPacket<pkt::S2C_EnterMain>(packetId(PktType::S2C_EnterMain), onEnterMain);
+    RegistScriptPacket<pkt::SC_PlayerMoney>(packetId(PktType::S2C_PlayerMoney),
+                                            [](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
+    RegistScriptPacket<pkt::SC_PlayerMoneyModify>(packetId(PktType::S2C_PlayerMoneyModify), RecvSC_PlayerMoneyModify);
+    RegistScriptPacket<pkt::SC_PlayerAutoInc>(
+        packetId(PktType::S2C_PlayerAutoInc), [](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
+    RegistScriptPacket<pkt::SC_PlayerComData>(packetId(PktType::SC_PlayerComData), RecvSC_SC_PlayerComData);
+    RegistScriptPacket<pkt::SC_PlayerNumericAttr>(packetId(PktType::SC_PlayerNumericAttr), RecvSC_PlayerNumericAttr);
+    RegistScriptPacket<pkt::SC_VipLevelAnsEnterGame>(
+        packetId(PktType::SC_VipLevelAnsEnterGame),
+        [](const pkt::SC_VipLevelAnsEnterGame& msg) { PlayerData::get().parseVIP(vipOf(msg)); });
+    RegistScriptPacket<pkt::SC_PlayerChatRespone>(
+        packetId(PktType::SC_PlayerChatRespone),
+        [](const pkt::SC_PlayerChatRespone& msg) { Recv_ChatRespone(msg.channel, msg.msg, msg.from); });
+    RegistScriptPacket<pkt::SC_ForbidLogin>(packetId(PktType::SC_ForbidLogin), onForbidLogin);
+    RegistScriptPacket<pkt::SC_OtherClientLogin>(packetId(PktType::SC_OtherClientLogin), RecvSC_OtherClientLogin);
+    RegistScriptPacket<pkt::S2C_ChangeName>(packetId(PktType::S2C_ChangeName), onChangeName);
+    RegistScriptPacket<pkt::SC_DJQList>(packetId(PktType::SC_DJQList), onVoucherList);
+    RegistScriptPacket<pkt::S2C_ChangeAvatarBox>(packetId(PktType::S2C_ChangeAvatarBox), onChangeAvatarBox);
+    RegistScriptPacket<pkt::SC_AvatarListRet>(packetId(PktType::SC_AvatarListRet), [](const pkt::SC_AvatarListRet& msg) {
+        EventManager::sendEvent(EVT::GET_HEAD_STATE, msg);
+    });
+    RegistScriptPacket<pkt::SC_ChangeAvatarRet>(packetId(PktType::SC_ChangeAvatarRet), onChangeAvatar);
+    RegistScriptPacket<pkt::SC_SendCodeAndKey>(packetId(PktType::SC_SendCodeAndKey), onCodeAndKey);
+    RegistScriptPacket<pkt::S2C_DravikCDKey>(packetId(PktType::S2C_DravikCDKey), onCdKeyLink);
+    RegistScriptPacket<pkt::SC_SensittiveWordRet>(
+        packetId(PktType::SC_SensittiveWordRet),
+        [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(EVT::SENSITTIVEWORD, msg.msg); });
+}
+
+void clearOnMainSceneExit() {
+    GDaiJInQuanData() = pkt::SC_DJQList{};
+    isNewPlayer() = false;
+}
+
+void reset() {
+    clearOnMainSceneExit();
+    kept() = KeptFeatureValues{};
+    featureValueSinks() = defaultSinks();
+}
+
+}  // namespace MainMsg

@@ -1,0 +1,339 @@
+#include "app/ui/LoginModule/PlayerData.h"
+
+#include "app/Game.h"
+#include "app/global/EventManager.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/LoginModule/AutoRecoverMgr.h"
+#include "app/ui/LoginModule/LoginWindows.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <any>
+#include <ctime>
+
+namespace MoneyType {
+
+const std::vector<std::int64_t>& all() {
+    static const std::vector<std::int64_t> members{
+        bind,     unbind,   liquan, sh,      jh,       zg,        sw,       wm,    xz,       jf,    jtgx, teampvpjf,
+        hsdblj,   anqiygb,  soulcrystal, douhunshi, wubaojf, baokukey, jingji, xuefen, bcrystal, pcrystal,
+        ocrystal, jinli,    rongyubi, liulibi, pddjf,    tfb,       horsebind, grjf,  tgj,      tgjf,  djq,  djqenc};
+    return members;
+}
+
+bool isMember(std::int64_t number) {
+    const auto& members = all();
+    return std::find(members.begin(), members.end(), number) != members.end();
+}
+
+}  // namespace MoneyType
+
+inline namespace player_state {
+namespace {
+
+void sendUpdate(std::vector<int> fields) {
+    EventManager::sendEvent(EVT::UPDATE_PRO, std::move(fields));
+}
+
+// The calendar of the device: the clock's UTC offset stands for the device's time zone.
+std::tm localCalendar(std::int64_t seconds) {
+    const std::time_t shifted = static_cast<std::time_t>(seconds + engine::Clock::utcOffsetSeconds());
+    std::tm calendar{};
+    gmtime_r(&shifted, &calendar);
+    return calendar;
+}
+
+bool absentOrNegative(std::optional<double> amount) {
+    return !amount || *amount < 0;
+}
+
+}  // namespace
+
+PlayerData& PlayerData::get() {
+    static PlayerData instance;
+    return instance;
+}
+
+void PlayerData::reload() {
+    PlayerData& data = get();
+    data.reset();
+    for (std::int64_t type : MoneyType::all()) {
+        data.MoneyBag[type] = 0;
+    }
+    data.init();
+}
+
+void PlayerData::init() {
+    try {
+        TLCfg = gamedata::counterConfig(gamedata::kCounterStamina);
+        JLCfg = gamedata::counterConfig(gamedata::kCounterEnergy);
+        ZTLCfg = gamedata::counterConfig(gamedata::kCounterWarToken);
+    } catch (const engine::ScriptError& error) {
+        engine::log::error("player state: the counter settings cannot be read: {}", error.what());
+    }
+}
+
+std::function<std::optional<MainPartnerInfo>()>& PlayerData::mainPartnerSource() {
+    static std::function<std::optional<MainPartnerInfo>()> source;
+    return source;
+}
+
+void PlayerData::parseMoney(const pkt::SC_PlayerMoney& msg) {
+    PlayerDataCache& cache = PlayerDataCache::get();
+    cache.unbind = getUnbind();
+    cache.bind = getBind();
+    cache.newUnbind = getNewUnBind();
+    // In the full list `change` is the whole balance.
+    for (const auto& entry : msg.list) {
+        MoneyBag[entry.mtype] = entry.change;
+    }
+    sendUpdate({TopBarField::BIND, TopBarField::liquan});
+}
+
+void PlayerData::parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
+    PlayerDataCache::get().AutoIncValue = AutoIncValue;
+    for (const auto& entry : msg.AutoIncList) {
+        const std::int64_t kind = entry.oritype;
+        // Raises for a kind outside the three; the entries after it are not applied.
+        const std::int64_t maximum = getAutoIncAtrMaxLimit(kind);
+        AutoIncRecord record = AutoIncValue.contains(kind) ? AutoIncValue[kind] : AutoIncRecord{};
+        record.curcount = entry.curcount;
+        record.recovertime = entry.recovertime;
+        if (record.curcount >= maximum) {
+            record.recoverutc = 0;
+        }
+        if (record.recoverutc == 0) {
+            record.recoverutc = entry.recoverutc;
+        }
+        AutoIncValue[kind] = record;
+    }
+    if (Game::get().enterMain) {
+        sendUpdate({TopBarField::TILI, TopBarField::JINGLI});
+    }
+    AutoRecoverMgr::get().trigger();
+}
+
+void PlayerData::parseVIP(const VipRecord& record) {
+    vip = record;
+}
+
+void PlayerData::onRecvVipData(const VipRecord& record) {
+    PlayerDataCache::get().vip = vip;
+    vip = record;
+    sendUpdate({TopBarField::VIP});
+}
+
+void PlayerData::parseBaseInfo() {
+    const auto& source = mainPartnerSource();
+    const std::optional<MainPartnerInfo> hero = source ? source() : std::nullopt;
+    if (!hero || (hero->level == level && hero->curexp == exp)) {
+        return;
+    }
+    PlayerDataCache& cache = PlayerDataCache::get();
+    cache.level = level;
+    cache.exp = exp;
+    level = hero->level;
+    exp = hero->curexp;
+    sendUpdate({TopBarField::LEVEL, TopBarField::EXP});
+}
+
+void PlayerData::onInitData(std::int64_t serverTime, std::int64_t deviceNow) {
+    ostime = serverTime;
+    diffTime = serverTime - deviceNow;
+}
+
+std::int64_t PlayerData::serverTime() const {
+    return engine::Clock::nowSeconds() + diffTime.value_or(0);
+}
+
+double PlayerData::getMoney(std::int64_t moneyType) const {
+    const auto found = MoneyBag.find(moneyType);
+    return found == MoneyBag.end() ? 0 : found->second;
+}
+
+std::optional<std::int64_t> PlayerData::staminaKind() const {
+    return TLCfg ? std::optional<std::int64_t>(TLCfg->oritype) : std::nullopt;
+}
+std::optional<std::int64_t> PlayerData::energyKind() const {
+    return JLCfg ? std::optional<std::int64_t>(JLCfg->oritype) : std::nullopt;
+}
+std::optional<std::int64_t> PlayerData::warTokenKind() const {
+    return ZTLCfg ? std::optional<std::int64_t>(ZTLCfg->oritype) : std::nullopt;
+}
+
+const gamedata::PartnerAutoIncRow* PlayerData::configOf(std::int64_t kind) const {
+    for (const gamedata::PartnerAutoIncRow* row : {TLCfg, JLCfg, ZTLCfg}) {
+        if (row != nullptr && row->oritype == kind) {
+            return row;
+        }
+    }
+    throw engine::ScriptError("type类型错误");
+}
+
+AutoIncRecord* PlayerData::getAutoIncInfo(std::int64_t kind) {
+    const auto found = AutoIncValue.find(kind);
+    return found == AutoIncValue.end() ? nullptr : &found->second;
+}
+
+const AutoIncRecord* PlayerData::getAutoIncInfo(std::int64_t kind) const {
+    return const_cast<PlayerData*>(this)->getAutoIncInfo(kind);
+}
+
+std::int64_t PlayerData::getTiLi() const {
+    const AutoIncRecord* record = staminaKind() ? getAutoIncInfo(*staminaKind()) : nullptr;
+    return record ? record->curcount : 0;
+}
+std::int64_t PlayerData::getJingLi() const {
+    const AutoIncRecord* record = energyKind() ? getAutoIncInfo(*energyKind()) : nullptr;
+    return record ? record->curcount : 0;
+}
+std::int64_t PlayerData::getZTL() const {
+    const AutoIncRecord* record = warTokenKind() ? getAutoIncInfo(*warTokenKind()) : nullptr;
+    return record ? record->curcount : 0;
+}
+
+std::int64_t PlayerData::getAutoIncAtrMaxLimit(std::int64_t kind) const {
+    return configOf(kind)->maxlimit;
+}
+
+std::int64_t PlayerData::getAutoIncAtrIntevalTime(std::int64_t kind) const {
+    return configOf(kind)->recoverinterval;
+}
+
+std::int64_t PlayerData::GetNextTime(std::int64_t kind) const {
+    const AutoIncRecord* record = getAutoIncInfo(kind);
+    if (record == nullptr) {
+        throw engine::ScriptError("GetNextTime: no counter of kind " + std::to_string(kind));
+    }
+    return std::max<std::int64_t>(0, record->recoverutc - serverTime());
+}
+
+std::int64_t PlayerData::getAutoIncValueTime(std::int64_t kind) const {
+    const std::int64_t maximum = getAutoIncAtrMaxLimit(kind);
+    const AutoIncRecord* record = getAutoIncInfo(kind);
+    if (record == nullptr || record->curcount >= maximum) {
+        return 0;
+    }
+    return (maximum - record->curcount - 1) * getAutoIncAtrIntevalTime(kind) + record->recovertime;
+}
+
+std::pair<bool, std::string> PlayerData::getAutoIncValueTimeStr(std::int64_t kind) const {
+    const std::int64_t maximum = getAutoIncAtrMaxLimit(kind);
+    const AutoIncRecord* record = getAutoIncInfo(kind);
+    if (record == nullptr || record->curcount >= maximum) {
+        return {true, gamedata::getConsStr(gamedata::kTextCounterFull)};
+    }
+    const std::int64_t now = serverTime();
+    const std::int64_t full =
+        now + (maximum - record->curcount - 1) * getAutoIncAtrIntevalTime(kind) + record->recovertime;
+    const std::tm fullDay = localCalendar(full);
+    const std::tm today = localCalendar(now);
+    const std::int64_t text =
+        fullDay.tm_mday == today.tm_mday ? gamedata::kTextFullToday : gamedata::kTextFullLater;
+    return {false, gamedata::getConsStr(text, {fullDay.tm_hour, fullDay.tm_min})};
+}
+
+std::optional<std::int64_t> PlayerData::getComNumber(std::int64_t dpos) const {
+    const auto found = comData.find(dpos);
+    if (found == comData.end() || !std::holds_alternative<std::int64_t>(found->second)) {
+        return std::nullopt;
+    }
+    return std::get<std::int64_t>(found->second);
+}
+
+std::optional<std::string> PlayerData::getComString(std::int64_t dpos) const {
+    const auto found = comData.find(dpos);
+    if (found == comData.end() || !std::holds_alternative<std::string>(found->second)) {
+        return std::nullopt;
+    }
+    return std::get<std::string>(found->second);
+}
+
+bool PlayerData::BindEnough(std::optional<double> amount) const {
+    if (absentOrNegative(amount)) {
+        return false;
+    }
+    if (getBind() < *amount) {
+        LoginWindows::open(eUI::UI_DropinfoAcquire, UIArgs::of(std::any{}, std::any{}, RewardType::bind));
+        return false;
+    }
+    return true;
+}
+
+bool PlayerData::UnbindEnough(std::optional<double> amount) const {
+    if (absentOrNegative(amount)) {
+        return false;
+    }
+    if (getUnbind() < *amount) {
+        LoginWindows::open(eUI::UI_ShopGoldNotEnough, UIArgs());
+        return false;
+    }
+    return true;
+}
+
+bool PlayerData::newUnbindEnough(std::optional<double> amount) const {
+    if (absentOrNegative(amount)) {
+        return false;
+    }
+    if (getNewUnBind() < *amount) {
+        LoginWindows::open(eUI::UI_ShopGoldNotEnough,
+                           UIArgs::of(std::string("英雄，当前钻石不足,是否前往充值？"), RewardType::liquan));
+        return false;
+    }
+    return true;
+}
+
+bool PlayerData::isGoodsEnough(std::int64_t rewardType, double amount, std::optional<bool> prompt) const {
+    double balance = 0;
+    if (rewardType == RewardType::unbind) {
+        balance = getUnbind();
+    } else if (rewardType == RewardType::bind) {
+        balance = getBind();
+    } else if (rewardType == RewardType::jh) {
+        balance = getJH();
+    } else if (rewardType == RewardType::sh) {
+        balance = getSH();
+    } else if (rewardType == RewardType::soulcrystal) {
+        balance = getHunJing();
+    } else if (rewardType == RewardType::xuefen) {
+        balance = getXueFen();
+    } else if (rewardType == RewardType::liquan) {
+        balance = getNewUnBind();
+    } else {
+        throw engine::ScriptError("不支持的奖励类型获取途径");
+    }
+    if (balance >= amount) {
+        return true;
+    }
+    if (prompt.value_or(true)) {
+        if (rewardType == RewardType::unbind) {
+            LoginWindows::open(eUI::UI_ShopGoldNotEnough, UIArgs());
+        } else {
+            LoginWindows::open(eUI::UI_DropinfoAcquire, UIArgs::of(std::any{}, std::any{}, rewardType));
+        }
+    }
+    return false;
+}
+
+PlayerDataCache& PlayerDataCache::get() {
+    static PlayerDataCache instance;
+    return instance;
+}
+
+std::int64_t PlayerDataCache::getTiLi() const {
+    const auto kind = PlayerData::get().staminaKind();
+    const auto found = kind ? AutoIncValue.find(*kind) : AutoIncValue.end();
+    return found == AutoIncValue.end() ? 0 : found->second.curcount;
+}
+
+std::int64_t PlayerDataCache::getJingLi() const {
+    const auto kind = PlayerData::get().energyKind();
+    const auto found = kind ? AutoIncValue.find(*kind) : AutoIncValue.end();
+    return found == AutoIncValue.end() ? 0 : found->second.curcount;
+}
+
+}  // namespace player_state

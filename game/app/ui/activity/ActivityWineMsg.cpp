@@ -1,0 +1,90 @@
+#include "app/ui/activity/ActivityWineMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t kTaken = 1;
+
+}  // namespace
+
+ActivityWineData& ActivityWineData::get() {
+    static ActivityWineData data;
+    return data;
+}
+
+void ActivityWineData::setRecords(const pkt::S2C_GetCBPData& msg) {
+    records_ = msg.Record;
+    received_ = true;
+}
+
+std::uint32_t ActivityWineData::getState(std::uint32_t mealId) const {
+    const auto found = std::find_if(records_.begin(), records_.end(), [&](const pkt::CBPRecordItem& record) {
+        return record.DefineID == mealId;
+    });
+    return found == records_.end() ? kTaken : found->GetState;
+}
+
+bool ActivityWineData::isTaken(std::uint32_t mealId) const {
+    return getState(mealId) != 0;
+}
+
+void ActivityWineData::setTaken(std::uint32_t mealId) {
+    const auto found = std::find_if(records_.begin(), records_.end(), [&](const pkt::CBPRecordItem& record) {
+        return record.DefineID == mealId;
+    });
+    if (found != records_.end()) {
+        found->GetState = kTaken;
+        return;
+    }
+    pkt::CBPRecordItem record;
+    record.DefineID = mealId;
+    record.GetState = kTaken;
+    records_.push_back(record);
+}
+
+namespace ActivityWineMsg {
+namespace {
+
+void RecvS2C_getWineInfo(const pkt::S2C_GetCBPData& msg) {
+    ActivityWineData::get().setRecords(msg);
+}
+
+// A refused take changes nothing.
+void RecvS2C_getWineReward(const pkt::S2C_GetCBPReward& msg) {
+    if (msg.Ret == 0) {
+        ActivityWineData::get().setTaken(msg.DefineID);
+    }
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/activity/ActivityWineMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void getWineInfo() {
+    SendGamePacket(packetId(PktType::C2S_GetCBPData), pkt::C2S_GetCBPData{},
+                   packetId(PktType::S2C_GetCBPData));
+}
+
+void sendWineReward(std::uint32_t mealId) {
+    pkt::C2S_GetCBPReward msg;
+    msg.DefineID = mealId;
+    SendGamePacket(packetId(PktType::C2S_GetCBPReward), msg, packetId(PktType::S2C_GetCBPReward));
+}
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::S2C_GetCBPData>(packetId(PktType::S2C_GetCBPData), RecvS2C_getWineInfo);
+    RegistScriptPacket<pkt::S2C_GetCBPReward>(packetId(PktType::S2C_GetCBPReward), RecvS2C_getWineReward);
+    MainSceneExit::keepForReconnect("ActivityWineData", [] { ActivityWineData::get().reset(); });
+}
+
+}  // namespace ActivityWineMsg

@@ -1,0 +1,107 @@
+#include "app/ui/arena/ArenaMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/Openers.h"
+#include "app/network/NetInit.h"
+#include "app/public/ArenaPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+namespace ArenaMsg {
+namespace {
+
+ArenaDataPool& pool() {
+    return ArenaDataPool::get();
+}
+
+void RecvS2C_ArenaPlayerList(const pkt::S2C_ArenaPlayerList& msg) {
+    pool().updateObjectList(msg, PlayerData::get().guid);
+    EventManager::sendEvent(EVT::ARENA_UPDATELIST);
+}
+
+void RecvS2C_ArenaEnterBattle(const pkt::S2C_ArenaEnterBattle& msg) {
+    if (msg.CleanUp) {
+        EventManager::sendEvent(EVT::ARENA_RESULTFIGHT, msg);
+        return;
+    }
+    // A played challenge: the battle report follows and its result window reads this.
+    pool().saveBattleResult(msg);
+}
+
+// The rank gap to the chosen opponent grew too large: a fresh list replaces the stale one.
+void RecvS2C_ArenaBattleInValid(const pkt::S2C_ArenaBattleInValid&) {
+    GlobalFun::closeWAITINGLAYER();
+    sendGetArenaListEvent();
+    GlobalFun::showErroTips("排名差距太大了, 将刷新列表");
+}
+
+void RecvSC_LookDownService_Open(const pkt::SC_LookDownService_Open& msg) {
+    pool().setIsOpen(msg.openFlag);
+    EventManager::sendEvent(EVT::LOOKDOWNSERVICE_STATE);
+}
+
+void onNewDay(const EventArgs&) {
+    sendLookDownServiceOpen();
+    EventManager::sendEvent(EVT::LOOKDOWNSERVICE_END);
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::S2C_ArenaPlayerList>(packetId(PktType::S2C_ArenaPlayerList),
+                                                 RecvS2C_ArenaPlayerList);
+    RegistScriptPacket<pkt::S2C_ArenaEnterBattle>(packetId(PktType::S2C_ArenaEnterBattle),
+                                                  RecvS2C_ArenaEnterBattle);
+    RegistScriptPacket<pkt::S2C_ArenaHighestRankReward>(
+        packetId(PktType::S2C_ArenaHighestRankReward),
+        [](const pkt::S2C_ArenaHighestRankReward& msg) { pool().saveCueInfo(msg); });
+    RegistScriptPacket<pkt::S2C_ArenaBattleInValid>(packetId(PktType::S2C_ArenaBattleInValid),
+                                                    RecvS2C_ArenaBattleInValid);
+    RegistScriptPacket<pkt::S2C_ArenaRank>(
+        packetId(PktType::S2C_ArenaRank),
+        [](const pkt::S2C_ArenaRank& msg) { pool().setMyCount(msg.CurRank); });
+    RegistScriptPacket<pkt::SC_LookDownService_Open>(packetId(PktType::SC_LookDownService_Open),
+                                                     RecvSC_LookDownService_Open);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/arena/ArenaMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void sendGetArenaListEvent() {
+    SendGamePacket(packetId(PktType::C2S_ArenaPlayerList), pkt::C2S_ArenaPlayerList{},
+                   packetId(PktType::S2C_ArenaPlayerList));
+}
+
+void sendGetArenaRankEvent() {
+    SendGamePacket(packetId(PktType::C2S_ArenaRank), pkt::C2S_ArenaRank{}, packetId(PktType::S2C_ArenaRank));
+}
+
+void sendArenaBattleEvent(const std::string& targetId, bool robot, bool sweep) {
+    pkt::C2S_ArenaEnterBattle msg;
+    msg.TargetID = targetId;
+    msg.Robot = robot;
+    msg.CleanUp = sweep;
+    SendGamePacket(packetId(PktType::C2S_ArenaEnterBattle), msg, packetId(PktType::S2C_ArenaEnterBattle));
+}
+
+void sendLookDownServiceOpen() {
+    SendGamePacket(packetId(PktType::CS_LookDownService_Open), pkt::CS_LookDownService_Open{},
+                   packetId(PktType::SC_LookDownService_Open));
+}
+
+void onModuleLoad() {
+    registHandlers();
+    // One handler for the run, so a second load does not listen twice.
+    static const EventHandler newDay(onNewDay);
+    EventManager::registEvent(EVT::TIME_TO_NEW_DAY, newDay);
+    MainSceneExit::keepForReconnect("ArenaDataPool", [] { ArenaDataPool::get().reset(); });
+}
+
+}  // namespace ArenaMsg

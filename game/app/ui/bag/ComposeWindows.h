@@ -1,0 +1,79 @@
+#pragma once
+
+// The item compose windows: the recipe list `ItemsComposeMain` (`UI_ITEMS_COMPOSEMAIN`, optional page) with
+// one tab per `commoditycomposepage` row, and the count dialog `ItemsCompose` (`UI_ITEMS_COMPOSE`, recipe id
+// and mode: 0 a `commoditycompose` recipe, 1 a `nightfairmix` row, which costs nothing).
+
+#include "app/public/bagsystem/BagTables.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/common/UITableViewEx.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableViewExDelegate {
+  public:
+    static constexpr const char* kLayout = "items_compose.csb";
+    static constexpr float kTabSpacing = 135;
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    void onFuncEvent(int index) override;
+    int page() const { return page_; }
+    const std::vector<const bag::CommodityComposeRow*>& recipes() const { return recipes_; }
+    // The compose button of a recipe cell.
+    void composeRecipe(std::size_t index);
+
+    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
+    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+
+  private:
+    void rebuild();
+    void fillCell(engine::Node& cell, const bag::CommodityComposeRow& recipe) const;
+
+    int page_ = 1;
+    std::vector<const bag::CommodityComposeRow*> recipes_;
+    std::shared_ptr<CheckPageUI> tabs_;
+    engine::Node::Ptr cellTemplate_;
+    std::unique_ptr<UITableViewEx> table_;
+};
+
+class ItemsCompose : public GameUI {
+  public:
+    static constexpr const char* kLayout = "quickuse_type_1.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t count() const { return count_; }
+    std::int64_t maxCount() const { return maxCount_; }
+    void plusOne();
+    void max();
+    void minus(std::int64_t step);
+    void ok();
+
+  private:
+    std::int64_t held(std::int64_t showType, std::int64_t defineid) const;
+    std::int64_t currency() const;
+    std::int64_t unitCost() const;
+    void currencyShort() const;
+    void redraw();
+    void closeAnimated();
+
+    std::int64_t recipeId_ = 0;
+    int mode_ = 0;
+    const bag::CommodityComposeRow* recipe_ = nullptr;
+    std::int64_t maxCount_ = 0;
+    std::int64_t count_ = 1;
+    engine::Node* panel_ = nullptr;
+    engine::ui::Text* countLabel_ = nullptr;
+    engine::ui::Text* costLabel_ = nullptr;
+};

@@ -1,0 +1,82 @@
+// The bag folder's module (`app/ui/bag/Init`): registers the inventory messages, connects the item model to
+// the window layer and the player state, and joins the main-scene exit. The item model's own modules
+// (itemloader, item and the kind modules, the formation runtime) register here too: loading them only builds
+// their indexes.
+
+#include "app/ModuleRegistry.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemExp.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/eUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+namespace {
+
+constexpr const char* kOwner = "app/ui/bag/Init";
+
+void installWindowHooks() {
+    BagServices::Hooks& hooks = BagServices::get();
+    hooks.showUI = [](int windowId, const EventArgs& args) {
+        if (GameScene* scene = GameScene::current()) {
+            scene->showUIWithArgs(static_cast<eUI>(windowId), args);
+        }
+    };
+    hooks.closeUI = [](int windowId) {
+        if (GameScene* scene = GameScene::current()) {
+            scene->closeUI(static_cast<eUI>(windowId));
+        }
+    };
+    hooks.isUiVisible = [](int windowId) { return GlobalFun::isUiVisible(static_cast<eUI>(windowId)); };
+    hooks.closePopView = [] { GlobalFun::closePopView(); };
+    hooks.showTips = [](const std::string& text) { GlobalFun::showErroTips(text); };
+}
+
+void installPlayerHooks() {
+    BagServices::Hooks& hooks = BagServices::get();
+    hooks.playerLevel = [] { return PlayerData::get().getLevel(); };
+    hooks.vipLevel = [] { return PlayerData::get().getVipLevel(); };
+    hooks.stamina = [] { return PlayerData::get().getTiLi(); };
+    hooks.energy = [] { return PlayerData::get().getJingLi(); };
+    hooks.serverTime = [] { return PlayerData::get().serverTime(); };
+    hooks.setCachedPower = [](double power) { PlayerDataCache::get().power = power; };
+    hooks.parseBaseInfo = [] { PlayerData::get().parseBaseInfo(); };
+    hooks.setPlayerLevelExp = [](std::int64_t level, std::int64_t exp) {
+        PlayerData& player = PlayerData::get();
+        PlayerDataCache::get().level = player.level;
+        PlayerDataCache::get().exp = player.exp;
+        player.level = level;
+        player.exp = static_cast<double>(exp);
+    };
+}
+
+void load() {
+    InventoryMsg::registerHandlers();
+    InventoryData::get().initData();
+    installWindowHooks();
+    installPlayerHooks();
+    MainSceneExit::join(MainSceneExit::Step::Inventory, kOwner, [] { InventoryData::get().initData(); });
+    // The lineup, its hidden weapons and outfits stay for a reconnect of the same account only.
+    MainSceneExit::keepForReconnect("FormationRuntimeMgr", [] { FormationRuntimeMgr::get().reset(); });
+}
+
+[[maybe_unused]] const bool kInstalled = [] {
+    for (const char* path :
+         {"app/public/bagsystem/itemloader", "app/public/bagsystem/item", "app/public/bagsystem/partner_item",
+          "app/public/bagsystem/equip_item", "app/public/bagsystem/fabao_item", "app/public/bagsystem/Bag",
+          "app/public/bagsystem/BagMgr"}) {
+        ModuleRegistry::add(path, nullptr);
+    }
+    ModuleRegistry::add("app/public/bagsystem/itemloader", [] { itemloader::reset(); });
+    ModuleRegistry::add("app/public/bagsystem/item", [] { itemmodel::reset(); });
+    ModuleRegistry::add("app/public/bagsystem/FormationRumtime", [] { FormationRuntimeMgr::get().reset(); });
+    ModuleRegistry::add(kOwner, load);
+    return true;
+}();
+
+}  // namespace

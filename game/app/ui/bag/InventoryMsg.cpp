@@ -1,0 +1,455 @@
+#include "app/ui/bag/InventoryMsg.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/FieldParsers.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/bag/ItemUse.h"
+#include "app/ui/eUI.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+
+using gamedata::loader;
+
+constexpr int kTopBarLevel = 1;
+constexpr int kTopBarExp = 2;
+constexpr std::int64_t kPromotionLevel = 30;
+
+int id(PktType type) {
+    return packetId(type);
+}
+
+template <class S>
+void regist(PktType type, void (*handler)(const S&)) {
+    ScriptPacketManager::RegistScriptPacket<S>(id(type), handler);
+}
+
+template <class S>
+void send(PktType type, const S& message, std::optional<PktType> awaited = std::nullopt) {
+    SendGamePacket(id(type), message, awaited ? id(*awaited) : 0);
+}
+
+void recycleRedPoint() {
+    BagServices::get().recycleRedPoint();
+}
+
+void onInventoryList(const pkt::SC_InventoryList& msg) {
+    InventoryData::get().onRecvDataList(msg.operate, msg.items);
+}
+
+void onPartnerList(const pkt::SC_InventoryPartnerList& msg) {
+    InventoryData::get().onRecvPartnerList(msg.operate, msg.items);
+    recycleRedPoint();
+}
+
+void onEquipmentList(const pkt::SC_InventoryEquipmentList& msg) {
+    InventoryData::get().onRecvEquipmentList(msg.operate, msg.items);
+}
+
+void onFabaoList(const pkt::SC_InventoryFabaoList& msg) {
+    InventoryData::get().onRecvFabaoList(msg.operate, msg.items);
+}
+
+void onWingList(const pkt::SC_InventoryWingList& msg) {
+    InventoryData::get().onRecvWingList(msg.operate, msg.items);
+}
+
+void onRecvSoulwpList(const pkt::SC_InventorySoulWpList& msg) {
+    InventoryData::get().onRecvSoulwpList(msg.operate, msg.items);
+    recycleRedPoint();
+}
+
+void onSoultoolList(const pkt::SC_InventorySoulToolList& msg) {
+    InventoryData::get().onRecvSoultoolList(msg.operate, msg.items);
+}
+
+void onItemDel(const pkt::SC_InvertoryItemDel& msg) {
+    InventoryData::get().onRecvItemDel(msg.bagtype, msg.itemuuid);
+    recycleRedPoint();
+}
+
+void RecvSC_PartnerUpgrade(const pkt::SC_PartnerUpgrade& msg) {
+    const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(msg.uuid);
+    if (!hero) {
+        return;
+    }
+    const bool levelChanged = hero->data.level != msg.level;
+    hero->data.level = static_cast<std::uint8_t>(msg.level);
+    hero->data.curexp = msg.exp;
+    EventManager::sendEvent(EVT::RECV_UPGRADEOK, hero);
+    BagServices::Hooks& services = BagServices::get();
+    const bag::HeroPtr mainHero =
+        InventoryData::get().GetHeroDataWithUUID(services.lineupUuid(1, FormationPosType::partner));
+    if (mainHero && mainHero->data.defineid == hero->data.defineid) {
+        services.setPlayerLevelExp(msg.level, msg.exp);
+        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{kTopBarLevel, kTopBarExp});
+        if (levelChanged) {
+            services.isFormationShowRedPoint();
+            services.wanFaRedPoint();
+        }
+        if (msg.level == kPromotionLevel) {
+            services.promotionReached();
+        }
+    }
+    for (int p = 1; p <= kLineupPositions; ++p) {
+        if (services.lineupUuid(p, FormationPosType::partner) == msg.uuid) {
+            FormationRuntimeMgr::get().syncitem(p, FormationPosType::partner, hero);
+            break;
+        }
+    }
+    services.reportUpgrade(msg.level);
+}
+
+void RecvSC_PartnerTupo(const pkt::SC_PartnerTupo& msg) {
+    const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(msg.uuid);
+    if (!hero) {
+        return;
+    }
+    hero->data.tplevel = static_cast<std::uint8_t>(msg.level);
+    EventManager::sendEvent(EVT::RECV_TUPOOK, hero);
+}
+
+void RecvSC_PartnerPeiyangRandom(const pkt::SC_PartnerPeiyangRandom& msg) {
+    EventManager::sendEvent(EVT::RECV_PEIYANGOK, InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg);
+}
+
+void RecvSC_PartnerTianming(const pkt::SC_PartnerTianming& msg) {
+    EventManager::sendEvent(EVT::RECV_TIANMINGRESULT, InventoryData::get().GetHeroDataWithUUID(msg.uuid),
+                            msg);
+}
+
+void RecvSC_PartnerPeiyangMakesure(const pkt::SC_PartnerPeiyangMakesure& msg) {
+    EventManager::sendEvent(EVT::RECV_PEIYANGCONFIRM, InventoryData::get().GetHeroDataWithUUID(msg.uuid));
+}
+
+void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
+    const auto* fragments = gamedata::GetSpCompose(msg.defineid);
+    if (fragments == nullptr || fragments->empty()) {
+        return;
+    }
+    const auto* first = loader().row<gamedata::CommodityRow>(fragments->front());
+    const std::string kind = first != nullptr ? first->pos : std::string();
+    std::optional<int> rewardType;
+    std::optional<std::int64_t> target;
+    if (kind == "partnersp") {
+        BagServices::showUI(static_cast<int>(eUI::UI_ZhaoJiangResult));
+        EventManager::sendEvent(EVT::RECV_ZHAOJIANGRESULT, static_cast<std::int64_t>(msg.defineid), 1);
+    } else if (kind == "fabaosp" || kind == "equipmentsp" || kind == "soulwpsp") {
+        rewardType = kind == "fabaosp"       ? RewardType::fabao
+                     : kind == "equipmentsp" ? RewardType::equip
+                                             : RewardType::soulwp;
+        if (const auto* row =
+                loader().requireRow<gamedata::EquipmentBaseRow>(msg.defineid, "fragment compose")) {
+            target = row->defineid;
+        }
+    } else if (kind == "wingsp") {
+        rewardType = RewardType::wing;
+        if (const auto* row = loader().requireRow<bag::WingsRow>(msg.defineid, "fragment compose")) {
+            target = row->defineid;
+        }
+    }
+    EventManager::sendEvent(EVT::COMPOSE_SUCCESS);
+    if (rewardType && target) {
+        const std::vector<RewardEntry> rewards = {
+            CommonAwardTips::make(*rewardType, static_cast<int>(*target), msg.count)};
+        BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards);
+        std::string typeId;
+        if (const auto* row = loader().row<gamedata::EquipmentBaseRow>(*target);
+            row != nullptr && kind != "wingsp") {
+            typeId = row->typeId;
+        } else if (const auto* wing = loader().row<bag::WingsRow>(*target); wing != nullptr) {
+            typeId = wing->typeId;
+        }
+        EventManager::sendEvent(EVT::UPDATE_FRAGECOMPOSE, static_cast<std::int64_t>(msg.defineid), typeId);
+    } else if (kind == "partnersp") {
+        const auto* hero = loader().row<gamedata::PartnerBaseRow>(msg.defineid);
+        EventManager::sendEvent(EVT::UPDATE_FRAGECOMPOSE, static_cast<std::int64_t>(msg.defineid),
+                                hero != nullptr ? std::string("partner") : std::string());
+    }
+}
+
+void RecvSC_EquipQianghuaRet(const pkt::SC_EquipQianghuaRet& msg) {
+    EventManager::sendEvent(EVT::EQUIPMENTDEV_QH_SUC, msg);
+}
+
+void RecvSc_FabaoHuaHunRet(const pkt::SC_FabaoHuaHunRet& msg) {
+    EventManager::sendEvent(EVT::EQUIP_HUAHUN, msg.uuid);
+}
+
+void RecvSC_EquipUpStarRet(const pkt::SC_EquipUpStarRet& msg) {
+    EventManager::sendEvent(EVT::EQUIP_UPSATRT_RET, msg);
+}
+
+void RecvSc_ItemDJCompose(const pkt::SC_CommodityCompose& msg) {
+    EventManager::sendEvent(EVT::ITEMS_COMPOSE, msg);
+}
+
+void RecSc_EquipJewelImprove(const pkt::S2C_EquipJewelImprove& msg) {
+    EventManager::sendEvent(EVT::EQUIPJEWEL_IMPROVE, msg);
+}
+
+void RecSc_PartnerFengShen(const pkt::SC_PartnerFengShen& msg) {
+    EventManager::sendEvent(EVT::KNIGHT_FENGSHEN_SUCCESS, msg);
+}
+
+void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
+    switch (msg.errorcode) {
+        case 0: {
+            BagServices::get().closeUI(static_cast<int>(eUI::UI_WJJingShengReset));
+            std::vector<RewardEntry> rewards;
+            for (const pkt::OneInvReward& item : msg.itemlist) {
+                rewards.push_back(CommonAwardTips::make(static_cast<int>(item.type),
+                                                        static_cast<int>(item.defineid), item.count));
+            }
+            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards);
+            EventManager::sendEvent(EVT::KNIGHT_FENGSHEN_SUCCESS_CZ);
+            break;
+        }
+        case 1:
+            BagServices::showTips("有魂灵养成不可重置");
+            break;
+        case 2:
+            BagServices::showTips("钻石不足 ");
+            break;
+        case 3:
+            BagServices::showTips("英雄品质错误");
+            break;
+        case 4:
+        case 5:
+            BagServices::showTips("配置错误");
+            break;
+        default:
+            break;
+    }
+}
+
+void SC_WingGemComound_Func(const pkt::SC_WingGemCompound& msg) {
+    EventManager::sendEvent(EVT::WINGBAOSHI_COMPOOSE_OK, msg);
+    EventManager::sendEvent(EVT::WINGINLAY_OK);
+}
+
+void RecvSC_SoulToolQiangHuaRet(const pkt::SC_SoulToolQiangHua& msg) {
+    EventManager::sendEvent(EVT::HQ_SOULTOOL_QIANGHUA_SUC, msg);
+}
+
+// The sell reply: every sale worth more than one coin removes what was sold. A sale worth 0 or 1 is the
+// server's refusal and changes nothing.
+void Recv_SC_SoldItems(const pkt::SC_SoldItems& msg) {
+    if (msg.ret <= 1) {
+        return;
+    }
+    BagServices::showTips(msg.soldtype == ItemShowType::soulwpsp ? "获得银币" + std::to_string(msg.ret)
+                                                                 : "出售成功");
+    InventoryData::get().onRecvItemDelBatch(msg.soldtype, msg.soldlist);
+    recycleRedPoint();
+    EventManager::sendEvent(EVT::UPDATE_SELECTCOLOR);
+    EventManager::sendEvent(EVT::EQUIP_SELL_RESULT, static_cast<std::int64_t>(msg.soldtype));
+}
+
+void Recv_SC_JxItemDeposeRet(const pkt::SC_JxItemDeposeRet& msg) {
+    bag::StackPtr record = InventoryData::get().GetStack(ItemShowType::jxcom, msg.defineid);
+    if (!record) {
+        record = std::make_shared<bag::StackRecord>(bag::StackRecord{
+            pkt::InventoryItem{msg.defineid, 0, 0}, loader().row<gamedata::CommodityRow>(msg.defineid)});
+    }
+    EventManager::sendEvent(EVT::USE_ITEM_CHANGED, record, std::int64_t{ItemShowType::jxcom});
+    EventManager::sendEvent(EVT::JUEXING_FENJIE_RESULT, msg);
+}
+
+}  // namespace
+
+namespace InventoryMsg {
+
+void registerHandlers() {
+    regist(PktType::S2C_InventoryList, onInventoryList);
+    regist(PktType::S2C_InventoryPartnerList, onPartnerList);
+    regist(PktType::S2C_InventoryEquipmentList, onEquipmentList);
+    regist(PktType::S2C_InventoryFabaoList, onFabaoList);
+    regist(PktType::S2C_InventoryWingList, onWingList);
+    regist(PktType::SC_InventorySoulWpList, onRecvSoulwpList);
+    regist(PktType::SC_InventorySoulToolList, onSoultoolList);
+    regist(PktType::SC_InvertoryItemDel, onItemDel);
+    regist(PktType::S2C_PartnerUpgrade, RecvSC_PartnerUpgrade);
+    regist(PktType::S2C_PartnerTupo, RecvSC_PartnerTupo);
+    regist(PktType::SC_PartnerPeiyangRandom, RecvSC_PartnerPeiyangRandom);
+    regist(PktType::SC_PartnerTianming, RecvSC_PartnerTianming);
+    regist(PktType::SC_PartnerPeiyangMakesure, RecvSC_PartnerPeiyangMakesure);
+    regist(PktType::SC_InventoryItemSPCompose, RecvSC_InventoryItemSPCompose);
+    regist(PktType::S2C_InventoryUseItemRet, ItemUse::RecvSC_InventoryUseItemRet);
+    regist(PktType::SC_EquipQianghuaRet, RecvSC_EquipQianghuaRet);
+    regist(PktType::SC_FabaoHuaHunRet, RecvSc_FabaoHuaHunRet);
+    regist(PktType::SC_EquipUpStarRet, RecvSC_EquipUpStarRet);
+    regist(PktType::SC_CommodityCompose, RecvSc_ItemDJCompose);
+    regist(PktType::S2C_EquipJewelImprove, RecSc_EquipJewelImprove);
+    regist(PktType::SC_PartnerFengShen, RecSc_PartnerFengShen);
+    regist(PktType::SC_FengShenInit, RecSc_PartnerFengShenCZ);
+    regist(PktType::SC_WingGemCompound, SC_WingGemComound_Func);
+    regist(PktType::SC_SoulToolQiangHua, RecvSC_SoulToolQiangHuaRet);
+    regist(PktType::SC_SoldItems, Recv_SC_SoldItems);
+    regist(PktType::SC_JxItemDeposeRet, Recv_SC_JxItemDeposeRet);
+}
+
+}  // namespace InventoryMsg
+
+void sendC2S_InventoryUseItem(std::int64_t defineid, std::int64_t selectpos, std::int64_t usecount,
+                              bool batch) {
+    pkt::CS_InventoryUseItem msg;
+    msg.defineid = static_cast<std::uint32_t>(defineid);
+    msg.selectpos = static_cast<std::uint32_t>(selectpos);
+    msg.usecount = static_cast<std::uint32_t>(usecount);
+    msg.useflag = batch ? 1 : 0;
+    send(PktType::C2S_InventoryUseItem, msg, PktType::S2C_InventoryUseItemRet);
+}
+
+void sendMsg_EquipQianghua(const std::string& uuid, std::int64_t times) {
+    pkt::CS_EquipQianghua msg;
+    msg.uuid = uuid;
+    msg.times = static_cast<std::uint32_t>(times);
+    send(PktType::C2S_EquipQianghua, msg, PktType::SC_EquipQianghuaRet);
+}
+
+void sendMsg_EquipJinglian(const std::string& uuid, const std::vector<std::int64_t>& stones) {
+    pkt::CS_EquipJinglian msg;
+    msg.uuid = uuid;
+    const auto stone = [&](std::size_t i) {
+        return static_cast<std::uint16_t>(i < stones.size() ? stones[i] : 0);
+    };
+    msg.jls1 = stone(0);
+    msg.jls2 = stone(1);
+    msg.jls3 = stone(2);
+    msg.jls4 = stone(3);
+    send(PktType::C2S_EquipJinglian, msg, PktType::S2C_InventoryEquipmentList);
+}
+
+void sendMsg_EquipShengXing(const std::string& uuid, std::int64_t payType) {
+    pkt::CS_EquipUpStar msg;
+    msg.uuid = uuid;
+    msg.usetype = static_cast<std::uint8_t>(payType);
+    send(PktType::CS_EquipUpStar, msg, PktType::SC_EquipUpStarRet);
+}
+
+void sendMsg_EquipJewelImprove(const std::string& uuid, std::int64_t times) {
+    pkt::C2S_EquipJewelImprove msg;
+    msg.uuid = uuid;
+    msg.times = static_cast<std::uint32_t>(times);
+    send(PktType::C2S_EquipJewelImprove, msg, PktType::S2C_EquipJewelImprove);
+}
+
+void sendMsg_EquipDuanJin(const std::string& uuid) {
+    send(PktType::CS_EquipDuanJin, pkt::CS_EquipDuanJin{uuid}, PktType::S2C_InventoryEquipmentList);
+}
+
+void sendMsg_FabaoQianghua(const std::string& uuid, const std::vector<std::string>& materials) {
+    send(PktType::C2S_FabaoQianghua, pkt::CS_FabaoQianghua{uuid, materials}, PktType::S2C_InventoryFabaoList);
+}
+
+void sendMsg_FabaoJinglian(const std::string& uuid) {
+    send(PktType::C2S_FabaoJinglian, pkt::CS_FabaoJinglian{uuid}, PktType::S2C_InventoryFabaoList);
+}
+
+void sendMsg_FabaoFuling(const std::string& uuid) {
+    send(PktType::CS_FabaoFuLing, pkt::CS_FabaoFuLing{uuid}, PktType::S2C_InventoryFabaoList);
+}
+
+void sendMsg_FabaoDuanCai(const std::string& uuid) {
+    send(PktType::CS_FaBaoDuanCai, pkt::CS_FaBaoDuanCai{uuid}, PktType::S2C_InventoryFabaoList);
+}
+
+void sendMsg_FabaoHuaHun(const std::string& uuid) {
+    send(PktType::CS_FabaoHuaHun, pkt::CS_FabaoHuaHun{uuid}, PktType::SC_FabaoHuaHunRet);
+}
+
+void sendMsg_PartnerUpgrade(const std::string& uuid, const std::vector<std::string>& materials) {
+    send(PktType::C2S_PartnerUpgrade, pkt::CS_PartnerUpgrade{uuid, materials}, PktType::S2C_PartnerUpgrade);
+}
+
+void sendMsg_PartnerTupo(const std::string& uuid) {
+    send(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{uuid}, PktType::S2C_PartnerTupo);
+}
+
+void sendMsg_PartnerAddJXItem(const std::string& uuid, std::int64_t place) {
+    send(PktType::C2S_PartnerAddJXItem, pkt::CS_PartnerAddJXItem{uuid, static_cast<std::uint32_t>(place)});
+}
+
+void sendMsg_PartnerJuexing(const std::string& uuid) {
+    send(PktType::C2S_PartnerJuexing, pkt::CS_PartnerJuexing{uuid});
+}
+
+void sendMsg_PartnerFengShen(const std::string& uuid) {
+    send(PktType::CS_PartnerFengShen, pkt::CS_PartnerFengShen{uuid}, PktType::SC_PartnerFengShen);
+}
+
+void sendMsg_PartnerFengShenCZ(const std::string& uuid) {
+    send(PktType::CS_FengShenInit, pkt::CS_FengShenInit{uuid}, PktType::SC_FengShenInit);
+}
+
+void sendMsg_PartnerPeiyangRandom(const std::string& uuid, std::int64_t pytype, std::int64_t pytimes) {
+    send(PktType::C2S_PartnerPeiyangRandom,
+         pkt::CS_PartnerPeiyangRandom{uuid, static_cast<std::uint8_t>(pytype),
+                                      static_cast<std::uint32_t>(pytimes)},
+         PktType::SC_PartnerPeiyangRandom);
+}
+
+void sendMsg_PartnerPeiyangMakesure(const std::string& uuid) {
+    send(PktType::C2S_PartnerPeiyangMakesure, pkt::CS_PartnerPeiyangMakesure{uuid},
+         PktType::SC_PartnerPeiyangMakesure);
+}
+
+void sendMsg_PartnerTianming(const std::string& uuid, const std::string& count) {
+    send(PktType::C2S_PartnerTianming, pkt::CS_PartnerTianming{uuid, count}, PktType::SC_PartnerTianming);
+}
+
+void sendMsg_ItemSPCompose(std::int64_t target, std::int64_t count) {
+    send(PktType::CS_InventoryItemSPCompose,
+         pkt::CS_InventoryItemSPCompose{static_cast<std::uint32_t>(target), static_cast<std::uint8_t>(count)},
+         PktType::SC_InventoryItemSPCompose);
+}
+
+void sendMsg_ItemDJCompose(std::int64_t recipe, std::int64_t count) {
+    send(PktType::CS_CommodityCompose,
+         pkt::CS_CommodityCompose{static_cast<std::uint16_t>(recipe), static_cast<std::uint8_t>(count)},
+         PktType::SC_CommodityCompose);
+}
+
+void reqWingGemComound(const std::vector<WingGemEntry>& entries) {
+    pkt::CS_WingGemCompound msg;
+    for (const WingGemEntry& entry : entries) {
+        msg.info.push_back(
+            {static_cast<std::uint32_t>(entry.defineid), static_cast<std::uint32_t>(entry.count)});
+    }
+    send(PktType::CS_WingGemCompound, msg, PktType::SC_WingGemCompound);
+}
+
+void reqWingGemBatchCOmound(const WingGemEntry& entry) {
+    pkt::CS_WingGemCompoundMore msg;
+    msg.info.push_back({static_cast<std::uint32_t>(entry.defineid), static_cast<std::uint32_t>(entry.count)});
+    send(PktType::CS_WingGemCompoundMore, msg, PktType::SC_WingGemCompound);
+}
+
+void sendMsg_SouToolQianghua(const std::string& uuid, const std::vector<std::string>& materials) {
+    send(PktType::CS_SoulToolQiangHua, pkt::CS_SoulToolQiangHua{uuid, materials});
+}
+
+void sendCS_SoldItems(std::int64_t soldType, const std::vector<SoldEntry>& entries) {
+    pkt::CS_SoldItems msg;
+    msg.soldtype = static_cast<std::uint8_t>(soldType);
+    for (const SoldEntry& entry : entries) {
+        msg.soldlist.push_back({entry.id, static_cast<std::uint32_t>(entry.num)});
+    }
+    send(PktType::CS_SoldItems, msg, PktType::SC_SoldItems);
+}
+
+void SendCS_JxItemDepose(std::int64_t defineid, std::int64_t count) {
+    send(PktType::CS_JxItemDepose,
+         pkt::CS_JxItemDepose{static_cast<std::uint32_t>(defineid), static_cast<std::uint32_t>(count)},
+         PktType::SC_JxItemDeposeRet);
+}

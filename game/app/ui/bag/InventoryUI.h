@@ -1,0 +1,66 @@
+#pragma once
+
+// The bag of stackable items `InventoryUI` (`UI_INVENTORY`): three tabs (items with costumes, awakening
+// items, wing gems), each a list with one cell per item held and the actions that fit the tab.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/common/UITableViewEx.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A tab descriptor the openers pass: {"tab1", nomalcom}, {"tab2", jxcom}; the window adds {"tab3", wingbaoshi}.
+struct BagTab {
+    std::string name;
+    std::int64_t itemtype = 0;
+};
+
+class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
+  public:
+    static constexpr const char* kLayout = "bag_Baglayer.csb";
+    static constexpr int kPages = 3;
+
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    void onFuncEvent(int index) override;
+    std::optional<std::vector<bool>> onStatusEvent() override;
+
+    int page() const { return page_; }
+    const std::vector<bag::StackPtr>& list() const { return list_; }
+    // The guide's hook: the single-action button of the cell at the index (1-based).
+    engine::ui::Widget* getObjectBtn(int index) const;
+    // The cell buttons: middle (single), right, batch.
+    void pressMiddle(std::size_t index);
+    void pressRight(std::size_t index);
+    void pressBatch(std::size_t index);
+
+    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
+    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+
+  private:
+    void selectPage(int page);
+    void setList(std::vector<bag::StackPtr> list);
+    void emptyCheck() const;
+    void useItem(const bag::StackRecord& item, bool batch);
+    void activateBadge(const bag::StackRecord& item);
+    void onItemChanged(const EventArgs& args);
+    void fillCell(engine::Node& cell, std::size_t index);
+
+    int page_ = 1;
+    bool awakeningOpen_ = true;
+    std::vector<bag::StackPtr> list_;
+    std::map<std::int64_t, std::size_t> positions_;
+    std::int64_t listType_ = 0;
+    std::shared_ptr<CheckPageUI> tabs_;
+    engine::Node::Ptr root_;
+    engine::Node::Ptr cellTemplate_;
+    std::unique_ptr<UITableViewEx> table_;
+};

@@ -1,0 +1,249 @@
+#include "app/ui/bag/ItemUse.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/CounterTables.h"
+#include "app/public/config/ItemTables.h"
+#include "app/public/config/TextTable.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/eUI.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+using gamedata::loader;
+
+constexpr std::int64_t kTextStaminaFull = 110670;
+constexpr std::int64_t kTextEnergyFull = 110671;
+constexpr std::int64_t kTextStaminaPotion = 110139;
+constexpr std::int64_t kTextEnergyPotion = 110138;
+constexpr std::int64_t kTextCampaignOrder = 110140;
+
+// The item's show type from its `pos`; "autouse" items stand for a currency.
+std::optional<std::int64_t> showTypeOfCommodity(const gamedata::CommodityRow& row) {
+    if (row.pos == "autouse") {
+        return ItemShowType::goods;
+    }
+    return showTypeByName(row.pos);
+}
+
+std::int64_t overLimit(std::int64_t row) {
+    const auto* counter = loader().row<gamedata::PartnerAutoIncRow>(row);
+    return counter == nullptr ? 0 : counter->overlimit;
+}
+
+std::vector<std::vector<std::int64_t>> contentsOf(std::int64_t defineid) {
+    std::vector<std::vector<std::int64_t>> contents;
+    if (const auto* use = loader().row<gamedata::CommodityUseRow>(defineid)) {
+        for (const auto& entry : use->entries) {
+            if (entry.size() >= 3) {
+                contents.push_back(entry);
+            }
+        }
+    }
+    return contents;
+}
+
+}  // namespace
+
+bool InventoryData::checkUseCommoditys(std::int64_t defineid) const {
+    if (defineid == 0) {
+        throw engine::ScriptError("defineid it not be nil!");
+    }
+    for (const auto& entry : contentsOf(defineid)) {
+        const std::int64_t type = entry[0];
+        if (type == RewardType::partner) {
+            if (HeroStoreFull()) {
+                return false;
+            }
+            break;
+        }
+        if (type == RewardType::equip) {
+            if (EquipStoreFull()) {
+                return false;
+            }
+            break;
+        }
+        if (type == RewardType::fabao) {
+            if (FabaoStoreFull()) {
+                return false;
+            }
+            break;
+        }
+    }
+    const auto* row = loader().row<gamedata::CommodityRow>(defineid);
+    if (row == nullptr) {
+        return true;
+    }
+    const gamedata::UsePeriodCheck period = gamedata::checkUsePeriod(*row, BagServices::get().serverTime());
+    if (!period.usable) {
+        BagServices::showTips(gamedata::getConsStr(period.tipId, period.values));
+        return false;
+    }
+    return true;
+}
+
+void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
+    const auto* row = loader().row<gamedata::CommodityRow>(defineid);
+    if (row == nullptr) {
+        engine::log::error("useItemHandle: item {} has no commoditys row", defineid);
+        return;
+    }
+    const auto showType = showTypeOfCommodity(*row);
+    if (!showType || *showType == ItemShowType::goods || GetItemCount(*showType, defineid) <= 0) {
+        return;
+    }
+    if (!checkUseCommoditys(defineid)) {
+        return;
+    }
+    const auto* use = loader().row<gamedata::CommodityUseRow>(defineid);
+    if (use == nullptr) {
+        engine::log::info("useItemHandle: item {} has no commoditysuse row and cannot be used", defineid);
+        return;
+    }
+    const auto contents = contentsOf(defineid);
+    const auto yields = [&](std::int64_t type) {
+        return std::any_of(contents.begin(), contents.end(),
+                           [&](const auto& entry) { return entry[0] == type; });
+    };
+    BagServices::Hooks& services = BagServices::get();
+    if (yields(RewardType::stamina) && services.stamina() >= overLimit(1)) {
+        BagServices::showTips(gamedata::getConsStr(kTextStaminaFull));
+        return;
+    }
+    if (yields(RewardType::jingli) && services.energy() >= overLimit(2)) {
+        BagServices::showTips(gamedata::getConsStr(kTextEnergyFull));
+        return;
+    }
+    const auto useOneNow = [&] {
+        if (use->usetype == gamedata::kBoxChooseOne) {
+            ItemUse::ChooseOneRecord record;
+            record.defineid = defineid;
+            for (const auto& [number, entry] : gamedata::boxEntries(*use)) {
+                record.contents[number] = entry;
+            }
+            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), record, ItemUse::kChooseOnePage);
+        } else {
+            sendC2S_InventoryUseItem(defineid, 0, 1, batch);
+        }
+    };
+    switch (row->quickuse) {
+        case 0:
+            useOneNow();
+            break;
+        case 1:
+            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeOne), defineid);
+            break;
+        case 2:
+        case 5:
+            if (batch) {
+                BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeTwo), defineid);
+            } else {
+                useOneNow();
+            }
+            break;
+        case 3:
+            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeThree), defineid);
+            break;
+        default:
+            sendC2S_InventoryUseItem(defineid);
+            break;
+    }
+}
+
+namespace ItemUse {
+
+void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
+    const bool batch = msg.useflag == 1;
+    const auto* row = loader().row<gamedata::CommodityRow>(msg.defineid);
+    const std::int64_t quickuse = row != nullptr ? row->quickuse : 0;
+    std::string tip;
+    bool listRewards = true;
+    if (msg.defineid == ITEM_ID_TLD) {
+        tip = gamedata::getConsStr(kTextStaminaPotion);
+        listRewards = false;
+    } else if (msg.defineid == ITEM_ID_JLD) {
+        if (!BagServices::get().isUiVisible(static_cast<int>(eUI::UI_TreasureYJSDList))) {
+            tip = gamedata::getConsStr(kTextEnergyPotion);
+        }
+        listRewards = false;
+    } else if (msg.defineid == ITEM_ID_ZTL) {
+        std::int64_t total = 0;
+        for (const auto& result : msg.uselist) {
+            for (const pkt::OneInvReward& reward : result.getlist) {
+                total += reward.count;
+            }
+        }
+        tip = gamedata::getConsStr(kTextCampaignOrder, {total});
+        listRewards = false;
+    }
+    std::vector<RewardEntry> rewards;
+    const auto entry = [](const pkt::OneInvReward& reward) {
+        return CommonAwardTips::make(static_cast<int>(reward.type), static_cast<int>(reward.defineid),
+                                     reward.count);
+    };
+    const bool single = quickuse == 0 || ((quickuse == 2 || quickuse == 5) && !batch);
+    if (single) {
+        if (listRewards && !msg.uselist.empty()) {
+            for (const pkt::OneInvReward& reward : msg.uselist.front().getlist) {
+                if (reward.type != RewardType::vip) {
+                    rewards.push_back(entry(reward));
+                }
+            }
+        }
+    } else if (quickuse == 2 || quickuse == 5) {
+        const std::vector<pkt::OneInvReward> got =
+            msg.uselist.empty() ? std::vector<pkt::OneInvReward>() : msg.uselist.front().getlist;
+        const int error = msg.uselist.empty() ? 0 : msg.uselist.front().errorcode;
+        EventManager::sendEvent(EVT::COM_BATCHUSE_SUCCESS, got, error);
+    } else if (quickuse == 3) {
+        for (const auto& result : msg.uselist) {
+            for (const pkt::OneInvReward& reward : result.getlist) {
+                const auto merged =
+                    std::find_if(rewards.begin(), rewards.end(), [&](const RewardEntry& held) {
+                        return held.defineid == static_cast<int>(reward.defineid);
+                    });
+                if (merged == rewards.end()) {
+                    rewards.push_back(entry(reward));
+                } else {
+                    merged->count += reward.count;
+                }
+            }
+        }
+    }
+    if (row != nullptr) {
+        const auto showType = showTypeOfCommodity(*row);
+        if (showType == ItemShowType::nomalcom || showType == ItemShowType::dress) {
+            bag::StackPtr record = InventoryData::get().GetStack(*showType, msg.defineid);
+            if (!record) {
+                record = std::make_shared<bag::StackRecord>(
+                    bag::StackRecord{pkt::InventoryItem{msg.defineid, 0, 0},
+                                     loader().row<gamedata::CommodityRow>(msg.defineid)});
+            }
+            EventManager::sendEvent(EVT::USE_ITEM_CHANGED, record, *showType);
+        }
+    }
+    EventManager::sendEvent(EVT::USE_COMMODITY_ITEM);
+    if (!tip.empty()) {
+        BagServices::showTips(tip);
+    }
+    if (!rewards.empty()) {
+        if (quickuse == 5) {
+            const int colour =
+                SceneServices::get().rewardDisplay(rewards.front().type, rewards.front().defineid).color;
+            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards, false, 0, colour);
+        } else {
+            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards);
+        }
+    }
+}
+
+}  // namespace ItemUse

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+
+// The awakening-item decompose dialog `UI_JXAnalysis` (definition id): how many of the item to decompose
+// and the awakening currency they yield. It sends the request and closes when the reply arrives; the bag
+// window shows the reward.
+class JXAnalysisUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "bag_AnalysisDialog.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t count() const { return count_; }
+    std::int64_t held() const { return held_; }
+    std::int64_t yield() const;
+
+  private:
+    void step(std::int64_t delta);
+    void redraw();
+    void closeAnimated();
+
+    std::int64_t defineid_ = 0;
+    std::int64_t showType_ = 0;
+    std::int64_t quality_ = 0;
+    std::int64_t held_ = 0;
+    std::int64_t count_ = 1;
+    engine::Node* panel_ = nullptr;
+    engine::ui::Text* countLabel_ = nullptr;
+    engine::ui::Text* yieldLabel_ = nullptr;
+};

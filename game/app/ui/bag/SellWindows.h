@@ -1,0 +1,107 @@
+#pragma once
+
+// The sell windows: `BagSellUI` (`UI_BAGSELL`, heroes, equipment, treasures and hero or equipment fragments,
+// one show type per opening), `BagShenShiSellUI` (`UI_ITEMS_SELL`, wing gems) and the quality chooser
+// `SellByPinJi` (`UI_SELLBYPINJI`). The player marks entries; the window totals the money and sends one sell
+// request for all of them. The reply (registered with the inventory messages) removes what was sold and
+// fires UPDATE_SELECTCOLOR, on which an open sell window rebuilds.
+
+#include "app/ui/GameUI.h"
+#include "app/ui/bag/BagViewRules.h"
+#include "app/ui/common/UITableViewEx.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SellWindow : public GameUI, public UITableViewExDelegate {
+  public:
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+    std::int64_t showType() const { return showType_; }
+    const std::vector<BagViewRules::SellEntry>& entries() const { return entries_; }
+    const std::map<std::string, std::int64_t>& selection() const { return selection_; }
+    std::int64_t moneyTotal() const;
+    virtual std::int64_t countTotal() const;
+    // A tap on the entry's cell.
+    void toggle(std::size_t index);
+    void sell();
+
+    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
+    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+
+  protected:
+    virtual std::string layout() const = 0;
+    virtual std::string titleImage() const = 0;
+    // The flag key of an entry: its quality, for gems its level.
+    virtual std::int64_t flagOf(const BagViewRules::SellEntry& entry) const { return entry.quality; }
+    virtual void confirmAndSend() { send(); }
+    void send();
+
+  private:
+    void rebuild(const EventArgs& args);
+    void redrawTotals();
+    void fillCell(engine::Node& cell, const BagViewRules::SellEntry& entry) const;
+
+    std::int64_t showType_ = 0;
+    std::vector<BagViewRules::SellEntry> entries_;
+    std::map<std::string, std::int64_t> selection_;
+    std::map<std::int64_t, bool> flags_;
+    engine::Node::Ptr root_;
+    engine::Node::Ptr cellTemplate_;
+    std::unique_ptr<UITableViewEx> table_;
+    engine::ui::Text* moneyLabel_ = nullptr;
+    engine::ui::Text* countLabel_ = nullptr;
+};
+
+class BagSellUI : public SellWindow {
+  public:
+    static constexpr const char* kLayout = "bag_BagSellLayer.csb";
+
+  protected:
+    std::string layout() const override { return kLayout; }
+    std::string titleImage() const override;
+};
+
+class BagShenShiSellUI : public SellWindow {
+  public:
+    static constexpr const char* kLayout = "bag_BagShenShiSellLayer.csb";
+
+    void onAdd(GameScene& scene) override;
+    std::int64_t countTotal() const override;
+    void answerConfirm(bool yes);
+
+  protected:
+    std::string layout() const override { return kLayout; }
+    std::string titleImage() const override { return "ui/text/txt-common/shenshichushou.png"; }
+    std::int64_t flagOf(const BagViewRules::SellEntry& entry) const override { return entry.quality; }
+    void confirmAndSend() override;
+};
+
+class SellByPinJi : public GameUI {
+  public:
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    const std::vector<std::int64_t>& rows() const { return rows_; }
+    bool ticked(std::size_t row) const { return row < ticked_.size() && ticked_[row]; }
+    void tapRow(std::size_t row);
+    void confirm();
+
+  private:
+    std::int64_t showType_ = 0;
+    std::vector<std::int64_t> rows_;
+    std::vector<bool> ticked_;
+    std::optional<std::size_t> asking_;
+    engine::Node* panel_ = nullptr;
+    std::vector<engine::ui::CheckBox*> boxes_;
+};

@@ -1,0 +1,224 @@
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/AQPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "engine/base/Log.h"
+
+#include <optional>
+
+namespace BoxEquip_Service {
+namespace {
+
+BoxEquip_boxData& store() {
+    return BoxEquip_boxData::getInstance();
+}
+
+FormationRuntimeMgr& runtime() {
+    return FormationRuntimeMgr::get();
+}
+
+std::string errorText(bool success, const char* prefix, std::uint8_t err) {
+    return success ? std::string() : prefix + std::to_string(err);
+}
+
+void Recv_SC_AQList(const pkt::SC_AQList& msg) {
+    engine::log::info("onSC_XBQList");
+    if (msg.operate == "updateall") {
+        store().refleshSet(msg.items);
+        store().setFormationData(msg.uselist);
+        runtime().syncAQ(msg);
+        EventManager::sendEvent(EVT::on_reflesh_box_equip_list);
+    } else if (msg.operate == "updateone") {
+        if (msg.items.empty()) {
+            engine::log::error("SC_AQList updateone without a weapon");
+            return;
+        }
+        const pkt::AQItem& item = msg.items.front();
+        if (!store().addBoxEquip(item)) {
+            return;
+        }
+        runtime().syncOneAQ(item);
+        EventManager::sendEvent(EVT::on_new_box_equip, item);
+    }
+}
+
+void Recv_SC_AQInsert(const pkt::SC_AQInsert& msg) {
+    engine::log::info("onSC_XBQInsert {}", msg.item.uuid);
+    if (!store().addBoxEquip(msg.item)) {
+        return;
+    }
+    runtime().syncOneAQ(msg.item);
+    EventManager::sendEvent(EVT::on_new_box_equip, msg.item);
+}
+
+void Recv_SC_AQDelete(const pkt::SC_AQDelete& msg) {
+    engine::log::info("onSC_XBQDelete {}", msg.uuid);
+    if (store().removeBoxEquip(msg.uuid)) {
+        EventManager::sendEvent(EVT::on_delete_box_equip);
+    }
+}
+
+void Recv_SC_AQAlter(const pkt::SC_AQAlter& msg) {
+    engine::log::info("onSC_XBQAlter {} ({})", msg.item.uuid, msg.reason);
+    if (!store().updateBoxEquip(msg.item)) {
+        return;
+    }
+    runtime().syncOneAQ(msg.item);
+    EventManager::sendEvent(EVT::on_update_box_equip, msg.item);
+}
+
+void Recv_SC_AQComposeRet(const pkt::SC_AQComposeRet& msg) {
+    engine::log::info("onSC_XBQComposeRet err {}", msg.err);
+    const bool success = msg.err == 0;
+    // The composed weapon comes as its own new-weapon message.
+    EventManager::sendEvent(EVT::on_box_piece_compose_ret, success,
+                            errorText(success, "匣兵器合成失败, 错误码：", msg.err), msg.count, msg.target);
+}
+
+// A successful strengthen or advance: the stored record takes the new value; a placed weapon recomputes
+// the formation. Null when the uuid is not stored.
+template <class Apply>
+std::optional<pkt::AQItem> developed(const std::string& uuid, Apply apply) {
+    std::optional<pkt::AQItem> item = store().getBoxEquipByUUID(uuid);
+    if (!item) {
+        engine::log::error("hidden-weapon reply for {}, which is not stored", uuid);
+        return std::nullopt;
+    }
+    apply(*item);
+    store().updateBoxEquip(*item);
+    runtime().syncOneAQ(*item);
+    if (const std::optional<int> slot = store().getPosByUid(uuid)) {
+        runtime().syncAqFormation(*slot, uuid);
+    }
+    return item;
+}
+
+void Recv_SC_AQUpLevelRet(const pkt::SC_AQUpLevelRet& msg) {
+    engine::log::info("onSC_XBQUpLevelRet err {}", msg.err);
+    const bool success = msg.err == 0;
+    std::optional<pkt::AQItem> item;
+    if (success) {
+        item = developed(msg.uuid, [&](pkt::AQItem& record) { record.level = msg.level; });
+        if (!item) {
+            return;
+        }
+    }
+    EventManager::sendEvent(EVT::on_box_levelup_ret, success,
+                            errorText(success, "匣兵器强化失败，错误码：", msg.err), msg.uuid, msg.level);
+    if (item) {
+        EventManager::sendEvent(EVT::on_update_box_equip, *item);
+    }
+}
+
+void Recv_SC_AQUpStageRet(const pkt::SC_AQUpStageRet& msg) {
+    engine::log::info("onSC_XBQUpStageRet err {}", msg.err);
+    const bool success = msg.err == 0;
+    std::optional<pkt::AQItem> item;
+    if (success) {
+        item = developed(msg.uuid, [&](pkt::AQItem& record) { record.stage = msg.stage; });
+        if (!item) {
+            return;
+        }
+    }
+    EventManager::sendEvent(EVT::on_box_stageup_ret, success,
+                            errorText(success, "匣兵器升阶失败，错误码：", msg.err), msg.uuid, msg.stage);
+    if (item) {
+        EventManager::sendEvent(EVT::on_update_box_equip, *item);
+    }
+}
+
+void Recv_SC_AQSetPosRet(const pkt::SC_AQSetPosRet& msg) {
+    engine::log::info("onSC_XBQSetPosRet err {} slot {}", msg.err, msg.pos);
+    if (msg.err != 0) {
+        const std::string text = "匣兵器使用出错，错误码：" + std::to_string(msg.err);
+        engine::log::error("{}", text);
+        EventManager::sendEvent(EVT::on_box_equip_or_battle_error, text);
+        return;
+    }
+    // A take-off (slot 0) is reported for the slot the weapon leaves.
+    const bool takeOff = msg.pos == 0;
+    const std::optional<int> left = takeOff ? store().getPosByUid(msg.uuid) : std::nullopt;
+    if (takeOff && !left) {
+        engine::log::error("hidden weapon {} taken off, but it stands in no slot", msg.uuid);
+        return;
+    }
+    const int slot = takeOff ? *left : msg.pos;
+    const std::optional<pkt::AQItem> previous = store().getOneBoxEquipByPos(slot);
+    store().onFormationUp(msg.pos, msg.uuid);
+    const std::optional<pkt::AQItem> current = store().getOneBoxEquipByPos(slot);
+    runtime().syncAqFormation(slot, store().getUidByPos(slot));
+    EventManager::sendEvent(EVT::on_box_battle_on, slot, previous, current);
+    EventManager::sendEvent(EVT::UPDATE_BUZHEN_ANQI);
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::SC_AQList>(packetId(PktType::SC_AQList), Recv_SC_AQList);
+    RegistScriptPacket<pkt::SC_AQInsert>(packetId(PktType::SC_AQInsert), Recv_SC_AQInsert);
+    RegistScriptPacket<pkt::SC_AQDelete>(packetId(PktType::SC_AQDelete), Recv_SC_AQDelete);
+    RegistScriptPacket<pkt::SC_AQAlter>(packetId(PktType::SC_AQAlter), Recv_SC_AQAlter);
+    RegistScriptPacket<pkt::SC_AQComposeRet>(packetId(PktType::SC_AQComposeRet), Recv_SC_AQComposeRet);
+    RegistScriptPacket<pkt::SC_AQUpLevelRet>(packetId(PktType::SC_AQUpLevelRet), Recv_SC_AQUpLevelRet);
+    RegistScriptPacket<pkt::SC_AQUpStageRet>(packetId(PktType::SC_AQUpStageRet), Recv_SC_AQUpStageRet);
+    RegistScriptPacket<pkt::SC_AQSetPosRet>(packetId(PktType::SC_AQSetPosRet), Recv_SC_AQSetPosRet);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/boxEquipment/service/BoxEquip_Service", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+std::size_t getAllBoxEquipCount() {
+    return store().count();
+}
+
+bool isBoxEquipOnBattle(const std::string& uuid) {
+    return !uuid.empty() && store().getUidByPos(BoxEquip_boxData::kBattleSlot) == uuid;
+}
+
+bool isBoxEquipOnEquip(const std::string& uuid) {
+    const std::optional<int> slot = store().getPosByUid(uuid);
+    return slot && *slot < BoxEquip_boxData::kBattleSlot;
+}
+
+void requestPieceCompose(std::uint8_t count, std::uint32_t target) {
+    pkt::CS_AQCompose msg;
+    msg.count = count;
+    msg.target = target;
+    SendGamePacket(packetId(PktType::CS_AQCompose), msg, packetId(PktType::SC_AQComposeRet));
+}
+
+void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
+    pkt::CS_AQUpLevel msg;
+    msg.uuid = uuid;
+    msg.count = count;
+    SendGamePacket(packetId(PktType::CS_AQUpLevel), msg, packetId(PktType::SC_AQUpLevelRet));
+}
+
+void requestBoxStageUp(const std::string& uuid) {
+    pkt::CS_AQUpStage msg;
+    msg.uuid = uuid;
+    SendGamePacket(packetId(PktType::CS_AQUpStage), msg, packetId(PktType::SC_AQUpStageRet));
+}
+
+void requestUseBox(const std::string& uuid, std::uint8_t slot) {
+    pkt::CS_AQSetPos msg;
+    msg.uuid = uuid;
+    msg.pos = slot;
+    SendGamePacket(packetId(PktType::CS_AQSetPos), msg, packetId(PktType::SC_AQSetPosRet));
+}
+
+void onModuleLoad() {
+    registHandlers();
+    MainSceneExit::keepForReconnect("BoxEquip_boxData", [] { BoxEquip_boxData::getInstance().reset(); });
+}
+
+}  // namespace BoxEquip_Service

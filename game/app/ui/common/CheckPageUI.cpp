@@ -1,0 +1,102 @@
+#include "app/ui/common/CheckPageUI.h"
+
+#include "app/ui/extends/UIExtends.h"
+#include "engine/base/Crash.h"
+
+namespace {
+
+void show(engine::Node* node, bool visible) {
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<CheckPageUI> CheckPageUI::create(CheckPageHost* hostUI, std::vector<CheckPageBtn> btnList) {
+    if (hostUI == nullptr) {
+        throw engine::ScriptError("来源ui不能为nil");
+    }
+    std::shared_ptr<CheckPageUI> group(new CheckPageUI(hostUI, std::move(btnList)));
+    group->updateStatus();
+    group->updateEvent();
+    return group;
+}
+
+CheckPageUI::CheckPageUI(CheckPageHost* hostUI, std::vector<CheckPageBtn> btnList)
+    : hostUI_(hostUI), btnList_(std::move(btnList)), count_(static_cast<int>(btnList_.size())) {}
+
+void CheckPageUI::setShowPage(std::optional<int> index) {
+    if (index) {
+        btnListEvent(*index);
+    }
+}
+
+engine::ui::Widget* CheckPageUI::getBtn(int index) const {
+    if (index > count_ || index < 1) {
+        throw engine::ScriptError("超出总页数上限");
+    }
+    return btnList_[static_cast<std::size_t>(index - 1)].btn;
+}
+
+void CheckPageUI::updateStatus() {
+    status_ = hostUI_->onStatusEvent().value_or(std::vector<bool>{});
+    for (int index = 1; index <= count_; ++index) {
+        const std::size_t position = static_cast<std::size_t>(index - 1);
+        const bool enabled = position >= status_.size() || status_[position];
+        if (engine::ui::Widget* button = btnList_[position].btn) {
+            button->setBright(enabled);
+            button->setTouchEnabled(enabled);
+            button->setGrayed(!enabled);
+        }
+        if (pageIndex_ && *pageIndex_ == index) {
+            refreshStatus(index);
+        }
+    }
+}
+
+void CheckPageUI::updateEvent() {
+    std::weak_ptr<CheckPageUI> weak = weak_from_this();
+    for (int index = 1; index <= count_; ++index) {
+        engine::ui::Widget* button = btnList_[static_cast<std::size_t>(index - 1)].btn;
+        if (button == nullptr) {
+            continue;
+        }
+        UIExtends::onClicked(button, [weak, index](engine::ui::Widget*) {
+            const auto self = weak.lock();
+            if (self && self->pageIndex_ != index) {
+                self->btnListEvent(index);
+            }
+        });
+    }
+}
+
+void CheckPageUI::btnListEvent(int index) {
+    pageIndex_ = index;
+    refreshStatus(index);
+    const auto keepAlive = shared_from_this();
+    hostUI_->onFuncEvent(index);
+}
+
+void CheckPageUI::refreshStatus(int index) {
+    for (int tab = 1; tab <= count_; ++tab) {
+        const CheckPageBtn& entry = btnList_[static_cast<std::size_t>(tab - 1)];
+        const bool enabled = entry.btn != nullptr && entry.btn->isTouchEnabled();
+        if (enabled && tab == index) {
+            entry.btn->setBright(false);
+            entry.btn->setGrayed(false);
+            show(entry.check, true);
+            show(entry.uncheck, false);
+            show(entry.redPoint, false);
+        } else if (enabled) {
+            entry.btn->setBright(true);
+            show(entry.check, false);
+            show(entry.uncheck, true);
+            show(entry.redPoint, hostUI_->onRedPoineEvent(tab).value_or(false));
+        } else {
+            show(entry.check, false);
+            show(entry.uncheck, false);
+        }
+        show(entry.disable, !enabled);
+    }
+}

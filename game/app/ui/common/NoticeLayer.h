@@ -1,0 +1,47 @@
+#pragma once
+
+// The scrolling notice: one announcement runs from right to left across the top strip (kind 1) or across a
+// banner that grows in 0.5 s before and fades out in 0.5 s after the run (kind 2), at 60 points per second of
+// unscaled time, so a sped-up battle clock does not speed it.
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+
+#include <string>
+
+class NoticeLayer : public GameUI {
+  public:
+    static constexpr const char* kLayout = "common_NoticeLayer.csb";
+    static constexpr float kSpeed = 60;
+    static constexpr double kBannerSeconds = 0.5;
+
+    // (kind = 1, text)
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs&) override {}
+    void onHide() override {}
+
+    void AniFinish();
+    void Update(double dt);
+    void runOver();
+    void RunClose();
+
+    int getKind() const { return kind_; }
+    engine::ui::RichText* getRunningText() const { return richText_.get(); }
+    // The markup the text runs with: server markup as it is, plain text wrapped in one white run.
+    static std::string noticeMarkup(const std::string& text);
+
+  private:
+    int kind_ = 1;
+    std::string text_;
+    engine::ui::Layout* top_ = nullptr;
+    engine::ui::ImageView* banner_ = nullptr;
+    engine::ui::Layout* bannerText_ = nullptr;
+    engine::ui::RichText::Ptr richText_;
+    float x_ = 0;
+    float width_ = 0;
+    engine::Scheduler::Handle update_ = 0;
+};

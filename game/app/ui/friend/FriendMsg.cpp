@@ -1,0 +1,219 @@
+#include "app/ui/friend/FriendMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/FriendPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/eUI.h"
+#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+namespace FriendMsg {
+namespace {
+
+FriendDataPool& pool() {
+    return FriendDataPool::get();
+}
+
+void sendChangeType(const std::string& playerid, std::uint8_t operation) {
+    pkt::CS_ChangeFriendType msg;
+    msg.playerid = playerid;
+    msg.friendtype = operation;
+    SendGamePacket(packetId(PktType::CS_ChangeFriendType), msg);
+}
+
+void showInCurrent(eUI id, const pkt::SuggistOne& info) {
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(id, info);
+    }
+}
+
+void Recv_SC_FriendList(const pkt::SC_FriendList& msg) {
+    pool().initFromServer(msg);
+    pool().checkNotify();
+    EventManager::sendEvent(EVT::UPDATE_FRIEND_LIST);
+}
+
+void Recv_SC_FriendAdd(const pkt::SC_FriendAdd& msg) {
+    for (const pkt::FriendOne& record : msg.friendlist) {
+        pool().add(record);
+    }
+    pool().checkNotify();
+}
+
+void Recv_SC_FriendSync(const pkt::SC_FriendSync& msg) {
+    for (const pkt::FriendOne& record : msg.friendlist) {
+        pool().updateOne(record);
+    }
+}
+
+void Recv_SC_SuggistRequest(const pkt::SC_SuggistRequest& msg) {
+    pool().refreshSuggist();
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_SuggistFriend);
+    }
+    EventManager::sendEvent(EVT::RECV_SUGGISTFRIEND, msg);
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::SC_FriendList>(packetId(PktType::SC_FriendList), Recv_SC_FriendList);
+    RegistScriptPacket<pkt::SC_FriendAdd>(packetId(PktType::SC_FriendAdd), Recv_SC_FriendAdd);
+    RegistScriptPacket<pkt::SC_FriendRemove>(
+        packetId(PktType::SC_FriendRemove),
+        [](const pkt::SC_FriendRemove& msg) { pool().removeOne(msg.playerid); });
+    RegistScriptPacket<pkt::SC_FriendSync>(packetId(PktType::SC_FriendSync), Recv_SC_FriendSync);
+    RegistScriptPacket<pkt::SC_RequestApplyList>(
+        packetId(PktType::SC_RequestApplyList),
+        [](const pkt::SC_RequestApplyList& msg) { pool().updateApplyList(msg.applylist); });
+    RegistScriptPacket<pkt::SC_AddFriendNotify>(
+        packetId(PktType::SC_AddFriendNotify),
+        [](const pkt::SC_AddFriendNotify&) { pool().setNewApplyFlag(); });
+    RegistScriptPacket<pkt::SC_FriendMax>(packetId(PktType::SC_FriendMax), [](const pkt::SC_FriendMax& msg) {
+        pool().removeApplyFriend(msg.playerid);
+    });
+    // The lists follow the list messages alone.
+    RegistScriptPacket<pkt::SC_ChangeFriendType>(packetId(PktType::SC_ChangeFriendType),
+                                                 [](const pkt::SC_ChangeFriendType&) {});
+    RegistScriptPacket<pkt::SC_JingLiGift>(
+        packetId(PktType::SC_JingLiGift),
+        [](const pkt::SC_JingLiGift& msg) { pool().giftJingli(msg.playerid); });
+    RegistScriptPacket<pkt::SC_JingLiGiftFrom>(
+        packetId(PktType::SC_JingLiGiftFrom),
+        [](const pkt::SC_JingLiGiftFrom& msg) { pool().receiveGiftFrom(msg.playerid); });
+    RegistScriptPacket<pkt::SC_GetJingLiGift>(
+        packetId(PktType::SC_GetJingLiGift),
+        [](const pkt::SC_GetJingLiGift& msg) { pool().getGiftJingli(msg.list); });
+    RegistScriptPacket<pkt::SC_SuggistRequest>(packetId(PktType::SC_SuggistRequest), Recv_SC_SuggistRequest);
+    // The friendly fight arrives as the common battle reply; its answer only ends the wait.
+    RegistScriptPacket<pkt::SC_BattleWithOtherPlayer>(packetId(PktType::SC_BattleWithOtherPlayer),
+                                                      [](const pkt::SC_BattleWithOtherPlayer&) {});
+    RegistScriptPacket<pkt::SC_ReplyChatPlayerInfo>(
+        packetId(PktType::SC_ReplyChatPlayerInfo),
+        [](const pkt::SC_ReplyChatPlayerInfo& msg) { showInCurrent(eUI::UI_FRIEND_MENU, msg.info); });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/friend/FriendMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void reqFriendList() {
+    SendGamePacket(packetId(PktType::CS_FriendList), pkt::CS_FriendList{});
+}
+
+void reqApplyList() {
+    SendGamePacket(packetId(PktType::CS_RequestApplyList), pkt::CS_RequestApplyList{});
+}
+
+bool reqAddFriend(const std::string& playerid) {
+    if (pool().FriendFull()) {
+        return false;
+    }
+    pkt::CS_AddFriendRequest msg;
+    msg.guid = playerid;
+    SendGamePacket(packetId(PktType::CS_AddFriendRequest), msg);
+    return true;
+}
+
+bool reqAddFriendByName(const std::string& name) {
+    if (pool().FriendFull()) {
+        return false;
+    }
+    if (pool().isFriendByName(name)) {
+        GlobalFun::showErroTips("已经是好友了");
+        return false;
+    }
+    if (name == PlayerData::get().getName()) {
+        GlobalFun::showErroTips("不能添加自己为好友");
+        return false;
+    }
+    pkt::CS_AddFriendRequestByName msg;
+    msg.name = name;
+    SendGamePacket(packetId(PktType::CS_AddFriendRequestByName), msg);
+    return true;
+}
+
+void reqDeleteFriend(const std::string& playerid) {
+    sendChangeType(playerid, FriendType::Delete);
+}
+
+void reqBlacklist(const std::string& playerid) {
+    sendChangeType(playerid, FriendType::Black);
+}
+
+void reqRemoveBlacklist(const std::string& playerid) {
+    sendChangeType(playerid, FriendType::BlackDelete);
+}
+
+bool agreeAddFriend(const std::string& playerid) {
+    if (pool().FriendFull()) {
+        return false;
+    }
+    pkt::CS_FriendAgree msg;
+    msg.playerid = playerid;
+    msg.op = 0;
+    SendGamePacket(packetId(PktType::CS_FriendAgree), msg, packetId(PktType::SC_FriendAdd));
+    return true;
+}
+
+void refuseAddFriend(const std::string& playerid) {
+    pkt::CS_FriendAgree msg;
+    msg.playerid = playerid;
+    msg.op = 1;
+    SendGamePacket(packetId(PktType::CS_FriendAgree), msg);
+}
+
+bool reqSuggistList() {
+    if (pool().FriendFull()) {
+        return false;
+    }
+    SendGamePacket(packetId(PktType::CS_SuggistRequest), pkt::CS_SuggistRequest{},
+                   packetId(PktType::SC_SuggistRequest));
+    return true;
+}
+
+void reqGiftJingli(const std::string& playerid) {
+    pkt::CS_JingLiGift msg;
+    msg.playerid = playerid;
+    SendGamePacket(packetId(PktType::CS_JingLiGift), msg, packetId(PktType::SC_JingLiGift));
+}
+
+void reqGetJingliGift(const std::string& playerid) {
+    pkt::CS_GetJingLiGift msg;
+    msg.playerid = playerid;
+    SendGamePacket(packetId(PktType::CS_GetJingLiGift), msg, packetId(PktType::SC_GetJingLiGift));
+}
+
+void ReqGetJingliGiftAll() {
+    reqGetJingliGift("");
+}
+
+void reqFightWithOnePlayer(const std::string& playerid) {
+    pkt::CS_BattleWithOtherPlayer msg;
+    msg.PlayerID = playerid;
+    SendGamePacket(packetId(PktType::CS_BattleWithOtherPlayer), msg,
+                   packetId(PktType::SC_BattleWithOtherPlayer));
+}
+
+void reqPalyerInfo(const std::string& playerid) {
+    pkt::CS_RequestChatPlayerInfo msg;
+    msg.playerid = playerid;
+    SendGamePacket(packetId(PktType::CS_RequestChatPlayerInfo), msg,
+                   packetId(PktType::SC_ReplyChatPlayerInfo));
+}
+
+void onModuleLoad() {
+    pool().init();
+    registHandlers();
+    MainSceneExit::join(MainSceneExit::Step::FriendPool, "FriendDataPool",
+                        [] { FriendDataPool::get().clear(); });
+}
+
+}  // namespace FriendMsg

@@ -1,0 +1,168 @@
+#include "app/ui/legion/LegionMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/Openers.h"
+#include "app/network/NetInit.h"
+#include "app/public/FactionPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "engine/base/Log.h"
+
+namespace LegionMsg {
+namespace {
+
+LegionActor& actor() {
+    return g_getLegionActor();
+}
+
+void RecvS2C_LegionBaseInfo(const pkt::SC_FactionBaseInfo& msg) {
+    actor().setBaseInfo(msg);
+    EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
+}
+
+void RecvS2C_getMemberList(const pkt::SC_FactionGetMemberListRet& msg) {
+    actor().setMemberList(msg.memlist);
+}
+
+// The player's guild is gone: the guild windows close.
+void leftGuild(const std::string& tip) {
+    actor().setBaseInfo(std::nullopt);
+    EventManager::sendEvent(EVT::LEGION_CLOSE_UI);
+    GlobalFun::showErroTips(tip);
+}
+
+void RecvS2C_syncBaseInfo(const pkt::SC_FactionBaseInfoSync& msg) {
+    LegionActor& legion = actor();
+    if (msg.key == "prayvalue") {
+        legion.setSfcProgress(msg.ivalue);
+    } else if (msg.key == "faclevel") {
+        legion.setLv(msg.ivalue);
+    } else if (msg.key == "facexp") {
+        legion.setExp(msg.ivalue);
+    } else if (msg.key == "xuanyan") {
+        legion.setOuterTips(msg.svalue);
+    } else if (msg.key == "tips") {
+        legion.setInnerTips(msg.svalue);
+    } else if (msg.key == "facId") {
+        leftGuild("公会已解散");
+    } else if (msg.key == "facleave") {
+        leftGuild("你已被移除公会");
+    } else if (msg.key == "facjujue") {
+        EventManager::sendEvent(EVT::LEGION_CLOSE_UI);
+        GlobalFun::showErroTips(msg.svalue + "拒绝了你的入会申请！");
+    } else if (msg.key != "dupfinished") {
+        engine::log::info("guild base sync with the unknown key \"{}\"", msg.key);
+    }
+    EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
+}
+
+void RecvS2C_syncMemberInfo(const pkt::SC_FactionMemPosSync& msg) {
+    LegionActor& legion = actor();
+    // A member the client does not know: the list is fetched again instead of guessed.
+    if (!legion.isMember(msg.mguid)) {
+        getMemberList();
+        return;
+    }
+    if (msg.position == static_cast<std::uint32_t>(LegionPosition::Left)) {
+        legion.removeMemByMemid(msg.mguid);
+    } else if (legion.isFormalMember(msg.mguid)) {
+        legion.setMemberJob(msg.mguid, static_cast<int>(msg.position));
+    } else {
+        legion.agreeMemByID(msg.mguid);
+    }
+    EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
+}
+
+void RecvS2C_getLegionList(const pkt::SC_FactionGetListRet& msg) {
+    if (msg.errorcode == 1) {
+        GlobalFun::showTips(8010);
+        return;
+    }
+    if (msg.errorcode > 1) {
+        GlobalFun::showTips(8011);
+        return;
+    }
+    actor().setApplyedList(msg.fachadlist);
+}
+
+void RecvS2C_searchLegion(const pkt::SC_FactionSearchOneRet& msg) {
+    if (msg.errorcode == 0 && msg.faclist.empty()) {
+        GlobalFun::showErroTips("没有这个公会");
+    }
+}
+
+void RecvS2C_getLegionEvent(const pkt::SC_FactionGetLogRet& msg) {
+    if (msg.errorcode == 0) {
+        actor().setDynamicBeginPos(msg.begin);
+    } else if (msg.errorcode == 2) {
+        GlobalFun::showTips(8020);
+    }
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::SC_FactionBaseInfo>(packetId(PktType::SC_FactionBaseInfo),
+                                                RecvS2C_LegionBaseInfo);
+    RegistScriptPacket<pkt::SC_FactionGetMemberListRet>(packetId(PktType::SC_FactionGetMemberListRet),
+                                                        RecvS2C_getMemberList);
+    RegistScriptPacket<pkt::SC_FactionBaseInfoSync>(packetId(PktType::SC_FactionBaseInfoSync),
+                                                    RecvS2C_syncBaseInfo);
+    RegistScriptPacket<pkt::SC_FactionMemPosSync>(packetId(PktType::SC_FactionMemPosSync),
+                                                  RecvS2C_syncMemberInfo);
+    RegistScriptPacket<pkt::SC_FactionGetListRet>(packetId(PktType::SC_FactionGetListRet),
+                                                  RecvS2C_getLegionList);
+    RegistScriptPacket<pkt::SC_FactionSearchOneRet>(packetId(PktType::SC_FactionSearchOneRet),
+                                                    RecvS2C_searchLegion);
+    RegistScriptPacket<pkt::SC_FactionGetLogRet>(packetId(PktType::SC_FactionGetLogRet),
+                                                 RecvS2C_getLegionEvent);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/legion/LegionMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void getLegionBaseInfo() {
+    SendGamePacket(packetId(PktType::CS_FactionBaseInfo), pkt::CS_FactionBaseInfo{},
+                   packetId(PktType::SC_FactionBaseInfo));
+}
+
+void getMemberList() {
+    SendGamePacket(packetId(PktType::CS_FactionGetMemberList), pkt::CS_FactionGetMemberList{},
+                   packetId(PktType::SC_FactionGetMemberListRet));
+}
+
+void getLegionList() {
+    pkt::CS_FactionGetList msg;
+    msg.rankType = 1;
+    msg.rankBegin = static_cast<std::uint32_t>(actor().nextListBegin());
+    SendGamePacket(packetId(PktType::CS_FactionGetList), msg, packetId(PktType::SC_FactionGetListRet));
+}
+
+void searchLegion(const std::string& name) {
+    pkt::CS_FactionSearchOne msg;
+    msg.facname = name;
+    SendGamePacket(packetId(PktType::CS_FactionSearchOne), msg, packetId(PktType::SC_FactionSearchOneRet));
+}
+
+void getLegionEvent() {
+    const int begin = actor().getDynamicBeginPos();
+    if (begin == -1) {
+        return;
+    }
+    pkt::CS_FactionGetLog msg;
+    msg.begin = static_cast<std::uint8_t>(begin);
+    SendGamePacket(packetId(PktType::CS_FactionGetLog), msg, packetId(PktType::SC_FactionGetLogRet));
+}
+
+void onModuleLoad() {
+    registHandlers();
+    MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
+}
+
+}  // namespace LegionMsg

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+#include "engine/net/Codec.h"
+#include "engine/net/Transport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A bare wire client for the devserver's own tests: one TCP connection, every frame it receives kept in order.
+class WireClient {
+  public:
+    explicit WireClient(devserver::DevServer& server) : server_(server), transport_(engine::net::makeTcpTransport()) {}
+
+    bool connect(std::uint16_t port) {
+        transport_->connect("127.0.0.1", port, std::chrono::milliseconds(2000));
+        return pump([this] { return open_ || failed_; }) && open_;
+    }
+
+    template <engine::net::Schema S>
+    bool send(std::uint16_t typeId, const S& msg) {
+        return transport_->send(engine::net::encodeFrame(typeId, msg));
+    }
+
+    // Polls both ends until `done` holds; false after the time-out.
+    bool pump(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < until) {
+            server_.poll();
+            poll();
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // Polls a while without expecting anything (to see that nothing comes).
+    void settle(std::chrono::milliseconds span = std::chrono::milliseconds(150)) {
+        pump([] { return false; }, span);
+    }
+
+    bool waitFor(std::uint16_t typeId) {
+        return pump([this, typeId] { return count(typeId) > 0; });
+    }
+
+    int count(std::uint16_t typeId) const {
+        int n = 0;
+        for (const auto& frame : frames_) {
+            n += frame.typeId == typeId ? 1 : 0;
+        }
+        return n;
+    }
+
+    template <engine::net::Schema S>
+    std::optional<S> last(std::uint16_t typeId) const {
+        for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
+            if (it->typeId == typeId) {
+                S msg;
+                std::string error;
+                EXPECT_TRUE(engine::net::decodePayload(it->payload, msg, error)) << error;
+                return msg;
+            }
+        }
+        return std::nullopt;
+    }
+
+    const std::vector<engine::net::Frame>& frames() const { return frames_; }
+    std::vector<std::uint16_t> ids() const {
+        std::vector<std::uint16_t> list;
+        for (const auto& frame : frames_) {
+            list.push_back(frame.typeId);
+        }
+        return list;
+    }
+    void clear() { frames_.clear(); }
+    bool closed() const { return closed_; }
+
+  private:
+    void poll() {
+        for (auto& event : transport_->poll()) {
+            using Kind = engine::net::TransportEvent::Kind;
+            if (event.kind == Kind::Opened) {
+                open_ = true;
+            } else if (event.kind == Kind::Failed) {
+                failed_ = true;
+            } else if (event.kind == Kind::Closed) {
+                closed_ = true;
+            } else {
+                parser_.append(event.bytes);
+                engine::net::Frame frame;
+                std::string error;
+                while (parser_.next(frame, error) == engine::net::FrameParser::Result::Frame) {
+                    frames_.push_back(frame);
+                }
+            }
+        }
+    }
+
+    devserver::DevServer& server_;
+    std::unique_ptr<engine::net::Transport> transport_;
+    engine::net::FrameParser parser_;
+    std::vector<engine::net::Frame> frames_;
+    bool open_ = false;
+    bool failed_ = false;
+    bool closed_ = false;
+};

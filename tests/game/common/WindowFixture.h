@@ -1,0 +1,89 @@
+#pragma once
+
+// Scenario cases on a clean test client: the repo's tables copied into a folder of the case (so a case can
+// add the tables it needs), the registry rows of this area's windows, and this area's state reset on both
+// ends.
+
+#include "support/TestClient.h"
+
+#include "app/global/helper/GlobalFunState.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UiTable.h"
+#include "app/ui/common/BarrageData.h"
+#include "app/ui/common/SystemSettings.h"
+
+#include "engine/ui/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace common_testing {
+
+inline void resetCommonState() {
+    GlobalFun::resetHelperState();
+    BarrageData::get().reset();
+    resetFeatureServices();
+    FormationStore::get().reset();
+    InventoryData::get().initData();
+    PlayerData::get().reset();
+    SystemSettings::build();
+}
+
+// The rows this area's windows need in the window registry.
+inline void addCommonRows() {
+    const auto row = [](eUI id, const char* className, std::int64_t layer, std::int64_t single) {
+        UiRow entry;
+        entry.defineid = static_cast<std::int64_t>(id);
+        entry.ClassName = className;
+        entry.IsSingle = single;
+        entry.UiType = layer;
+        entry.IsClose = 1;
+        entry.UiName = className;
+        UiTable::setRow(entry);
+    };
+    row(eUI::UI_Notice, "NoticeLayer", 4, 1);
+    row(eUI::UI_Barrage, "BarrageUI", 3, 1);
+    row(eUI::UI_SystemSetUp, "SystemSetUp", 3, 1);
+    row(eUI::UI_SettingSahre, "SettingShareDetailUi", 4, 1);
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        client = std::make_unique<TestClient>();
+        tables_ = client->tempDir() / "tables";
+        std::filesystem::create_directories(tables_);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
+            if (entry.path().extension() == ".json") {
+                std::filesystem::copy_file(entry.path(), tables_ / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+        gamedata::loader().setDataFolder(tables_.string() + "/");
+        resetCommonState();
+        addCommonRows();
+    }
+
+    void TearDown() override {
+        resetCommonState();
+        client.reset();
+    }
+
+    void table(std::string_view name, std::string_view json) {
+        std::ofstream(tables_ / (std::string(name) + ".json"), std::ios::binary) << json;
+    }
+
+    std::unique_ptr<TestClient> client;
+    std::filesystem::path tables_;
+};
+
+}  // namespace common_testing

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "support/TestClient.h"
+
+#include "app/Game.h"
+#include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
+#include "app/global/EventManager.h"
+#include "app/ui/LoginModule/AutoRecoverMgr.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/FirstBattle.h"
+#include "app/ui/LoginModule/Init.h"
+#include "app/ui/LoginModule/LoginSettings.h"
+#include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UiTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The window-registry rows of the login windows, and of the windows the player state opens (a probe class
+// stands in for those not built yet).
+inline void addLoginWindowRows(bool withLoginWindow = true) {
+    const auto row = [](eUI id, std::string className, int layer, int single = 1) {
+        UiRow entry;
+        entry.defineid = static_cast<std::int64_t>(id);
+        entry.ClassName = std::move(className);
+        entry.UiType = layer;
+        entry.IsSingle = single;
+        entry.IsClose = 1;
+        UiTable::setRow(entry);
+    };
+    if (withLoginWindow) {
+        row(eUI::UI_LOGIN, "LoginUI", 1);
+    }
+    row(eUI::UI_LoginGongGao, "LoginGonggaoUI", 3);
+    row(eUI::UI_Login_ChoseServer, "LoginChoseServer", 3);
+    row(eUI::UI_Login_CreateRole, "LoginCreateRole", 2);
+    row(eUI::UI_Login_Box, "LoginBox", 3);
+    row(eUI::UI_Login_ChangePwd, "LoginChangePwd", 4);
+    row(eUI::UI_Login_Reg, "LoginRegBox", 3);
+    row(eUI::UI_OpeningVideo, "OpeningVideo", 4);
+    row(eUI::UI_LOGINNEWWORLDCOMINGBACKUI, "LoginNewWorldComingBackUI", 3);
+    row(eUI::UI_LOGINNEWWORLDSUMMONINGUI, "LoginNewWorldSummoningUI", 3);
+    for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice, eUI::UI_STARTBAR}) {
+        row(probe, "LoginTestProbeUI", 3, 0);
+    }
+}
+
+// Every record of the login road and the player state back to the start of a run.
+inline void resetLoginRoad() {
+    LoginState::get().reset();
+    PlayerData::get().reset();
+    PlayerDataCache::get().reset();
+    AutoRecoverMgr::get().reset();
+    MainMsg::reset();
+    EnterMainCall::reset();
+    LoginSettings::reset();
+    FirstBattle::setFirstBattle(false);
+    PlayerData::mainPartnerSource() = nullptr;
+}
+
+// A clean client with the login module loaded, as the login phase loads it.
+class LoginFixture : public ::testing::Test {
+  protected:
+    // Without the login window the login scene opens nothing that fetches or connects by itself.
+    explicit LoginFixture(bool withLoginWindow = true) {
+        resetLoginRoad();
+        ModuleRegistry::require(LoginModule::kModule);
+        addLoginWindowRows(withLoginWindow);
+    }
+    ~LoginFixture() override { resetLoginRoad(); }
+
+    // Records every send of the event: its argument lists.
+    std::vector<EventArgs>& watch(EVT event) {
+        auto& seen = watched_[static_cast<int>(event)];
+        EventManager::registEvent(event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }),
+                                  this);
+        return seen;
+    }
+
+    TestClient client;
+
+  private:
+    std::map<int, std::vector<EventArgs>> watched_;
+};

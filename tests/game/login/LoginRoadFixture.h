@@ -1,0 +1,97 @@
+#pragma once
+
+#include "game/login/LoginFixture.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/ResLoadMgr.h"
+#include "app/network/NetInit.h"
+#include "app/ui/LoginModule/LoginGonggaoUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "config/Config.h"
+
+#include "engine/base/Director.h"
+#include "engine/net/NetManager.h"
+#include "engine/net/TcpTransport.h"
+#include "engine/platform/Crypto.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The client against the devserver over loopback TCP: the server in-process on free ports, polled from the
+// client's frame loop; the server list and the announcement point at it. Waits run real time, since the
+// sockets and HTTP do.
+class LoginRoadFixture : public LoginFixture {
+  protected:
+    LoginRoadFixture() {
+        EXPECT_TRUE(server.start());
+        server.attachToDirector();
+        engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
+        Config::get().SERVERLISTADDR = {server.serverListUrl()};
+        LoginSettings::get().announcementHost = server.httpBase();
+        // The feature modules of the list are not the login road's business.
+        ResLoadMgr::setModuleList({});
+        // The guide engine would be loaded by the module list; the connection layer drops the waiting layer
+        // on an awaited reply only when it is.
+        CoreHooks::get().isGuideLoaded = [] { return true; };
+        const auto showTips = CoreHooks::get().showTips;
+        CoreHooks::get().showTips = [this, showTips](const std::string& text) {
+            tips.push_back(text);
+            showTips(text);
+        };
+    }
+    ~LoginRoadFixture() override { server.stop(); }
+
+    bool waitFor(const std::function<bool()>& done, double seconds = 10) {
+        return engine::Director::get().waitUntil(done, seconds);
+    }
+
+    void storeAccount(const std::string& user, const std::string& password) {
+        GlobalFun::SaveKey(Login_UserName, user);
+        GlobalFun::SaveKey(Login_Pwd, engine::Crypto::md5Hex(password));
+    }
+
+    // Enters the login scene and closes the announcement once its page shows.
+    void openLogin() {
+        client.enterLoginScene();
+        ASSERT_TRUE(waitFor([this] {
+            auto notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao);
+            return notice && notice->closeButton() != nullptr;
+        })) << "the announcement's close button appears";
+        engine::ui::tap(*client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao)->closeButton());
+        ASSERT_FALSE(client.isOpen(eUI::UI_LoginGongGao));
+    }
+
+    // Replaces what an edit box holds, as a player clearing the field and typing.
+    bool retype(std::string_view path, std::string_view text) {
+        auto* box = dynamic_cast<engine::ui::EditBox*>(client.find(path));
+        if (box == nullptr) {
+            ADD_FAILURE() << "no edit box " << path;
+            return false;
+        }
+        box->setText("");
+        return client.type(path, text);
+    }
+
+    bool accountQueried() {
+        return waitFor([] { return LoginState::get().loginedList.has_value(); });
+    }
+
+    bool inMainScene() {
+        return waitFor([] {
+            GameScene* scene = GameScene::current();
+            return scene != nullptr && scene->isMainScene;
+        });
+    }
+
+    bool tipShown(const std::string& text) const {
+        return std::find(tips.begin(), tips.end(), text) != tips.end();
+    }
+
+    devserver::DevServer server;
+    std::vector<std::string> tips;
+};

@@ -1,0 +1,238 @@
+#include "game/login/LoginFixture.h"
+
+#include "app/ResLoadMgr.h"
+#include "app/network/LoginMgr.h"
+#include "app/ui/LoginModule/LoginMsg.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/platform/Crypto.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The login messages over the in-memory transport: what goes out, and what each answer does.
+class LoginMessagesTest : public LoginFixture {
+  protected:
+    LoginMessagesTest() : LoginFixture(false) {
+        ResLoadMgr::setModuleList({});
+        client.enterLoginScene();
+        client.connectGameServer();
+        // A login-phase connection: the texts go out on it.
+        LoginMgr::get().isGameServer = false;
+    }
+
+    std::optional<nlohmann::json> lastText() {
+        const auto packet = client.lastSent<pkt::CS_LoginPacket>(static_cast<PktType>(kLogin));
+        if (!packet) {
+            return std::nullopt;
+        }
+        return nlohmann::json::parse(packet->LoginStr);
+    }
+    template <engine::net::Schema S>
+    void answer(EScriptPacketType id, const S& msg) {
+        client.push(static_cast<PktType>(packetId(id)), msg);
+    }
+
+    static constexpr std::uint16_t kLogin = packetId(EScriptPacketType::EPacket_CS_Login);
+};
+
+TEST_F(LoginMessagesTest, LoginTextsCarryTheAccountAndAwaitTheRightReply) {
+    CSSendLogin("", "digest", 0);
+    EXPECT_FALSE(lastText()) << "an empty user name sends nothing";
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
+
+    CSSendLogin("hero001", "d1gest");
+    auto text = lastText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ((*text)["login"], 1) << "two arguments send the enter request";
+    EXPECT_EQ(getTargetRetCmd(), packetId(PktType::S2C_EnterMain));
+    EXPECT_EQ((*text)["event"], "login");
+    EXPECT_EQ((*text)["device"], 1);
+    EXPECT_EQ((*text)["channel"], 0) << "desktop builds send the number 0";
+    EXPECT_EQ((*text)["dataJson"]["username"], "hero001");
+    EXPECT_EQ((*text)["dataJson"]["password"], "d1gest");
+    EXPECT_EQ((*text)["userid"], "") << "no user id before the first answer";
+
+    CSSendLogin("hero001", "d1gest", 0);
+    EXPECT_EQ((*lastText())["login"], 0);
+    EXPECT_EQ(getTargetRetCmd(), packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer));
+}
+
+TEST_F(LoginMessagesTest, OnlyTheLastLoginBeforeTheModulesLoadIsSent) {
+    ResLoadMgr::setModuleList({"app/test/one", "app/test/two"});
+    CSSendLogin("first", "a", 0);
+    CSSendLogin("second", "b", 0);
+    EXPECT_FALSE(lastText()) << "nothing goes before the module list is loaded";
+    ResLoadMgr::start();
+    client.runFor(0.5);
+    ASSERT_TRUE(lastText());
+    EXPECT_EQ((*lastText())["dataJson"]["username"], "second");
+    EXPECT_EQ(client.sentCount(static_cast<PktType>(kLogin)), 1u);
+}
+
+TEST_F(LoginMessagesTest, TheAccountQueryAnswerOrdersRolesAndStoresNoServerWithoutThem) {
+    pkt::SC_ReplyLoginServer reply;
+    reply.userId = 7;
+    reply.verifycode = "v1";
+    reply.loginedList = {{1, 10, "老", 100}, {2, 20, "新", 300}, {3, 30, "中", 200}};
+    auto& connects = watch(EVT::CONNECT);
+    answer(EScriptPacketType::EPacket_SC_ReplyLoginServer, reply);
+    ASSERT_TRUE(LoginState::get().loginedList);
+    std::vector<std::uint32_t> order;
+    for (const auto& role : *LoginState::get().loginedList) {
+        order.push_back(role.Gsid);
+    }
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{2, 3, 1})) << "latest login first";
+    EXPECT_EQ(connects.size(), 1u);
+    EXPECT_EQ(GlobalFun::GetKey(Login_UserAreaData), "");
+
+    reply.loginedList.clear();
+    answer(EScriptPacketType::EPacket_SC_ReplyLoginServer, reply);
+    EXPECT_EQ(GlobalFun::GetKey(Login_UserAreaData), "0");
+    CSSendLogin("hero001", "d", 0);
+    EXPECT_EQ((*lastText())["userid"], 7) << "later texts carry the ids";
+    EXPECT_EQ((*lastText())["verifycode"], "v1");
+}
+
+TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
+    struct LoginCase {
+        std::uint32_t result;
+        bool newLoginScene;
+        std::optional<std::string> box;
+    };
+    for (const LoginCase& c : {LoginCase{2, true, std::nullopt}, LoginCase{10, false, std::string("登陆返回错误ID:10")},
+                              LoginCase{42, false, std::string("登陆返回错误ID:42")}, LoginCase{1, false, std::nullopt}}) {
+        GameScene* before = GameScene::current();
+        client.close(eUI::UI_CommonUIMsgBox);
+        client.step();
+        pkt::SC_LoginGame msg;
+        msg.Result = c.result;
+        answer(EScriptPacketType::EPacket_SC_LoginGame, msg);
+        client.step();
+        EXPECT_EQ(GameScene::current() != before, c.newLoginScene) << c.result;
+        EXPECT_EQ(client.isShown(eUI::UI_CommonUIMsgBox), c.box.has_value()) << c.result;
+        if (c.box) {
+            EXPECT_EQ(client.text("//Label_content"), *c.box);
+        }
+    }
+    struct RoleCase {
+        std::uint32_t result;
+        bool box;
+    };
+    for (const RoleCase& c : {RoleCase{3, true}, RoleCase{5, true}, RoleCase{9, false}}) {
+        client.close(eUI::UI_CommonUIMsgBox);
+        client.step();
+        client.open(eUI::UI_WAITINGLAYER);
+        pkt::SC_LoginCreateRole msg;
+        msg.Result = c.result;
+        answer(EScriptPacketType::EPacket_SC_CreateRole, msg);
+        EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER)) << c.result;
+        EXPECT_EQ(client.isShown(eUI::UI_CommonUIMsgBox), c.box) << c.result;
+    }
+    EXPECT_FALSE(FirstBattle::isFirstBattle());
+    pkt::SC_LoginCreateRole created;
+    created.Result = 1;
+    created.PlayerCreateTime = 1234;
+    answer(EScriptPacketType::EPacket_SC_CreateRole, created);
+    EXPECT_TRUE(FirstBattle::isFirstBattle());
+    EXPECT_EQ(LoginState::get().PlayerCreateTime, 1234);
+}
+
+TEST_F(LoginMessagesTest, ARegistrationWithTheDefaultPasswordKeepsItInMemoryOnly) {
+    pkt::SC_RegResult reg;
+    reg.userid = 88;
+    reg.username = "dev88";
+    reg.userpwd = engine::Crypto::md5Hex(LoginSettings::get().defaultPassword);
+    answer(EScriptPacketType::ELoginPacket_SC_RegResult, reg);
+    EXPECT_EQ(LoginState::get().tmp, LoginSettings::get().defaultPassword);
+    EXPECT_EQ(GlobalFun::GetKey(Login_UserName), "dev88");
+    EXPECT_EQ(GlobalFun::GetKey(Login_Pwd), reg.userpwd);
+    EXPECT_EQ((*lastText())["dataJson"]["username"], "dev88") << "the new account is queried";
+    EXPECT_EQ((*lastText())["login"], 0);
+
+    pkt::SC_RegResult refused;
+    refused.errcode = 3;
+    refused.errmsg = "账号已存在";
+    answer(EScriptPacketType::ELoginPacket_SC_RegResult, refused);
+    EXPECT_EQ(GlobalFun::GetKey(Login_UserName), "dev88") << "a refusal changes nothing";
+}
+
+TEST_F(LoginMessagesTest, TheGameLoginKeepsACopyOfItsTickets) {
+    LoginState::get().selectArea(ServerEntry{5, "五区", "127.0.0.1", 1, 2, 1, 0, 0, 0});
+    GameTickets tickets{3, 44, "code"};
+    CSLoginGame(tickets);
+    tickets.verifycode = "changed later";
+    const auto sent = client.lastSent<pkt::CS_LoginGame>(static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_LoginGame)));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->gsid, 5u);
+    EXPECT_EQ(sent->mainversion, 10101u);
+    EXPECT_EQ(sent->partnerversion, 10101u);
+    EXPECT_EQ(LoginState::get().gameServerPacekt->verifycode, "code");
+}
+
+TEST_F(LoginMessagesTest, TheLoginQueueAndTheRandomNameBecomeEvents) {
+    auto& names = watch(EVT::LOGIN_RANDOM_NAME);
+    pkt::SC_RandNamePacket name;
+    name.name = "风行者";
+    answer(EScriptPacketType::EPacket_SC_RandomName, name);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].get<std::string>(0), "风行者");
+
+    auto& queue = watch(EVT::SHOW_WAITTING_TIPS);
+    pkt::SC_LoginQueue place;
+    place.pos = 17;
+    answer(EScriptPacketType::EPacket_SC_LoginQueue, place);
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].get<std::string>(0), "当前排队位置：17");
+}
+
+TEST(LoginStateTest, LookupsRecentServerAndWhiteFlag) {
+    TestClient client;
+    resetLoginRoad();
+    LoginState& state = LoginState::get();
+    EXPECT_TRUE(state.isShowWhiteName()) << "before the account query every server counts as visible";
+    state.isWhiteAccoutnt = 0;
+    EXPECT_FALSE(state.isShowWhiteName());
+
+    state.setServerList({ServerEntry{1, "一区", "h", 1, 2, 1, 0, 0, 0}, ServerEntry{2, "二区", "h", 2, 2, 1, 0, 0, 0}});
+    struct Case {
+        const char* stored;
+        std::optional<std::int64_t> found;
+    };
+    for (const Case& c : {Case{"2", 2}, Case{"0", std::nullopt}, Case{"", std::nullopt}, Case{"x", std::nullopt},
+                         Case{"9", std::nullopt}}) {
+        GlobalFun::SaveKey(Login_UserAreaData, c.stored);
+        const ServerEntry* recent = state.readRecentAreaData();
+        EXPECT_EQ(recent ? std::optional(recent->serverid) : std::nullopt, c.found) << c.stored;
+    }
+    // A list fetched later in the run is the one the lookups answer from.
+    state.setServerList({ServerEntry{7, "七区", "h", 7, 2, 1, 0, 0, 0}});
+    EXPECT_EQ(state.userFindServerAreaExist(1), nullptr);
+    ASSERT_NE(state.userFindServerAreaExist(7), nullptr);
+    EXPECT_EQ(state.userFindServerAreaExistIPAndPort("h", 7), 1u);
+
+    state.selectArea(*state.userFindServerAreaExist(7));
+    EXPECT_EQ(LoginMgr::get().curSelectArea.serverid, 7) << "the core sees the chosen server";
+    state.setTickets(GameTickets{1, 99, "c"});
+    EXPECT_EQ(LoginMgr::get().getUserId(), "99");
+    resetLoginRoad();
+}
+
+TEST(LoginStateTest, ParsingTheServerListLeavesOutIncompleteEntries) {
+    TestClient client;
+    EXPECT_FALSE(parseServerList("<html>"));
+    EXPECT_FALSE(parseServerList("{\"serverid\": 1}")) << "an object is not a list";
+    const auto parsed = parseServerList(R"([{"serverid": 1, "name": "a", "ip": "h", "port": 1, "status": 3},
+                                            {"serverid": "2", "name": "b", "ip": "h", "port": "2"},
+                                            {"name": "no id", "ip": "h", "port": 3},
+                                            {"serverid": 4, "name": "no address"}, 5])");
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->entries.size(), 2u);
+    EXPECT_EQ(parsed->errors, 3);
+    EXPECT_EQ(parsed->entries[0].status, GameStatus_Stop);
+    EXPECT_EQ(parsed->entries[1].serverid, 2) << "numeric texts are read as numbers";
+    EXPECT_EQ(parsed->entries[1].visible, 0) << "a missing visible flag hides the server from ordinary accounts";
+}
+
+}  // namespace

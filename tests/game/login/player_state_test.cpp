@@ -1,0 +1,320 @@
+#include "game/login/LoginFixture.h"
+#include "game/login/ProbeWindow.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/ShopPacket.h"
+#include "app/public/config/TextTable.h"
+
+#include "engine/base/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// The counter kinds of the sample `partnerautoinc` rows (their `oritype`).
+constexpr std::uint32_t kStamina = 5;
+constexpr std::uint32_t kEnergy = 8;
+constexpr std::uint32_t kWarTokens = 9;
+
+class PlayerStateTest : public LoginFixture {
+  protected:
+    PlayerStateTest() {
+        engine::Clock::setUtcOffsetSeconds(0);
+        LoginTestProbeUI::openings().clear();
+        client.enterLoginScene();
+        client.connectGameServer();
+    }
+    ~PlayerStateTest() override { engine::Clock::resetUtcOffset(); }
+
+    static pkt::SC_PlayerAutoInc counters(std::vector<pkt::AutoIncValue> list) {
+        pkt::SC_PlayerAutoInc msg;
+        msg.operate = "updateall";
+        msg.AutoIncList = std::move(list);
+        return msg;
+    }
+    static pkt::AutoIncValue counter(std::uint32_t kind, std::uint32_t count, std::uint32_t recovertime,
+                                     std::uint32_t recoverutc) {
+        pkt::AutoIncValue value;
+        value.oritype = kind;
+        value.curcount = count;
+        value.recovertime = recovertime;
+        value.recoverutc = recoverutc;
+        return value;
+    }
+
+    PlayerData& player = PlayerData::get();
+};
+
+TEST_F(PlayerStateTest, FullMoneyListReplacesTheListedBalancesAndCachesTheThreeShownOnes) {
+    player.MoneyBag[MoneyType::bind] = 10;
+    player.MoneyBag[MoneyType::liquan] = 20;
+    player.MoneyBag[MoneyType::jh] = 7;
+    auto& updates = watch(EVT::UPDATE_PRO);
+    pkt::SC_PlayerMoney list;
+    list.list = {{static_cast<std::uint32_t>(MoneyType::bind), 500}, {static_cast<std::uint32_t>(MoneyType::liquan), 90}};
+    client.push(PktType::S2C_PlayerMoney, list);
+
+    EXPECT_EQ(player.getBind(), 500);
+    EXPECT_EQ(player.getNewUnBind(), 90);
+    EXPECT_EQ(player.getJH(), 7) << "a currency the list leaves out keeps its balance";
+    EXPECT_EQ(PlayerDataCache::get().getBind(), 10);
+    EXPECT_EQ(PlayerDataCache::get().getNewUnBind(), 20);
+    EXPECT_EQ(PlayerDataCache::get().getUnbind(), 0);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].get<std::vector<int>>(0), (std::vector<int>{TopBarField::BIND, TopBarField::liquan}));
+}
+
+TEST_F(PlayerStateTest, MoneyChangesAddToTheBalanceAndNameTheirTopBarField) {
+    struct Case {
+        std::int64_t type;
+        std::optional<double> before;
+        double change;
+        double after;
+        std::optional<std::vector<int>> fields;
+    };
+    const Case cases[] = {
+        {MoneyType::liquan, 80, -50, 30, std::vector<int>{TopBarField::liquan}},
+        {MoneyType::bind, 100, 0.5, 100.5, std::vector<int>{TopBarField::BIND}},
+        {MoneyType::jingji, std::nullopt, 12, 12, std::nullopt},
+    };
+    auto& updates = watch(EVT::UPDATE_PRO);
+    for (const Case& c : cases) {
+        player.MoneyBag.clear();
+        PlayerDataCache::get().reset();
+        if (c.before) {
+            player.MoneyBag[c.type] = *c.before;
+        }
+        updates.clear();
+        pkt::SC_PlayerMoneyModify change;
+        change.mtype = static_cast<std::uint32_t>(c.type);
+        change.change = c.change;
+        client.push(PktType::S2C_PlayerMoneyModify, change);
+        SCOPED_TRACE(c.type);
+        EXPECT_DOUBLE_EQ(player.getMoney(c.type), c.after);
+        ASSERT_EQ(updates.size(), 1u);
+        if (c.fields) {
+            EXPECT_EQ(updates[0].get<std::vector<int>>(0), *c.fields);
+        } else {
+            EXPECT_TRUE(updates[0].empty()) << "another currency redraws every window";
+        }
+    }
+    player.MoneyBag = {{MoneyType::liquan, 80}};
+    pkt::SC_PlayerMoneyModify spend;
+    spend.mtype = static_cast<std::uint32_t>(MoneyType::liquan);
+    spend.change = -50;
+    client.push(PktType::S2C_PlayerMoneyModify, spend);
+    EXPECT_EQ(PlayerDataCache::get().getNewUnBind(), 80) << "the cache holds the balance before the change";
+}
+
+TEST_F(PlayerStateTest, CounterListKeepsARunningNextPointTimeOrTakesTheServers) {
+    const std::int64_t now = engine::Clock::nowSeconds();
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> clientUtc;
+        std::uint32_t count;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"a new record takes the server's", std::nullopt, 50, now + 100},
+        {"below the maximum while recovering keeps the client's", now + 30, 50, now + 30},
+        {"at the maximum takes the server's", now + 30, 100, now + 100},
+        {"one that was full takes the server's", 0, 50, now + 100},
+    };
+    for (const Case& c : cases) {
+        player.AutoIncValue.clear();
+        if (c.clientUtc) {
+            player.AutoIncValue[kStamina] = AutoIncRecord{60, 10, *c.clientUtc};
+        }
+        client.push(PktType::S2C_PlayerAutoInc,
+                    counters({counter(kStamina, c.count, 100, static_cast<std::uint32_t>(now + 100))}));
+        EXPECT_EQ(player.getAutoIncInfo(kStamina)->recoverutc, c.expected) << c.name;
+        EXPECT_EQ(player.getTiLi(), c.count) << c.name;
+    }
+}
+
+TEST_F(PlayerStateTest, CounterFullTimesAndTexts) {
+    struct Case {
+        std::int64_t count;
+        std::int64_t recovertime;
+        std::int64_t seconds;
+    };
+    // Stamina: 100 at most, 360 s a point.
+    for (const Case& c : {Case{99, 120, 120}, Case{98, 120, 480}, Case{100, 0, 0}, Case{130, 0, 0}}) {
+        player.AutoIncValue[kStamina] = AutoIncRecord{c.count, c.recovertime, 0};
+        EXPECT_EQ(player.getAutoIncValueTime(kStamina), c.seconds) << c.count;
+    }
+    player.AutoIncValue.clear();
+    EXPECT_EQ(player.getAutoIncValueTime(kStamina), 0) << "an absent counter";
+
+    // The clock stands at 22:13:20: one point due in 120 s fills today; 20 points fill after midnight.
+    player.AutoIncValue[kStamina] = AutoIncRecord{99, 120, 0};
+    EXPECT_EQ(player.getAutoIncValueTimeStr(kStamina),
+              std::make_pair(false, gamedata::getConsStr(gamedata::kTextFullToday, {22, 15})));
+    player.AutoIncValue[kStamina] = AutoIncRecord{80, 120, 0};
+    EXPECT_EQ(player.getAutoIncValueTimeStr(kStamina),
+              std::make_pair(false, gamedata::getConsStr(gamedata::kTextFullLater, {0, 9})));
+    player.AutoIncValue[kStamina] = AutoIncRecord{100, 0, 0};
+    EXPECT_EQ(player.getAutoIncValueTimeStr(kStamina),
+              std::make_pair(true, gamedata::getConsStr(gamedata::kTextCounterFull)));
+}
+
+TEST_F(PlayerStateTest, AnUnsupportedCounterKindRaisesAndStopsTheList) {
+    EXPECT_THROW(player.getAutoIncAtrMaxLimit(42), engine::ScriptError);
+    EXPECT_THROW(player.getAutoIncValueTime(42), engine::ScriptError) << "raised even without a record";
+    pkt::SC_PlayerAutoInc list = counters({counter(kStamina, 10, 0, 0), counter(42, 1, 0, 0), counter(kEnergy, 9, 0, 0)});
+    EXPECT_THROW(player.parseAutoIn(list), engine::ScriptError);
+    EXPECT_EQ(player.getTiLi(), 10);
+    EXPECT_EQ(player.getAutoIncInfo(kEnergy), nullptr) << "entries after the bad one are not applied";
+}
+
+TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {
+    struct Case {
+        const char* name;
+        std::function<bool()> check;
+        bool expected;
+        std::optional<eUI> opened;
+    };
+    player.MoneyBag = {{MoneyType::bind, 0}, {MoneyType::liquan, 5}, {MoneyType::unbind, 3}};
+    const Case cases[] = {
+        {"zero always passes", [&] { return player.BindEnough(0); }, true, std::nullopt},
+        {"a negative amount fails silently", [&] { return player.BindEnough(-1); }, false, std::nullopt},
+        {"an absent amount fails silently", [&] { return player.BindEnough(std::nullopt); }, false, std::nullopt},
+        {"short of soul coins", [&] { return player.BindEnough(1); }, false, eUI::UI_DropinfoAcquire},
+        {"short of coupons", [&] { return player.UnbindEnough(4); }, false, eUI::UI_ShopGoldNotEnough},
+        {"short of diamonds", [&] { return player.newUnbindEnough(6); }, false, eUI::UI_ShopGoldNotEnough},
+        {"diamonds, prompt off", [&] { return player.isGoodsEnough(RewardType::liquan, 10, false); }, false, std::nullopt},
+        {"diamonds, prompt absent", [&] { return player.isGoodsEnough(RewardType::liquan, 10); }, false,
+         eUI::UI_DropinfoAcquire},
+        {"coupons, prompt absent", [&] { return player.isGoodsEnough(RewardType::unbind, 10); }, false,
+         eUI::UI_ShopGoldNotEnough},
+        {"enough diamonds", [&] { return player.isGoodsEnough(RewardType::liquan, 5); }, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        LoginTestProbeUI::openings().clear();
+        EXPECT_EQ(c.check(), c.expected) << c.name;
+        const auto& opened = LoginTestProbeUI::openings();
+        if (c.opened) {
+            ASSERT_EQ(opened.size(), 1u) << c.name;
+            EXPECT_EQ(opened[0].id, *c.opened) << c.name;
+        } else {
+            EXPECT_TRUE(opened.empty()) << c.name;
+        }
+    }
+    LoginTestProbeUI::openings().clear();
+    player.newUnbindEnough(6);
+    ASSERT_EQ(LoginTestProbeUI::openings().size(), 1u);
+    EXPECT_EQ(LoginTestProbeUI::openings()[0].args.get<std::string>(0), "英雄，当前钻石不足,是否前往充值？");
+    EXPECT_THROW(player.isGoodsEnough(RewardType::zg, 1), engine::ScriptError);
+}
+
+TEST_F(PlayerStateTest, InitialDataSetsIdentityAndTheServerClock) {
+    EXPECT_EQ(player.serverTime(), engine::Clock::nowSeconds()) << "before the initial data";
+    EXPECT_EQ(player.getXueFen(), 0);
+    EXPECT_EQ(player.getVipLevel(), 0);
+    pkt::S2C_InitData init;
+    init.guid = "role-7";
+    init.name = "青锋";
+    init.level = 9;
+    init.job = 0;
+    init.ostime = static_cast<std::uint32_t>(engine::Clock::nowSeconds() + 100);
+    client.push(PktType::S2C_InitData, init);
+    EXPECT_EQ(player.serverTime(), engine::Clock::nowSeconds() + 100);
+    EXPECT_EQ(player.getPalyerId(), "role-7");
+    EXPECT_EQ(player.getJob(), 0);
+    EXPECT_EQ(CoreHooks::get().serverTime(), engine::Clock::nowSeconds() + 100) << "the core reads the same clock";
+    EXPECT_EQ(CoreHooks::get().playerInfo().name, "青锋");
+}
+
+TEST_F(PlayerStateTest, CommonDataSlotsHoldNumbersBelowAThousandAndTextsFromIt) {
+    auto& shieldEnds = watch(EVT::UPDATE_MIANZHANTIME);
+    pkt::SC_PlayerComData data;
+    data.datalist = {{999, "ignored", 7}, {1000, "text", 8}, {static_cast<std::uint32_t>(COMDATA_ENUM::mz), "", 55},
+                     {static_cast<std::uint32_t>(COMDATA_ENUM::hadfund), "", 1}};
+    client.push(PktType::SC_PlayerComData, data);
+    EXPECT_EQ(player.getComNumber(999), 7);
+    EXPECT_EQ(player.getComString(1000), "text");
+    EXPECT_EQ(player.getComNumber(1000), std::nullopt);
+    EXPECT_EQ(shieldEnds.size(), 1u);
+    EXPECT_EQ(keptFeatureValues().openingFundBought, 1u);
+}
+
+TEST_F(PlayerStateTest, AvatarFrameMovesOnlyOnSuccessAndAvatarsFollowTheirRule) {
+    struct FrameCase {
+        std::uint32_t ret;
+        std::int64_t frame;
+    };
+    player.avatarbox = 3;
+    for (const FrameCase& c : {FrameCase{1, 3}, FrameCase{2, 3}, FrameCase{3, 3}, FrameCase{0, 8}}) {
+        pkt::S2C_ChangeAvatarBox msg;
+        msg.ID = 8;
+        msg.Ret = c.ret;
+        client.push(PktType::S2C_ChangeAvatarBox, msg);
+        EXPECT_EQ(player.getAvatarbox(), c.frame) << "Ret " << c.ret;
+    }
+    struct AvatarCase {
+        std::uint32_t id;
+        std::uint32_t ret;
+        std::optional<std::int64_t> special;
+    };
+    auto& notices = watch(EVT::SET_HEAD_STATE);
+    for (const AvatarCase& c : {AvatarCase{10001, 1, 0}, AvatarCase{3, 1, 3}, AvatarCase{4, 3, 3}}) {
+        pkt::SC_ChangeAvatarRet msg;
+        msg.id = c.id;
+        msg.Ret = c.ret;
+        client.push(PktType::SC_ChangeAvatarRet, msg);
+        EXPECT_EQ(player.specialavatar, c.special) << c.id << "/" << c.ret;
+    }
+    EXPECT_EQ(notices.size(), 3u) << "every answer notifies";
+}
+
+TEST_F(PlayerStateTest, RenameVouchersAndMigrationCodes) {
+    player.name = "旧名";
+    pkt::S2C_ChangeName rename;
+    rename.Sucess = true;
+    rename.ChangeType = 2;
+    rename.Name = "新名";
+    client.push(PktType::S2C_ChangeName, rename);
+    EXPECT_EQ(player.getName(), "旧名") << "only a role rename changes the name";
+    rename.ChangeType = 1;
+    client.push(PktType::S2C_ChangeName, rename);
+    EXPECT_EQ(player.getName(), "新名");
+
+    EXPECT_EQ(GDaiJInQuanData().djqopen, 0) << "empty before the first list";
+    pkt::SC_DJQList vouchers;
+    vouchers.djqopen = 1;
+    vouchers.djqlist.resize(2);
+    client.push(PktType::SC_DJQList, vouchers);
+    EXPECT_EQ(GDaiJInQuanData().djqlist.size(), 2u);
+    MainMsg::clearOnMainSceneExit();
+    EXPECT_EQ(GDaiJInQuanData().djqopen, 0);
+    EXPECT_TRUE(GDaiJInQuanData().djqlist.empty());
+
+    auto& codes = watch(EVT::RECV_NEWWORLDSUMMONING_IVAITING);
+    pkt::SC_SendCodeAndKey code;
+    code.msg = "第一行\\n第二行";
+    code.encdesc = "a\\nb\\n";
+    client.push(PktType::SC_SendCodeAndKey, code);
+    ASSERT_EQ(codes.size(), 1u);
+    EXPECT_EQ(codes[0].get<pkt::SC_SendCodeAndKey>(0).msg, "第一行\n第二行");
+    EXPECT_EQ(codes[0].get<pkt::SC_SendCodeAndKey>(0).encdesc, "a\nb\n");
+}
+
+TEST_F(PlayerStateTest, LeavingTheMainSceneRebuildsThePlayerStateButKeepsTheCache) {
+    player.MoneyBag[MoneyType::bind] = 42;
+    player.guid = "role-1";
+    PlayerDataCache::get().bind = 41;
+    client.enterMainScene();
+    client.enterLoginScene();
+    EXPECT_EQ(PlayerData::get().getBind(), 0);
+    EXPECT_TRUE(PlayerData::get().getPalyerId().empty());
+    EXPECT_NE(PlayerData::get().TLCfg, nullptr) << "the fresh record has its counter settings";
+    EXPECT_EQ(PlayerDataCache::get().getBind(), 41);
+}
+
+}  // namespace

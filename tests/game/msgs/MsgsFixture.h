@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/activity/ActivityWineMsg.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/dress/DressData.h"
+#include "app/ui/dress/DressMsg.h"
+#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionMsg.h"
+#include "support/TestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Every message module of the feature folders, loaded as the staged loader loads them.
+inline void loadMessageModules() {
+    FriendMsg::onModuleLoad();
+    BoxEquip_Service::onModuleLoad();
+    KnightMsg::onModuleLoad();
+    DressMsg::onModuleLoad();
+    ArenaMsg::onModuleLoad();
+    ChapterMsg::onModuleLoad();
+    ActivityWineMsg::onModuleLoad();
+    LegionMsg::onModuleLoad();
+    LegionBattleMsg::onModuleLoad();
+}
+
+// The pools are singletons for the run; each case starts from empty ones.
+inline void resetMessagePools() {
+    FriendDataPool::get().clear();
+    BoxEquip_boxData::getInstance().reset();
+    clearFormationTable();
+    DressData::get().reset();
+    ArenaDataPool::get().reset();
+    ChapterDataPool::get().clear();
+    ActivityWineData::get().reset();
+    g_clearLegionActor();
+    FormationRuntimeMgr::get().reset();
+}
+
+// Records every send of the events it listens to, arguments included.
+class EventLog {
+  public:
+    void listen(EVT event) {
+        EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
+                                      calls_[static_cast<int>(event)].push_back(args);
+                                  }),
+                                  this);
+    }
+    void listen(std::initializer_list<EVT> events) {
+        for (const EVT event : events) {
+            listen(event);
+        }
+    }
+    const std::vector<EventArgs>& calls(EVT event) const {
+        static const std::vector<EventArgs> none;
+        const auto found = calls_.find(static_cast<int>(event));
+        return found == calls_.end() ? none : found->second;
+    }
+    std::size_t count(EVT event) const { return calls(event).size(); }
+    void clear() { calls_.clear(); }
+
+  private:
+    std::map<int, std::vector<EventArgs>> calls_;
+};
+
+// A connected client in the main scene with every message module loaded and every pool empty.
+class MsgsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetMessagePools();
+        client_.connectGameServer();
+        client_.enterMainScene();
+        loadMessageModules();
+        PlayerData::get().guid = "me";
+        // Whatever the scene sent on entering is not what the cases look at.
+        client_.sentIds();
+        sentBefore_ = client_.sentIds().size();
+    }
+    void TearDown() override { resetMessagePools(); }
+
+    template <engine::net::Schema S>
+    void push(PktType type, const S& msg) {
+        client_.push(type, msg);
+    }
+    // Ids sent since the case began, oldest first.
+    std::vector<std::uint16_t> sentSinceStart() {
+        const std::vector<std::uint16_t> all = client_.sentIds();
+        return {all.begin() + static_cast<std::ptrdiff_t>(sentBefore_), all.end()};
+    }
+
+    TestClient client_;
+    EventLog events_;
+    std::size_t sentBefore_ = 0;
+};

@@ -1,0 +1,301 @@
+#include "devserver/Accounts.h"
+
+#include "engine/base/Log.h"
+#include "engine/net/Json.h"
+#include "app/public/PacketEnum.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace devserver {
+namespace {
+
+template <class T>
+T number(const nlohmann::json& object, const char* key, T fallback) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_number()) {
+        return fallback;
+    }
+    return found->get<T>();
+}
+
+std::string text(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+Character characterFrom(const nlohmann::json& entry) {
+    Character role;
+    role.gsid = number<std::uint32_t>(entry, "gsid", 0);
+    role.guid = text(entry, "guid");
+    role.name = text(entry, "name");
+    role.job = number<std::uint32_t>(entry, "job", 1);
+    role.level = number<std::uint32_t>(entry, "level", 1);
+    role.createTime = number<std::uint32_t>(entry, "createtime", 0);
+    role.loginTime = number<std::uint32_t>(entry, "logintime", 0);
+    return role;
+}
+
+nlohmann::json characterJson(const Character& role) {
+    return {{"gsid", role.gsid},   {"guid", role.guid},   {"name", role.name},
+            {"job", role.job},     {"level", role.level}, {"createtime", role.createTime},
+            {"logintime", role.loginTime}};
+}
+
+Account accountFrom(const nlohmann::json& entry) {
+    Account account;
+    account.userId = number<std::uint32_t>(entry, "userid", 0);
+    account.username = text(entry, "username");
+    account.password = text(entry, "password");
+    account.white = entry.value("white", false);
+    if (const auto roles = entry.find("roles"); roles != entry.end() && roles->is_array()) {
+        for (const auto& role : *roles) {
+            if (role.is_object()) {
+                account.roles.push_back(characterFrom(role));
+            }
+        }
+    }
+    return account;
+}
+
+// Reads one typed message from a section of the template; a missing section keeps the default.
+template <engine::net::Schema S>
+bool section(const nlohmann::json& root, const char* key, S& out, const std::string& path) {
+    const auto found = root.find(key);
+    if (found == root.end()) {
+        return true;
+    }
+    std::string error;
+    if (!engine::net::fromJson(*found, out, error)) {
+        engine::log::error("devserver: {}: section {}: {}", path, key, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> readJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        engine::log::error("devserver: cannot read {}", path);
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (parsed.is_discarded()) {
+        engine::log::error("devserver: {} is not JSON", path);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void logUndecodable(std::uint16_t typeId, const std::string& error) {
+    engine::log::error("devserver: {} does not decode: {}", packetLabel(typeId), error);
+}
+
+Character* Account::roleOn(std::uint32_t gsid) {
+    for (Character& role : roles) {
+        if (role.gsid == gsid) {
+            return &role;
+        }
+    }
+    return nullptr;
+}
+
+const Character* Account::roleOn(std::uint32_t gsid) const {
+    return const_cast<Account*>(this)->roleOn(gsid);
+}
+
+bool AccountStore::loadFixture(const std::string& path) {
+    const auto root = readJsonFile(path);
+    if (!root || !root->is_object() || !root->contains("accounts") || !(*root)["accounts"].is_array()) {
+        engine::log::error("devserver: {} holds no account list", path);
+        return false;
+    }
+    for (const auto& entry : (*root)["accounts"]) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        Account account = accountFrom(entry);
+        if (account.userId == 0 || account.username.empty()) {
+            engine::log::error("devserver: {}: an account without userid or username is left out", path);
+            continue;
+        }
+        nextUserId_ = std::max(nextUserId_, account.userId + 1);
+        accounts_.push_back(std::move(account));
+    }
+    return true;
+}
+
+bool AccountStore::loadState(const std::string& path) {
+    statePath_ = path;
+    if (path.empty() || !std::filesystem::exists(path)) {
+        return true;
+    }
+    const auto root = readJsonFile(path);
+    if (!root || !root->is_object()) {
+        return false;
+    }
+    if (const auto list = root->find("accounts"); list != root->end() && list->is_array()) {
+        for (const auto& entry : *list) {
+            Account account = accountFrom(entry);
+            if (account.userId == 0 || byName(account.username) != nullptr) {
+                continue;
+            }
+            nextUserId_ = std::max(nextUserId_, account.userId + 1);
+            accounts_.push_back(std::move(account));
+        }
+    }
+    nextRole_ = std::max(nextRole_, number<std::uint32_t>(*root, "nextRole", 1));
+    return true;
+}
+
+Account* AccountStore::byName(std::string_view name) {
+    for (Account& account : accounts_) {
+        if (account.username == name) {
+            return &account;
+        }
+    }
+    return nullptr;
+}
+
+Account* AccountStore::byId(std::uint32_t userId) {
+    for (Account& account : accounts_) {
+        if (account.userId == userId) {
+            return &account;
+        }
+    }
+    return nullptr;
+}
+
+Account& AccountStore::create(std::string name, std::string password) {
+    Account account;
+    account.userId = nextUserId_++;
+    account.username = name.empty() ? fmt::format("dev{}", account.userId) : std::move(name);
+    account.password = std::move(password);
+    accounts_.push_back(std::move(account));
+    save();
+    return accounts_.back();
+}
+
+Character& AccountStore::createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
+                                    std::uint32_t now) {
+    Character role;
+    role.gsid = gsid;
+    role.guid = fmt::format("role-{}-{}", gsid, nextRole_++);
+    role.name = std::move(name);
+    role.job = job;
+    role.level = 1;
+    role.createTime = now;
+    role.loginTime = now;
+    account.roles.push_back(std::move(role));
+    save();
+    return account.roles.back();
+}
+
+bool AccountStore::nameTaken(std::uint32_t gsid, std::string_view name) const {
+    for (const Account& account : accounts_) {
+        const Character* role = account.roleOn(gsid);
+        if (role != nullptr && role->name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string AccountStore::issueCode() {
+    const std::uint32_t high = random_();
+    const std::uint32_t low = random_();
+    return fmt::format("{:08x}{:08x}", high, low);
+}
+
+const Ticket& AccountStore::issueTicket(const Account& account) {
+    tickets_.push_back(Ticket{1, account.userId, issueCode()});
+    return tickets_.back();
+}
+
+const Ticket* AccountStore::findTicket(std::uint32_t appid, std::uint32_t userId,
+                                       std::string_view verifycode) const {
+    for (const Ticket& ticket : tickets_) {
+        if (ticket.appid == appid && ticket.userId == userId && ticket.verifycode == verifycode) {
+            return &ticket;
+        }
+    }
+    return nullptr;
+}
+
+void AccountStore::save() const {
+    if (statePath_.empty()) {
+        return;
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (const Account& account : accounts_) {
+        nlohmann::json roles = nlohmann::json::array();
+        for (const Character& role : account.roles) {
+            roles.push_back(characterJson(role));
+        }
+        list.push_back({{"userid", account.userId},
+                        {"username", account.username},
+                        {"password", account.password},
+                        {"white", account.white},
+                        {"roles", roles}});
+    }
+    const nlohmann::json root{{"accounts", list}, {"nextRole", nextRole_}};
+    const std::string temp = statePath_ + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        if (!out) {
+            engine::log::error("devserver: cannot write {}", temp);
+            return;
+        }
+        out << root.dump(2) << '\n';
+    }
+    std::error_code error;
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 error);
+    std::filesystem::rename(temp, statePath_, error);
+    if (error) {
+        engine::log::error("devserver: cannot replace {}: {}", statePath_, error.message());
+    }
+}
+
+bool CharacterTemplate::load(const std::string& path) {
+    const auto root = readJsonFile(path);
+    if (!root || !root->is_object()) {
+        return false;
+    }
+    bool ok = section(*root, "money", money, path) && section(*root, "counters", counters, path) &&
+              section(*root, "vip", vip, path) && section(*root, "comData", comData, path) &&
+              section(*root, "items", items, path) && section(*root, "mainHero", mainHero, path) &&
+              section(*root, "lineup", lineup, path);
+    if (const auto list = root->find("partners"); ok && list != root->end() && list->is_array()) {
+        for (const auto& entry : *list) {
+            pkt::InventoryPartner partner;
+            std::string error;
+            if (!engine::net::fromJson(entry, partner, error)) {
+                engine::log::error("devserver: {}: partners: {}", path, error);
+                ok = false;
+                break;
+            }
+            partners.push_back(std::move(partner));
+        }
+    }
+    if (const auto byJob = root->find("mainHeroByJob"); byJob != root->end() && byJob->is_object()) {
+        for (const auto& [job, defineid] : byJob->items()) {
+            if (defineid.is_number_unsigned()) {
+                mainHeroByJob[static_cast<std::uint32_t>(std::stoul(job))] = defineid.get<std::uint32_t>();
+            }
+        }
+    }
+    guide = number<std::uint8_t>(*root, "guide", guide);
+    avatarbox = number<std::uint32_t>(*root, "avatarbox", avatarbox);
+    icon = number<std::uint32_t>(*root, "icon", icon);
+    return ok;
+}
+
+}  // namespace devserver

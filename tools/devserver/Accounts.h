@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/public/FormationPacket.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PlayerPacket.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+// A character of an account on one game server.
+struct Character {
+    std::uint32_t gsid = 0;
+    std::string guid;
+    std::string name;
+    // 1 male, 0 female.
+    std::uint32_t job = 1;
+    std::uint32_t level = 1;
+    std::uint32_t createTime = 0;
+    std::uint32_t loginTime = 0;
+};
+
+// An own-account login. `password` is the MD5 digest the client sends; it is never logged.
+struct Account {
+    std::uint32_t userId = 0;
+    std::string username;
+    std::string password;
+    bool white = false;
+    std::vector<Character> roles;
+
+    Character* roleOn(std::uint32_t gsid);
+    const Character* roleOn(std::uint32_t gsid) const;
+};
+
+// The game-server tickets handed out by the enter request; they stay valid for a reconnect.
+struct Ticket {
+    std::uint32_t appid = 0;
+    std::uint32_t userId = 0;
+    std::string verifycode;
+};
+
+// The accounts: the fixture's, plus those registered at run time (kept in the state file when one is given).
+class AccountStore {
+  public:
+    // The fixture file: {"accounts": [{userid, username, password, white, roles: [...]}]}.
+    bool loadFixture(const std::string& path);
+    // Accounts made in earlier runs; a missing file is an empty store.
+    bool loadState(const std::string& path);
+    void setStatePath(std::string path) { statePath_ = std::move(path); }
+
+    Account* byName(std::string_view name);
+    Account* byId(std::uint32_t userId);
+    // A new account; an empty name is made up ("dev" followed by the id).
+    Account& create(std::string name, std::string password);
+    Character& createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
+                          std::uint32_t now);
+    bool nameTaken(std::uint32_t gsid, std::string_view name) const;
+
+    // A fresh verification code (hexadecimal).
+    std::string issueCode();
+    const Ticket& issueTicket(const Account& account);
+    const Ticket* findTicket(std::uint32_t appid, std::uint32_t userId, std::string_view verifycode) const;
+    // The query's code for an account (the login texts send it back).
+    std::map<std::uint32_t, std::string>& verifyCodes() { return verifyCodes_; }
+
+    // Writes the accounts made at run time to the state file, when there is one.
+    void save() const;
+    std::size_t size() const { return accounts_.size(); }
+
+  private:
+    std::vector<Account> accounts_;
+    std::vector<Ticket> tickets_;
+    std::map<std::uint32_t, std::string> verifyCodes_;
+    std::uint32_t nextUserId_ = 10001;
+    std::uint32_t nextRole_ = 1;
+    std::string statePath_;
+    // Its own source: the client's random source is the tests' to seed.
+    std::mt19937 random_{std::random_device{}()};
+};
+
+// What a character brings into the game: the login burst of the fixture "character.json", with the
+// character's own identity filled in when it is sent.
+struct CharacterTemplate {
+    pkt::SC_PlayerMoney money;
+    pkt::SC_PlayerAutoInc counters;
+    pkt::SC_VipLevelAnsEnterGame vip;
+    pkt::SC_PlayerComData comData;
+    pkt::SC_InventoryList items;
+    // The main hero; its `defineid` follows the character's sex (`mainHeroByJob`).
+    pkt::InventoryPartner mainHero;
+    std::map<std::uint32_t, std::uint32_t> mainHeroByJob;
+    std::vector<pkt::InventoryPartner> partners;
+    pkt::FormationPartnerPacket lineup;
+    std::uint8_t guide = 1;
+    std::uint32_t avatarbox = 0;
+    std::uint32_t icon = 0;
+
+    bool load(const std::string& path);
+};
+
+// The file as JSON; nothing (logged) when it is missing or malformed.
+std::optional<nlohmann::json> readJsonFile(const std::string& path);
+
+void logUndecodable(std::uint16_t typeId, const std::string& error);
+
+}  // namespace devserver

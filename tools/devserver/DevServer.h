@@ -1,0 +1,206 @@
+#pragma once
+
+#include "devserver/Accounts.h"
+
+#include "engine/net/Codec.h"
+#include "engine/net/TcpServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+// The local test server: an HTTP side (server list, announcement page, hot-update file list and files) and
+// two TCP sides on loopback, the login server and the game server, speaking the client's wire format from
+// fixture data. It answers the own-account road (registration, account query, enter request, game login,
+// role creation with a random name, the login burst, enter-main, the awaited replies of the enter-main
+// burst, pings, a reconnect with the same tickets). Unknown requests are logged and left unanswered.
+//
+// A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
+// handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
+// thread; everything else runs on the thread that polls.
+namespace devserver {
+
+enum class Side { Login, Game };
+
+// One client connection and what the server learnt on it.
+struct Session {
+    Side side = Side::Login;
+    engine::net::TcpServer::ConnectionId connection = 0;
+    // Game side: the account and server after an accepted game login.
+    std::optional<std::uint32_t> userId;
+    std::uint32_t gsid = 0;
+};
+
+// A frame the client sent.
+struct Received {
+    Side side = Side::Login;
+    engine::net::TcpServer::ConnectionId connection = 0;
+    engine::net::Frame frame;
+};
+
+struct Options {
+    // 0 picks a free port.
+    std::uint16_t httpPort = 0;
+    std::uint16_t loginPort = 0;
+    std::uint16_t gamePort = 0;
+    // servers.json, accounts.json, character.json, names.json.
+    std::string fixtures = std::string(HG_SOURCE_ROOT) + "/tools/devserver/fixtures";
+    // The package root: "res/flist" and the files it lists, "res/announcement/index.html".
+    std::string packageRoot = HG_SOURCE_ROOT;
+    // Where accounts made at run time are kept across restarts; "" keeps them in memory only.
+    std::string statePath;
+};
+
+class DevServer {
+  public:
+    using Handler = std::function<void(Session& session, const engine::net::Frame& frame)>;
+
+    explicit DevServer(Options options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Loads the fixtures and listens on the three ports; false (logged) when anything fails.
+    bool start();
+    void stop();
+    bool isRunning() const { return running_; }
+
+    // Runs the ready TCP I/O and the handlers.
+    void poll();
+    void pollFor(std::chrono::milliseconds wait);
+    // Polls from every director frame, beside the client's transport.
+    void attachToDirector();
+    void detachFromDirector();
+
+    std::uint16_t httpPort() const;
+    std::uint16_t loginPort() const;
+    std::uint16_t gamePort() const;
+    // "http://127.0.0.1:<port>/serverlist"
+    std::string serverListUrl() const;
+    std::string httpBase() const;
+
+    // ---- HTTP content ----
+    // The served list: the fixture's entries with this server's login address filled in.
+    nlohmann::json serverList() const;
+    // Replaces the entries (ip and port left out are filled in with this server's login address).
+    void setServerList(nlohmann::json entries);
+    // Serves this body and status instead of the list (bad-input tests).
+    void setServerListBody(std::string body, int status = 200);
+    int serverListRequests() const;
+
+    // ---- accounts ----
+    AccountStore& accounts() { return accounts_; }
+    const CharacterTemplate& characterTemplate() const { return template_; }
+
+    // ---- test hooks ----
+    // Replaces the built-in handling of a message type on either side.
+    void on(std::uint16_t typeId, Handler handler);
+    template <engine::net::Schema S>
+    void on(std::uint16_t typeId, std::function<void(Session&, const S&)> handler);
+    void removeHandler(std::uint16_t typeId);
+
+    template <engine::net::Schema S>
+    bool send(const Session& session, std::uint16_t typeId, const S& msg) {
+        return serverFor(session.side).sendMessage(session.connection, typeId, msg);
+    }
+    // To the newest game-side (else login-side) connection; false when there is none.
+    template <engine::net::Schema S>
+    bool push(std::uint16_t typeId, const S& msg) {
+        Session* session = latestSession();
+        return session != nullptr && send(*session, typeId, msg);
+    }
+    // A message of the schema that travels under `typeId`, with every field zero (awaited replies).
+    bool pushZero(Session& session, std::uint16_t typeId);
+    void close(const Session& session);
+    // Closes every connection of a side (a lost connection in a test).
+    void closeSide(Side side);
+
+    // Every frame the client sent, oldest first.
+    const std::vector<Received>& received() const { return received_; }
+    void clearReceived() { received_.clear(); }
+    int countReceived(std::uint16_t typeId) const;
+    template <engine::net::Schema S>
+    std::optional<S> lastReceived(std::uint16_t typeId) const;
+    std::vector<Session*> sessions(Side side);
+    Session* latestSession(std::optional<Side> side = std::nullopt);
+
+    // ---- the built-in road, for handlers that replace a step and go on with the rest ----
+    void sendLoginBurst(Session& session, const Account& account, const Character& role);
+    void sendEnterMain(Session& session, const Character& role);
+
+  private:
+    struct Http;
+
+    engine::net::TcpServer& serverFor(Side side) { return side == Side::Login ? login_ : game_; }
+    void onConnect(Side side, engine::net::TcpServer::ConnectionId connection);
+    void onFrame(Side side, engine::net::TcpServer::ConnectionId connection, const engine::net::Frame& frame);
+    void onDisconnect(Side side, engine::net::TcpServer::ConnectionId connection);
+    void registerBuiltIns();
+    void handleLoginText(Session& session, const engine::net::Frame& frame);
+    void handleGameLogin(Session& session, const engine::net::Frame& frame);
+    void handleCreateRole(Session& session, const engine::net::Frame& frame);
+    void handleRandomName(Session& session, const engine::net::Frame& frame);
+    void handlePing(Session& session, const engine::net::Frame& frame);
+    bool startHttp();
+
+    Options options_;
+    bool running_ = false;
+    engine::net::TcpServer login_;
+    engine::net::TcpServer game_;
+    std::unique_ptr<Http> http_;
+    std::map<std::pair<int, int>, Session> sessions_;
+    std::map<std::uint16_t, Handler> handlers_;
+    std::map<std::uint16_t, Handler> builtIns_;
+    std::vector<Received> received_;
+    AccountStore accounts_;
+    CharacterTemplate template_;
+    nlohmann::json names_;
+    int pollerId_ = 0;
+    std::uint64_t connectionOrder_ = 0;
+    std::map<std::pair<int, int>, std::uint64_t> order_;
+};
+
+template <engine::net::Schema S>
+void DevServer::on(std::uint16_t typeId, std::function<void(Session&, const S&)> handler) {
+    on(typeId, [typeId, handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+        S msg;
+        std::string error;
+        if (!engine::net::decodePayload(frame.payload, msg, error)) {
+            logUndecodable(typeId, error);
+            return;
+        }
+        handler(session, msg);
+    });
+}
+
+template <engine::net::Schema S>
+std::optional<S> DevServer::lastReceived(std::uint16_t typeId) const {
+    for (auto it = received_.rbegin(); it != received_.rend(); ++it) {
+        if (it->frame.typeId != typeId) {
+            continue;
+        }
+        S msg;
+        std::string error;
+        if (!engine::net::decodePayload(it->frame.payload, msg, error)) {
+            logUndecodable(typeId, error);
+            return std::nullopt;
+        }
+        return msg;
+    }
+    return std::nullopt;
+}
+
+}  // namespace devserver
