@@ -8,7 +8,7 @@ class Scene;
 class Scheduler;
 }  // namespace engine
 
-// The game object (`game`, Part "game object and core start" of the runtime core): the one record of the
+// The game object (`game`): the one record of the
 // running client. `init` and `start` are the last steps of boot.
 class Game {
   public:

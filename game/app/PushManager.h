@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Local push notifications (Part "local push notifications" of the runtime core): computed from the push
+// Local push notifications: computed from the push
 // table and the player's state when the app goes to the background, cancelled when it comes back and
 // whenever a scene is entered.
 namespace PushManager {

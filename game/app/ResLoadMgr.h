@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The staged loader (Part "module list and staged loader" of the runtime core): loads the module list ten
+// The staged loader: loads the module list ten
 // modules per frame behind the login screen, then calls the one pending callback on the next frame.
 namespace ResLoadMgr {
 

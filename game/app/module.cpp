@@ -78,6 +78,8 @@ const std::vector<std::string>& GameScriptConfig() {
         // The feature modules, appended as their areas are built, each after the modules whose registrations
         // it uses while it loads. A registered module missing here is reported when loading ends.
         const char* const features[] = {
+            "app/ui/common/SystemSetUp",
+            "app/ui/common/BarrageData",
             "app/ui/FubenModule/ChapterMsg",
             "app/ui/arena/ArenaMsg",
             "app/ui/friend/FriendMsg",

@@ -42,7 +42,7 @@ struct DeploymentSettings {
     std::string storePageReview;
 };
 
-// The configuration (Part "configuration file" of the runtime core): the build and edition flags, the design
+// The configuration: the build and edition flags, the design
 // resolution and the addresses, read once at start from a JSON file beside the data. A value the file leaves
 // out keeps the default given here; the desktop builds force NEEDUPDATE off, USEOFFICIAL on and DEBUG 2
 // whatever the file says. Only IOSTISHEN, ANDTISHEN, UPDATEURL (the launcher's fallback entry) and

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-// The boot entry and the crash handler (Part "boot entry and crash handler" of the runtime core).
+// The boot entry and the crash handler.
 namespace Boot {
 
 // The four resource folders, in search order.

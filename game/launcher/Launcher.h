@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 }
 
-// The launcher services (Part "launcher services" of the runtime core): the hot-update state that outlives
+// The launcher services: the hot-update state that outlives
 // one request, the update file names, the native call wrappers, small file and digest helpers, a global delay
 // and the statistics report. Loaded afresh by every launcher run, then kept for the whole process.
 namespace Launcher {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-// The launcher scene and the hot update (Part "launcher scene and hot update" of the runtime core): the first
+// The launcher scene and the hot update: the first
 // screen of every start. It initialises the channel platform, fetches the file list, compares versions,
 // downloads the changed files with MD5 checks (the next address on failure), commits them and enters the app.
 //
 // Commit order: every checked file is renamed over its target first, then the files the new list dropped are
 // removed, and the new list is renamed over "flist" last. The list is what says which version is installed,
 // so an interruption before it leaves the old list in place and the next start finishes the update (files
-// already committed are recognised by their digest); committing the list first, as the original did, could
-// leave a list that claims a version whose files never arrived.
+// already committed are recognised by their digest); committing the list first could leave a list
+// that claims a version whose files never arrived.
 //
 // The scene's state is its view model (View, MessageBox); the layouts only show it. Every change to the model
 // is drawn at once, and the message box's buttons reach the model through the touch path alone.

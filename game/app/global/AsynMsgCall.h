@@ -28,7 +28,7 @@ class MsgWaitFunc {
     std::shared_ptr<const std::function<void()>> impl_;
 };
 
-// Reply waits (Part "reply waits" of the runtime core): run a function on the frame after a message arrives,
+// Reply waits: run a function on the frame after a message arrives,
 // once its own handler has stored what it carried. The connection callback reports arrivals with onMessage;
 // the scene's frame update drains them with heartbeat. Nothing is caught: a failing function stops the
 // drain, and that id's one-shot waits stay.

@@ -22,7 +22,7 @@ struct PlayerInfo {
 enum class AutoIncCounter { stamina, jingli, ztl };
 
 struct Hooks {
-    // Scenes (Part 2.101): a running scene exists, the login scene is current, the main scene is current.
+    // Scenes: a running scene exists, the login scene is current, the main scene is current.
     std::function<bool()> hasRunningScene;
     std::function<bool()> isLoginScene;
     std::function<bool()> isMainScene;
@@ -30,26 +30,26 @@ struct Hooks {
     std::function<void()> enterLoginScene;
     // Opens the developer console `UI_DEBUG` in the current scene.
     std::function<void()> openDeveloperConsole;
-    // The scene's back handling (Part 2.101): 1 when the app may offer to quit.
+    // The scene's back handling: 1 when the app may offer to quit.
     std::function<int()> sceneBackHandling;
 
-    // Waiting layer `UI_WAITINGLAYER` (Part 2.105).
+    // Waiting layer `UI_WAITINGLAYER`.
     std::function<void()> showWaitingLayer;
     std::function<bool()> isWaitingLayerVisible;
     std::function<void()> hideWaitingLayer;
 
     // Floating tip `UI_CommonUIShowTips`, message box `UI_CommonUIMsgBox` with a text id, reconnect box
-    // `UI_CommonReconnectMsgBox` (Part 2.104).
+    // `UI_CommonReconnectMsgBox`.
     std::function<void(const std::string& text)> showTips;
     std::function<void(int textId)> showMsgBox;
     std::function<void()> showReconnectBox;
 
-    // Guide engine (Part 0.8): loaded with the staged module list, absent before.
+    // Guide engine: loaded with the staged module list, absent before.
     std::function<bool()> isGuideLoaded;
     std::function<void()> reStartGuide;
     std::function<void()> stopGuide;
 
-    // Login road (Part 0.5).
+    // Login road.
     std::function<bool()> isLoginWindowShown;
     std::function<void()> closeOpeningVideoIfVisible;
     std::function<void()> showLoginWindow;
@@ -58,15 +58,15 @@ struct Hooks {
     // field-less `CS_ZrkDelOrder`; both schemas belong to the login and common message modules.
     std::function<void(const std::string& loginStr)> sendLoginPacket;
     std::function<void()> sendZrkDelOrder;
-    // `setMainUINode` of `Day7TargetDataPool` with nothing (Part 0.27).
+    // `setMainUINode` of `Day7TargetDataPool` with nothing.
     std::function<void()> clearDay7TargetMainNode;
 
-    // Player state (Part 0.5): identity for payments and role reports; server time (Part 2.109); the
+    // Player state: identity for payments and role reports; server time; the
     // moment a counter is full (`getAutoIncValueTime`, 0 when full or unknown).
     std::function<PlayerInfo()> playerInfo;
     std::function<std::int64_t()> serverTime;
     std::function<std::int64_t(AutoIncCounter counter)> getAutoIncValueTime;
-    // `getAllLandLeftTime` of `JinDiData` (Part 0.31); nothing while the training module is not loaded.
+    // `getAllLandLeftTime` of `JinDiData`; nothing while the training module is not loaded.
     std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
 };
 

@@ -87,7 +87,7 @@ class EventHandler {
     std::shared_ptr<const Impl> impl_;
 };
 
-// The client's one event bus (Part "event bus" of the runtime core). Every send is synchronous and
+// The client's one event bus. Every send is synchronous and
 // re-entrant; dispatch walks a copy of the event's owner map, so an owner registered during a dispatch waits
 // for the next send, an owner removed with removeObjectAllFunc still gets its remaining handlers, and a
 // handler removed with unregistEvent before its turn is skipped. Nothing is caught: a handler that throws

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-// Constants that many windows share (Part "global constants and bit fields" of the runtime core). Tables
+// Constants that many windows share. Tables
 // indexed by a quality, occupation or position are read through the lookup functions below, which take the
 // 1-based numbers the game uses and give an empty value for a number out of range.
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-// One timer (Part "timer manager" of the runtime core). The caller fills it and hands it to SetTimer; the
+// One timer. The caller fills it and hands it to SetTimer; the
 // manager keeps the same record while it is armed, so later changes by the caller are seen by the next tick.
 struct TimerData {
     using Label = std::function<void(const std::string& text)>;

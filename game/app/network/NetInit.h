@@ -9,10 +9,9 @@
 #include <string>
 #include <utility>
 
-// The connection layer and the message registry (Part "connection layer and message registry" of the
-// runtime core), over the engine's NetManager. One connection at a time: first the login server, then the
-// chosen game server. The layer turns the transport's events into the client's reactions and sends messages
-// with the repeat rule and the waiting layer.
+// The connection layer and the message registry over the engine's NetManager. One connection at a time: first
+// the login server, then the chosen game server. The layer turns the transport's events into the client's
+// reactions and sends messages with the repeat rule and the waiting layer.
 
 using engine::net::NetStateClosed;
 using engine::net::NetStateConnecting;
@@ -25,7 +24,7 @@ std::set<int>& NETPACKETSKIP();
 
 using ConnectCallback = std::function<void()>;
 
-// Connects (see the Part): force-close first when asked; when already open, calls onOpen at once and keeps
+// Connects: force-close first when asked; when already open, calls onOpen at once and keeps
 // the pending pair; otherwise the pair becomes the pending one and the address follows isLoginServer.
 void ConnectToServer(ConnectCallback onOpen, ConnectCallback onFail, bool forceClose);
 void ConnectLoginServer(ConnectCallback onOpen = nullptr, bool reset = false);

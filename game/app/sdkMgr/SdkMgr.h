@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The channel SDK bridge (Part "channel SDK bridge" of the runtime core). Every native call goes through the
+// The channel SDK bridge. Every native call goes through the
 // launcher's bridge wrappers; a desktop build has no native side, so each operation falls back to its fixed
 // default. Asynchronous answers (SDK login, payment, App Store) arrive as native answers by name:
 //   "LoginSdk" (Android login answer, a JSON text or record), "LoginSuccessCallback" ({userId, token}, iOS),

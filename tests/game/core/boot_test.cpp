@@ -1,4 +1,5 @@
 #include "app/init.h"
+#include "app/module.h"
 #include "app/public/config/GameDataLoader.h"
 #include "game/core/CoreFixture.h"
 #include "launcher/LauncherScene.h"
@@ -163,6 +164,27 @@ TEST_F(BootTest, BootWithUpdatesOffEntersTheAppAndOpensTheLoginScene) {
     EXPECT_FALSE(Game::get().displayStats);
     EXPECT_TRUE(ModuleRegistry::isLoaded("app/PushManager"));
     EXPECT_TRUE(ModuleRegistry::isLoaded("app/public/PYPacket")) << "the core start walks its whole list";
+}
+
+// Areas register their modules from static registrars; one whose path no list holds (or holds misspelt) would
+// never load, and its handlers would silently be missing.
+TEST_F(BootTest, EveryRegisteredModuleLoadsByTheEndOfTheModuleList) {
+    writeFile(root_ / "res" / "flist", R"({"version": "1.0.0", "appVersion": 3, "fileInfoList": []})");
+    Boot::run();
+    engine::Director::get().runFor(1.6);
+    ASSERT_TRUE(AppEntry::isLoaded());
+    engine::LogCapture log;
+    ResLoadMgr::start();
+    engine::Director::get().runFor(2);
+    ASSERT_TRUE(ResLoadMgr::isLoaded());
+    std::vector<std::string> unloaded;
+    for (const std::string& path : reportUnloadedModules()) {
+        if (!path.starts_with("test/")) {
+            unloaded.push_back(path);
+        }
+    }
+    EXPECT_EQ(unloaded, std::vector<std::string>{});
+    EXPECT_FALSE(log.containsError("failed to load")) << "every listed module that is built loads";
 }
 
 TEST_F(BootTest, BackgroundAndForegroundStepsRunInOrder) {

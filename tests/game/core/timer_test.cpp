@@ -37,7 +37,7 @@ TEST_F(TimerTest, CountdownShowsTheRemainingTimeAndEndsOnTime) {
 }
 
 // The tick steps every timer: several ending in one second all end on that tick, and the others' labels
-// still move (the original let one timer end per tick and left the rest a second behind).
+// still move (ending one timer per tick would leave the rest a second behind).
 TEST_F(TimerTest, EveryTimerIsSteppedOnEveryTick) {
     TimerMgr::SetTimer(timer("first", 2));
     TimerMgr::SetTimer(timer("second", 2));
