@@ -88,6 +88,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/dress/DressMsg",
             "app/ui/boxEquipment/service/BoxEquip_Service",
             "app/ui/activity/ActivityWineMsg",
+            "app/ui/tequan/TeQuanMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -21,6 +21,7 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/tequan/TeQuanMsg.h"
 #include "support/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ inline void loadMessageModules() {
     DressMsg::onModuleLoad();
     ArenaMsg::onModuleLoad();
     ChapterMsg::onModuleLoad();
+    TeQuanMsg::onModuleLoad();
     ActivityWineMsg::onModuleLoad();
     LegionMsg::onModuleLoad();
     LegionBattleMsg::onModuleLoad();
@@ -50,6 +52,7 @@ inline void resetMessagePools() {
     DressData::get().reset();
     ArenaDataPool::get().reset();
     ChapterDataPool::get().clear();
+    TeQuanActiveDataPool::get().reset();
     ActivityWineData::get().reset();
     g_clearLegionActor();
     FormationRuntimeMgr::get().reset();

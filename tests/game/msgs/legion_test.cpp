@@ -250,6 +250,12 @@ TEST_F(LegionBattleTest, FightReplies) {
     }
 }
 
+TEST_F(LegionBattleTest, ARefusalWithoutAStartedAttackAsksForNothing) {
+    push(PktType::SC_FactionPvp_Battle, pkt::SC_FactionPvp_Battle{3, 0, 0, 0, false, 0});
+    EXPECT_EQ(client_.peer().sentFrameCount(), 0u);
+    EXPECT_TRUE(client_.log().containsError("no attack was started"));
+}
+
 TEST_F(LegionBattleTest, AwardsAreOrderedClaimableFirst) {
     pkt::SC_FactionPvp_GetFactionAttackInfo awards;
     awards.info = {{1, 2}, {2, 1}, {3, 0}, {4, 1}};

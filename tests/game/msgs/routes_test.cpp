@@ -34,7 +34,7 @@ TEST(MessageModuleRoutes, EveryHandlerDecodesTheSchemaItsRouteNames) {
         ASSERT_NE(route, nullptr) << packetLabel(id) << " is handled but no schema arrives under it";
         EXPECT_EQ(ScriptPacketManager::GetScriptPacketDefine(id)->name, route->schema) << packetLabel(id);
     }
-    EXPECT_EQ(mine, 75u) << "every handler of the nine modules is registered";
+    EXPECT_EQ(mine, 80u) << "every handler of the ten modules is registered";
     // The lineup pushes arrive under ids named otherwise.
     EXPECT_EQ(ScriptPacketManager::GetScriptPacketDefine(packetId(PktType::S2C_PlayerFormation))->name,
               "FormationPartnerPacket");
@@ -102,6 +102,18 @@ TEST_F(MessageSenders, EachRequestGoesUnderItsRouteAndAwaitsAHandledReply) {
         {"C2S_GetCheckPointInfo", [] { ChapterMsg::reqGetCheckPointInfo(1, 10101); },
          PktType::S2C_GetCheckPointInfo},
         {"C2S_CleanUp", [] { ChapterMsg::repDupCleanUp(1, 10101); }, PktType::S2C_CleanUp},
+        {"CS_TeQuanActiveData", [] { TeQuanMsg::sendTequanActiveData(); }, PktType::SC_TeQuanActiveData},
+        {"CS_TeQuanActiveOperate", [] { TeQuanMsg::sendTeQuanActiveOperate(4001); },
+         PktType::SC_TeQuanActiveOperateRet},
+        {"CS_TeQuanCleanOut",
+         [] {
+             TeQuanActiveDataPool::get().setTeqanCleanList({10101});
+             TeQuanMsg::sendTeQuanCleanOut(1, 3, {});
+         },
+         PktType::SC_TeQuanCleanOut},
+        {"CS_TeQuanPlan", [] { TeQuanMsg::sendTequanPlanData(); }, PktType::SC_TeQuanPlan},
+        {"CS_TeQuanSavePlan", [] { TeQuanMsg::sendSaveTeQuanPlan(1, {10101}, {}); },
+         PktType::SC_TeQuanSavePlan},
         {"C2S_GetCBPData", [] { ActivityWineMsg::getWineInfo(); }, PktType::S2C_GetCBPData},
         {"C2S_GetCBPReward", [] { ActivityWineMsg::sendWineReward(1); }, PktType::S2C_GetCBPReward},
         {"CS_FactionBaseInfo", [] { LegionMsg::getLegionBaseInfo(); }, PktType::SC_FactionBaseInfo},
@@ -249,8 +261,7 @@ TEST_F(ConnectionRules, ASchemaHandledUnderAnIdNamedOtherwise) {
     bool waiting = false;
     CoreHooks::get().isGuideLoaded = [] { return true; };
     CoreHooks::get().showWaitingLayer = [&] { waiting = true; };
-    CoreHooks::get().isWaitingLayerVisible = [&] { fprintf(stderr, "DBG vis asked %d\n", (int)waiting); return waiting; };
-    CoreHooks::get().hasRunningScene = [] { fprintf(stderr, "DBG run asked\n"); return true; };
+    CoreHooks::get().isWaitingLayerVisible = [&] { return waiting; };
     CoreHooks::get().hideWaitingLayer = [&] { waiting = false; };
     KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::weapon, "sword");
     ASSERT_TRUE(waiting);

@@ -41,7 +41,7 @@ struct CostumeEntry {
 };
 
 struct Hooks {
-    // Player state (Part 5.110) and the server clock.
+    // Player state and the server clock.
     std::function<std::int64_t()> playerLevel;
     std::function<std::int64_t()> vipLevel;
     std::function<std::int64_t()> stamina;
@@ -58,7 +58,7 @@ struct Hooks {
     std::function<bool(std::int64_t funcId, bool showTip)> funcIsOpen;
     std::function<std::int64_t(std::int64_t funcId)> getOpenLevel;
 
-    // Lineup store (Part 0.11): the uuid in a slot of a lineup position ("" for empty). The default reads the
+    // Lineup store: the uuid in a slot of a lineup position ("" for empty). The default reads the
     // formation runtime's own loaded lineup.
     std::function<std::string(int position, int slot)> lineupUuid;
     std::function<void(const std::string& uuid)> setMainPartnerUID;

@@ -207,16 +207,8 @@ void FormationRuntimeMgr::calcSoulToolTZ(AttrMap& result, int position) const {
 }
 
 AttrMap FormationRuntimeMgr::calcSoulToolTzAtti(AttrMap into, int position) const {
-    if (position < 1 || position > kBattlePositions) {
-        return into;
-    }
-    std::vector<const bag::SoulToolRecord*> pieces;
-    for (const bag::SoulToolPtr& tool : data_[static_cast<std::size_t>(position)].soultools) {
-        if (tool) {
-            pieces.push_back(tool.get());
-        }
-    }
-    addAttributes(into, itemloader::GetItemValueSoulToolTaoZhuang(pieces));
+    // The window shows what the calculation applies: sets by group of three, not pieces across groups.
+    calcSoulToolTZ(into, position);
     return into;
 }
 
@@ -339,20 +331,27 @@ void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
         gamedata::entryOr(list, 2 + static_cast<std::size_t>(weapon->stage), std::int64_t{0}), 0};
 }
 
-void FormationRuntimeMgr::calcAQAttr(std::int64_t mode) {
-    temp_.hiddenWeaponSets.clear();
+std::vector<std::int64_t> FormationRuntimeMgr::activeHiddenWeaponSets(std::int64_t mode) const {
     std::set<std::int64_t> incomplete;
     for (const auto& [key, weapon] : loader().table<gamedata::AnqiBaseRow>().rows()) {
         if (weapon->unit != 0 && !BagServices::get().handBookHasHiddenWeapon(weapon->defineid)) {
             incomplete.insert(weapon->unit);
         }
     }
+    std::vector<std::int64_t> families;
     for (const auto& [family, set] : loader().table<gamedata::AnqiTaozhuangRow>().rows()) {
-        if (incomplete.count(family) != 0) {
-            continue;
+        if (incomplete.count(family) == 0 &&
+            (set->AddType == DressBattleAddType::pvx || set->AddType == mode)) {
+            families.push_back(family);
         }
-        if (set->AddType == DressBattleAddType::pvx || set->AddType == mode) {
-            addAttributes(temp_.hiddenWeaponSets, set->AddValue);
-        }
+    }
+    return families;
+}
+
+void FormationRuntimeMgr::calcAQAttr(std::int64_t mode) {
+    temp_.hiddenWeaponSets.clear();
+    const auto& sets = loader().table<gamedata::AnqiTaozhuangRow>();
+    for (const std::int64_t family : activeHiddenWeaponSets(mode)) {
+        addAttributes(temp_.hiddenWeaponSets, sets.find(family)->AddValue);
     }
 }

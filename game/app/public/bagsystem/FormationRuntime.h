@@ -120,7 +120,12 @@ class FormationRuntimeMgr {
     const ActiveSet* getPartnerHadTaoZhuang(int position, std::int64_t setId) const;
     int isHadActiveYuanfen(int position, int slot, std::int64_t candidateDefineid) const;
     AttrMap calcSoulToolAttr(int position, int slot);
+    // The soul-tool window's set summary: the soul-tool set bonus the calculation applies, added into the
+    // map.
     AttrMap calcSoulToolTzAtti(AttrMap into, int position) const;
+    // The hidden-weapon collection sets (families) that apply in the mode: those the hidden-weapon window may
+    // show as active.
+    std::vector<std::int64_t> activeHiddenWeaponSets(std::int64_t mode = DressBattleAddType::pvx) const;
     std::optional<GodLevelData> calcGodActLevel(std::int64_t godId, std::int64_t level) const;
     AttrMap getClientSheHeAttr() const;
     AttrMap getClientZTAchievementAttr() const;

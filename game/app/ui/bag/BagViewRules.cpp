@@ -55,17 +55,17 @@ bool inLineup(const std::string& uuid, int firstPosition, int lastPosition, int 
 
 const GoodsLink* GoodsDesTab(std::string_view linktype) {
     static const std::map<std::string, GoodsLink, std::less<>> kLinks = {
-        {"link-1-1", {0, "使用"}},         {"open-2-2", {804, "去抽卡"}},       {"open-3-2", {804, "去抽卡"}},
-        {"link-4-3", {501, "去突破"}},     {"link-4-4", {501, "去炼魂"}},       {"link-4-5", {501, "使用"}},
-        {"link-4-6", {501, "去天启"}},     {"link-4-7", {501, "去洗练"}},       {"link-4-8", {501, "去封神"}},
-        {"link-4-9", {4234, "去神佑"}},    {"link-5-7", {601, "装备精炼"}},     {"link-5-8", {601, "宝石淬炼"}},
-        {"link-6-8", {701, "灵宝精炼"}},   {"link-6-9", {701, "灵宝附灵"}},     {"link-7-9", {2501, "神格"}},
-        {"link-7-1", {501, "去晋升"}},     {"link-8-10", {1701, "机关商店"}},   {"link-9-11", {2601, "去激活"}},
-        {"link-9-12", {3201, "去强化"}},   {"link-12-1", {5306, "勋章激活"}},   {"link-13-1", {5402, "去强化"}},
-        {"link-13-2", {5402, "去突破"}},   {"link-13-3", {5402, "去精炼"}},     {"link-13-4", {5402, "去羽化"}},
-        {"link-13-5", {5402, "去进阶"}},   {"link-13-6", {5401, "去合成"}},     {"link-13-7", {5402, "去镶嵌"}},
-        {"link-13-8", {5402, "去拆卸"}},   {"link-13-9", {5402, "去转换"}},     {"link-14-1", {5403, "使用"}},
-        {"link-14-2", {5404, "去镜像"}},   {"link-15-1", {4200, "去激活"}},
+        {"link-1-1", {0, "使用"}},       {"open-2-2", {804, "去抽卡"}},     {"open-3-2", {804, "去抽卡"}},
+        {"link-4-3", {501, "去突破"}},   {"link-4-4", {501, "去炼魂"}},     {"link-4-5", {501, "使用"}},
+        {"link-4-6", {501, "去天启"}},   {"link-4-7", {501, "去洗练"}},     {"link-4-8", {501, "去封神"}},
+        {"link-4-9", {4234, "去神佑"}},  {"link-5-7", {601, "装备精炼"}},   {"link-5-8", {601, "宝石淬炼"}},
+        {"link-6-8", {701, "灵宝精炼"}}, {"link-6-9", {701, "灵宝附灵"}},   {"link-7-9", {2501, "神格"}},
+        {"link-7-1", {501, "去晋升"}},   {"link-8-10", {1701, "机关商店"}}, {"link-9-11", {2601, "去激活"}},
+        {"link-9-12", {3201, "去强化"}}, {"link-12-1", {5306, "勋章激活"}}, {"link-13-1", {5402, "去强化"}},
+        {"link-13-2", {5402, "去突破"}}, {"link-13-3", {5402, "去精炼"}},   {"link-13-4", {5402, "去羽化"}},
+        {"link-13-5", {5402, "去进阶"}}, {"link-13-6", {5401, "去合成"}},   {"link-13-7", {5402, "去镶嵌"}},
+        {"link-13-8", {5402, "去拆卸"}}, {"link-13-9", {5402, "去转换"}},   {"link-14-1", {5403, "使用"}},
+        {"link-14-2", {5404, "去镜像"}}, {"link-15-1", {4200, "去激活"}},
     };
     const auto found = kLinks.find(linktype);
     return found == kLinks.end() ? nullptr : &found->second;
@@ -138,7 +138,8 @@ std::int64_t composeTimes(std::int64_t held, std::int64_t needed) {
     return needed <= 0 ? 0 : held / needed;
 }
 
-CountChange composePlusOne(std::int64_t count, std::int64_t maxCount, std::int64_t currency, std::int64_t cost) {
+CountChange composePlusOne(std::int64_t count, std::int64_t maxCount, std::int64_t currency,
+                           std::int64_t cost) {
     const std::int64_t next = std::min({count + 1, maxCount, kMaxComposeCount});
     if (currency < next * cost) {
         return {count, true};
@@ -169,7 +170,8 @@ std::vector<SellEntry> sellEntries(std::int64_t showType) {
                 inLineup(uuid, 1, kLineupPositions, FormationPosType::partner, FormationPosType::partner)) {
                 continue;
             }
-            entries.push_back({uuid, hero->data.defineid, bag::colorOf(*hero), 1, itemmodel::heroSaleValue(*hero), ""});
+            entries.push_back(
+                {uuid, hero->data.defineid, bag::colorOf(*hero), 1, itemmodel::heroSaleValue(*hero), ""});
         }
     } else if (showType == ItemShowType::equipment) {
         for (const auto& [uuid, piece] : inventory.equipment()) {
@@ -186,7 +188,8 @@ std::vector<SellEntry> sellEntries(std::int64_t showType) {
                 continue;
             }
             entries.push_back({uuid, treasure->data.defineid, bag::colorOf(*treasure), 1,
-                               itemmodel::treasureSaleValue(*treasure), treasure->row ? treasure->row->pos : ""});
+                               itemmodel::treasureSaleValue(*treasure),
+                               treasure->row ? treasure->row->pos : ""});
         }
     } else if (showType == ItemShowType::partnersp || showType == ItemShowType::equipmentsp) {
         const auto& prices =
@@ -226,7 +229,8 @@ std::optional<std::string> sellRefusal(std::int64_t showType, const SellEntry& e
     if (showType == ItemShowType::wingbaoshi) {
         const auto* row = loader().row<gamedata::CommodityRow>(entry.defineid);
         const std::int64_t colour = row != nullptr ? row->color : 0;
-        return colour >= gamedata::ColorType::Blue ? std::optional<std::string>("蓝色以上不可出售") : std::nullopt;
+        return colour >= gamedata::ColorType::Blue ? std::optional<std::string>("蓝色以上不可出售")
+                                                   : std::nullopt;
     }
     const bool whole = showType == ItemShowType::partner || showType == ItemShowType::equipment ||
                        showType == ItemShowType::fabao;

@@ -50,7 +50,8 @@ struct CountChange {
     std::int64_t count = 1;
     bool short_ = false;
 };
-CountChange composePlusOne(std::int64_t count, std::int64_t maxCount, std::int64_t currency, std::int64_t cost);
+CountChange composePlusOne(std::int64_t count, std::int64_t maxCount, std::int64_t currency,
+                           std::int64_t cost);
 CountChange composeMax(std::int64_t maxCount, std::int64_t currency, std::int64_t cost);
 std::int64_t composeMinus(std::int64_t count, std::int64_t step);
 
@@ -68,8 +69,8 @@ struct SellEntry {
 std::vector<SellEntry> sellEntries(std::int64_t showType);
 // The reward type of the money shown for a show type (gems: nothing, their own icon is shown).
 std::optional<std::int64_t> sellCurrency(std::int64_t showType);
-// Why an entry cannot be selected (nothing when it can): text 110737 in the bag sell window, "蓝色以上不可出售"
-// in the gem window.
+// Why an entry cannot be selected (nothing when it can): text 110737 in the bag sell window,
+// "蓝色以上不可出售" in the gem window.
 std::optional<std::string> sellRefusal(std::int64_t showType, const SellEntry& entry);
 // Quality chooser rows by show type: the qualities (gems: levels) offered.
 std::vector<std::int64_t> sellChooserRows(std::int64_t showType);

@@ -57,8 +57,8 @@ std::int64_t entry(const std::vector<std::int64_t>& list, std::size_t position) 
     return gamedata::entryOr(list, position, std::int64_t{0});
 }
 
-void showItem(const engine::Node& root, std::string_view prefix, std::int64_t rewardType, std::int64_t defineid,
-              bool random) {
+void showItem(const engine::Node& root, std::string_view prefix, std::int64_t rewardType,
+              std::int64_t defineid, bool random) {
     const std::string p(prefix);
     if (random) {
         if (auto* icon = child<engine::ui::ImageView>(&root, "//Image_" + p + "Icon")) {
@@ -98,8 +98,9 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
         tabTemplate->setVisible(false);
         const auto pages = loader().table<bag::CommodityComposePageRow>().sequence();
         for (std::size_t i = 1; i <= pages.size(); ++i) {
-            const auto found = std::find_if(pages.begin(), pages.end(),
-                                            [i](const auto* row) { return row->page == static_cast<std::int64_t>(i); });
+            const auto found = std::find_if(pages.begin(), pages.end(), [i](const auto* row) {
+                return row->page == static_cast<std::int64_t>(i);
+            });
             const std::string name = found != pages.end() ? (*found)->name : std::string();
             engine::Node::Ptr tab = tabTemplate->clone();
             tab->setName("Button_tab" + std::to_string(i));
@@ -110,7 +111,8 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
                 setText(tab.get(), label, name);
             }
             top->addChild(tab);
-            buttons.push_back({dynamic_cast<engine::ui::Widget*>(tab.get()), child<engine::Node>(tab.get(), "//Label_check"),
+            buttons.push_back({dynamic_cast<engine::ui::Widget*>(tab.get()),
+                               child<engine::Node>(tab.get(), "//Label_check"),
                                child<engine::Node>(tab.get(), "//Label_uncheck"), nullptr,
                                child<engine::Node>(tab.get(), "//Label_disable")});
         }
@@ -120,7 +122,8 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
         cell->removeFromParent();
     }
     if (auto* panel = child<engine::ui::Layout>(root.get(), "//Panel_list")) {
-        table_ = UITableViewEx::create(*panel, cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 140});
+        table_ = UITableViewEx::create(
+            *panel, cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 140});
         table_->setDelegate(this);
     }
     if (!buttons.empty()) {
@@ -194,7 +197,8 @@ std::optional<engine::Size> ItemsComposeMain::cellSizeForTable(engine::ui::Table
     return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
 }
 
-engine::ui::TableViewCell::Ptr ItemsComposeMain::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr ItemsComposeMain::tableCellAtIndex(engine::ui::TableView* table,
+                                                                  std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
@@ -218,12 +222,14 @@ void ItemsComposeMain::fillCell(engine::Node& cell, const bag::CommodityComposeR
     const std::int64_t needed = entry(recipe.src, 3);
     const std::int64_t held = heldOf(srcType, srcId);
     showItem(cell, "src", srcType, srcId, false);
-    setText(&cell, "//Label_have", std::to_string(held) + "/" + std::to_string(needed), held < needed ? kRed : kWhite);
+    setText(&cell, "//Label_have", std::to_string(held) + "/" + std::to_string(needed),
+            held < needed ? kRed : kWhite);
     const bool random = recipe.dec.size() > 1;
     const std::int64_t product = recipe.dec.empty() ? 0 : recipe.dec.front().id;
     showItem(cell, "dst", recipe.dec.empty() ? 0 : recipe.dec.front().enctype, product, random);
     if (held >= needed) {
-        setText(&cell, "//Label_times", "可合成:" + std::to_string(BagViewRules::composeTimes(held, needed)), kWhite);
+        setText(&cell, "//Label_times", "可合成:" + std::to_string(BagViewRules::composeTimes(held, needed)),
+                kWhite);
     } else {
         setText(&cell, "//Label_times", "材料不足", kRed);
     }
@@ -247,7 +253,9 @@ std::int64_t ItemsCompose::held(std::int64_t showType, std::int64_t defineid) co
 }
 
 std::int64_t ItemsCompose::currency() const {
-    return recipe_ == nullptr ? 0 : static_cast<std::int64_t>(GlobalFun::getMoneyTypeCount(entry(recipe_->use, 1)));
+    return recipe_ == nullptr
+               ? 0
+               : static_cast<std::int64_t>(GlobalFun::getMoneyTypeCount(entry(recipe_->use, 1)));
 }
 
 std::int64_t ItemsCompose::unitCost() const {
@@ -331,7 +339,8 @@ void ItemsCompose::plusOne() {
         count_ = std::min({count_ + 1, maxCount_, BagViewRules::kMaxComposeCount});
         count_ = std::max<std::int64_t>(count_, 1);
     } else {
-        const BagViewRules::CountChange change = BagViewRules::composePlusOne(count_, maxCount_, currency(), unitCost());
+        const BagViewRules::CountChange change =
+            BagViewRules::composePlusOne(count_, maxCount_, currency(), unitCost());
         if (change.short_) {
             currencyShort();
         }
@@ -360,9 +369,10 @@ void ItemsCompose::minus(std::int64_t step) {
 
 void ItemsCompose::ok() {
     if (mode_ == 1) {
-        SendGamePacket(packetId(PktType::CS_NightFairMix),
-                       pkt::CS_NightFairMix{static_cast<std::uint32_t>(recipeId_), static_cast<std::uint32_t>(count_)},
-                       packetId(PktType::SC_NightFairMixRet));
+        SendGamePacket(
+            packetId(PktType::CS_NightFairMix),
+            pkt::CS_NightFairMix{static_cast<std::uint32_t>(recipeId_), static_cast<std::uint32_t>(count_)},
+            packetId(PktType::SC_NightFairMixRet));
         closeAnimated();
         return;
     }

@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/bagsystem/ItemKinds.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
@@ -73,7 +74,10 @@ void load() {
         ModuleRegistry::add(path, nullptr);
     }
     ModuleRegistry::add("app/public/bagsystem/itemloader", [] { itemloader::reset(); });
-    ModuleRegistry::add("app/public/bagsystem/item", [] { itemmodel::reset(); });
+    ModuleRegistry::add("app/public/bagsystem/item", [] {
+        itemmodel::reset();
+        itemmodel::registerItemKinds();
+    });
     ModuleRegistry::add("app/public/bagsystem/FormationRumtime", [] { FormationRuntimeMgr::get().reset(); });
     ModuleRegistry::add(kOwner, load);
     return true;

@@ -26,7 +26,8 @@ namespace {
 constexpr std::int64_t kAwakeningFunction = 26;
 constexpr std::int64_t kWingFunction = 102;
 constexpr std::int64_t kTitleGetWay = 2601;
-constexpr const char* kOwnedBadgeQuestion = "你已拥有该徽章，使用该道具不可重复获得，但可获取500钻的补偿奖励。";
+constexpr const char* kOwnedBadgeQuestion =
+    "你已拥有该徽章，使用该道具不可重复获得，但可获取500钻的补偿奖励。";
 constexpr int kMessageYesNo = 2;
 
 template <class T>
@@ -63,20 +64,23 @@ void InventoryUI::onAdd(GameScene& scene) {
         if (tab == nullptr) {
             continue;
         }
-        buttons.push_back({tab, child<engine::Node>(tab, "//Label_check"), child<engine::Node>(tab, "//Label_uncheck"),
-                           nullptr, child<engine::Node>(tab, "//Label_disable")});
+        buttons.push_back({tab, child<engine::Node>(tab, "//Label_check"),
+                           child<engine::Node>(tab, "//Label_uncheck"), nullptr,
+                           child<engine::Node>(tab, "//Label_disable")});
     }
     if (engine::Node* cell = child<engine::Node>(root_.get(), "//Panel_cell")) {
         cellTemplate_ = cell->clone();
         cell->removeFromParent();
     }
     if (auto* panel = child<engine::ui::Layout>(root_.get(), "//Panel_list")) {
-        table_ = UITableViewEx::create(*panel, cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 130});
+        table_ = UITableViewEx::create(
+            *panel, cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 130});
         table_->setDelegate(this);
     }
     GlobalFun::BindClickEvent(root_.get(), "//Button_atlas", [this] { showUI(eUI::UI_HandBookJueXing); });
     GlobalFun::BindClickEvent(root_.get(), "//Button_back", [this] { showUI(eUI::UI_Main); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_compose", [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, 1); });
+    GlobalFun::BindClickEvent(root_.get(), "//Button_compose",
+                              [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, 1); });
     GlobalFun::BindClickEvent(root_.get(), "//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); });
     GlobalFun::BindClickEvent(root_.get(), "//Button_sell",
                               [this] { showUI(eUI::UI_ITEMS_SELL, std::int64_t{ItemShowType::wingbaoshi}); });
@@ -96,8 +100,10 @@ void InventoryUI::onAdd(GameScene& scene) {
         showUI(eUI::UI_CommonAwardTips, rewards);
         emptyCheck();
     });
-    registEvent(EVT::JUEXING_COMPOSE_RESULT, [this](const EventArgs&) { setList(BagViewRules::pageList(2)); });
-    registEvent(EVT::WINGBAOSHI_COMPOOSE_OK, [this](const EventArgs&) { setList(BagViewRules::pageList(3)); });
+    registEvent(EVT::JUEXING_COMPOSE_RESULT,
+                [this](const EventArgs&) { setList(BagViewRules::pageList(2)); });
+    registEvent(EVT::WINGBAOSHI_COMPOOSE_OK,
+                [this](const EventArgs&) { setList(BagViewRules::pageList(3)); });
     registEvent(EVT::USE_COMMODITY_ITEM, [](const EventArgs&) {});
 }
 
@@ -196,7 +202,8 @@ engine::ui::Widget* InventoryUI::getObjectBtn(int index) const {
     if (!table_ || index < 1) {
         return nullptr;
     }
-    engine::ui::TableViewCell* cell = table_->getTableView()->cellAtIndex(static_cast<std::size_t>(index - 1));
+    engine::ui::TableViewCell* cell =
+        table_->getTableView()->cellAtIndex(static_cast<std::size_t>(index - 1));
     return cell == nullptr ? nullptr : child<engine::ui::Widget>(cell, "//Button_middle");
 }
 
@@ -306,7 +313,8 @@ std::optional<engine::Size> InventoryUI::cellSizeForTable(engine::ui::TableView*
     return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
 }
 
-engine::ui::TableViewCell::Ptr InventoryUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr InventoryUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                             std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
@@ -335,7 +343,8 @@ void InventoryUI::fillCell(engine::Node& cell, std::size_t index) {
         icon->loadTexture(info.icon);
         GlobalFun::showFragment(icon, defineid, rewardType);
         icon->setTouchEnabled(true);
-        icon->addClickEventListener([defineid, showType](engine::ui::Widget*) { GlobalFun::showInfo(defineid, showType); });
+        icon->addClickEventListener(
+            [defineid, showType](engine::ui::Widget*) { GlobalFun::showInfo(defineid, showType); });
     }
     if (auto* frame = child<engine::ui::ImageView>(&cell, "//Image_frame")) {
         frame->loadTexture(GlobalFun::getQuilityBorder(info.color));

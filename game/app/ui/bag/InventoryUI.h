@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-// A tab descriptor the openers pass: {"tab1", nomalcom}, {"tab2", jxcom}; the window adds {"tab3", wingbaoshi}.
+// A tab descriptor the openers pass: {"tab1", nomalcom}, {"tab2", jxcom}; the window adds {"tab3",
+// wingbaoshi}.
 struct BagTab {
     std::string name;
     std::int64_t itemtype = 0;

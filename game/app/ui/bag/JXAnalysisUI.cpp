@@ -46,12 +46,14 @@ void JXAnalysisUI::onAdd(GameScene& scene) {
     if (auto* have = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_have")) {
         have->setString(std::to_string(held_));
     }
-    GlobalFun::BindClickEvent(root.get(), "//Panel_head", [this] { GlobalFun::showInfo(defineid_, showType_, true); });
+    GlobalFun::BindClickEvent(root.get(), "//Panel_head",
+                              [this] { GlobalFun::showInfo(defineid_, showType_, true); });
     GlobalFun::BindClickEvent(root.get(), "//Button_add1", [this] { step(1); });
     GlobalFun::BindClickEvent(root.get(), "//Button_add10", [this] { step(10); });
     GlobalFun::BindClickEvent(root.get(), "//Button_sub1", [this] { step(-1); });
     GlobalFun::BindClickEvent(root.get(), "//Button_sub10", [this] { step(-10); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_decompose", [this] { SendCS_JxItemDepose(defineid_, count_); });
+    GlobalFun::BindClickEvent(root.get(), "//Button_decompose",
+                              [this] { SendCS_JxItemDepose(defineid_, count_); });
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { closeAnimated(); });
     GlobalFun::BindClickEvent(root.get(), "//Button_cancel", [this] { closeAnimated(); });
     registEvent(EVT::JUEXING_FENJIE_RESULT, [this](const EventArgs&) { close(); });

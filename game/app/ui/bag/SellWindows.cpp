@@ -40,7 +40,8 @@ void setText(const engine::Node* root, std::string_view name, const std::string&
 }
 
 std::string colourWord(std::int64_t quality) {
-    static const std::vector<std::string> kWords = {"白色", "绿色", "蓝色", "紫色", "橙色", "红色", "金色", "七彩"};
+    static const std::vector<std::string> kWords = {"白色", "绿色", "蓝色", "紫色",
+                                                    "橙色", "红色", "金色", "七彩"};
     return quality >= 1 && quality <= 8 ? kWords[static_cast<std::size_t>(quality - 1)] : "";
 }
 
@@ -72,7 +73,8 @@ void SellWindow::onAdd(GameScene& scene) {
         cell->removeFromParent();
     }
     if (auto* panel = child<engine::ui::Layout>(root_.get(), "//Panel_list")) {
-        const engine::Size cellSize = cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 120};
+        const engine::Size cellSize =
+            cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 120};
         table_ = UITableViewEx::create(*panel, cellSize);
         table_->setDelegate(this);
     }
@@ -210,7 +212,8 @@ void SellWindow::fillCell(engine::Node& cell, const BagViewRules::SellEntry& ent
     setText(&cell, "//Label_name", info.name);
     if (auto* icon = child<engine::ui::ImageView>(&cell, "//Image_icon")) {
         icon->loadTexture(info.icon);
-        GlobalFun::showFragment(icon, entry.defineid, GlobalFun::itemShowType2RewardType(showType_).value_or(0));
+        GlobalFun::showFragment(icon, entry.defineid,
+                                GlobalFun::itemShowType2RewardType(showType_).value_or(0));
     }
     if (auto* frame = child<engine::ui::ImageView>(&cell, "//Image_frame")) {
         GlobalFun::setFrameImg(frame, info.color, showType_);
@@ -218,7 +221,8 @@ void SellWindow::fillCell(engine::Node& cell, const BagViewRules::SellEntry& ent
     std::string first;
     std::string second;
     if (showType_ == ItemShowType::partnersp || showType_ == ItemShowType::equipmentsp) {
-        const auto& need = showType_ == ItemShowType::partnersp ? COMPOSE_NUM::partnersp : COMPOSE_NUM::equipmentsp;
+        const auto& need =
+            showType_ == ItemShowType::partnersp ? COMPOSE_NUM::partnersp : COMPOSE_NUM::equipmentsp;
         first = gamedata::getConsStr(kTextFragmentTitle);
         second = gamedata::getConsStr(kTextFragmentValue, {entry.count, byQuality(need, entry.quality)});
     } else if (showType_ == ItemShowType::wingbaoshi) {
@@ -229,8 +233,8 @@ void SellWindow::fillCell(engine::Node& cell, const BagViewRules::SellEntry& ent
     }
     setText(&cell, "//Label_info1", first);
     setText(&cell, "//Label_info2", second);
-    const std::int64_t price = showType_ == ItemShowType::wingbaoshi && entry.count > 0 ? entry.Money / entry.count
-                                                                                         : entry.Money;
+    const std::int64_t price =
+        showType_ == ItemShowType::wingbaoshi && entry.count > 0 ? entry.Money / entry.count : entry.Money;
     setText(&cell, "//Label_price", gamedata::getConsStr(kTextPrice, {price}));
     if (auto* box = child<engine::ui::CheckBox>(&cell, "//CheckBox_select")) {
         box->setTouchEnabled(false);
@@ -311,8 +315,9 @@ void SellByPinJi::onAdd(GameScene& scene) {
         const std::string suffix = std::to_string(i + 1);
         const std::int64_t quality = rows_[i];
         setText(root.get(), "//Label_" + suffix,
-                showType_ == ItemShowType::wingbaoshi ? std::to_string(quality) + "级神石"
-                                                       : gamedata::getConsStr(kTextQualityRow, {colourWord(quality)}));
+                showType_ == ItemShowType::wingbaoshi
+                    ? std::to_string(quality) + "级神石"
+                    : gamedata::getConsStr(kTextQualityRow, {colourWord(quality)}));
         auto* box = child<engine::ui::CheckBox>(root.get(), "//CheckBox_" + suffix);
         if (box != nullptr) {
             box->setTouchEnabled(false);

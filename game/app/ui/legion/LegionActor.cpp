@@ -5,6 +5,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionBattleMsg.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -199,6 +200,10 @@ void LegionActor::dealFight(const pkt::SC_FactionPvp_Battle& reply) {
         case 3:
         case 4:
             GlobalFun::showTips(reply.result == 3 ? 151069 : 151070);
+            if (battle_.atkIndex < 0 || battle_.atkTowerType < 0) {
+                engine::log::error("guild-war fight refused, but no attack was started");
+                break;
+            }
             // The city and the tower's defenders have changed under the attacker.
             LegionBattleMsg::getAtkCityInfo(static_cast<std::uint8_t>(battle_.atkIndex));
             LegionBattleMsg::getOtherTowerInfo(static_cast<std::uint8_t>(battle_.atkIndex),

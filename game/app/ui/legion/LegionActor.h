@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The guild war's state, as `state` of the state push and `pvpactivitystate` of the base record carry it.

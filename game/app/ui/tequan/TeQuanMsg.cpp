@@ -1,0 +1,155 @@
+#include "app/ui/tequan/TeQuanMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "engine/base/Log.h"
+
+#include <charconv>
+#include <string>
+
+namespace TeQuanMsg {
+namespace {
+
+TeQuanActiveDataPool& pool() {
+    return TeQuanActiveDataPool::get();
+}
+
+void RecvSC_TeQuanActiveData(const pkt::SC_TeQuanActiveData& msg) {
+    if (const std::optional<std::uint32_t> chosen = pool().takeChosen()) {
+        for (const pkt::TeQuanActiveItem& item : msg.buylist) {
+            if (item.id == *chosen && item.state == tequanState::SelAndBuy) {
+                GlobalFun::showErroTips("激活成功！");
+                break;
+            }
+        }
+    }
+    pool().setInfoData(msg, GlobalFun::getServerTime());
+    EventManager::sendEvent(EVT::TEQUAN_ACTIVE_MAIN);
+}
+
+// The checkpoint a sweep result names, from its first parameter.
+std::optional<std::uint32_t> checkpointOf(const pkt::S2C_CleanUp& step) {
+    if (step.Param.empty()) {
+        return std::nullopt;
+    }
+    const std::string& text = step.Param.front();
+    std::uint32_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+void RecvSC_TeQuanCleanOut(const pkt::SC_TeQuanCleanOut& msg) {
+    bool removed = false;
+    for (const pkt::S2C_CleanUp& step : msg.list) {
+        if (step.CleanUpType == CleanUpType::MonsterUprising) {
+            continue;
+        }
+        const std::optional<std::uint32_t> checkpoint = checkpointOf(step);
+        if (!checkpoint) {
+            engine::log::error("privileged sweep step without a checkpoint id; skipped");
+            continue;
+        }
+        pool().removeOneClean(*checkpoint);
+        removed = true;
+    }
+    if (removed) {
+        EventManager::sendEvent(EVT::TEQUAN_CLEAN_RESULT, msg.list);
+    }
+    if (msg.list.size() == 1 && msg.list.front().CleanUpType == CleanUpType::MonsterUprising) {
+        EventManager::sendEvent(EVT::TEQUAN_RUQING_BACK, msg.list.front());
+    }
+}
+
+void RecvSC_TeQuanSavePlan(const pkt::SC_TeQuanSavePlan& msg) {
+    if (msg.errorcode != 0) {
+        return;
+    }
+    sendTequanPlanData();
+    GlobalFun::showErroTips("方案保存成功!");
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::SC_TeQuanActiveData>(packetId(PktType::SC_TeQuanActiveData),
+                                                 RecvSC_TeQuanActiveData);
+    // The payment of the chosen privilege's recharge belongs to the recharge window.
+    RegistScriptPacket<pkt::SC_TeQuanActiveOperateRet>(
+        packetId(PktType::SC_TeQuanActiveOperateRet), [](const pkt::SC_TeQuanActiveOperateRet& msg) {
+            engine::log::info("privilege {} chosen", msg.activeid);
+        });
+    RegistScriptPacket<pkt::SC_TeQuanCleanOut>(packetId(PktType::SC_TeQuanCleanOut), RecvSC_TeQuanCleanOut);
+    RegistScriptPacket<pkt::SC_TeQuanPlan>(packetId(PktType::SC_TeQuanPlan),
+                                           [](const pkt::SC_TeQuanPlan& msg) {
+                                               pool().savePlan(msg);
+                                               EventManager::sendEvent(EVT::TEQUAN_UPDATEPLAN_BACK);
+                                           });
+    RegistScriptPacket<pkt::SC_TeQuanSavePlan>(packetId(PktType::SC_TeQuanSavePlan), RecvSC_TeQuanSavePlan);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/tequan/TeQuanMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void sendTequanActiveData() {
+    SendGamePacket(packetId(PktType::CS_TeQuanActiveData), pkt::CS_TeQuanActiveData{},
+                   packetId(PktType::SC_TeQuanActiveData));
+}
+
+void sendTeQuanActiveOperate(std::uint32_t activeid) {
+    pkt::CS_TeQuanActiveOperate msg;
+    msg.activeid = activeid;
+    SendGamePacket(packetId(PktType::CS_TeQuanActiveOperate), msg,
+                   packetId(PktType::SC_TeQuanActiveOperateRet));
+    pool().remember(activeid);
+}
+
+bool sendTeQuanCleanOut(std::uint32_t dupType, std::uint32_t times, const TeQuanFlags& flags) {
+    if (pool().getTeqanCleanAll().empty()) {
+        return false;
+    }
+    pkt::CS_TeQuanCleanOut msg;
+    msg.dupType = dupType;
+    msg.checkpointId = pool().getTeqanCleanAll();
+    msg.times = times;
+    msg.autoAddTili = flags.autoAddTili;
+    msg.autoSell = flags.autoSell;
+    msg.autoKill = flags.autoKill;
+    msg.autoBuyTime = flags.autoBuyTime;
+    SendGamePacket(packetId(PktType::CS_TeQuanCleanOut), msg, packetId(PktType::SC_TeQuanCleanOut));
+    return true;
+}
+
+void sendTequanPlanData() {
+    SendGamePacket(packetId(PktType::CS_TeQuanPlan), pkt::CS_TeQuanPlan{}, packetId(PktType::SC_TeQuanPlan));
+}
+
+void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>& checkpointIds,
+                        const TeQuanFlags& flags) {
+    pkt::CS_TeQuanSavePlan msg;
+    msg.dupType = dupType;
+    msg.checkpointIdList = checkpointIds;
+    msg.autoAddTili = flags.autoAddTili;
+    msg.autoSell = flags.autoSell;
+    msg.autoKill = flags.autoKill;
+    msg.autoBuyTime = flags.autoBuyTime;
+    SendGamePacket(packetId(PktType::CS_TeQuanSavePlan), msg, packetId(PktType::SC_TeQuanSavePlan));
+}
+
+void onModuleLoad() {
+    registHandlers();
+    MainSceneExit::keepForReconnect("TeQuanActiveDataPool", [] { TeQuanActiveDataPool::get().reset(); });
+}
+
+}  // namespace TeQuanMsg

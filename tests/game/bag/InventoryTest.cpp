@@ -1,0 +1,218 @@
+// The client inventory: full lists replace, single-item messages patch, records without a row are dropped,
+// deletions and sales remove by the right key, the bag-full checks.
+
+#include "BagFixture.h"
+
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/eUI.h"
+
+namespace bagtest {
+namespace {
+
+class InventoryTest : public BagTest {
+  protected:
+    void SetUp() override {
+        BagTest::SetUp();
+        table("commoditys", R"({
+            "40004": {"defineid": 40004, "pos": "nomalcom", "color": 2},
+            "40100": {"defineid": 40100, "pos": "nomalcom", "color": 3},
+            "40001": {"defineid": 40001, "pos": "partnersp", "color": 5, "sp_target": 21001},
+            "45001": {"defineid": 45001, "pos": "equipmentsp", "color": 5, "sp_target": 10001},
+            "43001": {"defineid": 43001, "pos": "dress", "color": 5},
+            "60101": {"defineid": 60101, "pos": "wingbaoshi", "color": 2},
+            "90052": {"defineid": 90052, "pos": "autouse", "color": 5}})");
+        table("equipmentbase",
+              R"({"10001": {"defineid": 10001, "typeid": "equip", "pos": "weapon", "color": 5}})");
+        table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 100, "bagLimit_3": 2, "bagLimit_5": 2,
+                                    "bagLimit_7": 1, "bagLimit_19": 1},
+                              "1": {"defineid": 1, "bagLimit_1": 100, "bagLimit_3": 2, "bagLimit_5": 2,
+                                    "bagLimit_7": 1, "bagLimit_19": 1},
+                              "2": {"defineid": 2, "bagLimit_1": 150, "bagLimit_3": 2, "bagLimit_5": 2,
+                                    "bagLimit_7": 1, "bagLimit_19": 1}})");
+        table("vip", R"([{"defineid": 1}, {"defineid": 2}])");
+        BagServices::get().showUI = [this](int window, const EventArgs& args) {
+            windows_.push_back(window);
+            if (window == static_cast<int>(eUI::UI_BagFull)) {
+                bagFullButtons_ = args.get<std::vector<BagFullButton>>(1);
+            }
+        };
+        BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
+        BagServices::get().closePopView = [this] { ++popViewsClosed_; };
+    }
+
+    static pkt::InventoryItem stack(std::uint32_t defineid, std::uint32_t count) {
+        return {defineid, count, 0};
+    }
+
+    std::vector<int> windows_;
+    std::vector<std::string> tips_;
+    std::vector<BagFullButton> bagFullButtons_;
+    int popViewsClosed_ = 0;
+};
+
+TEST_F(InventoryTest, FullStackListReplacesOnlyTheListsItNames) {
+    InventoryData& inventory = InventoryData::get();
+    inventory.onRecvDataList("updateone", {stack(43001, 1), stack(60101, 2), stack(40001, 5)});
+    inventory.onRecvDataList("updateall",
+                             {stack(40004, 3), stack(40100, 0), stack(90052, 9), stack(77777, 1)});
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::dress, 43001), 1) << "costumes are not in the full list";
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::wingbaoshi, 60101), 2);
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::partnersp, 40001), 0) << "hero fragments must be replaced";
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::nomalcom, 40004), 3);
+    EXPECT_TRUE(inventory.GetStack(ItemShowType::nomalcom, 40100)) << "a full list stores whatever the count";
+    EXPECT_FALSE(inventory.GetStack(ItemShowType::goods, 90052)) << "currency commodities are never stored";
+    EXPECT_TRUE(log_.containsError("77777")) << "a record without a row must be logged";
+}
+
+TEST_F(InventoryTest, SingleStackMessagePatchesAndAnnouncesTheChange) {
+    std::vector<std::pair<std::uint32_t, std::int64_t>> changes;
+    EventManager::registEvent(EVT::USE_ITEM_CHANGED, [&](const EventArgs& args) {
+        const auto record = args.get<bag::StackPtr>(0);
+        changes.emplace_back(record->data.count, args.get<std::int64_t>(1));
+    });
+    InventoryData& inventory = InventoryData::get();
+    inventory.onRecvDataList("updateall", {stack(40004, 3)});
+    inventory.onRecvDataList("updateone", {stack(40004, 0)});
+    EXPECT_FALSE(inventory.GetStack(ItemShowType::nomalcom, 40004));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (std::pair<std::uint32_t, std::int64_t>{0, ItemShowType::nomalcom}))
+        << "a removed ordinary item is announced with the incoming record (count 0)";
+    inventory.onRecvDataList("useitem", {stack(40004, 2)});
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::nomalcom, 40004), 2);
+    EXPECT_EQ(changes.size(), 1u) << "useitem must not fire events";
+}
+
+TEST_F(InventoryTest, UniqueListsReplaceAndPatchAndDropUnknownDefinitions) {
+    InventoryData& inventory = InventoryData::get();
+    inventory.onRecvPartnerList("updateall", {hero("a", 20001, 1), hero("b", 21001, 1), hero("c", 29999, 1)});
+    EXPECT_EQ(inventory.heroes().size(), 2u);
+    EXPECT_TRUE(log_.containsError("c 29999"));
+    const bag::HeroPtr before = inventory.GetHeroDataWithUUID("a");
+    inventory.onRecvPartnerList("updateone", {hero("a", 20001, 9)});
+    EXPECT_EQ(inventory.GetHeroDataWithUUID("a")->data.level, 9);
+    EXPECT_EQ(before->data.level, 1) << "a replacement must leave the held object alone";
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::partner, 21001), 1);
+    inventory.onRecvPartnerList("updateall", {hero("z", 21001, 1)});
+    EXPECT_FALSE(inventory.GetHeroDataWithUUID("a"));
+}
+
+TEST_F(InventoryTest, TreasureDevelopmentStoresOnlyTheFirstRecord) {
+    table("equipmentbase",
+          R"({"15001": {"defineid": 15001, "typeid": "fabao", "pos": "atkfabao", "color": 5}})");
+    pkt::InventoryFabao first;
+    first.uuid = "t1";
+    first.defineid = 15001;
+    pkt::InventoryFabao second = first;
+    second.uuid = "t2";
+    int events = 0;
+    EventManager::registEvent(EVT::UPDATE_FABAO_SC_QIANGHUA, [&](const EventArgs&) { ++events; });
+    InventoryData::get().onRecvFabaoList("qianghua", {first, second});
+    EXPECT_TRUE(InventoryData::get().GetTreasureDataWithUUID("t1"));
+    EXPECT_FALSE(InventoryData::get().GetTreasureDataWithUUID("t2"));
+    EXPECT_EQ(events, 1);
+}
+
+TEST_F(InventoryTest, AdvancedMainHeroKeepsItsOwnUuid) {
+    std::string lineupMain = "old";
+    BagServices::get().lineupUuid = [&](int p, int slot) {
+        return p == 1 && slot == FormationPosType::partner ? lineupMain : std::string();
+    };
+    BagServices::get().setMainPartnerUID = [&](const std::string& uuid) { lineupMain = uuid; };
+    InventoryData& inventory = InventoryData::get();
+    inventory.onRecvPartnerList("updateall", {hero("old", 20001, 40)});
+    inventory.onRecvPartnerList("sgz", {hero("new", 20001, 40)});
+    ASSERT_TRUE(inventory.GetHeroDataWithUUID("new")) << "the advanced record is not found by its uuid";
+    EXPECT_FALSE(inventory.GetHeroDataWithUUID("old"));
+    EXPECT_EQ(lineupMain, "new");
+    EXPECT_EQ(inventory.heroes().size(), 1u);
+}
+
+TEST_F(InventoryTest, DeletionAndSaleRemoveByTheRightKey) {
+    InventoryData& inventory = InventoryData::get();
+    inventory.onRecvEquipmentList("updateall", {equipment("e1", 10001, 1), equipment("e2", 10001, 1)});
+    inventory.onRecvDataList("updateall", {stack(40001, 7), stack(45001, 3)});
+    inventory.onRecvItemDel(ItemType::equip, "e1");
+    inventory.onRecvItemDel(ItemType::equip, "missing");
+    EXPECT_FALSE(inventory.GetEquipDataWithUUID("e1"));
+    inventory.onRecvItemDelBatch(ItemShowType::partnersp, {{"40001", 1}});
+    inventory.onRecvItemDelBatch(ItemShowType::equipmentsp, {{"45001", 1}});
+    inventory.onRecvItemDelBatch(ItemShowType::equipment, {{"e2", 1}});
+    EXPECT_FALSE(inventory.GetStack(ItemShowType::partnersp, 40001)) << "sold hero fragments stayed";
+    EXPECT_FALSE(inventory.GetStack(ItemShowType::equipmentsp, 45001)) << "sold equipment fragments stayed";
+    EXPECT_TRUE(inventory.equipment().empty());
+}
+
+TEST_F(InventoryTest, ComposeFlagsFollowFragmentCounts) {
+    std::vector<std::pair<bool, eUI>> redPoints;
+    const auto listen = [&](bool open) {
+        return [&, open](const EventArgs& args) { redPoints.emplace_back(open, args.get<eUI>(0)); };
+    };
+    EventManager::registEvent(EVT::UI_RED_POINT_OPEN, listen(true));
+    EventManager::registEvent(EVT::UI_RED_POINT_CLOSE, listen(false));
+    InventoryData& inventory = InventoryData::get();
+    const std::int64_t needed = COMPOSE_NUM::partnersp[5];
+    inventory.onRecvDataList("updateall", {stack(40001, static_cast<std::uint32_t>(needed - 1))});
+    EXPECT_FALSE(inventory.verifyCompose(ItemShowType::partnersp));
+    inventory.onRecvDataList("updateone", {stack(40001, static_cast<std::uint32_t>(needed))});
+    EXPECT_TRUE(inventory.verifyCompose(ItemShowType::partnersp));
+    const auto heroStore = std::find_if(redPoints.rbegin(), redPoints.rend(), [](const auto& point) {
+        return point.second == eUI::UI_HEROSTORESTORE;
+    });
+    ASSERT_NE(heroStore, redPoints.rend());
+    EXPECT_TRUE(heroStore->first) << "the hero store red point did not open";
+    inventory.initData();
+    EXPECT_FALSE(inventory.verifyCompose(ItemShowType::partnersp));
+}
+
+TEST_F(InventoryTest, BagFullAtTheLimitNotAbove) {
+    InventoryData& inventory = InventoryData::get();
+    std::vector<pkt::InventoryPartner> heroes;
+    for (int i = 0; i < 99; ++i) {
+        heroes.push_back(hero("h" + std::to_string(i), 21001, 1));
+    }
+    inventory.onRecvPartnerList("updateall", heroes);
+    struct Case {
+        std::int64_t adding;
+        bool full;
+    };
+    for (const Case& c : std::vector<Case>{{0, false}, {1, true}, {-3, false}}) {
+        SCOPED_TRACE(c.adding);
+        EXPECT_EQ(inventory.HeroIsEnough(false, c.adding), c.full);
+    }
+    EXPECT_TRUE(windows_.empty()) << "a check without a dialog opened a window";
+    heroes.push_back(hero("last", 21001, 1));
+    inventory.onRecvPartnerList("updateall", heroes);
+    EXPECT_TRUE(inventory.HeroIsEnough(true));
+    EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
+    EXPECT_EQ(popViewsClosed_, 1);
+    ASSERT_EQ(bagFullButtons_.size(), 2u);
+    EXPECT_EQ(bagFullButtons_[0].btnimage, "chushouhunshi.png");
+    bagFullButtons_[0].callback();
+    EXPECT_EQ(windows_.back(), static_cast<int>(eUI::UI_BAGSELL));
+    EXPECT_TRUE(inventory.HeroStoreFull());
+    EXPECT_EQ(popViewsClosed_, 1) << "the store check must leave the pop-up windows open";
+}
+
+TEST_F(InventoryTest, WingAndSoulWeaponBagsShowOnlyATip) {
+    table("wings", R"({"80001": {"defineid": 80001, "typeid": "wing", "color": 5}})");
+    pkt::InventoryWing wing;
+    wing.uuid = "w";
+    wing.defineid = 80001;
+    InventoryData::get().onRecvWingList("updateall", {wing});
+    EXPECT_TRUE(InventoryData::get().WingIsEnough(true));
+    EXPECT_TRUE(InventoryData::get().SoulwpIsEnough(true, 1));
+    EXPECT_EQ(tips_, (std::vector<std::string>{"神翼背包已满, 无法合成。", "魂兵背包已满, 无法合成。"}));
+    EXPECT_TRUE(windows_.empty());
+}
+
+TEST_F(InventoryTest, NextVipLevelSkipsEqualLimits) {
+    std::int64_t vip = 0;
+    BagServices::get().vipLevel = [&] { return vip; };
+    EXPECT_EQ(InventoryData::get().getNextVIPLevelUp(ItemShowType::partner), 2);
+    vip = 2;
+    EXPECT_EQ(InventoryData::get().getNextVIPLevelUp(ItemShowType::partner), std::nullopt);
+    EXPECT_THROW(InventoryData::get().getBagLimit(ItemShowType::nomalcom), engine::ScriptError);
+}
+
+}  // namespace
+}  // namespace bagtest
