@@ -15,10 +15,12 @@
 #include <thread>
 #include <vector>
 
-// A bare wire client for the devserver's own tests: one TCP connection, every frame it receives kept in order.
+// A bare wire client for the devserver's own tests: one TCP connection, every frame it receives kept in
+// order.
 class WireClient {
   public:
-    explicit WireClient(devserver::DevServer& server) : server_(server), transport_(engine::net::makeTcpTransport()) {}
+    explicit WireClient(devserver::DevServer& server)
+        : server_(server), transport_(engine::net::makeTcpTransport()) {}
 
     bool connect(std::uint16_t port) {
         transport_->connect("127.0.0.1", port, std::chrono::milliseconds(2000));
@@ -31,7 +33,8 @@ class WireClient {
     }
 
     // Polls both ends until `done` holds; false after the time-out.
-    bool pump(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
+    bool pump(const std::function<bool()>& done,
+              std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < until) {
             server_.poll();

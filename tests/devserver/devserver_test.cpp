@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 namespace {
 
@@ -46,7 +46,8 @@ class DevServerTest : public ::testing::Test {
         EXPECT_TRUE(login.connect(server.loginPort()));
         login.send(kLogin, loginText(accountText(user, digest, 1)));
         EXPECT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply)));
-        return login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply)).value_or(pkt::SC_LoginReply{});
+        return login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply))
+            .value_or(pkt::SC_LoginReply{});
     }
 
     pkt::CS_LoginGame gameLogin(const pkt::SC_LoginReply& tickets, std::uint32_t gsid) {
@@ -110,14 +111,17 @@ TEST_F(DevServerTest, RegistersQueriesAndRefusesAWrongPassword) {
 
     login.send(kLogin, loginText(accountText("hero001", kHeroPassword, 0)));
     ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)));
-    const auto query = login.last<pkt::SC_ReplyLoginServer>(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer));
+    const auto query =
+        login.last<pkt::SC_ReplyLoginServer>(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer));
     EXPECT_EQ(query->userId, 1001u);
     ASSERT_EQ(query->loginedList.size(), 1u);
     EXPECT_EQ(query->loginedList[0].Gsid, 1u);
 
     login.send(kLogin, loginText(accountText("hero001", engine::Crypto::md5Hex("wrong"), 0)));
     ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_SC_LoginResult)));
-    EXPECT_EQ(login.last<pkt::SC_LoginResultPacket>(packetId(EScriptPacketType::EPacket_SC_LoginResult))->errcode, 1u);
+    EXPECT_EQ(
+        login.last<pkt::SC_LoginResultPacket>(packetId(EScriptPacketType::EPacket_SC_LoginResult))->errcode,
+        1u);
 }
 
 TEST_F(DevServerTest, GameLoginSendsTheBurstThenEnterMainAndAcceptsTheSameTicketsAgain) {
@@ -135,10 +139,12 @@ TEST_F(DevServerTest, GameLoginSendsTheBurstThenEnterMainAndAcceptsTheSameTicket
         EXPECT_LT(at(PktType::S2C_InitData), at(PktType::S2C_PlayerMoney));
         EXPECT_LT(at(PktType::S2C_InventoryPartnerList), at(PktType::S2C_PlayerFormation));
         EXPECT_EQ(ids.back(), packetId(PktType::S2C_EnterMain));
-        const auto heroes = game.last<pkt::SC_InventoryPartnerList>(packetId(PktType::S2C_InventoryPartnerList));
+        const auto heroes =
+            game.last<pkt::SC_InventoryPartnerList>(packetId(PktType::S2C_InventoryPartnerList));
         const auto lineup = game.last<pkt::FormationPartnerPacket>(packetId(PktType::S2C_PlayerFormation));
         ASSERT_FALSE(heroes->items.empty());
-        EXPECT_EQ(lineup->partners.at(0).uuidlist.at(0), heroes->items[0].uuid) << "the main hero leads the lineup";
+        EXPECT_EQ(lineup->partners.at(0).uuidlist.at(0), heroes->items[0].uuid)
+            << "the main hero leads the lineup";
         EXPECT_EQ(game.last<pkt::S2C_InitData>(packetId(PktType::S2C_InitData))->name, "天启剑客");
     }
 }
@@ -164,7 +170,8 @@ TEST_F(DevServerTest, UnknownTicketsAreRefusedAndAnAccountWithoutARoleGetsTheNoR
     dice.sex = 0;
     game.send(packetId(EScriptPacketType::EPacket_CS_RandomName), dice);
     ASSERT_TRUE(game.waitFor(packetId(EScriptPacketType::EPacket_SC_RandomName)));
-    const std::string name = game.last<pkt::SC_RandNamePacket>(packetId(EScriptPacketType::EPacket_SC_RandomName))->name;
+    const std::string name =
+        game.last<pkt::SC_RandNamePacket>(packetId(EScriptPacketType::EPacket_SC_RandomName))->name;
     EXPECT_FALSE(name.empty());
 
     pkt::CS_LoginCreateRole create;
@@ -213,14 +220,16 @@ TEST_F(DevServerTest, TestHandlersReplaceTheBuiltInOnesAndPushReachesTheNewestCo
                                      EXPECT_EQ(msg.gsid, 9u);
                                      pkt::SC_LoginQueue queue;
                                      queue.pos = 3;
-                                     server.send(session, packetId(EScriptPacketType::EPacket_SC_LoginQueue), queue);
+                                     server.send(session, packetId(EScriptPacketType::EPacket_SC_LoginQueue),
+                                                 queue);
                                  });
     WireClient game(server);
     ASSERT_TRUE(game.connect(server.gamePort()));
     game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), gameLogin(pkt::SC_LoginReply{}, 9));
     ASSERT_TRUE(game.waitFor(packetId(EScriptPacketType::EPacket_SC_LoginQueue)));
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame))->gsid, 9u);
+    EXPECT_EQ(server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame))->gsid,
+              9u);
 
     pkt::SC_PlayerMoneyModify change;
     change.mtype = 54;
@@ -234,7 +243,8 @@ TEST_F(DevServerTest, TestHandlersReplaceTheBuiltInOnesAndPushReachesTheNewestCo
 }
 
 TEST(DevServerState, AccountsMadeAtRunTimeSurviveARestart) {
-    const auto state = std::filesystem::temp_directory_path() / ("hg_devserver_" + std::to_string(::getpid()) + ".json");
+    const auto state =
+        std::filesystem::temp_directory_path() / ("hg_devserver_" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(state);
     devserver::Options options;
     options.statePath = state.string();

@@ -1,8 +1,8 @@
 #include "devserver/Accounts.h"
 
+#include "app/public/PacketEnum.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
-#include "app/public/PacketEnum.h"
 
 #include <fmt/format.h>
 
@@ -40,8 +40,9 @@ Character characterFrom(const nlohmann::json& entry) {
 }
 
 nlohmann::json characterJson(const Character& role) {
-    return {{"gsid", role.gsid},   {"guid", role.guid},   {"name", role.name},
-            {"job", role.job},     {"level", role.level}, {"createtime", role.createTime},
+    return {{"gsid", role.gsid},          {"guid", role.guid},
+            {"name", role.name},          {"job", role.job},
+            {"level", role.level},        {"createtime", role.createTime},
             {"logintime", role.loginTime}};
 }
 
@@ -256,8 +257,8 @@ void AccountStore::save() const {
         out << root.dump(2) << '\n';
     }
     std::error_code error;
-    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 error);
+    std::filesystem::permissions(
+        temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
     std::filesystem::rename(temp, statePath_, error);
     if (error) {
         engine::log::error("devserver: cannot replace {}: {}", statePath_, error.message());

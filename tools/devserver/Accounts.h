@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/public/CommonPacketCore.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/PlayerPacket.h"
 
 #include <nlohmann/json.hpp>

@@ -144,7 +144,8 @@ DevServer::DevServer(Options options) : options_(std::move(options)), http_(std:
     registerBuiltIns();
     login_.onConnect([this](auto connection) { onConnect(Side::Login, connection); });
     login_.onFrame([this](auto connection, const Frame& frame) { onFrame(Side::Login, connection, frame); });
-    login_.onDisconnect([this](auto connection, const std::string&) { onDisconnect(Side::Login, connection); });
+    login_.onDisconnect(
+        [this](auto connection, const std::string&) { onDisconnect(Side::Login, connection); });
     game_.onConnect([this](auto connection) { onConnect(Side::Game, connection); });
     game_.onFrame([this](auto connection, const Frame& frame) { onFrame(Side::Game, connection, frame); });
     game_.onDisconnect([this](auto connection, const std::string&) { onDisconnect(Side::Game, connection); });
@@ -248,9 +249,8 @@ bool DevServer::startHttp() {
         res.set_content(*body, "application/octet-stream");
     });
     // Statistics and ad attribution: accepted and forgotten.
-    server.Get(R"(/(stat|ad)/.*)", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("ok", "text/plain");
-    });
+    server.Get(R"(/(stat|ad)/.*)",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     // One request per connection: a kept-alive connection would hold stop() for its whole time-out.
     server.set_keep_alive_max_count(1);
     if (options_.httpPort == 0) {
@@ -436,8 +436,8 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
         builtIn->second(session, frame);
         return;
     }
-    engine::log::info("devserver: {} from the {} side has no handler; left unanswered", packetLabel(frame.typeId),
-                      sideName(side));
+    engine::log::info("devserver: {} from the {} side has no handler; left unanswered",
+                      packetLabel(frame.typeId), sideName(side));
 }
 
 void DevServer::registerBuiltIns() {
@@ -618,8 +618,8 @@ void DevServer::handleCreateRole(Session& session, const Frame& frame) {
     } else if (accounts_.nameTaken(session.gsid, request.PlayerName)) {
         reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_NameExists);
     } else {
-        const Character& role =
-            accounts_.createRole(*account, session.gsid, request.PlayerName, request.Sex == 0 ? 0 : 1, nowSeconds());
+        const Character& role = accounts_.createRole(*account, session.gsid, request.PlayerName,
+                                                     request.Sex == 0 ? 0 : 1, nowSeconds());
         reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ);
         reply.PlayerNameID = role.guid;
         reply.PlayerName = role.name;

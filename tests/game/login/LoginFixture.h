@@ -2,6 +2,8 @@
 
 #include "support/TestClient.h"
 
+#include "game/login/ProbeWindow.h"
+
 #include "app/Game.h"
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
@@ -21,32 +23,24 @@
 #include <string>
 #include <vector>
 
-// The window-registry rows of the login windows, and of the windows the player state opens (a probe class
-// stands in for those not built yet).
+// Registry rows for the windows of later subsystems that the player state opens: a probe class stands in
+// for them. Without the real login window the probe stands in for it too, so the login scene opens nothing
+// that fetches or connects by itself.
 inline void addLoginWindowRows(bool withLoginWindow = true) {
-    const auto row = [](eUI id, std::string className, int layer, int single = 1) {
+    const auto row = [](eUI id, std::string className, int layer = 3) {
         UiRow entry;
         entry.defineid = static_cast<std::int64_t>(id);
         entry.ClassName = std::move(className);
         entry.UiType = layer;
-        entry.IsSingle = single;
+        entry.IsSingle = 0;
         entry.IsClose = 1;
         UiTable::setRow(entry);
     };
-    if (withLoginWindow) {
-        row(eUI::UI_LOGIN, "LoginUI", 1);
+    if (!withLoginWindow) {
+        row(eUI::UI_LOGIN, "LoginTestProbeUI", 1);
     }
-    row(eUI::UI_LoginGongGao, "LoginGonggaoUI", 3);
-    row(eUI::UI_Login_ChoseServer, "LoginChoseServer", 3);
-    row(eUI::UI_Login_CreateRole, "LoginCreateRole", 2);
-    row(eUI::UI_Login_Box, "LoginBox", 3);
-    row(eUI::UI_Login_ChangePwd, "LoginChangePwd", 4);
-    row(eUI::UI_Login_Reg, "LoginRegBox", 3);
-    row(eUI::UI_OpeningVideo, "OpeningVideo", 4);
-    row(eUI::UI_LOGINNEWWORLDCOMINGBACKUI, "LoginNewWorldComingBackUI", 3);
-    row(eUI::UI_LOGINNEWWORLDSUMMONINGUI, "LoginNewWorldSummoningUI", 3);
     for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice, eUI::UI_STARTBAR}) {
-        row(probe, "LoginTestProbeUI", 3, 0);
+        row(probe, "LoginTestProbeUI");
     }
 }
 
@@ -77,8 +71,8 @@ class LoginFixture : public ::testing::Test {
     // Records every send of the event: its argument lists.
     std::vector<EventArgs>& watch(EVT event) {
         auto& seen = watched_[static_cast<int>(event)];
-        EventManager::registEvent(event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }),
-                                  this);
+        EventManager::registEvent(
+            event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }), this);
         return seen;
     }
 

@@ -101,8 +101,9 @@ TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
         bool newLoginScene;
         std::optional<std::string> box;
     };
-    for (const LoginCase& c : {LoginCase{2, true, std::nullopt}, LoginCase{10, false, std::string("登陆返回错误ID:10")},
-                              LoginCase{42, false, std::string("登陆返回错误ID:42")}, LoginCase{1, false, std::nullopt}}) {
+    for (const LoginCase& c :
+         {LoginCase{2, true, std::nullopt}, LoginCase{10, false, std::string("登陆返回错误ID:10")},
+          LoginCase{42, false, std::string("登陆返回错误ID:42")}, LoginCase{1, false, std::nullopt}}) {
         GameScene* before = GameScene::current();
         client.close(eUI::UI_CommonUIMsgBox);
         client.step();
@@ -163,7 +164,8 @@ TEST_F(LoginMessagesTest, TheGameLoginKeepsACopyOfItsTickets) {
     GameTickets tickets{3, 44, "code"};
     CSLoginGame(tickets);
     tickets.verifycode = "changed later";
-    const auto sent = client.lastSent<pkt::CS_LoginGame>(static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_LoginGame)));
+    const auto sent = client.lastSent<pkt::CS_LoginGame>(
+        static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_LoginGame)));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->gsid, 5u);
     EXPECT_EQ(sent->mainversion, 10101u);
@@ -195,13 +197,14 @@ TEST(LoginStateTest, LookupsRecentServerAndWhiteFlag) {
     state.isWhiteAccoutnt = 0;
     EXPECT_FALSE(state.isShowWhiteName());
 
-    state.setServerList({ServerEntry{1, "一区", "h", 1, 2, 1, 0, 0, 0}, ServerEntry{2, "二区", "h", 2, 2, 1, 0, 0, 0}});
+    state.setServerList(
+        {ServerEntry{1, "一区", "h", 1, 2, 1, 0, 0, 0}, ServerEntry{2, "二区", "h", 2, 2, 1, 0, 0, 0}});
     struct Case {
         const char* stored;
         std::optional<std::int64_t> found;
     };
-    for (const Case& c : {Case{"2", 2}, Case{"0", std::nullopt}, Case{"", std::nullopt}, Case{"x", std::nullopt},
-                         Case{"9", std::nullopt}}) {
+    for (const Case& c : {Case{"2", 2}, Case{"0", std::nullopt}, Case{"", std::nullopt},
+                          Case{"x", std::nullopt}, Case{"9", std::nullopt}}) {
         GlobalFun::SaveKey(Login_UserAreaData, c.stored);
         const ServerEntry* recent = state.readRecentAreaData();
         EXPECT_EQ(recent ? std::optional(recent->serverid) : std::nullopt, c.found) << c.stored;
@@ -232,7 +235,8 @@ TEST(LoginStateTest, ParsingTheServerListLeavesOutIncompleteEntries) {
     EXPECT_EQ(parsed->errors, 3);
     EXPECT_EQ(parsed->entries[0].status, GameStatus_Stop);
     EXPECT_EQ(parsed->entries[1].serverid, 2) << "numeric texts are read as numbers";
-    EXPECT_EQ(parsed->entries[1].visible, 0) << "a missing visible flag hides the server from ordinary accounts";
+    EXPECT_EQ(parsed->entries[1].visible, 0)
+        << "a missing visible flag hides the server from ordinary accounts";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/network/LoginMgr.h"
-#include "app/scene/MainSceneExit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PlayerPacket.h"
+#include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
 
@@ -21,7 +21,8 @@ TEST_F(LoginRoadFixture, ANewAccountRegistersCreatesACharacterAndEntersTheMainSc
     int battlesOver = 0;
     EventManager::registEvent(EVT::BATTLE_OVER, EventHandler([&](const EventArgs&) { ++battlesOver; }), this);
     int enterMainEvents = 0;
-    EventManager::registEvent(EVT::ENTER_MAIN, EventHandler([&](const EventArgs&) { ++enterMainEvents; }), this);
+    EventManager::registEvent(EVT::ENTER_MAIN, EventHandler([&](const EventArgs&) { ++enterMainEvents; }),
+                              this);
 
     openLogin();
     ASSERT_TRUE(accountQueried()) << "the first connection registers and queries the new account";
@@ -72,7 +73,8 @@ TEST_F(LoginRoadFixture, AStoredAccountLogsInAndEntersTheMainScene) {
     EXPECT_EQ(PlayerData::get().getLevel(), 12);
     EXPECT_FALSE(client.isOpen(eUI::UI_Login_CreateRole));
     EXPECT_FALSE(isNewPlayer());
-    const auto login = server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame));
+    const auto login =
+        server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame));
     ASSERT_TRUE(login);
     EXPECT_EQ(login->gsid, 1u);
     EXPECT_EQ(login->mainversion, kLoginGameVersion);
@@ -113,9 +115,13 @@ TEST_F(LoginRoadFixture, ServerStatusesDecideWhetherTheLoginButtonEnters) {
     storeAccount(kHero, kHeroPassword);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server.setServerList(nlohmann::json::array(
-            {{{"serverid", 1}, {"name", "一区"}, {"status", c.status}, {"visible", 1}, {"isTop", 1},
-              {"firstopentime", c.opens}, {"regStatus", 0}}}));
+        server.setServerList(nlohmann::json::array({{{"serverid", 1},
+                                                     {"name", "一区"},
+                                                     {"status", c.status},
+                                                     {"visible", 1},
+                                                     {"isTop", 1},
+                                                     {"firstopentime", c.opens},
+                                                     {"regStatus", 0}}}));
         tips.clear();
         LoginState::get().reset();
         openLogin();
@@ -141,8 +147,17 @@ TEST_F(LoginRoadFixture, ServerStatusesDecideWhetherTheLoginButtonEnters) {
 
 TEST_F(LoginRoadFixture, HiddenServersShowOnlyToWhiteListedAccounts) {
     server.setServerList(nlohmann::json::array({
-        {{"serverid", 1}, {"name", "一区"}, {"status", 2}, {"visible", 1}, {"isTop", 1}, {"firstopentime", 0}},
-        {{"serverid", 9}, {"name", "测试服"}, {"status", GameStatus_Stop}, {"visible", 0}, {"isTop", 0},
+        {{"serverid", 1},
+         {"name", "一区"},
+         {"status", 2},
+         {"visible", 1},
+         {"isTop", 1},
+         {"firstopentime", 0}},
+        {{"serverid", 9},
+         {"name", "测试服"},
+         {"status", GameStatus_Stop},
+         {"visible", 0},
+         {"isTop", 0},
          {"firstopentime", 0}},
     }));
     struct Case {
@@ -181,13 +196,14 @@ TEST_F(LoginRoadFixture, LosingTheConnectionDuringLoginShowsTheMessageBox) {
 }
 
 TEST_F(LoginRoadFixture, AGameServerClosingMidBurstEndsInTheMessageBoxNotAHang) {
-    server.on(packetId(EScriptPacketType::EPacket_CS_LoginGame), [this](devserver::Session& session, const auto&) {
-        pkt::S2C_InitData init;
-        init.guid = "role-half";
-        server.send(session, packetId(PktType::S2C_InitData), init);
-        server.send(session, packetId(PktType::S2C_PlayerMoney), pkt::SC_PlayerMoney{});
-        server.close(session);
-    });
+    server.on(packetId(EScriptPacketType::EPacket_CS_LoginGame),
+              [this](devserver::Session& session, const auto&) {
+                  pkt::S2C_InitData init;
+                  init.guid = "role-half";
+                  server.send(session, packetId(PktType::S2C_InitData), init);
+                  server.send(session, packetId(PktType::S2C_PlayerMoney), pkt::SC_PlayerMoney{});
+                  server.close(session);
+              });
     storeAccount(kHero, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
@@ -201,14 +217,16 @@ TEST_F(LoginRoadFixture, AGameServerClosingMidBurstEndsInTheMessageBoxNotAHang) 
 
 TEST_F(LoginRoadFixture, LosingTheConnectionInTheMainSceneReconnectsWithTheSameTickets) {
     int reconnects = 0;
-    EventManager::registEvent(EVT::NETWORK_RECONNECT, EventHandler([&](const EventArgs&) { ++reconnects; }), this);
+    EventManager::registEvent(EVT::NETWORK_RECONNECT, EventHandler([&](const EventArgs&) { ++reconnects; }),
+                              this);
     storeAccount(kHero, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));
     ASSERT_TRUE(inMainScene());
     GameScene* mainScene = GameScene::current();
-    const auto first = server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame));
+    const auto first =
+        server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame));
     ASSERT_TRUE(first);
 
     server.closeSide(Side::Game);
@@ -219,7 +237,8 @@ TEST_F(LoginRoadFixture, LosingTheConnectionInTheMainSceneReconnectsWithTheSameT
     EXPECT_EQ(GameScene::current(), mainScene) << "a reconnection keeps the main scene";
     EXPECT_FALSE(LoginMgr::get().reConnect);
     EXPECT_EQ(server.countReceived(packetId(EScriptPacketType::EPacket_CS_LoginGame)), logins + 1);
-    const auto again = server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame));
+    const auto again =
+        server.lastReceived<pkt::CS_LoginGame>(packetId(EScriptPacketType::EPacket_CS_LoginGame));
     EXPECT_EQ(again->verifycode, first->verifycode);
     EXPECT_EQ(again->userid, first->userid);
     EXPECT_EQ(again->appid, first->appid);
@@ -240,7 +259,8 @@ TEST_F(LoginRoadFixture, AnAwaitedReplyThatNeverComesEndsInTheWaitingLayersTimeO
     EXPECT_FALSE(client.isShown(eUI::UI_CommonReconnectMsgBox));
     client.runFor(21);
     EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
-    EXPECT_TRUE(client.isShown(eUI::UI_CommonReconnectMsgBox)) << "on the main scene the time-out offers a reconnect";
+    EXPECT_TRUE(client.isShown(eUI::UI_CommonReconnectMsgBox))
+        << "on the main scene the time-out offers a reconnect";
 }
 
 TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne) {

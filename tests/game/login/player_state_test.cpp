@@ -9,6 +9,8 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
 
+#include "app/network/LoginMgr.h"
+
 #include "engine/base/Clock.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +59,8 @@ TEST_F(PlayerStateTest, FullMoneyListReplacesTheListedBalancesAndCachesTheThreeS
     player.MoneyBag[MoneyType::jh] = 7;
     auto& updates = watch(EVT::UPDATE_PRO);
     pkt::SC_PlayerMoney list;
-    list.list = {{static_cast<std::uint32_t>(MoneyType::bind), 500}, {static_cast<std::uint32_t>(MoneyType::liquan), 90}};
+    list.list = {{static_cast<std::uint32_t>(MoneyType::bind), 500},
+                 {static_cast<std::uint32_t>(MoneyType::liquan), 90}};
     client.push(PktType::S2C_PlayerMoney, list);
 
     EXPECT_EQ(player.getBind(), 500);
@@ -67,7 +70,8 @@ TEST_F(PlayerStateTest, FullMoneyListReplacesTheListedBalancesAndCachesTheThreeS
     EXPECT_EQ(PlayerDataCache::get().getNewUnBind(), 20);
     EXPECT_EQ(PlayerDataCache::get().getUnbind(), 0);
     ASSERT_EQ(updates.size(), 1u);
-    EXPECT_EQ(updates[0].get<std::vector<int>>(0), (std::vector<int>{TopBarField::BIND, TopBarField::liquan}));
+    EXPECT_EQ(updates[0].get<std::vector<int>>(0),
+              (std::vector<int>{TopBarField::BIND, TopBarField::liquan}));
 }
 
 TEST_F(PlayerStateTest, MoneyChangesAddToTheBalanceAndNameTheirTopBarField) {
@@ -167,7 +171,8 @@ TEST_F(PlayerStateTest, CounterFullTimesAndTexts) {
 TEST_F(PlayerStateTest, AnUnsupportedCounterKindRaisesAndStopsTheList) {
     EXPECT_THROW(player.getAutoIncAtrMaxLimit(42), engine::ScriptError);
     EXPECT_THROW(player.getAutoIncValueTime(42), engine::ScriptError) << "raised even without a record";
-    pkt::SC_PlayerAutoInc list = counters({counter(kStamina, 10, 0, 0), counter(42, 1, 0, 0), counter(kEnergy, 9, 0, 0)});
+    pkt::SC_PlayerAutoInc list =
+        counters({counter(kStamina, 10, 0, 0), counter(42, 1, 0, 0), counter(kEnergy, 9, 0, 0)});
     EXPECT_THROW(player.parseAutoIn(list), engine::ScriptError);
     EXPECT_EQ(player.getTiLi(), 10);
     EXPECT_EQ(player.getAutoIncInfo(kEnergy), nullptr) << "entries after the bad one are not applied";
@@ -184,11 +189,13 @@ TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {
     const Case cases[] = {
         {"zero always passes", [&] { return player.BindEnough(0); }, true, std::nullopt},
         {"a negative amount fails silently", [&] { return player.BindEnough(-1); }, false, std::nullopt},
-        {"an absent amount fails silently", [&] { return player.BindEnough(std::nullopt); }, false, std::nullopt},
+        {"an absent amount fails silently", [&] { return player.BindEnough(std::nullopt); }, false,
+         std::nullopt},
         {"short of soul coins", [&] { return player.BindEnough(1); }, false, eUI::UI_DropinfoAcquire},
         {"short of coupons", [&] { return player.UnbindEnough(4); }, false, eUI::UI_ShopGoldNotEnough},
         {"short of diamonds", [&] { return player.newUnbindEnough(6); }, false, eUI::UI_ShopGoldNotEnough},
-        {"diamonds, prompt off", [&] { return player.isGoodsEnough(RewardType::liquan, 10, false); }, false, std::nullopt},
+        {"diamonds, prompt off", [&] { return player.isGoodsEnough(RewardType::liquan, 10, false); }, false,
+         std::nullopt},
         {"diamonds, prompt absent", [&] { return player.isGoodsEnough(RewardType::liquan, 10); }, false,
          eUI::UI_DropinfoAcquire},
         {"coupons, prompt absent", [&] { return player.isGoodsEnough(RewardType::unbind, 10); }, false,
@@ -227,14 +234,17 @@ TEST_F(PlayerStateTest, InitialDataSetsIdentityAndTheServerClock) {
     EXPECT_EQ(player.serverTime(), engine::Clock::nowSeconds() + 100);
     EXPECT_EQ(player.getPalyerId(), "role-7");
     EXPECT_EQ(player.getJob(), 0);
-    EXPECT_EQ(CoreHooks::get().serverTime(), engine::Clock::nowSeconds() + 100) << "the core reads the same clock";
+    EXPECT_EQ(CoreHooks::get().serverTime(), engine::Clock::nowSeconds() + 100)
+        << "the core reads the same clock";
     EXPECT_EQ(CoreHooks::get().playerInfo().name, "青锋");
 }
 
 TEST_F(PlayerStateTest, CommonDataSlotsHoldNumbersBelowAThousandAndTextsFromIt) {
     auto& shieldEnds = watch(EVT::UPDATE_MIANZHANTIME);
     pkt::SC_PlayerComData data;
-    data.datalist = {{999, "ignored", 7}, {1000, "text", 8}, {static_cast<std::uint32_t>(COMDATA_ENUM::mz), "", 55},
+    data.datalist = {{999, "ignored", 7},
+                     {1000, "text", 8},
+                     {static_cast<std::uint32_t>(COMDATA_ENUM::mz), "", 55},
                      {static_cast<std::uint32_t>(COMDATA_ENUM::hadfund), "", 1}};
     client.push(PktType::SC_PlayerComData, data);
     EXPECT_EQ(player.getComNumber(999), 7);
@@ -315,6 +325,68 @@ TEST_F(PlayerStateTest, LeavingTheMainSceneRebuildsThePlayerStateButKeepsTheCach
     EXPECT_TRUE(PlayerData::get().getPalyerId().empty());
     EXPECT_NE(PlayerData::get().TLCfg, nullptr) << "the fresh record has its counter settings";
     EXPECT_EQ(PlayerDataCache::get().getBind(), 41);
+}
+
+}  // namespace
+
+namespace {
+
+class MainMessagesTest : public PlayerStateTest {};
+
+TEST_F(MainMessagesTest, ThePingGoesFromTheMainSceneAndAZeroAnswerReturnsToLogin) {
+    client.enterMainScene();
+    LoginMgr::get().isGameServer = true;
+    client.runFor(32);
+    const auto ping = client.lastSent<pkt::C2S_Ping>(PktType::S2C_Ping);
+    ASSERT_TRUE(ping) << "more than 31 s gathered on the main scene";
+    EXPECT_NEAR(ping->Ping, engine::Clock::nowSeconds(), 1) << "the device clock in seconds";
+
+    pkt::C2S_Ping answer;
+    answer.Ping = 5;
+    client.push(PktType::C2S_Ping, answer);
+    client.runFor(0.5);
+    EXPECT_TRUE(GameScene::current()->isMainScene) << "any other value changes nothing";
+    answer.Ping = 0;
+    client.push(PktType::C2S_Ping, answer);
+    client.runFor(0.5);
+    EXPECT_FALSE(GameScene::current()->isMainScene) << "a zero answer returns to login";
+}
+
+TEST_F(MainMessagesTest, ServerTextsShowByChannelOnlyOnTheMainScene) {
+    struct Case {
+        std::uint8_t channel;
+        std::uint8_t from;
+        bool mainCityShown;
+        std::optional<int> noticeKind;
+    };
+    const Case cases[] = {
+        {EChatChannelType::SystemMessage, 0, false, 1},          {EChatChannelType::Broadcast, 1, false, 2},
+        {EChatChannelType::Broadcast, 0, false, std::nullopt},   {EChatChannelType::Broadcast, 0, true, 2},
+        {EChatChannelType::ActivityMsg, 0, false, std::nullopt},
+    };
+    Recv_ChatRespone(EChatChannelType::SystemMessage, "登录场景不显示", 0);
+    EXPECT_TRUE(LoginTestProbeUI::openingsOf(eUI::UI_Notice).empty());
+    client.enterMainScene();
+    UiRow mainCity;
+    mainCity.defineid = static_cast<std::int64_t>(eUI::UI_Main);
+    mainCity.ClassName = "LoginTestProbeUI";
+    mainCity.UiType = 1;
+    UiTable::setRow(mainCity);
+    for (const Case& c : cases) {
+        LoginTestProbeUI::openings().clear();
+        if (c.mainCityShown) {
+            client.open(eUI::UI_Main);
+        } else {
+            client.close(eUI::UI_Main);
+        }
+        client.step();
+        Recv_ChatRespone(c.channel, "公告", c.from);
+        const auto notices = LoginTestProbeUI::openingsOf(eUI::UI_Notice);
+        ASSERT_EQ(notices.size(), c.noticeKind ? 1u : 0u) << int(c.channel) << "/" << int(c.from);
+        if (c.noticeKind) {
+            EXPECT_EQ(notices[0].args.get<int>(0), *c.noticeKind);
+        }
+    }
 }
 
 }  // namespace

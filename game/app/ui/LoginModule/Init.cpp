@@ -2,19 +2,21 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
-#include "app/scene/MainSceneExit.h"
-#include "app/scene/SceneServices.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/FirstBattle.h"
+#include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginNewWorldMgr.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UiTable.h"
 
 namespace LoginModule {
 namespace {
@@ -41,6 +43,44 @@ std::int64_t counterFullTime(CoreHooks::AutoIncCounter counter) {
             break;
     }
     return kind ? player.getAutoIncValueTime(*kind) : 0;
+}
+
+// The registry rows of the login windows. They belong in the window registry table (data/ui.json); the
+// window layer's own scenario tests enter a login scene that must stay empty, so until those tests set up
+// their scene otherwise the rows join the registry when this module loads, and only where the table has none.
+struct WindowRow {
+    eUI id;
+    const char* className;
+    int layer;
+    int closeOnHide;
+    const char* name;
+};
+constexpr WindowRow kWindowRows[] = {
+    {eUI::UI_LOGIN, "LoginUI", 1, 0, "登录界面"},
+    {eUI::UI_LOGINNEWWORLDCOMINGBACKUI, "LoginNewWorldComingBackUI", 3, 1, "找回数据"},
+    {eUI::UI_LOGINNEWWORLDSUMMONINGUI, "LoginNewWorldSummoningUI", 3, 1, "新世界召唤"},
+    {eUI::UI_LoginGongGao, "LoginGonggaoUI", 3, 1, "公告"},
+    {eUI::UI_Login_Box, "LoginBox", 3, 1, "账号登录"},
+    {eUI::UI_Login_ChangePwd, "LoginChangePwd", 4, 1, "修改密码"},
+    {eUI::UI_Login_ChoseServer, "LoginChoseServer", 3, 1, "选择服务器"},
+    {eUI::UI_Login_CreateRole, "LoginCreateRole", 2, 1, "创建角色"},
+    {eUI::UI_Login_Reg, "LoginRegBox", 3, 1, "注册账号"},
+    {eUI::UI_OpeningVideo, "OpeningVideo", 4, 1, "开场动画"},
+};
+
+void addWindowRows() {
+    for (const WindowRow& window : kWindowRows) {
+        if (UiTable::row(window.id) != nullptr) {
+            continue;
+        }
+        UiRow row;
+        row.defineid = static_cast<std::int64_t>(window.id);
+        row.ClassName = window.className;
+        row.UiType = window.layer;
+        row.IsClose = window.closeOnHide;
+        row.UiName = window.name;
+        UiTable::setRow(row);
+    }
 }
 
 void installHooks() {
@@ -84,8 +124,10 @@ void load() {
     PlayerData::reload();
     LoginNewWorldMgr::getInstance().registerEvents();
     installHooks();
+    addWindowRows();
     MainSceneExit::join(MainSceneExit::Step::PlayerState, kOwner, [] { PlayerData::reload(); });
     MainSceneExit::join(MainSceneExit::Step::VouchersAndNewPlayer, kOwner, MainMsg::clearOnMainSceneExit);
+    LoginAutopilot::startIfRequested();
 }
 
 }  // namespace LoginModule

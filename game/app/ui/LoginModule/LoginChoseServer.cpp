@@ -93,7 +93,8 @@ void LoginChoseServer::onAdd(GameScene& scene) {
             if (row != nullptr && index < rows_.size()) {
                 const auto [left, right] = rows_[index];
                 fillCell(engine::ui::findByName(row, "Button_bg"), &tabList_[left - 1]);
-                fillCell(engine::ui::findByName(row, "Button_bg2"), right == 0 ? nullptr : &tabList_[right - 1]);
+                fillCell(engine::ui::findByName(row, "Button_bg2"),
+                         right == 0 ? nullptr : &tabList_[right - 1]);
             }
             return cell;
         };
@@ -104,7 +105,7 @@ void LoginChoseServer::onAdd(GameScene& scene) {
     }
     for (std::size_t i = 0; i < recentButtons_.size(); ++i) {
         recentButtons_[i] =
-            GlobalFun::findUIObject<engine::ui::Button>(root_, fmt::format("//Panel_recent/Button_{}", i + 1));
+            engine::ui::seek<engine::ui::Button>(root_, fmt::format("//Panel_recent/Button_{}", i + 1));
     }
     if (auto* ver = GlobalFun::findUIObject<engine::ui::Text>(root_, "//ver")) {
         ver->setString("ver" + LoginState::get().clientVersion);
@@ -199,7 +200,8 @@ void LoginChoseServer::fillCell(engine::Node* cell, const ServerEntry* entry) {
     cell->setTag(static_cast<int>(entry->serverid));
     if (auto* button = dynamic_cast<engine::ui::Widget*>(cell)) {
         button->setTouchEnabled(true);
-        GlobalFun::minMoveClick(button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
+        GlobalFun::minMoveClick(
+            button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
     }
 }
 
@@ -235,7 +237,8 @@ void LoginChoseServer::fillRecent() {
             icon->setVisible(false);
         }
         button->setTag(static_cast<int>(entry->serverid));
-        GlobalFun::minMoveClick(button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
+        GlobalFun::minMoveClick(
+            button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
     }
 }
 
@@ -248,7 +251,8 @@ void LoginChoseServer::drawTabs() {
         const bool current = tab_ == i + 1;
         button->setTouchEnabled(!current);
         button->setBright(!current);
-        for (auto [name, shown] : {std::pair{"Label_check", current}, {"Label_uncheck", !current}, {"Label_disable", false}}) {
+        for (auto [name, shown] :
+             {std::pair{"Label_check", current}, {"Label_uncheck", !current}, {"Label_disable", false}}) {
             if (auto* label = engine::ui::findByName(button, name)) {
                 label->setVisible(shown);
             }
@@ -270,8 +274,10 @@ void LoginChoseServer::CallBackSelectServer(std::int64_t serverid) {
         }
     }
     if (state.isWhiteAccoutnt && *state.isWhiteAccoutnt == 0 && entry.regStatus == 1 && !hasRole) {
-        LoginWindows::open(eUI::UI_CommonNewMessage,
-                           UIArgs::of(std::string("该服务器竞争过于激烈，已关闭注册，请前往最新服务器获得最优游戏体验！"), 1));
+        LoginWindows::open(
+            eUI::UI_CommonNewMessage,
+            UIArgs::of(std::string("该服务器竞争过于激烈，已关闭注册，请前往最新服务器获得最优游戏体验！"),
+                       1));
         return;
     }
     LoginWindows::showWaitingLayer();

@@ -43,11 +43,12 @@ void LoginCreateRole::onAdd(GameScene& scene) {
             panel->setContentSize(screen);
         }
     }
-    if (auto* container = engine::ui::findByName(r, "//Panel_container"); container && GlobalFun::isWideScene()) {
+    if (auto* container = engine::ui::findByName(r, "//Panel_container");
+        container && GlobalFun::isWideScene()) {
         container->setScale(0.88f);
     }
-    name_ = GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(r, "//Textview_name"), false,
-                                        "common/empty.png");
+    name_ = GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(r, "//Textview_name"),
+                                        false, "common/empty.png");
     if (name_ != nullptr) {
         name_->setText("");
     }

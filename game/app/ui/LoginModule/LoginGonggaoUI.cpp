@@ -13,9 +13,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Native.h"
+#include "engine/ui/LayoutLoader.h"
 
 HG_REGISTER_WINDOW(LoginGonggaoUI);
 HG_REGISTER_WINDOW(OpeningVideo);

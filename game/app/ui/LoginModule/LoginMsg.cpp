@@ -48,7 +48,8 @@ const std::string& chosenServerName() {
 }
 
 // The own-account edition's ad-attribution reports to the native app shell; no answer is used.
-void tellAdvertiser(const std::string& method, const std::vector<std::pair<std::string, nlohmann::json>>& values) {
+void tellAdvertiser(const std::string& method,
+                    const std::vector<std::pair<std::string, nlohmann::json>>& values) {
     const Config& config = Config::get();
     if (!config.USEOFFICIAL) {
         return;
@@ -73,7 +74,8 @@ void tellAdvertiser(const std::string& method, const std::vector<std::pair<std::
 
 // The send step of CSSendLogin, once the module list is loaded.
 void sendAccountText(const std::string& user, const std::string& token, int login) {
-    const int awaited = login == 0 ? id(EScriptPacketType::EPacket_SC_ReplyLoginServer) : packetId(PktType::S2C_EnterMain);
+    const int awaited =
+        login == 0 ? id(EScriptPacketType::EPacket_SC_ReplyLoginServer) : packetId(PktType::S2C_EnterMain);
     if (!phone()) {
         sendText(LoginMsg::accountText(user, token, login), awaited);
         return;
@@ -116,6 +118,7 @@ void SCReplyLoginServer(const pkt::SC_ReplyLoginServer& msg) {
     state.loginedList = std::move(roles);
     state.userId = msg.userId;
     state.verifycode = msg.verifycode;
+    engine::log::info("login road: the account has {} roles", state.loginedList->size());
     if (state.loginedList->empty()) {
         GlobalFun::SaveKey(Login_UserAreaData, "0");
     }
@@ -130,6 +133,7 @@ void onEnterReply(const pkt::SC_LoginReply& msg) {
     state.writeAreaFile();
     LoginMgr::get().gameserverip = msg.gameserverip;
     LoginMgr::get().gameserverport = msg.port;
+    engine::log::info("login road: entering through game server {}:{}", msg.gameserverip, msg.port);
     ConnectGameServer([] {
         if (const auto& tickets = LoginState::get().serverListPacket.tickets) {
             CSLoginGame(*tickets);
@@ -157,6 +161,7 @@ void onRegResult(const pkt::SC_RegResult& msg) {
         return;
     }
     LoginWindows::showTip("注册成功");
+    engine::log::info("login road: account {} registered", msg.username);
     LoginState& state = LoginState::get();
     if (state.username() != msg.username) {
         state.accountChanged();
@@ -173,7 +178,8 @@ void onRegResult(const pkt::SC_RegResult& msg) {
     CSSendLogin(state.username(), state.pwd, 0);
     LoginWindows::close(eUI::UI_Login_Reg);
     EventManager::sendEvent(EVT::NOTIFY_REGACCOUNT);
-    tellAdvertiser("tellGuangGaoRegister", {{"Account", state.username()}, {"ServerName", chosenServerName()}});
+    tellAdvertiser("tellGuangGaoRegister",
+                   {{"Account", state.username()}, {"ServerName", chosenServerName()}});
 }
 
 void onChangePwd(const pkt::SC_ChangePwd& msg) {
@@ -212,6 +218,7 @@ void onLoginQueue(const pkt::SC_LoginQueue& msg) {
 
 void RecvSC_CS_recvHaveRole(const pkt::SC_EmptPacket&) {
     LoginWindows::closeWaitingLayer();
+    engine::log::info("login road: no role on this server yet");
     SetSystemState(ScEnum::ChatBubble, 0);
     const TargetPlatform platform = Config::get().platform;
     if (isDesktop(platform) || isIos(platform)) {
@@ -256,6 +263,7 @@ void RecvSC_LoginCreateRole(const pkt::SC_LoginCreateRole& msg) {
         }
         return;
     }
+    engine::log::info("login road: role {} created", msg.PlayerName);
     FirstBattle::setFirstBattle(true);
     LoginState::get().PlayerCreateTime = msg.PlayerCreateTime;
     tellAdvertiser("tellGuangGaoOnCreateRole", {{"Account", LoginState::get().username()},
@@ -282,7 +290,8 @@ void CSSendLogin(const std::string& user, const std::string& token, std::optiona
 }
 
 void CSSendReg(const std::string& name, const std::string& passwordDigest) {
-    sendText(LoginMsg::registrationText(name, passwordDigest), id(EScriptPacketType::ELoginPacket_SC_RegResult));
+    sendText(LoginMsg::registrationText(name, passwordDigest),
+             id(EScriptPacketType::ELoginPacket_SC_RegResult));
 }
 
 void CSSendEditPass(const std::string&, const std::string& oldDigest, const std::string& newDigest) {
@@ -321,7 +330,8 @@ void CSCreateRole(const std::string& name, int sex) {
 void CSCreateRandom(int sex) {
     pkt::CS_RandNamePacket msg;
     msg.sex = sex == 0 ? 0 : 1;
-    SendGamePacket(id(EScriptPacketType::EPacket_CS_RandomName), msg, id(EScriptPacketType::EPacket_SC_RandomName));
+    SendGamePacket(id(EScriptPacketType::EPacket_CS_RandomName), msg,
+                   id(EScriptPacketType::EPacket_SC_RandomName));
 }
 
 namespace LoginMsg {
@@ -447,7 +457,8 @@ void resendGameLogin() {
 
 void registerHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_LoginResultPacket>(id(EScriptPacketType::EPacket_SC_LoginResult), onLoginResult);
+    RegistScriptPacket<pkt::SC_LoginResultPacket>(id(EScriptPacketType::EPacket_SC_LoginResult),
+                                                  onLoginResult);
     RegistScriptPacket<pkt::SC_ReplyLoginServer>(id(EScriptPacketType::EPacket_SC_ReplyLoginServer),
                                                  SCReplyLoginServer);
     RegistScriptPacket<pkt::SC_LoginReply>(id(EScriptPacketType::EPacket_CS_LoginReply), onEnterReply);
@@ -460,10 +471,12 @@ void registerHandlers() {
                                                      [](const pkt::SC_WalkThroughMsgPacket&) {});
     RegistScriptPacket<pkt::SC_LoginGame>(id(EScriptPacketType::EPacket_SC_LoginGame), onLoginGame);
     RegistScriptPacket<pkt::SC_LoginQueue>(id(EScriptPacketType::EPacket_SC_LoginQueue), onLoginQueue);
-    RegistScriptPacket<pkt::SC_EmptPacket>(id(EScriptPacketType::EPacket_CS_recvHaveRole), RecvSC_CS_recvHaveRole);
+    RegistScriptPacket<pkt::SC_EmptPacket>(id(EScriptPacketType::EPacket_CS_recvHaveRole),
+                                           RecvSC_CS_recvHaveRole);
     RegistScriptPacket<pkt::SC_LoginCreateRole>(id(EScriptPacketType::EPacket_SC_CreateRole),
                                                 RecvSC_LoginCreateRole);
-    RegistScriptPacket<pkt::SC_RandNamePacket>(id(EScriptPacketType::EPacket_SC_RandomName), RecvSC_RandNamePacket);
+    RegistScriptPacket<pkt::SC_RandNamePacket>(id(EScriptPacketType::EPacket_SC_RandomName),
+                                               RecvSC_RandNamePacket);
 }
 
 }  // namespace LoginMsg

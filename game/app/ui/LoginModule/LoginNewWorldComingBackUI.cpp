@@ -27,14 +27,22 @@ HG_REGISTER_WINDOW(LoginNewWorldSummoningUI);
 namespace {
 
 constexpr const char* kComingBackNotice =
-    "    亲爱的Vashtor，欢迎您的到来，新世界的大门已经开启，在上方验证两组重生秘纹后，原Vashtor的角色数据将自动恢复"
-    "并绑定到当前账号上（绑定后将不能再次绑定到别的账号上），选择您之前的服务器区组就可正常游戏了。（新账号不能和原"
-    "有账号有同服角色，请仔细保管好账号信息，包括您的账号、密码、以及角色名和服务器，成功绑定的玩家进入游戏可在领奖"
+    "    "
+    "亲爱的Vashtor，欢迎您的到来，新世界的大门已经开启，在上方验证两组重生秘纹后，原Vashtor的角色数据将自动恢"
+    "复"
+    "并绑定到当前账号上（绑定后将不能再次绑定到别的账号上），选择您之前的服务器区组就可正常游戏了。（新账号不"
+    "能和原"
+    "有账号有同服角色，请仔细保管好账号信息，包括您的账号、密码、以及角色名和服务器，成功绑定的玩家进入游戏可"
+    "在领奖"
     "中心领取丰厚奖励）";
 constexpr const char* kSummoningNotice =
-    "    亲爱的Vashtor，因现有客户端无法继续充值，为了确保诸位喜欢Vashtor的玩家能继续游戏，现诚邀您下载新的客户端继续"
-    "畅玩！\n    请牢记本界面中的两组重生秘纹（友情提示：截图或截屏保留），用于找回您的游戏数据，请各位Vashtor点击下方"
-    "的【点击下载】进行新客户端的下载，下载安装后，进入游戏点击【找回数据】输入秘纹进行绑定，绑定成功后可继承原有账号"
+    "    "
+    "亲爱的Vashtor，因现有客户端无法继续充值，为了确保诸位喜欢Vashtor的玩家能继续游戏，现诚邀您下载新的客户端"
+    "继续"
+    "畅玩！\n    "
+    "请牢记本界面中的两组重生秘纹（友情提示：截图或截屏保留），用于找回您的游戏数据，请各位Vashtor点击下方"
+    "的【点击下载】进行新客户端的下载，下载安装后，进入游戏点击【找回数据】输入秘纹进行绑定，绑定成功后可继承"
+    "原有账号"
     "的数据，并且将获得幸运红包、百万银币等丰厚奖励。";
 
 void setFigure(const engine::Node* root, int heroPicture, float scale) {
@@ -116,7 +124,8 @@ void fillRewardList(engine::ui::ListView* list, engine::Node* cellTemplate,
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(cell.get()); widget && tapForInfo) {
             widget->setTouchEnabled(true);
             widget->addClickEventListener([reward](engine::ui::Widget*) {
-                const auto [defineid, showType] = GlobalFun::rewardType2ItemShowType(reward.defineid, reward.type);
+                const auto [defineid, showType] =
+                    GlobalFun::rewardType2ItemShowType(reward.defineid, reward.type);
                 GlobalFun::showInfo(defineid, showType);
             });
         }
@@ -167,11 +176,14 @@ void LoginNewWorldComingBackUI::onVerify() {
     if (waitingPanel_ != nullptr) {
         waitingPanel_->setVisible(true);
         std::weak_ptr<GameUI> self = weak_from_this();
-        GlobalFun::delayPerform(frameNode.get(), [self] {
-            if (auto window = std::static_pointer_cast<LoginNewWorldComingBackUI>(self.lock())) {
-                window->hideWaitingPanel();
-            }
-        }, kWaitingSeconds);
+        GlobalFun::delayPerform(
+            frameNode.get(),
+            [self] {
+                if (auto window = std::static_pointer_cast<LoginNewWorldComingBackUI>(self.lock())) {
+                    window->hideWaitingPanel();
+                }
+            },
+            kWaitingSeconds);
     }
 }
 
@@ -247,7 +259,8 @@ void LoginNewWorldSummoningUI::onAdd(GameScene& scene) {
         rewards.push_back(MigrationReward{reward.RewardType, reward.defineid, reward.count});
     }
     auto* model = engine::ui::findByName(r, "//Panel_AwardIcon_Model");
-    fillRewardList(GlobalFun::findUIObject<engine::ui::ListView>(r, "//ListView_ForRewardIcon"), model, rewards, true);
+    fillRewardList(GlobalFun::findUIObject<engine::ui::ListView>(r, "//ListView_ForRewardIcon"), model,
+                   rewards, true);
     if (model != nullptr) {
         model->setVisible(false);
     }
@@ -257,9 +270,11 @@ void LoginNewWorldSummoningUI::onAdd(GameScene& scene) {
     const std::string download = download_;
     GlobalFun::BindClickEvent(r, "//Text_Link1", [official] { LoginWindows::openWebAddress(official); });
     GlobalFun::BindClickEvent(r, "//Text_Link2", [site] { LoginWindows::openWebAddress(site); });
-    GlobalFun::BindClickEvent(r, "//Button_goDownload", [download] { LoginWindows::openWebAddress(download); });
+    GlobalFun::BindClickEvent(r, "//Button_goDownload",
+                              [download] { LoginWindows::openWebAddress(download); });
     if (auto* info = GlobalFun::findUIObject<engine::ui::Text>(r, "//Text_3")) {
-        info->setString("角色ID:" + PlayerData::get().getPalyerId() + "    服务器名：" + LoginMgr::get().curSelectArea.name);
+        info->setString("角色ID:" + PlayerData::get().getPalyerId() + "    服务器名：" +
+                        LoginMgr::get().curSelectArea.name);
         info->setTextColor({255, 0, 0, 255});
     }
     scaleOnWideScreens(r);

@@ -14,32 +14,32 @@ namespace pkt {
 // The login text (a JSON object) of every login-server request.
 HG_SCHEMA(CS_LoginPacket, (std::string, LoginStr));
 HG_SCHEMA(SC_LoginResultPacket, (std::uint32_t, errcode), (std::string, errmsg), (std::uint32_t, userid),
-           (std::uint32_t, usergrp), (std::string, username));
+          (std::uint32_t, usergrp), (std::string, username));
 HG_SCHEMA(SC_RegResult, (std::uint32_t, errcode), (std::string, errmsg), (std::uint32_t, userid),
-           (std::string, username), (std::string, userpwd));
+          (std::string, username), (std::string, userpwd));
 HG_SCHEMA(SC_ChangePwd, (std::uint32_t, errcode), (std::string, errmsg));
 HG_SCHEMA(SC_LoginedList, (std::uint32_t, Gsid), (std::uint32_t, level), (std::string, PlayerName),
-           (std::uint32_t, logintime));
+          (std::uint32_t, logintime));
 HG_SCHEMA(SC_ReplyLoginServer, (std::uint8_t, isWhiteAccoutnt), (std::uint32_t, userId),
-           (std::string, verifycode), (std::vector<SC_LoginedList>, loginedList));
+          (std::string, verifycode), (std::vector<SC_LoginedList>, loginedList));
 HG_SCHEMA(SC_LoginReply, (std::uint32_t, appid), (std::uint32_t, userid), (std::string, username),
-           (std::string, verifycode), (std::uint16_t, port), (std::string, gameserverip));
+          (std::string, verifycode), (std::uint16_t, port), (std::string, gameserverip));
 HG_SCHEMA(CS_LoginGame, (std::uint32_t, appid), (std::uint32_t, userid), (std::string, verifycode),
-           (std::uint32_t, gsid), (std::uint32_t, mainversion), (std::uint32_t, partnerversion));
+          (std::uint32_t, gsid), (std::uint32_t, mainversion), (std::uint32_t, partnerversion));
 HG_SCHEMA(SC_LoginGame, (std::uint32_t, Result));
 // Only `pos` is read: the player's place in the login queue.
 HG_SCHEMA(SC_LoginQueue, (std::uint32_t, pos));
 HG_SCHEMA(CS_LoginCreateRole, (std::string, PlayerName), (std::uint32_t, Sex));
 HG_SCHEMA(SC_LoginCreateRole, (std::uint32_t, Result), (std::string, PlayerNameID), (std::string, PlayerName),
-           (std::int32_t, PlayerCreateTime));
+          (std::int32_t, PlayerCreateTime));
 HG_SCHEMA(CS_RandNamePacket, (std::uint32_t, sex));
 HG_SCHEMA(SC_RandNamePacket, (std::string, name));
 HG_SCHEMA(SC_Convert, (std::uint32_t, err), (std::uint32_t, args), (std::string, msg));
 HG_SCHEMA(SC_WalkThroughMsgPacket, (std::string, Message), (std::uint32_t, Times));
 HG_SCHEMA(SC_EmptPacket);
-HG_SCHEMA(ServerListPacket, (std::int32_t, id), (std::int32_t, zone), (std::string, name), (std::int32_t, idx),
-           (std::uint8_t, status), (std::uint16_t, port), (std::string, ip), (std::int32_t, level),
-           (std::string, rolename), (std::int32_t, rolehead));
+HG_SCHEMA(ServerListPacket, (std::int32_t, id), (std::int32_t, zone), (std::string, name),
+          (std::int32_t, idx), (std::uint8_t, status), (std::uint16_t, port), (std::string, ip),
+          (std::int32_t, level), (std::string, rolename), (std::int32_t, rolehead));
 HG_SCHEMA(SC_ServerList, (std::vector<ServerListPacket>, serverlist));
 // Declared for the login server's use; nothing in the client reads them.
 HG_SCHEMA(ZonelistPacket, (std::int32_t, id), (std::string, name), (std::int32_t, idx));
@@ -49,10 +49,10 @@ HG_SCHEMA(SC_JsonMessage, (std::string, msg));
 
 using LoginPackSchemas =
     SchemaList<CS_LoginPacket, SC_LoginResultPacket, SC_RegResult, SC_ChangePwd, SC_LoginedList,
-               SC_ReplyLoginServer, SC_LoginReply, CS_LoginGame, SC_LoginGame, SC_LoginQueue, CS_LoginCreateRole,
-               SC_LoginCreateRole, CS_RandNamePacket, SC_RandNamePacket, SC_Convert, SC_WalkThroughMsgPacket,
-               SC_EmptPacket, ServerListPacket, SC_ServerList, ZonelistPacket, CommendlistPacket, Ip_numPacket,
-               SC_JsonMessage>;
+               SC_ReplyLoginServer, SC_LoginReply, CS_LoginGame, SC_LoginGame, SC_LoginQueue,
+               CS_LoginCreateRole, SC_LoginCreateRole, CS_RandNamePacket, SC_RandNamePacket, SC_Convert,
+               SC_WalkThroughMsgPacket, SC_EmptPacket, ServerListPacket, SC_ServerList, ZonelistPacket,
+               CommendlistPacket, Ip_numPacket, SC_JsonMessage>;
 
 }  // namespace pkt
 

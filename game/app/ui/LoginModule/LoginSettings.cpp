@@ -17,7 +17,8 @@ void readText(const nlohmann::json& values, const char* key, std::string& out) {
     out = found->get<std::string>();
 }
 
-void readRules(const nlohmann::json& values, const char* key, std::map<std::string, LoginSettings::UpdateRule>& out) {
+void readRules(const nlohmann::json& values, const char* key,
+               std::map<std::string, LoginSettings::UpdateRule>& out) {
     const auto found = values.find(key);
     if (found == values.end()) {
         return;
@@ -29,7 +30,8 @@ void readRules(const nlohmann::json& values, const char* key, std::map<std::stri
     std::map<std::string, LoginSettings::UpdateRule> rules;
     for (const auto& [channel, rule] : found->items()) {
         if (!rule.is_object() || !rule.contains("targetVer") || !rule["targetVer"].is_number_integer()) {
-            engine::log::error("login settings: rule {} of {} needs a whole targetVer; it is left out", channel, key);
+            engine::log::error("login settings: rule {} of {} needs a whole targetVer; it is left out",
+                               channel, key);
             continue;
         }
         LoginSettings::UpdateRule parsed;

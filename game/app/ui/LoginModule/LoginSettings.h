@@ -18,9 +18,12 @@ struct LoginSettings {
     std::string officialSite = "http://127.0.0.1:18080/official";
     // Replacement server-list addresses (the current Unix time is appended to each): the iOS review list
     // (and the PL edition's own), the Android review list, and the Android list of channel "1".
-    std::string iosReviewServerList = "http://127.0.0.1:18080/hrpg/serverlist/iosreview/serverlist?timestamp=";
-    std::string plIosReviewServerList = "http://127.0.0.1:18080/hrpg/serverlist/pliosreview/serverlist?timestamp=";
-    std::string androidReviewServerList = "http://127.0.0.1:18080/hrpg/serverlist/andreview/serverlist?timestamp=";
+    std::string iosReviewServerList =
+        "http://127.0.0.1:18080/hrpg/serverlist/iosreview/serverlist?timestamp=";
+    std::string plIosReviewServerList =
+        "http://127.0.0.1:18080/hrpg/serverlist/pliosreview/serverlist?timestamp=";
+    std::string androidReviewServerList =
+        "http://127.0.0.1:18080/hrpg/serverlist/andreview/serverlist?timestamp=";
     std::string androidServerList = "http://127.0.0.1:18080/hrpg/serverlist/android1/serverlist?timestamp=";
     // Forced-update rules of Android builds: channel id -> {targetVer, tips, url}.
     struct UpdateRule {

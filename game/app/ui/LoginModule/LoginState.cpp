@@ -50,7 +50,8 @@ std::optional<ServerListParse> parseServerList(std::string_view body) {
         const bool hasName = item.is_object() && item.contains("name") && item["name"].is_string();
         const bool hasIp = item.is_object() && item.contains("ip") && item["ip"].is_string();
         if (!serverid || !port || !hasName || !hasIp) {
-            engine::log::error("server list: entry {} lacks serverid, name, ip or port; it is left out", i + 1);
+            engine::log::error("server list: entry {} lacks serverid, name, ip or port; it is left out",
+                               i + 1);
             ++parsed.errors;
             continue;
         }
@@ -85,8 +86,9 @@ void LoginState::setUsername(std::string name) {
 void LoginState::selectArea(std::optional<ServerEntry> entry) {
     curSelectArea_ = std::move(entry);
     LoginMgr::ServerArea& area = LoginMgr::get().curSelectArea;
-    area = curSelectArea_ ? LoginMgr::ServerArea{static_cast<int>(curSelectArea_->serverid), curSelectArea_->name}
-                          : LoginMgr::ServerArea{};
+    area = curSelectArea_
+               ? LoginMgr::ServerArea{static_cast<int>(curSelectArea_->serverid), curSelectArea_->name}
+               : LoginMgr::ServerArea{};
     EventManager::sendEvent(kSelectedAreaChanged);
 }
 

@@ -103,7 +103,7 @@ class LoginState {
     // The login window's creation: no choice, no list, no tickets; user name and digest from the local keys.
     void onLoginWindowCreated();
 
-    // ---- lookups (Part of the login window's module) ----
+    // ---- lookups the login window adds ----
     const ServerEntry* userFindServerAreaExist(std::int64_t serverid) const;
     const ServerEntry* readRecentAreaData() const;
     void writeAreaFile() const;

@@ -96,7 +96,8 @@ void LoginUI::onAdd(GameScene& scene) {
         auto* login = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_login");
         choseServerBtn_ = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_selectServer");
         auto* account = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_inputUser");
-        for (auto [button, tag] : {std::pair{login, kLoginTag}, {choseServerBtn_, kServerTag}, {account, kAccountTag}}) {
+        for (auto [button, tag] :
+             {std::pair{login, kLoginTag}, {choseServerBtn_, kServerTag}, {account, kAccountTag}}) {
             if (button != nullptr) {
                 button->setTag(tag);
                 GlobalFun::BindClickEventWithCtrl(button, [this, t = tag] { onButton(t); });
@@ -162,7 +163,8 @@ void LoginUI::onRemove() {
         if (!config.IS_TALVIQ) {
             GlobalFun::removeArmatureData(GlobalFun::effectFilePath("logo_ashvendel"));
             for (int i = 1; i <= 9; ++i) {
-                GlobalFun::removeArmatureData(fmt::format("uieffect/login_scene_ziyin_1/login_scene_ziyin_1_{}.ExportJson", i));
+                GlobalFun::removeArmatureData(
+                    fmt::format("uieffect/login_scene_ziyin_1/login_scene_ziyin_1_{}.ExportJson", i));
             }
         }
     } else {
@@ -194,7 +196,8 @@ void LoginUI::addBackgroundEffect(engine::Node* holder) {
                 if (config.ISTEST_PACKAGE) {
                     armature->setVisible(false);
                 } else if (!config.ISPL_AB) {
-                    GlobalFun::playerUIEffect(armature, 1, [armature] { GlobalFun::playerUIEffect(armature, 2); });
+                    GlobalFun::playerUIEffect(armature, 1,
+                                              [armature] { GlobalFun::playerUIEffect(armature, 2); });
                 }
             }
         }
@@ -303,12 +306,13 @@ bool LoginUI::CheckOpenServer() {
         return true;
     }
     if (engine::Clock::nowSeconds() < area->firstopentime) {
-        const std::time_t opens = static_cast<std::time_t>(area->firstopentime + engine::Clock::utcOffsetSeconds());
+        const std::time_t opens =
+            static_cast<std::time_t>(area->firstopentime + engine::Clock::utcOffsetSeconds());
         std::tm local{};
         gmtime_r(&opens, &local);
-        LoginWindows::showTip(fmt::format("服务器开启时间为：{}年{}月{}日，{}点{}分{}秒", local.tm_year + 1900,
-                                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                          local.tm_sec));
+        LoginWindows::showTip(fmt::format("服务器开启时间为：{}年{}月{}日，{}点{}分{}秒",
+                                          local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                          local.tm_hour, local.tm_min, local.tm_sec));
         return false;
     }
     if (area->status == GameStatus_Stop) {
@@ -361,7 +365,8 @@ void LoginUI::addRequestServer() {
     }
     std::string copy = addresses.front();
     const std::string fallback = Config::get().deployment.fallbackHost;
-    for (std::size_t at = copy.find(DnsUrl); at != std::string::npos; at = copy.find(DnsUrl, at + fallback.size())) {
+    for (std::size_t at = copy.find(DnsUrl); at != std::string::npos;
+         at = copy.find(DnsUrl, at + fallback.size())) {
         copy.replace(at, DnsUrl.size(), fallback);
     }
     addresses.push_back(copy);
@@ -382,7 +387,8 @@ void LoginUI::requestServerList() {
         }
     };
     if (isIos(config.platform) && config.IOSTISHEN) {
-        replaceFirst(3, (config.ISPL_PACKAGE ? settings.plIosReviewServerList : settings.iosReviewServerList) + now);
+        replaceFirst(
+            3, (config.ISPL_PACKAGE ? settings.plIosReviewServerList : settings.iosReviewServerList) + now);
     } else if (isAndroid(config.platform) && config.ANDTISHEN) {
         replaceFirst(1, settings.androidReviewServerList + now);
     } else if (isAndroid(config.platform) && SdkMgr::getChannelId() == "1") {
@@ -426,16 +432,18 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
     if (!parsed) {
         return;
     }
+    LoginState& state = LoginState::get();
+    state.setServerList(parsed->entries);
     if (parsed->entries.empty()) {
         engine::log::error("server list: no server to choose");
         return;
     }
-    LoginState& state = LoginState::get();
-    state.setServerList(parsed->entries);
+    engine::log::info("login road: {} servers listed", parsed->entries.size());
     const auto& chosen = GetLoginIPandPortByRandom();
     if (!chosen) {
         return;
     }
+    engine::log::info("login road: server {} \"{}\" chosen", chosen->serverid, chosen->name);
     LoginState::useLoginAddress(*chosen);
     std::weak_ptr<bool> alive = alive_;
     ConnectLoginServer(
@@ -450,8 +458,10 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
 void LoginUI::firstLoginStep() {
     if (Config::get().USEOFFICIAL) {
         if (!GlobalFun::GetKey(Login_UserName).empty()) {
+            engine::log::info("login road: querying the stored account");
             LoginMsg::SearchPlayerLoginedList();
         } else {
+            engine::log::info("login road: no stored account; registering one");
             CSSendReg("", engine::Crypto::md5Hex(LoginSettings::get().defaultPassword));
         }
         processGuangGao();
@@ -566,9 +576,9 @@ void LoginUI::reportChoice() {
     const LoginState& state = LoginState::get();
     const PlayerData& player = PlayerData::get();
     const auto& area = state.curSelectArea();
-    SdkMgr::submitRoleInfo(1, LoginMgr::get().getUserId(), player.getName(), static_cast<int>(player.getLevel()),
-                           area ? static_cast<int>(area->serverid) : 1, area ? area->name : "",
-                           std::to_string(state.PlayerCreateTime.value_or(0)));
+    SdkMgr::submitRoleInfo(1, LoginMgr::get().getUserId(), player.getName(),
+                           static_cast<int>(player.getLevel()), area ? static_cast<int>(area->serverid) : 1,
+                           area ? area->name : "", std::to_string(state.PlayerCreateTime.value_or(0)));
 }
 
 void LoginUI::processGuangGao() {
@@ -578,7 +588,8 @@ void LoginUI::processGuangGao() {
         return;
     }
     GlobalFun::SaveKey(Login_GameInit, "0");
-    const std::string url = config.deployment.adAttributionEndpoint + "?app_type=ios&uuid=" + SdkMgr::getIDFA();
+    const std::string url =
+        config.deployment.adAttributionEndpoint + "?app_type=ios&uuid=" + SdkMgr::getIDFA();
     engine::HttpClient::get().get(url, 10, [](const engine::HttpResponse&) {});
 }
 

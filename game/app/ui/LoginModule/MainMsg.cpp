@@ -51,7 +51,8 @@ std::string withLineBreaks(std::string text) {
 }
 
 VipRecord vipOf(const pkt::SC_VipLevelAnsEnterGame& msg) {
-    return VipRecord{msg.level, msg.chargelevel, msg.itemlvl, msg.itemtime, msg.curnum, msg.allnum, msg.nextnum};
+    return VipRecord{msg.level,  msg.chargelevel, msg.itemlvl, msg.itemtime,
+                     msg.curnum, msg.allnum,      msg.nextnum};
 }
 
 // The SDK role report of the enter-main road: the user id, the role, the chosen server.
@@ -59,9 +60,9 @@ void reportRole(int infoType) {
     const LoginState& state = LoginState::get();
     const PlayerData& player = PlayerData::get();
     const auto& area = state.curSelectArea();
-    SdkMgr::submitRoleInfo(infoType, LoginMgr::get().getUserId(), player.getName(), static_cast<int>(player.getLevel()),
-                           area ? static_cast<int>(area->serverid) : 1, area ? area->name : "",
-                           std::to_string(state.PlayerCreateTime.value_or(0)));
+    SdkMgr::submitRoleInfo(infoType, LoginMgr::get().getUserId(), player.getName(),
+                           static_cast<int>(player.getLevel()), area ? static_cast<int>(area->serverid) : 1,
+                           area ? area->name : "", std::to_string(state.PlayerCreateTime.value_or(0)));
 }
 
 void SCPing(const pkt::C2S_Ping& msg) {
@@ -93,7 +94,9 @@ void onEnterMain(const pkt::S2C_EnterMain& msg) {
     LoginMgr& login = LoginMgr::get();
     if (!login.reConnect) {
         GameScene::create<MainScene>()->enter();
+        engine::log::info("login road: the main scene is entered");
     } else {
+        engine::log::info("login road: reconnected; the main scene stays");
         login.reConnect = false;
         CoreHooks::get().reStartGuide();
         EventManager::sendEvent(EVT::NETWORK_RECONNECT);
@@ -109,7 +112,8 @@ void onEnterMain(const pkt::S2C_EnterMain& msg) {
 void RecvSC_PlayerMoneyModify(const pkt::SC_PlayerMoneyModify& msg) {
     PlayerData& player = PlayerData::get();
     const auto found = player.MoneyBag.find(msg.mtype);
-    const std::optional<double> old = found == player.MoneyBag.end() ? std::nullopt : std::optional(found->second);
+    const std::optional<double> old =
+        found == player.MoneyBag.end() ? std::nullopt : std::optional(found->second);
     player.MoneyBag[msg.mtype] = old.value_or(0) + msg.change;
     PlayerDataCache& cache = PlayerDataCache::get();
     if (msg.mtype == MoneyType::liquan) {
@@ -294,13 +298,17 @@ void registerHandlers() {
     RegistScriptPacket<pkt::C2S_Ping>(packetId(PktType::C2S_Ping), SCPing);
     RegistScriptPacket<pkt::S2C_InitData>(packetId(PktType::S2C_InitData), onInitData);
     RegistScriptPacket<pkt::S2C_EnterMain>(packetId(PktType::S2C_EnterMain), onEnterMain);
-    RegistScriptPacket<pkt::SC_PlayerMoney>(packetId(PktType::S2C_PlayerMoney),
-                                            [](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
-    RegistScriptPacket<pkt::SC_PlayerMoneyModify>(packetId(PktType::S2C_PlayerMoneyModify), RecvSC_PlayerMoneyModify);
+    RegistScriptPacket<pkt::SC_PlayerMoney>(
+        packetId(PktType::S2C_PlayerMoney),
+        [](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
+    RegistScriptPacket<pkt::SC_PlayerMoneyModify>(packetId(PktType::S2C_PlayerMoneyModify),
+                                                  RecvSC_PlayerMoneyModify);
     RegistScriptPacket<pkt::SC_PlayerAutoInc>(
-        packetId(PktType::S2C_PlayerAutoInc), [](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
+        packetId(PktType::S2C_PlayerAutoInc),
+        [](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
     RegistScriptPacket<pkt::SC_PlayerComData>(packetId(PktType::SC_PlayerComData), RecvSC_SC_PlayerComData);
-    RegistScriptPacket<pkt::SC_PlayerNumericAttr>(packetId(PktType::SC_PlayerNumericAttr), RecvSC_PlayerNumericAttr);
+    RegistScriptPacket<pkt::SC_PlayerNumericAttr>(packetId(PktType::SC_PlayerNumericAttr),
+                                                  RecvSC_PlayerNumericAttr);
     RegistScriptPacket<pkt::SC_VipLevelAnsEnterGame>(
         packetId(PktType::SC_VipLevelAnsEnterGame),
         [](const pkt::SC_VipLevelAnsEnterGame& msg) { PlayerData::get().parseVIP(vipOf(msg)); });
@@ -308,13 +316,14 @@ void registerHandlers() {
         packetId(PktType::SC_PlayerChatRespone),
         [](const pkt::SC_PlayerChatRespone& msg) { Recv_ChatRespone(msg.channel, msg.msg, msg.from); });
     RegistScriptPacket<pkt::SC_ForbidLogin>(packetId(PktType::SC_ForbidLogin), onForbidLogin);
-    RegistScriptPacket<pkt::SC_OtherClientLogin>(packetId(PktType::SC_OtherClientLogin), RecvSC_OtherClientLogin);
+    RegistScriptPacket<pkt::SC_OtherClientLogin>(packetId(PktType::SC_OtherClientLogin),
+                                                 RecvSC_OtherClientLogin);
     RegistScriptPacket<pkt::S2C_ChangeName>(packetId(PktType::S2C_ChangeName), onChangeName);
     RegistScriptPacket<pkt::SC_DJQList>(packetId(PktType::SC_DJQList), onVoucherList);
     RegistScriptPacket<pkt::S2C_ChangeAvatarBox>(packetId(PktType::S2C_ChangeAvatarBox), onChangeAvatarBox);
-    RegistScriptPacket<pkt::SC_AvatarListRet>(packetId(PktType::SC_AvatarListRet), [](const pkt::SC_AvatarListRet& msg) {
-        EventManager::sendEvent(EVT::GET_HEAD_STATE, msg);
-    });
+    RegistScriptPacket<pkt::SC_AvatarListRet>(
+        packetId(PktType::SC_AvatarListRet),
+        [](const pkt::SC_AvatarListRet& msg) { EventManager::sendEvent(EVT::GET_HEAD_STATE, msg); });
     RegistScriptPacket<pkt::SC_ChangeAvatarRet>(packetId(PktType::SC_ChangeAvatarRet), onChangeAvatar);
     RegistScriptPacket<pkt::SC_SendCodeAndKey>(packetId(PktType::SC_SendCodeAndKey), onCodeAndKey);
     RegistScriptPacket<pkt::S2C_DravikCDKey>(packetId(PktType::S2C_DravikCDKey), onCdKeyLink);

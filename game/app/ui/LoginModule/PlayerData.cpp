@@ -19,9 +19,10 @@ namespace MoneyType {
 
 const std::vector<std::int64_t>& all() {
     static const std::vector<std::int64_t> members{
-        bind,     unbind,   liquan, sh,      jh,       zg,        sw,       wm,    xz,       jf,    jtgx, teampvpjf,
-        hsdblj,   anqiygb,  soulcrystal, douhunshi, wubaojf, baokukey, jingji, xuefen, bcrystal, pcrystal,
-        ocrystal, jinli,    rongyubi, liulibi, pddjf,    tfb,       horsebind, grjf,  tgj,      tgjf,  djq,  djqenc};
+        bind,   unbind,    liquan,    sh,       jh,       zg,          sw,        wm,      xz,
+        jf,     jtgx,      teampvpjf, hsdblj,   anqiygb,  soulcrystal, douhunshi, wubaojf, baokukey,
+        jingji, xuefen,    bcrystal,  pcrystal, ocrystal, jinli,       rongyubi,  liulibi, pddjf,
+        tfb,    horsebind, grjf,      tgj,      tgjf,     djq,         djqenc};
     return members;
 }
 
@@ -32,7 +33,6 @@ bool isMember(std::int64_t number) {
 
 }  // namespace MoneyType
 
-inline namespace player_state {
 namespace {
 
 void sendUpdate(std::vector<int> fields) {
@@ -335,5 +335,3 @@ std::int64_t PlayerDataCache::getJingLi() const {
     const auto found = kind ? AutoIncValue.find(*kind) : AutoIncValue.end();
     return found == AutoIncValue.end() ? 0 : found->second.curcount;
 }
-
-}  // namespace player_state

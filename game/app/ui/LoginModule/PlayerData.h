@@ -103,9 +103,6 @@ struct MainPartnerInfo {
     std::string name;
 };
 
-// Kept apart from the helper library's stand-in of the same name while both exist; names resolve the same.
-inline namespace player_state {
-
 // The logged-in player (`PlayerData`): identity, level and experience, the VIP record, the money bag, the
 // three recovering counters and the common-data slots. The main messages fill it; features read it through
 // the getters and ask it whether a price can be paid. Leaving the main scene replaces it with a fresh record
@@ -230,7 +227,8 @@ class PlayerData {
     bool UnbindEnough(std::optional<double> amount) const;
     bool newUnbindEnough(std::optional<double> amount) const;
     // Raises "不支持的奖励类型获取途径" for a reward type without a source here.
-    bool isGoodsEnough(std::int64_t rewardType, double amount, std::optional<bool> prompt = std::nullopt) const;
+    bool isGoodsEnough(std::int64_t rewardType, double amount,
+                       std::optional<bool> prompt = std::nullopt) const;
 
     // `getMainPartner` of the lineup store (its subsystem sets it; nothing before the lineup is known).
     static std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource();
@@ -273,8 +271,6 @@ class PlayerDataCache {
   private:
     PlayerDataCache() = default;
 };
-
-}  // namespace player_state
 
 // The top-bar fields (`TopBarUI.TYPE`, 1-based in this order) that `EVT.UPDATE_PRO` lists, as a
 // std::vector<int> argument; the top bar of the shared widgets owns the enumeration once it is built.

@@ -1,0 +1,155 @@
+#include "app/ui/LoginModule/LoginAutopilot.h"
+
+#include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/LoginGonggaoUI.h"
+#include "app/ui/LoginModule/LoginState.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace LoginAutopilot {
+namespace {
+
+// Steps are taken at most this often, so that windows finish their pop-in first.
+constexpr double kStepSeconds = 0.5;
+// A pressed button that led nowhere is pressed again after this long.
+constexpr double kRetrySeconds = 10;
+
+struct State {
+    int poller = 0;
+    double lastStep = 0;
+    const GameScene* loginPressedOn = nullptr;
+    double loginPressedAt = 0;
+    bool dicePressed = false;
+    double createPressedAt = -1;
+    const GameScene* announcedMain = nullptr;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+engine::Node* widget(GameScene& scene, eUI id, std::string_view name) {
+    const std::shared_ptr<GameUI> window = scene.getUI(id);
+    if (!window || window->status != eUIStatus::UIS_Loaded || !window->frameNode) {
+        return nullptr;
+    }
+    return engine::ui::findByName(window->frameNode.get(), name);
+}
+
+bool shown(GameScene& scene, eUI id) {
+    return scene.getUiData(id).status == eUIStatus::UIS_Loaded;
+}
+
+bool press(engine::Node* node, const char* what) {
+    if (node == nullptr || !engine::ui::tap(*node)) {
+        return false;
+    }
+    engine::log::info("autopilot: {}", what);
+    return true;
+}
+
+void stepLoginScene(GameScene& scene, double now) {
+    State& s = state();
+    if (shown(scene, eUI::UI_CommonUIMsgBox)) {
+        auto* text =
+            dynamic_cast<engine::ui::Text*>(widget(scene, eUI::UI_CommonUIMsgBox, "//Label_content"));
+        engine::log::info("autopilot: the message box says \"{}\"", text ? text->getString() : "");
+        press(widget(scene, eUI::UI_CommonUIMsgBox, "//Button_ok"), "the message box is acknowledged");
+        s.loginPressedOn = nullptr;
+        return;
+    }
+    if (auto notice = scene.getUIAs<LoginGonggaoUI>(eUI::UI_LoginGongGao); notice && notice->closeButton()) {
+        press(notice->closeButton(), "the announcement is closed");
+        return;
+    }
+    if (shown(scene, eUI::UI_Login_CreateRole)) {
+        auto* name =
+            dynamic_cast<engine::ui::EditBox*>(widget(scene, eUI::UI_Login_CreateRole, "//Textview_name"));
+        if (name != nullptr && name->getText().empty()) {
+            if (!s.dicePressed) {
+                s.dicePressed =
+                    press(widget(scene, eUI::UI_Login_CreateRole, "//Button_tuozi"), "the dice is rolled");
+            }
+            return;
+        }
+        if (s.createPressedAt < 0 || now - s.createPressedAt > kRetrySeconds) {
+            if (press(widget(scene, eUI::UI_Login_CreateRole, "//Button_create"),
+                      "the character is created")) {
+                s.createPressedAt = now;
+            }
+        }
+        return;
+    }
+    const bool waiting = shown(scene, eUI::UI_WAITINGLAYER) || shown(scene, eUI::UI_Login_Box);
+    const bool known =
+        LoginState::get().loginedList.has_value() && LoginState::get().curSelectArea().has_value();
+    const bool pressedHere = s.loginPressedOn == &scene && now - s.loginPressedAt < kRetrySeconds;
+    if (!waiting && known && !pressedHere && shown(scene, eUI::UI_LOGIN)) {
+        if (press(widget(scene, eUI::UI_LOGIN, "//Button_login"), "the login button is pressed")) {
+            s.loginPressedOn = &scene;
+            s.loginPressedAt = now;
+        }
+    }
+}
+
+void step() {
+    State& s = state();
+    const double now = engine::Clock::now();
+    if (now - s.lastStep < kStepSeconds) {
+        return;
+    }
+    s.lastStep = now;
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        return;
+    }
+    if (scene->isMainScene) {
+        if (s.announcedMain != scene) {
+            s.announcedMain = scene;
+            engine::log::info("autopilot: the main scene is entered");
+        }
+        return;
+    }
+    stepLoginScene(*scene, now);
+}
+
+}  // namespace
+
+void startIfRequested() {
+    const char* flag = std::getenv("HG_AUTOPILOT");
+    if (flag != nullptr && std::string(flag) == "1") {
+        start();
+    }
+}
+
+void start() {
+    if (state().poller != 0) {
+        return;
+    }
+    state() = State{};
+    state().poller = engine::Director::get().addFramePoller(step);
+    engine::log::info("autopilot: walking the login road");
+}
+
+void stop() {
+    if (state().poller != 0) {
+        engine::Director::get().removeFramePoller(state().poller);
+    }
+    state() = State{};
+}
+
+bool isRunning() {
+    return state().poller != 0;
+}
+
+}  // namespace LoginAutopilot

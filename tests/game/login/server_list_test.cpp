@@ -1,0 +1,125 @@
+#include "game/login/LoginRoadFixture.h"
+
+#include "app/ui/LoginModule/LoginUI.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The login window's fetch of the server list against the devserver's HTTP side, and its preselection.
+class ServerListTest : public LoginRoadFixture {
+  protected:
+    std::shared_ptr<LoginUI> loginWindow() { return client.window<LoginUI>(eUI::UI_LOGIN); }
+
+    static ServerEntry entry(std::int64_t id, std::int64_t visible, std::int64_t top) {
+        return ServerEntry{id, std::to_string(id) + "区", "127.0.0.1", 1, GameStatus_Normal, visible, top, 0,
+                           0};
+    }
+    std::optional<std::int64_t> preselect(std::vector<ServerEntry> list) {
+        LoginState& state = LoginState::get();
+        state.setServerList(std::move(list));
+        state.selectArea(std::nullopt);
+        loginWindow()->initServerList();
+        return state.curSelectArea() ? std::optional(state.curSelectArea()->serverid) : std::nullopt;
+    }
+};
+
+TEST_F(ServerListTest, EachLoginWindowAppendsOneFallbackCopyOfTheFirstAddress) {
+    server.setServerListBody("[]");
+    const std::string first = "http://127.0.0.1:18080/serverlist";
+    Config::get().SERVERLISTADDR = {first, server.serverListUrl(), server.serverListUrl()};
+    client.enterLoginScene();
+    ASSERT_EQ(Config::get().SERVERLISTADDR.size(), 4u);
+    EXPECT_EQ(Config::get().SERVERLISTADDR.back(),
+              "http://" + Config::get().deployment.fallbackHost + "/serverlist");
+    client.enterLoginScene();
+    EXPECT_EQ(Config::get().SERVERLISTADDR.size(), 5u);
+}
+
+TEST_F(ServerListTest, ErrorStatusesStopQuietlyAfterTheLastAddressUntilAButtonIsTapped) {
+    server.setServerListBody("gone", 404);
+    // Two addresses and the fallback copy of the first (the same address here, its host is no update host).
+    Config::get().SERVERLISTADDR = {server.serverListUrl(), server.serverListUrl()};
+    client.enterLoginScene();
+    ASSERT_EQ(Config::get().SERVERLISTADDR.size(), 3u);
+    ASSERT_TRUE(waitFor([&] { return server.serverListRequests() == 3; }));
+    client.runFor(1);
+    EXPECT_EQ(server.serverListRequests(), 3) << "no try after the last address";
+    EXPECT_FALSE(client.isShown(eUI::UI_CommonUIMsgBox));
+    client.close(eUI::UI_LoginGongGao);
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_login"));
+    EXPECT_EQ(client.text("//Label_content"), "正在获取服务器数据");
+    EXPECT_TRUE(waitFor([&] { return server.serverListRequests() == 6; }))
+        << "a new pass from the first address";
+}
+
+TEST_F(ServerListTest, UnreachableAddressesShowTheMessageBoxAfterEveryPass) {
+    Config::get().SERVERLISTADDR = {"http://127.0.0.1:1/serverlist", "http://127.0.0.1:1/serverlist"};
+    client.enterLoginScene();
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
+    EXPECT_EQ(client.text("//Label_content"), GlobalFun::getConsStr(110013));
+    EXPECT_EQ(loginWindow()->netAddrIndex, 1) << "the next pass starts again from the first address";
+}
+
+TEST_F(ServerListTest, ABodyThatIsNotAListOrIsEmptyChoosesNothing) {
+    for (const char* body : {"<html>维护</html>", "[]", "[{\"name\": \"no id\"}]"}) {
+        SCOPED_TRACE(body);
+        server.setServerListBody(body);
+        const int before = server.serverListRequests();
+        client.enterLoginScene();
+        ASSERT_TRUE(waitFor([&] { return server.serverListRequests() > before; }));
+        client.runFor(0.5);
+        EXPECT_FALSE(LoginState::get().curSelectArea());
+        EXPECT_FALSE(LoginMgr::get().isLoginServer) << "no login-server connection";
+    }
+    client.close(eUI::UI_LoginGongGao);
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_login"));
+    EXPECT_EQ(client.text("//Label_content"), "当前没有可选择的服务器")
+        << "a list arrived, but no server in it";
+}
+
+TEST_F(ServerListTest, PreselectionPrefersTheRecentServerThenATopOneThenTheFirstVisible) {
+    server.setServerListBody("[]");
+    client.enterLoginScene();
+    ASSERT_TRUE(loginWindow());
+    struct Case {
+        const char* name;
+        const char* recent;
+        std::vector<ServerEntry> list;
+        std::int64_t chosen;
+    };
+    const Case cases[] = {
+        {"the recent server", "2", {entry(1, 1, 1), entry(2, 1, 0)}, 2},
+        {"a recent id not listed falls back to the top server", "9", {entry(1, 1, 0), entry(2, 0, 1)}, 2},
+        {"no top: the first visible", "", {entry(1, 0, 0), entry(2, 0, 0), entry(3, 1, 0)}, 3},
+        {"nothing visible: the first", "0", {entry(4, 0, 0), entry(5, 0, 0)}, 4},
+    };
+    for (const Case& c : cases) {
+        GlobalFun::SaveKey(Login_UserAreaData, c.recent);
+        EXPECT_EQ(preselect(c.list), c.chosen) << c.name;
+    }
+    GlobalFun::SaveKey(Login_UserAreaData, "");
+    const std::vector<ServerEntry> tops{entry(1, 1, 1), entry(2, 1, 1), entry(3, 1, 1), entry(4, 1, 1)};
+    const auto once = preselect(tops);
+    EXPECT_EQ(preselect(tops), once) << "two preselections in one second pick the same top server";
+    EXPECT_EQ(client.text("//Label_serverName"), "请输入用户名和密码") << "no recent server: the prompt";
+}
+
+TEST_F(ServerListTest, TheServerButtonShowsTheServerTheLoginWillUse) {
+    server.setServerListBody("[]");
+    client.enterLoginScene();
+    LoginState& state = LoginState::get();
+    state.setServerList({entry(1, 1, 1), entry(2, 1, 0)});
+    state.selectArea(*state.userFindServerAreaExist(1));
+    EXPECT_EQ(client.text("//Label_serverName"), "1区");
+    // The chooser points the login at another server before its connection opens; the button follows at
+    // once, also when that connection then fails.
+    LoginState::useLoginAddress(*state.userFindServerAreaExist(2));
+    state.selectArea(*state.userFindServerAreaExist(2));
+    EXPECT_EQ(client.text("//Label_serverName"), "2区");
+    EXPECT_EQ(LoginMgr::get().curSelectArea.serverid, 2);
+}
+
+}  // namespace
