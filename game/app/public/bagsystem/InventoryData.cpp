@@ -1095,31 +1095,25 @@ void InventoryData::openBagFull(std::int64_t showType) const {
     show(static_cast<int>(eUI::UI_BagFull), title, buttons);
 }
 
-bool InventoryData::HeroIsEnough(bool showDialog, std::int64_t adding) const {
-    const bool full = isFull(ItemShowType::partner, adding);
+bool InventoryData::bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const {
+    const bool full = isFull(showType, adding);
     if (full && showDialog) {
-        openBagFull(ItemShowType::partner);
+        openBagFull(showType);
         BagServices::get().closePopView();
     }
     return full;
+}
+
+bool InventoryData::HeroIsEnough(bool showDialog, std::int64_t adding) const {
+    return bagFullWithDialog(ItemShowType::partner, showDialog, adding);
 }
 
 bool InventoryData::EquipIsEnough(bool showDialog, std::int64_t adding) const {
-    const bool full = isFull(ItemShowType::equipment, adding);
-    if (full && showDialog) {
-        openBagFull(ItemShowType::equipment);
-        BagServices::get().closePopView();
-    }
-    return full;
+    return bagFullWithDialog(ItemShowType::equipment, showDialog, adding);
 }
 
 bool InventoryData::FabaoIsEnough(bool showDialog, std::int64_t adding) const {
-    const bool full = isFull(ItemShowType::fabao, adding);
-    if (full && showDialog) {
-        openBagFull(ItemShowType::fabao);
-        BagServices::get().closePopView();
-    }
-    return full;
+    return bagFullWithDialog(ItemShowType::fabao, showDialog, adding);
 }
 
 bool InventoryData::WingIsEnough(bool showDialog, std::int64_t adding) const {
