@@ -146,7 +146,7 @@ class InventoryData {
     std::shared_ptr<Record> storeUnique(Map& list, const Item& item, std::string_view table);
     bool isFull(std::int64_t showType, std::int64_t adding) const;
     void openBagFull(std::int64_t showType) const;
-    // The full-bag check shared by the hero, equipment and treasure bags: the dialog, then the pop view closes.
+    // The full-bag check of the hero, equipment and treasure bags: dialog first, then the pop view closes.
     bool bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const;
     void partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,
                                 const bag::HeroPtr& replaced);
