@@ -12,6 +12,10 @@
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/bag/SellWindows.h"
 
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
 #include <filesystem>
 
 namespace bagtest {
@@ -83,6 +87,75 @@ TEST_F(BagWindowsTest, ItemsTabOrdersUseItemsFirstAndUsesThroughTheCellButton) {
     client_->push(PktType::S2C_InventoryList, spent);
     ASSERT_EQ(bagWindow->list().size(), 3u);
     EXPECT_EQ(bagWindow->list().back()->data.defineid, 40100u);
+}
+
+// The first node of type T under the node, depth first.
+template <typename T>
+T* firstOfType(engine::Node* node) {
+    if (auto* found = dynamic_cast<T*>(node)) {
+        return found;
+    }
+    for (const auto& childNode : node->getChildren()) {
+        if (auto* found = firstOfType<T>(childNode.get())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(BagWindowsTest, NamesTakeTheirQualityColourAndTopQualitiesCycle) {
+    table("commoditys", R"({"40100": {"defineid": 40100, "pos": "nomalcom", "color": 2, "name": "绿"},
+                            "40103": {"defineid": 40103, "pos": "nomalcom", "color": 8, "name": "七彩"}})");
+    giveStacks({{40100, 1, 0}});
+    client_->open(eUI::UI_INVENTORY);
+    auto* name = dynamic_cast<engine::ui::Text*>(client_->find("//Label_name"));
+    ASSERT_NE(name, nullptr);
+    const engine::Color4B green = name->getTextColor();
+    EXPECT_EQ((std::array<int, 3>{green.r, green.g, green.b}), (std::array<int, 3>{20, 161, 1}));
+    EXPECT_TRUE(name->isOutlineEnabled());
+    EXPECT_EQ(name->getNumberOfRunningActions(), 0u);
+
+    // The same cell now shows the multicoloured item: its name cycles; back to green, the cycling stops.
+    giveStacks({{40103, 1, 0}});
+    EventManager::sendEvent(EVT::INVENTORYUI_UPDATE_PAGE, 1);
+    name = dynamic_cast<engine::ui::Text*>(client_->find("//Label_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "七彩");
+    EXPECT_EQ(name->getNumberOfRunningActions(), 1u);
+    client_->runFor(1);
+    giveStacks({{40100, 1, 0}});
+    EventManager::sendEvent(EVT::INVENTORYUI_UPDATE_PAGE, 1);
+    name = dynamic_cast<engine::ui::Text*>(client_->find("//Label_name"));
+    EXPECT_EQ(name->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(name->getColor(), (engine::Color3B{255, 255, 255})) << "a half-done tint stays on the reused cell";
+}
+
+TEST_F(BagWindowsTest, AnAppendedItemScrollsALongListOnBy50Points) {
+    std::string rows = "{";
+    std::vector<pkt::InventoryItem> stacks;
+    for (std::uint32_t id = 40200; id < 40230; ++id) {
+        rows += (id == 40200 ? "" : ",") + std::string("\"") + std::to_string(id) + "\": {\"defineid\": " +
+                std::to_string(id) + ", \"pos\": \"nomalcom\", \"color\": 2}";
+        if (id < 40229) {
+            stacks.push_back({id, 1, 0});
+        }
+    }
+    table("commoditys", rows + "}");
+    giveStacks(stacks);
+    client_->open(eUI::UI_INVENTORY);
+    auto* view = firstOfType<engine::ui::TableView>(client_->find("//Panel_list"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->getInnerContainerSize().height, view->getViewSize().height) << "the fixture must overflow";
+    const float before = view->getContentOffset().y;
+    const float heightBefore = view->getInnerContainerSize().height;
+
+    pkt::SC_InventoryList gained;
+    gained.operate = "updateone";
+    gained.items = {{40229, 1, 0}};
+    client_->push(PktType::S2C_InventoryList, gained);
+    const float growth = view->getInnerContainerSize().height - heightBefore;
+    ASSERT_GT(growth, 0);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, before + 50 - growth);
 }
 
 TEST_F(BagWindowsTest, GemCellButtonsFollowCountAndLevel) {

@@ -1,6 +1,7 @@
 #include "game/login/LoginFixture.h"
 #include "game/login/ProbeWindow.h"
 
+#include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
@@ -20,9 +21,9 @@
 namespace {
 
 // The counter kinds of the sample `partnerautoinc` rows (their `oritype`).
-constexpr std::uint32_t kStamina = 5;
-constexpr std::uint32_t kEnergy = 8;
-constexpr std::uint32_t kWarTokens = 9;
+constexpr std::uint32_t kStamina = RewardType::stamina;
+constexpr std::uint32_t kEnergy = RewardType::jingli;
+constexpr std::uint32_t kWarTokens = RewardType::ztl;
 
 class PlayerStateTest : public LoginFixture {
   protected:

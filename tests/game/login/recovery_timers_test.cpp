@@ -1,6 +1,7 @@
 #include "game/login/LoginFixture.h"
 
 #include "app/global/TimerMgr.h"
+#include "app/global/helper/RewardEnums.h"
 #include "app/public/PlayerPacket.h"
 
 #include "engine/base/Clock.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-constexpr std::uint32_t kStamina = 5;    // 100 at most, 360 s a point
-constexpr std::uint32_t kEnergy = 8;     // 30 at most, 1800 s a point
-constexpr std::uint32_t kWarTokens = 9;  // 10 at most, 3600 s a point
+constexpr std::uint32_t kStamina = RewardType::stamina;    // 100 at most, 360 s a point
+constexpr std::uint32_t kEnergy = RewardType::jingli;     // 30 at most, 1800 s a point
+constexpr std::uint32_t kWarTokens = RewardType::ztl;  // 10 at most, 3600 s a point
 
 class RecoveryTimersTest : public LoginFixture {
   protected:

@@ -1,5 +1,6 @@
 #include "app/ui/bag/InventoryUI.h"
 
+#include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/RewardEnums.h"
@@ -12,6 +13,8 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagViewRules.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
@@ -193,7 +196,15 @@ void InventoryUI::onItemChanged(const EventArgs& args) {
     list_.push_back(record);
     positions_[record->data.defineid] = list_.size() - 1;
     if (table_) {
-        table_->getTableView()->insertCellAtIndex(list_.size() - 1);
+        engine::ui::TableView* view = table_->getTableView();
+        const bool overflowing = view->getInnerContainerSize().height > view->getViewSize().height;
+        view->insertCellAtIndex(list_.size() - 1);
+        // The insert keeps the distance from the top, so the offset moves by 50 points minus the growth; a list
+        // taller than its view thus moves on by 50 points and the player sees that something arrived.
+        if (overflowing) {
+            const engine::Vec2 offset = view->getContentOffset();
+            view->setContentOffset({offset.x, offset.y + 50});
+        }
     }
     emptyCheck();
 }
@@ -351,6 +362,15 @@ void InventoryUI::fillCell(engine::Node& cell, std::size_t index) {
     }
     if (auto* name = child<engine::ui::Text>(&cell, "//Label_name")) {
         name->setString(info.name);
+        // Cells are reused: a cycling tint of the row's previous item must not carry over.
+        name->stopAllActions();
+        name->setColor({255, 255, 255});
+        if (info.color >= 8) {
+            GlobalFun::setLableTintAction(name);
+        } else {
+            const auto colour = GlobaVar::qualityColor(static_cast<int>(info.color));
+            UIExtends::setColor(name, {colour.r, colour.g, colour.b}, true);
+        }
     }
     if (auto* count = child<engine::ui::Text>(&cell, "//Label_count")) {
         count->setString(std::to_string(item.data.count));
