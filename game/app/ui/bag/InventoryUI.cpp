@@ -199,8 +199,8 @@ void InventoryUI::onItemChanged(const EventArgs& args) {
         engine::ui::TableView* view = table_->getTableView();
         const bool overflowing = view->getInnerContainerSize().height > view->getViewSize().height;
         view->insertCellAtIndex(list_.size() - 1);
-        // The insert keeps the distance from the top, so the offset moves by 50 points minus the growth; a list
-        // taller than its view thus moves on by 50 points and the player sees that something arrived.
+        // The insert keeps the distance from the top, so the offset moves by 50 points minus the growth; a
+        // list taller than its view thus moves on by 50 points and the player sees that something arrived.
         if (overflowing) {
             const engine::Vec2 offset = view->getContentOffset();
             view->setContentOffset({offset.x, offset.y + 50});
