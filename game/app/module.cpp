@@ -89,6 +89,14 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/boxEquipment/service/BoxEquip_Service",
             "app/ui/activity/ActivityWineMsg",
             "app/ui/tequan/TeQuanMsg",
+            "app/ui/guide/Init",
+            "app/ui/common/transition/TransitionManager",
+            "app/ui/common/dropinfo/Init",
+            "app/ui/knight/AttrTips",
+            "app/ui/arena/CheckLineupMsg",
+            "app/ui/wanfa/wanfamsg",
+            "app/ui/wanfa/Init",
+            "app/ui/strategy/Init",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

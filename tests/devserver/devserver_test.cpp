@@ -1,5 +1,6 @@
 #include "devserver/WireClient.h"
 
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/FormationPacket.h"
@@ -147,6 +148,34 @@ TEST_F(DevServerTest, GameLoginSendsTheBurstThenEnterMainAndAcceptsTheSameTicket
             << "the main hero leads the lineup";
         EXPECT_EQ(game.last<pkt::S2C_InitData>(packetId(PktType::S2C_InitData))->name, "天启剑客");
     }
+}
+
+TEST_F(DevServerTest, GuideStepsAreKeptAndComeBackAtTheNextLogin) {
+    const pkt::SC_LoginReply tickets = enterRequest("hero001", kHeroPassword);
+    const auto guideId = packetId(PktType::SC_InitGuideData);
+    {
+        WireClient game(server);
+        ASSERT_TRUE(game.connect(server.gamePort()));
+        game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), gameLogin(tickets, 1));
+        ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_EnterMain)));
+        ASSERT_TRUE(game.last<pkt::SC_InitGuideData>(guideId).has_value()) << "the burst carries the guide";
+        EXPECT_TRUE(game.last<pkt::SC_InitGuideData>(guideId)->list.empty());
+        for (std::uint32_t pos : {1u, 32u, 33u, 0u, 4000000000u}) {
+            pkt::CS_ChangeGuideData step;
+            step.pos = pos;
+            game.send(packetId(PktType::CS_ChangeGuideData), step);
+        }
+        game.send(packetId(PktType::S2C_Ping), pkt::C2S_Ping{});
+        ASSERT_TRUE(game.waitFor(packetId(PktType::C2S_Ping)));
+    }
+    WireClient again(server);
+    ASSERT_TRUE(again.connect(server.gamePort()));
+    again.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), gameLogin(tickets, 1));
+    ASSERT_TRUE(again.waitFor(packetId(PktType::S2C_EnterMain)));
+    const auto guide = again.last<pkt::SC_InitGuideData>(guideId);
+    ASSERT_TRUE(guide.has_value());
+    EXPECT_EQ(guide->list, (std::vector<std::uint32_t>{0x80000001u, 1u}))
+        << "0 and far-off positions ignored";
 }
 
 TEST_F(DevServerTest, UnknownTicketsAreRefusedAndAnAccountWithoutARoleGetsTheNoRoleNotice) {

@@ -36,14 +36,19 @@ Character characterFrom(const nlohmann::json& entry) {
     role.level = number<std::uint32_t>(entry, "level", 1);
     role.createTime = number<std::uint32_t>(entry, "createtime", 0);
     role.loginTime = number<std::uint32_t>(entry, "logintime", 0);
+    if (const auto guide = entry.find("guide"); guide != entry.end() && guide->is_array()) {
+        for (const auto& word : *guide) {
+            role.guide.push_back(word.is_number_unsigned() ? word.get<std::uint32_t>() : 0);
+        }
+    }
     return role;
 }
 
 nlohmann::json characterJson(const Character& role) {
-    return {{"gsid", role.gsid},          {"guid", role.guid},
-            {"name", role.name},          {"job", role.job},
-            {"level", role.level},        {"createtime", role.createTime},
-            {"logintime", role.loginTime}};
+    return {{"gsid", role.gsid},           {"guid", role.guid},
+            {"name", role.name},           {"job", role.job},
+            {"level", role.level},         {"createtime", role.createTime},
+            {"logintime", role.loginTime}, {"guide", role.guide}};
 }
 
 Account accountFrom(const nlohmann::json& entry) {

@@ -27,6 +27,8 @@ struct Character {
     std::uint32_t level = 1;
     std::uint32_t createTime = 0;
     std::uint32_t loginTime = 0;
+    // Guide progress: bit (p - 1) % 32 of word (p - 1) / 32 is set once position p is finished.
+    std::vector<std::uint32_t> guide;
 };
 
 // An own-account login. `password` is the MD5 digest the client sends; it is never logged.

@@ -2,6 +2,7 @@
 
 #include "devserver/ZeroMessage.h"
 
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
@@ -106,8 +107,7 @@ constexpr BurstReply kBurstReplies[] = {
 
 // Requests the client sends without awaiting anything; the server takes them silently.
 constexpr PktType kQuietRequests[] = {PktType::CS_RacingMain, PktType::CS_ConsumeRankingMain,
-                                      PktType::CS_AllChargeWelfareMain, PktType::CS_ZdlChange,
-                                      PktType::CS_ChangeGuideData};
+                                      PktType::CS_AllChargeWelfareMain, PktType::CS_ZdlChange};
 
 }  // namespace
 
@@ -454,6 +454,9 @@ void DevServer::registerBuiltIns() {
         handleRandomName(s, f);
     };
     builtIns_[packetId(PktType::S2C_Ping)] = [this](Session& s, const Frame& f) { handlePing(s, f); };
+    builtIns_[packetId(PktType::CS_ChangeGuideData)] = [this](Session& s, const Frame& f) {
+        handleGuideStep(s, f);
+    };
     for (const BurstReply& entry : kBurstReplies) {
         const std::uint16_t reply = packetId(entry.reply);
         builtIns_[packetId(entry.request)] = [this, reply](Session& s, const Frame&) { pushZero(s, reply); };
@@ -660,6 +663,29 @@ void DevServer::handleRandomName(Session& session, const Frame& frame) {
     send(session, packetId(EScriptPacketType::EPacket_SC_RandomName), reply);
 }
 
+void DevServer::handleGuideStep(Session& session, const Frame& frame) {
+    pkt::CS_ChangeGuideData step;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, step, error)) {
+        logUndecodable(frame.typeId, error);
+        return;
+    }
+    Account* account = session.userId ? accounts_.byId(*session.userId) : nullptr;
+    Character* role = account != nullptr ? account->roleOn(session.gsid) : nullptr;
+    // Positions are counted from 1; far-off positions would grow the record without bound.
+    constexpr std::uint32_t kMaxPosition = 32 * 1024;
+    if (role == nullptr || step.pos == 0 || step.pos > kMaxPosition) {
+        engine::log::error("devserver: guide position {} ignored", step.pos);
+        return;
+    }
+    const std::size_t word = (step.pos - 1) / 32;
+    if (role->guide.size() <= word) {
+        role->guide.resize(word + 1, 0);
+    }
+    role->guide[word] |= 1u << ((step.pos - 1) % 32);
+    accounts_.save();
+}
+
 void DevServer::handlePing(Session& session, const Frame& frame) {
     pkt::C2S_Ping ping;
     std::string error;
@@ -683,6 +709,9 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     init.avatarbox = template_.avatarbox;
     init.starttime = now - 3 * 24 * 3600;
     send(session, packetId(PktType::S2C_InitData), init);
+    pkt::SC_InitGuideData guide;
+    guide.list = role.guide;
+    send(session, packetId(PktType::SC_InitGuideData), guide);
     send(session, packetId(PktType::S2C_PlayerMoney), template_.money);
 
     pkt::SC_PlayerAutoInc counters = template_.counters;

@@ -154,6 +154,7 @@ class DevServer {
     void handleCreateRole(Session& session, const engine::net::Frame& frame);
     void handleRandomName(Session& session, const engine::net::Frame& frame);
     void handlePing(Session& session, const engine::net::Frame& frame);
+    void handleGuideStep(Session& session, const engine::net::Frame& frame);
     bool startHttp();
 
     Options options_;

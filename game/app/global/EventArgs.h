@@ -15,7 +15,8 @@
 // A getter asked for the wrong type (or for an argument that is not there) raises a ScriptError that names
 // the position and both types, so a sender and a listener that disagree fail loudly instead of reading
 // garbage. Numbers convert between arithmetic types, and text reads as std::string from std::string,
-// std::string_view or a C string.
+// std::string_view or a C string. Plain (unscoped) enumerators travel as their underlying number: such an
+// enumeration is often unnamed, and an unnamed type is a different type in every source file.
 class EventArgs {
   public:
     EventArgs() = default;
@@ -39,27 +40,31 @@ class EventArgs {
 
     template <class T>
     T get(std::size_t index) const {
-        if (index >= values_.size() || !values_[index].has_value()) {
-            fail(index, typeid(T), nullptr);
-        }
-        const std::any& value = values_[index];
-        if (const T* exact = std::any_cast<T>(&value)) {
-            return *exact;
-        }
-        if constexpr (std::is_arithmetic_v<T>) {
-            T converted{};
-            if (convertNumber(value, converted)) {
-                return converted;
+        if constexpr (isPlainEnum<T>) {
+            return static_cast<T>(get<std::underlying_type_t<T>>(index));
+        } else {
+            if (index >= values_.size() || !values_[index].has_value()) {
+                fail(index, typeid(T), nullptr);
             }
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (const auto* view = std::any_cast<std::string_view>(&value)) {
-                return std::string(*view);
+            const std::any& value = values_[index];
+            if (const T* exact = std::any_cast<T>(&value)) {
+                return *exact;
             }
-            if (const auto* text = std::any_cast<const char*>(&value)) {
-                return std::string(*text);
+            if constexpr (std::is_arithmetic_v<T>) {
+                T converted{};
+                if (convertNumber(value, converted)) {
+                    return converted;
+                }
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                if (const auto* view = std::any_cast<std::string_view>(&value)) {
+                    return std::string(*view);
+                }
+                if (const auto* text = std::any_cast<const char*>(&value)) {
+                    return std::string(*text);
+                }
             }
+            fail(index, typeid(T), &value.type());
         }
-        fail(index, typeid(T), &value.type());
     }
 
     // The value, or `fallback` when the argument is absent; a present value of the wrong type still fails.
@@ -69,10 +74,21 @@ class EventArgs {
     }
 
   private:
+    template <class T>
+    static constexpr bool isPlainEnum = [] {
+        if constexpr (std::is_enum_v<T>) {
+            return std::is_convertible_v<T, std::underlying_type_t<T>>;
+        } else {
+            return false;
+        }
+    }();
+
     template <class Value>
     void push(Value&& value) {
         using Stored = std::decay_t<Value>;
-        if constexpr (std::is_same_v<Stored, const char*> || std::is_same_v<Stored, char*>) {
+        if constexpr (isPlainEnum<Stored>) {
+            values_.emplace_back(static_cast<std::underlying_type_t<Stored>>(value));
+        } else if constexpr (std::is_same_v<Stored, const char*> || std::is_same_v<Stored, char*>) {
             values_.emplace_back(std::string(value));
         } else if constexpr (std::is_same_v<Stored, std::any>) {
             values_.push_back(std::forward<Value>(value));

@@ -11,6 +11,7 @@
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/bag/SellWindows.h"
+#include "app/ui/common/dropinfo/DropinfoMsg.h"
 
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ class BagWindowsTest : public BagTest {
         client_->enterLoginScene();
         client_->connectGameServer();
         InventoryMsg::registerHandlers();
+        DropinfoMsg::registerHandlers();
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         table("commoditys", R"({
             "40100": {"defineid": 40100, "pos": "nomalcom", "color": 1, "linktype": "link-1-1", "quickuse": 0},
@@ -127,15 +129,16 @@ TEST_F(BagWindowsTest, NamesTakeTheirQualityColourAndTopQualitiesCycle) {
     EventManager::sendEvent(EVT::INVENTORYUI_UPDATE_PAGE, 1);
     name = dynamic_cast<engine::ui::Text*>(client_->find("//Label_name"));
     EXPECT_EQ(name->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(name->getColor(), (engine::Color3B{255, 255, 255})) << "a half-done tint stays on the reused cell";
+    EXPECT_EQ(name->getColor(), (engine::Color3B{255, 255, 255}))
+        << "a half-done tint stays on the reused cell";
 }
 
 TEST_F(BagWindowsTest, AnAppendedItemScrollsALongListOnBy50Points) {
     std::string rows = "{";
     std::vector<pkt::InventoryItem> stacks;
     for (std::uint32_t id = 40200; id < 40230; ++id) {
-        rows += (id == 40200 ? "" : ",") + std::string("\"") + std::to_string(id) + "\": {\"defineid\": " +
-                std::to_string(id) + ", \"pos\": \"nomalcom\", \"color\": 2}";
+        rows += (id == 40200 ? "" : ",") + std::string("\"") + std::to_string(id) +
+                "\": {\"defineid\": " + std::to_string(id) + ", \"pos\": \"nomalcom\", \"color\": 2}";
         if (id < 40229) {
             stacks.push_back({id, 1, 0});
         }
@@ -145,7 +148,8 @@ TEST_F(BagWindowsTest, AnAppendedItemScrollsALongListOnBy50Points) {
     client_->open(eUI::UI_INVENTORY);
     auto* view = firstOfType<engine::ui::TableView>(client_->find("//Panel_list"));
     ASSERT_NE(view, nullptr);
-    ASSERT_GT(view->getInnerContainerSize().height, view->getViewSize().height) << "the fixture must overflow";
+    ASSERT_GT(view->getInnerContainerSize().height, view->getViewSize().height)
+        << "the fixture must overflow";
     const float before = view->getContentOffset().y;
     const float heightBefore = view->getInnerContainerSize().height;
 

@@ -78,8 +78,12 @@ class WindowTest : public ::testing::Test {
         client.reset();
     }
 
+    // Writes the case's table; one that the windows read already is read again.
     void table(std::string_view name, std::string_view json) {
         std::ofstream(tables_ / (std::string(name) + ".json"), std::ios::binary) << json;
+        if (gamedata::loader().isLoaded(name)) {
+            gamedata::loader().reloadConfig(name);
+        }
     }
 
     std::unique_ptr<TestClient> client;

@@ -1,5 +1,7 @@
 #include "game/core/CoreFixture.h"
 
+#include "app/ui/eUI.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -166,6 +168,16 @@ TEST_F(EventBusTest, ArgumentsAreTyped) {
             << error.what();
     }
     EXPECT_THROW(args.get<int>(9), engine::ScriptError);
+
+    // An unnamed enumeration's type differs between source files, so its enumerators travel as numbers;
+    // scoped ids keep their type.
+    enum : std::int64_t { plain = 54 };
+    const EventArgs enums = EventArgs::of(plain, eUI::UI_INVENTORY);
+    EXPECT_EQ(enums.raw(0).type(), typeid(std::int64_t));
+    EXPECT_EQ(enums.get<std::int64_t>(0), 54);
+    EXPECT_EQ(enums.get<decltype(plain)>(0), plain);
+    EXPECT_EQ(enums.get<eUI>(1), eUI::UI_INVENTORY);
+    EXPECT_THROW(enums.get<int>(1), engine::ScriptError);
 }
 
 TEST_F(EventBusTest, EventNumbersAreUniqueAndKeepTheFixedOnes) {

@@ -39,7 +39,8 @@ inline void addLoginWindowRows(bool withLoginWindow = true) {
     if (!withLoginWindow) {
         row(eUI::UI_LOGIN, "LoginTestProbeUI", 1);
     }
-    for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice, eUI::UI_STARTBAR}) {
+    // The main scene opens the real start bar and main city screen.
+    for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
         row(probe, "LoginTestProbeUI");
     }
 }

@@ -43,6 +43,8 @@ TEST_F(LoginRoadFixture, ANewAccountRegistersCreatesACharacterAndEntersTheMainSc
     ASSERT_TRUE(inMainScene());
     ASSERT_TRUE(waitFor([&] { return battlesOver == 1 && enterMainEvents == 2; }))
         << "a new character's first battle ends at once and the features start again";
+    EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR));
+    EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the road ends on the main city screen";
 
     const PlayerData& player = PlayerData::get();
     EXPECT_EQ(player.getName(), name);
@@ -69,6 +71,7 @@ TEST_F(LoginRoadFixture, AStoredAccountLogsInAndEntersTheMainScene) {
     EXPECT_EQ(LoginState::get().isWhiteAccoutnt, 0);
     ASSERT_TRUE(client.tap("//Button_login"));
     ASSERT_TRUE(inMainScene());
+    EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the start bar opened the main city screen";
     EXPECT_EQ(PlayerData::get().getName(), "天启剑客");
     EXPECT_EQ(PlayerData::get().getLevel(), 12);
     EXPECT_FALSE(client.isOpen(eUI::UI_Login_CreateRole));

@@ -49,7 +49,7 @@ TEST_F(SoundTest, AnUnknownTalkStillCallsTheContinuation) {
     bool continued = false;
     GlobalFun::openStoryTalk(987654, [&] { continued = true; });
     EXPECT_TRUE(continued);
-    EXPECT_TRUE(client_.log().containsError("story talk 987654 has no row"));
+    EXPECT_TRUE(client_.log().containsError("对话数据错误，对话组id：987654"));
 }
 
 TEST_F(SoundTest, TheBattleComicGetsItsIdAndEnd) {

@@ -6,6 +6,7 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/StoreUI.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -16,6 +17,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -230,11 +232,11 @@ void storePurse(std::int64_t itemId) {
         return;
     }
     const bool refreshTips = gamedata::loader().getConfigByID("storeitemprice", itemId) != nullptr;
-    PurchaseRecord record = ShopPurchaseUI::makeData(
-        entry->type, entry->defineid, {Cost{RewardType::unbind, 0, entry->price}}, entry->buytimes,
-        std::nullopt, itemId == 40064 ? 10000 : 1, refreshTips, store.priceoff);
+    const PurchaseRecord record = ShopPurchaseUI::makeData(
+        entry->type, entry->defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind}},
+        entry->buytimes, std::nullopt, itemId == 40064 ? 10000 : 1, refreshTips, store.priceoff);
     if (scene != nullptr) {
-        scene->showUI(eUI::UI_ShopPurchaseUI, std::string("StoreUI"), record, *entry);
+        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseHost(), record, *entry);
     }
 }
 

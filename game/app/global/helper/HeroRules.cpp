@@ -14,6 +14,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/SkillTables.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Crash.h"
 #include "engine/ui/Sprite.h"
@@ -63,18 +64,21 @@ std::string attributeText(const std::string& key, double value) {
     return fmt::format("{}", static_cast<long long>(std::floor(value)));
 }
 
+// Through the compose view of the awakening compose window, which touches no state.
 bool composable(std::int64_t itemId, int depth) {
-    const auto* row = loader().row<gamedata::CommodityRow>(itemId);
-    const auto recipe = row != nullptr ? gamedata::awakeningRecipe(*row) : std::nullopt;
-    if (!recipe || depth > kMaxComposeDepth) {
+    if (depth > kMaxComposeDepth) {
         return false;
     }
-    for (const auto& [material, need] : recipe->ingredients) {
-        if (InventoryData::get().GetItemCount(ItemShowType::jxcom, material) < need) {
-            return composable(material, depth + 1);
+    const ComposeView view = DropinfoComposeData::makeData(itemId, 1);
+    if (!view.isCompose) {
+        return false;
+    }
+    for (const ComposeItem& material : view.materials) {
+        if (material.haveCount < material.shouldCount) {
+            return composable(material.defineid, depth + 1);
         }
     }
-    return static_cast<double>(recipe->price) <= PlayerData::get().getBind();
+    return static_cast<double>(view.price) <= PlayerData::get().getBind();
 }
 
 void placeStar(engine::Node& node, int index, const char* texture, float scale, float x, float y) {

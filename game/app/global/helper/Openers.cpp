@@ -11,6 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"

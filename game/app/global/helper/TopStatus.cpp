@@ -35,13 +35,6 @@ bool isOnTouchFunc(const engine::Node& strip) {
                        [&](const auto& weak) { return weak.lock().get() == &strip; });
 }
 
-void openRoleInfo() {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_RoleInfo);
-    }
-    EventManager::sendEvent(EVT::OPEN_ROLEINFO);
-}
-
 engine::ui::Text* label(const engine::Node* root, std::string_view name) {
     return dynamic_cast<engine::ui::Text*>(
         engine::ui::findByName(root, std::string("//") + std::string(name)));
@@ -73,20 +66,33 @@ void bindOnce(engine::Node* strip) {
     });
 }
 
-float experiencePercent() {
-    const bag::HeroPtr hero = getMainPartner();
-    if (!hero) {
-        return -1;
+}  // namespace
+
+void openRoleInfo() {
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_RoleInfo);
     }
-    const double need =
-        static_cast<double>(itemmodel::GetNeedExp(itemmodel::heroKindOf(*hero), hero->data.level + 1));
-    if (need <= 0) {
-        return 100;
-    }
-    return static_cast<float>(PlayerData::get().exp / need * 100);
+    EventManager::sendEvent(EVT::OPEN_ROLEINFO);
 }
 
-}  // namespace
+std::optional<double> nextLevelExp() {
+    const bag::HeroPtr hero = getMainPartner();
+    if (!hero) {
+        return std::nullopt;
+    }
+    return static_cast<double>(itemmodel::GetNeedExp(itemmodel::heroKindOf(*hero), hero->data.level + 1));
+}
+
+std::optional<float> experiencePercent(double experience) {
+    const std::optional<double> need = nextLevelExp();
+    if (!need) {
+        return std::nullopt;
+    }
+    if (*need <= 0) {
+        return 100.0F;
+    }
+    return static_cast<float>(experience / *need * 100);
+}
 
 void updateTopProView(engine::Node* view) {
     if (view == nullptr) {
@@ -141,8 +147,8 @@ void updateJinDiTopUI(engine::Node* view) {
         level->setString(levelText());
     }
     auto* bar = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::findByName(view, "//LoadingBar_Exp"));
-    if (const float percent = experiencePercent(); bar != nullptr && percent >= 0) {
-        bar->setPercent(percent);
+    if (const auto percent = experiencePercent(player.exp); bar != nullptr && percent) {
+        bar->setPercent(*percent);
     }
     if (auto* strip = dynamic_cast<engine::ui::Widget*>(engine::ui::findByName(view, "//top_root"))) {
         strip->setTouchEnabled(true);

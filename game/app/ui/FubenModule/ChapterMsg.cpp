@@ -88,6 +88,7 @@ void RecvS2C_GetChapters(const pkt::S2C_GetChapters& msg) {
 
 void RecvS2C_GetCheckPoints(const pkt::S2C_GetCheckPoints& msg) {
     engine::log::info("关卡信息返回");
+    ChapterDataPool::get().setCheckpoints(msg);
     EventManager::sendEvent(EVT::FUBEN_INIT_CHECKPOINT, msg.Type, msg.ChapterID);
 }
 

@@ -14,6 +14,7 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -91,6 +92,7 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
         return;
     }
     addCCNode(root);
+    topBar_ = child<engine::Node>(root.get(), "//Panel_topbar");
     std::vector<CheckPageBtn> buttons;
     engine::Node* top = child<engine::Node>(root.get(), "//Panel_top");
     engine::Node* tabTemplate = child<engine::Node>(root.get(), "//Button_tabTemplate");
@@ -146,6 +148,9 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
 
 void ItemsComposeMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
+    if (topBar_ != nullptr) {
+        TopBarUI::entrance(topBar_, this, 1);
+    }
     if (tabs_) {
         tabs_->setShowPage(page_);
     } else {

@@ -43,6 +43,8 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
+    // Where the status bar binds (style 1) on every show.
+    engine::Node* topBar_ = nullptr;
 };
 
 class ItemsCompose : public GameUI {

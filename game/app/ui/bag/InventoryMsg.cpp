@@ -255,16 +255,6 @@ void Recv_SC_SoldItems(const pkt::SC_SoldItems& msg) {
     EventManager::sendEvent(EVT::EQUIP_SELL_RESULT, static_cast<std::int64_t>(msg.soldtype));
 }
 
-void Recv_SC_JxItemDeposeRet(const pkt::SC_JxItemDeposeRet& msg) {
-    bag::StackPtr record = InventoryData::get().GetStack(ItemShowType::jxcom, msg.defineid);
-    if (!record) {
-        record = std::make_shared<bag::StackRecord>(bag::StackRecord{
-            pkt::InventoryItem{msg.defineid, 0, 0}, loader().row<gamedata::CommodityRow>(msg.defineid)});
-    }
-    EventManager::sendEvent(EVT::USE_ITEM_CHANGED, record, std::int64_t{ItemShowType::jxcom});
-    EventManager::sendEvent(EVT::JUEXING_FENJIE_RESULT, msg);
-}
-
 }  // namespace
 
 namespace InventoryMsg {
@@ -295,7 +285,6 @@ void registerHandlers() {
     regist(PktType::SC_WingGemCompound, SC_WingGemComound_Func);
     regist(PktType::SC_SoulToolQiangHua, RecvSC_SoulToolQiangHuaRet);
     regist(PktType::SC_SoldItems, Recv_SC_SoldItems);
-    regist(PktType::SC_JxItemDeposeRet, Recv_SC_JxItemDeposeRet);
 }
 
 }  // namespace InventoryMsg
@@ -446,10 +435,4 @@ void sendCS_SoldItems(std::int64_t soldType, const std::vector<SoldEntry>& entri
         msg.soldlist.push_back({entry.id, static_cast<std::uint32_t>(entry.num)});
     }
     send(PktType::CS_SoldItems, msg, PktType::SC_SoldItems);
-}
-
-void SendCS_JxItemDepose(std::int64_t defineid, std::int64_t count) {
-    send(PktType::CS_JxItemDepose,
-         pkt::CS_JxItemDepose{static_cast<std::uint32_t>(defineid), static_cast<std::uint32_t>(count)},
-         PktType::SC_JxItemDeposeRet);
 }

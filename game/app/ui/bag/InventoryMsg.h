@@ -58,4 +58,3 @@ struct SoldEntry {
 };
 void sendCS_SoldItems(std::int64_t soldType, const std::vector<SoldEntry>& entries);
 // The awakening-item decompose request.
-void SendCS_JxItemDepose(std::int64_t defineid, std::int64_t count);

@@ -13,6 +13,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagViewRules.h"
+#include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -57,6 +58,7 @@ void InventoryUI::onAdd(GameScene& scene) {
         return;
     }
     addCCNode(root_);
+    topBar_ = child<engine::Node>(root_.get(), "//Panel_topbar");
     if (auto* background = child<engine::ui::Widget>(root_.get(), "//Image_bg")) {
         GlobalFun::setBgAdapation(background);
     }
@@ -112,6 +114,9 @@ void InventoryUI::onAdd(GameScene& scene) {
 
 void InventoryUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
+    if (topBar_ != nullptr) {
+        TopBarUI::entrance(topBar_, this, 2);
+    }
     if (tabs_) {
         tabs_->setShowPage(page_);
     } else {

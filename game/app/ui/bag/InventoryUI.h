@@ -62,6 +62,8 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::int64_t listType_ = 0;
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr root_;
+    // Where the status bar binds (style 2) on every show.
+    engine::Node* topBar_ = nullptr;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
 };

@@ -8,6 +8,7 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -53,7 +54,7 @@ void JXAnalysisUI::onAdd(GameScene& scene) {
     GlobalFun::BindClickEvent(root.get(), "//Button_sub1", [this] { step(-1); });
     GlobalFun::BindClickEvent(root.get(), "//Button_sub10", [this] { step(-10); });
     GlobalFun::BindClickEvent(root.get(), "//Button_decompose",
-                              [this] { SendCS_JxItemDepose(defineid_, count_); });
+                              [this] { DropinfoMsg::SendCS_JxItemDepose(defineid_, count_); });
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { closeAnimated(); });
     GlobalFun::BindClickEvent(root.get(), "//Button_cancel", [this] { closeAnimated(); });
     registEvent(EVT::JUEXING_FENJIE_RESULT, [this](const EventArgs&) { close(); });

@@ -122,7 +122,7 @@ void openStoryTalk(int talkId, std::function<void()> onEnd) {
     }
     const std::optional<gamedata::Json> row = getStoryTalkPointData(talkId);
     if (!row) {
-        engine::log::error("story talk {} has no row in storyTalkPoint; going on without it", talkId);
+        engine::log::error("对话数据错误，对话组id：{}", talkId);
         if (onEnd) {
             onEnd();
         }

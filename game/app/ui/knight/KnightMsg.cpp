@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/dress/DressData.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/ItemTempMgr.h"
 #include "engine/base/Log.h"
 
 #include <vector>
@@ -30,6 +31,8 @@ void recompute() {
 
 void RecvS2C_PlayerFormation(const pkt::FormationPartnerPacket& msg) {
     table().applyFullLineup(msg);
+    // The attribute-change popup compares against the figures from before the recomputation.
+    ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
     PlayerData::get().parseBaseInfo();
     const DressState& dress = table().dress();
     DressData::get().initData(dress.qianghua, dress.tupo);
@@ -40,6 +43,7 @@ void RecvS2C_PlayerFormation(const pkt::FormationPartnerPacket& msg) {
 void RecvS2C_PlayerFormationOneChange(const pkt::FormationOneUpdatePacket& msg) {
     const int position = static_cast<int>(msg.partnerpos);
     const int slot = static_cast<int>(msg.mtype);
+    ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
     if (!table().applyOneChange(position, slot, msg.uuid)) {
         return;
     }

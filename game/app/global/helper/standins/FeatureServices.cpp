@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/FeatureServices.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacket.h"
 #include "app/public/PacketEnum.h"
@@ -11,6 +12,7 @@
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -79,6 +81,25 @@ std::int64_t ChapterDataPool::getLatestCheckpointId(std::int64_t dupType) const 
     return found == latestCheckpoint.end() ? 0 : found->second;
 }
 
+const pkt::S2C_GetCheckPointInfo* ChapterDataPool::getCheckpointInfo(std::int64_t dupType,
+                                                                     std::int64_t chapterId,
+                                                                     std::int64_t checkpointId) const {
+    const auto type = checkpoints.find(dupType);
+    if (type == checkpoints.end()) {
+        return nullptr;
+    }
+    const auto chapter = type->second.find(chapterId);
+    if (chapter == type->second.end()) {
+        return nullptr;
+    }
+    for (const pkt::S2C_GetCheckPointInfo& record : chapter->second) {
+        if (static_cast<std::int64_t>(record.DefineID) == checkpointId) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
 OfferPools& OfferPools::get() {
     static OfferPools instance;
     return instance;
@@ -89,23 +110,21 @@ ShopMgr& ShopMgr::get() {
     return instance;
 }
 
-namespace ShopPurchaseUI {
-PurchaseRecord makeData(std::int64_t rewardType, std::int64_t defineId, std::vector<Cost> costList,
-                        std::optional<std::int64_t> buyTimes, std::optional<std::string> name,
-                        std::optional<std::int64_t> num, bool showRefreshTips, std::optional<double> zheKou) {
-    PurchaseRecord record;
-    record.rewardType = rewardType;
-    record.defineId = defineId;
-    record.costList = std::move(costList);
-    record.buyTimes = buyTimes && *buyTimes >= 0 ? *buyTimes : -1;
-    record.name = std::move(name);
-    record.num = num.value_or(1);
-    record.showRefreshTips = showRefreshTips;
-    record.showZheKou = zheKou.has_value() && *zheKou != 1;
-    record.zheKou = zheKou.value_or(1);
-    return record;
+const StoreItem* StoreData::itemByDefineid(std::int64_t defineid) const {
+    for (const StoreItem& entry : item) {
+        if (entry.defineid == defineid) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
-}  // namespace ShopPurchaseUI
+
+void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count) {
+    SendGamePacket(
+        packetId(PktType::CS_StoreBuyGoods),
+        pkt::CS_StoreBuyGoods{static_cast<std::uint32_t>(storeItemId), static_cast<std::uint32_t>(count)},
+        packetId(PktType::SC_StoreBuyOk));
+}
 
 void SendOpenMarket(int shopType, int page) {
     state().shopPage = page;
@@ -119,6 +138,14 @@ std::optional<int> pendingShopPage() {
 }
 
 namespace ChatDataPool {
+void init() {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        return;
+    }
+    scene->showUI(eUI::UI_CHAT);
+    scene->hideUI(eUI::UI_CHAT);
+}
 void setChatPrivateName(const std::string& name) {
     state().chatPrivateName = name;
 }
@@ -137,6 +164,10 @@ void openLandByIdx(std::uint32_t landId) {
     request.targetid = PlayerData::get().getPalyerId();
     request.landid = landId;
     SendGamePacket(packetId(PktType::CS_OpenJdxlLand), request, packetId(PktType::SC_OpenJdxlLand));
+}
+void seeJinDiByUID(const std::string& playerId, bool /*asFriend*/) {
+    SendGamePacket(packetId(PktType::CS_OpenJdxl), pkt::CS_OpenJdxl{playerId},
+                   packetId(PktType::SC_OpenJdxl));
 }
 }  // namespace JinDiData
 
@@ -173,19 +204,6 @@ std::int64_t getBoxEquipQualityByDefineid(std::int64_t id) {
 }
 }  // namespace BoxEquip_Service
 
-namespace TransitionManager {
-void jump_(int index, const std::string& uuid, int page) {
-    if (index != 33) {
-        engine::log::error("feature jump {} is not built yet", index);
-        return;
-    }
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_EquipmentDevelopUI, uuid);
-        EventManager::sendEvent(EVT::EQUIPMENTDEV_UPDATE_PAGE, page);
-    }
-}
-}  // namespace TransitionManager
-
 namespace ServerList {
 void setServers(std::vector<ServerListEntry> servers) {
     state().servers = std::move(servers);
@@ -206,3 +224,49 @@ void resetFeatureServices() {
     ShopMgr::get().clear();
     state() = FeatureState();
 }
+
+// The mode hub's red checks of the dungeons and the training lands.
+bool ChapterDataPool::checkNotify(bool /*dailyOnly*/) {
+    if (dailyDupWaiting) {
+        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::VIPDUP}, 1,
+                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                    if (GameScene* scene = GameScene::current()) {
+                                        scene->showUI(eUI::UI_VIP_CHAPTER);
+                                    }
+                                }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::VIPDUP}, 1);
+    }
+    return dailyDupWaiting;
+}
+
+namespace JinDiData {
+
+RedState& redState() {
+    static RedState state;
+    return state;
+}
+
+bool checkShowRedPoint() {
+    constexpr std::int64_t kLandsFunction = 20;
+    if (PlayerData::get().getLevel() < GlobalFun::getOpenLevel(kLandsFunction)) {
+        return false;
+    }
+    const RedState& state = redState();
+    const bool shown[] = {state.landIdle, state.landFinished, state.skillRaisable};
+    for (int status = 1; status <= 3; ++status) {
+        if (shown[status - 1]) {
+            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::JDXL}, status,
+                                    FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                        if (GlobalFun::funcIsOpen(kLandsFunction, true)) {
+                                            seeJinDiByUID(PlayerData::get().guid, false);
+                                        }
+                                    }));
+        } else {
+            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::JDXL}, status);
+        }
+    }
+    return state.landIdle || state.skillRaisable;
+}
+
+}  // namespace JinDiData

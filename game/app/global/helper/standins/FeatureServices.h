@@ -2,8 +2,10 @@
 
 // Minimal stand-ins for the services of later feature subsystems that the helper library's checks and
 // openers call (dungeons, hero growth, store, social, hidden and soul weapons, recharge promotions, academy
-// pass, training lands, feature jumps), under the names those subsystems own. Each holds only the state and
+// pass, training lands), under the names those subsystems own. Each holds only the state and
 // requests the helper library needs; the real modules replace them.
+
+#include "app/public/DupPacket.h"
 
 #include <cstdint>
 #include <map>
@@ -33,6 +35,37 @@ class ChapterDataPool {
     const ChapterInfo* getChpaterInfoByIndex(std::int64_t dupType, int index) const;
     std::int64_t getLatestChapterId(std::int64_t dupType) const;
     std::int64_t getLatestCheckpointId(std::int64_t dupType) const;
+
+    // The dungeon auto-battle mode: story talks then play by themselves.
+    bool isOpenTrust = false;
+    bool getIsOpenTrust() const { return isOpenTrust; }
+
+    // The checkpoint records of the chapters whose lists arrived, by dungeon type and chapter; the
+    // `S2C_GetCheckPoints` handler stores them with setCheckpoints.
+    std::map<std::int64_t, std::map<std::int64_t, std::vector<pkt::S2C_GetCheckPointInfo>>> checkpoints;
+    void setCheckpoints(const pkt::S2C_GetCheckPoints& msg) {
+        checkpoints[msg.Type][msg.ChapterID] = msg.Container;
+    }
+    // The record of a checkpoint in a loaded chapter list; null when the list or the checkpoint is not there.
+    const pkt::S2C_GetCheckPointInfo* getCheckpointInfo(std::int64_t dupType, std::int64_t chapterId,
+                                                        std::int64_t checkpointId) const;
+
+    // The daily dungeons' red state (`checkNotify` with true reads the daily dungeons only): unlocked with
+    // attempts, boxes or an invading foe waiting; it posts or withdraws quick entry `VIPDUP`.
+    bool dailyDupWaiting = false;
+    bool checkNotify(bool dailyOnly);
+
+    // A dungeon result for the result window: its reward entries.
+    struct DupResultItem {
+        std::int64_t RewardType = 0;
+        std::int64_t defineid = 0;
+        std::int64_t count = 0;
+    };
+    struct DupResult {
+        std::vector<DupResultItem> Items;
+    };
+    std::optional<DupResult> dupResult;
+    void saveDupResult(DupResult result) { dupResult = std::move(result); }
 
     void clear() { *this = ChapterDataPool(); }
 
@@ -68,16 +101,21 @@ struct OfferPools {
     void reset() { *this = OfferPools(); }
 };
 
-// The item store's list and the purchase record of the quantity dialog.
+// The item store's list (subsystem 13 loads it from `SC_StoreItem`): `buytimes` is how many purchases
+// remain, negative for no limit; `total` the purchases the day allows.
 struct StoreItem {
+    std::int64_t id = 0;
     std::int64_t defineid = 0;
     std::int64_t price = 0;
     std::int64_t type = 0;
+    std::int64_t total = 0;
     std::int64_t buytimes = 0;
 };
 struct StoreData {
     std::vector<StoreItem> item;
     double priceoff = 1;
+    // `itemByDefineid`: the record of an item definition; null when the store does not sell it.
+    const StoreItem* itemByDefineid(std::int64_t defineid) const;
 };
 class ShopMgr {
   public:
@@ -88,36 +126,16 @@ class ShopMgr {
   private:
     ShopMgr() = default;
 };
-
-struct Cost {
-    std::int64_t type = 0;
-    std::int64_t id = 0;
-    std::int64_t count = 0;
-};
-struct PurchaseRecord {
-    std::int64_t rewardType = 0;
-    std::int64_t defineId = 0;
-    std::vector<Cost> costList;
-    std::int64_t buyTimes = -1;
-    std::optional<std::string> name;
-    std::int64_t num = 1;
-    bool showRefreshTips = false;
-    bool showZheKou = false;
-    double zheKou = 1;
-    std::int64_t buyCount = 1;
-    std::int64_t tipsTextId = 110108;
-};
-namespace ShopPurchaseUI {
-PurchaseRecord makeData(std::int64_t rewardType, std::int64_t defineId, std::vector<Cost> costList,
-                        std::optional<std::int64_t> buyTimes, std::optional<std::string> name,
-                        std::optional<std::int64_t> num, bool showRefreshTips, std::optional<double> zheKou);
-}
+// `CSStoreBuyGoods`: buys count of the store item, awaiting `SC_StoreBuyOk` (whose handler is the store's).
+void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count);
 
 // Requests of feature message modules.
 // `SendOpenMarket`: the currency shop of that type, remembering the page.
 void SendOpenMarket(int shopType, int page = 1);
 std::optional<int> pendingShopPage();
 namespace ChatDataPool {
+// Creates the chat window and hides it at once, so that it exists to receive messages.
+void init();
 // The private-chat partner.
 void setChatPrivateName(const std::string& name);
 const std::string& getChatPrivateName();
@@ -127,6 +145,18 @@ void sendChatIsOpen();
 namespace JinDiData {
 // Asks to open a training land (`CS_OpenJdxlLand`), viewed for the player by default.
 void openLandByIdx(std::uint32_t landId);
+// Asks for a player's training lands (`CS_OpenJdxl`, awaiting `SC_OpenJdxl`, whose reply opens them).
+void seeJinDiByUID(const std::string& playerId, bool asFriend);
+// What the lands would tell the mode hub: a conquered land idle, a land finished, a land skill raisable.
+struct RedState {
+    bool landIdle = false;
+    bool landFinished = false;
+    bool skillRaisable = false;
+};
+RedState& redState();
+// False below function 20's open level; otherwise posts or withdraws quick entry `JDXL` statuses 1 to 3 and
+// is true when a land is idle or a skill can be raised.
+bool checkShowRedPoint();
 }  // namespace JinDiData
 
 // Soul weapons and hidden weapons.
@@ -139,11 +169,6 @@ std::string getBoxIconFullPathByDefineid(std::int64_t id);
 std::string getBoxEquipNameByDefineid(std::int64_t id);
 std::int64_t getBoxEquipQualityByDefineid(std::int64_t id);
 }  // namespace BoxEquip_Service
-
-// Feature jumps; jump 33 opens the equipment development window on a page for an equipment.
-namespace TransitionManager {
-void jump_(int index, const std::string& uuid, int page);
-}  // namespace TransitionManager
 
 // The server list of the login road: `userFindServerAreaExist` of `LoginMgr`.
 struct ServerListEntry {

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FormationStore {
   public:
@@ -36,6 +37,16 @@ bool isMainPlayer(const std::string& uuid);
 std::int64_t getCurDressID();
 // The slot's position -> uuid ("" for an empty position).
 std::map<std::string, std::string> getPartnerCarryEquip(int slot);
+// Whether the lineup position's slot ("weapon", ...) holds an item.
+bool getPartnerHadEquip(int slot, const std::string& position);
+// `getOnePartner`: the inventory record of the hero at a lineup position (1-12), or nothing.
+bag::HeroPtr getOnePartner(int position);
+// The reinforcement domain over `partneryuanjun` (rows 1.. in rising `needlevel`): the level the six
+// reinforcement heroes reach, the hero level a domain level needs (0 for level 0), and the six bonuses of a
+// level (atk, maxhp, def, mdef, defpercent, mdefpercent; all 0 for level 0 or a level without a row).
+std::int64_t getLingYuLevel();
+std::int64_t getLingYuNeedLevel(std::int64_t level);
+std::vector<double> getAttrAddByLv(std::int64_t level);
 
 namespace StrengthenMasterData {
 // The attributes a strengthen-master level of the category grants; nothing at level 0 or without data.

@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/knight/ItemTempMgr.h"
 #include "engine/base/Log.h"
 
 #include <optional>
@@ -213,6 +214,8 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
     pkt::CS_AQSetPos msg;
     msg.uuid = uuid;
     msg.pos = slot;
+    // The attribute-change popup after the reply compares against the lineup as it is now.
+    ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
     SendGamePacket(packetId(PktType::CS_AQSetPos), msg, packetId(PktType::SC_AQSetPosRet));
 }
 

@@ -1,0 +1,6 @@
+#include "app/global/helper/standins/ActivityDataPool.h"
+
+ActivityDataPool& ActivityDataPool::get() {
+    static ActivityDataPool instance;
+    return instance;
+}

@@ -1,0 +1,53 @@
+#include "app/global/helper/standins/CrossServerDataPoll.h"
+
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/KFPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+
+namespace {
+
+template <class Request>
+void request(PktType id, PktType reply, bool silent) {
+    SendGamePacket(packetId(id), Request{}, silent ? 0 : packetId(reply));
+}
+
+void enterContest(engine::ui::Widget*) {
+    reqEnterPaiming(false);
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_CROSS_SERVER_ENTRY);
+    }
+}
+
+}  // namespace
+
+CrossServerDataPoll& CrossServerDataPoll::get() {
+    static CrossServerDataPoll instance;
+    return instance;
+}
+
+bool CrossServerDataPoll::checkRedpoint(bool showEntry) {
+    if (showEntry) {
+        if (waiting) {
+            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::KFZB}, 1,
+                                    FenZhengquickEntry::Callback(enterContest));
+        } else {
+            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::KFZB}, 1);
+        }
+    }
+    return waiting;
+}
+
+void reqWinTimsEnc(bool silent) {
+    request<pkt::CS_OpenWinTimesEnc>(PktType::CS_OpenWinTimesEnc, PktType::SC_OpenWinTimesEnc, silent);
+}
+
+void reqEnterPaiming(bool silent) {
+    request<pkt::CS_OpenKFDlg>(PktType::CS_OpenKFDlg, PktType::SC_OpenKFDlg, silent);
+}
+
+void reqOpenArenaSortEnc(bool silent) {
+    request<pkt::CS_OpenArenaSortEnc>(PktType::CS_OpenArenaSortEnc, PktType::SC_OpenArenaSortEnc, silent);
+}

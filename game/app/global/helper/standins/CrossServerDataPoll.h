@@ -1,0 +1,34 @@
+#pragma once
+
+// Stand-in for the cross-server contest's data pool (the cross-server PvP feature will own it): its red
+// state with quick entry `KFZB`, the once-per-run request flag, and its three data requests.
+
+class CrossServerDataPoll {
+  public:
+    static CrossServerDataPoll& get();
+
+    // Red while the contest has attempts or rewards waiting; with `showEntry` it also posts or withdraws
+    // quick entry `KFZB` (its click asks for the points match and opens `UI_CROSS_SERVER_ENTRY`).
+    bool checkRedpoint(bool showEntry);
+    // Whether the cross-server data were already asked for; false at start and never reset, also across
+    // logins, which is why `clear` leaves it alone.
+    bool getIsFirstSendMsg() const { return firstSent_; }
+    void setIsFirstSendMsg(bool sent) { firstSent_ = sent; }
+    // Empties the pool's data.
+    void clear() { waiting = false; }
+
+    bool waiting = false;
+
+    // For the next test only: the flag too.
+    void resetForTest() { *this = CrossServerDataPoll(); }
+
+  private:
+    CrossServerDataPoll() = default;
+    bool firstSent_ = false;
+};
+
+// The win-count rewards, the points-match data and the championship rewards; `silent` shows no waiting
+// layer.
+void reqWinTimsEnc(bool silent);
+void reqEnterPaiming(bool silent);
+void reqOpenArenaSortEnc(bool silent);

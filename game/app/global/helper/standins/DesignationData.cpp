@@ -1,0 +1,14 @@
+#include "app/global/helper/standins/DesignationData.h"
+
+DesignationData& DesignationData::get() {
+    static DesignationData instance;
+    return instance;
+}
+
+std::optional<DesignationRow> DesignationData::getDataWithDefineid(std::int64_t titleId) const {
+    const auto found = rows.find(titleId);
+    if (found == rows.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}

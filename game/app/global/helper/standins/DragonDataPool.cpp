@@ -1,0 +1,25 @@
+#include "app/global/helper/standins/DragonDataPool.h"
+
+#include "app/global/EventManager.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+
+DragonDataPool& DragonDataPool::get() {
+    static DragonDataPool instance;
+    return instance;
+}
+
+bool DragonDataPool::checkRedpoint() {
+    const bool red = teamInfo.has_value() && waiting;
+    if (red) {
+        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::LWCS}, 1,
+                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                    if (GameScene* scene = GameScene::current()) {
+                                        scene->showUI(eUI::UI_DRAGON_ENTRY);
+                                    }
+                                }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::LWCS}, 1);
+    }
+    return red;
+}

@@ -1,0 +1,9 @@
+#include "app/global/helper/standins/DrawLineMsg.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/PacketEnum.h"
+
+void send_CS_DrawLineMain() {
+    SendGamePacket(packetId(PktType::CS_DrawLineMain), pkt::CS_DrawLineMain{});
+}

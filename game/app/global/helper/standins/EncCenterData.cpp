@@ -1,0 +1,21 @@
+#include "app/global/helper/standins/EncCenterData.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+
+namespace EncCenterData {
+bool& playerAsked() {
+    static bool asked = false;
+    return asked;
+}
+bool& pendingRewards() {
+    static bool pending = false;
+    return pending;
+}
+}  // namespace EncCenterData
+
+void SendCS_EncCenterList() {
+    EncCenterData::playerAsked() = true;
+    SendGamePacket(packetId(PktType::CS_EncCenterList), pkt::CS_EncCenterList{});
+}

@@ -1,0 +1,14 @@
+#include "app/global/helper/standins/FestivalActivityDataPool.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/PacketEnum.h"
+
+FestivalActivityDataPool& FestivalActivityDataPool::get() {
+    static FestivalActivityDataPool instance;
+    return instance;
+}
+
+void FestivalActivityDataPool::sendGetFestivalDataListEvent() const {
+    SendGamePacket(packetId(PktType::CS_FestivalDataList), pkt::CS_FestivalDataList{});
+}

@@ -1,0 +1,6 @@
+#include "app/global/helper/standins/GmShopData.h"
+
+GmShopData& GmShopData::get() {
+    static GmShopData instance;
+    return instance;
+}

@@ -1,0 +1,19 @@
+#include "app/global/helper/standins/HorseDataPool.h"
+
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/PacketEnum.h"
+
+HorseDataPool& HorseDataPool::get() {
+    static HorseDataPool instance;
+    return instance;
+}
+
+void HorseDataPool::showHorse() const {
+    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 34, openFlag > 0);
+}
+
+void HorseDataPool::sendOpenHorseChat() const {
+    SendGamePacket(packetId(PktType::CS_OpenHorseUI), pkt::CS_OpenHorseUI{});
+}

@@ -1,0 +1,38 @@
+#include "app/global/helper/standins/KuangDongDataPoll.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+
+KuangDongDataPoll& KuangDongDataPoll::get() {
+    static KuangDongDataPoll instance;
+    return instance;
+}
+
+bool KuangDongDataPoll::checkRedpoint() {
+    constexpr std::int64_t kMineFunction = 100;
+    if (!GlobalFun::funcIsOpen(kMineFunction) || !data || !isOpen || data->DiggLastNum == 0) {
+        return false;
+    }
+    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SMKD}, 1,
+                            FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                if (GameScene* scene = GameScene::current()) {
+                                    scene->showUI(eUI::UI_KuangDongMainUI);
+                                }
+                            }));
+    return true;
+}
+
+void KuangDongDataPoll::setDroopRankinfo(const pkt::SC_GetSortData& reply) {
+    droopRank = reply;
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_KuangDongRankUI);
+    }
+}
+
+void reqGetSMKDData() {
+    SendGamePacket(packetId(PktType::CS_SMMine), pkt::CS_SMMine{}, packetId(PktType::SC_SMMine));
+}

@@ -1,0 +1,14 @@
+#include "app/global/helper/standins/LuckyDrawActivityDataPool.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/PacketEnum.h"
+
+LuckyDrawActivityDataPool& LuckyDrawActivityDataPool::get() {
+    static LuckyDrawActivityDataPool instance;
+    return instance;
+}
+
+void LuckyDrawActivityDataPool::sendGetLuckyDrawDataListEvent() const {
+    SendGamePacket(packetId(PktType::CS_LuckyDrawDataList), pkt::CS_LuckyDrawDataList{});
+}

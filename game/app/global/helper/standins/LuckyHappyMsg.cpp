@@ -1,0 +1,9 @@
+#include "app/global/helper/standins/LuckyHappyMsg.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/PacketEnum.h"
+
+void reqUpdateLuckyHappyData() {
+    SendGamePacket(packetId(PktType::CS_LuckyCarnivalMain), pkt::CS_LuckyCarnivalMain{});
+}

@@ -1,0 +1,50 @@
+#include "app/global/helper/standins/MoShenMsg.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/standins/WorldBossActor.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/common/transition/TransitionManager.h"
+
+void CSMonsterUpRequestList() {
+    SendGamePacket(packetId(PktType::CS_MonsterUpRequestList), pkt::CS_MonsterUpRequestList{},
+                   packetId(PktType::SC_MonsterUpRequestListRet));
+}
+
+namespace {
+constexpr std::int64_t kDemonInvasionJump = 11;
+constexpr std::int64_t kWorldBossFunction = 42;
+}  // namespace
+
+MoShenRewardState& MoShenRewardState::get() {
+    static MoShenRewardState instance;
+    return instance;
+}
+
+bool haveGxAward() {
+    const bool claimable = MoShenRewardState::get().meritRewardClaimable;
+    if (claimable) {
+        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SZRQ}, 1,
+                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                    TransitionManager::jump_(kDemonInvasionJump);
+                                }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::SZRQ}, 1);
+    }
+    return claimable;
+}
+
+bool moshen_checkShowRedPoint() {
+    const MoShenRewardState& state = MoShenRewardState::get();
+    if (state.worldBossRewardClaimable && GlobalFun::funcIsOpen(kWorldBossFunction)) {
+        EventManager::sendEvent(
+            EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SJBS}, 2,
+            FenZhengquickEntry::Callback([](engine::ui::Widget*) { g_getWorldBossActor().openUI(true); }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::SJBS}, 2);
+    }
+    return state.meritRewardClaimable || state.worldBossRewardClaimable;
+}

@@ -1,0 +1,24 @@
+#include "app/global/helper/standins/PeakArenaDataPool.h"
+
+#include "app/global/EventManager.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+
+PeakArenaDataPool& PeakArenaDataPool::get() {
+    static PeakArenaDataPool instance;
+    return instance;
+}
+
+bool PeakArenaDataPool::checkRedpoint() {
+    if (underWay) {
+        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::PEAKARENA}, 1,
+                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                    if (GameScene* scene = GameScene::current()) {
+                                        scene->showUI(eUI::UI_PEAKARENA_MAINUI);
+                                    }
+                                }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::PEAKARENA}, 1);
+    }
+    return underWay;
+}

@@ -1,0 +1,19 @@
+#include "app/global/helper/standins/PeakRoadDataPool.h"
+
+#include "app/global/EventManager.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+
+PeakRoadDataPool& PeakRoadDataPool::get() {
+    static PeakRoadDataPool instance;
+    return instance;
+}
+
+void PeakRoadDataPool::showRedPoint() {
+    ++showRedPointCalls;
+    if (contestOn) {
+        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::DFZL}, 1,
+                                FenZhengquickEntry::Callback([](engine::ui::Widget*) { get().openEvent(); }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::DFZL}, 1);
+    }
+}

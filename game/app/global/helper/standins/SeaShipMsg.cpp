@@ -1,0 +1,9 @@
+#include "app/global/helper/standins/SeaShipMsg.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/SeaShipPackets.h"
+
+void SendMsg_GetBoxQueryInfo() {
+    SendGamePacket(packetId(PktType::CS_SeaShipQueryInfo), pkt::CS_SeaShipQueryInfo{});
+}

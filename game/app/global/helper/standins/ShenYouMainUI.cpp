@@ -1,0 +1,7 @@
+#include "app/global/helper/standins/ShenYouMainUI.h"
+
+namespace ShenYouMainUI {
+bool checkMianRed() {
+    return false;
+}
+}  // namespace ShenYouMainUI

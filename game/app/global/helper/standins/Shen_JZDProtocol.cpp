@@ -1,0 +1,35 @@
+#include "app/global/helper/standins/Shen_JZDProtocol.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+
+void Msg_getAllInfo() {
+    SendGamePacket(packetId(PktType::CS_Sjzd_GetAllLayerInfo), pkt::CS_Sjzd_GetAllLayerInfo{},
+                   packetId(PktType::SC_Sjzd_GetAllLayerInfo));
+}
+
+Shen_JZDProtocol& Shen_JZDProtocol::get() {
+    static Shen_JZDProtocol instance;
+    return instance;
+}
+
+bool Shen_JZDProtocol::checkShowRedPoint() {
+    constexpr std::int64_t kTowerFunction = 14;
+    const bool open = GlobalFun::funcIsOpen(kTowerFunction);
+    const bool shop = open && ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan);
+    if (shop) {
+        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SJZD}, 1,
+                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                    SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan));
+                                }));
+    } else {
+        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::SJZD}, 1);
+    }
+    return open && (shop || attemptWaiting);
+}

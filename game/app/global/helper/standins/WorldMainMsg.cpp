@@ -1,0 +1,9 @@
+#include "app/global/helper/standins/WorldMainMsg.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/PacketEnum.h"
+
+void SendCS_WorldMain() {
+    SendGamePacket(packetId(PktType::CS_WorldMain), pkt::CS_WorldMain{});
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/public/config/AvatarTables.h"
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The avatar and frame chooser `UI_SELECT_HEAD_TIP`: the player picks the head picture shown for them (the
+// main hero's own face or a special avatar) and the avatar frame drawn about it, on two tabs. It asks for the
+// avatar list when created; the player state changes only on the server's answers (`SET_HEAD_STATE`,
+// `SELECT_HEAD`), which the chooser shows as tips.
+class SelectHeadTipsUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "common_SelectHeadTipsUI.csb";
+    static constexpr int kHeadsTab = 1;
+    static constexpr int kFramesTab = 2;
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    // Read-outs.
+    int tab() const { return tab_; }
+    // The frame number the confirm would send (0: none).
+    std::int64_t selectedFrame() const { return frameNumber_; }
+    // The selected head row's avatar id, or nothing.
+    std::optional<std::int64_t> selectedHead() const;
+    std::size_t headRowCount() const { return heads_.size(); }
+    engine::Node* headRow(std::size_t index) const { return heads_.at(index).cell.get(); }
+    std::int64_t headRowAvatar(std::size_t index) const;
+    std::size_t frameRowCount() const { return frames_.size(); }
+    engine::Node* frameRow(std::size_t index) const { return frames_.at(index).cell.get(); }
+
+  private:
+    struct FrameRow {
+        engine::Node::Ptr cell;
+        std::int64_t number = 0;
+        engine::Node* tick = nullptr;
+    };
+    struct HeadRow {
+        engine::Node::Ptr cell;
+        const gamedata::AvatarRow* row = nullptr;
+        std::int64_t state = 0;
+        engine::Node* tick = nullptr;
+    };
+
+    void selectTab(int tab);
+    void buildFrameRows();
+    void onFrameSelect(std::size_t index);
+    void onHeadList(const EventArgs& args);
+    void onHeadSelect(std::size_t index);
+    void onConfirm();
+    void onHeadAnswer(const EventArgs& args);
+    void onFrameAnswer(const EventArgs& args);
+    void closeWithBarrage();
+    engine::Node::Ptr newRow();
+
+    int tab_ = kHeadsTab;
+    std::int64_t frameNumber_ = 0;
+    std::optional<std::size_t> frameSelected_;
+    bool frameOn_ = true;
+    std::optional<std::size_t> headSelected_;
+    std::vector<FrameRow> frames_;
+    std::vector<HeadRow> heads_;
+
+    engine::Node::Ptr root_;
+    engine::Node* panel_ = nullptr;
+    engine::ui::Button* headTab_ = nullptr;
+    engine::ui::Button* frameTab_ = nullptr;
+    engine::ui::ListView* headList_ = nullptr;
+    engine::ui::ListView* frameList_ = nullptr;
+    engine::Node::Ptr rowTemplate_;
+};

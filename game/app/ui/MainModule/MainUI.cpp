@@ -1,0 +1,893 @@
+#include "app/ui/MainModule/MainUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/global/helper/standins/ActivityNoticeData.h"
+#include "app/global/helper/standins/BadgeData.h"
+#include "app/global/helper/standins/Day7TargetDataPool.h"
+#include "app/global/helper/standins/DesignationData.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/global/helper/standins/GroupDupDataPool.h"
+#include "app/global/helper/standins/HallOfFameMsg.h"
+#include "app/global/helper/standins/HorseDataPool.h"
+#include "app/global/helper/standins/KaiFuJJ.h"
+#include "app/global/helper/standins/LegionActor.h"
+#include "app/global/helper/standins/MailDataPool.h"
+#include "app/global/helper/standins/RedPacketsDataPool.h"
+#include "app/global/helper/standins/ShenYouMainUI.h"
+#include "app/global/helper/standins/chargeMsg.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/scene/GameScene.h"
+#include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/bag/InventoryUI.h"
+#include "app/ui/common/SSPageView.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "config/Config.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
+#include "engine/base/Crash.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(MainUI);
+
+HG_REGISTER_GUIDE_TARGET(MainUI, eUI::UI_Main, "getBtn", [](MainUI& screen, const GuideTargetArgs& args) {
+    return screen.getBtn(static_cast<std::size_t>(args.integer(0)));
+});
+HG_REGISTER_GUIDE_TARGET(MainUI, eUI::UI_Main, "getRecycleBtn",
+                         [](MainUI& screen, const GuideTargetArgs&) { return screen.getRecycleBtn(); });
+
+namespace {
+
+constexpr double kButtonSlideSeconds = 0.15;
+constexpr double kButtonSlideGap = 0.05;
+constexpr float kButtonSlideStartX = 800;
+constexpr double kMoreMenuSeconds = 0.2;
+constexpr double kSpriteFrameCleanupDelay = 0.1;
+constexpr float kWingEffectScale = 0.6f;
+constexpr double kBarrageSpeed = 1.5;
+constexpr int kHeroStoreJump = 5;
+constexpr std::int64_t kChatFunction = 41;
+constexpr std::int64_t kChatLockedText = 110401;
+constexpr int kStatusBarStyle = 7;
+
+// The building buttons' red-point images, which all carry the glow effect.
+constexpr const char* kBuildingRedPoints[] = {"Image_readPoint_treasure", "Image_readPoint_equipment",
+                                              "Image_readPoint_army",     "Image_readPoint_shenge",
+                                              "Image_readPoint_recycle",  "Image_readPoint_anqi"};
+
+// The guide targets in the order the guide numbers them.
+constexpr const char* kGuideTargetNames[MainUI::kGuideTargets] = {
+    "Panel_armyGuide",    "Panel_roleGuide", "Button_equipment", "Panel_treasureGuide", "Button_shenge",
+    "Panel_recycleGuide", "Button_More",     "Button_chongzhi",  "Button_wxzy",         "Button_OnlineGift"};
+
+void guideTouchEnd() {
+    GuideManager::get().touchEnd(eUI::UI_Main);
+}
+
+// The lineup position (1 to 12) of a hero, as the lineup store keeps it; nothing for a hero not in it.
+std::optional<int> formationPosition(const std::string& uuid) {
+    constexpr int kLineupPositions = 12;
+    for (int position = 1; position <= kLineupPositions; ++position) {
+        if (BagServices::get().lineupUuid(position, FormationPosType::partner) == uuid) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
+engine::Color4B qualityColour(std::int64_t quality) {
+    const std::size_t index = static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1);
+    const auto colour = GlobaVar::COLOR_ARRAY[index];
+    return {colour.r, colour.g, colour.b, 255};
+}
+
+}  // namespace
+
+// --- Page maps ---------------------------------------------------------------------------------------------
+
+std::vector<std::size_t> MainUI::makePreviousAndNextData(std::size_t i, std::size_t n) {
+    if (i < 1 || i > n) {
+        return {};
+    }
+    if (n == 1) {
+        return {i};
+    }
+    const std::size_t previous = i == 1 ? n : i - 1;
+    const std::size_t next = i == n ? 1 : i + 1;
+    return {previous, i, next};
+}
+
+// --- Lifecycle ---------------------------------------------------------------------------------------------
+
+void MainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    isNight_ = isNightHour(GlobalFun::getTimeData(GlobalFun::getServerTime()).Hour);
+}
+
+template <class T>
+T* MainUI::widget(std::string_view name) const {
+    const std::string path = "//" + std::string(name);
+    if (dayNight_) {
+        if (engine::Node* found = engine::ui::findByName(dayNight_.get(), path)) {
+            return dynamic_cast<T*>(found);
+        }
+    }
+    return layout_ ? engine::ui::seek<T>(layout_.get(), path) : nullptr;
+}
+
+void MainUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    layout_ = GlobalFun::loadUI(kLayout);
+    if (!layout_) {
+        return;
+    }
+    addCCNode(layout_);
+    root_ = GlobalFun::findUIObject<engine::ui::Layout>(layout_.get(), "//Panel_Bg");
+    if (root_ != nullptr) {
+        root_->addCleanupHook(
+            [] { GlobalFun::removeArmatureData(GlobalFun::effectFilePath(MainUI::kTitleEffect)); });
+    }
+    registerEvents();
+    loadDayOrNight();
+    addBuildingEffects();
+    imgCircle_ = widget<engine::Node>("Panel_16");
+    adaptScreen();
+
+    proty_ = widget<engine::ui::Layout>("Panel_RoleInfo");
+    qiPao_ = widget("Image_qi_pao");
+    talk_ = widget<engine::ui::Text>("Text_talk");
+    if (qiPao_ != nullptr) {
+        qiPao_->setVisible(false);
+    }
+    if (auto* pagerPanel = widget<engine::ui::Layout>("PageView_role")) {
+        pageView_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(pagerPanel->sharedPtr()));
+        pageView_->setCustomScrollThreshold(std::max(1.0f, pagerPanel->getContentSize().width / 5));
+    }
+    if (engine::Node* pageTemplate = widget<engine::Node>("Panel_pageViewItem")) {
+        pageTemplate_ = pageTemplate->sharedPtr();
+        pageTemplate_->setVisible(false);
+    }
+
+    wireSideMenu();
+    wireBuildings();
+    wireFixedButtons();
+    shopMenu_ = ShopMenu::create(*this, *layout_);
+    bindSideMenuRedPoints();
+    ChatDataPool::init();
+    RedPacketsDataPool::initInfo();
+
+    TopBtn::build(*this, *layout_, topBtns_);
+    std::vector<engine::ui::Widget*> weekTargets;
+    for (int index = 41; index <= 44; ++index) {
+        weekTargets.push_back(topBtns_.button(index));
+    }
+    Day7TargetDataPool::get().setMainUINode(std::move(weekTargets));
+    HorseDataPool::get().showHorse();
+
+    if (groupDupInvitationBtn_ != nullptr) {
+        groupDupInvitationBtn_->setVisible(false);
+        if (auto* button = dynamic_cast<engine::ui::Button*>(groupDupInvitationBtn_)) {
+            button->setPressedActionEnabled(false);
+        }
+    }
+    ActivityNoticeData::checkIsCanShowUI();
+    showUI(eUI::UI_ChatSlotUI);
+    // Unused textures would be freed at the next frame; the headless engine keeps no texture cache.
+    if (!Config::get().IOS_JAILBREAK) {
+        SdkMgr::orderChare();
+    }
+    SdkMgr::setStatusBar(1);
+    QueryGoods();
+    collectGuideTargets();
+    if (pageView_) {
+        pageView_->addEventListener([this](const SSPageView::Event& event) { pageViewEvent(event.name); });
+    }
+}
+
+void MainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (pageView_) {
+        pageView_->onUpdate();
+    }
+    if (proty_ != nullptr) {
+        TopBarUI::entrance(proty_, this, kStatusBarStyle, false);
+    }
+    if (shopMenu_) {
+        shopMenu_->subMenu()->setScale(0);
+    }
+    updateCircle();
+    if (layout_) {
+        GlobalFun::delayPerform(
+            layout_.get(), [] { engine::log::debug("MainUI: sprite frames that nothing uses are freed"); },
+            kSpriteFrameCleanupDelay);
+    }
+    engine::Audio::get().stopAllEffects();
+    soundeffect_.reset();
+    GuideManager::get().mainUIOnShow();
+    updateMailBtn();
+    g_checkKFJJActivityTime();
+    engine::Director::get().scheduler().setTimeScale(1);
+    showBarrage(true);
+    showGDInvitation();
+}
+
+void MainUI::onHide() {
+    moreBtnAnim(false);
+    stopHeroVoice();
+    showBarrage(false);
+}
+
+void MainUI::onRemove() {
+    GameUI::onRemove();
+    Day7TargetDataPool::get().setMainUINode({});
+}
+
+// --- Building the screen -----------------------------------------------------------------------------------
+
+void MainUI::loadDayOrNight() {
+    auto* holder = engine::ui::seek<engine::ui::Layout>(layout_.get(), "//Panel_dayAndNight");
+    if (holder == nullptr) {
+        return;
+    }
+    dayNight_ = GlobalFun::loadUI(isNight_ ? kNightLayout : kDayLayout);
+    if (!dayNight_) {
+        return;
+    }
+    const auto& director = engine::Director::get();
+    const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
+    dayNight_->setContentSize(screen);
+    if (engine::Node* day = engine::ui::findByName(dayNight_.get(), "//Image_day")) {
+        day->setContentSize(screen);
+    }
+    holder->addChild(dayNight_);
+    if (Config::get().IOSTISHEN) {
+        auto backdrop = engine::ui::ImageView::create(kReviewBackdrop);
+        backdrop->setName("Image_reviewBackdrop");
+        backdrop->setAnchorPoint({0, 0});
+        holder->addChild(backdrop);
+        dayNight_->setVisible(false);
+    }
+}
+
+void MainUI::addBuildingEffects() {
+    for (const char* name : kBuildingRedPoints) {
+        engine::Node* point = widget<engine::Node>(name);
+        if (point == nullptr) {
+            continue;
+        }
+        point->removeAllChildren();
+        if (auto glow = GlobalFun::createUiEffect("effect_baoshi_faguang")) {
+            const engine::Size size = point->getContentSize();
+            glow->setPosition(size.width / 2, size.height / 2);
+            point->addChild(glow);
+        }
+    }
+    if (engine::Node* treasure = widget<engine::Node>("Image_readPoint_treasure")) {
+        treasure->setVisible(false);
+    }
+}
+
+void MainUI::adaptScreen() {
+    engine::Node* middle = widget<engine::Node>("Image_middleSet");
+    if (GlobalFun::isWideScene()) {
+        if (middle != nullptr) {
+            middle->setPositionY(middle->getPositionY() - 150);
+        }
+        if (imgCircle_ != nullptr) {
+            imgCircle_->setScale(0.8f);
+            imgCircle_->setPositionY(imgCircle_->getPositionY() - 35);
+        }
+        return;
+    }
+    const auto& director = engine::Director::get();
+    if (middle != nullptr && director.visibleWidth() == 640 && director.visibleHeight() == 960) {
+        middle->setPositionY(middle->getPositionY() - 80);
+    }
+}
+
+void MainUI::wireSideMenu() {
+    panelMoreBtn_ = widget("Panel_MoreBtn");
+    moreBtn_ = widget("Button_More");
+    if (moreBtn_ != nullptr) {
+        moreArrow_ = engine::ui::findByName(moreBtn_, "//Image_btn");
+    }
+    if (panelMoreBtn_ != nullptr) {
+        moreBackdrop_ = engine::ui::findByName(panelMoreBtn_, "//ImageView_Bg");
+        panelMoreBtn_->setVisible(false);
+        panelMoreBtn_->setTouchEnabled(true);
+        // A touch on the panel outside its buttons closes the menu.
+        GlobalFun::BindClickEventWithCtrl(panelMoreBtn_, [this] { moreBtnAnim(false); });
+    }
+    GlobalFun::BindClickEventWithCtrl(moreBtn_, [this] { moreBtnAnim(true); });
+
+    // Function N: the function-open check of row N of `level_limit` with its closed tip.
+    const auto bind = [this](const char* name, std::int64_t function, std::function<void()> action) {
+        GlobalFun::BindClickEventWithCtrl(widget(name), [this, function, action = std::move(action)] {
+            moreBtnAnim(false);
+            if (function != 0 && !GlobalFun::funcIsOpen(function, true)) {
+                return;
+            }
+            action();
+        });
+    };
+    bind("Button_Vip", 0, [this] {
+        showUI(eUI::UI_VIPUI);
+        showBarrage(false);
+    });
+    bind("Button_Friend", 0, [this] { showUI(eUI::UI_Friend); });
+    bind("Button_Mail", 0, [this] {
+        showUI(eUI::UI_MailUI);
+        MailDataPool::setUnRead(0);
+        updateMailBtn();
+    });
+    bind("Button_HandBook", 0, [this] {
+        showUI(eUI::UI_HandBookSelectUI);
+        showBarrage(false);
+    });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_RongLian"), [this] {
+        constexpr std::int64_t kTreasureComposeFunction = 54;
+        if (!GlobalFun::funcIsOpen(kTreasureComposeFunction, true)) {
+            return;
+        }
+        moreBtnAnim(false);
+        showUI(eUI::UI_TREASURECOMPOSE, false, true);
+    });
+    bind("Button_Chat", 0, [] {
+        const std::int64_t openLevel = GlobalFun::getOpenLevel(kChatFunction);
+        const bool developer = PlayerData::get().gmcommand.value_or(0) == 1;
+        if (!developer && PlayerData::get().getLevel() < openLevel) {
+            GlobalFun::showTips(kChatLockedText, {openLevel});
+            return;
+        }
+        sendChatIsOpen();
+    });
+    bind("Button_gongnue", 0, [this] {
+        showUI(eUI::UI_StrategyMain);
+        showBarrage(false);
+    });
+    bind("Button_HallOfFrame", 34, [this] {
+        SendC2S_GetHallOfFameData();
+        showBarrage(false);
+    });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_setting"), [this] {
+        if (panelMoreBtn_ != nullptr) {
+            panelMoreBtn_->setVisible(false);
+        }
+        moreBtnAnim(false);
+        showUI(eUI::UI_SystemSetUp);
+        showBarrage(false);
+    });
+    bind("Button_Designation", 44, [this] { showUI(eUI::UI_Designation, 1); });
+    bind("Button_Mirror", 50, [this] { showUI(eUI::UI_MIRROR_FROM); });
+    bind("Button_ShenYu", 25, [this] { showUI(eUI::UI_ShenYu); });
+    bind("Button_ShenYou", 74, [this] { showUI(eUI::UI_ShenYouMainUI); });
+    bind("Button_ShenYi", 102, [this] { showUI(eUI::UI_WingStoreUI, 1); });
+    bind("Button_ShenHe", 105, [this] { showUI(eUI::UI_SHENHE_MAINUI); });
+    bind("Button_sjg", 111, [this] { showUI(eUI::UI_SHENJIANGGEMANAGEUI, 1); });
+
+    if (Config::get().IOSTISHEN) {
+        if (engine::ui::Widget* vip = widget("Button_Vip")) {
+            vip->setVisible(false);
+            if (engine::Node* container = vip->getParent()) {
+                container->setVisible(false);
+            }
+        }
+    }
+    mailBubble_ = widget("ImageView_newMailBubble");
+    mailCount_ = widget<engine::ui::Text>("Label_newMailTxt_0");
+}
+
+void MainUI::bindSideMenuRedPoints() {
+    struct Binding {
+        const char* widget;
+        std::vector<RedPoint::Key> keys;
+        bool hidden;
+    };
+    const Binding bindings[] = {
+        {"Image_friendTip", {RedPoint::key(eUI::UI_Friend)}, true},
+        {"Image_Tips_handbook", {RedPoint::key(eUI::UI_HandBookSelectUI)}, true},
+        {"Image_Tips_ronglian", {}, true},
+        {"Image_tip_chat", {RedPoint::key(eUI::UI_CHAT)}, false},
+        {"Image_Tips_HallOfFrame", {RedPoint::key(eUI::UI_FamousPersonMain)}, false},
+        {"Image_Tips_Designation", {RedPoint::key(eUI::UI_Designation)}, false},
+        {"Image_Tips_Mirror", {}, true},
+        {"Image_Tips_shenyu", {RedPoint::key(eUI::UI_ShenYu)}, true},
+        {"Image_Tips_shenyi", {}, true},
+        {"Image_Tips_shenhe", {RedPoint::key(eUI::UI_SHENHE_MAINUI)}, true},
+        {"Image_SjgTips", {RedPoint::key(eUI::UI_SHENJIANGGEMANAGEUI)}, true},
+        {"Image_tip_new",
+         {RedPoint::key(eUI::UI_Friend), RedPoint::key(eUI::UI_CHAT), RedPoint::key(eUI::UI_Designation),
+          RedPoint::key(eUI::UI_FamousPersonMain), RedPoint::key(eUI::UI_HandBookSelectUI),
+          RedPoint::key(eUI::UI_WingStoreUI), RedPoint::key(eUI::UI_SHENHE_MAINUI)},
+         true},
+        {"Image_readPoint_army", {RedPoint::key(eUI::UI_LegionMainUI)}, true},
+        {"Image_readPoint_equipment", {RedPoint::key(eUI::UI_EQUIPMENTSTORE)}, true},
+        {"Image_readPoint_shenge", {RedPoint::key(eUI::UI_XingMingUI)}, true},
+        {"Image_readPoint_recycle", {RedPoint::key(eUI::UI_RecoverMain)}, false},
+        {"Image_readPoint_anqi", {RedPoint::key(eUI::UI_RecoverMain)}, false},
+    };
+    for (const Binding& binding : bindings) {
+        engine::Node* point = widget<engine::Node>(binding.widget);
+        if (point == nullptr) {
+            continue;
+        }
+        if (binding.hidden) {
+            point->setVisible(false);
+        }
+        if (!binding.keys.empty()) {
+            RedPoint::registRedPoint(point, binding.keys);
+        }
+    }
+    shenyouRedPoint_ = widget<engine::Node>("Image_Tips_shenyou");
+    shenyiRedPoint_ = widget<engine::Node>("Image_Tips_shenyi");
+}
+
+void MainUI::wireBuildings() {
+    const auto store = [](std::int64_t first, std::int64_t second) {
+        return std::make_pair(BagTab{"tab1", first}, BagTab{"tab2", second});
+    };
+    GlobalFun::BindClickEventWithCtrl(widget("Button_army"), [] { LegionActorEntry::openLegionUI(); });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_equipment"), [this, store] {
+        const auto [first, second] = store(ItemShowType::equipment, ItemShowType::equipmentsp);
+        showUI(eUI::UI_EQUIPMENTSTORE, first, second);
+        EventManager::sendEvent(EVT::EQUIPSTORE_UPDATE_PAGE, 1);
+        guideTouchEnd();
+    });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_treasure"), [this, store] {
+        const auto [first, second] = store(ItemShowType::fabao, ItemShowType::fabao);
+        showUI(eUI::UI_TREASURESTORE, first, second);
+        guideTouchEnd();
+    });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_shenge"), [this] {
+        constexpr std::int64_t kConstellationFunction = 9;
+        if (!GlobalFun::funcIsOpen(kConstellationFunction, true)) {
+            return;
+        }
+        showUI(eUI::UI_XingMingUI);
+        guideTouchEnd();
+    });
+    recycleBtn_ = widget("Button_recycle");
+    GlobalFun::BindClickEventWithCtrl(recycleBtn_, [this] {
+        showUI(eUI::UI_RecoverMain);
+        EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 1);
+        guideTouchEnd();
+    });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_anqi"), [this] {
+        constexpr std::int64_t kHiddenWeaponFunction = 75;
+        if (!GlobalFun::funcIsOpen(kHiddenWeaponFunction, true)) {
+            return;
+        }
+        showUI(eUI::BoxEquip_MainLayerUI, 1);
+    });
+}
+
+void MainUI::wireFixedButtons() {
+    GlobalFun::BindClickEventWithCtrl(widget("Button_chongzhi"), [this] {
+        showUI(eUI::UI_CHARGE);
+        showBarrage(false);
+    });
+    GlobalFun::BindClickEventWithCtrl(widget("Button_wxzy"), [this] {
+        showUI(eUI::UI_WUXIANZIYUAN_UI);
+        showBarrage(false);
+    });
+    onlineGiftBtn_ = widget("Button_OnlineGift");
+    GlobalFun::BindClickEventWithCtrl(onlineGiftBtn_, [this] {
+        showUI(eUI::UI_CHARGECARD);
+        showBarrage(false);
+    });
+    groupDupInvitationBtn_ = widget("Button_GroupDup_invitation");
+    if (groupDupInvitationBtn_ != nullptr) {
+        GlobalFun::BindClickEventWithCtrl(groupDupInvitationBtn_,
+                                          [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
+    }
+}
+
+void MainUI::registerEvents() {
+    const auto refreshHeroes = [this](const EventArgs&) { updateCircle(); };
+    registEvent(EVT::UPDATE_MAIN_HERO_MODEL, refreshHeroes);
+    registEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, refreshHeroes);
+    registEvent(EVT::REFRESH_HUIZHANG_OPERATE, refreshHeroes);
+    registEvent(EVT::UPDATE_MAIN_MAILBTN, [this](const EventArgs&) { updateMailBtn(); });
+    registEvent(EVT::UPDATE_MAIN_TOPBTN,
+                [this](const EventArgs& args) { updateTopBtnState(args.get<int>(0), args.get<bool>(1)); });
+    registEvent(EVT::UPDATE_MAIN_TOPBTNCD, [this](const EventArgs& args) {
+        updateTopBtnCD(args.get<int>(0), args.get<bool>(1), args.get<std::string>(2));
+    });
+    registEvent(EVT::UPDATE_LIULIANG_ACTIVITY, [this](const EventArgs&) { initLiuliangActivity(); });
+    registEvent(EVT::BRRRAGE_CONTROL, [this](const EventArgs& args) { showBarrage(args.get<bool>(0)); });
+    registEvent(EVT::GROUPDUP_INVITATION_TIPS, [this](const EventArgs&) { showGDInvitation(); });
+    registEvent(EVT::CHAT_OPEN, [this](const EventArgs&) { showUI(eUI::UI_CHAT); });
+    registEvent(EVT::ONLINEGIFT_ICON, [this](const EventArgs& args) {
+        if (onlineGiftBtn_ != nullptr) {
+            onlineGiftBtn_->setVisible(args.get<bool>(0));
+        }
+    });
+    registEvent(EVT::SHOW_WORLDMAIN_UI, [this](const EventArgs&) { showUI(eUI::UI_WorldMainUI); });
+    registEvent(EVT::SET_HEAD_STATE, [this](const EventArgs&) {
+        if (proty_ != nullptr) {
+            TopBarUI::entrance(proty_, this, kStatusBarStyle, false);
+        }
+    });
+}
+
+void MainUI::collectGuideTargets() {
+    for (std::size_t i = 0; i < kGuideTargets; ++i) {
+        engine::ui::Widget* target = widget(kGuideTargetNames[i]);
+        btnList_[i] = GuideTarget{target, target != nullptr ? target->getPosition() : engine::Vec2{}};
+    }
+}
+
+// --- Guide locators ----------------------------------------------------------------------------------------
+
+engine::ui::Widget* MainUI::getBtn(std::size_t number) const {
+    if (number < 1 || number > kGuideTargets) {
+        return nullptr;
+    }
+    return btnList_[number - 1].widget;
+}
+
+void MainUI::showBtnAnim() {
+    double delay = 0;
+    for (const GuideTarget& target : btnList_) {
+        if (target.widget == nullptr) {
+            continue;
+        }
+        target.widget->stopAllActions();
+        target.widget->setPositionX(kButtonSlideStartX);
+        target.widget->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), engine::MoveTo::create(kButtonSlideSeconds, target.position)));
+        delay += kButtonSlideGap;
+    }
+}
+
+// --- Side menu, barrage, mail, invitations -----------------------------------------------------------------
+
+bool MainUI::isSideMenuOpen() const {
+    return panelMoreBtn_ != nullptr && panelMoreBtn_->isVisible();
+}
+
+void MainUI::moreBtnAnim(bool open) {
+    if (panelMoreBtn_ == nullptr) {
+        return;
+    }
+    if (open) {
+        panelMoreBtn_->setVisible(true);
+        if (moreArrow_ != nullptr) {
+            moreArrow_->stopAllActions();
+            moreArrow_->runAction(engine::RotateTo::create(kMoreMenuSeconds, 180));
+        }
+        if (moreBackdrop_ != nullptr) {
+            moreBackdrop_->stopAllActions();
+            moreBackdrop_->setScale(0);
+            moreBackdrop_->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
+        }
+        if (shenyouRedPoint_ != nullptr) {
+            shenyouRedPoint_->setVisible(ShenYouMainUI::checkMianRed());
+        }
+        if (shenyiRedPoint_ != nullptr) {
+            shenyiRedPoint_->setVisible(InventoryData::get().checkWingRedPoint());
+        }
+        return;
+    }
+    if (moreArrow_ != nullptr) {
+        moreArrow_->stopAllActions();
+        moreArrow_->runAction(engine::RotateTo::create(kMoreMenuSeconds, 0));
+    }
+    if (moreBackdrop_ == nullptr) {
+        panelMoreBtn_->setVisible(false);
+        return;
+    }
+    moreBackdrop_->stopAllActions();
+    engine::ui::Widget* panel = panelMoreBtn_;
+    moreBackdrop_->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kMoreMenuSeconds, 0),
+                                 engine::CallFunc::create([panel] { panel->setVisible(false); })));
+}
+
+void MainUI::showBarrage(bool on) {
+    if (PlayerData::get().getLevel() < kBarrageLevel) {
+        return;
+    }
+    const bool visible = GlobalFun::isUiVisible(eUI::UI_CHATBARRAGE);
+    if (on && !visible) {
+        showUI(eUI::UI_CHATBARRAGE, kBarrageSpeed);
+    } else if (!on && visible) {
+        close(eUI::UI_CHATBARRAGE);
+    }
+}
+
+void MainUI::updateMailBtn() {
+    if (mailBubble_ != nullptr) {
+        mailBubble_->setVisible(false);
+    }
+    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 19, false);
+    const std::int64_t unread = MailDataPool::getUnRead();
+    if (unread <= 0) {
+        return;
+    }
+    if (mailBubble_ != nullptr) {
+        mailBubble_->setVisible(true);
+    }
+    if (mailCount_ != nullptr) {
+        mailCount_->setString(std::to_string(unread));
+    }
+    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 19, true);
+}
+
+void MainUI::showGDInvitation() {
+    if (groupDupInvitationBtn_ == nullptr) {
+        return;
+    }
+    groupDupInvitationBtn_->stopAllActions();
+    if (GroupDupDataPool::get().recvedInvitationList.empty()) {
+        groupDupInvitationBtn_->setVisible(false);
+        return;
+    }
+    groupDupInvitationBtn_->setVisible(true);
+    GlobalFun::breatheAni(groupDupInvitationBtn_, groupDupInvitationBtn_->getScale(), 0.2f);
+}
+
+void MainUI::initLiuliangActivity() {
+    updateTopBtnState(7, TopBtn::liuliangVisible());
+}
+
+// --- Hero show ---------------------------------------------------------------------------------------------
+
+void MainUI::updateCircle() {
+    if (!pageView_) {
+        return;
+    }
+    data_ = InventoryData::get().getBattleHero(false);
+    const std::size_t n = data_.size();
+    if (n == 0) {
+        // An empty lineup has no hero to show.
+        while (pageView_->getPageCount() > 0) {
+            pageView_->removePageAtIndex(pageView_->getPageCount());
+        }
+        if (qiPao_ != nullptr) {
+            qiPao_->setVisible(false);
+        }
+        return;
+    }
+    if (curShowIndex_ > n) {
+        curShowIndex_ = 1;
+    }
+    if (pageView_->getPageCount() == 0) {
+        pageView_->addPage(makePage(1));
+    }
+    if (pageView_->getPageCount() == 3 && n == 1) {
+        // The lineup fell back to one hero: back to a single page.
+        pageView_->removePageAtIndex(3);
+        pageView_->removePageAtIndex(1);
+        pageView_->setCurPageIndex(1);
+    }
+    pageViewData_ = makePreviousAndNextData(curShowIndex_, n);
+    if (pageView_->getPageCount() == 1 && n > 1) {
+        pageView_->insertPage(makePage(pageViewData_[0]), 1);
+        pageView_->addPage(makePage(pageViewData_[2]));
+        pageView_->setCurPageIndex(2);
+    }
+    refreshPages();
+    showQIPao(*data_[curShowIndex_ - 1]);
+}
+
+void MainUI::refreshPages() {
+    const auto& pages = pageView_->getPages();
+    if (pageViewData_.size() != pages.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        fillPage(*pages[i], pageViewData_[i]);
+    }
+}
+
+void MainUI::pageViewEvent(const std::string& name) {
+    if (name != "TURNING" || !pageView_ || pageView_->getPageCount() != 3 || data_.empty()) {
+        return;
+    }
+    const std::size_t n = data_.size();
+    const int current = pageView_->getCurPageIndex();
+    if (current == 1) {
+        curShowIndex_ = pageViewData_[0];
+        pageViewData_ = makePreviousAndNextData(curShowIndex_, n);
+        pageView_->removePageAtIndex(3);
+        pageView_->insertPage(makePage(pageViewData_[0]), 1);
+        pageView_->setCurPageIndex(2);
+    } else if (current == 3) {
+        curShowIndex_ = pageViewData_[2];
+        pageViewData_ = makePreviousAndNextData(curShowIndex_, n);
+        pageView_->removePageAtIndex(1);
+        pageView_->addPage(makePage(pageViewData_[2]));
+        pageView_->setCurPageIndex(2);
+    }
+    showQIPao(*data_[curShowIndex_ - 1]);
+}
+
+engine::ui::Widget::Ptr MainUI::makePage(std::size_t heroIndex) const {
+    if (!pageTemplate_) {
+        return engine::ui::Layout::create();
+    }
+    auto page = std::dynamic_pointer_cast<engine::ui::Widget>(pageTemplate_->clone());
+    if (!page) {
+        engine::log::error("MainUI: Panel_pageViewItem is not a widget");
+        return engine::ui::Layout::create();
+    }
+    page->setVisible(true);
+    fillPage(*page, heroIndex);
+    return page;
+}
+
+void MainUI::fillPage(engine::ui::Widget& page, std::size_t heroIndex) const {
+    if (heroIndex < 1 || heroIndex > data_.size()) {
+        return;
+    }
+    // A hero whose tables cannot be read leaves its page as it was; the rest of the screen goes on.
+    engine::guardedCall("MainUI.updatePageViewItem",
+                        [&] { updatePageViewItem(page, *data_[heroIndex - 1]); });
+}
+
+void MainUI::updatePageViewItem(engine::ui::Widget& page, const bag::HeroRecord& hero) const {
+    auto* picture = engine::ui::seek<engine::ui::Widget>(&page, "//Image_role");
+    auto* name = engine::ui::seek<engine::ui::Text>(&page, "//Text_name");
+    engine::Node* plate = engine::ui::findByName(&page, "//Image_name");
+    engine::Node* title = engine::ui::findByName(&page, "//Panel_designation");
+    auto* badge = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(&page, "//img_huizhang"));
+    engine::Node* effect = engine::ui::findByName(&page, "//Panel_effect");
+    if (title != nullptr) {
+        title->setVisible(false);
+    }
+    if (badge != nullptr) {
+        badge->setVisible(false);
+    }
+
+    const pkt::InventoryPartner& data = hero.data;
+    const gamedata::PartnerBaseRow* row = hero.row;
+    std::int64_t model = 0;
+    std::string heroName = row != nullptr ? row->name : std::string();
+    if (isMainPlayer(data.uuid)) {
+        model = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel).model;
+        heroName = PlayerData::get().getName();
+        const std::int64_t titleId = DesignationData::get().getCurTitleID();
+        if (titleId != 0 && title != nullptr) {
+            title->setVisible(true);
+            createDesignEffect(*title, titleId);
+        }
+        if (const auto worn = BadgeData::get().getActiveBadge(); worn && badge != nullptr) {
+            if (const gamedata::BadgeRow* badgeRow = BadgeData::get().getBaseBadgeData(*worn)) {
+                badge->setVisible(true);
+                badge->loadTexture("icon/item/" + std::to_string(badgeRow->icon) + ".png");
+            }
+        }
+    } else {
+        model = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel, data.fslevel).model;
+    }
+    if (data.jinjiang == 1 && row != nullptr) {
+        model = row->goldmodelID;
+    }
+    if (picture != nullptr) {
+        GlobalFun::setHeroModle(picture, model);
+        const bool wide = GlobalFun::isWideScene();
+        GlobalFun::breatheAniEx(picture, wide ? 0.4f : 0.6f);
+        picture->setTouchEnabled(true);
+        GlobalFun::minMoveClick(picture, [](engine::ui::Widget*) {
+            TransitionManager::jump_(std::int64_t{kHeroStoreJump});
+            guideTouchEnd();
+        });
+    }
+    if (name != nullptr) {
+        name->setString(heroName);
+        const std::int64_t colour = row != nullptr ? row->color : 1;
+        name->setTextColor(qualityColour(GlobalFun::getFsLevel(colour, data.fslevel).color + data.jinjiang));
+    }
+    if (GlobalFun::isWideScene()) {
+        if (plate != nullptr) {
+            plate->setScale(0.8f);
+        }
+        if (title != nullptr) {
+            title->setScale(0.6f);
+            title->setPositionY(250);
+        }
+        if (badge != nullptr) {
+            badge->setPositionY(250);
+        }
+    }
+    if (effect != nullptr) {
+        showWingEffect(*effect, hero);
+    }
+}
+
+void MainUI::createDesignEffect(engine::Node& titlePanel, std::int64_t titleId) const {
+    auto* animation = dynamic_cast<engine::Armature*>(titlePanel.getChildByName("title"));
+    if (animation == nullptr) {
+        auto created = GlobalFun::createUiEffect(kTitleEffect);
+        if (!created) {
+            return;
+        }
+        created->setName("title");
+        titlePanel.addChild(created);
+        animation = created.get();
+    }
+    const std::optional<DesignationRow> row = DesignationData::get().getDataWithDefineid(titleId);
+    engine::Bone* bone = animation->getBone("Layer13");
+    if (!row || bone == nullptr) {
+        return;
+    }
+    bone->addDisplay(engine::ui::Sprite::create(row->Icon), 0);
+    bone->changeDisplayWithIndex(0, true);
+}
+
+void MainUI::showWingEffect(engine::Node& effectPanel, const bag::HeroRecord& hero) const {
+    effectPanel.removeAllChildren();
+    const std::optional<int> position = formationPosition(hero.data.uuid);
+    if (!position) {
+        return;
+    }
+    const std::string wingUuid = BagServices::get().lineupUuid(*position, FormationPosType::wing);
+    if (wingUuid.empty()) {
+        return;
+    }
+    const bag::WingPtr wing = InventoryData::get().GetWingDataWithUUID(wingUuid);
+    if (!wing) {
+        return;
+    }
+    const gamedata::Json* row = gamedata::GameDataLoader::get().getConfigByID("wings", wing->data.defineid);
+    if (row == nullptr || !row->contains("effect") || !(*row)["effect"].is_string()) {
+        return;
+    }
+    if (auto armature = GlobalFun::createUiEffect((*row)["effect"].get<std::string>())) {
+        armature->setScale(kWingEffectScale);
+        effectPanel.addChild(armature);
+    }
+}
+
+void MainUI::showQIPao(const bag::HeroRecord& hero) {
+    const gamedata::PartnerBaseRow* row = hero.row;
+    if (row == nullptr) {
+        return;
+    }
+    if (row->sound != 0) {
+        stopHeroVoice();
+        soundeffect_ = GlobalFun::PlaySoundEffect(static_cast<int>(row->sound));
+    }
+    if (talk_ != nullptr) {
+        talk_->setString(row->say);
+    }
+    if (qiPao_ != nullptr) {
+        qiPao_->setVisible(true);
+        GlobalFun::popDialogBoxAni(qiPao_, GlobalFun::isWideScene() ? 0.8f : 1.0f);
+    }
+}
+
+void MainUI::stopHeroVoice() {
+    if (soundeffect_) {
+        engine::Audio::get().stopEffect(*soundeffect_);
+        soundeffect_.reset();
+    }
+}

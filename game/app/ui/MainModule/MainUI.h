@@ -1,0 +1,133 @@
+#pragma once
+
+// The main city screen `MainUI` (`UI_Main`): the day or night town with its six buildings, the pager of the
+// lineup's battle heroes with a speech bubble, the status bar, the side menu behind the More button, the
+// strip of fifty top buttons, the shop button with its sub-menu and a few fixed buttons. The start bar opens
+// it as its first tab; it lives until the main scene is left.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/MainModule/ShopMenu.h"
+#include "app/ui/MainModule/TopBtn.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SSPageView;
+
+class MainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "MainUI.csb";
+    static constexpr const char* kDayLayout = "mainui_daytime.csb";
+    static constexpr const char* kNightLayout = "mainui_night.csb";
+    static constexpr const char* kReviewBackdrop = "background/denglu2.png";
+    static constexpr const char* kTitleEffect = "effect_chenghao_sg";
+    // The barrage follows the screen only from this player level on.
+    static constexpr std::int64_t kBarrageLevel = 15;
+    static constexpr std::size_t kGuideTargets = 10;
+
+    // Night from 18:00 to 05:59 of the server clock.
+    static bool isNightHour(int hour) { return hour < 6 || hour >= 18; }
+    // The page map of hero index i (1-based) among n heroes: (previous, i, next) wrapping round for n > 1,
+    // (i) for one hero, empty when i is outside 1..n.
+    static std::vector<std::size_t> makePreviousAndNextData(std::size_t i, std::size_t n);
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+    void onRemove() override;
+
+    // Guide locators.
+    engine::ui::Widget* getBtn(std::size_t number) const;
+    engine::ui::Widget* getRecycleBtn() const { return recycleBtn_; }
+    // Slides every guide target in from x = 800 to where it was created, one after another.
+    void showBtnAnim();
+
+    void moreBtnAnim(bool open);
+    void showBarrage(bool on);
+    void updateTopBtnState(int index, bool visible) { topBtns_.updateTopBtnState(index, visible); }
+    void updateTopBtnCD(int index, bool visible, const std::string& text) {
+        topBtns_.updateTopBtnCD(index, visible, text);
+    }
+    void initLiuliangActivity();
+    void updateMailBtn();
+    void showGDInvitation();
+    void updateCircle();
+
+    bool isNight() const { return isNight_; }
+    const TopBtnStrip& topBtns() const { return topBtns_; }
+    ShopMenu* shopMenu() const { return shopMenu_.get(); }
+    SSPageView* pager() const { return pageView_.get(); }
+    std::size_t curShowIndex() const { return curShowIndex_; }
+    const std::vector<std::size_t>& pageViewData() const { return pageViewData_; }
+    const std::vector<bag::HeroPtr>& heroes() const { return data_; }
+    bool isSideMenuOpen() const;
+
+  private:
+    void loadDayOrNight();
+    void addBuildingEffects();
+    void adaptScreen();
+    void wireSideMenu();
+    void wireBuildings();
+    void wireFixedButtons();
+    void bindSideMenuRedPoints();
+    void registerEvents();
+    void collectGuideTargets();
+
+    engine::ui::Widget::Ptr makePage(std::size_t heroIndex) const;
+    void fillPage(engine::ui::Widget& page, std::size_t heroIndex) const;
+    void updatePageViewItem(engine::ui::Widget& page, const bag::HeroRecord& hero) const;
+    void createDesignEffect(engine::Node& titlePanel, std::int64_t titleId) const;
+    void showWingEffect(engine::Node& effectPanel, const bag::HeroRecord& hero) const;
+    void refreshPages();
+    void pageViewEvent(const std::string& name);
+    void showQIPao(const bag::HeroRecord& hero);
+    void stopHeroVoice();
+
+    // Finds a widget of the screen (the main layout or the day or night layout) by name at any depth.
+    template <class T = engine::ui::Widget>
+    T* widget(std::string_view name) const;
+
+    bool isNight_ = false;
+    engine::Node::Ptr layout_;
+    engine::Node::Ptr dayNight_;
+    engine::ui::Layout* root_ = nullptr;
+    engine::ui::Layout* proty_ = nullptr;
+    engine::ui::Widget* panelMoreBtn_ = nullptr;
+    engine::ui::Widget* moreBtn_ = nullptr;
+    engine::Node* moreArrow_ = nullptr;
+    engine::Node* moreBackdrop_ = nullptr;
+    engine::Node* imgCircle_ = nullptr;
+    std::shared_ptr<SSPageView> pageView_;
+    engine::Node::Ptr pageTemplate_;
+    engine::ui::Widget* qiPao_ = nullptr;
+    engine::ui::Text* talk_ = nullptr;
+    std::vector<bag::HeroPtr> data_;
+    std::size_t curShowIndex_ = 1;
+    std::vector<std::size_t> pageViewData_;
+    std::optional<int> soundeffect_;
+    struct GuideTarget {
+        engine::ui::Widget* widget = nullptr;
+        engine::Vec2 position;
+    };
+    std::array<GuideTarget, kGuideTargets> btnList_{};
+    TopBtnStrip topBtns_;
+    std::unique_ptr<ShopMenu> shopMenu_;
+    engine::ui::Widget* mailBubble_ = nullptr;
+    engine::ui::Text* mailCount_ = nullptr;
+    engine::ui::Widget* onlineGiftBtn_ = nullptr;
+    engine::ui::Widget* groupDupInvitationBtn_ = nullptr;
+    engine::ui::Widget* recycleBtn_ = nullptr;
+    engine::Node* shenyouRedPoint_ = nullptr;
+    engine::Node* shenyiRedPoint_ = nullptr;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+// The red-point registry: the small red dots on the buttons of the main city screen and the start bar. A
+// screen binds each dot widget to one or more red-point keys; any module lights or clears a key with
+// `EVT::UI_RED_POINT_OPEN` / `EVT::UI_RED_POINT_CLOSE` (first argument the key, an int or an eUI), without
+// knowing which widgets show it. A widget is visible while at least one of its keys is lit.
+//
+// A key has state only per bound widget: a key reported while nothing is bound to it is not remembered, so
+// features report again after the screens have bound their widgets. Leaving the main scene empties the
+// registry.
+
+#include "app/ui/eUI.h"
+
+#include "engine/base/Node.h"
+
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace RedPoint {
+
+// A red-point key: a window id, a window id plus an offset, or an `ActivityType` value.
+using Key = int;
+constexpr Key key(eUI window, int offset = 0) {
+    return static_cast<int>(window) + offset;
+}
+
+// Offsets of the derived keys.
+inline constexpr int kSevenDayFirstWeek = 10000;   // UI_SevenDayUI: days 1 to 7
+inline constexpr int kSevenDaySecondWeek = 10001;  // UI_SevenDayUI: days 8 to 14
+inline constexpr int kPrivateShop = 10000;         // UI_SHENJINAG: the normal private shop
+inline constexpr int kAwakeningPrivateShop = 10001;
+inline constexpr int kWeekTargetSlot = 110000;  // UI_DAT7TARGET_MAINUI + 110000 + slot (1 to 4)
+// UI_SHOPSCORE + a ShopType value: one currency shop.
+
+// Binds the widget to the keys; each given key starts unlit for it (also when it was bound and lit). The
+// widget's visibility is left as the screen set it. A null widget is ignored.
+void registRedPoint(engine::Node* widget, const std::vector<Key>& keys);
+constexpr Key toKey(Key plain) {
+    return plain;
+}
+constexpr Key toKey(eUI window) {
+    return key(window);
+}
+// The keys given one by one: numbers or window ids.
+template <class First, class... More>
+requires(!std::is_convertible_v<First, const std::vector<Key>&>) void registRedPoint(engine::Node* widget,
+                                                                                     First first,
+                                                                                     More... more) {
+    registRedPoint(widget, std::vector<Key>{toKey(first), toKey(more)...});
+}
+
+// Lights / clears the key on every widget bound to it and redraws them.
+void showRedPoint(Key key);
+void hideRedPoint(Key key);
+// The live widgets bound to the key, in binding order; empty when none.
+std::vector<engine::Node*> getRedPointWidget(Key key);
+// Visible exactly when at least one flag is lit; a null widget is ignored.
+void updateRedPointStatu(engine::Node* widget, const std::map<Key, bool>& flags);
+// Forgets every binding (the main scene is being left).
+void unAllRegistRegPont();
+
+// Registers the two event listeners (once for the run) and the reset at the main scene's exit.
+void onModuleLoad();
+
+}  // namespace RedPoint

@@ -1,0 +1,9 @@
+// The bag window's guide targets: the use button of a list row.
+
+#include "app/ui/bag/InventoryUI.h"
+#include "app/ui/guide/GuideTargets.h"
+
+HG_REGISTER_GUIDE_TARGET(InventoryUI, eUI::UI_INVENTORY, "getObjectBtn",
+                         [](InventoryUI& bag, const GuideTargetArgs& args) {
+                             return bag.getObjectBtn(static_cast<int>(args.integer(0)));
+                         });

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/global/EventArgs.h"
+#include "app/ui/common/AttrTipsUI.h"
+
+#include "engine/actions/CompositeActions.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The owning window's answers to `AttrTipsUI_new`. Each is called with the instance's tag first; one the
+// window leaves empty is skipped (and an empty question counts as "no").
+struct AttrTipsUIDelegate {
+    using Args = EventArgs;
+    // The roll data and whether to be told when a roll has ended.
+    using EndResult = std::pair<std::optional<AttrTipsRollData>, bool>;
+
+    std::function<void(const std::string& tag, const Args& args)> attrTipsUI_beganAni;
+    std::function<void(const std::string& tag, const Args& args)> attrTipsUI_middleAni;
+    // The action for a line without a target (by the text's tag), or null.
+    std::function<engine::FiniteTimeActionPtr(const std::string& tag, const std::string& textTag)>
+        attrTipsUI_getAction;
+    std::function<EndResult(const std::string& tag, const Args& args)> attrTipsUI_endAni;
+    // Whether the result still concerns what the window shows (callers compare the item's uuid).
+    std::function<bool(const std::string& tag, const Args& args)> attrTipsUI_needUpdate;
+    std::function<void(const std::string& tag, const std::any& data)> attrTipsUI_updatePage;
+    std::function<void(const std::string& tag, const std::any& data)> attrTipsUI_updateEnd;
+};
+
+// Floating attribute texts driven by a delegate, named by a tag so that one window can own several: the lines
+// pop up, wait, fly onto their labels (or run the delegate's action), and after the last line the labels roll
+// to their new values and pulse, after which the delegate redraws its page. A new startUp while one runs
+// stops it and redraws the page with the state before the new change first.
+class AttrTipsUI_new : public std::enable_shared_from_this<AttrTipsUI_new> {
+  public:
+    using Ptr = std::shared_ptr<AttrTipsUI_new>;
+
+    struct TextInfo {
+        std::string text = "测试文本";
+        engine::Color3B color{255, 255, 255};
+        float size = 22;
+    };
+    struct TextData {
+        int style = 1;
+        // The label the line flies to; none: the delegate's action moves it.
+        std::weak_ptr<engine::Node> bindCtrl;
+        bool hasTarget = false;
+        std::string text;
+        engine::Color3B color{255, 255, 255};
+        float size = 22;
+        std::string tag = "none";
+    };
+
+    // All three are required ("parent and delegate not be nil.").
+    static Ptr create(engine::Node* parent, std::shared_ptr<AttrTipsUIDelegate> delegate, std::string tag);
+    // A style other than 1 or 2 is an error ("不支持的文本类型数据").
+    static TextData makeTextData(int style, engine::Node* target, TextInfo info, std::string tag = "none");
+    static TextInfo makeTextInfo(std::string text = "测试文本", engine::Color3B color = {255, 255, 255},
+                                 float size = 22);
+
+    void setTextData(std::vector<TextData> list);
+    void pushBackTextData(std::optional<TextData> record, std::optional<std::size_t> index = std::nullopt);
+    // Callers pass the data before and the data after the change.
+    template <class... Values>
+    void startUp(Values&&... values) {
+        startUpWith(EventArgs::of(std::forward<Values>(values)...));
+    }
+    void startUpWith(const EventArgs& args);
+    void stopAllAni();
+    bool isAniDone() const { return done_; }
+
+    const std::string& tag() const { return tag_; }
+    engine::ui::Layout* container() const { return container_.get(); }
+    const std::vector<engine::Node::Ptr>& lineNodes() const { return nodes_; }
+    float totalHeight() const { return totalHeight_; }
+
+    // Use create.
+    AttrTipsUI_new(engine::Node* parent, std::shared_ptr<AttrTipsUIDelegate> delegate, std::string tag);
+
+  private:
+    void startLines();
+    void lineFinished();
+    void endStep();
+    bool needUpdate() const;
+    void roll(engine::Node* label, const std::string& textTag, const AttrTipsRollData& data, bool notify);
+    void pageUpdated(std::size_t argument);
+    std::any argument(std::size_t index) const;
+
+    std::weak_ptr<engine::Node> parent_;
+    std::shared_ptr<AttrTipsUIDelegate> delegate_;
+    std::string tag_;
+    engine::ui::Layout::Ptr container_;
+    std::vector<TextData> records_;
+    std::vector<engine::Node::Ptr> nodes_;
+    std::vector<engine::Size> sizes_;
+    float totalHeight_ = 0;
+    EventArgs args_;
+    bool done_ = true;
+    std::size_t waited_ = 0;
+    std::size_t finished_ = 0;
+    // Bumped by every startUp and stop, so that steps of an older run do nothing.
+    std::uint64_t run_ = 0;
+    std::vector<engine::Scheduler::Handle> rolls_;
+};

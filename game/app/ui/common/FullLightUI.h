@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+
+#include "engine/armature/Armature.h"
+
+// The full-screen light `UI_FullLightUI` (optional callback): plays a full-screen flash once, runs the
+// callback and closes itself.
+class FullLightUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "effect_FullLight.csb";
+    static constexpr const char* kEffect = "effect_fulllight";
+    static constexpr const char* kEffectFile = "uieffect/effect_fulllight/effect_fulllight.ExportJson";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+
+    engine::Armature* light() const { return light_.get(); }
+
+  private:
+    UICallback callback_;
+    engine::Armature::Ptr light_;
+};

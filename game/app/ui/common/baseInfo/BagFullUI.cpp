@@ -1,0 +1,73 @@
+#include "app/ui/common/baseInfo/BagFullUI.h"
+
+#include "app/ui/UIFactory.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+HG_REGISTER_WINDOW(BagFullUI);
+
+namespace {
+
+constexpr std::size_t kJumpCount = 2;
+
+}  // namespace
+
+void BagFullUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    if (args.has(0)) {
+        std::string title = args.get<std::string>(0);
+        if (!title.empty()) {
+            title_ = std::move(title);
+        }
+    }
+    if (args.has(1)) {
+        jumps_ = args.get<std::vector<BagFullButton>>(1);
+    }
+    if (jumps_.size() != kJumpCount) {
+        engine::log::error("BagFullUI: {} jumps given, {} expected", jumps_.size(), kJumpCount);
+    }
+}
+
+void BagFullUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    if (title_) {
+        if (auto* label = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_title")) {
+            label->setString(*title_);
+        }
+    }
+    // Button 1 shows its picture in Image_2 and button 2 in Image_1, as the layout has them.
+    const std::array<const char*, kJumpCount> buttons{"//Button_01", "//Button_02"};
+    const std::array<const char*, kJumpCount> images{"//Image_2", "//Image_1"};
+    for (std::size_t index = 0; index < kJumpCount; ++index) {
+        if (index < jumps_.size()) {
+            if (auto* image = GlobalFun::findUIObject<engine::ui::ImageView>(root.get(), images[index])) {
+                image->loadTexture(std::string(kImageFolder) + jumps_[index].btnimage);
+            }
+        }
+        auto* button = GlobalFun::findUIObject<engine::ui::Widget>(root.get(), buttons[index]);
+        UIExtends::onTouch(button, [this, index](const UIExtends::TouchEvent& event) {
+            if (event.name == "ended") {
+                press(index);
+            }
+        });
+    }
+}
+
+void BagFullUI::press(std::size_t index) {
+    // The window closes even when the action fails, so that the player is never left without a way out.
+    if (index < jumps_.size() && jumps_[index].callback) {
+        const auto callback = jumps_[index].callback;
+        engine::guardedCall("BagFullUI jump", callback);
+    }
+    close();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The bag-full window `BagFullUI` (`UI_BagFull`): a full hero, equipment or treasure bag, with exactly two
+// ways to make room. The opener gives the title (or none) and the two jumps {button image, action}; the
+// client inventory's bag checks are the openers. There is no close button and no backdrop close: the player
+// leaves through one of the buttons, whose action runs before the window closes.
+
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Button.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BagFullUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "bag_BagFullDialog.csb";
+    // Button images live in this folder of the interface resources.
+    static constexpr const char* kImageFolder = "Equip/";
+
+    // (title: text, or absent / "" for none; jumps: std::vector<BagFullButton>, two entries)
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+  private:
+    void press(std::size_t index);
+
+    std::optional<std::string> title_;
+    std::vector<BagFullButton> jumps_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+// The item preview window `BaseInfoItemPreviewUI` (`UI_BaseInfoItemPreviewUI`): what a gift or chest item
+// holds, one row per reward entry of its `commoditysuse` row. It opens empty and is told the item by the
+// event BASEINFO_ITEMPREVIEW (the gift's defineid) that its opener sends right after opening it; a later
+// event refills it. A tap on an entry's icon opens that entry's info window.
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/TableView.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegate {
+  public:
+    static constexpr const char* kLayout = "BaseInfo_ItemPreview.csb";
+    // The count in ten-thousands from this amount on.
+    static constexpr double kTenThousandFrom = 10000;
+
+    struct Entry {
+        std::int64_t RewardType = 0;
+        std::int64_t DefineID = 0;
+        std::int64_t Count = 0;
+    };
+
+    ~BaseInfoItemPreviewUI() override;
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+
+    // BASEINFO_ITEMPREVIEW: lists the gift's entries in column order and reloads the list.
+    void setItemList(const EventArgs& args);
+    const std::vector<Entry>& itemList() const { return itemList_; }
+
+    std::size_t numberOfCellsInTableView(engine::ui::TableView* table) override;
+    engine::Size cellSizeForTable(engine::ui::TableView* table) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+
+  private:
+    void setModelInfo(engine::Node& row, const Entry& entry);
+
+    std::vector<Entry> itemList_;
+    engine::Node::Ptr model_;
+    engine::ui::TableView::Ptr tableView_;
+};

@@ -1,0 +1,582 @@
+#include "app/ui/common/baseInfo/BaseInfoKnightMainUI.h"
+
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/SkillType.h"
+#include "app/public/bagsystem/BagTables.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/EquipmentTables.h"
+#include "app/public/config/SkillTables.h"
+#include "app/public/config/TalentTables.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(BaseInfoKnightMainUI);
+
+namespace {
+
+using gamedata::loader;
+
+// Section spacing: above the title, between title and content, between rows, below the content.
+constexpr float kTopMargin = 10;
+constexpr float kGap = 8;
+constexpr float kBottomMargin = 5;
+
+template <class T>
+T* child(const engine::Node* root, std::string_view path) {
+    return engine::ui::seek<T>(root, path);
+}
+
+void setText(engine::ui::Text* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setString(text);
+    }
+}
+
+std::string skillText(std::int64_t skillId, std::int64_t level) {
+    const std::string* text = gamedata::skillDescription(skillId, level);
+    return text == nullptr ? "" : *text;
+}
+
+// A list item of the layout taken out of its list as a template.
+engine::Node::Ptr takeTemplate(engine::ui::ListView* list, std::string_view name) {
+    if (list == nullptr) {
+        return nullptr;
+    }
+    for (const engine::Node::Ptr& item : list->getItems()) {
+        if (item->getName() == name) {
+            return item->clone();
+        }
+    }
+    engine::log::error("BaseInfoKnightMainUI: the list {} has no item {}", list->getName(), name);
+    return nullptr;
+}
+
+// "[name] info" lines (or "[name]info" without the blank) of fate links or talents.
+std::string bracketed(const std::string& name, const std::string& info, bool blank) {
+    return "[" + name + "]" + (blank ? " " : "") + info;
+}
+
+void joinLine(std::string& lines, const std::string& line) {
+    if (!lines.empty()) {
+        lines += "\n";
+    }
+    lines += line;
+}
+
+}  // namespace
+
+BaseInfoKnightMainUI::BaseInfoKnightMainUI() : BaseInfoPagedUI(kLayout, 4) {}
+
+void BaseInfoKnightMainUI::initData(const UIArgs& args) {
+    heroID_ = args.get<std::int64_t>(0);
+    const auto* hero = loader().row<gamedata::PartnerBaseRow>(heroID_);
+    if (hero == nullptr) {
+        throw engine::ScriptError("BaseInfoKnightMainUI: no partnerbase row " + std::to_string(heroID_));
+    }
+    heroData_ = *hero;
+    fragID_ = GlobalFun::getFragIDWithTargetID(heroID_);
+    if (fragID_) {
+        if (const auto* fragment = loader().row<gamedata::CommodityRow>(*fragID_)) {
+            fragData_ = *fragment;
+        }
+        setGotoData(TransitionManager::getWayList(*fragID_, std::nullopt, ItemShowType::partnersp));
+    }
+    isMainPlayerType_ = InventoryData::get().isMainPlayerType(heroID_);
+}
+
+bool BaseInfoKnightMainUI::keepPage(int page) const {
+    switch (page) {
+        case kFragmentPage:
+            return fragID_.has_value() && !isMainPlayerType_;
+        case kHeroPage:
+            return true;
+        case kCombinedSkillPage:
+            return !isMainPlayerType_ && GlobalFun::getBothPartner(heroID_).first;
+        case kFateLinkPage:
+            return isMainPlayerType_ || !heroData_.yuanfen.empty();
+        default:
+            return false;
+    }
+}
+
+BaseInfoPagedUI::FragmentShow BaseInfoKnightMainUI::fragmentShow() const {
+    FragmentShow show;
+    if (!fragID_) {
+        return show;
+    }
+    const std::optional<std::int64_t> kind = GlobalFun::getShowTypeWithCommodity(*fragID_);
+    const GlobalFun::ShowInfo shown =
+        GlobalFun::getCommodityShowInfoWithShowType(*fragID_, kind.value_or(ItemShowType::partnersp));
+    show.fragmentId = *fragID_;
+    show.icon = shown.icon;
+    show.name = shown.name;
+    show.quality = shown.color;
+    show.markRewardType = RewardType::commodity;
+    show.typeText = baseinfo::occupationText(heroData_.occupation);
+    show.frameKind = ItemShowType::partner;
+    const auto owned = static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::partnersp, *fragID_));
+    show.countText = std::to_string(owned) + "/" +
+                     std::to_string(baseinfo::composeNeed(ItemShowType::partnersp, shown.color));
+    show.describe = fragData_ ? fragData_->describe : "";
+    return show;
+}
+
+void BaseInfoKnightMainUI::buildPage(int page, engine::Node& pageNode) {
+    switch (page) {
+        case kHeroPage:
+            return buildHeroPage(pageNode);
+        case kCombinedSkillPage:
+            return buildComboPage(pageNode);
+        case kFateLinkPage:
+            return buildFatePage(pageNode);
+        default:
+            return;
+    }
+}
+
+void BaseInfoKnightMainUI::fillPage(int page) {
+    switch (page) {
+        case kHeroPage:
+            return fillHeroPage();
+        case kCombinedSkillPage:
+            return fillComboPage();
+        case kFateLinkPage:
+            return fillFatePage();
+        default:
+            return;
+    }
+}
+
+void BaseInfoKnightMainUI::openSources(std::int64_t defineid, std::int64_t showType) {
+    showUI(eUI::UI_DropinfoAcquire, defineid, showType);
+}
+
+// --- Hero page ---
+
+void BaseInfoKnightMainUI::buildHeroPage(engine::Node& pageNode) {
+    heroPage_.picture = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_knightPic");
+    heroPage_.faction = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_county");
+    heroPage_.typeIcon = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_hurt_type");
+    heroPage_.name = child<engine::ui::Text>(&pageNode, "Panel_top//Label_name");
+    heroPage_.list = child<engine::ui::ListView>(&pageNode, "//content_ListView");
+    heroPage_.skillSection = takeTemplate(heroPage_.list, "Panel_skill");
+    heroPage_.fateSection = takeTemplate(heroPage_.list, "Panel_association");
+    heroPage_.talentSection = takeTemplate(heroPage_.list, "Panel_tianfu");
+    if (heroPage_.skillSection) {
+        if (engine::Node* row = heroPage_.skillSection->getChildByName("Panel_skill_item")) {
+            heroPage_.skillRow = row->clone();
+            heroPage_.skillRow->setVisible(true);
+            heroPage_.skillSection->removeChild(row);
+        }
+    }
+    if (heroPage_.list != nullptr) {
+        heroPage_.list->removeAllItems();
+    }
+    GlobalFun::BindClickEvent(&pageNode, "//Button_get",
+                              [this] { openSources(heroID_, ItemShowType::partner); });
+    GlobalFun::BindClickEvent(&pageNode, "//Button_laba", [this] { playVoice(); });
+}
+
+std::array<std::optional<BaseInfoKnightMainUI::SkillSlot>, BaseInfoKnightMainUI::kSkillSlots>
+BaseInfoKnightMainUI::skillSlots() const {
+    std::array<std::optional<SkillSlot>, kSkillSlots> slots;
+    for (const std::int64_t skillId : heroData_.skill) {
+        const auto* skill = loader().row<baseinfo::SkillRow>(skillId);
+        if (skill == nullptr) {
+            engine::log::error("BaseInfoKnightMainUI: hero {} names skill {} without a skill row", heroID_,
+                               skillId);
+            continue;
+        }
+        switch (skill->SkillType) {
+            case SkillType::PuGong:
+                slots[0] = SkillSlot{SkillType::PuGong, skillText(skillId, 0)};
+                break;
+            case SkillType::DaZhao:
+                slots[1] = SkillSlot{SkillType::DaZhao, skillText(skillId, 1)};
+                break;
+            case SkillType::ChaoHeJi:
+                if (const auto super = GlobalFun::getChaoHeJiSkillCfg(heroID_, skillId, 1)) {
+                    // A hero that does not start the skill gets the plain level-1 text.
+                    slots[3] = SkillSlot{SkillType::ChaoHeJi,
+                                         super->skillDesc.empty() ? skillText(skillId, 1) : super->skillDesc};
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (const auto combined = GlobalFun::getHeJiSkillCfg(heroID_, 1)) {
+        const auto* skill = loader().row<baseinfo::SkillRow>(combined->skillId);
+        slots[2] = SkillSlot{skill != nullptr ? skill->SkillType : SkillType::HeJi, combined->skillDesc};
+    }
+    return slots;
+}
+
+engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() const {
+    if (!heroPage_.skillSection) {
+        return nullptr;
+    }
+    engine::Node::Ptr section = heroPage_.skillSection->clone();
+    engine::Node* title = section->getChildByName("Image_title_skill");
+    const float titleHeight = title != nullptr ? title->getContentSize().height : 0;
+    const float width = section->getContentSize().width;
+    std::vector<engine::Node::Ptr> rows;
+    float rowsHeight = 0;
+    for (const auto& slot : skillSlots()) {
+        if (!slot || !heroPage_.skillRow) {
+            continue;
+        }
+        engine::Node::Ptr row = heroPage_.skillRow->clone();
+        if (auto* badge = dynamic_cast<engine::ui::ImageView*>(row->getChildByName("Image_skill_icon"))) {
+            badge->loadTexture(baseinfo::SkillType_Image(slot->skillType));
+        }
+        float height = 0;
+        if (auto* text = dynamic_cast<engine::ui::Text*>(row->getChildByName("Text_skilldesc"))) {
+            GlobalFun::FitLabelHeight(text, slot->text, row->getContentSize().width - text->getPositionX());
+            height = text->getContentSize().height;
+            text->setAnchorPoint({0, 1});
+            text->setPositionY(height);
+        }
+        if (engine::Node* badge = row->getChildByName("Image_skill_icon")) {
+            badge->setAnchorPoint({0, 1});
+            badge->setPositionY(height);
+        }
+        row->setContentSize({row->getContentSize().width, height});
+        rowsHeight += height + kGap;
+        rows.push_back(std::move(row));
+    }
+    const float sectionHeight = titleHeight + kTopMargin + kGap + rowsHeight + kBottomMargin;
+    section->setContentSize({width, sectionHeight});
+    if (title != nullptr) {
+        title->setAnchorPoint({0.5f, 1});
+        title->setPosition(width / 2, sectionHeight - kTopMargin);
+    }
+    float top = sectionHeight - kTopMargin - titleHeight - kGap;
+    for (const engine::Node::Ptr& row : rows) {
+        row->setPosition(row->getPositionX(), top - row->getContentSize().height);
+        top -= row->getContentSize().height + kGap;
+        section->addChild(row);
+    }
+    return section;
+}
+
+engine::Node::Ptr BaseInfoKnightMainUI::makeTextSection(const engine::Node::Ptr& model, const char* titleName,
+                                                        const char* textName, const std::string& text) const {
+    if (!model) {
+        return nullptr;
+    }
+    engine::Node::Ptr section = model->clone();
+    engine::Node* title = section->getChildByName(titleName);
+    const float titleHeight = title != nullptr ? title->getContentSize().height : 0;
+    const float width = section->getContentSize().width;
+    float textHeight = 0;
+    auto* label = dynamic_cast<engine::ui::Text*>(section->getChildByName(textName));
+    if (label != nullptr) {
+        GlobalFun::FitLabelHeight(label, text, width - 2 * label->getPositionX());
+        textHeight = label->getContentSize().height;
+    }
+    const float sectionHeight = titleHeight + kTopMargin + kGap + textHeight + kBottomMargin;
+    section->setContentSize({width, sectionHeight});
+    if (title != nullptr) {
+        title->setAnchorPoint({0.5f, 1});
+        title->setPosition(width / 2, sectionHeight - kTopMargin);
+    }
+    if (label != nullptr) {
+        label->setAnchorPoint({0, 1});
+        label->setPositionY(sectionHeight - kTopMargin - titleHeight - kGap);
+    }
+    return section;
+}
+
+void BaseInfoKnightMainUI::fillHeroPage() {
+    baseinfo::setQualityName(heroPage_.name, heroData_.name, heroData_.color);
+    if (heroPage_.picture != nullptr) {
+        GlobalFun::setHeroModle(heroPage_.picture, heroData_.modelID);
+        heroPage_.picture->setScale(kPictureScale);
+    }
+    UIExtends::setImage(heroPage_.typeIcon, baseinfo::occupationIcon(heroData_.occupation));
+    if (heroPage_.faction != nullptr) {
+        heroPage_.faction->setVisible(!isMainPlayerType_);
+        if (!isMainPlayerType_) {
+            UIExtends::setImage(heroPage_.faction, baseinfo::FactionTypeIcon(heroData_.faction));
+        }
+    }
+    engine::ui::ListView* list = heroPage_.list;
+    if (list == nullptr) {
+        return;
+    }
+    list->removeAllItems();
+    if (engine::Node::Ptr skills = makeSkillSection()) {
+        list->pushBackCustomItem(skills);
+    }
+    if (!heroData_.yuanfen.empty()) {
+        std::string lines;
+        for (const std::int64_t linkId : heroData_.yuanfen) {
+            const auto link = baseinfo::readColumns<baseinfo::YuanfenText>(bag::YuanfenRow::kTable, linkId);
+            if (!link) {
+                engine::log::error("BaseInfoKnightMainUI: no fate link {}", linkId);
+                continue;
+            }
+            joinLine(lines, bracketed(link->name, link->yuanfeninfo, true));
+        }
+        if (auto section = makeTextSection(heroPage_.fateSection, "Image_title_association",
+                                           "Text_association", lines)) {
+            list->pushBackCustomItem(section);
+        }
+    }
+    if (!heroData_.tianfu.empty()) {
+        std::string lines;
+        for (const std::int64_t talentId : heroData_.tianfu) {
+            const auto* talent = loader().row<gamedata::PartnerTianfuRow>(talentId);
+            if (talent == nullptr) {
+                engine::log::error("BaseInfoKnightMainUI: no talent {}", talentId);
+                continue;
+            }
+            joinLine(lines, bracketed(talent->name, talent->tianfuinfo, true));
+        }
+        if (auto section =
+                makeTextSection(heroPage_.talentSection, "Image_title_tianfu", "Text_tianfu", lines)) {
+            list->pushBackCustomItem(section);
+        }
+    }
+    list->refreshView();
+}
+
+void BaseInfoKnightMainUI::playVoice() {
+    if (heroData_.sound == 0 || !isPlaySoundEnd_) {
+        return;
+    }
+    GlobalFun::PlaySoundEffect(static_cast<int>(heroData_.sound));
+    isPlaySoundEnd_ = false;
+    GlobalFun::delayPerform(
+        frameNode.get(), [this] { isPlaySoundEnd_ = true; }, kVoiceLockSeconds);
+}
+
+// --- Combined-skill page ---
+
+void BaseInfoKnightMainUI::buildComboPage(engine::Node& pageNode) {
+    comboPage_.description = child<engine::ui::Text>(&pageNode, "//Label_skill_desc");
+    for (int slot = 1; slot <= kComboHeroSlots; ++slot) {
+        const std::string number = std::to_string(slot);
+        comboPage_.slots[static_cast<std::size_t>(slot - 1)] =
+            child<engine::Node>(&pageNode, "//Panel_content//Image_" + number);
+        if (slot < kComboHeroSlots) {
+            comboPage_.plusSigns[static_cast<std::size_t>(slot - 1)] =
+                child<engine::Node>(&pageNode, "//Image_add_" + number);
+        }
+    }
+}
+
+std::vector<std::int64_t> BaseInfoKnightMainUI::comboHeroes() const {
+    std::vector<std::int64_t> heroes{heroID_};
+    const auto combined = GlobalFun::getHeJiSkillCfg(heroID_, 1);
+    if (!combined) {
+        return heroes;
+    }
+    std::vector<std::int64_t> members;
+    if (const auto* skill = loader().row<baseinfo::SkillRow>(combined->skillId)) {
+        members = skill->composeid;
+    } else if (const auto* row = loader().row<gamedata::HejiSkillRow>(heroID_)) {
+        members = row->defineid;
+    }
+    for (const std::int64_t member : members) {
+        if (member != 0 && member != heroID_ && heroes.size() < kComboHeroSlots) {
+            heroes.push_back(member);
+        }
+    }
+    return heroes;
+}
+
+void BaseInfoKnightMainUI::fillComboPage() {
+    const auto combined = GlobalFun::getHeJiSkillCfg(heroID_, 1);
+    setText(comboPage_.description, combined ? combined->skillDesc : "");
+    const std::vector<std::int64_t> heroes = comboHeroes();
+    for (std::size_t slot = 0; slot < comboPage_.slots.size(); ++slot) {
+        engine::Node* node = comboPage_.slots[slot];
+        const bool filled = slot < heroes.size();
+        if (slot > 0 && comboPage_.plusSigns[slot - 1] != nullptr) {
+            comboPage_.plusSigns[slot - 1]->setVisible(filled);
+        }
+        if (node == nullptr) {
+            continue;
+        }
+        node->setVisible(filled);
+        if (!filled) {
+            continue;
+        }
+        const std::int64_t hero = heroes[slot];
+        const GlobalFun::ShowInfo shown = GlobalFun::getPartnerIconName(hero);
+        const std::string number = std::to_string(slot + 1);
+        UIExtends::setImage(child<engine::ui::ImageView>(node, "Image_icon_" + number), shown.icon);
+        if (auto* background = child<engine::ui::ImageView>(node, "Image_diban_" + number)) {
+            background->loadTexture(baseinfo::qualityBackground(shown.color));
+        }
+        if (auto* frame = child<engine::ui::ImageView>(node, "Image_pingji_" + number)) {
+            GlobalFun::setFrameImg(frame, shown.color, ItemShowType::partner);
+        }
+        baseinfo::setQualityName(child<engine::ui::Text>(node, "Label_name_" + number), shown.name,
+                                 shown.color);
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node)) {
+            widget->setTouchEnabled(true);
+            GlobalFun::BindClickEventWithCtrl(widget,
+                                              [this, hero] { openSources(hero, ItemShowType::partner); });
+        }
+    }
+}
+
+// --- Fate-link page ---
+
+void BaseInfoKnightMainUI::buildFatePage(engine::Node& pageNode) {
+    fatePage_.background = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_diban");
+    fatePage_.frame = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_pingji");
+    fatePage_.icon = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_icon");
+    fatePage_.type = child<engine::ui::Text>(&pageNode, "Panel_top//Label_hurt_type");
+    fatePage_.name = child<engine::ui::Text>(&pageNode, "Panel_top//Label_name");
+    for (int tag = 1; tag <= kFateTags; ++tag) {
+        fatePage_.tags[static_cast<std::size_t>(tag - 1)] =
+            child<engine::Node>(&pageNode, "//Panel_detail//Image_ass_" + std::to_string(tag));
+    }
+    fatePage_.list = child<engine::ui::ListView>(&pageNode, "//ListView_5");
+    fatePage_.row = takeTemplate(fatePage_.list, "Panel_AssociationItem");
+    if (fatePage_.list != nullptr) {
+        fatePage_.list->removeAllItems();
+    }
+}
+
+std::vector<BaseInfoKnightMainUI::FatePartner> BaseInfoKnightMainUI::fatePartners() const {
+    std::vector<FatePartner> heroes;
+    std::vector<FatePartner> equipment;
+    std::vector<FatePartner> treasures;
+    const InventoryData& bag = InventoryData::get();
+    for (const std::int64_t linkId : heroData_.yuanfen) {
+        const auto* link = loader().row<bag::YuanfenRow>(linkId);
+        const auto text = baseinfo::readColumns<baseinfo::YuanfenText>(bag::YuanfenRow::kTable, linkId);
+        if (link == nullptr || !text) {
+            engine::log::error("BaseInfoKnightMainUI: no fate link {}", linkId);
+            continue;
+        }
+        const std::string linkText = bracketed(text->name, text->yuanfeninfo, false);
+        for (const std::int64_t member : link->yuanfen) {
+            FatePartner partner;
+            partner.defineid = member;
+            partner.linkText = linkText;
+            GlobalFun::ShowInfo shown;
+            std::vector<FatePartner>* group = nullptr;
+            if (link->combination == "partner") {
+                if (member == heroID_) {
+                    continue;
+                }
+                partner.showType = ItemShowType::partner;
+                shown = GlobalFun::getPartnerIconName(member);
+                partner.owned = bag.isSameDefineID(member);
+                group = &heroes;
+            } else if (link->combination == "equip") {
+                const auto* item = loader().row<gamedata::EquipmentBaseRow>(member);
+                if (item == nullptr) {
+                    engine::log::error(
+                        "BaseInfoKnightMainUI: fate link {} names {} without an equipmentbase row", linkId,
+                        member);
+                    continue;
+                }
+                if (item->typeId == "equip") {
+                    partner.showType = ItemShowType::equipment;
+                    shown = GlobalFun::getEquipIconName(member);
+                    group = &equipment;
+                } else if (item->typeId == "fabao") {
+                    partner.showType = ItemShowType::fabao;
+                    shown = GlobalFun::getFaBaoIconName(member);
+                    group = &treasures;
+                } else {
+                    continue;
+                }
+                partner.owned = !bag.getSameGoodsCount(member, partner.showType).empty();
+            } else {
+                continue;
+            }
+            partner.icon = shown.icon;
+            partner.name = shown.name;
+            partner.quality = shown.color;
+            group->push_back(std::move(partner));
+        }
+    }
+    std::vector<FatePartner> listed;
+    for (std::vector<FatePartner>* group : {&heroes, &equipment, &treasures}) {
+        std::stable_sort(group->begin(), group->end(),
+                         [](const FatePartner& a, const FatePartner& b) { return a.quality > b.quality; });
+        listed.insert(listed.end(), group->begin(), group->end());
+    }
+    return listed;
+}
+
+void BaseInfoKnightMainUI::fillFatePage() {
+    const GlobalFun::ShowInfo self = GlobalFun::getPartnerIconName(heroID_);
+    UIExtends::setImage(fatePage_.icon, self.icon);
+    if (fatePage_.frame != nullptr) {
+        GlobalFun::setFrameImg(fatePage_.frame, self.color, ItemShowType::partner);
+    }
+    if (fatePage_.background != nullptr) {
+        fatePage_.background->loadTexture(baseinfo::qualityBackground(self.color));
+    }
+    baseinfo::setQualityName(fatePage_.name, self.name, self.color);
+    setText(fatePage_.type, baseinfo::occupationText(heroData_.occupation));
+
+    for (std::size_t tag = 0; tag < fatePage_.tags.size(); ++tag) {
+        engine::Node* node = fatePage_.tags[tag];
+        if (node == nullptr) {
+            continue;
+        }
+        const bool shown = tag < heroData_.yuanfen.size();
+        node->setVisible(shown);
+        if (!shown) {
+            continue;
+        }
+        const auto link =
+            baseinfo::readColumns<baseinfo::YuanfenText>(bag::YuanfenRow::kTable, heroData_.yuanfen[tag]);
+        setText(child<engine::ui::Text>(node, "Label_ass_" + std::to_string(tag + 1)),
+                link ? link->name : "");
+    }
+
+    engine::ui::ListView* list = fatePage_.list;
+    if (list == nullptr || !fatePage_.row) {
+        return;
+    }
+    list->removeAllItems();
+    for (const FatePartner& partner : fatePartners()) {
+        engine::Node::Ptr row = fatePage_.row->clone();
+        if (auto* background = child<engine::ui::ImageView>(row.get(), "//Image_diban")) {
+            background->loadTexture(baseinfo::qualityBackground(partner.quality));
+        }
+        auto* icon = child<engine::ui::ImageView>(row.get(), "//Image_icon");
+        UIExtends::setImage(icon, partner.icon);
+        if (auto* frame = child<engine::ui::ImageView>(row.get(), "//Image_pingji")) {
+            GlobalFun::setFrameImg(frame, partner.quality, partner.showType);
+        }
+        if (engine::Node* flag = child<engine::Node>(row.get(), "//Image_flag")) {
+            flag->setVisible(partner.owned);
+        }
+        baseinfo::setQualityName(child<engine::ui::Text>(row.get(), "//Label_name"), partner.name,
+                                 partner.quality);
+        setText(child<engine::ui::Text>(row.get(), "//Label_content"), partner.linkText);
+        const auto open = [this, id = partner.defineid, kind = partner.showType] { openSources(id, kind); };
+        GlobalFun::BindClickEvent(row.get(), "//Button_get", open);
+        if (icon != nullptr) {
+            icon->setTouchEnabled(true);
+            GlobalFun::BindClickEventWithCtrl(icon, open);
+        }
+        list->pushBackCustomItem(row);
+    }
+    list->refreshView();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// The hero info window `BaseInfoKnightMainUI` (`UI_BaseInfoKnightMain`): a hero kind as the config tables
+// define it, on up to four pages: its fragment with the fragment's sources (1), the hero with its skills,
+// fate links and talents (2), its combined skill with the heroes that take part (3), and its fate partners,
+// marked when the player owns them (4). Opened with (hero defineid, page).
+
+#include "app/public/config/HeroTables.h"
+#include "app/public/config/ItemTables.h"
+#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
+
+#include "engine/ui/ListView.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BaseInfoKnightMainUI : public BaseInfoPagedUI {
+  public:
+    static constexpr const char* kLayout = "BaseInfo_KnightMain.csb";
+    static constexpr int kHeroPage = 2;
+    static constexpr int kCombinedSkillPage = 3;
+    static constexpr int kFateLinkPage = 4;
+    static constexpr int kSkillSlots = 4;
+    static constexpr int kComboHeroSlots = 3;
+    static constexpr int kFateTags = 6;
+    static constexpr double kVoiceLockSeconds = 3;
+    static constexpr float kPictureScale = 0.6f;
+
+    // One entry of the fate-link page's partner list.
+    struct FatePartner {
+        std::int64_t defineid = 0;
+        std::int64_t showType = 0;
+        std::string icon;
+        std::string name;
+        std::int64_t quality = 0;
+        std::string linkText;
+        bool owned = false;
+    };
+    // A filled skill slot of the hero page.
+    struct SkillSlot {
+        std::int64_t skillType = 0;
+        std::string text;
+    };
+
+    BaseInfoKnightMainUI();
+
+    std::int64_t heroID() const { return heroID_; }
+    std::optional<std::int64_t> fragID() const { return fragID_; }
+    bool isMainPlayerType() const { return isMainPlayerType_; }
+    bool isPlaySoundEnd() const { return isPlaySoundEnd_; }
+    // The skill slots 1-4 as the hero page lists them (empty slots absent).
+    std::array<std::optional<SkillSlot>, kSkillSlots> skillSlots() const;
+    // Hero partners, then equipment, then treasures, each group by quality, highest first.
+    std::vector<FatePartner> fatePartners() const;
+    // The heroes of the combined-skill page's slots, this hero first.
+    std::vector<std::int64_t> comboHeroes() const;
+
+  protected:
+    void initData(const UIArgs& args) override;
+    bool keepPage(int page) const override;
+    void buildPage(int page, engine::Node& pageNode) override;
+    void fillPage(int page) override;
+    FragmentShow fragmentShow() const override;
+    const char* fragmentFrameName() const override { return "Image_pingji"; }
+
+  private:
+    struct HeroPage {
+        engine::ui::ImageView* picture = nullptr;
+        engine::ui::ImageView* faction = nullptr;
+        engine::ui::ImageView* typeIcon = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ListView* list = nullptr;
+        engine::Node::Ptr skillSection;
+        engine::Node::Ptr skillRow;
+        engine::Node::Ptr fateSection;
+        engine::Node::Ptr talentSection;
+    };
+    struct ComboPage {
+        engine::ui::Text* description = nullptr;
+        std::array<engine::Node*, kComboHeroSlots> slots{};
+        std::array<engine::Node*, kComboHeroSlots - 1> plusSigns{};
+    };
+    struct FatePage {
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* type = nullptr;
+        engine::ui::Text* name = nullptr;
+        std::array<engine::Node*, kFateTags> tags{};
+        engine::ui::ListView* list = nullptr;
+        engine::Node::Ptr row;
+    };
+
+    void buildHeroPage(engine::Node& pageNode);
+    void buildComboPage(engine::Node& pageNode);
+    void buildFatePage(engine::Node& pageNode);
+    void fillHeroPage();
+    void fillComboPage();
+    void fillFatePage();
+    engine::Node::Ptr makeSkillSection() const;
+    engine::Node::Ptr makeTextSection(const engine::Node::Ptr& model, const char* titleName,
+                                      const char* textName, const std::string& text) const;
+    void playVoice();
+    void openSources(std::int64_t defineid, std::int64_t showType);
+
+    std::int64_t heroID_ = 0;
+    std::optional<std::int64_t> fragID_;
+    std::optional<gamedata::CommodityRow> fragData_;
+    gamedata::PartnerBaseRow heroData_;
+    bool isMainPlayerType_ = false;
+    bool isPlaySoundEnd_ = true;
+    HeroPage heroPage_;
+    ComboPage comboPage_;
+    FatePage fatePage_;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+// The paged frame of the hero, equipment and treasure info windows: a dialog over a backdrop with a page
+// view, one marker per page, paging buttons, and on the fragment page the list of the fragment's sources.
+// Each window says which pages remain for its item and fills them; the frame drops the other pages (their
+// markers stay in place, greyed), opens at the page asked for when it remains (else the first one), keeps
+// the markers on the page shown, and closes with the dialog animation from its close button or a tap on
+// the backdrop outside the dialog body.
+//
+// Page 1 is the fragment page in every window. Its widgets and the source list are the frame's; the window
+// gives what to show on it.
+
+#include "app/ui/GameUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
+  public:
+    // Marker states (`setPageControlStatus`).
+    enum MarkerState { kNormal = 1, kCurrent = 2, kUnable = 3 };
+    static constexpr int kFragmentPage = 1;
+
+    BaseInfoPagedUI(std::string layout, int pageCount);
+    ~BaseInfoPagedUI() override;
+
+    // (defineid, page = 1)
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+    void onRemove() override;
+
+    // What a test or the guide reads back.
+    int pageCount() const { return pageCount_; }
+    bool pageRemains(int page) const;
+    // The position of the opening page among the remaining ones (1-based) and the page-view index.
+    int pageIndex() const { return pageIndex_; }
+    int realPageIndex() const { return realPageIndex_; }
+    // The remaining page numbers, in page order.
+    std::vector<int> remainingPages() const;
+    // The remaining page at a page-view index; 0 for none.
+    int pageAtIndex(long index) const;
+    const TransitionManager::GetWayList& gotoData() const { return gotoData_; }
+    engine::ui::PageView* pageView() const { return pageView_; }
+    engine::ui::TableView* sourceTable() const { return sourceTable_.get(); }
+    engine::Node* getBackBtn() const { return closeButton_; }
+
+    static void setPageControlStatus(engine::Node* marker, int state);
+    // Marks the remaining page at the page-view index as current and the other remaining ones as normal.
+    void updatePageControl(long index);
+    // One page on (+1) or back (-1); nothing past the first or the last page.
+    void scrollToNextPage(int direction);
+
+    // Source list.
+    std::size_t numberOfCellsInTableView(engine::ui::TableView* table) override;
+    engine::Size cellSizeForTable(engine::ui::TableView* table) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+    void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ui::TableView* table) override;
+    void scrollViewDidZoom(engine::ui::TableView* table);
+
+  protected:
+    // What the fragment page shows.
+    struct FragmentShow {
+        std::int64_t fragmentId = 0;
+        std::string icon;
+        std::string name;
+        std::int64_t quality = 0;
+        // The reward type whose fragment mark the icon takes (`showFragment`).
+        std::int64_t markRewardType = 0;
+        std::string typeText;
+        // The item kind of the quality frame (`setFrameImg`); none for the plain quality frame.
+        std::optional<std::int64_t> frameKind;
+        std::string countText;
+        std::string describe;
+    };
+
+    // The window's item from the arguments (the page is the frame's): rows, sources and the page set.
+    virtual void initData(const UIArgs& args) = 0;
+    // Whether the page stays, once the layout is loaded.
+    virtual bool keepPage(int page) const = 0;
+    // Binds the widget set of a remaining page other than the fragment page.
+    virtual void buildPage(int page, engine::Node& pageNode) = 0;
+    // Fills a remaining page other than the fragment page; run on every show, replacing an earlier fill.
+    virtual void fillPage(int page) = 0;
+    // The fragment page's content; asked only while that page remains.
+    virtual FragmentShow fragmentShow() const = 0;
+    // The name of the fragment page's frame image.
+    virtual const char* fragmentFrameName() const { return "Image_frame"; }
+    // After the close button's closing animation has closed the window.
+    virtual void onClosedByButton() {}
+
+    void setGotoData(TransitionManager::GetWayList rows) { gotoData_ = std::move(rows); }
+
+  private:
+    struct FragmentPage {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::Text* type = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* describe = nullptr;
+    };
+
+    void alterPage();
+    void addCtrlEvent();
+    void refreshDisplayInfo();
+    void updatePageShowInfo();
+    void buildFragmentPage(engine::Node& pageNode);
+    void fillFragmentPage();
+    void updateCellData(engine::Node& row, std::size_t index);
+    void goTo(std::size_t index);
+    void closeWithAnimation(bool byButton);
+
+    std::string layout_;
+    int pageCount_ = 0;
+    int askedPage_ = 1;
+    int pageIndex_ = 1;
+    int realPageIndex_ = 0;
+    // Whether the page view has been set to the opening page (the frame after it was built).
+    bool pagePlaced_ = false;
+    bool closing_ = false;
+    std::vector<bool> pageStatus_;
+    std::vector<engine::Node*> pageControl_;
+    std::vector<engine::Node*> enablePageControl_;
+    std::vector<engine::Node::Ptr> pages_;
+    TransitionManager::GetWayList gotoData_;
+
+    engine::Node* content_ = nullptr;
+    engine::ui::Widget* backdrop_ = nullptr;
+    engine::Node* closeButton_ = nullptr;
+    engine::ui::PageView* pageView_ = nullptr;
+    engine::Node* continueHint_ = nullptr;
+    FragmentPage fragmentPage_;
+    engine::Node::Ptr sourceModel_;
+    engine::ui::TableView::Ptr sourceTable_;
+};

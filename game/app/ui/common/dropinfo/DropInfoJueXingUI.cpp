@@ -1,0 +1,197 @@
+#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/ItemTables.h"
+#include "app/public/config/TextFormat.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+
+#include <cmath>
+
+HG_REGISTER_WINDOW(DropInfoJueXingUI);
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kAttributeLines{"生命 +%d", "攻击 +%d", "防御 +%d"};
+
+const gamedata::CommodityRow* rowOf(std::int64_t defineid) {
+    return gamedata::loader().row<gamedata::CommodityRow>(defineid);
+}
+
+std::int64_t held(std::int64_t defineid) {
+    return InventoryData::get().GetItemCount(ItemShowType::jxcom, defineid);
+}
+
+// An absent enter type counts as 1.
+int enterTypeArg(const EventArgs& args) {
+    return args.has(0) ? args.get<int>(0) : 1;
+}
+
+}  // namespace
+
+void DropInfoJueXingUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    defineid_ = args.getOr<std::int64_t>(0, 0);
+    pageType_ = args.getOr<int>(1, 1);
+    slot_ = args.getOr<std::int64_t>(2, 0);
+    haveCount_ = held(defineid_);
+    if (pageType_ == 3) {
+        isCompose_ = GlobalFun::isComposeWithJueXingID(defineid_);
+    }
+    if (rowOf(defineid_) == nullptr) {
+        engine::log::error("awakening item info of {}, which has no commoditys row", defineid_);
+    }
+}
+
+void DropInfoJueXingUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    bindControls(root.get());
+    registerEvents();
+}
+
+void DropInfoJueXingUI::bindControls(engine::Node* root) {
+    content_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Content");
+    head_ = DropinfoView::findHead(root, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+                                   "//Label_item_name");
+    desc_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_desc");
+    have_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_have_value");
+    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+        attributes_[i] =
+            GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_attr_" + std::to_string(i + 1));
+    }
+    markPanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_mark");
+    markName_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_mark_name");
+    mark_ = GlobalFun::findUIObject<engine::ui::CheckBox>(root, "//CheckBox_mark");
+    ok_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_ok");
+    equip_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_equip");
+    get_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_get");
+    compose_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_compose");
+    if (get_ != nullptr) {
+        getHomeX_ = get_->getPositionX();
+    }
+
+    GlobalFun::BindClickEvent(root, "//Button_close", [this] {
+        closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); });
+    });
+    GlobalFun::BindClickEventWithCtrl(ok_, [this] { closeAnimated(); });
+    GlobalFun::BindClickEventWithCtrl(equip_, [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
+    GlobalFun::BindClickEventWithCtrl(get_, [this] {
+        const auto* row = rowOf(defineid_);
+        const std::int64_t kind =
+            row != nullptr ? GlobalFun::getShowTypeWithCommodity(defineid_).value_or(ItemShowType::jxcom)
+                           : ItemShowType::jxcom;
+        showUI(eUI::UI_DropinfoAcquire, defineid_, kind);
+    });
+    GlobalFun::BindClickEventWithCtrl(compose_, [this] {
+        showUI(eUI::UI_DropinfoCompose, defineid_, enterType_);
+        if (markPanel_ != nullptr) {
+            markPanel_->setVisible(false);
+        }
+    });
+    if (mark_ != nullptr) {
+        mark_->addEventListener(
+            [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
+    }
+}
+
+void DropInfoJueXingUI::registerEvents() {
+    registEvent(EVT::JUEXING_COMPOSE_PAGE, [this](const EventArgs& args) {
+        pageType_ = args.get<int>(0);
+        haveCount_ = held(defineid_);
+        draw();
+        if (markPanel_ != nullptr) {
+            markPanel_->setVisible(true);
+        }
+    });
+    registEvent(EVT::OPEN_JXITEM_DATA,
+                [this](const EventArgs& args) { partnerId_ = args.get<std::string>(0); });
+    registEvent(EVT::CLOSE_JXITEM, [this](const EventArgs&) { close(); });
+    registEvent(EVT::JUEXING_HECHENG_ENTERTYPE,
+                [this](const EventArgs& args) { enterType_ = enterTypeArg(args); });
+    registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) {
+        if (mark_ != nullptr) {
+            mark_->setSelected(args.get<bool>(0));
+        }
+    });
+}
+
+void DropInfoJueXingUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    draw();
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void DropInfoJueXingUI::draw() {
+    drawButtons();
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, defineid_);
+    DropinfoView::drawHead(head_, info, defineid_, RewardType::commodity, ItemShowType::jxcom);
+    const gamedata::CommodityRow* row = rowOf(defineid_);
+    if (desc_ != nullptr) {
+        desc_->setString(row != nullptr ? row->describe : std::string());
+    }
+    if (have_ != nullptr) {
+        have_->setString(std::to_string(haveCount_));
+    }
+    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+        if (attributes_[i] == nullptr) {
+            continue;
+        }
+        const double value = row != nullptr && i < row->attribute.size() ? row->attribute[i] : 0;
+        attributes_[i]->setString(
+            gamedata::formatText(kAttributeLines[i], {static_cast<std::int64_t>(std::floor(value))}));
+    }
+    DropinfoView::setQualityName(markName_, info.name, info.color);
+    if (mark_ != nullptr) {
+        mark_->setSelected(ShopScoreDataMgr::get().tianqiIsSelected(defineid_));
+    }
+}
+
+void DropInfoJueXingUI::drawButtons() {
+    const auto show = [](engine::ui::Button* button, bool shown) {
+        if (button != nullptr) {
+            button->setVisible(shown);
+        }
+    };
+    show(ok_, pageType_ == 1);
+    show(equip_, pageType_ == 2);
+    show(get_, pageType_ == 3);
+    show(compose_, pageType_ == 3 && isCompose_);
+    if (get_ == nullptr || !getHomeX_) {
+        return;
+    }
+    const engine::Node* panel = get_->getParent();
+    const bool alone = pageType_ == 3 && !isCompose_;
+    get_->setPositionX(alone && panel != nullptr ? panel->getContentSize().width / 2 : *getHomeX_);
+}
+
+void DropInfoJueXingUI::toggleMark() {
+    // The engine has flipped the box already; it shows the mark list, so it waits for the notice.
+    const bool wasTicked = !mark_->isSelected();
+    mark_->setSelected(wasTicked);
+    SendCS_MarkItem(defineid_, !wasTicked);
+}
+
+void DropInfoJueXingUI::closeAnimated(std::function<void()> then) {
+    if (content_ == nullptr) {
+        close();
+        if (then) {
+            then();
+        }
+        return;
+    }
+    GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
+}

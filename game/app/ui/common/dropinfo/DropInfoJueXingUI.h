@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/common/dropinfo/DropinfoView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The awakening item info window `UI_DropInfoJueXing` (defineid, page = 1, slot number). Page 1 only shows
+// the item (OK), page 2 equips it into the hero slot it was opened for, page 3 leads to its sources and, when
+// it has a recipe, to the compose window. The page turns on `JUEXING_COMPOSE_PAGE`: 3 when the compose
+// window is closed, 2 when the root item was composed for a hero slot.
+class DropInfoJueXingUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dropinfo_DropInfoJueXing.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t defineid() const { return defineid_; }
+    int pageType() const { return pageType_; }
+    int enterType() const { return enterType_; }
+    bool isCompose() const { return isCompose_; }
+    const std::string& partnerId() const { return partnerId_; }
+
+  private:
+    void bindControls(engine::Node* root);
+    void registerEvents();
+    void draw();
+    void drawButtons();
+    void closeAnimated(std::function<void()> then = {});
+    void toggleMark();
+
+    std::int64_t defineid_ = 0;
+    int pageType_ = 1;
+    std::int64_t slot_ = 0;
+    std::int64_t haveCount_ = 0;
+    bool isCompose_ = false;
+    int enterType_ = 1;
+    std::string partnerId_;
+
+    engine::Node* content_ = nullptr;
+    DropinfoView::ItemHead head_;
+    engine::ui::Text* desc_ = nullptr;
+    engine::ui::Text* have_ = nullptr;
+    std::array<engine::ui::Text*, 3> attributes_{};
+    engine::Node* markPanel_ = nullptr;
+    engine::ui::Text* markName_ = nullptr;
+    engine::ui::CheckBox* mark_ = nullptr;
+    engine::ui::Button* ok_ = nullptr;
+    engine::ui::Button* equip_ = nullptr;
+    engine::ui::Button* get_ = nullptr;
+    engine::ui::Button* compose_ = nullptr;
+    std::optional<float> getHomeX_;
+};

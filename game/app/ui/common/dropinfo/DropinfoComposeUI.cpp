@@ -1,0 +1,441 @@
+#include "app/ui/common/dropinfo/DropinfoComposeUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/MidasDataPool.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/common/dropinfo/DropinfoMsg.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(DropinfoComposeUI);
+
+namespace {
+
+constexpr std::int64_t kTextMaterialsShort = 110114;
+constexpr std::int64_t kTextCoinsShort = 110036;
+constexpr std::int64_t kTextMarkMaterials = 110988;
+constexpr float kLevelScrollSeconds = 0.3f;
+
+template <class T>
+T* quietFind(const engine::Node* root, const std::string& name) {
+    return dynamic_cast<T*>(engine::ui::findByName(root, name));
+}
+
+std::string countText(std::int64_t owned, std::int64_t needed) {
+    return std::to_string(owned) + "/" + std::to_string(needed);
+}
+
+}  // namespace
+
+void DropinfoComposeUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    rootId_ = args.getOr<std::int64_t>(0, 0);
+    enterType_ = args.getOr<int>(1, 1);
+    curItemIndex_ = 0;
+    DropinfoComposeData& stack = DropinfoComposeData::get();
+    stack.clearData();
+    stack.insert(DropinfoComposeData::makeData(rootId_, 1));
+}
+
+void DropinfoComposeUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    content_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_Content");
+    levels_ = GlobalFun::findUIObject<engine::ui::ListView>(root.get(), "//ListView_level");
+    if (levels_ != nullptr && levels_->getItemCount() > 0) {
+        headTemplate_ = levels_->getItem(0)->clone();
+        bindHead(levels_->getItem(0), 0);
+    }
+    bindCompose(root.get());
+    bindSources(root.get());
+    mark_ = GlobalFun::findUIObject<engine::ui::CheckBox>(root.get(), "//CheckBox_mark");
+    markLabel_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_mark");
+    if (mark_ != nullptr) {
+        mark_->addEventListener(
+            [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
+    }
+    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] {
+        closeAnimated([] { EventManager::sendEvent(EVT::JUEXING_COMPOSE_PAGE, 3); });
+    });
+    registEvent(EVT::JUEXING_COMPOSE_RESULT, [this](const EventArgs&) { onComposeResult(); });
+    registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
+}
+
+void DropinfoComposeUI::bindCompose(engine::Node* root) {
+    composePanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_compose");
+    if (composePanel_ == nullptr) {
+        return;
+    }
+    composeHead_ = DropinfoView::findHead(composePanel_, "//Image_item_bg", "//Image_item_icon",
+                                          "//Image_item_frame", "//Label_item_name");
+    composeCount_ = GlobalFun::findUIObject<engine::ui::Text>(composePanel_, "//Label_item_count");
+    price_ = GlobalFun::findUIObject<engine::ui::Text>(composePanel_, "//Label_price");
+    for (auto [row, name, count] : {std::tuple{&row3_, "//Panel_slot3", std::size_t{3}},
+                                    std::tuple{&row4_, "//Panel_slot4", std::size_t{4}}}) {
+        row->root = GlobalFun::findUIObject<engine::Node>(composePanel_, name);
+        if (row->root == nullptr) {
+            continue;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot slot;
+            slot.root =
+                GlobalFun::findUIObject<engine::Node>(row->root, "//Panel_slot_" + std::to_string(i + 1));
+            if (slot.root == nullptr) {
+                continue;
+            }
+            slot.head = DropinfoView::findHead(slot.root, "//Image_slot_bg", "//Image_slot_icon",
+                                               "//Image_slot_frame", "//Label_slot_name");
+            slot.count = quietFind<engine::ui::Text>(slot.root, "//Label_slot_count");
+            if (auto* touch = dynamic_cast<engine::ui::Widget*>(slot.root)) {
+                touch->setTouchEnabled(true);
+                GlobalFun::BindClickEventWithCtrl(touch, [this, i] { walkDown(i); });
+            }
+            row->slots.push_back(slot);
+        }
+    }
+    GlobalFun::BindClickEvent(composePanel_, "//Button_compose", [this] { compose(); });
+    GlobalFun::BindClickEvent(composePanel_, "//Button_get", [this] {
+        if (const ComposeView* view = current()) {
+            showUI(eUI::UI_DropinfoAcquire, view->item.defineid, std::int64_t{ItemShowType::jxcom});
+        }
+    });
+}
+
+void DropinfoComposeUI::bindSources(engine::Node* root) {
+    sourcePanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_source");
+    if (sourcePanel_ == nullptr) {
+        return;
+    }
+    sourceHead_ = DropinfoView::findHead(sourcePanel_, "//Image_src_bg", "//Image_src_icon",
+                                         "//Image_src_frame", "//Label_src_name");
+    extraCaption_ = GlobalFun::findUIObject<engine::Node>(sourcePanel_, "//Label_extra");
+    rowTemplate_ = GlobalFun::findUIObject<engine::Node>(sourcePanel_, "//Panel_sub");
+    if (rowTemplate_ != nullptr) {
+        rowTemplate_->setVisible(false);
+    }
+    GlobalFun::BindClickEvent(sourcePanel_, "//Button_back", [this] {
+        if (curItemIndex_ > 0) {
+            popTo(curItemIndex_ - 1);
+        }
+    });
+    table_ = GlobalFun::addTableView(GlobalFun::findUIObject<engine::Node>(sourcePanel_, "//Panel_Tailor"));
+    if (!table_ || rowTemplate_ == nullptr) {
+        return;
+    }
+    rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
+    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowTemplate_->getContentSize(); };
+    rows_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+        if (!cell) {
+            cell = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = rowTemplate_->clone();
+            row->setVisible(true);
+            row->setAnchorPoint({0, 0});
+            row->setPosition(0, 0);
+            cell->addChild(row);
+        }
+        cell->setContentSize(rowTemplate_->getContentSize());
+        const TransitionManager::GetWayItem& source = sources_[index];
+        DropinfoView::drawSourceRow(*cell, source,
+                                    [args = source.args] { DropinfoView::followSource(args); });
+        return cell;
+    };
+    table_->setDelegate(rows_);
+}
+
+void DropinfoComposeUI::bindHead(engine::Node* head, std::size_t level) {
+    auto* touch = dynamic_cast<engine::ui::Widget*>(head);
+    if (touch == nullptr) {
+        return;
+    }
+    touch->setTouchEnabled(true);
+    touch->addClickEventListener([this, level](engine::ui::Widget*) {
+        if (level != curItemIndex_) {
+            popTo(level);
+        }
+    });
+}
+
+void DropinfoComposeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    displayLevel();
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void DropinfoComposeUI::onRemove() {
+    GameUI::onRemove();
+    DropinfoComposeData::get().clearData();
+}
+
+std::size_t DropinfoComposeUI::headCount() const {
+    return levels_ != nullptr ? levels_->getItemCount() : 0;
+}
+
+ComposeView* DropinfoComposeUI::current() {
+    return DropinfoComposeData::get().getData(curItemIndex_ + 1);
+}
+
+bool DropinfoComposeUI::isComposeWithCommoditys() const {
+    const ComposeView* view = DropinfoComposeData::get().getData(curItemIndex_ + 1);
+    return view != nullptr && view->materialsEnough() &&
+           static_cast<double>(view->price) <= PlayerData::get().getBind();
+}
+
+void DropinfoComposeUI::displayLevel() {
+    const ComposeView* view = current();
+    if (view == nullptr) {
+        engine::log::error("compose window at level {} without a view", curItemIndex_);
+        return;
+    }
+    drawHeads();
+    if (composePanel_ != nullptr) {
+        composePanel_->setVisible(view->isCompose);
+    }
+    if (sourcePanel_ != nullptr) {
+        sourcePanel_->setVisible(!view->isCompose);
+    }
+    if (view->isCompose) {
+        drawCompose(*view);
+    } else {
+        drawSources(*view);
+    }
+    drawMark(*view);
+}
+
+void DropinfoComposeUI::drawHeads() {
+    if (levels_ == nullptr) {
+        return;
+    }
+    for (std::size_t level = 0; level < levels_->getItemCount(); ++level) {
+        engine::Node* head = levels_->getItem(level);
+        const ComposeView* view = DropinfoComposeData::get().getData(level + 1);
+        if (view != nullptr) {
+            const GlobalFun::ShowInfo info =
+                GlobalFun::getRewardUiInfo(RewardType::commodity, view->item.defineid);
+            DropinfoView::drawHead(DropinfoView::findHead(head, "//Image_head_bg", "//Image_head_icon",
+                                                          "//Image_head_frame", ""),
+                                   info, view->item.defineid, RewardType::commodity, ItemShowType::jxcom);
+        }
+        if (engine::Node* selected = quietFind<engine::Node>(head, "//Image_head_select")) {
+            selected->setVisible(level == curItemIndex_);
+        }
+    }
+}
+
+void DropinfoComposeUI::drawCompose(const ComposeView& view) {
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, view.item.defineid);
+    DropinfoView::drawHead(composeHead_, info, view.item.defineid, RewardType::commodity,
+                           ItemShowType::jxcom);
+    if (composeCount_ != nullptr) {
+        composeCount_->setString(countText(view.item.haveCount, view.item.shouldCount));
+    }
+    if (price_ != nullptr) {
+        price_->setString(std::to_string(view.price));
+    }
+    const bool four = view.materials.size() > 3;
+    if (row3_.root != nullptr) {
+        row3_.root->setVisible(!four);
+    }
+    if (row4_.root != nullptr) {
+        row4_.root->setVisible(four);
+    }
+    const SlotRow& row = four ? row4_ : row3_;
+    for (std::size_t i = 0; i < row.slots.size(); ++i) {
+        const Slot& slot = row.slots[i];
+        const bool used = i < view.materials.size();
+        slot.root->setVisible(used);
+        if (!used) {
+            continue;
+        }
+        const ComposeItem& material = view.materials[i];
+        const GlobalFun::ShowInfo materialInfo =
+            GlobalFun::getRewardUiInfo(RewardType::commodity, material.defineid);
+        DropinfoView::drawHead(slot.head, materialInfo, material.defineid, RewardType::commodity,
+                               ItemShowType::jxcom);
+        if (slot.count != nullptr) {
+            slot.count->setString(countText(material.haveCount, material.shouldCount));
+            const auto colour = material.haveCount >= material.shouldCount ? GlobaVar::COLOR_3B::WHITE
+                                                                           : GlobaVar::COLOR_3B::RED;
+            UIExtends::setColor(slot.count, {colour.r, colour.g, colour.b});
+        }
+    }
+    if (extraCaption_ != nullptr) {
+        extraCaption_->setVisible(false);
+    }
+    if (markLabel_ != nullptr) {
+        markLabel_->stopAllActions();
+        markLabel_->setString(GlobalFun::getConsStr(kTextMarkMaterials));
+        UIExtends::setColor(markLabel_, {255, 255, 255});
+    }
+}
+
+void DropinfoComposeUI::drawSources(const ComposeView& view) {
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, view.item.defineid);
+    DropinfoView::drawHead(sourceHead_, info, view.item.defineid, RewardType::commodity, ItemShowType::jxcom);
+    sources_ = TransitionManager::getWayList(view.item.defineid, RewardType::commodity);
+    if (table_) {
+        table_->reloadData();
+    }
+    if (extraCaption_ != nullptr) {
+        extraCaption_->setVisible(true);
+    }
+    DropinfoView::setQualityName(markLabel_, info.name, info.color);
+}
+
+std::vector<std::int64_t> DropinfoComposeUI::shownMaterials(const ComposeView& view) const {
+    std::vector<std::int64_t> shown;
+    for (std::size_t i = 0; i < view.materials.size() && i < kMaxSlots; ++i) {
+        shown.push_back(view.materials[i].defineid);
+    }
+    return shown;
+}
+
+void DropinfoComposeUI::drawMark(const ComposeView& view) {
+    if (mark_ == nullptr) {
+        return;
+    }
+    const ShopScoreDataMgr& marks = ShopScoreDataMgr::get();
+    if (!view.isCompose) {
+        mark_->setSelected(marks.tianqiIsSelected(view.item.defineid));
+        return;
+    }
+    const std::vector<std::int64_t> materials = shownMaterials(view);
+    mark_->setSelected(std::all_of(materials.begin(), materials.end(),
+                                   [&marks](std::int64_t id) { return marks.tianqiIsSelected(id); }));
+}
+
+void DropinfoComposeUI::walkDown(std::size_t slot) {
+    const ComposeView* view = current();
+    if (view == nullptr || !view->isCompose || slot >= view->materials.size()) {
+        return;
+    }
+    const ComposeItem material = view->materials[slot];
+    if (levels_ != nullptr && headTemplate_) {
+        engine::Node::Ptr head = headTemplate_->clone();
+        levels_->pushBackCustomItem(head);
+        bindHead(head.get(), levels_->getItemCount() - 1);
+    }
+    DropinfoComposeData::get().insert(DropinfoComposeData::makeData(material.defineid, material.shouldCount));
+    curItemIndex_ += 1;
+    displayLevel();
+    if (levels_ != nullptr) {
+        levels_->refreshView();
+        levels_->scrollToRight(kLevelScrollSeconds);
+    }
+}
+
+void DropinfoComposeUI::popTo(std::size_t level) {
+    DropinfoComposeData& stack = DropinfoComposeData::get();
+    if (level >= stack.size()) {
+        return;
+    }
+    curItemIndex_ = level;
+    stack.remove(level + 1);
+    if (levels_ != nullptr) {
+        while (levels_->getItemCount() > level + 1) {
+            levels_->removeLastItem();
+        }
+    }
+    displayLevel();
+}
+
+void DropinfoComposeUI::compose() {
+    const ComposeView* view = current();
+    if (view == nullptr || !view->isCompose) {
+        return;
+    }
+    if (isComposeWithCommoditys()) {
+        DropinfoMsg::SendCS_JxItemCOmpose(view->item.defineid);
+        return;
+    }
+    if (!view->materialsEnough()) {
+        GlobalFun::showTips(kTextMaterialsShort);
+        return;
+    }
+    if (!MidasDataPool::openMidasShortcut()) {
+        GlobalFun::showTips(kTextCoinsShort);
+    }
+}
+
+void DropinfoComposeUI::onComposeResult() {
+    DropinfoComposeData& stack = DropinfoComposeData::get();
+    if (enterType_ == 2) {
+        GlobalFun::showErroTips("合成成功");
+        stack.updateData(curItemIndex_ + 1);
+        displayLevel();
+        EventManager::sendEvent(EVT::OPEN_WJJX_DATA);
+        return;
+    }
+    if (curItemIndex_ == 0) {
+        closeAnimated([] { EventManager::sendEvent(EVT::JUEXING_COMPOSE_PAGE, 2); });
+        return;
+    }
+    // The level that needed the material now holds one more of it.
+    stack.updateData(curItemIndex_);
+    popTo(curItemIndex_ - 1);
+}
+
+void DropinfoComposeUI::toggleMark() {
+    const ComposeView* view = current();
+    // The engine has flipped the box already; it shows the mark list, so it waits for the notice.
+    const bool wasTicked = !mark_->isSelected();
+    mark_->setSelected(wasTicked);
+    if (view == nullptr) {
+        return;
+    }
+    const bool wanted = !wasTicked;
+    if (!view->isCompose) {
+        SendCS_MarkItem(view->item.defineid, wanted);
+        return;
+    }
+    for (const std::int64_t material : shownMaterials(*view)) {
+        SendCS_MarkItem(material, wanted);
+    }
+}
+
+void DropinfoComposeUI::onMarkNotice(bool marked) {
+    if (mark_ == nullptr) {
+        return;
+    }
+    if (!marked) {
+        mark_->setSelected(false);
+        return;
+    }
+    const ComposeView* view = current();
+    if (view == nullptr) {
+        return;
+    }
+    if (view->isCompose) {
+        drawMark(*view);
+    } else {
+        mark_->setSelected(true);
+    }
+}
+
+void DropinfoComposeUI::closeAnimated(std::function<void()> then) {
+    if (content_ == nullptr) {
+        close();
+        if (then) {
+            then();
+        }
+        return;
+    }
+    GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/common/dropinfo/DropinfoView.h"
+
+#include <cstdint>
+
+// The plain item info window `UI_DropinfoDropInfo` (commodity definition id): the item, its description and,
+// for ordinary items, how many the player holds. A tap anywhere closes it.
+class DropinfoDropInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dropinfo_DropInfoItem.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t defineid() const { return defineid_; }
+    bool showsCount() const;
+
+  private:
+    void draw();
+
+    std::int64_t defineid_ = 0;
+    bool ordinary_ = false;
+    std::string describe_;
+    GlobalFun::ShowInfo info_;
+
+    engine::Node* root_ = nullptr;
+    engine::Node* content_ = nullptr;
+    DropinfoView::ItemHead head_;
+};

@@ -1,0 +1,27 @@
+// The dropinfo folder's module: the awakening item messages, then the windows (the compose stack, the
+// item-source window, the plain item info window, the awakening info window and the compose window register
+// themselves). Its windows are pop-ups that a jump to another feature closes first.
+
+#include "app/ModuleRegistry.h"
+#include "app/ui/common/dropinfo/DropinfoMsg.h"
+#include "app/ui/eUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+void load() {
+    DropinfoMsg::registerHandlers();
+    std::vector<eUI>& popUps = GlobalFun::GOTO_CLOSEUILIST();
+    for (const eUI id : {eUI::UI_DropinfoCompose, eUI::UI_DropInfoJueXing, eUI::UI_DropinfoAcquire,
+                         eUI::UI_DropinfoDropInfo}) {
+        if (std::find(popUps.begin(), popUps.end(), id) == popUps.end()) {
+            popUps.push_back(id);
+        }
+    }
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/common/dropinfo/Init", load);

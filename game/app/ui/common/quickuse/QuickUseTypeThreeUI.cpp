@@ -1,0 +1,200 @@
+#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/ItemTables.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(QuickUseTypeThreeUI);
+
+namespace {
+
+using DialogParts::find;
+
+constexpr std::int64_t kTextCount = 110229;
+
+bool supported(std::size_t options) {
+    return options >= QuickUseTypeThreeUI::kLeastOptions && options <= QuickUseTypeThreeUI::kMostOptions;
+}
+
+}  // namespace
+
+void QuickUseTypeThreeUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    defineid_ = args.getOr<std::int64_t>(0, 0);
+    const auto* use = gamedata::loader().row<gamedata::CommodityUseRow>(defineid_);
+    if (use == nullptr || use->usetype != gamedata::kBoxChooseOne) {
+        engine::log::error("QuickUseTypeThreeUI: item {} is not a box to choose from", defineid_);
+    } else {
+        for (const auto& [number, entry] : gamedata::boxEntries(*use)) {
+            options_.push_back({number, entry[0], entry[1], entry[2]});
+        }
+    }
+    if (!supported(options_.size())) {
+        engine::log::error("QuickUseTypeThreeUI: item {} has {} options, the dialog shows {} to {}",
+                           defineid_, options_.size(), kLeastOptions, kMostOptions);
+        return;
+    }
+    // Option 1 unless the box leaves column item1 empty: never select an option that is not there.
+    selected_ = options_.front().number;
+    const InventoryData& bag = InventoryData::get();
+    cap_ = bag.GetItemCount(ItemShowType::nomalcom, defineid_);
+    for (const Option& option : options_) {
+        if (option.rewardType == RewardType::partner) {
+            cap_ = std::min<std::int64_t>(cap_, bag.getBagLimit(ItemShowType::partner) -
+                                                    static_cast<std::int64_t>(bag.heroes().size()));
+            break;
+        }
+        if (option.rewardType == RewardType::equip) {
+            cap_ = std::min<std::int64_t>(cap_, bag.getBagLimit(ItemShowType::equipment) -
+                                                    static_cast<std::int64_t>(bag.equipment().size()));
+            break;
+        }
+    }
+}
+
+void QuickUseTypeThreeUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    content_ = find<engine::Node>(root.get(), "Panel_Content");
+    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_add1"), [this] { plusOne(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_max"), [this] { toMax(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub1"), [this] { minus(1, false); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub10"), [this] { minus(10, true); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_ok"), [this] { ok(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
+
+    for (std::size_t panels = kLeastOptions; panels <= kMostOptions; ++panels) {
+        auto* panel = find<engine::Node>(root.get(), "Panel_option" + std::to_string(panels));
+        const bool shown = panels == options_.size();
+        DialogParts::setVisible(panel, shown);
+        if (!shown || panel == nullptr) {
+            continue;
+        }
+        for (std::size_t i = 0; i < options_.size(); ++i) {
+            const Option& option = options_[i];
+            auto* cell = find<engine::ui::Widget>(panel, "Panel_cell_" + std::to_string(i + 1));
+            if (cell == nullptr) {
+                continue;
+            }
+            cells_.emplace_back(option.number, cell);
+            const DialogParts::ItemLook look = DialogParts::lookOf(option.rewardType, option.defineid);
+            auto* icon = find<engine::ui::ImageView>(cell, "Image_icon");
+            DialogParts::paintHead({find<engine::ui::ImageView>(cell, "Image_diban"), icon,
+                                    find<engine::ui::ImageView>(cell, "Image_frame")},
+                                   look, option.rewardType, option.defineid);
+            if (auto* name = find<engine::ui::Text>(cell, "Text_name")) {
+                const float width = name->getTextAreaSize().width > 0 ? name->getTextAreaSize().width
+                                                                      : name->getContentSize().width;
+                GlobalFun::FitLabelHeight(name, look.name, width);
+                DialogParts::paintName(name, look.name, look.color);
+            }
+            DialogParts::setText(find<engine::ui::Text>(cell, "Text_count"),
+                                 GlobalFun::getConsStr(kTextCount, option.count));
+            if (auto* box = find<engine::ui::CheckBox>(cell, "CheckBox_select")) {
+                box->setTouchEnabled(false);
+            }
+            DialogParts::onClick(icon, [shownId = look.defineid, showType = look.showType] {
+                if (showType) {
+                    GlobalFun::showInfo(shownId, showType);
+                }
+            });
+            cell->setTouchEnabled(true);
+            GlobalFun::minMoveClick(cell,
+                                    [this, number = option.number](engine::ui::Widget*) { select(number); });
+        }
+    }
+}
+
+void QuickUseTypeThreeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!supported(options_.size())) {
+        close();
+        return;
+    }
+    if (filled_) {
+        return;
+    }
+    filled_ = true;
+    const engine::Node* root = frameNode.get();
+    const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::commodity, defineid_);
+    DialogParts::paintName(find<engine::ui::Text>(root, "Label_name"), look.name, look.color);
+    redraw();
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void QuickUseTypeThreeUI::select(std::int64_t number) {
+    selected_ = number;
+    redraw();
+}
+
+void QuickUseTypeThreeUI::plusOne() {
+    if (count_ + 1 <= cap_) {
+        ++count_;
+    }
+    redraw();
+}
+
+void QuickUseTypeThreeUI::toMax() {
+    count_ = cap_;
+    redraw();
+}
+
+void QuickUseTypeThreeUI::minus(std::int64_t step, bool clamp) {
+    if (clamp) {
+        count_ = std::max<std::int64_t>(count_ - step, 1);
+    } else if (count_ > 1) {
+        count_ -= step;
+    }
+    redraw();
+}
+
+void QuickUseTypeThreeUI::ok() {
+    const std::int64_t defineid = defineid_;
+    const std::int64_t selected = selected_;
+    const std::int64_t count = count_;
+    const auto send = [defineid, selected, count] {
+        sendC2S_InventoryUseItem(defineid, selected, count, true);
+    };
+    if (content_ == nullptr) {
+        close();
+        send();
+        return;
+    }
+    GlobalFun::closeMsgBoxAni(this, content_, send);
+}
+
+void QuickUseTypeThreeUI::closeAnimated() {
+    if (content_ == nullptr) {
+        close();
+        return;
+    }
+    GlobalFun::closeMsgBoxAni(this, content_);
+}
+
+void QuickUseTypeThreeUI::redraw() {
+    DialogParts::setText(countLabel_, std::to_string(count_));
+    for (const auto& [number, cell] : cells_) {
+        if (auto* box = find<engine::ui::CheckBox>(cell, "CheckBox_select")) {
+            box->setSelected(number == selected_);
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The buy-times dialog `CommonBuyTimesUI` (`UI_CommonBuyTimesUI`): how many extra attempts of a feature to
+// buy. Opened with (Callback, current count, purchasable count (negative: no limit), PriceFunction, title
+// text, optional reward type of the price). The opener prices and buys; OK closes the dialog and then calls
+// callback(total price, count).
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class CommonBuyTimesUI : public GameUI {
+  public:
+    using Callback = std::function<void(double totalPrice, std::int64_t count)>;
+    // The total price of buying that many.
+    using PriceFunction = std::function<double(std::int64_t count)>;
+
+    static constexpr const char* kLayout = "commonshop.csb";
+    static constexpr const char* kDiamondIcon = "common/icon_mini_yuanbao3.png";
+    static constexpr const char* kCurrencyIcon = "common/icon_mini_yuanbao2.png";
+    static constexpr const char* kUnlimited = "不限";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    // `addBuyCount`: one count step; the price function is asked on every step.
+    void addBuyCount(std::int64_t delta);
+    std::int64_t buyCount() const { return buyCount_; }
+    double totalPrice() const { return totalprice_; }
+
+  private:
+    void ok();
+    void closeAnimated();
+
+    Callback callback_;
+    std::int64_t curtimes_ = 0;
+    std::int64_t canbuy_ = 0;
+    PriceFunction calcfun_;
+    std::string desc_;
+    std::optional<std::int64_t> rewardType_;
+    std::int64_t buyCount_ = 0;
+    double totalprice_ = 0;
+    bool filled_ = false;
+
+    engine::Node* content_ = nullptr;
+    engine::ui::Text* countLabel_ = nullptr;
+    engine::ui::Text* priceLabel_ = nullptr;
+};

@@ -1,0 +1,107 @@
+#include "app/ui/common/shop/DialogParts.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace DialogParts {
+
+engine::Node* findNode(const engine::Node* root, std::string_view name) {
+    const std::string path = "//" + std::string(name);
+    return engine::ui::seekByName(root, path);
+}
+
+void onClick(engine::ui::Widget* widget, std::function<void()> fn) {
+    if (widget == nullptr) {
+        return;
+    }
+    widget->setTouchEnabled(true);
+    GlobalFun::BindClickEventWithCtrl(widget, std::move(fn));
+}
+
+void setVisible(engine::Node* node, bool visible) {
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+void setText(engine::ui::Text* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setString(text);
+    }
+}
+
+ItemLook lookOf(std::int64_t rewardType, std::int64_t defineid) {
+    ItemLook look;
+    const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(defineid, rewardType);
+    look.defineid = shownId;
+    look.showType = showType;
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineid);
+    look.icon = info.icon;
+    look.name = info.name;
+    look.color = info.color;
+    return look;
+}
+
+std::string qualityBackground(std::int64_t color) {
+    if (color < 1 || color > GlobaVar::kQualityCount) {
+        return std::string(GlobaVar::icon_equip_bg.front());
+    }
+    return std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(color - 1)]);
+}
+
+void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardType, std::int64_t defineid) {
+    if (head.background != nullptr) {
+        head.background->loadTexture(qualityBackground(look.color));
+    }
+    if (head.icon != nullptr) {
+        head.icon->loadTexture(look.icon);
+        GlobalFun::showFragment(head.icon, defineid, rewardType);
+    }
+    if (head.frame != nullptr && look.color > 0) {
+        GlobalFun::setFrameImg(head.frame, look.color, look.showType);
+    }
+}
+
+void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color) {
+    if (label == nullptr) {
+        return;
+    }
+    label->setString(name);
+    const Color3B colour = color >= 1 && color <= GlobaVar::kQualityCount
+                               ? GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(color - 1)]
+                               : GlobaVar::COLOR_ARRAY.front();
+    label->setTextColor({colour.r, colour.g, colour.b, 255});
+}
+
+std::optional<std::int64_t> integerArg(const EventArgs& args, std::size_t index) {
+    if (!args.has(index)) {
+        return std::nullopt;
+    }
+    try {
+        return args.get<std::int64_t>(index);
+    } catch (const engine::ScriptError& error) {
+        // A bare enumeration member travels as its unnamed enum type, which no other file can read back.
+        engine::log::error("window argument {} is not a whole number ({}); pass it as std::int64_t",
+                           index + 1, error.what());
+        return std::nullopt;
+    }
+}
+
+std::string plainNumber(double value) {
+    if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 9e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+}  // namespace DialogParts

@@ -1,0 +1,65 @@
+#pragma once
+
+// Pieces the shop and quick-use dialogs share: binding a layout's controls by name once, and painting an
+// item head (quality background, icon, fragment mark, quality frame) and a name in its quality colour.
+
+#include "app/global/EventArgs.h"
+
+#include "engine/base/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace DialogParts {
+
+// The node of that name at any depth below root; null, logged, when it is missing.
+engine::Node* findNode(const engine::Node* root, std::string_view name);
+// The same as a T; null when it is missing or another type.
+template <class T>
+T* find(const engine::Node* root, std::string_view name) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<T*>(findNode(root, name));
+}
+
+// Runs fn when a touch ends on the widget (with the click sound); nothing for a null widget.
+void onClick(engine::ui::Widget* widget, std::function<void()> fn);
+void setVisible(engine::Node* node, bool visible);
+void setText(engine::ui::Text* label, const std::string& text);
+
+// The three pictures of an item head; any may be null.
+struct ItemHead {
+    engine::ui::ImageView* background = nullptr;
+    engine::ui::ImageView* icon = nullptr;
+    engine::ui::ImageView* frame = nullptr;
+};
+// What a reward shows as: the listed id and kind (`rewardType2ItemShowType`), icon, name and quality.
+struct ItemLook {
+    std::int64_t defineid = 0;
+    std::optional<std::int64_t> showType;
+    std::string icon;
+    std::string name;
+    std::int64_t color = 0;
+};
+ItemLook lookOf(std::int64_t rewardType, std::int64_t defineid);
+// Paints the head of a reward; the fragment mark follows the reward type and id given.
+void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardType, std::int64_t defineid);
+// The name in the quality colour (white for a colour outside 1 to 8).
+void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color);
+std::string qualityBackground(std::int64_t color);
+
+// A whole-number window argument; nothing when absent or not a number (logged). A bare `RewardType` or
+// `ItemShowType` member cannot be read back in another file: openers pass std::int64_t.
+std::optional<std::int64_t> integerArg(const EventArgs& args, std::size_t index);
+
+// A plain number: whole values without a decimal point.
+std::string plainNumber(double value);
+
+}  // namespace DialogParts

@@ -1,0 +1,228 @@
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(ShopPurchaseUI);
+HG_REGISTER_GUIDE_TARGET(ShopPurchaseUI, eUI::UI_ShopPurchaseUI, "getBtn",
+                         [](ShopPurchaseUI& dialog, const GuideTargetArgs&) { return dialog.getBtn(); });
+
+namespace {
+
+using DialogParts::find;
+
+constexpr double kSoulCoinThreshold = 10000;
+constexpr double kTotalThreshold = 100000;
+constexpr std::int64_t kTextBundle = 110229;
+constexpr const char* kSoulCoinUnit = "银币";
+
+}  // namespace
+
+PurchaseRecord ShopPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
+                                        std::optional<std::int64_t> defineid,
+                                        std::optional<std::vector<PurchaseCost>> costType,
+                                        std::optional<std::int64_t> buyTimes, std::optional<std::string> name,
+                                        std::optional<std::int64_t> num, bool showRefreshTips,
+                                        std::optional<double> discount, std::optional<std::int64_t> buyCount,
+                                        std::optional<std::int64_t> showTips) {
+    if (!rewardType) {
+        throw engine::ScriptError("物品的奖励类型不能为nil");
+    }
+    if (!defineid) {
+        throw engine::ScriptError("物品的definedid不能为nil");
+    }
+    if (!costType) {
+        throw engine::ScriptError("消耗类型不能为nil");
+    }
+    PurchaseRecord record;
+    record.rewardType = *rewardType;
+    record.defineid = *defineid;
+    record.costType = std::move(*costType);
+    record.buyTimes = buyTimes && *buyTimes >= 0 ? *buyTimes : -1;
+    if (name && !name->empty()) {
+        record.name = std::move(name);
+    }
+    record.num = num.value_or(1);
+    record.showRefreshTips = showRefreshTips;
+    record.showZheKou = discount.has_value() && *discount != 1;
+    record.buyCount = buyCount.value_or(1);
+    record.showTips = showTips.value_or(110108);
+    return record;
+}
+
+void ShopPurchaseUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    host_ = args.getOr<PurchaseHost::Ptr>(0, nullptr);
+    record_ = args.getOr<PurchaseRecord>(1, PurchaseRecord());
+    extras_ = PurchaseExtras(args, 2);
+    if (!host_) {
+        engine::log::error("ShopPurchaseUI: opened without a purchase host");
+    }
+    if (!args.has(1)) {
+        engine::log::error("ShopPurchaseUI: opened without a purchase record");
+        host_ = nullptr;
+    }
+    if (record_.costType.size() > kCostLines) {
+        engine::log::error("ShopPurchaseUI: {} cost entries for {}, the dialog shows {}",
+                           record_.costType.size(), record_.defineid, kCostLines);
+    }
+}
+
+void ShopPurchaseUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    content_ = find<engine::Node>(root.get(), "Panel_Content");
+    okButton_ = find<engine::ui::Widget>(root.get(), "Button_buy");
+    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
+    const auto bindLines = [](engine::Node* panel, CostPanel& lines) {
+        for (std::size_t i = 0; i < kCostLines; ++i) {
+            CostLine& line = lines[i];
+            line.panel = find<engine::Node>(panel, "Panel_price_" + std::to_string(i + 1));
+            line.icon = find<engine::ui::ImageView>(line.panel, "Image_price");
+            line.value = find<engine::ui::Text>(line.panel, "Label_priceValue");
+        }
+    };
+    bindLines(find<engine::Node>(root.get(), "Panel_RightPrice"), rightLines_);
+    bindLines(find<engine::Node>(root.get(), "Panel_CenterPrice"), centerLines_);
+
+    DialogParts::onClick(okButton_, [this] { ok(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
+    const std::array<std::pair<const char*, std::int64_t>, 5> steps{{{"Button_add01", 1},
+                                                                     {"Button_add10", 10},
+                                                                     {"Button_add50", 50},
+                                                                     {"Button_subtract01", -1},
+                                                                     {"Button_subtract10", -10}}};
+    for (const auto& [name, delta] : steps) {
+        DialogParts::onClick(find<engine::ui::Widget>(root.get(), name),
+                             [this, delta = delta] { addUseCount(delta); });
+    }
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Image_icon"), [this] {
+        if (showType_) {
+            GlobalFun::showInfo(shownId_, showType_);
+        }
+    });
+}
+
+void ShopPurchaseUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!host_) {
+        close();
+        return;
+    }
+    // Filled once: showing again after a window above closes must not step the count again.
+    if (!filled_) {
+        filled_ = true;
+        fill();
+    }
+}
+
+void ShopPurchaseUI::fill() {
+    const engine::Node* root = frameNode.get();
+    const DialogParts::ItemLook look = DialogParts::lookOf(record_.rewardType, record_.defineid);
+    shownId_ = look.defineid;
+    showType_ = look.showType;
+    DialogParts::paintName(find<engine::ui::Text>(root, "Label_name"), record_.name.value_or(look.name),
+                           look.color);
+    DialogParts::paintHead(
+        {find<engine::ui::ImageView>(root, "Image_diban"), find<engine::ui::ImageView>(root, "Image_icon"),
+         find<engine::ui::ImageView>(root, "Image_frame")},
+        look, record_.rewardType, record_.defineid);
+    DialogParts::setVisible(find<engine::Node>(root, "Label_refreshPrice"), record_.showRefreshTips);
+    DialogParts::setVisible(find<engine::Node>(root, "Image_zhekou"), record_.showZheKou);
+
+    std::string owned;
+    if (record_.defineid == kSoulCoinItem) {
+        owned = GlobalFun::GetWan(PlayerData::get().getBind(), kSoulCoinThreshold) + kSoulCoinUnit;
+    } else {
+        owned = GlobalFun::GetWan(showType_ ? GlobalFun::getGoodsCount(*showType_, shownId_) : 0);
+    }
+    DialogParts::setText(find<engine::ui::Text>(root, "Label_num"), owned);
+
+    auto* bundle = find<engine::ui::Text>(root, "Text_count");
+    DialogParts::setVisible(bundle, record_.num > 1);
+    if (record_.num > 1) {
+        DialogParts::setText(bundle, GlobalFun::getConsStr(kTextBundle, record_.num));
+    }
+
+    auto* remaining = find<engine::ui::Text>(root, "Label_buyCount");
+    rightPanelActive_ = record_.buyTimes > 0;
+    if (rightPanelActive_) {
+        DialogParts::setVisible(remaining, true);
+        DialogParts::setText(remaining, GlobalFun::getConsStr(record_.showTips, record_.buyTimes));
+    } else {
+        DialogParts::setVisible(remaining, false);
+        DialogParts::setVisible(find<engine::Node>(root, "Label_refreshPrice"), false);
+    }
+    DialogParts::setVisible(find<engine::Node>(root, "Panel_RightPrice"), rightPanelActive_);
+    DialogParts::setVisible(find<engine::Node>(root, "Panel_CenterPrice"), !rightPanelActive_);
+    const CostPanel& lines = rightPanelActive_ ? rightLines_ : centerLines_;
+    for (std::size_t i = 0; i < kCostLines; ++i) {
+        const bool used = i < record_.costType.size();
+        DialogParts::setVisible(lines[i].panel, used);
+        if (used && lines[i].icon != nullptr) {
+            const PurchaseCost& cost = record_.costType[i];
+            lines[i].icon->loadTexture(GlobalFun::getRewardUiInfo(cost.rewardtype, cost.id).icon);
+        }
+    }
+
+    addUseCount(record_.buyCount);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void ShopPurchaseUI::addUseCount(std::int64_t delta) {
+    std::int64_t wanted = count_ + delta;
+    if (wanted <= 1) {
+        wanted = 1;
+    } else {
+        wanted = std::min(wanted, record_.buyTimes > 0 ? record_.buyTimes : kUnlimitedCap);
+    }
+    if (wanted == count_ || !host_) {
+        return;
+    }
+    const PurchaseQuote quote = host_->calPrice(wanted, extras_);
+    count_ = quote.count;
+    DialogParts::setText(countLabel_, std::to_string(count_));
+    const CostPanel& lines = rightPanelActive_ ? rightLines_ : centerLines_;
+    for (std::size_t i = 0; i < kCostLines && i < record_.costType.size(); ++i) {
+        const double total = i < quote.totals.size() ? quote.totals[i] : 0;
+        DialogParts::setText(lines[i].value, GlobalFun::GetWan(total, kTotalThreshold));
+    }
+}
+
+void ShopPurchaseUI::ok() {
+    // The request (or the window it opens) follows the close.
+    const PurchaseHost::Ptr host = host_;
+    const std::int64_t count = count_;
+    close();
+    if (host) {
+        host->purchase(count, extras_);
+    }
+    GuideManager::get().touchEnd(eUI::UI_ShopPurchaseUI);
+}
+
+void ShopPurchaseUI::closeAnimated() {
+    if (content_ == nullptr) {
+        close();
+        return;
+    }
+    GlobalFun::closeMsgBoxAni(this, content_);
+}

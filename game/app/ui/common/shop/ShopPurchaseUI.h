@@ -1,0 +1,102 @@
+#pragma once
+
+// The quantity purchase dialog `ShopPurchaseUI` (`UI_ShopPurchaseUI`): the player picks how many of one item
+// to buy; the purchase host prices each count and sends the request. Opened with (PurchaseHost::Ptr, the
+// record from `makeData`, extra arguments...); the extra arguments go back unchanged on every host call.
+
+#include "app/ui/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A cost entry: the reward type paid and, for an item, its definition id; `num` is the amount where a
+// dialog shows a fixed price (the confirm dialog).
+struct PurchaseCost {
+    std::int64_t rewardtype = 0;
+    std::int64_t id = 0;
+    double num = 0;
+};
+
+struct PurchaseRecord {
+    std::int64_t rewardType = 0;
+    std::int64_t defineid = 0;
+    // One to three entries; entry i is cost line i.
+    std::vector<PurchaseCost> costType;
+    // How many more may be bought; -1 for no limit.
+    std::int64_t buyTimes = -1;
+    // Empty: the item's own name.
+    std::optional<std::string> name;
+    // Units received per purchase.
+    std::int64_t num = 1;
+    bool showRefreshTips = false;
+    bool showZheKou = false;
+    // The count the dialog starts from.
+    std::int64_t buyCount = 1;
+    // Text id of the remaining-purchases line, filled with buyTimes.
+    std::int64_t showTips = 110108;
+};
+
+class ShopPurchaseUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shop_PurchaseDialog.csb";
+    // The count's ceiling when the purchases are not limited.
+    static constexpr std::int64_t kUnlimitedCap = 999;
+    static constexpr std::size_t kCostLines = 3;
+    // The item whose owned line is the soul-coin balance.
+    static constexpr std::int64_t kSoulCoinItem = 40064;
+
+    // The record with its defaults. A missing reward type, definition id or cost list is the caller's
+    // error (ScriptError "物品的奖励类型不能为nil", "物品的definedid不能为nil", "消耗类型不能为nil").
+    static PurchaseRecord makeData(
+        std::optional<std::int64_t> rewardType, std::optional<std::int64_t> defineid,
+        std::optional<std::vector<PurchaseCost>> costType,
+        std::optional<std::int64_t> buyTimes = std::nullopt, std::optional<std::string> name = std::nullopt,
+        std::optional<std::int64_t> num = std::nullopt, bool showRefreshTips = false,
+        std::optional<double> discount = std::nullopt, std::optional<std::int64_t> buyCount = std::nullopt,
+        std::optional<std::int64_t> showTips = std::nullopt);
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    // `addUseCount`: one count step (the five buttons and the first show).
+    void addUseCount(std::int64_t delta);
+    std::int64_t count() const { return count_; }
+    // The OK button, for the guide's finger hint.
+    engine::ui::Widget* getBtn() const { return okButton_; }
+
+  private:
+    struct CostLine {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
+    using CostPanel = std::array<CostLine, kCostLines>;
+
+    void fill();
+    void ok();
+    void closeAnimated();
+
+    PurchaseHost::Ptr host_;
+    PurchaseRecord record_;
+    PurchaseExtras extras_;
+    std::optional<std::int64_t> showType_;
+    std::int64_t shownId_ = 0;
+    std::int64_t count_ = 0;
+    bool filled_ = false;
+    bool rightPanelActive_ = false;
+
+    engine::Node* content_ = nullptr;
+    engine::ui::Widget* okButton_ = nullptr;
+    engine::ui::Text* countLabel_ = nullptr;
+    CostPanel rightLines_{};
+    CostPanel centerLines_{};
+};

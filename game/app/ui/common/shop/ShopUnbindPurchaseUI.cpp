@@ -1,0 +1,134 @@
+#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(ShopUnbindPurchaseUI);
+
+namespace {
+
+using DialogParts::find;
+
+constexpr std::int64_t kTextBundle = 110229;
+
+}  // namespace
+
+UnbindPurchaseRecord ShopUnbindPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
+                                                    std::optional<std::int64_t> defineid,
+                                                    std::optional<std::vector<PurchaseCost>> costValue,
+                                                    std::optional<std::int64_t> costType,
+                                                    std::optional<std::string> name,
+                                                    std::optional<std::int64_t> num) {
+    if (!rewardType) {
+        throw engine::ScriptError("物品的奖励类型不能为nil");
+    }
+    if (!defineid) {
+        throw engine::ScriptError("物品的definedid不能为nil");
+    }
+    if (!costValue) {
+        throw engine::ScriptError("物品价格不能为nil");
+    }
+    UnbindPurchaseRecord record;
+    record.rewardType = *rewardType;
+    record.defineid = *defineid;
+    record.costValue = std::move(*costValue);
+    record.costType = costType.value_or(RewardType::unbind);
+    if (name && !name->empty()) {
+        record.name = std::move(name);
+    }
+    record.num = num.value_or(1);
+    return record;
+}
+
+void ShopUnbindPurchaseUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    host_ = args.getOr<PurchaseHost::Ptr>(0, nullptr);
+    if (!args.has(1)) {
+        engine::log::error("ShopUnbindPurchaseUI: opened without a purchase record");
+        host_ = nullptr;
+    }
+    record_ = args.getOr<UnbindPurchaseRecord>(1, UnbindPurchaseRecord());
+    extras_ = PurchaseExtras(args, 2);
+    if (!host_) {
+        engine::log::error("ShopUnbindPurchaseUI: opened without a purchase host");
+    }
+    if (record_.costValue.size() > kCostLines) {
+        engine::log::error("ShopUnbindPurchaseUI: {} cost entries for {}, the dialog shows {}",
+                           record_.costValue.size(), record_.defineid, kCostLines);
+    }
+}
+
+void ShopUnbindPurchaseUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    content_ = find<engine::Node>(root.get(), "Panel_Content");
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_ok"), [this] { ok(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
+}
+
+void ShopUnbindPurchaseUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!host_) {
+        close();
+        return;
+    }
+    if (filled_) {
+        return;
+    }
+    filled_ = true;
+    const engine::Node* root = frameNode.get();
+    const DialogParts::ItemLook look = DialogParts::lookOf(record_.rewardType, record_.defineid);
+    DialogParts::paintHead(
+        {find<engine::ui::ImageView>(root, "Image_diban"), find<engine::ui::ImageView>(root, "Image_icon"),
+         find<engine::ui::ImageView>(root, "Image_frame")},
+        look, record_.rewardType, record_.defineid);
+    DialogParts::paintName(find<engine::ui::Text>(root, "Text_name"), record_.name.value_or(look.name),
+                           look.color);
+    for (std::size_t i = 0; i < kCostLines; ++i) {
+        auto* line = find<engine::Node>(root, "Panel_cost_" + std::to_string(i + 1));
+        const bool used = i < record_.costValue.size();
+        DialogParts::setVisible(line, used);
+        if (!used) {
+            continue;
+        }
+        const PurchaseCost& cost = record_.costValue[i];
+        if (auto* icon = find<engine::ui::ImageView>(line, "Image_23")) {
+            icon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(cost.rewardtype, cost.id));
+        }
+        DialogParts::setText(find<engine::ui::Text>(line, "Text_costValue"),
+                             DialogParts::plainNumber(cost.num));
+    }
+    auto* bundle = find<engine::ui::Text>(root, "Text_count");
+    DialogParts::setVisible(bundle, record_.num > 1);
+    if (record_.num > 1) {
+        DialogParts::setText(bundle, GlobalFun::getConsStr(kTextBundle, record_.num));
+    }
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void ShopUnbindPurchaseUI::ok() {
+    const PurchaseHost::Ptr host = host_;
+    close();
+    if (host) {
+        host->purchase(1, extras_);
+    }
+}
+
+void ShopUnbindPurchaseUI::closeAnimated() {
+    if (content_ == nullptr) {
+        close();
+        return;
+    }
+    GlobalFun::closeMsgBoxAni(this, content_);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The single-item confirm dialog `ShopUnbindPurchaseUI` (`UI_ShopUnbindPurchase`): one bundle of one item at
+// a fixed price of one or two cost lines. Opened with (PurchaseHost::Ptr, the record from `makeData`, extra
+// arguments...); OK closes the dialog and then calls the host's `purchase` with count 1.
+
+#include "app/global/helper/RewardEnums.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct UnbindPurchaseRecord {
+    std::int64_t rewardType = 0;
+    std::int64_t defineid = 0;
+    // Entry i is cost line i (at most two show); each with its own currency and amount.
+    std::vector<PurchaseCost> costValue;
+    std::int64_t costType = RewardType::unbind;
+    // Empty: the item's own name.
+    std::optional<std::string> name;
+    // Units received (bundle size).
+    std::int64_t num = 1;
+};
+
+class ShopUnbindPurchaseUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shop_unbindPurchaseLayer.csb";
+    static constexpr std::size_t kCostLines = 2;
+
+    // A missing reward type, definition id or cost list is the caller's error (ScriptError
+    // "物品的奖励类型不能为nil", "物品的definedid不能为nil", "物品价格不能为nil").
+    static UnbindPurchaseRecord makeData(std::optional<std::int64_t> rewardType,
+                                         std::optional<std::int64_t> defineid,
+                                         std::optional<std::vector<PurchaseCost>> costValue,
+                                         std::optional<std::int64_t> costType = std::nullopt,
+                                         std::optional<std::string> name = std::nullopt,
+                                         std::optional<std::int64_t> num = std::nullopt);
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void ok();
+    void closeAnimated();
+
+    PurchaseHost::Ptr host_;
+    UnbindPurchaseRecord record_;
+    PurchaseExtras extras_;
+    bool filled_ = false;
+    engine::Node* content_ = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "app/ui/common/transition/NoGoodsUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+
+#include <map>
+
+HG_REGISTER_WINDOW(NoGoodsUI);
+
+const NoGoodsUI::Page* NoGoodsUI::page(std::int64_t pageType) {
+    static const std::map<std::int64_t, Page> pages{
+        {1, {"Vashtor，当前没有人物英雄碎片，\n可以前往下面玩法获取哦！", {{1, "主线副本", 103}}}},
+        {2,
+         {"Vashtor，当前没有任何装备，\n可以前往下面玩法获取哦！",
+          {{1, "主线副本", 103}, {14, "神禁之地", 117}}}},
+        {3,
+         {"Vashtor，当前没有任何装备碎片，\n可以前往下面玩法获取哦！",
+          {{1, "主线副本", 103}, {14, "神禁之地", 117}}}},
+        {4, {"Vashtor，当前没有任何灵宝，\n可以前往下面玩法获取哦！", {{13, "灵宝争夺", 117}}}},
+        {5, {"Vashtor，当前没有任何道具，\n可以前往以下途径获取哦！", {{8, "商城", 129}}}},
+        {6,
+         {"Vashtor，当前没有任何天启道具，\n可以前往下面玩法获取哦！",
+          {{2, "精英副本", 103}, {18, "天启商店", 136}}}},
+        {7, {"Vashtor，当前没有任何神翼！", {{72, "神秘矿洞", 153}}}},
+        {8, {"Vashtor，当前没有任何神翼碎片！", {{72, "神秘矿洞", 153}}}},
+        {9, {"Vashtor，当前没有任何宝石！", {{72, "神秘矿洞", 153}}}},
+        {10, {"Vashtor，当前没有任何神核！", {{78, "英雄挑战", 139}, {79, "神核祭坛", 50032}}}},
+    };
+    const auto found = pages.find(pageType);
+    return found == pages.end() ? nullptr : &found->second;
+}
+
+void NoGoodsUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    background_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_25");
+    tips_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_tips");
+    role_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_role");
+    if (role_ != nullptr) {
+        roleScale_ = role_->getScale();
+    }
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        Slot& slot = slots_[i];
+        slot.root =
+            GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_func_" + std::to_string(i + 1));
+        if (slot.root == nullptr) {
+            continue;
+        }
+        slot.icon = GlobalFun::findUIObject<engine::ui::ImageView>(slot.root, "//Image_icon");
+        slot.name = GlobalFun::findUIObject<engine::ui::Text>(slot.root, "//Text_name");
+        if (slot.name != nullptr) {
+            slot.name->setTouchEnabled(true);
+            GlobalFun::BindClickEventWithCtrl(slot.name, [this, i] { useShortcut(i); });
+        }
+    }
+    registEvent(EVT::NOGOODS_NOTIFY_PAGETYPE, [this](const EventArgs& args) {
+        if (!args.has(0)) {
+            engine::log::error("not-enough-goods page without a page type");
+            return;
+        }
+        drawPage(args.get<std::int64_t>(0));
+    });
+}
+
+void NoGoodsUI::drawPage(std::int64_t pageType) {
+    const Page* shown = page(pageType);
+    if (shown == nullptr) {
+        engine::log::error("not-enough-goods page {} does not exist", pageType);
+        return;
+    }
+    pageType_ = pageType;
+    GlobalFun::breatheAni(role_, roleScale_);
+    if (tips_ != nullptr) {
+        tips_->setString(std::string(shown->tip));
+        if (shown->shortcuts.empty() && background_ != nullptr) {
+            tips_->setPositionY(background_->getContentSize().height / 2);
+        }
+    }
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        const Slot& slot = slots_[i];
+        if (slot.root == nullptr) {
+            continue;
+        }
+        const bool used = i < shown->shortcuts.size();
+        slot.root->setVisible(used);
+        if (!used) {
+            continue;
+        }
+        const Shortcut& shortcut = shown->shortcuts[i];
+        if (slot.icon != nullptr) {
+            slot.icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(shortcut.icon)));
+        }
+        if (slot.name != nullptr) {
+            slot.name->setString(std::string(shortcut.name));
+        }
+    }
+}
+
+void NoGoodsUI::useShortcut(std::size_t slot) {
+    const Page* shown = pageType_ ? page(*pageType_) : nullptr;
+    if (shown == nullptr || slot >= shown->shortcuts.size()) {
+        return;
+    }
+    TransitionManager::jump_(shown->shortcuts[slot].jumpIndex);
+    hide();
+    EventManager::sendEvent(EVT::NOGOODS_NITIFY_JUMPTO);
+}

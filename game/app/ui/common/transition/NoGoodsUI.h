@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The not-enough-goods window `UI_NoGoods`: laid over an empty item list, it tells the player there is
+// nothing of that kind and offers up to two shortcuts into the feature jump table. Its content always comes
+// from `NOGOODS_NOTIFY_PAGETYPE` (page type); a shortcut jumps, hides the window and sends
+// `NOGOODS_NITIFY_JUMPTO`. The window is hidden, not closed, so a later empty list shows it again.
+class NoGoodsUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "common_NoGoodsLayer.csb";
+    static constexpr std::size_t kSlots = 2;
+
+    struct Shortcut {
+        std::int64_t jumpIndex = 0;
+        std::string_view name;
+        std::int64_t icon = 0;
+    };
+    struct Page {
+        std::string_view tip;
+        std::vector<Shortcut> shortcuts;
+    };
+    // Pages 1 to 10; nothing for any other page type.
+    static const Page* page(std::int64_t pageType);
+
+    void onAdd(GameScene& scene) override;
+
+    std::optional<std::int64_t> pageType() const { return pageType_; }
+
+  private:
+    void drawPage(std::int64_t pageType);
+    void useShortcut(std::size_t slot);
+
+    std::optional<std::int64_t> pageType_;
+    engine::Node* background_ = nullptr;
+    engine::ui::Text* tips_ = nullptr;
+    engine::Node* role_ = nullptr;
+    // The breathing goes around the picture's scale in the layout.
+    float roleScale_ = 1;
+    struct Slot {
+        engine::Node* root = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* name = nullptr;
+    };
+    std::array<Slot, kSlots> slots_{};
+};

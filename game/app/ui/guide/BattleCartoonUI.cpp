@@ -1,0 +1,218 @@
+#include "app/ui/guide/BattleCartoonUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(BattleCartoonUI);
+
+namespace {
+
+constexpr double kF = BattleCartoonUI::kTimeFactor;
+// The comic page's design size.
+constexpr float kPageWidth = 466;
+constexpr float kPageHeight = 700;
+constexpr const char* kFrameEffect = "effect_manhuakuang";
+
+std::string effectFile(const std::string& name) {
+    return std::string(config::dirRes::effect) + "effect_manhua/" + name + "/" + name + ".ExportJson";
+}
+
+std::string setImage(int set, const std::string& file) {
+    return std::string(config::dirRes::ui) + "battle/" + std::to_string(set) + "/" + file + ".png";
+}
+
+engine::Armature::Ptr makeEffect(const std::string& name) {
+    engine::ArmatureDataManager::get().addArmatureFileInfo(effectFile(name));
+    return engine::Armature::create(name);
+}
+
+std::shared_ptr<engine::Sequence> after(double delay, engine::FiniteTimeActionPtr action) {
+    return engine::Sequence::create(engine::DelayTime::create(delay), std::move(action));
+}
+
+}  // namespace
+
+std::optional<int> BattleCartoonUI::comicSet(int skillId) {
+    switch (skillId) {
+        case 7002:
+            return 1;
+        case 7010:
+            return 2;
+        case 3017:
+            return 3;
+        case 3036:
+            return 4;
+        default:
+            return std::nullopt;
+    }
+}
+
+void BattleCartoonUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
+    if (!layout) {
+        layout = engine::Node::create();
+    }
+    addCCNode(layout);
+    const auto& director = engine::Director::get();
+    const float width = director.visibleWidth();
+    const float height = director.visibleHeight();
+    const engine::Node* root = layout.get();
+    if (auto* panelRoot = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Root")) {
+        panelRoot->setPosition(width / 2, height / 2);
+    }
+    if (auto* shadow = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Shadow")) {
+        shadow->setContentSize({width, height});
+    }
+    manhua_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Manhua");
+    if (manhua_ != nullptr) {
+        manhua_->setScale(std::min(width / kPageWidth, height / kPageHeight));
+    }
+    for (int i = 0; i < kPanels; ++i) {
+        const std::string number = std::to_string(i + 1);
+        pictures_[i] = GlobalFun::findUIObject<engine::Node>(root, "//Image_Paper_" + number);
+        balloons_[i] = GlobalFun::findUIObject<engine::Node>(root, "//Image_Duihua_" + number);
+        effectHolders_[i] = GlobalFun::findUIObject<engine::Node>(root, "//EffectNode_" + number);
+    }
+    lettering_ = GlobalFun::findUIObject<engine::Node>(root, "//Image_Zi");
+    frameHolder_ = GlobalFun::findUIObject<engine::Node>(root, "//ArmatureNode_kuang");
+    for (int i = 0; i < kPanels; ++i) {
+        for (engine::Node* hidden : {pictures_[i], balloons_[i], effectHolders_[i]}) {
+            if (hidden != nullptr) {
+                hidden->setVisible(false);
+            }
+        }
+    }
+    if (lettering_ != nullptr) {
+        lettering_->setVisible(false);
+    }
+    layout->addCleanupHook([] {
+        for (int set = 1; set <= 4; ++set) {
+            GlobalFun::removeArmatureData(effectFile("effect_manhua" + std::to_string(set)));
+        }
+        GlobalFun::removeArmatureData(effectFile(kFrameEffect));
+    });
+    registMember<&BattleCartoonUI::onCartoon>(EVT::BATTLE_CARTOON);
+}
+
+void BattleCartoonUI::onRemove() {
+    GameUI::onRemove();
+    onEnd_ = nullptr;
+}
+
+void BattleCartoonUI::onCartoon(const EventArgs& args) {
+    const int skillId = args.get<int>(0);
+    onEnd_ = args.getOr<std::function<void()>>(1, nullptr);
+    set_ = comicSet(skillId);
+    if (!set_) {
+        // The battle waits for the callback; a skill without a comic must not stall it.
+        engine::log::error("battle cartoon: skill {} has no comic; the skill goes on without one", skillId);
+        finish();
+        return;
+    }
+    setUp(*set_);
+}
+
+void BattleCartoonUI::setUp(int set) {
+    static const Placement kPlacements[] = {
+        {{engine::Vec2{165, 398}, engine::Vec2{235, 200}, engine::Vec2{359, 604}}, {387, 224}},
+        {{engine::Vec2{200, 594}, engine::Vec2{72, 382}, engine::Vec2{162, 110}}, {393, 505}},
+        {{engine::Vec2{192, 359}, engine::Vec2{212, 158}, engine::Vec2{366, 564}}, {379, 277}},
+    };
+    if (auto* image = dynamic_cast<engine::ui::ImageView*>(lettering_)) {
+        UIExtends::setImage(image, setImage(set, "zi"));
+    }
+    for (int i = 0; i < kPanels; ++i) {
+        const std::string number = std::to_string(i + 1);
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(pictures_[i])) {
+            UIExtends::setImage(image, setImage(set, "paper" + number));
+        }
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(balloons_[i])) {
+            UIExtends::setImage(image, setImage(set, "duihua" + number));
+        }
+    }
+    if (set > 1) {
+        const Placement& placement = kPlacements[set - 2];
+        for (int i = 0; i < kPanels; ++i) {
+            if (balloons_[i] != nullptr) {
+                balloons_[i]->setPosition(placement.balloons[i]);
+            }
+        }
+        if (lettering_ != nullptr) {
+            lettering_->setPosition(placement.lettering);
+        }
+    }
+    const std::string effectName = "effect_manhua" + std::to_string(set);
+    for (int i = 0; i < kPanels; ++i) {
+        if (effectHolders_[i] == nullptr) {
+            continue;
+        }
+        effectHolders_[i]->removeChildByName(effectName);
+        engine::Armature::Ptr effect = makeEffect(effectName);
+        effect->setName(effectName);
+        effectHolders_[i]->addChild(effect);
+        effect->getAnimation().play(std::to_string(i + 1));
+    }
+    frameDone_ = false;
+    engine::Node* host = frameHolder_ != nullptr ? frameHolder_ : frameNode.get();
+    engine::Armature::Ptr frame = makeEffect(kFrameEffect);
+    host->addChild(frame);
+    frame->getAnimation().setMovementEventCallFunc(
+        [this](engine::Armature*, engine::MovementEventType type, const std::string&) {
+            if (type == engine::MovementEventType::COMPLETE && !frameDone_) {
+                frameDone_ = true;
+                playPanels();
+            }
+        });
+    frame->getAnimation().playWithIndex(0, -1, 0);
+}
+
+void BattleCartoonUI::playPanels() {
+    for (int i = 0; i < kPanels; ++i) {
+        if (engine::Node* picture = pictures_[i]) {
+            picture->setVisible(true);
+            picture->setOpacity(0);
+            picture->runAction(after((0.5 + i * 5) * kF, engine::FadeIn::create(0.5 * kF)));
+        }
+        if (engine::Node* holder = effectHolders_[i]) {
+            holder->setVisible(true);
+            holder->setCascadeOpacityEnabled(true);
+            holder->setOpacity(0);
+            holder->runAction(after((1 + i * 5.1) * kF, engine::FadeIn::create(0.5 * kF)));
+        }
+        if (engine::Node* balloon = balloons_[i]) {
+            balloon->setVisible(true);
+            balloon->setScale(0.01f);
+            balloon->runAction(after((2.5 + i * 5.1) * kF, engine::ScaleTo::create(0.6 * kF, 1)));
+        }
+    }
+    engine::Node* lettering = lettering_ != nullptr ? lettering_ : frameNode.get();
+    lettering->setVisible(true);
+    lettering->setScale(3);
+    lettering->setOpacity(0);
+    lettering->runAction(engine::Sequence::create(
+        engine::DelayTime::create(16.5 * kF), engine::FadeIn::create(0.5 * kF),
+        engine::EaseElasticOut::create(engine::ScaleTo::create(1 * kF, 1)), engine::DelayTime::create(1 * kF),
+        engine::CallFunc::create([this] { finish(); })));
+}
+
+void BattleCartoonUI::finish() {
+    UICallback onEnd = std::move(onEnd_);
+    onEnd_ = nullptr;
+    const auto keepAlive = shared_from_this();
+    close();
+    if (onEnd) {
+        onEnd();
+    }
+}

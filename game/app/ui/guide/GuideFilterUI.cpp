@@ -1,0 +1,280 @@
+#include "app/ui/guide/GuideFilterUI.h"
+
+#include "app/public/config/GuideTable.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(GuideFilterUI);
+
+namespace {
+
+// The tag of the pending locate, so that a new step replaces the wait of the one before.
+constexpr int kLocateActionTag = 0x6D1D;
+
+}  // namespace
+
+void GuideFilterUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
+    if (!layout) {
+        // Without its layout the filter still has to keep touches off the screen.
+        auto fallback = engine::ui::Layout::create();
+        fallback->setName("Root");
+        fallback->setTouchEnabled(true);
+        layout = fallback;
+    }
+    addCCNode(layout);
+    root_ = dynamic_cast<engine::ui::Widget*>(layout.get());
+    if (root_ == nullptr) {
+        root_ = GlobalFun::findUIObject<engine::ui::Widget>(layout.get(), "//Root");
+    }
+    hand_ = GlobalFun::findUIObject<engine::Node>(layout.get(), "//Image_hand");
+    hintPanel_ = GlobalFun::findUIObject<engine::Node>(layout.get(), "//Panel_root");
+    hintText_ = GlobalFun::findUIObject<engine::ui::Text>(layout.get(), "//Label_tip_content");
+    if (root_ != nullptr) {
+        root_->setTouchEnabled(true);
+        root_->setSwallowTouches(true);
+        root_->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+            onRootTouch(widget, type);
+        });
+    }
+    if (hand_ != nullptr) {
+        hand_->setVisible(false);
+    }
+    if (hintPanel_ != nullptr) {
+        hintPanel_->setVisible(false);
+    }
+    registMember<&GuideFilterUI::onNodeStart>(EVT::GUIDE_NODESTART);
+    registMember<&GuideFilterUI::onNodeStop>(EVT::GUIDE_NODESTOP);
+    registMember<&GuideFilterUI::onNodeHide>(EVT::GUIDE_NODEHIDE);
+    registHearbeat();
+}
+
+void GuideFilterUI::onRemove() {
+    GameUI::onRemove();
+    unregistHearbeat();
+    widget_.reset();
+    GlobalFun::removeArmatureData(kFingerEffect);
+}
+
+void GuideFilterUI::runAfter(double seconds, std::function<void()> fn) {
+    engine::Node* host = root_ != nullptr ? static_cast<engine::Node*>(root_) : frameNode.get();
+    host->runAction(engine::Sequence::create(engine::DelayTime::create(std::max(seconds, 0.0)),
+                                             engine::CallFunc::create(std::move(fn))));
+}
+
+// --- Locate ---
+
+void GuideFilterUI::onNodeStart(const EventArgs& args) {
+    const auto windowId = static_cast<eUI>(args.get<int>(0));
+    const std::string locator = args.get<std::string>(1);
+    const std::string hint = args.getOr<std::string>(2, "");
+    const double delay = args.getOr<double>(3, 0);
+    const bool hand = args.getOr<int>(4, 0) == 1;
+    if (hand_ != nullptr) {
+        hand_->setVisible(false);
+    }
+    if (root_ == nullptr) {
+        return;
+    }
+    root_->stopActionByTag(kLocateActionTag);
+    auto wait = engine::Sequence::create(engine::DelayTime::create(std::max(delay, 0.0)),
+                                         engine::CallFunc::create([this, windowId, locator, hint, hand] {
+                                             locate(windowId, locator, hint, hand);
+                                         }));
+    wait->setTag(kLocateActionTag);
+    root_->runAction(wait);
+}
+
+void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand) {
+    GameScene* scene = getScene();
+    const std::shared_ptr<GameUI> target = scene != nullptr ? scene->getUI(windowId) : nullptr;
+    if (!target || target->status == eUIStatus::UIS_Unload || !target->frameNode ||
+        !target->frameNode->isVisible()) {
+        engine::log::info("guide: window {} is not shown; step given up", toInt(windowId));
+        giveUp();
+        return;
+    }
+    std::string fault;
+    const std::optional<gamedata::GuideCall> call = gamedata::parseGuideCall(locator, &fault);
+    engine::Node* found = nullptr;
+    if (!call) {
+        engine::log::error("guide: locator '{}' of window {} is not a getter call: {}", locator,
+                           toInt(windowId), fault);
+    } else {
+        found = GuideTargets::find(windowId, call->name, *target, GuideTargetArgs(call->args));
+    }
+    if (found == nullptr) {
+        engine::log::info("guide: {} of window {} found nothing; step given up", locator, toInt(windowId));
+        giveUp();
+        return;
+    }
+    widget_.reset();
+    const engine::Node* parent = found->getParent();
+    const engine::Vec2 position =
+        parent != nullptr ? parent->convertToWorldSpace(found->getPosition()) : found->getPosition();
+    const engine::Size size = found->getContentSize();
+    const engine::Vec2 anchor = found->getAnchorPoint();
+    rect_ = engine::Rect{position.x - size.width * anchor.x, position.y - size.height * anchor.y, size.width,
+                         size.height};
+    savedRect_ = rect_;
+    widget_ = found->sharedPtr();
+    if (hand_ != nullptr) {
+        hand_->stopAllActions();
+        hand_->setScale(1);
+        hand_->setVisible(hand);
+        hand_->setPosition(rect_->origin.x + rect_->size.width / 2, rect_->origin.y + rect_->size.height / 2);
+    }
+    showMask();
+    if (!hint.empty()) {
+        showHint(hint);
+    }
+}
+
+void GuideFilterUI::giveUp() {
+    hideAll();
+    // Held: closing drops the scene's reference, and the engine's next step runs after it.
+    const auto keepAlive = shared_from_this();
+    close();
+    GuideManager& guide = GuideManager::get();
+    if (!guide.endGuide()) {
+        guide.keepGuide();
+    }
+}
+
+void GuideFilterUI::showHint(const std::string& hint) {
+    if (hintPanel_ == nullptr || !rect_) {
+        return;
+    }
+    if (hintText_ != nullptr) {
+        hintText_->setString(hint);
+    }
+    const auto& director = engine::Director::get();
+    const engine::Size panel = hintPanel_->getContentSize();
+    const float roomAbove = director.visibleHeight() - rect_->maxY();
+    const float roomBelow = rect_->minY();
+    const float x = (director.visibleWidth() - panel.width) / 2;
+    const float y = roomBelow <= roomAbove ? rect_->maxY() + (roomAbove - panel.height) / 2
+                                           : (roomBelow - panel.height) / 2;
+    hintPanel_->setPosition(x, y);
+    hintPanel_->setVisible(true);
+}
+
+void GuideFilterUI::showMask() {
+    if (!GuideConfig::get().isShowMask) {
+        return;
+    }
+    if (!mask_) {
+        const auto& director = engine::Director::get();
+        mask_ = engine::ui::ClippingNode::create();
+        mask_->setName("GuideMask");
+        mask_->setInverted(true);
+        auto shade = engine::ui::Layout::create();
+        shade->setContentSize({director.visibleWidth(), director.visibleHeight()});
+        shade->setColor({0, 255, 0});
+        shade->setOpacity(0);
+        mask_->addChild(shade);
+        frameNode->addChild(mask_, -1);
+    }
+    const engine::Rect hole = rect_.value_or(engine::Rect{0, 0, 0, 0});
+    mask_->setStencilRect(hole);
+    mask_->setVisible(true);
+}
+
+// --- Hide and stop ---
+
+void GuideFilterUI::hideAll() {
+    if (hintPanel_ != nullptr) {
+        hintPanel_->setVisible(false);
+    }
+    if (hand_ != nullptr) {
+        hand_->stopAllActions();
+        hand_->setVisible(false);
+    }
+    rect_.reset();
+    savedRect_.reset();
+    widget_.reset();
+    lockTimer_ = 0;
+    if (mask_) {
+        mask_->setVisible(false);
+    }
+}
+
+void GuideFilterUI::onNodeStop(const EventArgs&) {
+    hideAll();
+    close();
+}
+
+void GuideFilterUI::onNodeHide(const EventArgs&) {
+    hideAll();
+}
+
+// --- Touches ---
+
+void GuideFilterUI::onRootTouch(engine::ui::Widget* root, engine::ui::TouchEventType type) {
+    switch (type) {
+        case engine::ui::TouchEventType::Began: {
+            if (!rect_) {
+                beganInside_ = false;
+                return;
+            }
+            const engine::Vec2 point = root->getTouchBeganPosition();
+            if (GuideConfig::get().isShowTouchPoint) {
+                if (!touchMarker_) {
+                    touchMarker_ = engine::Node::create();
+                    touchMarker_->setName("GuideTouchPoint");
+                    frameNode->addChild(touchMarker_, 1);
+                }
+                touchMarker_->setPosition(point);
+            }
+            beganInside_ = rect_->containsPoint(point);
+            // Let through to the target below; the dispatcher reads the flag after this handler.
+            root->setSwallowTouches(!beganInside_);
+            return;
+        }
+        case engine::ui::TouchEventType::Moved:
+            return;
+        case engine::ui::TouchEventType::Ended:
+        case engine::ui::TouchEventType::Canceled: {
+            const engine::Vec2 point = root->getTouchEndPosition();
+            if (rect_ && beganInside_ && type == engine::ui::TouchEventType::Ended &&
+                rect_->containsPoint(point)) {
+                startLock();
+            }
+            beganInside_ = false;
+            runAfter(kSwallowBackSeconds, [this] {
+                if (root_ != nullptr) {
+                    root_->setSwallowTouches(true);
+                }
+            });
+            return;
+        }
+    }
+}
+
+void GuideFilterUI::startLock() {
+    rect_.reset();
+    lockTimer_ = kLockSeconds;
+    showMask();
+}
+
+void GuideFilterUI::heartbeat(double seconds) {
+    if (lockTimer_ <= 0) {
+        return;
+    }
+    lockTimer_ -= seconds;
+    if (lockTimer_ > 0) {
+        return;
+    }
+    lockTimer_ = 0;
+    rect_ = savedRect_;
+    showMask();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// The touch filter `UI_GuideFilter` lies over the screen while a guide step is on screen. For a finger step
+// it finds the target widget of the target window, lets only touches that begin on it through, puts the
+// finger on it and shows the hint above or below it; for a story step it swallows every touch below the
+// story talk. After the target was tapped it blocks every touch for a second, so that a second tap cannot
+// reach the screen while the guide moves on.
+
+#include "app/ui/GameUI.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class GuideFilterUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "guide_FilterLayer.csb";
+    static constexpr const char* kFingerEffect =
+        "uieffect/effect_guild_finger/effect_guild_finger.ExportJson";
+    // Seconds every touch is blocked after the target was tapped.
+    static constexpr double kLockSeconds = 1;
+    // Seconds after a touch ends before touches are swallowed again.
+    static constexpr double kSwallowBackSeconds = 0.1;
+
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+    void heartbeat(double seconds) override;
+
+    // Runs fn after the delay as an action of the touch layer, so that closing the window cancels it.
+    void runAfter(double seconds, std::function<void()> fn);
+
+    // Read-outs: the target rectangle in screen coordinates (none while every touch is swallowed), the lock
+    // time left, and the held widget.
+    const std::optional<engine::Rect>& targetRect() const { return rect_; }
+    double lockTimeLeft() const { return lockTimer_; }
+    const engine::Node* lockedWidget() const { return widget_.get(); }
+    engine::Node* finger() const { return hand_; }
+    engine::Node* hintPanel() const { return hintPanel_; }
+    // The mask's stencil; null before the mask was first shown.
+    const engine::ui::ClippingNode* mask() const { return mask_.get(); }
+
+  private:
+    void onNodeStart(const EventArgs& args);
+    void onNodeStop(const EventArgs& args);
+    void onNodeHide(const EventArgs& args);
+    void locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand);
+    void giveUp();
+    void hideAll();
+    void showMask();
+    void showHint(const std::string& hint);
+    void onRootTouch(engine::ui::Widget* root, engine::ui::TouchEventType type);
+    void startLock();
+
+    engine::ui::Widget* root_ = nullptr;
+    engine::Node* hand_ = nullptr;
+    engine::Node* hintPanel_ = nullptr;
+    engine::ui::Text* hintText_ = nullptr;
+    engine::ui::ClippingNode::Ptr mask_;
+    engine::Node::Ptr touchMarker_;
+    std::optional<engine::Rect> rect_;
+    std::optional<engine::Rect> savedRect_;
+    engine::Node::Ptr widget_;
+    double lockTimer_ = 0;
+    bool beganInside_ = false;
+};

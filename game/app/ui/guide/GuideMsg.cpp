@@ -1,0 +1,38 @@
+#include "app/ui/guide/GuideMsg.h"
+
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/guide/GuideManager.h"
+
+#include "engine/base/Log.h"
+
+namespace GuideMsg {
+namespace {
+
+void onInitGuideData(const pkt::SC_InitGuideData& msg) {
+    GuideManager::get().initServerInfo(msg.list);
+}
+
+}  // namespace
+
+void registerHandlers() {
+    ScriptPacketManager::RegistScriptPacket<pkt::SC_InitGuideData>(packetId(PktType::SC_InitGuideData),
+                                                                   onInitGuideData);
+}
+
+void sendChangeGuideEvent(std::int64_t pos) {
+    if (pos <= 0 || pos > static_cast<std::int64_t>(UINT32_MAX)) {
+        engine::log::error("guide position {} cannot be reported", pos);
+        return;
+    }
+    pkt::CS_ChangeGuideData msg;
+    msg.pos = static_cast<std::uint32_t>(pos);
+    SendGamePacket(packetId(PktType::CS_ChangeGuideData), msg);
+}
+
+void sendSkipGuideEvent() {
+    SendGamePacket(packetId(PktType::CS_SkipGuideData), pkt::CS_SkipGuideData{});
+}
+
+}  // namespace GuideMsg

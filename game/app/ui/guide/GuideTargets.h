@@ -1,0 +1,79 @@
+#pragma once
+
+// The widgets a guide step may point at. The `guide` table names a getter and its literal arguments per step
+// (":getObjectBtn(1)"); each window that can be a target registers those getters for its window id from its
+// own source file, and the touch filter resolves the step's text against them. Nothing else is callable from
+// the table.
+//
+//   HG_REGISTER_GUIDE_TARGET(InventoryUI, eUI::UI_INVENTORY, "getObjectBtn",
+//                            [](InventoryUI& bag, const GuideTargetArgs& args) {
+//                                return bag.getObjectBtn(static_cast<int>(args.integer(0)));
+//                            });
+//
+// A getter that the guide uses as a test rather than a locator (`getCanBuyBtn` of the score shop) answers
+// with a widget for yes and null for no.
+
+#include "app/public/config/GuideTable.h"
+#include "app/ui/eUI.h"
+
+#include "engine/base/Node.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameUI;
+
+// The literal arguments of a getter call, in order; absent or mistyped arguments read as the fallback.
+class GuideTargetArgs {
+  public:
+    GuideTargetArgs() = default;
+    explicit GuideTargetArgs(std::vector<gamedata::GuideArg> values) : values_(std::move(values)) {}
+
+    std::size_t size() const { return values_.size(); }
+    std::int64_t integer(std::size_t index, std::int64_t fallback = 0) const;
+    bool flag(std::size_t index, bool fallback = false) const;
+    std::string text(std::size_t index, std::string fallback = {}) const;
+    const std::vector<gamedata::GuideArg>& values() const { return values_; }
+
+  private:
+    std::vector<gamedata::GuideArg> values_;
+};
+
+namespace GuideTargets {
+
+using Getter = std::function<engine::Node*(GameUI& window, const GuideTargetArgs& args)>;
+
+// Registers (or replaces) a getter of a window id; returns true for a static registrar to hold. Safe before
+// main: the registry is a function-local static and nothing here logs.
+bool add(eUI window, std::string name, Getter getter);
+bool has(eUI window, std::string_view name);
+// Calls the getter on the window; null when the window offers no getter of that name (logged) or the getter
+// found nothing. An exception from the getter is reported to the crash handler and gives null.
+engine::Node* find(eUI window, std::string_view name, GameUI& target, const GuideTargetArgs& args);
+// The getter names registered for a window, in name order.
+std::vector<std::string> names(eUI window);
+
+// A getter of a window class: the window is handed over as that class (null when it is another class).
+template <class Window, class Fn>
+bool addFor(eUI window, std::string name, Fn fn) {
+    return add(window, std::move(name), [fn = std::move(fn)](GameUI& target, const GuideTargetArgs& args) {
+        auto* typed = dynamic_cast<Window*>(&target);
+        return typed == nullptr ? static_cast<engine::Node*>(nullptr)
+                                : static_cast<engine::Node*>(fn(*typed, args));
+    });
+}
+
+}  // namespace GuideTargets
+
+#define HG_GUIDE_TARGET_INNER(line) kGuideTargetRegistered##line
+#define HG_GUIDE_TARGET_NAME(line) HG_GUIDE_TARGET_INNER(line)
+// Registers a getter of a window class for a window id, once per program, from the window's source file.
+#define HG_REGISTER_GUIDE_TARGET(Window, windowId, name, ...)        \
+    namespace {                                                      \
+    [[maybe_unused]] const bool HG_GUIDE_TARGET_NAME(__LINE__) =     \
+        ::GuideTargets::addFor<Window>(windowId, name, __VA_ARGS__); \
+    }                                                                \
+    static_assert(true, "HG_REGISTER_GUIDE_TARGET ends with a semicolon")

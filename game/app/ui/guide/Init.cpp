@@ -1,0 +1,45 @@
+// The guide folder's module (`app/ui/guide/Init`). The story talk, touch filter and battle cartoon windows
+// register themselves; loading the module makes the engine (hearing UI_CLOSE), registers the message module,
+// and hands the core, the window layer and the bag the guide's operations in place of their idle defaults.
+
+#include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideMsg.h"
+
+namespace {
+
+constexpr const char* kOwner = "app/ui/guide/Init";
+
+void installHooks() {
+    CoreHooks::Hooks& core = CoreHooks::get();
+    core.isGuideLoaded = [] { return true; };
+    core.reStartGuide = [] { GuideManager::get().reStartGuide(); };
+    core.stopGuide = [] { GuideManager::get().stopGuide(); };
+
+    SceneServices::Hooks& scene = SceneServices::get();
+    scene.isGuiding = [] { return GuideManager::get().isGuiding(); };
+    scene.pauseGuide = [] { GuideManager::get().pauseGuide(); };
+    scene.getPosFlag = [](int pos) { return GuideManager::get().getPosFlag(pos) != 0; };
+    scene.setPosFlag = [](int pos) { GuideManager::get().setPosFlag(pos); };
+    scene.sendChangeGuideEvent = [](int pos) { GuideMsg::sendChangeGuideEvent(pos); };
+
+    BagServices::get().guideTouchEnd = [](int windowId) {
+        GuideManager::get().touchEnd(static_cast<eUI>(windowId));
+    };
+}
+
+void load() {
+    GuideManager::get().onModuleLoad();
+    GuideMsg::registerHandlers();
+    installHooks();
+    // The progress itself is replaced at every login; the switches it set must not reach the next account.
+    MainSceneExit::keepForReconnect("GuideManager", [] { GuideManager::get().accountChanged(); });
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE(kOwner, load);

@@ -1,0 +1,844 @@
+#include "app/ui/knight/AttrTips.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/global/helper/standins/LegionActor.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/ItemTables.h"
+#include "app/public/config/TextFormat.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/ItemTempMgr.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/ui/RichText.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+HG_REGISTER_WINDOW(AttrTips);
+
+namespace {
+
+using gamedata::AttrMap;
+
+constexpr const char* kModule = "app/ui/knight/AttrTips";
+constexpr int kCloseActionTag = 0xA77;
+constexpr const char* kFont = "font/FZYiHei-M20S.ttf";
+
+constexpr engine::Color4B kWhite{255, 255, 255, 255};
+constexpr engine::Color4B kGain{20, 161, 1, 255};
+constexpr engine::Color4B kLoss{255, 0, 0, 255};
+constexpr engine::Color4B kGrey{229, 229, 229, 255};
+constexpr engine::Color3B kLinkColour{255, 229, 108};
+
+// The popup's texts.
+constexpr std::int64_t kTextExpGained = 110281;
+constexpr std::int64_t kTextLevelReached = 110282;
+constexpr std::int64_t kTextAwakeLevelUp = 110283;
+constexpr std::int64_t kTextSacrificeDone = 110284;
+constexpr std::int64_t kTextSacrificeProgress = 110285;
+constexpr std::int64_t kTextSacrificeGuildExp = 110286;
+constexpr std::int64_t kTextSacrificeContribution = 110287;
+
+using WidgetRegistry = std::map<eUI, std::map<std::string, std::weak_ptr<engine::Node>>>;
+
+std::optional<WidgetRegistry>& registry() {
+    static std::optional<WidgetRegistry> widgets;
+    return widgets;
+}
+
+std::string attributeName(std::string_view key) {
+    if (key == "atk") {
+        return "攻击";
+    }
+    if (key == "def") {
+        return "物防";
+    }
+    if (key == "maxhp") {
+        return "生命";
+    }
+    if (key == "mdef") {
+        return "魔防";
+    }
+    return std::string(key);
+}
+
+engine::Color4B toColor4(const Color3B& colour) {
+    return {colour.r, colour.g, colour.b, 255};
+}
+
+double valueOf(const AttrMap& map, std::string_view key) {
+    const auto found = map.find(key);
+    return found == map.end() ? 0.0 : found->second;
+}
+
+std::int64_t floorOf(double value) {
+    return static_cast<std::int64_t>(std::floor(value));
+}
+
+// The calling window id, as a window id or as its number.
+eUI windowArg(const UIArgs& args, std::size_t index) {
+    if (!args.has(index)) {
+        return static_cast<eUI>(0);
+    }
+    if (const auto* id = std::any_cast<eUI>(&args.raw(index))) {
+        return *id;
+    }
+    return static_cast<eUI>(args.get<int>(index));
+}
+
+std::optional<std::int64_t> numberTemp(const std::any& temp) {
+    if (const auto* value = std::any_cast<SacrificeTemp>(&temp)) {
+        return value->type;
+    }
+    if (const auto* value = std::any_cast<std::int64_t>(&temp)) {
+        return *value;
+    }
+    if (const auto* value = std::any_cast<int>(&temp)) {
+        return *value;
+    }
+    return std::nullopt;
+}
+
+std::string fateLinkName(std::int64_t linkId) {
+    const gamedata::Json* row = gamedata::loader().getConfigByID("partneryuanfen", linkId);
+    if (row == nullptr || !row->is_object()) {
+        engine::log::error("AttrTips: fate link {} has no row", linkId);
+        return "";
+    }
+    const auto name = row->find("name");
+    return name != row->end() && name->is_string() ? name->get<std::string>() : "";
+}
+
+bool isAttributeKey(std::string_view key) {
+    if (key.ends_with("_bw")) {
+        key.remove_suffix(3);
+    }
+    for (std::string_view attribute : AttrTips::kAttributes) {
+        if (key == attribute) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whole numbers as they are; what a label shows while it rolls.
+void showNumber(engine::Node* label, std::int64_t value, const std::string& suffix) {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(label)) {
+        text->setString(std::to_string(value) + suffix);
+    }
+}
+
+void loadModule() {
+    MainSceneExit::join(MainSceneExit::Step::AttrTipsWidgets, kModule, [] { AttrTips::removeUiWidget(); });
+    // The snapshot outlives the main scene for a reconnect of the same player only.
+    MainSceneExit::keepForReconnect("ItemTempMgr", [] { ItemTempMgr::get().reset(); });
+    BagServices::get().setAttrTips = [](const AttrMap& before, const AttrMap& after,
+                                        const std::string& operate) {
+        ItemTempMgr::get().setTempData(AwakeTemp{before, after, operate});
+    };
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE(kModule, loadModule);
+
+// --- Registry ---
+
+void AttrTips::regWidget(eUI window, const std::string& key, engine::Node* label) {
+    if (!registry()) {
+        registry().emplace();
+    }
+    if (label == nullptr) {
+        engine::log::error("AttrTips::regWidget: no label for key {} of window {}", key,
+                           static_cast<int>(window));
+        return;
+    }
+    (*registry())[window][key] = label->weak_from_this();
+}
+
+std::map<std::string, engine::Node*> AttrTips::getWigetByUiType(eUI window) {
+    std::map<std::string, engine::Node*> live;
+    if (!registry()) {
+        return live;
+    }
+    const auto found = registry()->find(window);
+    if (found == registry()->end()) {
+        return live;
+    }
+    for (const auto& [key, label] : found->second) {
+        if (const auto node = label.lock()) {
+            live.emplace(key, node.get());
+        }
+    }
+    return live;
+}
+
+void AttrTips::removeWigetByUiType(eUI window) {
+    if (registry()) {
+        registry()->erase(window);
+    }
+}
+
+void AttrTips::removeUiWidget() {
+    registry().reset();
+}
+
+bool AttrTips::hasWidgetRegistry() {
+    return registry().has_value();
+}
+
+AttrMap AttrTips::domainBonuses(std::int64_t level) {
+    const std::vector<double> bonuses = getAttrAddByLv(level);
+    const auto entry = [&](std::size_t number) {
+        return number <= bonuses.size() ? bonuses[number - 1] : 0.0;
+    };
+    return {{"atk", entry(1)}, {"maxhp", entry(2)}, {"def", entry(3)}, {"mdef", entry(5) * 100}};
+}
+
+std::string AttrTips::formatNumber(double value) {
+    if (std::floor(value) == value && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<std::int64_t>(value));
+    }
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << value;
+    std::string shown = text.str();
+    while (shown.back() == '0') {
+        shown.pop_back();
+    }
+    if (shown.back() == '.') {
+        shown.pop_back();
+    }
+    return shown;
+}
+
+// --- Window ---
+
+void AttrTips::init(const UIArgs& args) {
+    callingWindow_ = windowArg(args, 0);
+    slotOrType_ = args.getOr<int>(1, 0);
+    uuid_ = args.getOr<std::string>(2, "");
+    boxWeapon_ = args.getOr<bool>(3, false);
+}
+
+void AttrTips::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    registMember<&AttrTips::onCloseAttrTips>(EVT::CLOSE_ATTR_TIPS_UI);
+    build();
+}
+
+void AttrTips::build() {
+    root_ = GlobalFun::loadUI(kLayout);
+    if (!root_) {
+        return;
+    }
+    addCCNode(root_);
+    background_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_bg");
+    for (std::size_t i = 0; i < kLines; ++i) {
+        lines_[i] =
+            GlobalFun::findUIObject<engine::ui::Text>(root_.get(), "//Text_tips_" + std::to_string(i + 1));
+    }
+    for (std::size_t i = 0; i < kExtraLines; ++i) {
+        extraLines_[i] =
+            GlobalFun::findUIObject<engine::ui::Text>(root_.get(), "//Text_tips_ext" + std::to_string(i + 1));
+    }
+    for (engine::ui::Text* text : lines_) {
+        if (text != nullptr) {
+            text->setString("");
+        }
+    }
+    for (engine::ui::Text* text : extraLines_) {
+        if (text != nullptr) {
+            text->setString("");
+        }
+    }
+    // Slots 3 to 6 are where the lines of atk, maxhp, def and mdef stand in the layout.
+    const std::array<engine::ui::Text*, kLines> slotLines{lines_[0], lines_[1], lines_[3],
+                                                          lines_[2], lines_[4], lines_[5]};
+    for (std::size_t i = 0; i < kLines; ++i) {
+        if (slotLines[i] != nullptr) {
+            slotPositions_[i] = slotLines[i]->getPosition();
+        }
+    }
+    widgets_ = getWigetByUiType(callingWindow_);
+    engine::guardedCall("AttrTips " + std::to_string(static_cast<int>(callingWindow_)),
+                        [this] { runBranch(); });
+    if (lines_[0] != nullptr) {
+        lines_[0]->setTextColor(kWhite);
+    }
+}
+
+void AttrTips::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    engine::Node* clock = root_ ? root_.get() : frameNode.get();
+    clock->stopActionByTag(kCloseActionTag);
+    auto closing = engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
+                                            engine::CallFunc::create([this] { close(); }));
+    closing->setTag(kCloseActionTag);
+    clock->runAction(closing);
+}
+
+void AttrTips::onRemove() {
+    for (engine::Scheduler::Handle handle : rolls_) {
+        frameNode->unschedule(handle);
+    }
+    rolls_.clear();
+    for (const auto& [key, label] : getWigetByUiType(callingWindow_)) {
+        label->setScale(1);
+    }
+    GameUI::onRemove();
+}
+
+void AttrTips::onCloseAttrTips(const EventArgs& args) {
+    if (windowArg(args, 0) != callingWindow_) {
+        return;
+    }
+    if (root_) {
+        const std::function<void(engine::Node*)> stopAll = [&stopAll](engine::Node* node) {
+            node->stopAllActions();
+            for (const auto& child : node->getChildren()) {
+                stopAll(child.get());
+            }
+        };
+        stopAll(root_.get());
+    }
+    close();
+}
+
+engine::ui::Text* AttrTips::line(std::size_t number) const {
+    return number >= 1 && number <= kLines ? lines_[number - 1] : nullptr;
+}
+
+engine::ui::Text* AttrTips::extraLine(std::size_t number) const {
+    return number >= 1 && number <= kExtraLines ? extraLines_[number - 1] : nullptr;
+}
+
+engine::ui::Text* AttrTips::attributeLine(std::string_view key) const {
+    if (key == "maxhp") {
+        return lines_[2];
+    }
+    if (key == "atk") {
+        return lines_[3];
+    }
+    if (key == "def") {
+        return lines_[4];
+    }
+    if (key == "mdef") {
+        return lines_[5];
+    }
+    return nullptr;
+}
+
+void AttrTips::runBranch() {
+    switch (callingWindow_) {
+        case eUI::UI_WuJiangChengZhang:
+            branchHeroLevelUp();
+            break;
+        case eUI::UI_Knight:
+            if (slotOrType_ == kHiddenWeaponPosition && boxWeapon_) {
+                branchKnightBoxWeapon();
+            } else if (slotOrType_ >= 1 && slotOrType_ <= kBattlePositions) {
+                branchKnightBattlePosition();
+            } else {
+                branchKnightOther();
+            }
+            break;
+        case eUI::UI_KnightLingYu:
+            branchLingYu();
+            break;
+        case eUI::UI_WJAwake:
+            branchAwake();
+            break;
+        case eUI::UI_SacrificeLayer:
+            branchSacrifice();
+            break;
+        case eUI::UI_WJPeiYang:
+            branchPeiYang();
+            break;
+        case eUI::UI_WorldBoss:
+            branchWorldBoss();
+            break;
+        case eUI::UI_ShenYu:
+            branchShenYu();
+            break;
+        default:
+            engine::log::info("AttrTips: nothing to show for window {}", static_cast<int>(callingWindow_));
+            break;
+    }
+}
+
+// --- Lines ---
+
+std::string AttrTips::rollSuffix(std::string_view attribute) const {
+    return attribute == "mdef" && callingWindow_ == eUI::UI_KnightLingYu ? "%" : "";
+}
+
+void AttrTips::flyOrRise(engine::ui::Text* line, std::string_view attribute, const std::string& labelKey,
+                         double after, double before) {
+    const auto label = widgets_.find(labelKey);
+    if (label == widgets_.end()) {
+        popAndRise(line);
+        return;
+    }
+    showNumber(label->second, floorOf(before), rollSuffix(attribute));
+    popAndFly(line, label->second, labelKey, after);
+}
+
+void AttrTips::differenceLines(const AttrMap& after, const AttrMap& before, std::string_view keySuffix,
+                               bool boxWeapon) {
+    std::size_t slot = 3;
+    for (std::string_view key : kAttributes) {
+        const auto found = after.find(key);
+        if (found == after.end()) {
+            continue;
+        }
+        engine::ui::Text* text = attributeLine(key);
+        const std::size_t position = slot++;
+        if (text == nullptr) {
+            continue;
+        }
+        text->setPosition(slotPositions_[position - 1]);
+        if (boxWeapon) {
+            text->setVisible(true);
+        }
+        const double afterValue = found->second;
+        const double beforeValue = valueOf(before, key);
+        const std::int64_t difference =
+            boxWeapon ? floorOf(afterValue - beforeValue) : floorOf(afterValue) - floorOf(beforeValue);
+        if (difference == 0) {
+            continue;
+        }
+        if (difference < 0) {
+            text->setString(attributeName(key) + std::to_string(difference));
+            text->setTextColor(kLoss);
+        } else {
+            text->setString(attributeName(key) + "+" + std::to_string(difference));
+            text->setTextColor(kGain);
+        }
+        flyOrRise(text, key, std::string(key) + std::string(keySuffix), afterValue, beforeValue);
+    }
+}
+
+void AttrTips::gainLines(const AttrMap& after, const AttrMap& before) {
+    const bool defenceWording = callingWindow_ == eUI::UI_Knight || callingWindow_ == eUI::UI_KnightLingYu;
+    std::size_t slot = 3;
+    for (std::string_view key : kAttributes) {
+        const auto found = after.find(key);
+        if (found == after.end()) {
+            continue;
+        }
+        engine::ui::Text* text = attributeLine(key);
+        const std::size_t position = slot++;
+        if (text == nullptr) {
+            continue;
+        }
+        text->setPosition(slotPositions_[position - 1]);
+        const std::string value = formatNumber(found->second);
+        if (defenceWording && key == "def") {
+            text->setString("防御+" + value);
+        } else if (defenceWording && key == "mdef") {
+            text->setString("防御+" + value + "%");
+        } else {
+            text->setString(attributeName(key) + "+" + value);
+        }
+        text->setTextColor(kGain);
+        flyOrRise(text, key, std::string(key), found->second, valueOf(before, key));
+    }
+}
+
+std::optional<std::int64_t> AttrTips::firstNewLink(const std::vector<std::int64_t>& before,
+                                                   const std::vector<std::int64_t>& now) {
+    for (std::int64_t id : now) {
+        if (std::find(before.begin(), before.end(), id) == before.end()) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+void AttrTips::fateLinkLine(int position, std::int64_t linkId, const std::string& labelKey,
+                            bool pulseOnArrival) {
+    engine::Node* panel = background_ != nullptr ? background_ : root_.get();
+    if (panel == nullptr) {
+        return;
+    }
+    const bag::HeroPtr hero = getOnePartner(position);
+    const std::string heroName = hero && hero->row != nullptr ? hero->row->name : "";
+    auto text = engine::ui::RichText::create();
+    text->ignoreContentAdaptWithSize(true);
+    const auto run = [&](engine::Color3B colour, std::string content) {
+        text->pushBackElement(
+            engine::ui::RichElement::makeText(0, colour, 255, std::move(content), kFont, 22));
+    };
+    run(kLinkColour, "[" + heroName + "]");
+    run({255, 255, 255}, "的缘分");
+    run(kLinkColour, "[" + fateLinkName(linkId) + "]");
+    run({255, 255, 255}, "激活");
+    text->formatText();
+    text->setName("RichText_yuanfen");
+    text->setAnchorPoint({0.5f, 0.5f});
+    const engine::Size panelSize = panel->getContentSize();
+    text->setPosition(panelSize.width / 2 + text->getContentSize().width / 2, panelSize.height);
+    panel->addChild(text);
+    fateLink_ = text;
+    const auto label = widgets_.find(labelKey);
+    if (label == widgets_.end()) {
+        popAndRise(panel);
+        return;
+    }
+    // Only `yuanfen` labels pulse when the panel arrives.
+    popAndFly(panel, label->second, pulseOnArrival ? labelKey : std::string("base_right"), std::nullopt);
+}
+
+void AttrTips::domainLevelLine(std::int64_t level, std::string_view group, Movement movement) {
+    engine::ui::Text* text = lines_[1];
+    if (text == nullptr) {
+        return;
+    }
+    text->setString(std::string(group) + std::to_string(getLingYuNeedLevel(level)) + "级！上阵英雄");
+    text->setTextColor(kWhite);
+    if (movement == Movement::fade) {
+        popAndFade(text);
+    } else {
+        popAndRise(text);
+    }
+}
+
+// --- Branches ---
+
+void AttrTips::branchHeroLevelUp() {
+    const auto* temp = ItemTempMgr::get().tempAs<HeroLevelUpTemp>();
+    if (temp == nullptr) {
+        engine::log::error("AttrTips: the level-up tab stored no hero before its request");
+        return;
+    }
+    const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(uuid_);
+    if (!hero) {
+        engine::log::error("AttrTips: no hero {} after the level-up", uuid_);
+        return;
+    }
+    const pkt::InventoryPartner& now = hero->data;
+    const pkt::InventoryPartner& old = temp->partner.data;
+    if (now.level == old.level) {
+        if (lines_[0] != nullptr) {
+            lines_[0]->setString(GlobalFun::getConsStr(
+                kTextExpGained,
+                static_cast<std::int64_t>(now.curexp) - static_cast<std::int64_t>(old.curexp)));
+            popAndRise(lines_[0]);
+        }
+    } else {
+        const AttrMap after = itemloader::GetPartnerAttr(now.defineid, now.level, now.tplevel, now.fslevel);
+        const AttrMap before = itemloader::GetPartnerAttr(old.defineid, old.level, old.tplevel, old.fslevel);
+        differenceLines(after, before);
+        if (engine::ui::Text* text = lines_[1]) {
+            text->setString(GlobalFun::getConsStr(kTextLevelReached, static_cast<std::int64_t>(now.level)));
+            text->setTextColor(kWhite);
+            const auto label = widgets_.find("level");
+            if (label != widgets_.end()) {
+                popAndFly(text, label->second, "level", std::nullopt);
+            } else {
+                popAndRise(text);
+            }
+        }
+    }
+    const std::int64_t domainLevel = getLingYuLevel();
+    if (temp->lingyuLv >= domainLevel || !GlobalFun::funcIsOpen(kLevelDomainFunction)) {
+        return;
+    }
+    const AttrMap bonuses = domainBonuses(domainLevel);
+    const std::array<std::string, kExtraLines> texts{
+        "所有伙伴" + std::to_string(getLingYuNeedLevel(domainLevel)) + "级！上阵英雄",
+        "生命+" + formatNumber(valueOf(bonuses, "maxhp")), "攻击+" + formatNumber(valueOf(bonuses, "atk")),
+        "防御+" + formatNumber(valueOf(bonuses, "def")),
+        "防御+" + formatNumber(valueOf(bonuses, "mdef")) + "%"};
+    for (std::size_t i = 0; i < kExtraLines; ++i) {
+        if (engine::ui::Text* text = extraLines_[i]) {
+            text->setString(texts[i]);
+            text->setTextColor(i == 0 ? kWhite : kGain);
+            popAndRise(text);
+        }
+    }
+}
+
+void AttrTips::branchKnightBoxWeapon() {
+    const AttrMap& before = ItemTempMgr::get().getFormation(kHiddenWeaponPosition);
+    if (before.empty()) {
+        return;
+    }
+    differenceLines(FormationRuntimeMgr::get().heroResult(kHiddenWeaponPosition), before, "_bw", true);
+}
+
+void AttrTips::branchKnightBattlePosition() {
+    const FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    ItemTempMgr& snapshot = ItemTempMgr::get();
+    if (const auto link =
+            firstNewLink(snapshot.getYuanFen(slotOrType_), runtime.getPartnerHadYuanFen(slotOrType_))) {
+        fateLinkLine(slotOrType_, *link, "base_right", false);
+    }
+    const AttrMap& before = snapshot.getFormation(slotOrType_);
+    if (before.empty()) {
+        return;
+    }
+    differenceLines(runtime.heroResult(slotOrType_), before);
+}
+
+void AttrTips::branchKnightOther() {
+    const FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    ItemTempMgr& snapshot = ItemTempMgr::get();
+    for (int position = 1; position <= kBattlePositions; ++position) {
+        if (!getOnePartner(position)) {
+            continue;
+        }
+        if (const auto link =
+                firstNewLink(snapshot.getYuanFen(position), runtime.getPartnerHadYuanFen(position))) {
+            fateLinkLine(position, *link, "yuanfen" + std::to_string(position), true);
+            break;
+        }
+    }
+    const auto* temp = snapshot.tempAs<KnightLingYuTemp>();
+    if (temp == nullptr) {
+        return;
+    }
+    if (temp->oldlevel < temp->curlevel && !temp->isOpenLingYu &&
+        GlobalFun::funcIsOpen(kLevelDomainFunction)) {
+        domainLevelLine(temp->curlevel, "所有伙伴", Movement::fade);
+        gainLines(domainBonuses(temp->curlevel), domainBonuses(temp->oldlevel));
+    }
+    if (background_ != nullptr) {
+        background_->setPositionY(background_->getPositionY() + 20);
+    }
+}
+
+void AttrTips::branchLingYu() {
+    const auto* temp = ItemTempMgr::get().tempAs<LingYuLevelTemp>();
+    if (temp == nullptr) {
+        engine::log::error("AttrTips: the domain window stored no levels");
+        return;
+    }
+    domainLevelLine(temp->Curlevel, "所有援军", Movement::fade);
+    gainLines(domainBonuses(temp->Curlevel), domainBonuses(temp->Oldlevel));
+}
+
+void AttrTips::branchAwake() {
+    const auto* temp = ItemTempMgr::get().tempAs<AwakeTemp>();
+    if (temp == nullptr) {
+        engine::log::error("AttrTips: no awakening snapshot");
+        return;
+    }
+    if (temp->_operate == "jxlevelup" && lines_[1] != nullptr) {
+        lines_[1]->setString(GlobalFun::getConsStr(kTextAwakeLevelUp));
+        lines_[1]->setTextColor(kWhite);
+        popAndRise(lines_[1]);
+    }
+    differenceLines(temp->cur, temp->old);
+}
+
+void AttrTips::branchSacrifice() {
+    const std::optional<std::int64_t> type = numberTemp(ItemTempMgr::get().getTempData());
+    if (!type) {
+        engine::log::error("AttrTips: no sacrifice type stored");
+        return;
+    }
+    const struct {
+        engine::ui::Text* line;
+        std::string text;
+        engine::Color4B colour;
+    } shown[] = {
+        {lines_[1], GlobalFun::getConsStr(kTextSacrificeDone), kWhite},
+        {lines_[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActorSacrifice::getSfcAddPro(*type)),
+         kGain},
+        {lines_[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActorSacrifice::getSfcAddExp(*type)),
+         kGain},
+        {lines_[2],
+         GlobalFun::getConsStr(kTextSacrificeContribution, LegionActorSacrifice::getSfcAddGX(*type)), kGain},
+    };
+    for (const auto& entry : shown) {
+        if (entry.line != nullptr) {
+            entry.line->setString(entry.text);
+            entry.line->setTextColor(entry.colour);
+            popAndRise(entry.line);
+        }
+    }
+}
+
+void AttrTips::branchPeiYang() {
+    const auto* temp = ItemTempMgr::get().tempAs<PeiYangTemp>();
+    if (temp == nullptr) {
+        engine::log::error("AttrTips: the cultivation tab stored no changes");
+        return;
+    }
+    // Non-zero changes take the lines in the attribute order.
+    const std::array<engine::ui::Text*, 5> sequence{lines_[1], lines_[3], lines_[2], lines_[4], lines_[5]};
+    std::size_t next = 0;
+    for (std::string_view key : kAttributes) {
+        const double change = valueOf(temp->change, key);
+        if (change == 0 || next >= sequence.size()) {
+            continue;
+        }
+        engine::ui::Text* text = sequence[next++];
+        if (text == nullptr) {
+            continue;
+        }
+        if (change < 0) {
+            text->setString(attributeName(key) + formatNumber(change));
+            text->setTextColor(kLoss);
+        } else {
+            text->setString(attributeName(key) + "+" + formatNumber(change));
+            text->setTextColor(kGain);
+        }
+        popAndRise(text);
+    }
+}
+
+void AttrTips::branchWorldBoss() {
+    const auto* temp = ItemTempMgr::get().tempAs<WorldBossTemp>();
+    if (temp == nullptr || lines_[3] == nullptr) {
+        engine::log::error("AttrTips: no world-boss broadcast stored");
+        return;
+    }
+    lines_[3]->setString(gamedata::formatText("%s产生了%d点伤害", {temp->playername, temp->hurtvalue}));
+    lines_[3]->setTextColor(kGain);
+    popAndRise(lines_[3]);
+}
+
+void AttrTips::branchShenYu() {
+    const auto* temp = ItemTempMgr::get().tempAs<ShenYuTemp>();
+    if (temp == nullptr || temp->empty()) {
+        engine::log::error("AttrTips: no faction-recruit result stored");
+        return;
+    }
+    const ShenYuRecruitEntry& entry = temp->front();
+    const auto* item = gamedata::loader().row<gamedata::CommodityRow>(entry.spid);
+    if (item == nullptr) {
+        engine::log::error("AttrTips: recruit item {} has no row", entry.spid);
+        return;
+    }
+    engine::ui::Text* bought = lines_[3];
+    engine::ui::Text* itemLine = lines_[4];
+    engine::ui::Text* luckyLine = lines_[5];
+    if (bought == nullptr || itemLine == nullptr || luckyLine == nullptr) {
+        return;
+    }
+    bought->setString("购买成功");
+    bought->setFontSize(22);
+    bought->setTextColor(kWhite);
+    bought->setPositionY(bought->getPositionY() - 150);
+    const auto beside = [this](engine::ui::Text* line, const std::string& content, engine::Color4B colour) {
+        line->setString("获得");
+        line->setTextColor(kGrey);
+        line->setPosition(line->getPositionX() - 75, line->getPositionY() - 150);
+        auto text = engine::ui::Text::create(content, kFont, 20);
+        text->setAnchorPoint({0, 0.5f});
+        text->setTextColor(colour);
+        text->setPosition(line->getPositionX() + line->getContentSize().width / 2 + 10, line->getPositionY());
+        if (engine::Node* parent = line->getParent()) {
+            parent->addChild(text);
+        }
+        added_.push_back(text);
+    };
+    beside(itemLine, item->name + "X" + std::to_string(entry.spcount),
+           toColor4(GlobaVar::qualityColor(static_cast<int>(item->color))));
+    // Oracle value colours: blue up to 10, purple up to 30, orange up to 100, red above.
+    const int luckyQuality = entry.lucky <= 10 ? 3 : entry.lucky <= 30 ? 4 : entry.lucky <= 100 ? 5 : 6;
+    beside(luckyLine, "神谕值X" + std::to_string(entry.lucky),
+           toColor4(GlobaVar::qualityColor(luckyQuality)));
+    for (engine::Node* node : {static_cast<engine::Node*>(bought), static_cast<engine::Node*>(itemLine),
+                               static_cast<engine::Node*>(luckyLine)}) {
+        growAndRise(node);
+    }
+    for (const auto& text : added_) {
+        growAndRise(text.get());
+    }
+}
+
+// --- Animations ---
+
+void AttrTips::popAndRise(engine::Node* node) {
+    node->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.2, 2), engine::ScaleTo::create(0.2, 1.2f), engine::DelayTime::create(0.4),
+        engine::MoveBy::create(0.2, {0, 80}), engine::FadeOut::create(0.2)));
+}
+
+void AttrTips::popAndFade(engine::Node* node) {
+    node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2, 2),
+                                             engine::ScaleTo::create(0.2, 1.2f),
+                                             engine::DelayTime::create(0.4), engine::FadeOut::create(0.01)));
+}
+
+void AttrTips::popAndFly(engine::Node* node, engine::Node* label, const std::string& key,
+                         std::optional<double> after) {
+    engine::Vec2 target = label->getPosition();
+    if (key == "base_right") {
+        const engine::Size size = label->getContentSize();
+        target = {target.x + size.width / 2, target.y + size.height / 2};
+    }
+    if (const engine::Node* parent = label->getParent()) {
+        target = parent->convertToWorldSpace(target);
+    }
+    if (const engine::Node* parent = node->getParent()) {
+        target = parent->convertToNodeSpace(target);
+    }
+    std::weak_ptr<engine::Node> weakLabel = label->weak_from_this();
+    const std::string suffix = rollSuffix(key);
+    auto arrive = [this, weakLabel, key, after, suffix] {
+        const auto arrived = weakLabel.lock();
+        if (!arrived) {
+            return;
+        }
+        if (isAttributeKey(key) && after) {
+            tenStepRoll(arrived.get(), *after, suffix);
+        } else if (key.starts_with("yuanfen")) {
+            arrived->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.5f),
+                                                        engine::ScaleTo::create(0.1, 1)));
+        }
+    };
+    node->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.2, 2), engine::ScaleTo::create(0.2, 1.2f), engine::DelayTime::create(0.4),
+        engine::Spawn::create(engine::MoveTo::create(0.4, target), engine::ScaleTo::create(0.4, 0.01f)),
+        engine::CallFunc::create(std::move(arrive))));
+}
+
+void AttrTips::growAndRise(engine::Node* node) {
+    node->setScale(0.01f);
+    node->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::ScaleTo::create(0.3, 1.5f), engine::MoveBy::create(0.2, {0, 100})),
+        engine::ScaleTo::create(0.2, 1.2f), engine::DelayTime::create(0.5),
+        engine::MoveBy::create(0.2, {0, 100}), engine::Hide::create()));
+}
+
+void AttrTips::tenStepRoll(engine::Node* label, double value, const std::string& suffix) {
+    const std::int64_t target = floorOf(value);
+    auto shown = std::make_shared<std::int64_t>(target - 10);
+    label->setScale(1.5f);
+    showNumber(label, *shown, suffix);
+    std::weak_ptr<engine::Node> weakLabel = label->weak_from_this();
+    auto handle = std::make_shared<engine::Scheduler::Handle>(0);
+    *handle = frameNode->scheduleUpdate([this, weakLabel, shown, target, suffix, handle](double) {
+        const auto node = weakLabel.lock();
+        if (node) {
+            *shown += 1;
+            showNumber(node.get(), *shown, suffix);
+        }
+        if (!node || *shown >= target) {
+            if (node) {
+                showNumber(node.get(), target, suffix);
+                node->runAction(engine::ScaleTo::create(0.1, 1));
+            }
+            frameNode->unschedule(*handle);
+            std::erase(rolls_, *handle);
+        }
+    });
+    rolls_.push_back(*handle);
+}

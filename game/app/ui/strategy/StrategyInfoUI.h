@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/strategy/StrategyData.h"
+
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The entry list of one how-to chapter (`UI_StrategyInfo`, arguments chapter id and title): one row per
+// entry with its title, explanation, icon and a go-to button that jumps to where the thing is got. The
+// window stays open under the jump; its back button closes it.
+class StrategyInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "tipsinfo_list3.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t chapterId() const { return chapterId_; }
+    const std::vector<GonglueCheckPointRow>& entries() const { return entries_; }
+    engine::ui::TableView* table() const { return table_.get(); }
+
+  private:
+    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
+
+    std::int64_t chapterId_ = 0;
+    std::string title_;
+    std::vector<GonglueCheckPointRow> entries_;
+    engine::ui::Text* titleLabel_ = nullptr;
+    engine::Node* rowTemplate_ = nullptr;
+    engine::ui::TableView::Ptr table_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+};

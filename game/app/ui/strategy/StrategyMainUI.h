@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/strategy/StrategyData.h"
+
+#include "engine/ui/TableView.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// The strategy guide's chapter list (`UI_StrategyMain`, no arguments): one row per chapter with its
+// question and icon. A rule chapter opens the help window with its topics, a how-to chapter its entry list.
+// The back button hides the window, so it comes back as it was.
+class StrategyMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "tipsinfo_list2.csb";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+    const std::vector<GonglueChapterRow>& chapters() const { return chapters_; }
+    engine::ui::TableView* table() const { return table_.get(); }
+    // What touching the chapter's row does.
+    void openChapter(std::size_t index);
+    void back();
+
+  private:
+    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
+
+    std::vector<GonglueChapterRow> chapters_;
+    engine::Node* rowTemplate_ = nullptr;
+    engine::ui::TableView::Ptr table_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+};

@@ -1,0 +1,29 @@
+// The mode hub's package (`app/ui/wanfa/Init`): the message module `wanfamsg`, the hub's red point handed to
+// the modules that call it after their changes (the enter-main road, the client inventory), and the reset of
+// the hub's once-per-run cross-server request for another account.
+
+#include "app/ModuleRegistry.h"
+#include "app/global/helper/standins/CrossServerDataPoll.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/wanfa/WanFaMsg.h"
+#include "app/ui/wanfa/WanFaRedPont.h"
+
+namespace {
+
+void load() {
+    ModuleRegistry::require(WanFaMsg::kModule);
+    EnterMainCall::replace("WanFaRedPontProcess", WanFaRedPontProcess);
+    BagServices::get().wanFaRedPoint = WanFaRedPontProcess;
+    // The flag outlives logins of the same account; another account must have its contest data asked for.
+    MainSceneExit::keepForReconnect("CrossServerDataPoll.firstSendMsg",
+                                    [] { CrossServerDataPoll::get().setIsFirstSendMsg(false); });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/wanfa/Init", load);
+    return true;
+}();
+
+}  // namespace

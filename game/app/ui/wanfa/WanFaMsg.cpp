@@ -1,0 +1,291 @@
+#include "app/ui/wanfa/WanFaMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/standins/AncientRuinsDataPool.h"
+#include "app/global/helper/standins/ArenaRankingList.h"
+#include "app/global/helper/standins/BattleDataPool.h"
+#include "app/global/helper/standins/FamousPersonData.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/KuangDongDataPoll.h"
+#include "app/global/helper/standins/MysteryDataPool.h"
+#include "app/global/helper/standins/PeakRoadDataPool.h"
+#include "app/global/helper/standins/RedPacketsDataPool.h"
+#include "app/global/helper/standins/SJZDData.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/eUI.h"
+#include "app/ui/wanfa/SjzdRecord.h"
+
+#include "engine/base/Log.h"
+
+#include <utility>
+
+namespace WanFaMsg {
+namespace {
+
+template <class... Values>
+void openWindow(eUI id, Values&&... values) {
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(id, std::forward<Values>(values)...);
+    } else {
+        engine::log::error("wanfamsg: window {} asked for without a scene", static_cast<int>(id));
+    }
+}
+
+SjzdState& state() {
+    return SjzdState::get();
+}
+
+// The later messages expect the record from an open message or the numeric attributes; one that comes first
+// starts from an empty record, so that nothing it carries is lost.
+SjzdRecord& record(const char* message) {
+    std::optional<SjzdRecord>& held = state().sjzd;
+    if (!held) {
+        engine::log::info("wanfamsg: {} before the star tower record; starting an empty one", message);
+        held.emplace();
+    }
+    return *held;
+}
+
+void setTodayStar(std::uint32_t stars) {
+    PlayerData& player = PlayerData::get();
+    player.sjzd = player.sjzd.value_or(PlayerData::TowerRecord{});
+    player.sjzd->todaystar = stars;
+}
+
+// The open message replaces the whole record, the part kept on the player state included.
+void replacePlayerRecord(std::uint32_t todaystar) {
+    PlayerData::get().sjzd = PlayerData::TowerRecord{};
+    setTodayStar(todaystar);
+}
+
+// --- Rankings ---
+
+void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
+    const std::optional<SortType> type = sortTypeOf(msg.index);
+    if (!type) {
+        engine::log::info("wanfamsg: ranking reply of sort type {} that no feature asks for, dropped",
+                          msg.index);
+        return;
+    }
+    switch (*type) {
+        case SortType::Level:
+        case SortType::BattleVar:
+            FamousPersonData::get().parseRankingData(msg);
+            return;
+        case SortType::Arena:
+            ArenaRankingList::get().updateRankingList(msg);
+            EventManager::sendEvent(EVT::ARENA_UPDATERANKLIST);
+            return;
+        case SortType::SJZD:
+            openWindow(eUI::UI_SJZDNEW_ROLERANKUI);
+            EventManager::sendEvent(EVT::SJZD_ROLERANKMSG_NEW, msg);
+            return;
+        case SortType::NormalDupStar:
+        case SortType::EliteDupStar:
+            engine::log::info("wanfamsg: {} ranking reply, which nothing asks for, dropped",
+                              sortTypeName(*type));
+            return;
+        case SortType::SubmitArena:
+            PeakRoadDataPool::get().setRankinfo(msg);
+            return;
+        case SortType::XDTMScore:
+        case SortType::HSDBScore:
+        case SortType::SMJGScore:
+        case SortType::YHZJScore:
+            receiveMysteryRankInfo(msg);
+            return;
+        case SortType::RPCharge:
+        case SortType::RPReceive:
+            RedPacketsDataPool::receiveRankList(msg);
+            return;
+        case SortType::VoidBattleField:
+            AncientRuinsDataPool::get().receiveRankList(msg);
+            return;
+        case SortType::SMKD_1:
+            KuangDongDataPoll::get().setDroopRankinfo(msg);
+            return;
+        case SortType::SMKD_2:
+            KuangDongDataPoll::get().setMiddleRankinfo(msg);
+            return;
+        case SortType::SMKD_3:
+            KuangDongDataPoll::get().setHighRankinfo(msg);
+            return;
+        case SortType::TeamDupScore:
+            openWindow(eUI::UI_GROUPDUP_RANKUI, msg);
+            return;
+    }
+}
+
+// --- Star tower ---
+
+void RecvSC_OpenSjzd(const pkt::SC_OpenSjzd& msg) {
+    state().sjzd = SjzdRecord::fromOpen(msg);
+    replacePlayerRecord(msg.todaystar);
+    openWindow(eUI::UI_SJZDMain);
+    EventManager::sendEvent(EVT::OPEN_SJZD);
+    if (msg.property > 0) {
+        // The bonus offer that follows closes the waiting layer.
+        openWindow(eUI::UI_WAITINGLAYER);
+        EventManager::sendEvent(EVT::SJZD_HIDE_MONSTER, false);
+    }
+    SJZDData::get().initSJZD(msg);
+}
+
+void logSweepFloor(const pkt::SC_SjzdSendBattWin& msg) {
+    if (!state().yijian && !state().threeStar) {
+        return;
+    }
+    SjzdSweepLog& log = state().yijianresult ? *state().yijianresult : state().yijianresult.emplace();
+    if (msg.curlevel == 0) {
+        engine::log::error("wanfamsg: a sweep floor won with curlevel 0; the floor is not logged");
+        return;
+    }
+    SjzdSweepFloor& floor = log[msg.curlevel - 1];
+    floor.rewards = msg.enclist;
+    floor.startotal = sumStars(msg.starnum);
+    floor.randattrname = msg.randattrname;
+    floor.randattrvar = msg.randattrvar;
+    floor.randpos = msg.randpos;
+    // A copy: the sweep window keeps what it was sent while the log grows.
+    EventManager::sendEvent(EVT::SJZD_SanXing, SjzdSweepLog(log));
+}
+
+void RecvSC_SjzdSendBattWin(const pkt::SC_SjzdSendBattWin& msg) {
+    SjzdRecord& tower = record("SC_SjzdSendBattWin");
+    tower.currlevel = msg.curlevel;
+    tower.leftstar = msg.leftstar;
+    tower.totalstar = msg.curstar;
+    tower.starnum = msg.starnum;
+    tower.enclist = msg.enclist;
+    tower.curlevelStar = sumStars(msg.starnum);
+    setTodayStar(msg.maxstar);
+    logSweepFloor(msg);
+    openWindow(eUI::UI_SJZDMain);
+    EventManager::sendEvent(EVT::SJZD_BATTLERET, msg);
+}
+
+void RecvSC_ChooseProp(const pkt::SC_ChooseProp& msg) {
+    state().sjzdprop = msg;
+    if (state().yijian) {
+        // The sweep window offers the pick when it closes.
+        return;
+    }
+    if (msg.attrlist.empty()) {
+        return;
+    }
+    openWindow(eUI::UI_SJZDChooseProp);
+    EventManager::sendEvent(EVT::SJZD_CHOOSEPROP);
+    GlobalFun::closeWAITINGLAYER();
+}
+
+void RecvCS_SjzdEnd(const pkt::CS_SjzdEnd& msg) {
+    SjzdRecord& tower = record("CS_SjzdEnd");
+    tower.done = 0;
+    tower.currlevel = msg.level;
+    tower.secret = msg.secret;
+    tower.showsecret = 1;
+    EventManager::sendEvent(EVT::SJZD_BATTLERET, msg);
+}
+
+void RecvSC_SjzdBuySecretOk(const pkt::SC_SjzdBuySecretOk&) {
+    record("SC_SjzdBuySecretOk").secret.buyalready = 1;
+    EventManager::sendEvent(EVT::SJZD_BuySecret);
+}
+
+void RecvSC_SjzdHongDian(const pkt::SC_SjzdHongDian&) {
+    EventManager::sendEvent(EVT::UI_RED_POINT_OPEN, eUI::UI_SJZDMain);
+}
+
+void RecvSC_Sjzd_JxtzRet(const pkt::SC_Sjzd_JxtzRet& msg) {
+    if (msg.win != 1 && msg.win != 2) {
+        return;
+    }
+    SJZDData& data = SJZDData::get();
+    if (msg.win == 2) {
+        data.setNextAtkPos(msg.atkpos);
+        EventManager::sendEvent(EVT::JXTZ_CHALLENG_FIRSTWIN, msg.atkpos);
+    }
+    const SjzdJxtzRow* row = data.getDataWithPos(msg.atkpos);
+    if (row != nullptr && row->winget2.size() >= 3) {
+        ChapterDataPool::DupResult result;
+        result.Items.push_back({row->winget2[0], row->winget2[1], row->winget2[2]});
+        ChapterDataPool::get().saveDupResult(std::move(result));
+    } else {
+        engine::log::error("wanfamsg: no reward triple in sjzdjxtz for position {}; the win shows no reward",
+                           msg.atkpos);
+    }
+    data.addChallengCount();
+}
+
+void RecvSC_Sjzd_JxtzBuyTimesRet(const pkt::SC_Sjzd_JxtzBuyTimesRet& msg) {
+    if (msg.err != 0) {
+        return;
+    }
+    SJZDData::get().setBuyCount(msg.buyatk);
+    EventManager::sendEvent(EVT::UPDATE_JXTZ_BUYCOUNT_SUCCESS);
+    EventManager::sendEvent(EVT::UPDATE_JXTZ_CHALLENGCOUNT);
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket<pkt::SC_GetSortData>(packetId(PktType::SC_GetSortData), RecvSC_GetSortData);
+    RegistScriptPacket<pkt::SC_OpenSjzd>(packetId(PktType::SC_OpenSjzd), RecvSC_OpenSjzd);
+    RegistScriptPacket<pkt::SC_SjzdSendBattWin>(packetId(PktType::SC_SjzdSendBattWin),
+                                                RecvSC_SjzdSendBattWin);
+    RegistScriptPacket<pkt::SC_ChooseProp>(packetId(PktType::SC_ChooseProp), RecvSC_ChooseProp);
+    RegistScriptPacket<pkt::CS_SjzdEnd>(packetId(PktType::CS_SjzdEnd), RecvCS_SjzdEnd);
+    RegistScriptPacket<pkt::SC_SjzdBuySecretOk>(packetId(PktType::SC_SjzdBuySecretOk),
+                                                RecvSC_SjzdBuySecretOk);
+    RegistScriptPacket<pkt::SC_SjzdHongDian>(packetId(PktType::SC_SjzdHongDian), RecvSC_SjzdHongDian);
+    RegistScriptPacket<pkt::SC_SjzdBattleEnd>(packetId(PktType::SC_SjzdBattleEnd),
+                                              [](const pkt::SC_SjzdBattleEnd&) {});
+    RegistScriptPacket<pkt::SC_Sjzd_JxtzRet>(packetId(PktType::SC_Sjzd_JxtzRet), RecvSC_Sjzd_JxtzRet);
+    RegistScriptPacket<pkt::SC_Sjzd_JxtzBuyTimesRet>(packetId(PktType::SC_Sjzd_JxtzBuyTimesRet),
+                                                     RecvSC_Sjzd_JxtzBuyTimesRet);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add(kModule, onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void onModuleLoad() {
+    registHandlers();
+    // The star tower's fields belong to the player state and go with it.
+    MainSceneExit::join(MainSceneExit::Step::PlayerState, "SjzdState", [] { SjzdState::get().reset(); });
+}
+
+void requestSortData(SortType type, bool awaitReply) {
+    pkt::CS_GetSortData request;
+    request.index = toIndex(type);
+    SendGamePacket(packetId(PktType::CS_GetSortData), request,
+                   awaitReply ? packetId(PktType::SC_GetSortData) : 0);
+}
+
+}  // namespace WanFaMsg
+
+void SendThreeStar() {
+    SendGamePacket(packetId(PktType::CS_Sjzd_SanXingShaoDang), pkt::CS_Sjzd_SanXingShaoDang{});
+}
+
+void SendCS_Sjzd_Jxtz(std::uint16_t atkpos) {
+    pkt::CS_Sjzd_Jxtz request;
+    request.atkpos = atkpos;
+    SendGamePacket(packetId(PktType::CS_Sjzd_Jxtz), request, packetId(PktType::SC_Sjzd_JxtzRet));
+    BattleDataPool::get().setBattleType(eFightType::FT_JXTZ);
+}
+
+void SendCS_Sjzd_JxtzBuyTimes() {
+    SendGamePacket(packetId(PktType::CS_Sjzd_JxtzBuyTimes), pkt::CS_Sjzd_JxtzBuyTimes{},
+                   packetId(PktType::SC_Sjzd_JxtzBuyTimesRet));
+}

@@ -1,0 +1,52 @@
+#include "app/ui/wanfa/WanFaRedPont.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/CrossServerDataPoll.h"
+#include "app/global/helper/standins/DayTaskData.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/MoShenMsg.h"
+#include "app/global/helper/standins/Shen_JZDProtocol.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/eUI.h"
+
+#include <array>
+#include <functional>
+
+namespace {
+
+struct HubCondition {
+    std::function<bool()> holds;
+    std::int64_t function;
+};
+
+const std::array<HubCondition, 6>& hubConditions() {
+    static const std::array<HubCondition, 6> conditions{{
+        {[] { return ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang); }, 8},
+        // The compose flag alone here: posting the treasure entry is the panel refresh's business.
+        {[] {
+             return InventoryData::get().verifyCompose(ItemShowType::fabaosp) ||
+                    DayTaskData::get().checkDbChengJiuHaveGetReward();
+         },
+         10},
+        {[] { return Shen_JZDProtocol::get().checkShowRedPoint(); }, 14},
+        {[] { return haveGxAward(); }, 21},
+        {[] { return JinDiData::checkShowRedPoint(); }, 20},
+        {[] { return CrossServerDataPoll::get().checkRedpoint(false); }, 43},
+    }};
+    return conditions;
+}
+
+}  // namespace
+
+void WanFaRedPontProcess() {
+    bool lit = false;
+    // Every check runs, in order, even once one holds: each posts or withdraws its quick entries.
+    for (const HubCondition& condition : hubConditions()) {
+        const bool holds = condition.holds();
+        lit = (holds && GlobalFun::funcIsOpen(condition.function)) || lit;
+    }
+    EventManager::sendEvent(lit ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, eUI::UI_WanFaUI);
+}

@@ -1,0 +1,540 @@
+#include "app/ui/wanfa/WanFaUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/AncientRuinsDataPool.h"
+#include "app/global/helper/standins/CrossServerDataPoll.h"
+#include "app/global/helper/standins/DayTaskData.h"
+#include "app/global/helper/standins/DragonDataPool.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/GenericArenaDataPool.h"
+#include "app/global/helper/standins/GroupDupDataPool.h"
+#include "app/global/helper/standins/KuangDongDataPoll.h"
+#include "app/global/helper/standins/MoShenInfoDialog.h"
+#include "app/global/helper/standins/MoShenMsg.h"
+#include "app/global/helper/standins/PeakArenaDataPool.h"
+#include "app/global/helper/standins/PeakRoadDataPool.h"
+#include "app/global/helper/standins/Shen_JZDProtocol.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/global/helper/standins/WorldBossActor.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wanfa/WanFaRedPont.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <string>
+
+HG_REGISTER_WINDOW(WanFaUI);
+HG_REGISTER_GUIDE_TARGET(WanFaUI, eUI::UI_WanFaUI, "getBtn", [](WanFaUI& hub, const GuideTargetArgs& args) {
+    return hub.getBtn(args.integer(0));
+});
+
+namespace {
+
+using engine::ui::TouchEventType;
+using Guide = WanFaUI::GuideReport;
+
+constexpr std::int64_t kTextLocked = 110356;
+constexpr int kTopBarStyle = 5;
+constexpr std::int64_t kDemonInvasionFunction = 21;
+constexpr std::int64_t kWorldBossFunction = 42;
+constexpr std::int64_t kDemonInvasionJump = 11;
+constexpr const char* kStripEffect = "effect_zhengzhan_zhuanquan";
+constexpr const char* kEffectFiles[] = {
+    "uieffect/eff_ui_function_fuben_1/eff_ui_function_fuben_1.ExportJson",
+    "uieffect/eff_ui_function_fenzheng_1/eff_ui_function_fenzheng_1.ExportJson",
+};
+
+// The demon invasion's bonus entries by period: shown status, withdrawn status.
+constexpr int kLunchBonus = 3;    // "消耗减半", server hours 12 and 13
+constexpr int kEveningBonus = 2;  // "双倍功勋", server hours 18 and 19
+
+template <class... Values>
+void open(eUI id, Values&&... values) {
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(id, std::forward<Values>(values)...);
+    } else {
+        engine::log::error("mode hub: window {} asked for without a scene", static_cast<int>(id));
+    }
+}
+
+bool isOpen(std::int64_t function) {
+    return GlobalFun::funcIsOpen(function);
+}
+
+void postEntry(int kind, int status, FenZhengquickEntry::Callback callback) {
+    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, kind, status, std::move(callback));
+}
+
+void withdrawEntry(int kind, int status) {
+    EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, kind, status);
+}
+
+template <class T>
+T* seek(engine::Node* root, const std::string& name) {
+    return root == nullptr ? nullptr : GlobalFun::findUIObject<T>(root, "//" + name);
+}
+
+}  // namespace
+
+const std::array<WanFaUI::Mode, WanFaUI::kModeCount>& WanFaUI::modes() {
+    static const std::array<Mode, kModeCount> table{{
+        {"Panel_arena", "arena", 8, Guide::After, true},
+        {"Panel_duobao", "duobao", 10, Guide::After, false},
+        {"Panel_mingjiang", "mingjiang", 14, Guide::Before, true},
+        {"Panel_VipDup", "VipDup", 16, Guide::After, false},
+        {"Panel_guaji", "guaji", 20, Guide::After, true},
+        {"Panel_mosheng", "mosheng", 21, Guide::After, false},
+        {"Panel_cross_server", "kf", 43, Guide::After, true},
+        {"Panel_dragon", "dragon", 62, Guide::After, false},
+        {"Panel_yuangu", "yuangu", 77, Guide::Before, true},
+        {"Panel_kuangdong", "kuangkong", 100, Guide::AfterOpening, false},
+        {"Panel_peakarena", "peakarena", 103, Guide::None, true},
+        {"Panel_groupdup", "groupdup", 106, Guide::None, true},
+        {"Panel_GerericArena", "genericarena", 109, Guide::None, true},
+    }};
+    return table;
+}
+
+WanFaUI::~WanFaUI() {
+    for (const char* file : kEffectFiles) {
+        GlobalFun::removeArmatureData(file);
+    }
+    if (listening_) {
+        EventManager::unregistEvent(EVT::FENZHENG_TOPBTN_UPDATE,
+                                    EventHandler::member<&WanFaUI::updateQuickEntry1>(), this);
+    }
+}
+
+void WanFaUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    // Straight on the bus, not through registEvent: the strip follows the registry while the hub is hidden.
+    EventManager::registEvent(EVT::FENZHENG_TOPBTN_UPDATE,
+                              EventHandler::member<&WanFaUI::updateQuickEntry1>(), this);
+    listening_ = true;
+}
+
+void WanFaUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root) {
+        return;
+    }
+    addCCNode(root);
+    topBarNode_ = seek<engine::Node>(root.get(), "ProjectNode_1");
+    auto* buttons = seek<engine::Node>(root.get(), "Panel_btns");
+    modeList_ = seek<engine::ui::ListView>(buttons, "button_listview");
+    strip_ = seek<engine::ui::ListView>(buttons, "ListView_top");
+    if (modeList_ != nullptr) {
+        modeList_->refreshView();
+    }
+    for (std::size_t index = 0; index < kModeCount; ++index) {
+        bindPanel(index);
+    }
+    if (strip_ != nullptr) {
+        if (auto* item = seek<engine::Node>(buttons, "Panel_topListViewItem")) {
+            const engine::Node::Ptr model = item->clone();
+            model->setVisible(true);
+            strip_->setItemModel(model);
+            item->setVisible(false);
+        }
+        strip_->removeAllItems();
+        strip_->setVisible(false);
+    }
+}
+
+void WanFaUI::bindPanel(std::size_t index) {
+    const Mode& mode = modes()[index];
+    Panel& panel = panels_[index];
+    panel.root = seek<engine::ui::Layout>(modeList_, mode.panel);
+    if (panel.root == nullptr) {
+        return;
+    }
+    const std::string key = mode.key;
+    panel.lock = seek<engine::ui::ImageView>(panel.root, "Image_lock_" + key);
+    panel.lockText = seek<engine::ui::Text>(panel.root, "Label_" + key);
+    // Not every panel need have a red point: a quiet probe.
+    panel.redPoint =
+        dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(panel.root, "//Image_" + key + "Tips"));
+    panel.border = seek<engine::ui::ImageView>(panel.root, "Image_Border");
+    panel.picture = seek<engine::ui::ImageView>(panel.root, "Image_" + key);
+    panel.startPosition = panel.root->getPosition();
+    panel.root->setTouchEnabled(true);
+    panel.root->setSwallowTouches(false);
+    panel.root->addTouchEventListener(
+        [this, index](engine::ui::Widget*, TouchEventType touch) { onPanelTouch(index, touch); });
+}
+
+void WanFaUI::onPanelTouch(std::size_t index, TouchEventType touch) {
+    engine::ui::Layout* root = panels_[index].root;
+    if (enterAnimPlayFinish_) {
+        root->stopAllActions();
+        const float scale = touch == TouchEventType::Began ? kPressScale : 1.0f;
+        root->runAction(engine::ScaleTo::create(kPressSeconds, scale));
+    }
+    if (touch == TouchEventType::Ended) {
+        runMode(index);
+    }
+}
+
+void WanFaUI::runMode(std::size_t index) {
+    const Mode& mode = modes()[index];
+    // The failed check tells the player what opens the mode; nothing else happens.
+    if (!GlobalFun::funcIsOpen(mode.function, true)) {
+        return;
+    }
+    if (mode.guide == Guide::Before) {
+        GuideManager::get().touchEnd(eUI::UI_WanFaUI);
+    }
+    const bool opened = modeAction(index);
+    if (mode.guide == Guide::After || (mode.guide == Guide::AfterOpening && opened)) {
+        GuideManager::get().touchEnd(eUI::UI_WanFaUI);
+    }
+}
+
+bool WanFaUI::modeAction(std::size_t index) {
+    switch (index + 1) {
+        case 1:
+            ArenaMsg::sendLookDownServiceOpen();
+            open(eUI::UI_ArenaUI);
+            return true;
+        case 2:
+            open(eUI::UI_TREASURECOMPOSE, true);
+            return true;
+        case 3:
+            Msg_getAllInfo();
+            return true;
+        case 4:
+            open(eUI::UI_VIP_CHAPTER);
+            return true;
+        case 5:
+            JinDiData::seeJinDiByUID(PlayerData::get().guid, false);
+            return true;
+        case 6:
+            CSMonsterUpRequestList();
+            return true;
+        case 7:
+            reqEnterPaiming(false);
+            open(eUI::UI_CROSS_SERVER_ENTRY);
+            return true;
+        case 8:
+            open(eUI::UI_DRAGON_ENTRY);
+            return true;
+        case 9:
+            AncientRuinsDataPool::get().setEntryAncient(true);
+            sendEntryVoidBattleFieldEvent();
+            return true;
+        case 10:
+            if (!KuangDongDataPoll::get().getIsOpen()) {
+                GlobalFun::showErroTips("未开启");
+                return false;
+            }
+            open(eUI::UI_KuangDongMainUI);
+            return true;
+        case 11:
+            open(eUI::UI_PEAKARENA_MAINUI);
+            return true;
+        case 12:
+            open(eUI::UI_GROUPDUP_MAINUI);
+            return true;
+        case 13:
+            Send_CS_KFArenaGetMain(true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool WanFaUI::redPointHolds(std::size_t index) const {
+    switch (index + 1) {
+        case 1: {
+            const bool goods = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::shengwang);
+            return goods && isOpen(8);
+        }
+        case 2: {
+            // ProcessBagCompose also posts or withdraws the treasure entry; both run every time.
+            const bool compose = InventoryData::get().ProcessBagCompose(ItemShowType::fabaosp);
+            const bool achievement = DayTaskData::get().checkDbChengJiuHaveGetReward();
+            return (compose || achievement) && isOpen(10);
+        }
+        case 3:
+            return Shen_JZDProtocol::get().checkShowRedPoint();
+        case 4:
+            return ChapterDataPool::get().checkNotify(true);
+        case 5: {
+            const bool lands = JinDiData::checkShowRedPoint();
+            return lands && isOpen(20);
+        }
+        case 6: {
+            const bool rewards = moshen_checkShowRedPoint();
+            return rewards && isOpen(21);
+        }
+        case 7:
+            return isOpen(43) && CrossServerDataPoll::get().checkRedpoint(false);
+        case 8:
+            return isOpen(62) && DragonDataPool::get().checkRedpoint();
+        case 9:
+            return isOpen(77) && AncientRuinsDataPool::get().checkRedpoint();
+        case 10:
+            return isOpen(100) && KuangDongDataPoll::get().checkRedpoint();
+        case 11:
+            return isOpen(103) && PeakArenaDataPool::get().checkRedpoint();
+        case 12:
+            return isOpen(106) && GroupDupDataPool::get().checkRedpoint();
+        case 13:
+            return isOpen(109) && GenericArenaDataPool::get().checkRedpoint();
+        default:
+            return false;
+    }
+}
+
+void WanFaUI::updateData() {
+    const std::int64_t level = PlayerData::get().getLevel();
+    for (std::size_t index = 0; index < kModeCount; ++index) {
+        Panel& panel = panels_[index];
+        if (panel.root == nullptr) {
+            continue;
+        }
+        const std::int64_t openLevel = GlobalFun::getOpenLevel(modes()[index].function);
+        // The lock looks at the level only; a tap applies the whole check (the VIP route too).
+        const bool locked = level < openLevel;
+        if (panel.lock != nullptr) {
+            panel.lock->setVisible(locked);
+        }
+        if (locked && panel.lockText != nullptr) {
+            panel.lockText->setString(GlobalFun::getConsStr(kTextLocked, openLevel));
+        }
+        GlobalFun::SetImageViewGray(panel.border, nullptr, locked);
+        GlobalFun::SetImageViewGray(panel.picture, nullptr, locked);
+        if (panel.redPoint != nullptr) {
+            const bool red = redPointHolds(index);
+            // A nested refresh may have run meanwhile; this pass's answer is the same.
+            panel.redPoint->setVisible(red);
+        }
+    }
+}
+
+void WanFaUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    enterAnimPlayFinish_ = false;
+    updateData();
+    playEnterAnimation();
+    postDemonInvasionEntries();
+    postWorldBossEntry();
+    updateQuickEntry();
+    if (topBarNode_ != nullptr) {
+        TopBarUI::entrance(topBarNode_, this, kTopBarStyle, false);
+    }
+    reqRelatedMessage();
+}
+
+void WanFaUI::playEnterAnimation() {
+    const float shift = engine::Director::get().visibleWidth() / 3;
+    for (std::size_t index = 0; index < kModeCount; ++index) {
+        Panel& panel = panels_[index];
+        if (panel.root == nullptr) {
+            if (index == 0) {
+                enterAnimPlayFinish_ = true;
+            }
+            continue;
+        }
+        panel.root->stopAllActions();
+        panel.root->setScale(1.0f);
+        const float side = modes()[index].fromLeft ? -shift : shift;
+        panel.root->setPosition(panel.startPosition + engine::Vec2(side, 0));
+        auto move = engine::MoveTo::create(kEnterSeconds, panel.startPosition);
+        if (index == 0) {
+            const std::weak_ptr<GameUI> self = weak_from_this();
+            panel.root->runAction(engine::Sequence::create(move, engine::CallFunc::create([this, self] {
+                                                               if (!self.expired()) {
+                                                                   enterAnimPlayFinish_ = true;
+                                                               }
+                                                           })));
+        } else {
+            panel.root->runAction(move);
+        }
+    }
+}
+
+void WanFaUI::postDemonInvasionEntries() {
+    const std::optional<int> period = MoShenInfoDialog::isSpecialTime();
+    if (!period || (*period != 1 && *period != 2) || !isOpen(kDemonInvasionFunction)) {
+        withdrawEntry(FenZhengquickEntry::SZRQ, kEveningBonus);
+        withdrawEntry(FenZhengquickEntry::SZRQ, kLunchBonus);
+        return;
+    }
+    const int shown = *period == 1 ? kLunchBonus : kEveningBonus;
+    const int withdrawn = *period == 1 ? kEveningBonus : kLunchBonus;
+    postEntry(FenZhengquickEntry::SZRQ, shown,
+              [](engine::ui::Widget*) { TransitionManager::jump_(kDemonInvasionJump); });
+    withdrawEntry(FenZhengquickEntry::SZRQ, withdrawn);
+}
+
+void WanFaUI::postWorldBossEntry() {
+    if (g_getWorldBossActor().funIsActivated() && isOpen(kWorldBossFunction)) {
+        postEntry(FenZhengquickEntry::SJBS, 1, [](engine::ui::Widget*) { g_getWorldBossActor().openUI(); });
+    } else {
+        withdrawEntry(FenZhengquickEntry::SJBS, 1);
+    }
+}
+
+void WanFaUI::updateQuickEntry() {
+    if (strip_ == nullptr) {
+        return;
+    }
+    const std::vector<const FenZhengquickEntry::Entry*> entries = FenZhengquickEntry::getDisplayData();
+    const std::size_t count = entries.size();
+    AdjustListViewSize(count > 0);
+    strip_->setVisible(count > 0);
+    if (count == 0) {
+        return;
+    }
+    GlobalFun::ListViewFitNum(strip_, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Node* item = strip_->getItem(i);
+        if (item == nullptr) {
+            continue;
+        }
+        const FenZhengquickEntry::Entry& entry = *entries[i];
+        item->setVisible(true);
+        if (auto* effect = seek<engine::Node>(item, "Panel_effect");
+            effect != nullptr && effect->getChildrenCount() == 0) {
+            if (auto armature = GlobalFun::createUiEffect(kStripEffect, 0)) {
+                effect->addChild(armature);
+            }
+        }
+        auto* button = seek<engine::ui::Button>(item, "Button_item");
+        if (button == nullptr) {
+            continue;
+        }
+        if (!entry.btnImage.empty()) {
+            button->loadTextureNormal(entry.btnImage);
+        }
+        if (auto* tipImage = seek<engine::ui::ImageView>(item, "Image_30")) {
+            tipImage->setVisible(!entry.tipImage.empty());
+            if (!entry.tipImage.empty()) {
+                tipImage->loadTexture(entry.tipImage);
+            }
+        }
+        if (auto* tipText = seek<engine::ui::Text>(item, "Text_1")) {
+            tipText->setVisible(!entry.tipText.empty());
+            if (!entry.tipText.empty()) {
+                tipText->setString(entry.tipText);
+                const auto& yellow = GlobaVar::COLOR_3B::YELLOW;
+                tipText->setTextColor({yellow.r, yellow.g, yellow.b, 255});
+            }
+        }
+        button->addClickEventListener([callback = entry.callback](engine::ui::Widget* sender) {
+            if (callback) {
+                callback(sender);
+            }
+        });
+    }
+}
+
+void WanFaUI::AdjustListViewSize(bool hasEntries) {
+    if (modeList_ == nullptr || strip_ == nullptr) {
+        return;
+    }
+    const bool stripShown = strip_->isVisible();
+    engine::Size size = modeList_->getContentSize();
+    if (hasEntries && !stripShown) {
+        size.height -= kStripHeight;
+    } else if (!hasEntries && stripShown) {
+        size.height += kStripHeight;
+    } else {
+        return;
+    }
+    modeList_->setContentSize(size);
+}
+
+void WanFaUI::updateQuickEntry1(const EventArgs&) {
+    if (modeList_ == nullptr) {
+        return;
+    }
+    updateQuickEntry();
+    updateData();
+    WanFaRedPontProcess();
+}
+
+void WanFaUI::reqRelatedMessage() {
+    PeakRoadDataPool::get().showRedPoint();
+    CrossServerDataPoll& crossServer = CrossServerDataPoll::get();
+    // Once in the client's life: the flag outlives logins.
+    if (!crossServer.getIsFirstSendMsg()) {
+        crossServer.setIsFirstSendMsg(true);
+        crossServer.clear();
+        reqWinTimsEnc(true);
+        reqEnterPaiming(true);
+        reqOpenArenaSortEnc(true);
+    }
+    if (!KuangDongDataPoll::get().getSMKDData()) {
+        reqGetSMKDData();
+    }
+    DragonDataPool& dragon = DragonDataPool::get();
+    if (dragon.getTeamInfo()) {
+        dragon.getDragonTeam();
+        dragon.reqInviteList();
+    }
+    const std::optional<std::string>& groupDup = GroupDupDataPool::get().baseInfo;
+    if (!groupDup || groupDup->empty()) {
+        reqInitGroupDupData();
+    }
+    if (!GenericArenaDataPool::get().getMainInfoData()) {
+        Send_CS_KFArenaGetMain(false);
+    }
+}
+
+engine::Node* WanFaUI::getBtn(std::int64_t index) {
+    if (index < 1 || index > static_cast<std::int64_t>(kModeCount)) {
+        return nullptr;
+    }
+    const Panel& panel = panels_[static_cast<std::size_t>(index - 1)];
+    if (panel.root == nullptr) {
+        return nullptr;
+    }
+    jumpToSelfPos(panel);
+    return panel.root;
+}
+
+void WanFaUI::jumpToSelfPos(const Panel& panel) {
+    if (modeList_ == nullptr) {
+        return;
+    }
+    const float contentHeight = modeList_->getInnerContainerSize().height;
+    const float listHeight = modeList_->getContentSize().height;
+    const float range = contentHeight - listHeight;
+    if (range <= 0) {
+        return;
+    }
+    const float offset =
+        std::max(0.0f, contentHeight - panel.startPosition.y - listHeight + kScrollTargetHeight);
+    modeList_->jumpToPercentVertical(std::min(100.0f, offset / range * 100));
+}
+
+void WanFaUI::onRemove() {
+    if (GameScene* scene = getScene(); scene != nullptr && scene->getUI(eUI::UI_SJZDMain)) {
+        scene->closeUI(eUI::UI_SJZDMain);
+    }
+    GameUI::onRemove();
+}

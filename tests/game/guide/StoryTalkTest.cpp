@@ -1,0 +1,223 @@
+// The story talk window opened as its callers open it, through openStoryTalk: lines by taps, the reward
+// panel, auto-play, replacement and the guide's stop.
+
+#include "GuideFixture.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/ui/guide/StoryTalkUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+
+namespace guidetest {
+namespace {
+
+class StoryTalkTest : public GuideTest {
+  protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        enterMain();
+    }
+
+    // Opens a talk whose end is counted.
+    void open(int talkId) {
+        GlobalFun::openStoryTalk(talkId, [this, talkId] { ended_.push_back(talkId); });
+        talk_ = client_.window<StoryTalkUI>(eUI::UI_StoryTalk);
+        ASSERT_TRUE(talk_) << "talk " << talkId << " did not open";
+    }
+
+    void tap() { ASSERT_TRUE(client_.tap("//Panel_click")); }
+
+    std::shared_ptr<StoryTalkUI> talk_;
+    std::vector<int> ended_;
+};
+
+TEST_F(StoryTalkTest, EachTapAddsALineAndTheTapAfterTheLastEndsTheTalk) {
+    open(3);
+    ASSERT_EQ(talk_->lineCount(), 3u);
+    EXPECT_EQ(talk_->shownCount(), 1u) << "the first line shows on opening";
+    EXPECT_FALSE(talk_->clicksEnabled()) << "the first bubble is sliding in";
+    tap();
+    EXPECT_EQ(talk_->shownCount(), 1u) << "a tap during the slide is ignored";
+    client_.runFor(0.25);
+    ASSERT_EQ(talk_->bubbles().size(), 1u);
+    const engine::Node* first = talk_->bubbles().front().get();
+    EXPECT_EQ(first->getPositionY(), 0);
+
+    tap();
+    client_.runFor(0.25);
+    ASSERT_EQ(talk_->bubbles().size(), 2u);
+    EXPECT_EQ(talk_->bubbles().front()->getPositionY(), 0) << "the newest bubble sits at the bottom";
+    EXPECT_FLOAT_EQ(first->getPositionY(), talk_->bubbles().front()->getContentSize().height)
+        << "the earlier bubble moved up by the new one's height";
+    EXPECT_EQ(first->getColor(), (engine::Color3B{150, 150, 150})) << "and was greyed";
+
+    tap();
+    client_.runFor(0.25);
+    EXPECT_EQ(talk_->shownCount(), 3u);
+    EXPECT_TRUE(ended_.empty());
+    tap();
+    EXPECT_FALSE(client_.isOpen(eUI::UI_StoryTalk));
+    EXPECT_EQ(ended_, (std::vector<int>{3}));
+}
+
+TEST_F(StoryTalkTest, BubblesShowTheSpeakerAndTheirPictureSettings) {
+    PlayerData::get().job = 0;
+    open(3);
+    client_.runFor(0.25);
+    const engine::Node* first = talk_->bubbles().front().get();
+    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::Text>(first, "//Label_Name")->getString(), "青云剑客")
+        << "the line's own name";
+    tap();
+    client_.runFor(0.25);
+    const engine::Node* player = talk_->bubbles().front().get();
+    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::Text>(player, "//Label_Name")->getString(), "少侠")
+        << "the player's own character shows the role name";
+    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::ImageView>(player, "//Image_model")->getRenderFile(),
+              "battle/hero/20101.png")
+        << "sex code 0 shows hero 20101";
+    tap();
+    client_.runFor(0.25);
+    const engine::Node* last = talk_->bubbles().front().get();
+    const auto* picture = GlobalFun::findUIObject<engine::ui::ImageView>(last, "//Image_model");
+    EXPECT_FLOAT_EQ(picture->getScaleX(), -0.9f) << "scale 0.9, mirrored";
+    EXPECT_FLOAT_EQ(picture->getScaleY(), 0.9f);
+    EXPECT_FLOAT_EQ(picture->getPositionX(), 505 + 10);
+    EXPECT_FLOAT_EQ(picture->getPositionY(), -21 + 5);
+}
+
+TEST_F(StoryTalkTest, ALongLineGrowsItsBubble) {
+    const std::string longText(200, 'x');
+    client_.open(eUI::UI_StoryTalk);
+    auto window = client_.window<StoryTalkUI>(eUI::UI_StoryTalk);
+    gamedata::Json row = gamedata::Json::array();
+    row.push_back({{"heroDefineid", 21001}, {"location", 1}, {"talkText", "短"}});
+    row.push_back({{"heroDefineid", 21001}, {"location", 3}, {"talkText", longText}});
+    EventManager::sendEvent(EVT::GUIDE_STORYSTART, 77, row, std::function<void()>());
+    client_.runFor(0.25);
+    const float shortHeight = window->bubbles().front()->getContentSize().height;
+    ASSERT_TRUE(client_.tap("//Panel_click"));
+    client_.runFor(0.25);
+    const engine::Node* tall = window->bubbles().front().get();
+    const float grown = tall->getContentSize().height - shortHeight;
+    EXPECT_GT(grown, 0) << "the text needs more lines";
+    const auto* background = GlobalFun::findUIObject<engine::Node>(tall, "//Image_Bg");
+    EXPECT_FLOAT_EQ(background->getContentSize().height, 130 + grown);
+    EXPECT_FLOAT_EQ(GlobalFun::findUIObject<engine::Node>(tall, "//Image_name")->getPositionY(),
+                    130 + grown - 13.3f);
+    EXPECT_FLOAT_EQ(GlobalFun::findUIObject<engine::Node>(tall, "//Label_Desc")->getPositionY(),
+                    130 + grown - 68.4f);
+}
+
+TEST_F(StoryTalkTest, ATalkThatClosesAChapterPresentsItsFirstClearItemBeforeClosing) {
+    BattleDataPool::get().chapterClosingTalks = {1};
+    BattleDataPool::get().shenGeSuiPianNum = 2;
+    open(1);
+    const auto& reward = talk_->reward();
+    ASSERT_TRUE(reward.has_value());
+    const GlobalFun::ShowInfo item = GlobalFun::getRewardUiInfo(RewardType::commodity, 40001);
+    EXPECT_EQ(reward->defineid, 40001);
+    EXPECT_EQ(reward->firstText, GlobalFun::getConsStr(110203, item.name, 2));
+    EXPECT_EQ(client_.text("//Label_Desc_1"), GlobalFun::getConsStr(110203, "青云剑客碎片", 2));
+    EXPECT_EQ(client_.text("//Label_Desc_2"), GlobalFun::getConsStr(110204));
+    client_.runFor(0.25);
+    tap();
+    client_.runFor(0.25);
+    tap();
+    EXPECT_TRUE(client_.isShown(eUI::UI_StoryTalk)) << "the reward shows first";
+    EXPECT_TRUE(client_.find("//Panel_Goods")->isVisible());
+    EXPECT_FALSE(client_.find("//Panel_tailor")->isVisible());
+    tap();
+    EXPECT_FALSE(talk_->rewardPresented()) << "the tap during the reward's growth is ignored";
+    client_.runFor(0.25);
+    EXPECT_FLOAT_EQ(client_.find("//Image_goods")->getScale(), 2);
+    EXPECT_TRUE(ended_.empty());
+    tap();
+    EXPECT_FALSE(client_.isOpen(eUI::UI_StoryTalk));
+    EXPECT_EQ(ended_, (std::vector<int>{1}));
+}
+
+TEST_F(StoryTalkTest, RewardsByTalk) {
+    struct Case {
+        const char* name;
+        int talk;
+        std::int64_t chapterItems;
+        std::optional<std::int64_t> item;
+        int firstText;
+        std::int64_t count;
+    };
+    for (const Case& c : {Case{"talk 12", 12, 0, 40089, 110208, 1},
+                          Case{"chapter end with no item", 1, 0, std::nullopt, 0, 0},
+                          Case{"an ordinary talk", 2, 5, std::nullopt, 0, 0}}) {
+        BattleDataPool::get().chapterClosingTalks = {1};
+        BattleDataPool::get().shenGeSuiPianNum = c.chapterItems;
+        open(c.talk);
+        const auto& reward = talk_->reward();
+        ASSERT_EQ(reward.has_value(), c.item.has_value()) << c.name;
+        if (c.item) {
+            EXPECT_EQ(reward->defineid, *c.item) << c.name;
+            EXPECT_EQ(reward->firstText, GlobalFun::getConsStr(c.firstText, reward->name, c.count)) << c.name;
+            EXPECT_EQ(reward->name, "天书残页") << c.name;
+        }
+        client_.close(eUI::UI_StoryTalk);
+        client_.runFor(0.1);
+    }
+}
+
+TEST_F(StoryTalkTest, AutoBattlePlaysTheLinesEverySecondWithoutTheRewardPanel) {
+    ChapterDataPool::get().isOpenTrust = true;
+    BattleDataPool::get().chapterClosingTalks = {3};
+    BattleDataPool::get().shenGeSuiPianNum = 1;
+    open(3);
+    client_.runFor(0.3);
+    tap();
+    client_.runFor(0.3);
+    EXPECT_EQ(talk_->shownCount(), 1u) << "taps are ignored in auto-battle";
+    client_.runFor(0.5);
+    EXPECT_EQ(talk_->shownCount(), 2u);
+    client_.runFor(1);
+    EXPECT_EQ(talk_->shownCount(), 3u);
+    EXPECT_TRUE(ended_.empty());
+    client_.runFor(1);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_StoryTalk)) << "closed after the last line, without the reward panel";
+    EXPECT_EQ(ended_, (std::vector<int>{3}));
+}
+
+TEST_F(StoryTalkTest, ATalkOpenedOverAnotherReplacesItAndTheReplacedEndNeverRuns) {
+    open(1);
+    open(2);
+    EXPECT_EQ(talk_->talkId(), 2);
+    client_.runFor(0.25);
+    tap();
+    client_.runFor(0.25);
+    tap();
+    client_.runFor(1);
+    EXPECT_EQ(ended_, (std::vector<int>{2}));
+}
+
+TEST_F(StoryTalkTest, TheGuideStopClosesTheTalkWithoutItsEnd) {
+    open(1);
+    EventManager::sendEvent(EVT::GUIDE_NODESTOP);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_StoryTalk));
+    client_.runFor(1);
+    EXPECT_TRUE(ended_.empty());
+}
+
+TEST_F(StoryTalkTest, ATalkWithoutLinesEndsAtOnce) {
+    client_.open(eUI::UI_StoryTalk);
+    bool ended = false;
+    EventManager::sendEvent(EVT::GUIDE_STORYSTART, 55, gamedata::Json::array(),
+                            std::function<void()>([&] { ended = true; }));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_StoryTalk));
+
+    client_.open(eUI::UI_StoryTalk);
+    ended = false;
+    EventManager::sendEvent(EVT::GUIDE_STORYSTART, 56, gamedata::Json("not lines"),
+                            std::function<void()>([&] { ended = true; }));
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(client_.log().containsError("对话数据错误，对话组id：56"));
+}
+
+}  // namespace
+}  // namespace guidetest

@@ -1,0 +1,4 @@
+#include "InfoWinFixture.h"
+
+using infowin::RecordingUI;
+HG_REGISTER_WINDOW(RecordingUI);

@@ -1,0 +1,137 @@
+#include "game/maincity/MainCityFixture.h"
+
+#include "app/global/helper/standins/ActivityDataPool.h"
+#include "app/global/helper/standins/ActivityGoldDay.h"
+#include "app/global/helper/standins/BadgeData.h"
+#include "app/global/helper/standins/Day7TargetDataPool.h"
+#include "app/global/helper/standins/DesignationData.h"
+#include "app/global/helper/standins/EncCenterData.h"
+#include "app/global/helper/standins/FestivalActivityDataPool.h"
+#include "app/global/helper/standins/GmShopData.h"
+#include "app/global/helper/standins/GroupDupDataPool.h"
+#include "app/global/helper/standins/HorseDataPool.h"
+#include "app/global/helper/standins/KaiFuJJ.h"
+#include "app/global/helper/standins/LuckyDrawActivityDataPool.h"
+#include "app/global/helper/standins/MailDataPool.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/ShopPacket.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/guide/GuideManager.h"
+
+HG_REGISTER_WINDOW(MainCityProbeUI);
+
+std::vector<MainCityProbeUI::Opening>& MainCityProbeUI::openings() {
+    static std::vector<Opening> list;
+    return list;
+}
+
+std::vector<MainCityProbeUI::Opening> MainCityProbeUI::openingsOf(eUI id) {
+    std::vector<Opening> found;
+    for (const Opening& opening : openings()) {
+        if (opening.id == id) {
+            found.push_back(opening);
+        }
+    }
+    return found;
+}
+
+void MainCityProbeUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = args;
+}
+
+void MainCityProbeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!recorded_) {
+        recorded_ = true;
+        openings().push_back(Opening{id(), args_});
+    }
+}
+
+void resetMainCityStandins() {
+    ActivityDataPool::get().reset();
+    ActivityGoldDay::get().reset();
+    BadgeData::get().reset();
+    Day7TargetDataPool::get().reset();
+    DesignationData::get().reset();
+    EncCenterData::playerAsked() = false;
+    FestivalActivityDataPool::get().reset();
+    GmShopData::get().reset();
+    GroupDupDataPool::get().reset();
+    HorseDataPool::get().reset();
+    KaiFuJJ::reset();
+    LuckyDrawActivityDataPool::get().reset();
+    MailDataPool::reset();
+    ShopScoreDataMgr::get().reset();
+    InventoryData::get().initData();
+    BagServices::reset();
+    GuideManager::get().reset();
+    MainCityProbeUI::openings().clear();
+}
+
+void probeRow(eUI id, ProbeRow shape) {
+    UiRow row;
+    row.defineid = static_cast<std::int64_t>(id);
+    row.ClassName = "MainCityProbeUI";
+    row.UiType = shape.layer;
+    row.HideOther = shape.hideOther;
+    row.IsClose = shape.isClose;
+    row.IsSingle = 1;
+    UiTable::setRow(row);
+}
+
+MainCityTest::MainCityTest() {
+    resetMainCityStandins();
+    PlayerData::reload();
+    ModuleRegistry::require("app/ui/MainModule/RedPoint");
+    ModuleRegistry::require("app/ui/guide/Init");
+    // The tab windows of other features cover the screen and hide what lies below them.
+    for (eUI tab : {eUI::UI_Knight, eUI::UI_CHAPTER, eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE}) {
+        probeRow(tab, {.layer = 1, .hideOther = 1});
+    }
+    client.connectGameServer();
+    CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
+}
+
+MainCityTest::~MainCityTest() {
+    resetMainCityStandins();
+}
+
+MainUI& MainCityTest::enterMainCity() {
+    client.enterMainScene();
+    MainUI* screen = mainCity();
+    if (screen == nullptr) {
+        ADD_FAILURE() << "entering the main scene opened no main city screen";
+        throw std::runtime_error("no main city screen");
+    }
+    return *screen;
+}
+
+std::vector<EventArgs>& MainCityTest::watch(EVT event) {
+    auto& seen = watched_[static_cast<int>(event)];
+    EventManager::registEvent(event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }),
+                              this);
+    return seen;
+}
+
+bool MainCityTest::visible(std::string_view path) {
+    const engine::Node* node = client.find(path);
+    if (node == nullptr) {
+        ADD_FAILURE() << "no widget " << path;
+        return false;
+    }
+    return node->isVisibleInTree();
+}
+
+void MainCityTest::answerMarket() {
+    // The store that handles the answer is another feature's; an answer nobody registers for ends no wait.
+    ScriptPacketManager::RegistScriptPacket<pkt::SC_OpenMarket>(packetId(PktType::SC_OpenMarket),
+                                                                [](const pkt::SC_OpenMarket&) {});
+    client.push(PktType::SC_OpenMarket, pkt::SC_OpenMarket{});
+    client.step();
+}

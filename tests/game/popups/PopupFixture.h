@@ -1,0 +1,100 @@
+#pragma once
+
+// Scenario cases on a clean test client in the main scene, connected to the game server, over a copy of the
+// repo's tables in a folder of the case (so a case can write the rows it needs), with the popups' own state
+// reset on both ends and their modules loaded.
+
+#include "support/TestClient.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/arena/CheckLineupDataPool.h"
+#include "app/ui/knight/AttrTips.h"
+#include "app/ui/knight/ItemTempMgr.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace popups_testing {
+
+inline void resetPopupState() {
+    // The item loader's indexes point into the tables of the last case.
+    itemloader::reset();
+    BagServices::reset();
+    InventoryData::get().initData();
+    FormationRuntimeMgr::get().reset();
+    FormationStore::get().reset();
+    ItemTempMgr::get().reset();
+    CheckLineupDataPool::get().reset();
+    AttrTips::removeUiWidget();
+    PlayerData::get().reset();
+}
+
+class PopupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        client = std::make_unique<TestClient>();
+        tables_ = client->tempDir() / "tables";
+        std::filesystem::create_directories(tables_);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
+            if (entry.path().extension() == ".json") {
+                std::filesystem::copy_file(entry.path(), tables_ / entry.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+        gamedata::loader().setDataFolder(tables_.string() + "/");
+        resetPopupState();
+        for (const char* module : {"app/ui/knight/AttrTips", "app/ui/arena/CheckLineupMsg"}) {
+            ModuleRegistry::require(module);
+        }
+        client->enterMainScene();
+        client->connectGameServer();
+    }
+
+    void TearDown() override {
+        resetPopupState();
+        client.reset();
+    }
+
+    // Writes `<name>.json` of the case; call before the table is first read.
+    void table(std::string_view name, std::string_view json) {
+        std::ofstream(tables_ / (std::string(name) + ".json"), std::ios::binary) << json;
+    }
+
+    engine::ui::Text* label(std::string_view path) {
+        return dynamic_cast<engine::ui::Text*>(client->find(path));
+    }
+    engine::ui::ImageView* image(std::string_view path) {
+        return dynamic_cast<engine::ui::ImageView*>(client->find(path));
+    }
+    // The texture an image shows; "" when the image is missing.
+    std::string texture(std::string_view path) {
+        const engine::ui::ImageView* found = image(path);
+        return found != nullptr ? found->getRenderFile() : "";
+    }
+
+    std::unique_ptr<TestClient> client;
+    std::filesystem::path tables_;
+};
+
+inline engine::Color4B rgba(int r, int g, int b) {
+    return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+}
+
+}  // namespace popups_testing

@@ -1,0 +1,230 @@
+#include "game/wanfa/WanFaFixture.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/global/helper/standins/AncientRuinsDataPool.h"
+#include "app/global/helper/standins/ArenaRankingList.h"
+#include "app/global/helper/standins/BattleDataPool.h"
+#include "app/global/helper/standins/CrossServerDataPoll.h"
+#include "app/global/helper/standins/DayTaskData.h"
+#include "app/global/helper/standins/DragonDataPool.h"
+#include "app/global/helper/standins/FamousPersonData.h"
+#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/standins/GenericArenaDataPool.h"
+#include "app/global/helper/standins/GroupDupDataPool.h"
+#include "app/global/helper/standins/KuangDongDataPoll.h"
+#include "app/global/helper/standins/MoShenMsg.h"
+#include "app/global/helper/standins/MysteryDataPool.h"
+#include "app/global/helper/standins/PeakArenaDataPool.h"
+#include "app/global/helper/standins/PeakRoadDataPool.h"
+#include "app/global/helper/standins/RedPacketsDataPool.h"
+#include "app/global/helper/standins/SJZDData.h"
+#include "app/global/helper/standins/Shen_JZDProtocol.h"
+#include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/global/helper/standins/WorldBossActor.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/UiTable.h"
+#include "app/ui/strategy/StrategyData.h"
+#include "app/ui/wanfa/SjzdRecord.h"
+
+#include "engine/base/Clock.h"
+
+namespace wanfatest {
+namespace {
+
+std::vector<Opened>& openedLog() {
+    static std::vector<Opened> log;
+    return log;
+}
+
+void resetPools() {
+    SjzdState::get().reset();
+    SJZDData::get().reset();
+    AncientRuinsDataPool::get().reset();
+    ArenaRankingList::get().reset();
+    BattleDataPool::get().clear();
+    CrossServerDataPoll::get().resetForTest();
+    DayTaskData::get().reset();
+    DragonDataPool::get().reset();
+    FamousPersonData::get().reset();
+    ChapterDataPool::get().clear();
+    GenericArenaDataPool::get().reset();
+    GroupDupDataPool::get().reset();
+    KuangDongDataPoll::get().reset();
+    MoShenRewardState::get().reset();
+    MysteryDataPool::get().reset();
+    PeakArenaDataPool::get().reset();
+    PeakRoadDataPool::get().reset();
+    RedPacketsDataPool::resetRankLists();
+    Shen_JZDProtocol::get().reset();
+    ShopScoreDataMgr::get().reset();
+    g_getWorldBossActor().activated = false;
+    JinDiData::redState() = {};
+    StrategyData::get().reset();
+    PlayerData::get().reset();
+}
+
+}  // namespace
+
+}  // namespace wanfatest
+
+namespace wanfatest {
+
+void RecordingUI::init(const UIArgs& args) {
+    openedLog().push_back({static_cast<eUI>(0), args});
+}
+
+void RecordingUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    if (!openedLog().empty()) {
+        openedLog().back().id = id();
+    }
+}
+
+EventLog::~EventLog() {
+    for (const EVT event : listened_) {
+        EventManager::removeObjectAllFunc(event, this);
+    }
+}
+
+void EventLog::listen(std::initializer_list<EVT> events) {
+    for (const EVT event : events) {
+        listened_.push_back(event);
+        EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
+                                      calls_[static_cast<int>(event)].push_back(args);
+                                  }),
+                                  this);
+    }
+}
+
+const std::vector<EventArgs>& EventLog::calls(EVT event) const {
+    static const std::vector<EventArgs> none;
+    const auto found = calls_.find(static_cast<int>(event));
+    return found == calls_.end() ? none : found->second;
+}
+
+std::vector<std::pair<eUI, bool>> EventLog::redPoints() const {
+    std::vector<std::pair<eUI, bool>> keys;
+    for (const EventArgs& args : calls(EVT::UI_RED_POINT_OPEN)) {
+        keys.emplace_back(args.get<eUI>(0), true);
+    }
+    for (const EventArgs& args : calls(EVT::UI_RED_POINT_CLOSE)) {
+        keys.emplace_back(args.get<eUI>(0), false);
+    }
+    return keys;
+}
+
+const std::vector<eUI>& recordedWindows() {
+    static const std::vector<eUI> ids{
+        eUI::UI_ArenaUI,
+        eUI::UI_TREASURECOMPOSE,
+        eUI::UI_VIP_CHAPTER,
+        eUI::UI_CROSS_SERVER_ENTRY,
+        eUI::UI_DRAGON_ENTRY,
+        eUI::UI_KuangDongMainUI,
+        eUI::UI_PEAKARENA_MAINUI,
+        eUI::UI_GROUPDUP_MAINUI,
+        eUI::UI_SJZDMain,
+        eUI::UI_SJZDChooseProp,
+        eUI::UI_SJZDNEW_ROLERANKUI,
+        eUI::UI_GROUPDUP_RANKUI,
+        eUI::UI_AncientRuinsRankUI,
+        eUI::UI_KuangDongRankUI,
+        eUI::UI_FamousPersonRanking,
+        eUI::UI_HELP,
+        eUI::UI_CommonUIShowTips,
+    };
+    return ids;
+}
+
+void WanFaTest::SetUp() {
+    openedLog().clear();
+    resetPools();
+    GlobalFun::setServerUtcOffset(0);
+    client_.connectGameServer();
+    client_.enterMainScene();
+    FenZhengquickEntry::onModuleLoad();
+    for (const char* path :
+         {"app/ui/common/transition/TransitionManager", "app/ui/wanfa/Init", "app/ui/strategy/Init"}) {
+        ModuleRegistry::require(path);
+    }
+    for (const eUI window : recordedWindows()) {
+        UiRow row;
+        row.defineid = static_cast<std::int64_t>(window);
+        row.ClassName = "WanFaRecordingUI";
+        // Tips come one after another, each a window of its own.
+        row.IsSingle = window == eUI::UI_CommonUIShowTips ? 0 : 1;
+        row.UiType = 3;
+        row.UiName = std::string(eUIToString(window));
+        UiTable::setRow(row);
+    }
+    setLevel(120);
+    PlayerData::get().guid = "me";
+    takeSent();
+    openedLog().clear();
+}
+
+void WanFaTest::TearDown() {
+    FenZhengquickEntry::reset();
+    resetPools();
+    openedLog().clear();
+}
+
+std::vector<Opened> WanFaTest::takeOpened() {
+    std::vector<Opened> taken = std::move(openedLog());
+    openedLog().clear();
+    return taken;
+}
+
+std::vector<eUI> WanFaTest::takeOpenedIds() {
+    std::vector<eUI> ids;
+    for (const Opened& opened : takeOpened()) {
+        ids.push_back(opened.id);
+    }
+    return ids;
+}
+
+std::vector<std::uint16_t> WanFaTest::takeSent() {
+    const std::vector<std::uint16_t> all = client_.sentIds();
+    std::vector<std::uint16_t> taken(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(sentMark_, all.size())), all.end());
+    sentMark_ = all.size();
+    return taken;
+}
+
+std::size_t WanFaTest::sentSince(PktType type) {
+    const std::vector<std::uint16_t> all = client_.sentIds();
+    std::size_t count = 0;
+    for (std::size_t i = std::min(sentMark_, all.size()); i < all.size(); ++i) {
+        count += all[i] == packetId(type) ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<std::string> WanFaTest::tips() {
+    std::vector<std::string> texts;
+    for (const Opened& opened : openedLog()) {
+        if (opened.id == eUI::UI_CommonUIShowTips) {
+            texts.push_back(opened.args.getOr<std::string>(0, ""));
+        }
+    }
+    return texts;
+}
+
+void WanFaTest::setLevel(std::int64_t level) {
+    PlayerData::get().level = level;
+}
+
+void WanFaTest::setServerClock(int hour, int minute) {
+    constexpr std::int64_t kDay = 19'700;  // a day well after the epoch
+    engine::Clock::setFixed(static_cast<double>(kDay * 86'400 + hour * 3'600 + minute * 60));
+}
+
+}  // namespace wanfatest
+
+// The registry names the class; it is the recording window under a name of its own.
+class WanFaRecordingUI : public wanfatest::RecordingUI {};
+HG_REGISTER_WINDOW(WanFaRecordingUI);
