@@ -97,6 +97,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/wanfa/wanfamsg",
             "app/ui/wanfa/Init",
             "app/ui/strategy/Init",
+            "app/ui/battle/BattleMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -193,6 +193,12 @@ std::string TestClient::text(std::string_view path) {
     if (const auto* label = dynamic_cast<engine::ui::Text*>(node)) {
         return label->getString();
     }
+    if (const auto* font = dynamic_cast<engine::ui::TextBMFont*>(node)) {
+        return font->getString();
+    }
+    if (const auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(node)) {
+        return atlas->getString();
+    }
     if (const auto* button = dynamic_cast<engine::ui::Button*>(node)) {
         return button->getTitleText();
     }

@@ -6,6 +6,7 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/TopStatus.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/ui/Layout.h"
@@ -44,6 +45,33 @@ using namespace common_testing;
 using namespace GlobalFun;
 using gamedata::eDupType::DT_Daliy;
 using gamedata::eDupType::DT_Normal;
+
+// The pool as the dungeon replies leave it: a chapter list, and one chapter's checkpoints with their stars.
+void receiveChapters(std::uint8_t type, std::vector<std::uint32_t> ids) {
+    pkt::S2C_GetChapters msg;
+    msg.Type = type;
+    for (const std::uint32_t id : ids) {
+        pkt::S2C_ChapterInfo chapter;
+        chapter.DefineID = id;
+        chapter.Type = type;
+        msg.Container.push_back(chapter);
+    }
+    ChapterDataPool::get().initChaptersFromServer(msg);
+}
+void receiveCheckpoints(std::uint8_t type, std::uint32_t chapterId,
+                        std::vector<std::pair<std::uint32_t, std::uint8_t>> starsById) {
+    pkt::S2C_GetCheckPoints msg;
+    msg.Type = type;
+    msg.ChapterID = chapterId;
+    for (const auto& [id, stars] : starsById) {
+        pkt::S2C_GetCheckPointInfo record;
+        record.DefineID = id;
+        record.Type = type;
+        record.Star = stars;
+        msg.Container.push_back(record);
+    }
+    ChapterDataPool::get().initCheckPointsFromServer(msg);
+}
 
 class OpenersTest : public WindowTest {
   protected:
@@ -137,8 +165,7 @@ TEST_F(OpenersTest, DungeonsOpenTheirChapterWindow) {
 }
 
 TEST_F(OpenersTest, AChaptersOpeningStoryShowsOnceAndNeverForTheFirst) {
-    ChapterDataPool& pool = ChapterDataPool::get();
-    pool.chapters[DT_Normal] = {{11001, false, 0}, {11002, false, 0}};
+    receiveChapters(DT_Normal, {11001, 11002});
     openChapter(11001, true);
     EXPECT_EQ(stories, 0);
     openChapter(11002, true);
@@ -150,10 +177,8 @@ TEST_F(OpenersTest, AChaptersOpeningStoryShowsOnceAndNeverForTheFirst) {
 }
 
 TEST_F(OpenersTest, ChaptersAreOpenUpToTheLatestAndPassedBeforeIt) {
-    ChapterDataPool& pool = ChapterDataPool::get();
-    pool.chapters[DT_Normal] = {{11001, false, 0}, {11002, false, 0}};
-    pool.latestChapter[DT_Normal] = 11002;
-    pool.latestCheckpoint[DT_Normal] = 110021;
+    receiveChapters(DT_Normal, {11001, 11002});
+    receiveCheckpoints(DT_Normal, 11002, {{110021, 0}});
     EXPECT_TRUE(isChapterOpen(11002));
     EXPECT_FALSE(isChapterOpen(11003));
     EXPECT_TRUE(isCheckpointOpen(110021));

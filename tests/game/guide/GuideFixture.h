@@ -9,7 +9,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/standins/BattleDataPool.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/FormationStore.h"
 #include "app/global/helper/standins/TreasureComposeUI.h"
@@ -20,6 +20,7 @@
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 
 #include "engine/ui/Button.h"
 
@@ -130,7 +131,7 @@ class GuideTest : public ::testing::Test {
         GuideConfig::get() = GuideConfig();
         FormationStore::get().reset();
         ChapterDataPool::get().clear();
-        BattleDataPool::get().clear();
+        BattleDataPool::get().reset();
         TreasureComposeUI::setTreasureIsCanCompose(false);
         PlayerData::get().reset();
         PlayerData& player = PlayerData::get();

@@ -5,6 +5,10 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/RewardEnums.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/battle/data/FightTalkRow.h"
 #include "app/ui/guide/StoryTalkUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -27,6 +31,35 @@ class StoryTalkTest : public GuideTest {
     }
 
     void tap() { ASSERT_TRUE(client_.tap("//Panel_click")); }
+
+    // Makes `talkId` the closing talk of checkpoint 103, the last of its chapter, whose first clear gives
+    // `fragments` divinity fragments, and sets it as the battle's checkpoint.
+    static void closeChapterWith(std::int64_t talkId, std::int64_t fragments) {
+        auto& loader = gamedata::loader();
+        gamedata::DupCheckPointRow* checkpoint = loader.row<gamedata::DupCheckPointRow>(103);
+        ASSERT_NE(checkpoint, nullptr);
+        checkpoint->FirstDrop.clear();
+        if (fragments > 0) {
+            checkpoint->FirstDrop.push_back(
+                gamedata::FirstDropEntry{RewardType::commodity, 40001, fragments});
+        }
+        for (const auto& [key, row] : loader.table<gamedata::FightTalkRow>().rows()) {
+            if (row->group == checkpoint->battleTalkGroup && row->batchNum == 2 && row->batchType == 2) {
+                row->TalkGroupId = talkId;
+            }
+        }
+        pkt::S2C_GetCheckPoints list;
+        list.Type = static_cast<std::uint8_t>(checkpoint->Type);
+        list.ChapterID = static_cast<std::uint32_t>(checkpoint->EnterChapter);
+        for (const std::uint32_t id : {101u, 102u, 103u}) {
+            pkt::S2C_GetCheckPointInfo info;
+            info.DefineID = id;
+            list.Container.push_back(info);
+        }
+        ChapterDataPool::get().initCheckPointsFromServer(list);
+        BattleDataPool::get().reset();
+        BattleDataPool::get().setCheckpointId(103);
+    }
 
     std::shared_ptr<StoryTalkUI> talk_;
     std::vector<int> ended_;
@@ -110,8 +143,7 @@ TEST_F(StoryTalkTest, ALongLineGrowsItsBubble) {
 }
 
 TEST_F(StoryTalkTest, ATalkThatClosesAChapterPresentsItsFirstClearItemBeforeClosing) {
-    BattleDataPool::get().chapterClosingTalks = {1};
-    BattleDataPool::get().shenGeSuiPianNum = 2;
+    closeChapterWith(1, 2);
     open(1);
     const auto& reward = talk_->reward();
     ASSERT_TRUE(reward.has_value());
@@ -149,8 +181,7 @@ TEST_F(StoryTalkTest, RewardsByTalk) {
     for (const Case& c : {Case{"talk 12", 12, 0, 40089, 110208, 1},
                           Case{"chapter end with no item", 1, 0, std::nullopt, 0, 0},
                           Case{"an ordinary talk", 2, 5, std::nullopt, 0, 0}}) {
-        BattleDataPool::get().chapterClosingTalks = {1};
-        BattleDataPool::get().shenGeSuiPianNum = c.chapterItems;
+        closeChapterWith(1, c.chapterItems);
         open(c.talk);
         const auto& reward = talk_->reward();
         ASSERT_EQ(reward.has_value(), c.item.has_value()) << c.name;
@@ -165,9 +196,8 @@ TEST_F(StoryTalkTest, RewardsByTalk) {
 }
 
 TEST_F(StoryTalkTest, AutoBattlePlaysTheLinesEverySecondWithoutTheRewardPanel) {
-    ChapterDataPool::get().isOpenTrust = true;
-    BattleDataPool::get().chapterClosingTalks = {3};
-    BattleDataPool::get().shenGeSuiPianNum = 1;
+    ChapterDataPool::get().setOpenTrust(true);
+    closeChapterWith(3, 1);
     open(3);
     client_.runFor(0.3);
     tap();

@@ -4,6 +4,7 @@
 #include "game/jumps/JumpsFixture.h"
 
 #include "app/global/helper/RewardEnums.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -15,6 +16,33 @@
 
 namespace jumps {
 namespace {
+
+// The pool as the dungeon replies leave it: a chapter list, and one chapter's checkpoints with their stars.
+void receiveChapters(std::uint8_t type, std::vector<std::uint32_t> ids) {
+    pkt::S2C_GetChapters msg;
+    msg.Type = type;
+    for (const std::uint32_t id : ids) {
+        pkt::S2C_ChapterInfo chapter;
+        chapter.DefineID = id;
+        chapter.Type = type;
+        msg.Container.push_back(chapter);
+    }
+    ChapterDataPool::get().initChaptersFromServer(msg);
+}
+void receiveCheckpoints(std::uint8_t type, std::uint32_t chapterId,
+                        std::vector<std::pair<std::uint32_t, std::uint8_t>> starsById) {
+    pkt::S2C_GetCheckPoints msg;
+    msg.Type = type;
+    msg.ChapterID = chapterId;
+    for (const auto& [id, stars] : starsById) {
+        pkt::S2C_GetCheckPointInfo record;
+        record.DefineID = id;
+        record.Type = type;
+        record.Star = stars;
+        msg.Container.push_back(record);
+    }
+    ChapterDataPool::get().initCheckPointsFromServer(msg);
+}
 
 using TransitionManager::GetWayItem;
 using TransitionManager::getWayList;
@@ -69,11 +97,10 @@ class ItemSourcesTest : public JumpsTest {
                             {"chapter": 11001, "point": 101, "type": 1}]},
             "4": {"40001": [{"chapter": 12001, "point": 7204, "type": 2}, {"chapter": 11001, "point": 102, "type": 1}],
                   "40100": [{"chapter": 13001, "point": 30001, "type": 3}]}})");
-        ChapterDataPool& chapters = ChapterDataPool::get();
-        chapters.latestChapter[1] = 11001;
-        chapters.latestCheckpoint[1] = 102;
-        chapters.latestChapter[3] = 13001;
-        chapters.latestCheckpoint[3] = 30001;
+        receiveChapters(1, {11001});
+        receiveCheckpoints(1, 11001, {{101, 3}, {102, 0}});
+        receiveChapters(3, {13001});
+        receiveCheckpoints(3, 13001, {{30001, 0}});
         setLevel(kGateLevel);
     }
 

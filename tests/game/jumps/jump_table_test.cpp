@@ -16,6 +16,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -451,7 +452,7 @@ class CheckpointJumpTest : public JumpTableTest {
     // The reply as the dungeon messages store it; the jump looks at the pool on the frame after.
     void reply(const pkt::S2C_GetCheckPoints& msg) {
         client->push(PktType::S2C_GetCheckPoints, msg);
-        ChapterDataPool::get().setCheckpoints(msg);
+        ChapterDataPool::get().initCheckPointsFromServer(msg);
         client->step();
     }
 
@@ -459,8 +460,8 @@ class CheckpointJumpTest : public JumpTableTest {
 };
 
 TEST_F(CheckpointJumpTest, ALoadedCheckpointOpensAtOnceByItsDungeonType) {
-    ChapterDataPool::get().setCheckpoints(chapterList(1, 11001, {101, 102}));
-    ChapterDataPool::get().setCheckpoints(chapterList(4, 14001, {14310}));
+    ChapterDataPool::get().initCheckPointsFromServer(chapterList(1, 11001, {101, 102}));
+    ChapterDataPool::get().initCheckPointsFromServer(chapterList(4, 14001, {14310}));
     jump_(50, 0, 102);
     jump_(50, 11001, 14310);
     const std::vector<Opened> opened = takeOpened();

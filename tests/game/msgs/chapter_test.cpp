@@ -76,7 +76,7 @@ TEST_F(ChapterTest, TheDayChangeRefreshesTheLastChaptersThenRaisesTheNewDay) {
     EXPECT_TRUE(client_.log().contains("服务器跨天了"));
     EXPECT_EQ(order, (std::vector<std::string>{"reset 4", "new day"}))
         << "the fresh lists are asked for before the new day is raised";
-    EXPECT_EQ(ChapterDataPool::get().chapters.at(DT_Normal).size(), 2u)
+    EXPECT_EQ(ChapterDataPool::get().getAllChapterInfo(DT_Normal).size(), 2u)
         << "the chapters stay until their replies";
 }
 
@@ -164,7 +164,8 @@ TEST_F(ChapterTest, SweepRequests) {
 TEST_F(ChapterTest, LeavingTheMainSceneClearsTheChapters) {
     pushChapters(DT_Normal, {chapter(101)});
     client_.enterLoginScene();
-    EXPECT_TRUE(ChapterDataPool::get().chapters.empty());
+    EXPECT_TRUE(ChapterDataPool::get().getAllChapterInfo(DT_Normal).empty());
+    EXPECT_FALSE(ChapterDataPool::get().isInited(DT_Normal));
 }
 
 }  // namespace

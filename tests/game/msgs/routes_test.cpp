@@ -34,7 +34,7 @@ TEST(MessageModuleRoutes, EveryHandlerDecodesTheSchemaItsRouteNames) {
         ASSERT_NE(route, nullptr) << packetLabel(id) << " is handled but no schema arrives under it";
         EXPECT_EQ(ScriptPacketManager::GetScriptPacketDefine(id)->name, route->schema) << packetLabel(id);
     }
-    EXPECT_EQ(mine, 80u) << "every handler of the ten modules is registered";
+    EXPECT_EQ(mine, 90u) << "every handler of the ten modules is registered";
     // The lineup pushes arrive under ids named otherwise.
     EXPECT_EQ(ScriptPacketManager::GetScriptPacketDefine(packetId(PktType::S2C_PlayerFormation))->name,
               "FormationPartnerPacket");

@@ -4,7 +4,6 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/global/helper/standins/AncientRuinsDataPool.h"
 #include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/global/helper/standins/BattleDataPool.h"
 #include "app/global/helper/standins/CrossServerDataPoll.h"
 #include "app/global/helper/standins/DayTaskData.h"
 #include "app/global/helper/standins/DragonDataPool.h"
@@ -23,10 +22,12 @@
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/global/helper/standins/WorldBossActor.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/UiTable.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/strategy/StrategyData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
@@ -45,7 +46,7 @@ void resetPools() {
     SJZDData::get().reset();
     AncientRuinsDataPool::get().reset();
     ArenaRankingList::get().reset();
-    BattleDataPool::get().clear();
+    BattleDataPool::get().reset();
     CrossServerDataPoll::get().resetForTest();
     DayTaskData::get().reset();
     DragonDataPool::get().reset();

@@ -1,11 +1,12 @@
 #include "game/wanfa/WanFaFixture.h"
 
-#include "app/global/helper/standins/BattleDataPool.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/SJZDData.h"
 #include "app/network/NetInit.h"
 #include "app/public/WanFaPackets.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 
@@ -216,7 +217,7 @@ TEST_F(StarTowerTest, ExtremeChallengeResultsByWin) {
          {Case{0, false, false}, Case{3, false, false}, Case{1, true, false}, Case{2, true, true}}) {
         SJZDData::get().reset();
         SJZDData::get().passedPos = 1;
-        ChapterDataPool::get().dupResult.reset();
+        ChapterDataPool::get().saveDupResult(std::nullopt);
         events_.clear();
         push(PktType::SC_Sjzd_JxtzRet, pkt::SC_Sjzd_JxtzRet{7, 3, c.win});
 
@@ -224,15 +225,15 @@ TEST_F(StarTowerTest, ExtremeChallengeResultsByWin) {
         EXPECT_EQ(SJZDData::get().usedCount, c.counts ? 1u : 0u) << label;
         EXPECT_EQ(SJZDData::get().passedPos, c.advances ? 3u : 1u) << label;
         EXPECT_EQ(events_.count(EVT::JXTZ_CHALLENG_FIRSTWIN), c.advances ? 1u : 0u) << label;
-        EXPECT_EQ(ChapterDataPool::get().dupResult.has_value(), c.counts) << label;
+        EXPECT_EQ(ChapterDataPool::get().getDupResult() != nullptr, c.counts) << label;
         if (!c.counts) {
             continue;
         }
-        const auto& items = ChapterDataPool::get().dupResult->Items;
+        const auto& items = ChapterDataPool::get().getDupResult()->Items;
         ASSERT_EQ(items.size(), 1u) << label;
-        EXPECT_EQ(items[0].RewardType, 4) << "row 3 of sjzdjxtz";
-        EXPECT_EQ(items[0].defineid, 30001);
-        EXPECT_EQ(items[0].count, 2);
+        EXPECT_EQ(items[0].RewardType, 4u) << "row 3 of sjzdjxtz";
+        EXPECT_EQ(items[0].DefineID, 30001u);
+        EXPECT_EQ(items[0].Count, 2u);
         ASSERT_EQ(events_.count(EVT::JXTZ_COUNT_CHANGE), 1u) << label;
         EXPECT_EQ(events_.calls(EVT::JXTZ_COUNT_CHANGE)[0].get<std::int64_t>(0), 2);
         EXPECT_EQ(events_.redPoints().size(), 1u) << "the hub's red point is worked out again";
@@ -244,7 +245,7 @@ TEST_F(StarTowerTest, ExtremeChallengeResultsByWin) {
 
 TEST_F(StarTowerTest, AWinAtAPositionWithoutARowStillCounts) {
     push(PktType::SC_Sjzd_JxtzRet, pkt::SC_Sjzd_JxtzRet{0, 77, 1});
-    EXPECT_FALSE(ChapterDataPool::get().dupResult.has_value());
+    EXPECT_EQ(ChapterDataPool::get().getDupResult(), nullptr);
     EXPECT_EQ(SJZDData::get().usedCount, 1u);
     EXPECT_TRUE(client_.log().containsError("sjzdjxtz"));
 }
@@ -269,7 +270,7 @@ TEST_F(StarTowerTest, TheRequests) {
     SendCS_Sjzd_Jxtz(4);
     EXPECT_EQ(client_.lastSent<pkt::CS_Sjzd_Jxtz>(PktType::CS_Sjzd_Jxtz)->atkpos, 4u);
     EXPECT_EQ(getTargetRetCmd(), packetId(PktType::SC_Sjzd_JxtzRet));
-    EXPECT_EQ(BattleDataPool::get().battleType, eFightType::FT_JXTZ);
+    EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_JXTZ);
     push(PktType::SC_Sjzd_JxtzRet, pkt::SC_Sjzd_JxtzRet{0, 4, 0});
 
     SendCS_Sjzd_JxtzBuyTimes();

@@ -11,6 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/base/Crash.h"
@@ -62,8 +63,11 @@ void openChapterStory(std::int64_t chapterId) {
     if (chapterId == gamedata::kFirstMainChapter) {
         return;
     }
-    const int index = ChapterDataPool::get().getChpaterIdx(DT_Normal, chapterId);
-    const int flag = static_cast<int>(gamedata::kChapterStoryFlagBase) + index;
+    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(DT_Normal, chapterId);
+    if (!index) {
+        return;
+    }
+    const int flag = static_cast<int>(gamedata::kChapterStoryFlagBase) + *index;
     if (isStoryTalked(flag)) {
         return;
     }

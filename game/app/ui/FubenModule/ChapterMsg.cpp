@@ -2,14 +2,25 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/standins/FeatureServices.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/CleanupExDataPool.h"
+#include "app/global/helper/standins/CrossServerDataPoll.h"
 #include "app/network/NetInit.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/eUI.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -22,8 +33,8 @@ namespace {
 
 using gamedata::eDupType::DT_Daliy;
 using gamedata::eDupType::DT_Elite;
-using gamedata::eDupType::DT_General;
 using gamedata::eDupType::DT_Normal;
+using gamedata::eDupType::DT_Train;
 
 std::optional<std::uint32_t> decimal(const std::string& text) {
     std::uint32_t value = 0;
@@ -40,6 +51,53 @@ void sendCleanUp(std::uint32_t kind, std::vector<std::string> param) {
     msg.CleanUpType = kind;
     msg.Param = std::move(param);
     SendGamePacket(packetId(PktType::C2S_CleanUp), msg, packetId(PktType::S2C_CleanUp));
+}
+
+void showRewards(const std::vector<pkt::DupResultItems>& list) {
+    std::vector<RewardEntry> rewards;
+    for (const pkt::DupResultItems& item : list) {
+        rewards.push_back(CommonAwardTips::make(static_cast<int>(item.RewardType),
+                                                static_cast<int>(item.DefineID), item.Count));
+    }
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_CommonAwardTips, rewards);
+    }
+}
+
+// The drop preview of a checkpoint: its own list and, for a special checkpoint, the activity's extras.
+std::vector<gamedata::DropViewEntry> dropPreview(std::int64_t dupType,
+                                                 const gamedata::DupCheckPointRow& row) {
+    std::vector<gamedata::DropViewEntry> preview = row.DropView;
+    const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
+    if (row.Color <= 1 || activity == nullptr) {
+        return preview;
+    }
+    const std::vector<pkt::DupItemView>* extra = dupType == DT_Normal  ? &activity->NormalSpecialRewardView
+                                                 : dupType == DT_Elite ? &activity->EliteSpecialRewardView
+                                                                       : nullptr;
+    if (extra != nullptr) {
+        for (const pkt::DupItemView& item : *extra) {
+            preview.push_back({item.RewardType, item.DefineID, item.Min, item.Max});
+        }
+    }
+    return preview;
+}
+
+// A hero drop tests the hero bag and the scan goes on; the first equipment or treasure drop tests its bag
+// and ends the scan. The first full bag blocks the sweep and no further bag is tested.
+bool sweepBlockedByBags(std::int64_t dupType, const gamedata::DupCheckPointRow& row) {
+    for (const gamedata::DropViewEntry& drop : dropPreview(dupType, row)) {
+        if (drop.RewardType == RewardType::partner) {
+            if (GlobalFun::bagIsFull(ItemShowType::partner)) {
+                return true;
+            }
+        } else if (drop.RewardType == RewardType::equip) {
+            return GlobalFun::bagIsFull(ItemShowType::equipment);
+        } else if (drop.RewardType == RewardType::fabao) {
+            return GlobalFun::bagIsFull(ItemShowType::fabao);
+        }
+    }
+    return false;
 }
 
 // The same sweep again, from what the reply echoes: a dungeon type and a checkpoint, or a demon's owner.
@@ -73,48 +131,140 @@ void RecvS2C_CleanUp(const pkt::S2C_CleanUp& reply) {
         scene->scheduleOnce([param = msg.Param] { repeatCleanUp(param); }, kCleanUpRetryDelay);
         return;
     }
+    CleanupExDataPool& extended = CleanupExDataPool::get();
+    if (extended.isEx()) {
+        extended.receiveCleanup(msg);
+        return;
+    }
     EventManager::sendEvent(EVT::FUBEN_CLEANUP_RESULT, msg);
 }
 
 void RecvS2C_GetChapters(const pkt::S2C_GetChapters& msg) {
     engine::log::info("章节信息返回");
-    std::vector<ChapterDataPool::ChapterInfo>& chapters = ChapterDataPool::get().chapters[msg.Type];
-    chapters.clear();
-    for (const pkt::S2C_ChapterInfo& chapter : msg.Container) {
-        chapters.push_back({chapter.DefineID, chapter.Tale, chapter.TotalPassCount});
-    }
-    EventManager::sendEvent(EVT::FUBEN_INIT_CHAPTER_MAP, msg.Type);
+    ChapterDataPool::get().initChaptersFromServer(msg);
+    EventManager::sendEvent(EVT::FUBEN_INIT_CHAPTER_MAP, static_cast<std::int64_t>(msg.Type));
+}
+
+void RecvS2C_ChapterInfo(const pkt::S2C_ChapterInfo& msg) {
+    engine::log::info("单个章节信息推送");
+    ChapterDataPool::get().addNewChapter(msg);
 }
 
 void RecvS2C_GetCheckPoints(const pkt::S2C_GetCheckPoints& msg) {
     engine::log::info("关卡信息返回");
-    ChapterDataPool::get().setCheckpoints(msg);
-    EventManager::sendEvent(EVT::FUBEN_INIT_CHECKPOINT, msg.Type, msg.ChapterID);
+    ChapterDataPool::get().initCheckPointsFromServer(msg);
+    EventManager::sendEvent(EVT::FUBEN_INIT_CHECKPOINT, static_cast<std::int64_t>(msg.Type),
+                            static_cast<std::int64_t>(msg.ChapterID));
+}
+
+// Stored before the battle plays: the result window reads it when the playback ends.
+void RecvS2C_DupResult(const pkt::S2C_DupResult& msg) {
+    engine::log::info("挑战关卡返回");
+    ChapterDataPool& pool = ChapterDataPool::get();
+    pool.saveDupResult(ChapterDataPool::DupResult::from(msg));
+    pool.updateCheckpointInfo(msg);
+}
+
+void RecvS2C_DupStarEnc(const pkt::S2C_DupStarEnc& msg) {
+    engine::log::info("星级进度宝箱领取返回");
+    ChapterDataPool& pool = ChapterDataPool::get();
+    const ChapterDataPool::ChapterInfo* chapter = pool.findChapter(msg.Type, msg.DefineID);
+    if (chapter != nullptr) {
+        const bool known =
+            std::any_of(chapter->StarEncList.begin(), chapter->StarEncList.end(),
+                        [&](const ChapterDataPool::StarEnc& entry) { return entry.StarLimit == msg.Star; });
+        if (!known) {
+            engine::log::error(" why ? ");
+            return;
+        }
+    }
+    pool.updateStarEncInfo(msg.Type, msg.DefineID, msg.Star, msg.List);
+    EventManager::sendEvent(EVT::FUBEN_UPDATE_STAR_BOX, static_cast<std::int64_t>(msg.DefineID));
+    showRewards(msg.List);
+}
+
+void RecvS2C_DupStarRank(const pkt::S2C_DupStarRank& msg) {
+    engine::log::info("副本星级排行数据返回");
+    EventManager::sendEvent(EVT::FUBEN_STAR_RANK, msg);
+}
+
+void RecvS2C_GetCheckPointBox(const pkt::S2C_GetCheckPointBox& msg) {
+    engine::log::info("关卡宝箱领取返回");
+    ChapterDataPool& pool = ChapterDataPool::get();
+    if (const ChapterDataPool::CheckpointInfo* record = pool.getCheckpointInfo2(msg.Type, msg.DefineID)) {
+        const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(msg.DefineID);
+        if (row == nullptr || !row->Box || record->TakeBoxReward) {
+            engine::log::error("服务器肯定有问题, 不能领2次");
+            return;
+        }
+    }
+    pool.resetCheckpointBox(msg);
+    EventManager::sendEvent(EVT::FUBEN_UPDATE_GAGE_BOX, static_cast<std::int64_t>(msg.Type),
+                            static_cast<std::int64_t>(msg.DefineID));
+    showRewards(msg.List);
+}
+
+void RecvS2C_DupUpdateTime(const pkt::S2C_DupUpdateTime& msg) {
+    engine::log::info("副本次数相关返回");
+    ChapterDataPool::get().cacheDupTime(msg);
+    EventManager::sendEvent(EVT::FUBEN_UPDATE_ATTACK_TIME, static_cast<std::int64_t>(msg.Type));
 }
 
 void RecvS2C_DupDataNeedUpdate(const pkt::S2C_DupDataNeedUpdate&) {
     engine::log::info("服务器跨天了");
-    resetCachedInfo();
+    ChapterDataPool::get().resetCachedInfo();
+    CrossServerDataPoll::get().clear();
     EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
+}
+
+void RecvS2C_ChallengeFoe(const pkt::S2C_ChallengeFoe& msg) {
+    ChapterDataPool& pool = ChapterDataPool::get();
+    pool.saveDupResult(ChapterDataPool::DupResult::from(msg));
+    pool.updateEnemyData(msg);
+}
+
+void RecvSC_UpClearnFlagInit(const pkt::SC_UpClearnFlagInit& msg) {
+    engine::log::info("SC_UpClearnFlagInit IsCheck {} IsAutoSela {}", msg.IsCheck, msg.IsAutoSela);
+    EventManager::sendEvent(EVT::CLEANUPEX_FLAG, msg);
+}
+
+void retired(const char* name) {
+    if (name != nullptr) {
+        engine::log::info("{}", name);
+    }
+    engine::log::info("消息已废弃");
 }
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters), RecvS2C_GetChapters);
+    RegistScriptPacket<pkt::S2C_ChapterInfo>(packetId(PktType::S2C_ChapterInfo), RecvS2C_ChapterInfo);
     RegistScriptPacket<pkt::S2C_GetCheckPoints>(packetId(PktType::S2C_GetCheckPoints),
                                                 RecvS2C_GetCheckPoints);
+    RegistScriptPacket<pkt::S2C_DupResult>(packetId(PktType::S2C_DupResult), RecvS2C_DupResult);
+    RegistScriptPacket<pkt::S2C_DupStarEnc>(packetId(PktType::S2C_DupStarEnc), RecvS2C_DupStarEnc);
+    RegistScriptPacket<pkt::S2C_DupStarRank>(packetId(PktType::S2C_DupStarRank), RecvS2C_DupStarRank);
     RegistScriptPacket<pkt::S2C_CleanUp>(packetId(PktType::S2C_CleanUp), RecvS2C_CleanUp);
+    RegistScriptPacket<pkt::S2C_GetCheckPointBox>(packetId(PktType::S2C_GetCheckPointBox),
+                                                  RecvS2C_GetCheckPointBox);
+    RegistScriptPacket<pkt::S2C_DupUpdateTime>(packetId(PktType::S2C_DupUpdateTime), RecvS2C_DupUpdateTime);
     RegistScriptPacket<pkt::S2C_DupDataNeedUpdate>(packetId(PktType::S2C_DupDataNeedUpdate),
                                                    RecvS2C_DupDataNeedUpdate);
-    // Retired as messages of their own: they are only reported.
-    RegistScriptPacket<pkt::S2C_GetCheckPointInfo>(packetId(PktType::S2C_GetCheckPointInfo),
-                                                   [](const pkt::S2C_GetCheckPointInfo&) {
-                                                       engine::log::info("关卡更新消息");
-                                                       engine::log::info("消息已废弃");
-                                                   });
+    RegistScriptPacket<pkt::S2C_DupActivity>(
+        packetId(PktType::S2C_DupActivity),
+        [](const pkt::S2C_DupActivity& msg) { ChapterDataPool::get().saveDupActivity(msg); });
+    RegistScriptPacket<pkt::S2C_GetFoeInvasionData>(
+        packetId(PktType::S2C_GetFoeInvasionData),
+        [](const pkt::S2C_GetFoeInvasionData& msg) { ChapterDataPool::get().saveEnemyInvasion(msg.List); });
+    RegistScriptPacket<pkt::S2C_ChallengeFoe>(packetId(PktType::S2C_ChallengeFoe), RecvS2C_ChallengeFoe);
+    RegistScriptPacket<pkt::SC_UpClearnFlagInit>(packetId(PktType::SC_UpClearnFlagInit),
+                                                 RecvSC_UpClearnFlagInit);
+    RegistScriptPacket<pkt::S2C_GetCheckPointInfo>(
+        packetId(PktType::S2C_GetCheckPointInfo),
+        [](const pkt::S2C_GetCheckPointInfo&) { retired("关卡更新消息"); });
     RegistScriptPacket<pkt::S2C_SendCheckPointsData>(
         packetId(PktType::S2C_SendCheckPointsData),
-        [](const pkt::S2C_SendCheckPointsData&) { engine::log::info("消息已废弃"); });
+        [](const pkt::S2C_SendCheckPointsData&) { retired(nullptr); });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -144,34 +294,112 @@ void reqGetCheckPointInfo(std::uint8_t dupType, std::uint32_t checkpointId) {
     SendGamePacket(packetId(PktType::C2S_GetCheckPointInfo), msg, packetId(PktType::S2C_GetCheckPointInfo));
 }
 
-void repDupCleanUp(std::uint8_t dupType, std::uint32_t checkpointId) {
-    sendCleanUp(CleanUpType::Dup, {std::to_string(dupType), std::to_string(checkpointId)});
+void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
+    pkt::C2S_ChapterInfo msg;
+    msg.Type = dupType;
+    msg.ChapterID = chapterId;
+    SendGamePacket(packetId(PktType::C2S_ChapterInfo), msg, packetId(PktType::S2C_ChapterInfo));
 }
 
-void repDupCleanUp(const std::string& demonOwnerId) {
-    sendCleanUp(CleanUpType::MonsterUprising, {demonOwnerId});
-}
-
-void resetCachedInfo() {
-    const ChapterDataPool& pool = ChapterDataPool::get();
-    for (const std::int64_t dupType : {DT_Normal, DT_Elite, DT_Daliy, DT_General}) {
-        const auto found = pool.chapters.find(dupType);
-        if (found == pool.chapters.end() || found->second.empty()) {
-            continue;
+bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
+    if (PlayerData::get().getTiLi() < staminaCost) {
+        if (GameScene* scene = GameScene::current()) {
+            scene->showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
         }
-        const auto& chapters = found->second;
-        const auto type = static_cast<std::uint8_t>(dupType);
-        reqGetCheckPoints(type, static_cast<std::uint32_t>(chapters.back().DefineID));
-        // A side story ends the story chapters' list; the main chapter before it is refreshed too.
-        if (dupType == DT_General && chapters.back().Tale && chapters.size() > 1) {
-            reqGetCheckPoints(type, static_cast<std::uint32_t>(chapters[chapters.size() - 2].DefineID));
-        }
+        return false;
     }
-    EventManager::sendEvent(EVT::FUBEN_RESET_CACH);
+    BattleDataPool& battle = BattleDataPool::get();
+    battle.setCheckpointId(checkpointId);
+    battle.setBattleType(dupType);
+    BattleUiCfg settings;
+    if (dupType == DT_Daliy || dupType == DT_Train) {
+        settings.showJump = false;
+    } else {
+        const ChapterDataPool::CheckpointInfo* record =
+            ChapterDataPool::get().getCheckpointInfo2(dupType, checkpointId);
+        const std::int64_t stars = record == nullptr ? 0 : record->Star;
+        settings.Star = stars;
+        // A checkpoint never passed cannot be skipped.
+        settings.showJump = stars >= 1;
+    }
+    battle.setBattleUiCfg(settings);
+    ChapterDataPool::get().saveDupResult(std::nullopt);
+    pkt::C2S_EnterDup msg;
+    msg.Type = dupType;
+    msg.DefineID = checkpointId;
+    SendGamePacket(packetId(PktType::C2S_EnterDup), msg, packetId(PktType::S2C_DupResult));
+    return true;
+}
+
+bool repDupCleanUp(std::uint8_t dupType, std::uint32_t checkpointId) {
+    if (const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(checkpointId);
+        row != nullptr && sweepBlockedByBags(dupType, *row)) {
+        return false;
+    }
+    sendCleanUp(CleanUpType::Dup, {std::to_string(dupType), std::to_string(checkpointId)});
+    return true;
+}
+
+bool repDupCleanUp(const std::string& demonOwnerId) {
+    sendCleanUp(CleanUpType::MonsterUprising, {demonOwnerId});
+    return true;
+}
+
+void upClearnFlagInit() {
+    SendGamePacket(packetId(PktType::CS_UpClearnFlagInit), pkt::CS_UpClearnFlagInit{},
+                   packetId(PktType::SC_UpClearnFlagInit));
+}
+
+void UpClearnAutoSela(std::uint8_t isCheck, std::uint8_t isAutoSela) {
+    pkt::CS_UpSetClearnFlag msg;
+    msg.IsCheck = isCheck;
+    msg.IsAutoSela = isAutoSela;
+    SendGamePacket(packetId(PktType::CS_UpSetClearnFlag), msg, packetId(PktType::SC_UpClearnFlagInit));
+}
+
+void repDupStarEnc(std::uint8_t dupType, std::uint32_t chapterId, std::uint32_t starLimit) {
+    pkt::C2S_DupStarEnc msg;
+    msg.Type = dupType;
+    msg.DefineID = chapterId;
+    msg.Star = starLimit;
+    SendGamePacket(packetId(PktType::C2S_DupStarEnc), msg, packetId(PktType::S2C_DupStarEnc));
+}
+
+void reqDupStarRank(std::uint8_t dupType) {
+    pkt::C2S_DupStarRank msg;
+    msg.Type = dupType;
+    SendGamePacket(packetId(PktType::C2S_DupStarRank), msg, packetId(PktType::S2C_DupStarRank));
+}
+
+void reqBuyCheckpointTimes(std::uint8_t dupType, std::uint32_t checkpointId) {
+    pkt::C2S_DupBuyTimes msg;
+    msg.Type = dupType;
+    msg.DefineID = checkpointId;
+    SendGamePacket(packetId(PktType::C2S_DupBuyTimes), msg, packetId(PktType::S2C_DupUpdateTime));
+}
+
+void reqGetCheckpointBox(std::uint8_t dupType, std::uint32_t checkpointId) {
+    pkt::C2S_GetCheckPointBox msg;
+    msg.Type = dupType;
+    msg.DefineID = checkpointId;
+    SendGamePacket(packetId(PktType::C2S_GetCheckPointBox), msg, packetId(PktType::S2C_GetCheckPointBox));
+}
+
+void SendC2S_ChallengeFoe(std::uint32_t foeId) {
+    ChapterDataPool::get().saveDupResult(std::nullopt);
+    pkt::C2S_ChallengeFoe msg;
+    msg.FoeID = foeId;
+    SendGamePacket(packetId(PktType::C2S_ChallengeFoe), msg, packetId(PktType::S2C_ChallengeFoe));
+}
+
+void SendC2S_GetFoeInvasionData() {
+    SendGamePacket(packetId(PktType::C2S_GetFoeInvasionData), pkt::C2S_GetFoeInvasionData{},
+                   packetId(PktType::S2C_GetFoeInvasionData));
 }
 
 void onModuleLoad() {
     registHandlers();
+    SceneServices::get().chapterPool = []() -> HeartbeatTarget* { return &ChapterDataPool::get(); };
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "ChapterDataPool",
                         [] { ChapterDataPool::get().clear(); });
 }

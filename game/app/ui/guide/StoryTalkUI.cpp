@@ -2,14 +2,15 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/BattleDataPool.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -199,7 +200,7 @@ void StoryTalkUI::pickReward() {
                          GlobalFun::getConsStr(firstText, info.name, count),
                          GlobalFun::getConsStr(secondText)};
     };
-    const BattleDataPool& battle = BattleDataPool::get();
+    BattleDataPool& battle = BattleDataPool::get();
     if (battle.isLastTalkInChapter(talkId_)) {
         const std::int64_t count = battle.getShenGeSuiPianNum();
         if (count > 0) {

@@ -5,9 +5,10 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/standins/AncientRuinsDataPool.h"
 #include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/global/helper/standins/BattleDataPool.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/global/helper/standins/FamousPersonData.h"
 #include "app/global/helper/standins/FeatureServices.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/global/helper/standins/KuangDongDataPoll.h"
 #include "app/global/helper/standins/MysteryDataPool.h"
 #include "app/global/helper/standins/PeakRoadDataPool.h"
@@ -216,7 +217,9 @@ void RecvSC_Sjzd_JxtzRet(const pkt::SC_Sjzd_JxtzRet& msg) {
     const SjzdJxtzRow* row = data.getDataWithPos(msg.atkpos);
     if (row != nullptr && row->winget2.size() >= 3) {
         ChapterDataPool::DupResult result;
-        result.Items.push_back({row->winget2[0], row->winget2[1], row->winget2[2]});
+        result.Items.push_back({static_cast<std::uint32_t>(row->winget2[0]),
+                                static_cast<std::uint32_t>(row->winget2[1]),
+                                static_cast<std::uint32_t>(row->winget2[2])});
         ChapterDataPool::get().saveDupResult(std::move(result));
     } else {
         engine::log::error("wanfamsg: no reward triple in sjzdjxtz for position {}; the win shows no reward",

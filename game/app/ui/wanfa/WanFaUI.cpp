@@ -21,6 +21,7 @@
 #include "app/global/helper/standins/WorldBossActor.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/UIFactory.h"

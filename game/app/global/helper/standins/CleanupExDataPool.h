@@ -3,6 +3,7 @@
 // Stand-in for the extended sweep (the story dungeons feature will own it), started by the item-source
 // window's sweep button. Until the sweep exists it keeps what it was started with and logs it.
 
+#include "app/public/CrossFunctionPacket.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include <cstdint>
@@ -27,7 +28,17 @@ class CleanupExDataPool {
     };
     std::optional<Started> lastStarted;
 
-    void reset() { lastStarted.reset(); }
+    // While the extended sweep runs, the dungeon messages hand it the sweep replies.
+    bool running = false;
+    bool isEx() const { return running; }
+    std::vector<pkt::S2C_CleanUp> received;
+    void receiveCleanup(const pkt::S2C_CleanUp& reply) { received.push_back(reply); }
+
+    void reset() {
+        lastStarted.reset();
+        running = false;
+        received.clear();
+    }
 
   private:
     CleanupExDataPool() = default;

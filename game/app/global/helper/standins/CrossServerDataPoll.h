@@ -19,6 +19,14 @@ class CrossServerDataPoll {
 
     bool waiting = false;
 
+    // The cross-server arena's challenges left; a fought challenge takes one, never below 0.
+    int arenaTimes = 0;
+    void decArenaTimes() {
+        if (arenaTimes > 0) {
+            --arenaTimes;
+        }
+    }
+
     // For the next test only: the flag too.
     void resetForTest() { *this = CrossServerDataPoll(); }
 

@@ -11,6 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "engine/base/Crash.h"
@@ -30,75 +31,7 @@ FeatureState& state() {
     return value;
 }
 
-std::vector<const ChapterDataPool::ChapterInfo*> listedChapters(const ChapterDataPool& pool,
-                                                                std::int64_t dupType, bool skipTales) {
-    std::vector<const ChapterDataPool::ChapterInfo*> result;
-    const auto found = pool.chapters.find(dupType);
-    if (found == pool.chapters.end()) {
-        return result;
-    }
-    for (const auto& chapter : found->second) {
-        if (!skipTales || !chapter.Tale) {
-            result.push_back(&chapter);
-        }
-    }
-    return result;
-}
-
 }  // namespace
-
-ChapterDataPool& ChapterDataPool::get() {
-    static ChapterDataPool instance;
-    return instance;
-}
-
-int ChapterDataPool::getChpaterIdx(std::int64_t dupType, std::int64_t chapterId) const {
-    const auto listed = listedChapters(*this, dupType, true);
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (listed[i]->DefineID == chapterId) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    throw engine::ScriptError("chapter " + std::to_string(chapterId) + " is not in the player's list");
-}
-
-const ChapterDataPool::ChapterInfo* ChapterDataPool::getChpaterInfoByIndex(std::int64_t dupType,
-                                                                           int index) const {
-    const auto listed = listedChapters(*this, dupType, dupType == gamedata::eDupType::DT_General);
-    if (index < 1 || index > static_cast<int>(listed.size())) {
-        return nullptr;
-    }
-    return listed[static_cast<std::size_t>(index - 1)];
-}
-
-std::int64_t ChapterDataPool::getLatestChapterId(std::int64_t dupType) const {
-    const auto found = latestChapter.find(dupType);
-    return found == latestChapter.end() ? 0 : found->second;
-}
-
-std::int64_t ChapterDataPool::getLatestCheckpointId(std::int64_t dupType) const {
-    const auto found = latestCheckpoint.find(dupType);
-    return found == latestCheckpoint.end() ? 0 : found->second;
-}
-
-const pkt::S2C_GetCheckPointInfo* ChapterDataPool::getCheckpointInfo(std::int64_t dupType,
-                                                                     std::int64_t chapterId,
-                                                                     std::int64_t checkpointId) const {
-    const auto type = checkpoints.find(dupType);
-    if (type == checkpoints.end()) {
-        return nullptr;
-    }
-    const auto chapter = type->second.find(chapterId);
-    if (chapter == type->second.end()) {
-        return nullptr;
-    }
-    for (const pkt::S2C_GetCheckPointInfo& record : chapter->second) {
-        if (static_cast<std::int64_t>(record.DefineID) == checkpointId) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
 
 OfferPools& OfferPools::get() {
     static OfferPools instance;
@@ -219,27 +152,13 @@ const ServerListEntry* userFindServerAreaExist(int serverId) {
 }  // namespace ServerList
 
 void resetFeatureServices() {
-    ChapterDataPool::get().clear();
+    ChapterDataPool::get().reset();
     OfferPools::get().reset();
     ShopMgr::get().clear();
     state() = FeatureState();
 }
 
-// The mode hub's red checks of the dungeons and the training lands.
-bool ChapterDataPool::checkNotify(bool /*dailyOnly*/) {
-    if (dailyDupWaiting) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::VIPDUP}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                    if (GameScene* scene = GameScene::current()) {
-                                        scene->showUI(eUI::UI_VIP_CHAPTER);
-                                    }
-                                }));
-    } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::VIPDUP}, 1);
-    }
-    return dailyDupWaiting;
-}
-
+// The mode hub's red checks of the training lands.
 namespace JinDiData {
 
 RedState& redState() {

@@ -13,66 +13,6 @@
 #include <string>
 #include <vector>
 
-// Dungeon progress.
-class ChapterDataPool {
-  public:
-    struct ChapterInfo {
-        std::int64_t DefineID = 0;
-        bool Tale = false;
-        std::int64_t TotalPassCount = 0;
-    };
-    static ChapterDataPool& get();
-
-    // The player's chapters of a dungeon type, in order.
-    std::map<std::int64_t, std::vector<ChapterInfo>> chapters;
-    std::map<std::int64_t, std::int64_t> latestChapter;
-    std::map<std::int64_t, std::int64_t> latestCheckpoint;
-
-    // 1-based position among the type's chapters that are not side tales; a chapter not in the list is a
-    // ScriptError.
-    int getChpaterIdx(std::int64_t dupType, std::int64_t chapterId) const;
-    // For DT_General the index counts non-tale chapters only.
-    const ChapterInfo* getChpaterInfoByIndex(std::int64_t dupType, int index) const;
-    std::int64_t getLatestChapterId(std::int64_t dupType) const;
-    std::int64_t getLatestCheckpointId(std::int64_t dupType) const;
-
-    // The dungeon auto-battle mode: story talks then play by themselves.
-    bool isOpenTrust = false;
-    bool getIsOpenTrust() const { return isOpenTrust; }
-
-    // The checkpoint records of the chapters whose lists arrived, by dungeon type and chapter; the
-    // `S2C_GetCheckPoints` handler stores them with setCheckpoints.
-    std::map<std::int64_t, std::map<std::int64_t, std::vector<pkt::S2C_GetCheckPointInfo>>> checkpoints;
-    void setCheckpoints(const pkt::S2C_GetCheckPoints& msg) {
-        checkpoints[msg.Type][msg.ChapterID] = msg.Container;
-    }
-    // The record of a checkpoint in a loaded chapter list; null when the list or the checkpoint is not there.
-    const pkt::S2C_GetCheckPointInfo* getCheckpointInfo(std::int64_t dupType, std::int64_t chapterId,
-                                                        std::int64_t checkpointId) const;
-
-    // The daily dungeons' red state (`checkNotify` with true reads the daily dungeons only): unlocked with
-    // attempts, boxes or an invading foe waiting; it posts or withdraws quick entry `VIPDUP`.
-    bool dailyDupWaiting = false;
-    bool checkNotify(bool dailyOnly);
-
-    // A dungeon result for the result window: its reward entries.
-    struct DupResultItem {
-        std::int64_t RewardType = 0;
-        std::int64_t defineid = 0;
-        std::int64_t count = 0;
-    };
-    struct DupResult {
-        std::vector<DupResultItem> Items;
-    };
-    std::optional<DupResult> dupResult;
-    void saveDupResult(DupResult result) { dupResult = std::move(result); }
-
-    void clear() { *this = ChapterDataPool(); }
-
-  private:
-    ChapterDataPool() = default;
-};
-
 // Pending recharge-activated offers: privileges, heart method, first recharge, academy badges.
 struct TeQuanOffer {
     std::int64_t price = 0;  // `price` of the offer's config row

@@ -19,6 +19,10 @@ class GenericArenaDataPool {
 
     std::optional<pkt::SC_KFArenaGetMain> mainInfo;
     bool waiting = false;
+    // The battle reply of a season arena fight came; the match screen opens the curtain when it ends.
+    bool recvFightData = false;
+    void setRecvFightData(bool received) { recvFightData = received; }
+    bool isRecvFightData() const { return recvFightData; }
 
     void reset() { *this = GenericArenaDataPool(); }
 

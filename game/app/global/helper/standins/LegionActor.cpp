@@ -8,6 +8,7 @@
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildTables.h"
 
 #include "engine/base/Log.h"
 
@@ -64,3 +65,26 @@ void openLegionUI() {
 }
 
 }  // namespace LegionActorEntry
+
+namespace LegionActorActivities {
+
+State& State::get() {
+    static State state;
+    return state;
+}
+
+std::optional<std::int64_t> getAttackDgnID() {
+    return State::get().attackDgnId;
+}
+
+std::int64_t getCurLvMemCnt() {
+    const auto* row =
+        gamedata::loader().requireRow<gamedata::FactionRow>(g_getLegionActor().getLv(), "guild member cap");
+    return row != nullptr ? row->members : 0;
+}
+
+int getLegionBossState() {
+    return State::get().legionBossState;
+}
+
+}  // namespace LegionActorActivities

@@ -5,6 +5,7 @@
 // `faction_praytype` adds. Free functions until the guild singleton carries them.
 
 #include <cstdint>
+#include <optional>
 
 namespace LegionActorSacrifice {
 
@@ -20,3 +21,24 @@ std::int64_t getSfcAddGX(std::int64_t sacrificeType);
 namespace LegionActorEntry {
 void openLegionUI();
 }  // namespace LegionActorEntry
+
+// Stand-in for the guild-activity queries of the guild state (`getAttackDgnID`, `getCurLvMemCnt`,
+// `getLegionBossState` of `g_getLegionActor()`), which the guild activities feature will own; the battle's
+// mode panels read them. Test-settable until the feature exists.
+namespace LegionActorActivities {
+// `legionBossStateEnum`: the guild boss's time state; `AdditionFight` is the bonus period.
+enum legionBossStateEnum : int { Closed = 0, NormalFight = 1, AdditionFight = 2 };
+struct State {
+    std::optional<std::int64_t> attackDgnId;
+    int legionBossState = Closed;
+    // `hurt` of `getCurAtkCompleteData`: the damage of the last guild-dungeon attack reply; none before one.
+    std::optional<double> curAtkCompleteHurt;
+    static State& get();
+    void reset() { *this = State(); }
+};
+// The guild-dungeon chapter being attacked, nothing when none.
+std::optional<std::int64_t> getAttackDgnID();
+// The member cap at the guild's level (`members` of its "faction" row); 0 (logged) without a row.
+std::int64_t getCurLvMemCnt();
+int getLegionBossState();
+}  // namespace LegionActorActivities

@@ -27,6 +27,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"

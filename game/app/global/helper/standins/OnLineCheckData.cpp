@@ -1,0 +1,6 @@
+#include "app/global/helper/standins/OnLineCheckData.h"
+
+OnLineCheckData& OnLineCheckData::get() {
+    static OnLineCheckData instance;
+    return instance;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Rows of the dungeon tables owned here: attempt rules, invading foes and the chapters' star-box rewards.
+
+#include "app/public/config/ConfigTypes.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// `dup_time_ctrl`: one row per dungeon type; the lists run by VIP level from 0. A negative count is
+// unlimited.
+struct DupTimeCtrlRow {
+    static constexpr std::string_view kTable = "dup_time_ctrl";
+    bool Once = false;
+    bool SharedTimes = false;
+    std::vector<std::int64_t> StartCount;
+    std::vector<std::int64_t> ResetCount;
+    std::vector<std::int64_t> BuyCount;
+    std::vector<std::int64_t> BuyCost;
+};
+HG_CONFIG_ROW(DupTimeCtrlRow, Once, SharedTimes, StartCount, ResetCount, BuyCount, BuyCost);
+
+// `foeinvasion`: one row per foe.
+struct FoeInvasionRow {
+    static constexpr std::string_view kTable = "foeinvasion";
+    std::int64_t DefineID = 0;
+    std::int64_t defineid = 0;
+    std::int64_t ChapterID = 0;
+    std::string Name;
+    std::int64_t Color = 0;
+    std::string Dialog;
+    std::int64_t ShowPartnerId = 0;
+    std::int64_t Stamina = 0;
+    std::int64_t Weight = 0;
+    std::string battleBg;
+    std::vector<std::int64_t> TeamID;
+    std::vector<gamedata::DropViewEntry> DropView;
+};
+HG_CONFIG_ROW(FoeInvasionRow, DefineID, defineid, ChapterID, Name, Color, Dialog, ShowPartnerId, Stamina,
+              Weight, battleBg, TeamID, DropView);
+
+// One star box of a chapter's `dup_chapter_star_reward` row.
+struct ChapterStarReward {
+    std::int64_t starLimit = 0;
+    std::vector<gamedata::RewardEntry> rewards;
+};
+// The chapter's star boxes ascending by star limit, whatever order the row keeps them in; empty when the
+// chapter has no row. A bad cell is logged and its box left out.
+std::vector<ChapterStarReward> chapterStarRewards(std::int64_t chapterId);

@@ -1,0 +1,520 @@
+#include "app/ui/FubenModule/CheckpointInfoUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/public/config/ShopTables.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+
+#include "config/Config.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+HG_REGISTER_WINDOW(CheckpointInfoUI);
+HG_REGISTER_GUIDE_TARGET(CheckpointInfoUI, eUI::UI_CHECKPOINT_INFO, "getChallengeBtn",
+                         [](CheckpointInfoUI& panel, const GuideTargetArgs&) {
+                             return panel.getChallengeBtn();
+                         });
+
+namespace {
+
+using DialogParts::find;
+using gamedata::eDupType::DT_Elite;
+using gamedata::eDupType::DT_Normal;
+
+constexpr std::int64_t kTextAttempts = 110386;
+constexpr std::int64_t kTextDropCount = 110229;
+constexpr std::int64_t kTextBuyConfirm = 110119;
+constexpr std::int64_t kTextVipNeeded = 110118;
+constexpr std::int64_t kTextNoPurchaseChallenge = 110407;
+constexpr std::int64_t kTextNoPurchaseSweep = 110389;
+constexpr std::int64_t kTextSweepNoAttempt = 110387;
+constexpr std::int64_t kTextSweepCount = 110388;
+constexpr float kSweepLabelScale = 0.85F;
+constexpr float kFigureScale = 0.6F;
+constexpr int kDropSlots = 5;
+constexpr int kMessageBoxYesNo = 2;
+
+// "GM" levels start above VIPGMFIRST.
+std::string vipName(std::int64_t level) {
+    if (level > gamedata::VIPGMFIRST) {
+        return "GM" + std::to_string(level - gamedata::VIPGMFIRST);
+    }
+    return std::to_string(level);
+}
+
+std::int64_t playerVip() {
+    return Config::get().IOSTISHEN ? 0 : PlayerData::get().getVipLevel();
+}
+
+double formationBonus(std::string_view name) {
+    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
+    if (!formation.isLoaded()) {
+        return 0;
+    }
+    const AttrMap& attrs = formation.heroResult(1);
+    const auto found = attrs.find(name);
+    return found == attrs.end() ? 0 : found->second;
+}
+
+bool bagFull() {
+    return InventoryData::get().HeroStoreFull() || InventoryData::get().EquipStoreFull();
+}
+
+}  // namespace
+
+void CheckpointInfoUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    if (args.has(0)) {
+        const std::any& raw = args.raw(0);
+        if (const auto* pooled = std::any_cast<ChapterDataPool::CheckpointInfo>(&raw)) {
+            checkpointInfo = *pooled;
+        } else if (const auto* pooledPtr = std::any_cast<const ChapterDataPool::CheckpointInfo*>(&raw)) {
+            if (*pooledPtr != nullptr) {
+                checkpointInfo = **pooledPtr;
+            }
+        } else {
+            checkpointInfo = args.get<pkt::S2C_GetCheckPointInfo>(0);
+        }
+    }
+}
+
+const pkt::S2C_GetCheckPointInfo& CheckpointInfoUI::record() const {
+    const ChapterDataPool::CheckpointInfo* live =
+        ChapterDataPool::get().getCheckpointInfo2(checkpointInfo.Type, checkpointInfo.DefineID);
+    return live != nullptr ? *live : checkpointInfo;
+}
+
+std::int64_t CheckpointInfoUI::attemptsLeft() const {
+    if (row_ == nullptr) {
+        return 0;
+    }
+    return row_->CountLimit - static_cast<std::int64_t>(record().UsedCountLimit);
+}
+
+std::int64_t CheckpointInfoUI::sweepCount() const {
+    if (row_ == nullptr) {
+        return 0;
+    }
+    const std::int64_t byStamina =
+        row_->Stamina > 0 ? PlayerData::get().getTiLi() / row_->Stamina : kMaxSweeps;
+    return std::max<std::int64_t>(0, std::min({attemptsLeft(), byStamina, std::int64_t{kMaxSweeps}}));
+}
+
+void CheckpointInfoUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    row_ = gamedata::GameDataLoader::get().requireRow<gamedata::DupCheckPointRow>(
+        static_cast<std::int64_t>(checkpointInfo.DefineID), "CheckpointInfoUI");
+    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    if (!root || row_ == nullptr) {
+        engine::log::error("checkpoint info: no layout or no dup_check_point row {}; the panel closes",
+                           checkpointInfo.DefineID);
+        close();
+        return;
+    }
+    addCCNode(root);
+    bg_ = find<engine::Node>(root.get(), "ImageView_Bg");
+    timesLabel_ = find<engine::ui::Text>(root.get(), "Label_ChallengeTimes");
+    challengeBtn = find<engine::ui::Button>(root.get(), "Button_Challenge");
+    sweepBtn_ = find<engine::ui::Button>(root.get(), "Button_Seckill");
+    sweepLabel_ = find<engine::Node>(root.get(), "BitmapLabel_Times");
+    question_ = find<engine::Node>(root.get(), "Panel_TagBack");
+    tickMark_ = find<engine::Node>(root.get(), "img");
+    DialogParts::setVisible(question_, false);
+    DialogParts::setVisible(tickMark_, false);
+
+    registMember<&CheckpointInfoUI::onAttackTime>(EVT::FUBEN_UPDATE_ATTACK_TIME);
+    registMember<&CheckpointInfoUI::onProperty>(EVT::UPDATE_PRO);
+    registMember<&CheckpointInfoUI::onFlags>(EVT::CLEANUPEX_FLAG);
+    ChapterMsg::upClearnFlagInit();
+
+    drawHead();
+    DialogParts::setText(timesLabel_, GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    DialogParts::setText(find<engine::ui::Text>(root.get(), "Label_Desc"), row_->Dialog);
+    const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
+    DialogParts::setVisible(find<engine::Node>(root.get(), "Label_config"),
+                            activity != nullptr && activity->NormalAndEliteRewardRate > 1);
+    drawDrops();
+    drawGains();
+
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "closebtn"),
+                         [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
+    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_BuZhen"),
+                         [this] { showUI(eUI::UI_BuZhen); });
+    // The guide hears of every touch on the challenge button, whatever the touch led to.
+    DialogParts::onClick(challengeBtn, [this] {
+        onChallenge();
+        GuideManager::get().touchEnd(eUI::UI_CHECKPOINT_INFO);
+    });
+    autoChallengeByTrust();
+
+    if (record().Star == 0) {
+        hideSweep();
+        return;
+    }
+    const std::int64_t left = attemptsLeft();
+    const std::int64_t count = sweepCount();
+    setSweepLabel(count > 0 ? count : std::min<std::int64_t>(left, kMaxSweeps), left <= 0);
+    bindSweep();
+}
+
+void CheckpointInfoUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!popped_ && bg_ != nullptr) {
+        popped_ = true;
+        GlobalFun::AttachMsgBoxAni(bg_);
+    }
+}
+
+void CheckpointInfoUI::drawHead() {
+    auto* name = find<engine::ui::Text>(bg_, "Label_Name");
+    DialogParts::setText(name, row_->Name);
+    if (name != nullptr && row_->Color >= 0 &&
+        row_->Color < static_cast<std::int64_t>(GlobaVar::COLOR_ARRAY.size())) {
+        const Color3B colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(row_->Color)];
+        name->setTextColor({colour.r, colour.g, colour.b, 255});
+    }
+    for (int k = 1; k <= 3; ++k) {
+        if (auto* star = find<engine::Node>(bg_, "ImageView_star" + std::to_string(k))) {
+            star->setColor(k <= record().Star ? engine::Color3B{255, 255, 255}
+                                              : engine::Color3B{128, 128, 128});
+        }
+    }
+    auto* holder = find<engine::ui::Widget>(bg_, "Panel_4");
+    const auto* hero = gamedata::GameDataLoader::get().row<gamedata::PartnerBaseRow>(row_->ShowPartnerId);
+    if (holder == nullptr || hero == nullptr) {
+        engine::log::error("checkpoint info: no partnerbase row {} for checkpoint {}", row_->ShowPartnerId,
+                           row_->DefineID);
+        return;
+    }
+    holder->removeAllChildren();
+    if (hero->modelID != 0) {
+        GlobalFun::setHeroModle(holder, hero->modelID);
+        for (const auto& child : holder->getChildren()) {
+            child->setScale(kFigureScale);
+        }
+    }
+    if (hero->sound != 0) {
+        GlobalFun::PlaySoundEffect(static_cast<int>(hero->sound));
+    }
+}
+
+void CheckpointInfoUI::drawDrops() {
+    std::vector<gamedata::DropViewEntry> drops = row_->DropView;
+    const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
+    if (row_->Color > 1 && activity != nullptr) {
+        const auto& special = row_->Type == DT_Normal  ? activity->NormalSpecialRewardView
+                              : row_->Type == DT_Elite ? activity->EliteSpecialRewardView
+                                                       : std::vector<pkt::DupItemView>{};
+        for (const pkt::DupItemView& view : special) {
+            drops.push_back({view.RewardType, view.DefineID, view.Min, view.Max});
+        }
+    }
+    for (int k = 1; k <= kDropSlots; ++k) {
+        const std::string index = std::to_string(k);
+        auto* slot = find<engine::ui::ImageView>(bg_, "ImageView_bouns" + index);
+        if (slot == nullptr) {
+            continue;
+        }
+        if (k > static_cast<int>(drops.size())) {
+            slot->setVisible(false);
+            continue;
+        }
+        const gamedata::DropViewEntry& drop = drops[static_cast<std::size_t>(k - 1)];
+        if (drop.Min != drop.Max) {
+            engine::log::error("{} (checkpoint {}, item {}: {} / {})", kDropCountError, row_->DefineID,
+                               drop.DefineID, drop.Min, drop.Max);
+        }
+        const DialogParts::ItemLook look = DialogParts::lookOf(drop.RewardType, drop.DefineID);
+        auto* border = find<engine::ui::ImageView>(slot, "bouns" + index);
+        DialogParts::paintHead({slot, find<engine::ui::ImageView>(slot, "ico" + index), border}, look,
+                               drop.RewardType, drop.DefineID);
+        DialogParts::setText(find<engine::ui::Text>(slot, "bounsnum"),
+                             GlobalFun::getConsStr(kTextDropCount, drop.Min));
+        DialogParts::onClick(border, [rewardType = drop.RewardType, defineId = drop.DefineID] {
+            const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(defineId, rewardType);
+            GlobalFun::showInfo(listed, showType, showType == ItemShowType::jxcom);
+        });
+    }
+}
+
+void CheckpointInfoUI::drawGains() {
+    double rate = 1;
+    if (const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity()) {
+        const double fromActivity = row_->Type == DT_Normal  ? activity->MainExpAddRate
+                                    : row_->Type == DT_Elite ? activity->EliteExpAddRate
+                                                             : 1.0;
+        rate = fromActivity == 0 ? 1 : fromActivity;
+    }
+    const double exp = static_cast<double>(ChapterDataPool::getDupGainExp(row_->Stamina)) * rate *
+                       (1 + formationBonus("exppercent"));
+    const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina)) *
+                          (1 + formationBonus("hbaddpercent"));
+    // No dungeon-sweep privilege source exists in this client yet: its bonus reads as none.
+    const double privilege = 0;
+    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_TiCostValue"), std::to_string(row_->Stamina));
+    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_ExperienceValue"), DialogParts::plainNumber(exp));
+    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_SilverValue"), DialogParts::plainNumber(silver));
+    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_tequanExpValue"),
+                         DialogParts::plainNumber(std::ceil(exp * privilege)));
+    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_tequanGoldValue"),
+                         DialogParts::plainNumber(std::ceil(silver * privilege)));
+}
+
+void CheckpointInfoUI::hideSweep() {
+    DialogParts::setVisible(sweepBtn_, false);
+    if (challengeBtn != nullptr) {
+        challengeBtn->setPositionX(static_cast<float>(kCentreX));
+    }
+}
+
+void CheckpointInfoUI::setSweepLabel(std::int64_t count, bool noAttempt) {
+    const std::string text = noAttempt ? GlobalFun::getConsStr(kTextSweepNoAttempt)
+                                       : GlobalFun::getConsStr(kTextSweepCount, count);
+    if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(sweepLabel_)) {
+        label->setString(text);
+    } else if (auto* plain = dynamic_cast<engine::ui::Text*>(sweepLabel_)) {
+        plain->setString(text);
+    }
+    if (sweepLabel_ != nullptr) {
+        sweepLabel_->setScale(kSweepLabelScale);
+    }
+}
+
+void CheckpointInfoUI::bindSweep() {
+    DialogParts::onClick(sweepBtn_, [this] { onSweepButton(); });
+    DialogParts::onClick(find<engine::ui::Widget>(question_, "Button_01"), [this] {
+        IsAutoSela = 1;
+        ChapterMsg::UpClearnAutoSela(static_cast<std::uint8_t>(IsCheck), 1);
+        startSweep();
+    });
+    DialogParts::onClick(find<engine::ui::Widget>(question_, "Button_02"), [this] {
+        IsAutoSela = 0;
+        ChapterMsg::UpClearnAutoSela(static_cast<std::uint8_t>(IsCheck), 0);
+        startSweep();
+    });
+    DialogParts::onClick(find<engine::ui::Widget>(question_, "Button_scelet"), [this] {
+        const bool ticked = tickMark_ != nullptr && !tickMark_->isVisible();
+        DialogParts::setVisible(tickMark_, ticked);
+        IsCheck = ticked ? 1 : 0;
+    });
+    if (auto* back = dynamic_cast<engine::ui::Widget*>(question_)) {
+        DialogParts::onClick(back, [this] {
+            isShow = beiyongIs == 0;
+            IsCheck = beiyongIs;
+            DialogParts::setVisible(question_, false);
+        });
+    }
+}
+
+void CheckpointInfoUI::updateAttackTime() {
+    if (row_ == nullptr) {
+        return;
+    }
+    DialogParts::setText(timesLabel_, GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    if (record().Star == 0) {
+        hideSweep();
+        return;
+    }
+    setSweepLabel(std::max<std::int64_t>(1, sweepCount()), attemptsLeft() <= 0);
+}
+
+void CheckpointInfoUI::onAttackTime(const EventArgs& args) {
+    if (args.has(0) && args.get<std::int64_t>(0) == static_cast<std::int64_t>(checkpointInfo.Type)) {
+        updateAttackTime();
+    }
+}
+
+void CheckpointInfoUI::onProperty(const EventArgs& /*args*/) {
+    updateAttackTime();
+}
+
+void CheckpointInfoUI::onFlags(const EventArgs& args) {
+    if (!args.has(0)) {
+        return;
+    }
+    const auto flags = args.get<pkt::SC_UpClearnFlagInit>(0);
+    IsCheck = flags.IsCheck;
+    IsAutoSela = flags.IsAutoSela;
+    beiyongIs = flags.IsCheck;
+}
+
+void CheckpointInfoUI::onChallenge() {
+    if (attemptsLeft() <= 0) {
+        buyForChallenge();
+        return;
+    }
+    if (sweepCount() == 0) {
+        showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+        return;
+    }
+    if (bagFull()) {
+        close();
+        return;
+    }
+    if (ChapterMsg::reqEnterDup(checkpointInfo.Type, checkpointInfo.DefineID, row_->Stamina)) {
+        close();
+    }
+}
+
+void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst) {
+    const std::int64_t used = record().UsedBuyCount;
+    const std::int64_t price = ChapterDataPool::getCheckpointBugCost(checkpointInfo.Type, used);
+    const auto diamondsShort = [price] {
+        return PlayerData::get().getNewUnBind() < static_cast<double>(price);
+    };
+    if (checkDiamondsFirst && diamondsShort()) {
+        showUI(eUI::UI_ShopGoldNotEnough, std::string(), std::int64_t{RewardType::liquan});
+        return;
+    }
+    const std::uint8_t type = checkpointInfo.Type;
+    const std::uint32_t id = checkpointInfo.DefineID;
+    GameScene* scene = getScene();
+    UICallback yes = [type, id, diamondsShort, scene, checkDiamondsFirst] {
+        if (!checkDiamondsFirst && diamondsShort()) {
+            if (GameScene* current = GameScene::current(); current != nullptr && current == scene) {
+                current->showUI(eUI::UI_ShopGoldNotEnough, std::string(), std::int64_t{RewardType::liquan});
+            }
+            return;
+        }
+        ChapterMsg::reqBuyCheckpointTimes(type, id);
+    };
+    showUI(eUI::UI_CommonUIMsgBox, GlobalFun::getConsStr(kTextBuyConfirm, price, most - used),
+           kMessageBoxYesNo, yes, UICallback());
+}
+
+void CheckpointInfoUI::openVipDialog(std::int64_t vipLevel, std::int64_t count) {
+    showUI(eUI::UI_ShopGoldNotEnough, GlobalFun::getConsStr(kTextVipNeeded, vipName(vipLevel), count));
+}
+
+void CheckpointInfoUI::buyForChallenge() {
+    const std::int64_t vip = playerVip();
+    const std::int64_t most = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, vip).value_or(0);
+    if (static_cast<std::int64_t>(record().UsedBuyCount) < most) {
+        offerPurchase(most, false);
+        return;
+    }
+    if (Config::get().IOSTISHEN) {
+        GlobalFun::showErroTips(GlobalFun::getConsStr(kTextNoPurchaseChallenge));
+        return;
+    }
+    const std::optional<std::int64_t> next = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, vip + 1);
+    if (!next) {
+        GlobalFun::showErroTips(GlobalFun::getConsStr(kTextNoPurchaseChallenge));
+        return;
+    }
+    openVipDialog(vip + 1, *next);
+}
+
+void CheckpointInfoUI::buyForSweep() {
+    const std::int64_t vip = playerVip();
+    const std::int64_t most = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, vip).value_or(0);
+    if (static_cast<std::int64_t>(record().UsedBuyCount) < most) {
+        offerPurchase(most, true);
+        return;
+    }
+    if (Config::get().IOSTISHEN) {
+        GlobalFun::showErroTips(GlobalFun::getConsStr(kTextNoPurchaseSweep));
+        return;
+    }
+    const std::int64_t need = ChapterDataPool::getDupNextBuyTimeNeedVip(checkpointInfo.Type);
+    if (need == 0) {
+        showUI(eUI::UI_CommonUIShowTips, GlobalFun::getConsStr(kTextNoPurchaseSweep));
+        return;
+    }
+    const std::optional<std::int64_t> count = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, need);
+    if (!count) {
+        GlobalFun::showErroTips(GlobalFun::getConsStr(kTextNoPurchaseSweep));
+        return;
+    }
+    openVipDialog(need, *count);
+}
+
+void CheckpointInfoUI::onSweepButton() {
+    if (attemptsLeft() > 0 && IsCheck == 0 && isShow) {
+        isShow = false;
+        DialogParts::setVisible(question_, true);
+        return;
+    }
+    startSweep();
+}
+
+void CheckpointInfoUI::startSweep() {
+    DialogParts::setVisible(question_, false);
+    const std::int64_t left = attemptsLeft();
+    if (left > 0 && !GlobalFun::funcIsOpen(kSweepFunction, true)) {
+        return;
+    }
+    if (left <= 0) {
+        buyForSweep();
+        return;
+    }
+    if (record().Star < 3) {
+        GlobalFun::showErroTips(kNeedThreeStars);
+        return;
+    }
+    const std::int64_t count = sweepCount();
+    if (count == 0) {
+        showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+        return;
+    }
+    if (bagFull()) {
+        close();
+        return;
+    }
+    if (ChapterMsg::repDupCleanUp(checkpointInfo.Type, checkpointInfo.DefineID)) {
+        showUI(eUI::UI_CLEANUP, count, IsAutoSela);
+    }
+    close();
+}
+
+void CheckpointInfoUI::autoChallengeByTrust() {
+    if (!ChapterDataPool::get().getIsOpenTrust()) {
+        engine::log::info("未开启自动托管");
+        return;
+    }
+    if (frameNode == nullptr) {
+        return;
+    }
+    frameNode->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kAutoChallengeDelay), engine::CallFunc::create([this] {
+            if (!bagFull()) {
+                if (ChapterMsg::reqEnterDup(checkpointInfo.Type, checkpointInfo.DefineID, row_->Stamina)) {
+                    close();
+                }
+            } else {
+                showUI(eUI::UI_CommonUIShowTips, std::string(kTrustBagFull));
+                ChapterDataPool::get().setOpenTrust(false);
+                ChapterDataPool::get().setAutoUseStrength(false);
+                close(eUI::UI_FubenTrustUI);
+                close();
+                return;
+            }
+            close(eUI::UI_FubenTrustUI);
+        })));
+}

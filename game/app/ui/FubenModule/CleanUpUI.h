@@ -1,0 +1,77 @@
+#pragma once
+
+// The sweep window `CleanUpUI` (`UI_CLEANUP`), opened with (planned count, auto-sell flag) by the checkpoint
+// info panel right after it sent the first sweep request. It lists each result as it arrives, asks for the
+// next sweep a second later on its own node (so closing the window drops it), follows the fragments the
+// checkpoint drops, and pauses while an invading demon waits for an answer.
+
+#include "app/public/CrossFunctionPacket.h"
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CleanUpUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "fuben_clean_up.csb";
+    // Sent by the window itself for every fragment that a result brings: (item id, count).
+    static constexpr const char* kFragmentEvent = "suipianadd";
+    static constexpr double kNextSweepDelay = 1;
+    static constexpr double kPulseSeconds = 0.3;
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+    int plannedTimes() const { return cleanupTimes; }
+    int sellFlag() const { return sellTag; }
+    int getCurTimes() const { return curTimes; }
+    bool isFinished() const { return finished_; }
+    std::size_t rowCount() const;
+
+  private:
+    struct TrackedFragment {
+        std::int64_t owned = 0;
+        std::int64_t needed = 0;
+        engine::ui::Text* label = nullptr;
+    };
+    struct Entry {
+        std::int64_t RewardType = 0;
+        std::int64_t DefineID = 0;
+        std::int64_t Count = 0;
+    };
+
+    void showCleanupResult(const EventArgs& args);
+    void onFragment(const EventArgs& args);
+    void onMoshenNotify(const EventArgs& args);
+    void onMoshenIgnore(const EventArgs& args);
+    void onCloseEvent(const EventArgs& args);
+    void requestNext();
+    void cleanupFinish();
+    void initDropSuiPian();
+    void initRewardBar(engine::Node& row, const pkt::S2C_CleanUp& result, const std::vector<Entry>& entries,
+                       int number);
+
+    int cleanupTimes = 1;
+    int curTimes = 0;
+    int sellTag = 0;
+    bool hasMoshen = false;
+    bool paused_ = false;
+    bool finished_ = false;
+    bool trackerBuilt_ = false;
+    std::int64_t dupType = 0;
+    std::int64_t checkpointId = 0;
+
+    engine::ui::ListView* listView = nullptr;
+    engine::Node::Ptr templete1;
+    engine::Node::Ptr templete2;
+    engine::Node* dropPanel = nullptr;
+    engine::Node::Ptr panelTemp;
+    engine::Node* stopBtn = nullptr;
+    engine::Node* cleanuping = nullptr;
+    std::map<std::int64_t, TrackedFragment> fragments_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The dungeon auto-battle window `FubenTrustUI` (`UI_FubenTrustUI`), opened with its state: 1 the start
+// panel (use stamina potions or not), 2 the running notice, 3 the three-second countdown after a won battle
+// that goes on by itself unless the player ends trust mode.
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+
+namespace eTrustState {
+inline constexpr std::int64_t eStartTrust = 1;
+inline constexpr std::int64_t eTrusting = 2;
+inline constexpr std::int64_t eEndTrust = 3;
+}  // namespace eTrustState
+
+class FubenTrustUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "trustLayer.csb";
+    static constexpr int kCountdown = 3;
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+    std::int64_t state() const { return state_; }
+
+  private:
+    void tick();
+    void stopTick();
+    void continueTrust();
+
+    std::int64_t state_ = eTrustState::eStartTrust;
+    int remaining_ = kCountdown;
+    bool counting_ = false;
+    engine::ui::Text* times_ = nullptr;
+    engine::Node* root_ = nullptr;
+};

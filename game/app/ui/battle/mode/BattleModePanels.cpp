@@ -1,0 +1,593 @@
+#include "app/ui/battle/mode/BattleModePanels.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/global/helper/standins/GlMonsterFightData.h"
+#include "app/global/helper/standins/LegionActor.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildTables.h"
+#include "app/public/config/TextFormat.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/actor/Actor.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/mode/SjzdWinTypeRow.h"
+#include "app/ui/battle/words/ActorWords.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kFadeSeconds = 1;
+constexpr double kHoldSeconds = 1.5;
+constexpr float kHalfRise = 40;
+// A whole label or text cycle: fade in, hold, fade out.
+constexpr double kCycleSeconds = kFadeSeconds + kHoldSeconds + kFadeSeconds;
+constexpr int kPlayerWeaponPos = 7;
+constexpr std::int64_t kTutorialTalkGroup = 10000;
+constexpr int kPositionTalk = 3;
+constexpr const char* kEntranceEffect = "effect_wgappear";
+constexpr const char* kArenaEffect = "effect_JJC_zhandou";
+constexpr float kEntranceRise = 70;
+
+std::string wholeText(double value) {
+    return std::to_string(static_cast<long long>(std::floor(value)));
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) {
+        label->setString(text);
+    } else if (node != nullptr) {
+        engine::log::error("battle mode panel: \"{}\" is not a text label", node->getName());
+    }
+}
+
+engine::Node* child(const engine::Node* parent, std::string_view name) {
+    return parent != nullptr ? parent->getChildByName(name) : nullptr;
+}
+
+// The live fighters of the player's side that carry a figure able to show labels.
+std::vector<std::shared_ptr<Actor>> friendFigures() {
+    std::vector<std::shared_ptr<Actor>> figures;
+    for (const FighterPtr& fighter : BattleDataPool::get().getAllHeros(eArmyType::AT_Friend)) {
+        if (!fighter || fighter->hasFallen()) {
+            continue;
+        }
+        const std::shared_ptr<Actor>& figure = fighter->getActor();
+        if (figure && !figure->isPet() && figure->getRootNode() != nullptr) {
+            figures.push_back(figure);
+        }
+    }
+    return figures;
+}
+
+void playAddition(Actor& figure, double multiplier) {
+    playAddtionAnim(figure, multiplier, additionLabelAction());
+}
+
+void playCampAddition(Actor& figure) {
+    playCampAddtionAnim(figure, additionLabelAction());
+}
+
+engine::Color4B qualityColour(int colour) {
+    const int index = std::clamp(colour, 1, GlobaVar::kQualityCount) - 1;
+    const auto& rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(index)];
+    return engine::Color4B{rgb.r, rgb.g, rgb.b, 255};
+}
+
+// Right end of a node in its parent's space.
+float rightEdge(const engine::Node& node) {
+    return node.getPositionX() + (1 - node.getAnchorPoint().x) * node.getContentSize().width;
+}
+
+void placeRightOf(const engine::Node* title, engine::Node* value) {
+    if (title == nullptr || value == nullptr) {
+        return;
+    }
+    value->setPositionX(rightEdge(*title) + 5 + value->getAnchorPoint().x * value->getContentSize().width);
+}
+
+}  // namespace
+
+std::optional<WinConditionTexts> winConditionTexts(int winType, double param) {
+    const auto whole = static_cast<std::int64_t>(std::floor(param));
+    switch (winType) {
+        case g_BattleWinType::MaxRound:
+            return WinConditionTexts{gamedata::formatText("在%d回合内获胜", {whole}), "当前回合：", "0"};
+        case g_BattleWinType::HpLeft:
+            return WinConditionTexts{gamedata::formatText("我方总血量高于%d%%", {whole}), "我方血量：",
+                                     "100%"};
+        case g_BattleWinType::FighterLeft:
+            return WinConditionTexts{gamedata::formatText("我方死亡不超过%d人", {whole}), "阵亡人数：", "0"};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string hpLeftText(double totalHp, double lost) {
+    if (totalHp <= 0) {
+        return "0%";
+    }
+    const double percent = std::floor((totalHp - lost) / totalHp * 100);
+    return wholeText(std::max(0.0, percent)) + "%";
+}
+
+double guildContribution(double base, double damage, double enemyTotalHp, double memberCap) {
+    if (damage <= 0) {
+        return base;
+    }
+    const double share = memberCap > 0 ? enemyTotalHp / memberCap : 0;
+    const double bonus = share > 0 ? std::min(20.0, damage / share * 20) : 20.0;
+    return base + bonus;
+}
+
+engine::FiniteTimeActionPtr additionLabelAction() {
+    using namespace engine;
+    return Sequence::create(
+        FadeTo::create(0, 0),
+        Spawn::create(FadeTo::create(kFadeSeconds, 255), MoveBy::create(kFadeSeconds, {0, kHalfRise})),
+        DelayTime::create(kHoldSeconds),
+        Spawn::create(FadeTo::create(kFadeSeconds, 0), MoveBy::create(kFadeSeconds, {0, kHalfRise})));
+}
+
+BattleModePanels::BattleModePanels(GameUI& window, engine::Node* layoutRoot)
+    : window_(window),
+      root_(layoutRoot),
+      uiLayer_(layoutRoot != nullptr ? engine::ui::findByName(layoutRoot, "//uiLayer") : nullptr) {
+    if (uiLayer_ == nullptr) {
+        engine::log::error("battle mode panels: the layout has no \"uiLayer\"");
+    }
+}
+
+engine::Node* BattleModePanels::panel(const char* name) const {
+    if (uiLayer_ == nullptr) {
+        return nullptr;
+    }
+    return engine::ui::findByName(uiLayer_, std::string("//") + name);
+}
+
+std::function<void()> BattleModePanels::guard(std::function<void()> fn) const {
+    return [alive = std::weak_ptr<int>(life_), fn = std::move(fn)] {
+        if (!alive.expired() && fn) {
+            fn();
+        }
+    };
+}
+
+void BattleModePanels::after(double seconds, std::function<void()> fn) {
+    if (root_ == nullptr) {
+        fn();
+        return;
+    }
+    GlobalFun::delayPerform(root_, guard(std::move(fn)), seconds);
+}
+
+void BattleModePanels::initPanels() {
+    showWinCondition();
+    showGongxun();
+    showGongXian();
+    initPvpPanel();
+}
+
+void BattleModePanels::showWinCondition() {
+    BattleDataPool& pool = BattleDataPool::get();
+    if (pool.getBattleType() != eFightType::FT_SJZD) {
+        return;
+    }
+    engine::Node* conditionPanel = panel("panel_win_condition");
+    if (conditionPanel == nullptr) {
+        return;
+    }
+    conditionPanel->setVisible(false);
+    const std::optional<std::int64_t> level = pool.getBattleUiCfg().currlevel;
+    const auto* row = level ? gamedata::loader().row<gamedata::SjzdWinTypeRow>(*level) : nullptr;
+    if (row == nullptr) {
+        return;
+    }
+    const std::optional<WinConditionTexts> texts =
+        winConditionTexts(static_cast<int>(row->wintype), row->param);
+    if (!texts) {
+        return;
+    }
+    conditionPanel->setVisible(true);
+    engine::Node* first = child(conditionPanel, "panel_1");
+    engine::Node* second = child(conditionPanel, "panel_2");
+    setText(child(first, "title"), texts->title);
+    setText(child(second, "title"), texts->subtitle);
+    engine::Node* value = child(second, "value");
+    setText(value, texts->firstValue);
+    if (value == nullptr) {
+        return;
+    }
+
+    switch (row->wintype) {
+        case g_BattleWinType::MaxRound:
+            window_.registEvent(EVT::BATTLE_UPDATE_ROUND, [value](const EventArgs& args) {
+                setText(value, std::to_string(args.get<long long>(0)));
+            });
+            break;
+        case g_BattleWinType::HpLeft:
+            friendTotalHp_ = pool.getFriendTotalHp();
+            window_.registEvent(EVT::BATTLE_UPDATE_LEFT_HP, [this, value](const EventArgs& args) {
+                setText(value, hpLeftText(friendTotalHp_, args.get<double>(0)));
+            });
+            break;
+        case g_BattleWinType::FighterLeft:
+            window_.registEvent(EVT::BATTLE_POS_DIE, [this, value](const EventArgs& args) {
+                // The player's fighters only: the hidden weapon stands at 7.
+                if (args.get<int>(0) < kPlayerWeaponPos) {
+                    setText(value, std::to_string(++deaths_));
+                }
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleModePanels::showGongxun() {
+    if (BattleDataPool::get().getBattleType() != eFightType::FT_MoShen) {
+        return;
+    }
+    engine::Node* meritPanel = panel("panel_gongxun");
+    if (meritPanel == nullptr) {
+        return;
+    }
+    meritPanel->setVisible(true);
+    engine::Node* damage = child(child(meritPanel, "panel_1"), "value");
+    engine::Node* merit = child(child(meritPanel, "panel_2"), "value");
+    setText(damage, "0");
+    setText(merit, "0");
+    window_.registEvent(EVT::BATTLE_UPDATE_HURT, [damage, merit](const EventArgs& args) {
+        const double total = std::floor(args.get<double>(0));
+        setText(damage, wholeText(total));
+        setText(merit, wholeText(total / 1000));
+    });
+}
+
+void BattleModePanels::showGongXian() {
+    BattleDataPool& pool = BattleDataPool::get();
+    if (pool.getBattleType() != eFightType::FT_LEGION) {
+        return;
+    }
+    if (!enemyTotalHp) {
+        enemyTotalHp = pool.calcEnemyTotalHp();
+    }
+    const std::optional<std::int64_t> dungeon = LegionActorActivities::getAttackDgnID();
+    const auto* row = dungeon ? gamedata::loader().row<gamedata::FactionDupRow>(*dungeon) : nullptr;
+    if (row == nullptr || row->atkgetgx.empty()) {
+        return;
+    }
+    engine::Node* dropPanel = panel("panel_drop_extral");
+    if (dropPanel == nullptr) {
+        return;
+    }
+    const double base = static_cast<double>(row->atkgetgx.front());
+    dropPanel->setVisible(true);
+    if (engine::Node* unused = child(dropPanel, "panel_1")) {
+        unused->setVisible(false);
+    }
+
+    engine::Node* damagePanel = child(dropPanel, "panel_2");
+    engine::Node* damageTitle = child(damagePanel, "title");
+    engine::Node* damageValue = child(damagePanel, "value");
+    setText(damageTitle, GlobalFun::getConsStr(110371));
+    setText(damageValue, "0");
+    placeRightOf(damageTitle, damageValue);
+
+    engine::Node* gainPanel = child(dropPanel, "panel_3");
+    engine::Node* gainTitle = child(gainPanel, "title");
+    engine::Node* gainValue = child(gainPanel, "value");
+    setText(gainTitle, GlobalFun::getConsStr(110602));
+    setText(gainValue, wholeText(base));
+    placeRightOf(gainTitle, gainValue);
+
+    const double memberCap = static_cast<double>(LegionActorActivities::getCurLvMemCnt());
+    window_.registEvent(EVT::BATTLE_UPDATE_HURT, [this, base, memberCap, damageValue](const EventArgs& args) {
+        const double damage = args.get<double>(0);
+        setText(damageValue, wholeText(damage));
+        EventManager::sendEvent("update_drop_extral",
+                                guildContribution(base, damage, enemyTotalHp.value_or(0), memberCap));
+    });
+    window_.registEvent("update_drop_extral", [gainValue](const EventArgs& args) {
+        setText(gainValue, wholeText(args.get<double>(0)));
+    });
+}
+
+void BattleModePanels::initPvpPanel() {
+    BattleDataPool& pool = BattleDataPool::get();
+    if (pool.getBattleType() != eFightType::FT_Arena) {
+        return;
+    }
+    engine::Node* pvpPanel = panel("panel_pvp");
+    if (pvpPanel == nullptr) {
+        return;
+    }
+    const std::pair<const char*, int> sides[] = {{"panel_friend", eArmyType::AT_Friend},
+                                                 {"panel_enemy", eArmyType::AT_Enemy}};
+    for (const auto& [name, side] : sides) {
+        engine::Node* card = child(pvpPanel, name);
+        const pkt::BattleOtherInfo* info = pool.getOtherInfo(side);
+        if (card == nullptr) {
+            continue;
+        }
+        if (engine::Node* mark = child(card, "img_frist")) {
+            mark->setVisible(false);
+        }
+        if (info == nullptr) {
+            engine::log::error("arena duel card: the battle reply has no record of side {}", side);
+            continue;
+        }
+        if (auto* head = dynamic_cast<engine::ui::Widget*>(child(card, "head"))) {
+            GlobalFun::setHeroModle(head, info->model);
+            head->setScale(0.6f);
+        }
+        if (auto* label = dynamic_cast<engine::ui::Text*>(child(card, "text_name"))) {
+            label->setString(info->name);
+            label->setTextColor(qualityColour(info->color));
+        }
+        setText(child(card, "text_power"), wholeText(info->zdl));
+    }
+}
+
+void BattleModePanels::showPvpInfo(std::function<void()> then) {
+    BattleDataPool& pool = BattleDataPool::get();
+    engine::Node* pvpPanel = panel("panel_pvp");
+    engine::Node* friendCard = child(pvpPanel, "panel_friend");
+    engine::Node* enemyCard = child(pvpPanel, "panel_enemy");
+    if (pvpPanel == nullptr || friendCard == nullptr || enemyCard == nullptr) {
+        engine::log::error("arena duel card: the layout lacks its panels");
+        if (then) {
+            then();
+        }
+        return;
+    }
+    engine::Armature::Ptr effect = createBattleEffect(kArenaEffect);
+    const engine::Size size = pvpPanel->getContentSize();
+    effect->setPosition(size.width / 2, size.height / 2);
+    pvpPanel->addChild(effect);
+    pvpPanel->setVisible(true);
+    BattleManager::setNormalTimeScale();
+
+    const pkt::BattleOtherInfo* own = pool.getOtherInfo(eArmyType::AT_Friend);
+    const pkt::BattleOtherInfo* foe = pool.getOtherInfo(eArmyType::AT_Enemy);
+    // A tie gives the first strike to the enemy.
+    const bool playerFirst = own != nullptr && foe != nullptr && own->zdl > foe->zdl;
+    engine::Node* markNode = child(playerFirst ? friendCard : enemyCard, "img_frist");
+    engine::Node::Ptr mark = markNode != nullptr ? markNode->sharedPtr() : nullptr;
+    if (mark) {
+        const engine::Vec2 world = mark->convertToWorldSpaceAR({0, 0});
+        mark->removeFromParent(false);
+        pvpPanel->addChild(mark, 10);
+        const engine::Vec2 local = pvpPanel->convertToNodeSpace(world);
+        mark->setPosition(local);
+    }
+
+    const std::pair<engine::Node*, const char*> cards[] = {{enemyCard, "enemy"}, {friendCard, "friend"}};
+    for (const auto& [card, boneName] : cards) {
+        engine::Bone* bone = effect->getBone(boneName);
+        if (bone == nullptr) {
+            engine::log::error("arena duel card: \"{}\" has no bone \"{}\"", kArenaEffect, boneName);
+            continue;
+        }
+        engine::Node::Ptr kept = card->sharedPtr();
+        kept->removeFromParent(false);
+        kept->setPosition(0, 0);
+        bone->addDisplay(kept, 0);
+        bone->changeDisplayWithIndex(0, true);
+    }
+
+    if (mark) {
+        mark->setScale(0);
+        mark->setVisible(true);
+    }
+    effect->getAnimation().playWithIndex(0);
+    after(2.0 / 3.0, [this, mark, pvpPanel, then = std::move(then)]() mutable {
+        auto finish = guard([pvpPanel, then = std::move(then)] {
+            pvpPanel->setVisible(false);
+            BattleManager::resetTimeScale();
+            if (then) {
+                then();
+            }
+        });
+        if (!mark) {
+            finish();
+            return;
+        }
+        using namespace engine;
+        mark->runAction(Sequence::create(ScaleTo::create(0, 2.3f), ScaleTo::create(0.2, 1),
+                                         CallFunc::create(std::move(finish))));
+    });
+}
+
+void BattleModePanels::textCycle(const std::string& image, std::function<void()> then) {
+    engine::Node::Ptr text = engine::ui::ImageView::create(image);
+    const engine::Director& director = engine::Director::get();
+    const engine::Vec2 centre{director.visibleWidth() / 2, director.visibleHeight() / 2};
+    EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, text, centre);
+    if (text->getParent() == nullptr && root_ != nullptr) {
+        // No battle window took it: the intro must still end.
+        text->setPosition(centre);
+        root_->addChild(text, 1);
+    }
+    using namespace engine;
+    std::weak_ptr<Node> weakText = text;
+    text->runAction(Sequence::create(FadeTo::create(0, 0), FadeTo::create(kFadeSeconds, 255),
+                                     DelayTime::create(kHoldSeconds), FadeTo::create(kFadeSeconds, 0),
+                                     CallFunc::create(guard([weakText, then = std::move(then)] {
+                                         if (auto gone = weakText.lock()) {
+                                             gone->removeFromParent();
+                                         }
+                                         if (then) {
+                                             then();
+                                         }
+                                     }))));
+}
+
+void BattleModePanels::showAddtion(std::function<void()> then) {
+    const double multiplier = GlMonsterFightData().pvmtype == 2 ? 2.5 : 1;
+    const std::string second = GlMonsterFightData().pvmtype == 1 ? "battle/text/shanghaitishen.png"
+                                                                 : "battle/text/rebel_super_attack.png";
+    for (const auto& figure : friendFigures()) {
+        playAddition(*figure, 1);
+    }
+    textCycle("battle/text/rebel_starup.png", [this, multiplier, second, then = std::move(then)]() mutable {
+        for (const auto& figure : friendFigures()) {
+            playAddition(*figure, multiplier);
+        }
+        textCycle(second, std::move(then));
+    });
+}
+
+void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
+    for (const auto& figure : friendFigures()) {
+        playAddition(*figure, 1);
+    }
+    textCycle("battle/text/rebel_starup.png", [this, then = std::move(then)]() mutable {
+        const bag::HeroPtr mainHero = getMainPartner();
+        for (const auto& figure : friendFigures()) {
+            const Hero* owner = figure->getOwner();
+            if (mainHero && owner != nullptr && owner->defineid == mainHero->data.defineid) {
+                continue;
+            }
+            playCampAddition(*figure);
+        }
+        after(kCycleSeconds, std::move(then));
+    });
+}
+
+void BattleModePanels::showLegionBossAddtion(std::function<void()> then) {
+    if (LegionActorActivities::getLegionBossState() != LegionActorActivities::AdditionFight) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    for (const auto& figure : friendFigures()) {
+        playAddition(*figure, 1.2);
+    }
+    after(kCycleSeconds, std::move(then));
+}
+
+void BattleModePanels::startWithIntro(bool firstWaveBuilt) {
+    const BattleDataPool& pool = BattleDataPool::get();
+    const std::int64_t type = pool.getBattleType();
+    auto start = [] { BattleManager::startFight(); };
+    if (type == eFightType::FT_Arena) {
+        showPvpInfo(start);
+    } else if (type == eFightType::FT_MoShen) {
+        showAddtion(start);
+    } else if (type == eFightType::FT_WORLDBOSS) {
+        showWorldBossAddtion(start);
+    } else if (type == eFightType::FT_LEGIONBOSS_BATTLE &&
+               LegionActorActivities::getLegionBossState() == LegionActorActivities::AdditionFight) {
+        showLegionBossAddtion(start);
+    } else if (pool.getServerBattleType() == g_BattleType::BattlePlay) {
+        if (firstWaveBuilt) {
+            beginSpecialFlow();
+        }
+    } else {
+        start();
+    }
+}
+
+void BattleModePanels::heroEntrance(int pos, std::function<void(int)> then) {
+    const FighterPtr fighter = BattleDataPool::get().getHeroByPos(pos);
+    const std::shared_ptr<Actor> figure = fighter ? fighter->getActor() : nullptr;
+    engine::Node* root = figure ? figure->getRootNode() : nullptr;
+    if (root == nullptr) {
+        engine::log::error("hero entrance: no figure at position {}", pos);
+        if (then) {
+            then(pos);
+        }
+        return;
+    }
+    figure->setVisible(true);
+    const BattleCfgValues& cfg = BattleCfg();
+    engine::Armature::Ptr sparkle = GlobalFun::createUiEffect(kEntranceEffect, 0, {}, false);
+    root->addChild(sparkle, 99);
+    std::weak_ptr<engine::Armature> weakSparkle = sparkle;
+    auto sparkleOnce = [weakSparkle] {
+        if (auto shown = weakSparkle.lock()) {
+            shown->getAnimation().playWithIndex(0);
+        }
+    };
+    using namespace engine;
+    std::vector<FiniteTimeActionPtr> steps;
+    for (int jump = 0; jump < 3; ++jump) {
+        steps.push_back(JumpBy::create(cfg.jumpTime / 3, {0, kEntranceRise}, cfg.jumpHeight, 1));
+        steps.push_back(CallFunc::create(sparkleOnce));
+    }
+    steps.push_back(CallFunc::create(guard([weakSparkle, pos, then = std::move(then)] {
+        if (auto shown = weakSparkle.lock()) {
+            shown->removeFromParent();
+        }
+        if (then) {
+            then(pos);
+        }
+    })));
+    root->runAction(Sequence::create(std::move(steps)));
+}
+
+void BattleModePanels::playTalk(std::optional<std::int64_t> talk, std::function<void()> then) {
+    if (!talk || *talk == 0) {
+        then();
+        return;
+    }
+    BattleManager::setNormalTimeScale();
+    GlobalFun::openStoryTalk(static_cast<int>(*talk), guard([then = std::move(then)] {
+                                 BattleManager::resetTimeScale();
+                                 then();
+                             }));
+}
+
+void BattleModePanels::beginSpecialFlow() {
+    tutorial_ = BattleManager::getBattleTalkGroupId() == kTutorialTalkGroup;
+    const int leading = tutorial_ ? 2 : 1;
+    heroEntrance(leading, [this](int pos) {
+        playTalk(BattleManager::getStoryTalk(kPositionTalk, pos), [this] { othersEnter(); });
+    });
+}
+
+void BattleModePanels::othersEnter() {
+    const std::vector<int> others =
+        tutorial_ ? std::vector<int>{1, 3, 4, 5, 6} : std::vector<int>{2, 3, 4, 5, 6};
+    std::vector<int> entering;
+    for (const int pos : others) {
+        const FighterPtr fighter = BattleDataPool::get().getHeroByPos(pos);
+        if (fighter && !fighter->hasFallen() && fighter->getActor()) {
+            entering.push_back(pos);
+        }
+    }
+    if (entering.empty()) {
+        BattleManager::startFight();
+        return;
+    }
+    entering_ = static_cast<int>(entering.size());
+    closingTalk_.reset();
+    for (const int pos : entering) {
+        heroEntrance(pos, [this](int arrived) {
+            if (!closingTalk_) {
+                closingTalk_ = BattleManager::getStoryTalk(kPositionTalk, arrived);
+            }
+            if (--entering_ == 0) {
+                playTalk(closingTalk_, [] { BattleManager::startFight(); });
+            }
+        });
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The panels and opening intros that some fight types add to the battle window: the tower's win condition,
+// the demon's merit, the guild dungeon's contribution, the arena duel card, the addition intros of the
+// demon, world-boss and guild-boss battles, and the heroes' entrance of a scripted story battle. All are
+// chosen by the fight type of the battle data pool.
+//
+// The battle window owns one of these from `onAdd` on: it calls `initPanels` at the end of `initBattleUI`
+// and `startWithIntro` from its ready action. Event handlers are registered through the window, so they go
+// with it; every timed step is an action on the window's layout root, so it runs at the battle speed and is
+// dropped when the window closes.
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Node.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class GameUI;
+class Actor;
+
+// `g_BattleWinType`: how a tower level is won.
+namespace g_BattleWinType {
+enum : int {
+    Normal = 1,
+    MaxRound = 2,
+    HpLeft = 3,
+    FighterLeft = 4,
+};
+}  // namespace g_BattleWinType
+
+// The text of a win-condition panel: title (formatted with the row's `param`), subtitle and first value.
+struct WinConditionTexts {
+    std::string title;
+    std::string subtitle;
+    std::string firstValue;
+};
+// Nothing for `Normal` and unknown win types: the panel stays hidden.
+std::optional<WinConditionTexts> winConditionTexts(int winType, double param);
+
+// "%d%%" of the hit points left, rounded down: (total - lost) / total * 100.
+std::string hpLeftText(double totalHp, double lost);
+// The guild contribution of an attack: the base plus up to 20 as the damage approaches one member's share of
+// all enemy hit points.
+double guildContribution(double base, double damage, double enemyTotalHp, double memberCap);
+
+// The label action of the addition intros: fade in while rising 40 (1 s), hold 1.5 s, fade out while rising
+// another 40 (1 s). A fresh action on each call.
+engine::FiniteTimeActionPtr additionLabelAction();
+
+class BattleModePanels {
+  public:
+    // `layoutRoot` is the battle window's loaded layout, holding "uiLayer" with the mode panels.
+    BattleModePanels(GameUI& window, engine::Node* layoutRoot);
+
+    // The tail of `initBattleUI`: win condition, merit, contribution and arena card, in this order; each
+    // returns at once for other fight types.
+    void initPanels();
+    void showWinCondition();
+    void showGongxun();
+    void showGongXian();
+    void initPvpPanel();
+
+    // Step 2 of the ready action: the intro of the fight type (arena card, demon, world-boss or guild-boss
+    // addition, scripted opening), then `BattleManager::startFight`; any other battle starts at once. A
+    // scripted story battle whose first wave is not built (`firstWaveBuilt` false) is not started here.
+    void startWithIntro(bool firstWaveBuilt);
+
+    // The intros; each ends by calling `then`.
+    void showPvpInfo(std::function<void()> then);
+    void showAddtion(std::function<void()> then);
+    void showWorldBossAddtion(std::function<void()> then);
+    void showLegionBossAddtion(std::function<void()> then);
+    // The scripted opening of a `BattlePlay` battle; ends in `BattleManager::startFight`.
+    void beginSpecialFlow();
+    // The player's fighter at `pos` jumps onto its point, then `then(pos)`.
+    void heroEntrance(int pos, std::function<void(int)> then);
+
+    // The sum of every enemy's maximum hit points, taken once for the contribution panel.
+    std::optional<double> enemyTotalHp;
+
+  private:
+    engine::Node* panel(const char* name) const;
+    // A callback that does nothing once these panels are gone (a talk may end after the window closed).
+    std::function<void()> guard(std::function<void()> fn) const;
+    // Delayed call on the layout root: dropped with the window.
+    void after(double seconds, std::function<void()> fn);
+    // A text image on the effect layer at the screen's centre that fades in, holds and fades out, then
+    // goes; `then` after it has gone.
+    void textCycle(const std::string& image, std::function<void()> then);
+    // Speed 1, the talk, the saved speed, then `then`; without a talk `then` at once.
+    void playTalk(std::optional<std::int64_t> talk, std::function<void()> then);
+    void othersEnter();
+
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    GameUI& window_;
+    engine::Node* root_;
+    engine::Node* uiLayer_;
+    // Running counters of the win-condition panel.
+    int deaths_ = 0;
+    double friendTotalHp_ = 0;
+    // Scripted opening: positions still walking in, and the talk of the first that had one.
+    bool tutorial_ = false;
+    int entering_ = 0;
+    std::optional<std::int64_t> closingTalk_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The one place through which the battle modules load armatures. Every file loaded here is remembered so
+// that the animation data of one battle goes with it: the battle window unloads on BATTLE_OVER and the main
+// scene when it is left (`clearAllCach`). Files loaded by other means (the common fighter armature, the
+// interface effects of GlobalFun) are not remembered and stay.
+
+#include "engine/armature/Armature.h"
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace BattleHelper {
+
+// "battle/animation/<name>.json".
+engine::Armature::Ptr createAnimWithJson(const std::string& name);
+// "battle/animation/<name>/<name>.ExportJson"; null for an empty name, loading nothing.
+engine::Armature::Ptr createAnimWithExportJson(const std::string& name);
+// "battle/effect/<name>/<name>.ExportJson"; null for an empty name. Each given value is applied: scale,
+// local z-order, rotation in degrees.
+engine::Armature::Ptr createEffect(const std::string& name, std::optional<float> scale = std::nullopt,
+                                   std::optional<int> zOrder = std::nullopt,
+                                   std::optional<float> rotation = std::nullopt);
+// "battle/effect/ani_effect/<name>.json".
+engine::Armature::Ptr createEffectWithJson(const std::string& name);
+// "uieffect/<name>/<name>.ExportJson".
+engine::Armature::Ptr createUiEffect(const std::string& name);
+// "uieffect/<name>/<name>.json".
+engine::Armature::Ptr creatUiEffectWithJson(const std::string& name);
+
+// Unloads every remembered file and forgets them.
+void clearAllCach();
+void removeArmatureData();
+
+// The files loaded since the last unload.
+const std::set<std::string>& loadedFiles();
+
+}  // namespace BattleHelper

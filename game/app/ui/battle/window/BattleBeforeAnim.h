@@ -1,0 +1,25 @@
+#pragma once
+
+// The opening curtain `UI_BATTLE_BEFORE_ANIM`: a short full-screen animation over the change from the
+// feature's screen to the battlefield. At its "ChuXian" frame the scene opens the battle window beneath it
+// (ENTER_BATTLE); when it ends it closes and lets the battle start (BATTLE_MAP_APPER). While it is up it
+// swallows every touch.
+
+#include "app/ui/GameUI.h"
+
+#include "engine/armature/Armature.h"
+
+class BattleBeforeAnim : public GameUI {
+  public:
+    static constexpr const char* kEffect = "effect_kaichang_wu";
+    static constexpr const char* kEnterFrame = "ChuXian";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+    void createKaiChangEffect();
+
+  private:
+    engine::Armature::Ptr effect_;
+    bool entered_ = false;
+};

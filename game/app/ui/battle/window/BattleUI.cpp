@@ -1,0 +1,843 @@
+#include "app/ui/battle/window/BattleUI.h"
+
+#include "app/global/EVT.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/actor/Actor.h"
+#include "app/ui/battle/actor/Hero.h"
+#include "app/ui/battle/mode/BattleModePanels.h"
+#include "app/ui/battle/skill/BattleHelper.h"
+#include "app/ui/battle/window/BattleControls.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/fightend/FightEndDispatch.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
+
+#include <any>
+#include <array>
+#include <cmath>
+#include <utility>
+
+HG_REGISTER_WINDOW(BattleUI);
+
+namespace {
+
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::MoveBy;
+using engine::ScaleTo;
+using engine::Sequence;
+
+constexpr std::array<float, 3> kTallMapOffsets{570, 715, 860};
+constexpr const char* kLegionBossMaps[] = {"1_1", "1_3", "2_1", "2_3", "3_1",
+                                           "3_3", "4_3", "5_3", "6_3", "7_1"};
+constexpr const char* kShamFiles[] = {
+    "uieffect/effect_jiazhandou_BG/jiazhandou_fushi01/jiazhandou_fushi01.ExportJson",
+    "uieffect/effect_jiazhandou_BG/jiazhandou_fushi02/jiazhandou_fushi02.ExportJson",
+    "uieffect/effect_jiazhandou_BG/jiazhandou_jianzhu/jiazhandou_jianzhu.ExportJson",
+    "uieffect/effect_jiazhandou_BG/jiazhandou_liuxing/jiazhandou_liuxing.ExportJson",
+    "uieffect/effect_jiazhandou_BG/jiazhandou_xingkong/jiazhandou_xingkong.ExportJson",
+};
+constexpr int kLianjiHideTag = 7101;
+constexpr float kRoundSlide = 400;
+constexpr float kHurtSlide = 350;
+
+struct DropCounterSpec {
+    std::int64_t rewardType;
+    const char* res;
+    const char* img;
+    const char* text;
+};
+constexpr DropCounterSpec kDropCounters[] = {
+    {RewardType::partner, "diaoluo_wujiang.png", "img_wujiang", "text_wujiang"},
+    {RewardType::equip, "diaoluo_zhuangbei.png", "img_zhuanbei", "text_zhuanbei"},
+    {RewardType::commodity, "diaoluo_daoju.png", "img_daoju", "text_daoju"},
+};
+
+engine::Vec2 screenCentre() {
+    const auto& director = engine::Director::get();
+    return {director.visibleWidth() / 2, director.visibleHeight() / 2};
+}
+
+// Actors send their nodes under their own pointer types; every one of them is a node.
+engine::Node::Ptr nodeArg(const EventArgs& args, std::size_t index) {
+    const std::any& value = args.raw(index);
+    if (const auto* node = std::any_cast<engine::Node::Ptr>(&value)) {
+        return *node;
+    }
+    if (const auto* armature = std::any_cast<engine::Armature::Ptr>(&value)) {
+        return *armature;
+    }
+    if (const auto* sprite = std::any_cast<std::shared_ptr<engine::ui::Sprite>>(&value)) {
+        return *sprite;
+    }
+    if (const auto* raw = std::any_cast<engine::Node*>(&value)) {
+        return *raw != nullptr ? (*raw)->shared_from_this() : nullptr;
+    }
+    return args.get<engine::Node::Ptr>(index);
+}
+
+std::set<int> positionsArg(const EventArgs& args, std::size_t index) {
+    const std::any& value = args.raw(index);
+    if (const auto* list = std::any_cast<std::vector<int>>(&value)) {
+        return {list->begin(), list->end()};
+    }
+    return args.get<std::set<int>>(index);
+}
+
+std::vector<int> idsArg(const EventArgs& args, std::size_t index) {
+    const std::any& value = args.raw(index);
+    if (const auto* list = std::any_cast<std::vector<std::uint32_t>>(&value)) {
+        return {list->begin(), list->end()};
+    }
+    if (const auto* list = std::any_cast<std::vector<std::int64_t>>(&value)) {
+        std::vector<int> ids;
+        for (const std::int64_t id : *list) {
+            ids.push_back(static_cast<int>(id));
+        }
+        return ids;
+    }
+    return args.get<std::vector<int>>(index);
+}
+
+std::map<std::int64_t, std::int64_t> countsArg(const EventArgs& args, std::size_t index) {
+    const std::any& value = args.raw(index);
+    if (const auto* counts = std::any_cast<std::map<int, int>>(&value)) {
+        return {counts->begin(), counts->end()};
+    }
+    return args.get<std::map<std::int64_t, std::int64_t>>(index);
+}
+
+engine::Node* actorRootAt(int pos) {
+    const FighterPtr fighter = BattleDataPool::get().getHeroByPos(pos);
+    if (!fighter || fighter->hasFallen() || !fighter->getActor()) {
+        return nullptr;
+    }
+    return fighter->getActor()->getRootNode();
+}
+
+}  // namespace
+
+BattleUI::BattleUI() = default;
+BattleUI::~BattleUI() = default;
+
+void BattleUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    setupSpeed();
+}
+
+// --- Creating the window ---------------------------------------------------------------------------------
+
+void BattleUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    root = GlobalFun::loadUI(GlobalFun::isWideScene() ? kWideLayout : kLayout);
+    if (!root) {
+        engine::log::error(
+            "battle window: the layout could not be loaded; the battle plays on an empty stage");
+        root = engine::Node::create();
+    }
+    addCCNode(root);
+    bindWidgets();
+    readPositions();
+    initBattleUI();
+    BattleManager::initBattleTalk();
+
+    registMember<&BattleUI::onAddHero>(EVT::ADD_HERO_TO_BATTLE);
+    registMember<&BattleUI::onAddEffect>(EVT::ADD_EFFECT_TO_BATTLE);
+    registMember<&BattleUI::onDelayPerform>(EVT::BATTLE_DELAY_PERFORM);
+    registMember<&BattleUI::onUpdateRound>(EVT::BATTLE_UPDATE_ROUND);
+    registMember<&BattleUI::onMapMove>(EVT::BATTLE_MAP_MOVE);
+    registMember<&BattleUI::onMaskHero>(EVT::BATTLE_MASK_HERO);
+    registMember<&BattleUI::onShowHero>(EVT::BATTLE_SHOW_HERO);
+    registMember<&BattleUI::onHeJi>(EVT::BATTLE_HEJI_BAOMU);
+    registMember<&BattleUI::onLianji>(EVT::BATTLE_LIANJI_TIME);
+    registMember<&BattleUI::onTotalHurt>(EVT::BATTLE_TOTAL_HURT);
+    registMember<&BattleUI::onShake>(EVT::BATTLE_SHACK_SCREEN);
+    registMember<&BattleUI::onClearEffect>(EVT::BATTLE_CLEAR_EFFECT);
+    registMember<&BattleUI::onDropCard>(EVT::SHOW_DROP_CARD);
+    registMember<&BattleUI::onDirectDrop>(EVT::DRIECT_INC_DROP);
+    registMember<&BattleUI::onShowResult>(EVT::BATTLE_SHOW_RESULT);
+    registMember<&BattleUI::onBattleOver>(EVT::BATTLE_OVER);
+    registMember<&BattleUI::onBarrageSwitch>(EVT::BATTLE_BARRAGE);
+    registMember<&BattleUI::onMapAppear>(EVT::BATTLE_MAP_APPER);
+
+    GlobalFun::PlayMusic(kBattleMusic, true);
+    GlobalFun::closeWAITINGLAYER();
+}
+
+void BattleUI::onRemove() {
+    unregistCountdown();
+    modePanels_.reset();
+    GameUI::onRemove();
+}
+
+void BattleUI::bindWidgets() {
+    const engine::Node* layout = root.get();
+    bgPanel = GlobalFun::findUIObject<engine::Node>(layout, "//bgPanel");
+    const engine::Node* field = bgPanel != nullptr ? bgPanel : layout;
+    uiLayer = GlobalFun::findUIObject<engine::Node>(field, "//uiLayer");
+    mapLayer = GlobalFun::findUIObject<engine::Node>(field, "//mapLayer");
+    battleLayer = GlobalFun::findUIObject<engine::Node>(field, "//battleLayer");
+    maskLayer = GlobalFun::findUIObject<engine::Node>(field, "//maskLayer");
+    effectLayer = GlobalFun::findUIObject<engine::Node>(field, "//effectLayer");
+    bgImg = GlobalFun::findUIObject<engine::ui::ImageView>(field, "//bgImg");
+    shamBg = engine::ui::findByName(layout, "//Node_Sham_Bg");
+    if (battleLayer != nullptr) {
+        bottomLayer = GlobalFun::findUIObject<engine::Node>(battleLayer, "bottomLayer");
+        topLayer = GlobalFun::findUIObject<engine::Node>(battleLayer, "topLayer");
+    }
+    // Every effect and fighter needs a home even when the layout lacks one.
+    for (engine::Node** layer : {&mapLayer, &battleLayer, &maskLayer, &effectLayer}) {
+        if (*layer == nullptr) {
+            auto made = engine::Node::create();
+            root->addChild(made);
+            *layer = made.get();
+        }
+    }
+
+    const engine::Node* controls = uiLayer != nullptr ? uiLayer : layout;
+    fightBtn = GlobalFun::findUIObject<engine::ui::Button>(controls, "//btn_fight");
+    textLeftTime =
+        fightBtn != nullptr ? GlobalFun::findUIObject<engine::ui::Text>(fightBtn, "Text_LeftTime") : nullptr;
+    backBtn = GlobalFun::findUIObject<engine::ui::Button>(controls, "//btn_back");
+    panelRound = GlobalFun::findUIObject<engine::Node>(controls, "//panel_round");
+    if (panelRound != nullptr) {
+        textRound = GlobalFun::findUIObject<engine::ui::Text>(panelRound, "//text_round");
+        Brragebtn = GlobalFun::findUIObject<engine::ui::Button>(panelRound, "//Button_Barrage");
+    }
+    panelRound2 = GlobalFun::findUIObject<engine::Node>(controls, "//panel_round2");
+    panelDrop = GlobalFun::findUIObject<engine::Node>(controls, "//panel_drop");
+    panelLianji = GlobalFun::findUIObject<engine::Node>(controls, "//panel_lianji");
+    labelLianji = panelLianji != nullptr
+                      ? GlobalFun::findUIObject<engine::ui::Text>(panelLianji, "//FontLabel_lianji")
+                      : nullptr;
+    panelHurt = GlobalFun::findUIObject<engine::Node>(controls, "//panel_hurt");
+    if (panelHurt != nullptr) {
+        labelHurt = GlobalFun::findUIObject<engine::ui::Text>(panelHurt, "//FontLabel_hurt");
+        imageHurt = GlobalFun::findUIObject<engine::Node>(panelHurt, "//Image_hurt");
+        panelHurtHome_ = panelHurt->getPosition();
+    }
+    panelDropExtral = GlobalFun::findUIObject<engine::Node>(controls, "//panel_drop_extral");
+    panelPvp = GlobalFun::findUIObject<engine::Node>(controls, "//panel_pvp");
+    panelWinCondition = GlobalFun::findUIObject<engine::Node>(controls, "//panel_win_condition");
+    panelGongxun = GlobalFun::findUIObject<engine::Node>(controls, "//panel_gongxun");
+    for (engine::Node* hidden :
+         {panelRound2, panelDrop, panelLianji, panelHurt, panelDropExtral, panelPvp, panelGongxun}) {
+        if (hidden != nullptr) {
+            hidden->setVisible(false);
+        }
+    }
+    setupBarrageButton();
+    if (backBtn != nullptr) {
+        backBtn->ignoreContentAdaptWithSize(true);
+        GlobalFun::BindClickEventWithCtrl(backBtn, [this] { onSpeedPressed(); });
+        backBtn->setVisible(speedLevel_ >= BattleControls::kSpeedButtonLevel);
+        backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
+        backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
+    }
+    if (fightBtn != nullptr) {
+        GlobalFun::BindClickEventWithCtrl(fightBtn, [this] { onJumpPressed(); });
+    }
+    if (bgImg != nullptr) {
+        bgImg->ignoreContentAdaptWithSize(true);
+    }
+    maskLayer->setVisible(false);
+}
+
+void BattleUI::readPositions() {
+    for (int pos = 1; pos <= BattlePos::kCount; ++pos) {
+        const engine::Node* holder = pos <= BattlePos::kFriendWeapon ? bottomLayer : topLayer;
+        const engine::Node* marker =
+            holder != nullptr ? engine::ui::findByName(holder, "Node_" + std::to_string(pos)) : nullptr;
+        if (marker == nullptr) {
+            engine::log::error("battle window: the layout has no marker for battle position {}", pos);
+            continue;
+        }
+        const engine::Vec2 world = marker->getParent()->convertToWorldSpace(marker->getPosition());
+        BattleManager::setHeroPosition(pos, battleLayer->convertToNodeSpace(world));
+    }
+}
+
+void BattleUI::initBattleUI() {
+    showBattleBg();
+    updateMapPostion();
+    if (BattleDataPool::get().getBattleUiCfg().showDrop) {
+        showDropPanel();
+    }
+    setupJumpButton();
+    modePanels_ = std::make_unique<BattleModePanels>(*this, root.get());
+    modePanels_->initPanels();
+}
+
+// --- Background ------------------------------------------------------------------------------------------
+
+void BattleUI::showBattleBg() {
+    const BattleDataPool& pool = BattleDataPool::get();
+    const std::int64_t fightType = pool.getBattleType();
+    bgName_ = "2_1";
+    if (eFightType::isDungeon(fightType)) {
+        const std::optional<std::int64_t> checkpoint = pool.getCheckpointId();
+        const auto* row =
+            checkpoint ? gamedata::loader().row<gamedata::DupCheckPointRow>(*checkpoint) : nullptr;
+        if (row != nullptr && !row->battleBg.empty()) {
+            bgName_ = row->battleBg;
+        }
+    } else if (fightType == eFightType::FT_LEGIONBOSS_BATTLE) {
+        bgName_ =
+            kLegionBossMaps[engine::Random::intBetween(0, static_cast<int>(std::size(kLegionBossMaps)) - 1)];
+    }
+    if (bgImg != nullptr) {
+        UIExtends::setImage(bgImg, std::string(config::dirRes::pic) + "battlemap/" + bgName_ + ".png");
+    }
+    const auto talkGroup = BattleManager::getBattleTalkGroupId();
+    if (shamBg != nullptr && pool.getServerBattleType() == g_BattleType::BattlePlay &&
+        talkGroup.value_or(0) == kFirstBattleTalkGroup) {
+        engine::Node::Ptr sham = GlobalFun::loadUI(kShamLayout);
+        if (sham) {
+            sham->setTag(kShamTag);
+            sham->setContentSize(
+                {engine::Director::get().visibleWidth(), engine::Director::get().visibleHeight()});
+            shamBg->addChild(sham);
+            // The first battle's backdrop animations are dropped with the layout.
+            root->addCleanupHook([] {
+                for (const char* file : kShamFiles) {
+                    GlobalFun::removeArmatureData(file);
+                }
+            });
+        }
+    }
+}
+
+std::optional<engine::Vec2> BattleUI::tallMapTarget(int wavesLeft) const {
+    if (bgImg == nullptr || std::abs(bgImg->getContentSize().height - kTallMapHeight) > 0.5f) {
+        return std::nullopt;
+    }
+    // More than three waves keep the first offset, none the last: the table has three entries.
+    const int entry = std::clamp(4 - wavesLeft, 1, 3);
+    const engine::Vec2 c = screenCentre();
+    return engine::Vec2{c.x, c.y + kTallMapHeight / 2 - kTallMapOffsets[static_cast<std::size_t>(entry - 1)]};
+}
+
+void BattleUI::updateMapPostion() {
+    if (bgImg == nullptr) {
+        return;
+    }
+    if (std::abs(bgImg->getContentSize().height - kOneScreenMapHeight) <= 0.5f) {
+        bgImg->setPosition(screenCentre());
+        return;
+    }
+    if (const auto target = tallMapTarget(BattleDataPool::get().getEnemyTotalGroups())) {
+        bgImg->setPosition(*target);
+    }
+}
+
+// --- Starting the battle ---------------------------------------------------------------------------------
+
+void BattleUI::onMapAppear(const EventArgs&) {
+    std::weak_ptr<GameUI> self = weak_from_this();
+    BattleManager::init([self](bool firstWaveBuilt) {
+        if (auto window = std::static_pointer_cast<BattleUI>(self.lock())) {
+            window->readyAction(firstWaveBuilt);
+        }
+    });
+}
+
+void BattleUI::readyAction(bool firstWaveBuilt) {
+    BattleManager::setBattleTimeScale(timeScale);
+    if (modePanels_) {
+        modePanels_->startWithIntro(firstWaveBuilt);
+    } else {
+        BattleManager::startFight();
+    }
+    showBarrage(true);
+}
+
+// --- Layers ----------------------------------------------------------------------------------------------
+
+bool BattleUI::addHero(const engine::Node::Ptr& node, int pos) {
+    if (!node || pos < 1 || pos > BattlePos::kCount) {
+        engine::log::error("battle window: a fighter at position {} cannot be placed (1 to 14)", pos);
+        return false;
+    }
+    if (node->getParent() != nullptr) {
+        node->removeFromParent(false);
+    }
+    battleLayer->addChild(node);
+    return true;
+}
+
+engine::Node* BattleUI::layerOf(int hostType) const {
+    switch (hostType) {
+        case eHostType::HT_MapLayer:
+            return mapLayer;
+        case eHostType::HT_BattleLayer:
+            return battleLayer;
+        case eHostType::HT_MaskLayer:
+            return maskLayer;
+        default:
+            return effectLayer;
+    }
+}
+
+void BattleUI::addEffect(const engine::Node::Ptr& node, std::optional<engine::Vec2> point, int hostType) {
+    if (!node) {
+        return;
+    }
+    if (node->getParent() != nullptr) {
+        node->removeFromParent(false);
+    }
+    layerOf(hostType)->addChild(node, 1);
+    if (point) {
+        node->setPosition(*point);
+    }
+}
+
+void BattleUI::moveActorToLayer(engine::Node* actorRoot, engine::Node* layer) {
+    if (actorRoot == nullptr || layer == nullptr || actorRoot->getParent() == layer) {
+        return;
+    }
+    // Kept alive and detached without clean-up, so its running actions go on in the new layer.
+    const engine::Node::Ptr keep = actorRoot->shared_from_this();
+    keep->removeFromParent(false);
+    layer->addChild(keep);
+}
+
+void BattleUI::maskHero(const std::set<int>& positions) {
+    if (hasClickedJump) {
+        return;
+    }
+    maskLayer->setVisible(true);
+    standoutHeroPosList = positions;
+    for (const int pos : positions) {
+        moveActorToLayer(actorRootAt(pos), maskLayer);
+    }
+}
+
+void BattleUI::cancelMaskHero() {
+    if (!standoutHeroPosList) {
+        return;
+    }
+    const std::set<int> positions = std::move(*standoutHeroPosList);
+    standoutHeroPosList.reset();
+    for (const int pos : positions) {
+        moveActorToLayer(actorRootAt(pos), battleLayer);
+    }
+    maskLayer->setVisible(false);
+}
+
+void BattleUI::delayPerformFunc(double seconds, std::function<void()> fn) {
+    if (!fn) {
+        return;
+    }
+    root->runAction(
+        Sequence::create(DelayTime::create(std::max(0.0, seconds)), CallFunc::create(std::move(fn))));
+}
+
+// --- Indicators ------------------------------------------------------------------------------------------
+
+int BattleUI::roundLimit() const {
+    switch (BattleDataPool::get().getServerBattleType()) {
+        case g_BattleType::DupDailyRound:
+            return 13;
+        case g_BattleType::LegionBoss:
+            return 5;
+        default:
+            return 20;
+    }
+}
+
+void BattleUI::updateRound(int round) {
+    if (textRound != nullptr) {
+        textRound->setString(std::to_string(round) + "/" + std::to_string(roundLimit()));
+    }
+}
+
+void BattleUI::showDropPanel() {
+    if (panelDrop == nullptr) {
+        return;
+    }
+    panelDrop->setVisible(true);
+    dropTabel.clear();
+    for (const DropCounterSpec& spec : kDropCounters) {
+        DropCounter counter;
+        counter.res = spec.res;
+        counter.img = GlobalFun::findUIObject<engine::ui::ImageView>(panelDrop, std::string("//") + spec.img);
+        counter.text = GlobalFun::findUIObject<engine::ui::Text>(panelDrop, std::string("//") + spec.text);
+        if (counter.text != nullptr) {
+            counter.text->setString("0");
+        }
+        dropTabel[spec.rewardType] = counter;
+    }
+}
+
+void BattleUI::showDropCard(engine::Vec2 point, const pkt::OneReward& reward) {
+    const auto found = dropTabel.find(reward.RewardType);
+    if (found == dropTabel.end()) {
+        return;
+    }
+    const std::int64_t rewardType = found->first;
+    engine::Armature::Ptr card = BattleHelper::creatUiEffectWithJson("effect_battle_drop_card");
+    addEffect(card, point);
+    if (engine::Bone* bone = card->getBone("card")) {
+        bone->addDisplay(engine::ui::Sprite::create("battle/" + found->second.res), 0);
+        bone->changeDisplayWithIndex(0, true);
+    }
+    engine::Armature* raw = card.get();
+    std::weak_ptr<GameUI> self = weak_from_this();
+    raw->getAnimation().setMovementEventCallFunc(
+        [self, rewardType, raw](engine::Armature*, engine::MovementEventType type, const std::string&) {
+            auto window = std::static_pointer_cast<BattleUI>(self.lock());
+            if (type != engine::MovementEventType::COMPLETE || !window) {
+                return;
+            }
+            const DropCounter& counter = window->dropTabel[rewardType];
+            engine::Vec2 target = raw->getPosition();
+            if (counter.img != nullptr && raw->getParent() != nullptr) {
+                const engine::Vec2 world =
+                    counter.img->getParent()->convertToWorldSpace(counter.img->getPosition());
+                target = raw->getParent()->convertToNodeSpace(world);
+            }
+            const engine::Vec2 from = raw->getPosition();
+            const double distance = std::hypot(target.x - from.x, target.y - from.y);
+            raw->runAction(Sequence::create(engine::MoveTo::create(distance / kDropCardSpeed, target),
+                                            CallFunc::create([self, rewardType, raw] {
+                                                if (auto owner =
+                                                        std::static_pointer_cast<BattleUI>(self.lock())) {
+                                                    DropCounter& arrived = owner->dropTabel[rewardType];
+                                                    ++arrived.num;
+                                                    if (arrived.text != nullptr) {
+                                                        arrived.text->setString(std::to_string(arrived.num));
+                                                    }
+                                                }
+                                                raw->removeFromParent(true);
+                                            })));
+        });
+    raw->runAction(Sequence::create(
+        DelayTime::create(0.5), CallFunc::create([raw] { raw->getAnimation().playWithIndex(0, -1, 0); })));
+}
+
+void BattleUI::directIncDropNum(const std::map<std::int64_t, std::int64_t>& counts) {
+    if (dropTabel.empty()) {
+        return;
+    }
+    for (const auto& [rewardType, count] : counts) {
+        const auto found = dropTabel.find(rewardType);
+        if (found == dropTabel.end()) {
+            continue;
+        }
+        found->second.num += count;
+        if (found->second.text != nullptr) {
+            found->second.text->setString(std::to_string(found->second.num));
+        }
+    }
+}
+
+void BattleUI::showLianji(int count) {
+    if (count < 2 || panelLianji == nullptr) {
+        return;
+    }
+    panelLianji->setVisible(true);
+    if (labelLianji != nullptr) {
+        labelLianji->setString(std::to_string(count));
+        labelLianji->stopAllActions();
+        labelLianji->setScale(2.5f);
+        labelLianji->runAction(ScaleTo::create(0.3, 1));
+    }
+    panelLianji->stopActionByTag(kLianjiHideTag);
+    auto hide = Sequence::create(DelayTime::create(2), engine::Hide::create());
+    hide->setTag(kLianjiHideTag);
+    panelLianji->runAction(hide);
+}
+
+void BattleUI::showTotalHurt(double total) {
+    if (panelHurt == nullptr) {
+        return;
+    }
+    panelHurt->setVisible(true);
+    panelHurt->stopAllActions();
+    panelHurt->setPosition(panelHurtHome_ + engine::Vec2{kHurtSlide, 0});
+    if (labelHurt != nullptr) {
+        labelHurt->setString(std::to_string(static_cast<long long>(std::floor(total))));
+        const float x = panelHurt->getContentSize().width - labelHurt->getContentSize().width;
+        labelHurt->setPosition(x, labelHurt->getPosition().y);
+        if (imageHurt != nullptr) {
+            imageHurt->setPosition(x - 15, imageHurt->getPosition().y);
+        }
+        labelHurt->stopAllActions();
+        labelHurt->setScale(2);
+        labelHurt->runAction(ScaleTo::create(0.4, 1));
+    }
+    panelHurt->runAction(Sequence::create(MoveBy::create(0.2, {-kHurtSlide, 0}), DelayTime::create(0.2 + 1.5),
+                                          engine::Hide::create()));
+}
+
+void BattleUI::shakeScreen() {
+    if (bgPanel == nullptr) {
+        return;
+    }
+    bgPanel->stopAllActions();
+    bgPanel->setPosition(0, 0);
+    bgPanel->runAction(Sequence::create(MoveBy::create(0.2, {0, 10}), MoveBy::create(0.2, {0, -20}),
+                                        MoveBy::create(0.2, {0, 10})));
+}
+
+void BattleUI::clearAllEffect() {
+    effectLayer->removeAllChildren();
+    effectLayer->stopAllActions();
+    battleLayer->stopAllActions();
+    maskLayer->stopAllActions();
+}
+
+void BattleUI::showHeJi(int skillId, const std::vector<int>& partnerIds, std::function<void()> then) {
+    if (partnerIds.size() < 2 || partnerIds.size() > 3) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    engine::Armature::Ptr banner = BattleHelper::createEffect("effect_hejibaomu");
+    const auto putImage = [&banner](const char* boneName, const std::string& image) {
+        engine::Bone* bone = banner->getBone(boneName);
+        if (bone == nullptr) {
+            return;
+        }
+        auto holder = engine::Node::create();
+        holder->setCascadeOpacityEnabled(true);
+        holder->addChild(engine::ui::Sprite::create(image));
+        bone->addDisplay(holder, 0);
+        bone->changeDisplayWithIndex(0, true);
+    };
+    putImage("eye_left", "battle/knighteye/" + std::to_string(partnerIds[0]) + ".png");
+    putImage("eye_right", "battle/knighteye/" + std::to_string(partnerIds[1]) + ".png");
+    std::string nameRes;
+    if (const gamedata::Json* row = gamedata::GameDataLoader::get().getConfigByID("skill", skillId)) {
+        if (const auto found = row->find("skillNameRes"); found != row->end() && found->is_string()) {
+            nameRes = found->get<std::string>();
+        }
+    }
+    putImage("ziti", "battle/skillname/" + nameRes + ".png");
+    effectLayer->addChild(banner, 999);
+    banner->setPosition(320, engine::Director::get().visibleHeight() * 3 / 5);
+    engine::Armature* raw = banner.get();
+    raw->getAnimation().setMovementEventCallFunc(
+        [raw, then = std::move(then)](engine::Armature*, engine::MovementEventType type, const std::string&) {
+            if (type != engine::MovementEventType::COMPLETE) {
+                return;
+            }
+            const auto keep = raw->shared_from_this();
+            const std::function<void()> next = then;
+            raw->removeFromParent(true);
+            if (next) {
+                next();
+            }
+        });
+    raw->getAnimation().playWithIndex(0, -1, 0);
+}
+
+// --- Change of wave --------------------------------------------------------------------------------------
+
+void BattleUI::moveToNextBattlePos() {
+    const int beaten = BattleManager::getCurGroupIndex();
+    const int total = BattleDataPool::get().getEnemyTotalGroups();
+    if (bgImg == nullptr) {
+        nextWave();
+        return;
+    }
+    const engine::Vec2 target = tallMapTarget(total - beaten).value_or(bgImg->getPosition());
+    if (std::abs(bgImg->getPosition().y - target.y) <= 1) {
+        nextWave();
+        return;
+    }
+    const double jumpTime = BattleCfg().jumpTime;
+    bgImg->runAction(engine::MoveTo::create(jumpTime, target));
+    hopFriends();
+    std::weak_ptr<GameUI> self = weak_from_this();
+    delayPerformFunc(jumpTime, [self] {
+        if (auto window = std::static_pointer_cast<BattleUI>(self.lock())) {
+            window->nextWave();
+        }
+    });
+}
+
+void BattleUI::hopFriends() {
+    const double hopTime = BattleCfg().jumpTime / 3;
+    const double height = BattleCfg().jumpHeight;
+    for (const FighterPtr& fighter : BattleDataPool::get().getAllHeros(eArmyType::AT_Friend)) {
+        if (!fighter || fighter->hasFallen() || !fighter->getActor()) {
+            continue;
+        }
+        engine::Node* actorRoot = fighter->getActor()->getRootNode();
+        engine::Armature::Ptr appear = BattleHelper::createUiEffect("effect_wgappear");
+        actorRoot->addChild(appear, 99);
+        engine::Armature* raw = appear.get();
+        const auto playAppear = [raw] { raw->getAnimation().playWithIndex(0, -1, 0); };
+        std::vector<engine::FiniteTimeActionPtr> steps;
+        for (int hop = 0; hop < 3; ++hop) {
+            steps.push_back(engine::JumpBy::create(hopTime, {0, 0}, height, 1));
+            steps.push_back(CallFunc::create(playAppear));
+        }
+        steps.push_back(CallFunc::create([raw] { raw->removeFromParent(true); }));
+        actorRoot->runAction(Sequence::create(std::move(steps)));
+    }
+}
+
+void BattleUI::nextWave() {
+    const int upcoming = BattleManager::getCurGroupIndex() + 1;
+    std::weak_ptr<GameUI> self = weak_from_this();
+    const auto bringWave = [self] {
+        if (!self.lock()) {
+            return;
+        }
+        BattleManager::initOneGroupEnemy([self] {
+            if (auto window = std::static_pointer_cast<BattleUI>(self.lock())) {
+                window->showRound([] { BattleManager::beginNextAttack(); });
+            }
+        });
+    };
+    const std::optional<std::int64_t> talk = BattleManager::getStoryTalk(1, upcoming, 1);
+    if (!talk || *talk == 0 || GlobalFun::isStoryTalked(static_cast<int>(*talk))) {
+        bringWave();
+        return;
+    }
+    BattleManager::setNormalTimeScale();
+    GlobalFun::openStoryTalk(static_cast<int>(*talk), [bringWave] {
+        BattleManager::resetTimeScale();
+        bringWave();
+    });
+    if (BattleDataPool::get().isBattleWin()) {
+        GlobalFun::setStoryTalked(static_cast<int>(*talk));
+    }
+}
+
+void BattleUI::showRound(std::function<void()> then) {
+    engine::Node* content =
+        panelRound2 != nullptr ? engine::ui::findByName(panelRound2, "Panel_content") : nullptr;
+    engine::Node* background =
+        panelRound2 != nullptr ? engine::ui::findByName(panelRound2, "Panel_bg") : nullptr;
+    if (content == nullptr || background == nullptr) {
+        if (then) {
+            then();
+        }
+        return;
+    }
+    panelRound2->setVisible(true);
+    const BattleManager::RoundInfo info = BattleManager::getRoundInfo();
+    if (auto* fenzi = GlobalFun::findUIObject<engine::ui::ImageView>(content, "img_fenzi")) {
+        UIExtends::setImage(fenzi, "battle/boshu_" + std::to_string(info.wave) + ".png");
+    }
+    if (auto* fenmu = GlobalFun::findUIObject<engine::ui::ImageView>(content, "img_fenmu")) {
+        UIExtends::setImage(fenmu, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
+    }
+    const engine::Vec2 contentHome = content->getPosition();
+    const engine::Vec2 backgroundHome = background->getPosition();
+    content->setPosition(contentHome - engine::Vec2{kRoundSlide, 0});
+    background->setPosition(backgroundHome + engine::Vec2{kRoundSlide, 0});
+    const auto slide = [](float direction) {
+        return Sequence::create(MoveBy::create(0.2, {direction * kRoundSlide, 0}), DelayTime::create(0.8),
+                                MoveBy::create(0.2, {direction * kRoundSlide, 0}));
+    };
+    content->runAction(slide(1));
+    background->runAction(slide(-1));
+    engine::Node* panel = panelRound2;
+    delayPerformFunc(0.2 * 2 + 0.8,
+                     [panel, content, background, contentHome, backgroundHome, then = std::move(then)] {
+                         content->stopAllActions();
+                         background->stopAllActions();
+                         content->setPosition(contentHome);
+                         background->setPosition(backgroundHome);
+                         panel->setVisible(false);
+                         if (then) {
+                             then();
+                         }
+                     });
+}
+
+void BattleUI::showResult() {
+    FightEndDispatch::showResult(*this);
+}
+
+// --- Event answers ---------------------------------------------------------------------------------------
+
+void BattleUI::onAddHero(const EventArgs& args) {
+    addHero(nodeArg(args, 0), args.get<int>(1));
+}
+
+void BattleUI::onAddEffect(const EventArgs& args) {
+    std::optional<engine::Vec2> point;
+    if (args.has(1)) {
+        point = args.get<engine::Vec2>(1);
+    }
+    addEffect(nodeArg(args, 0), point, args.getOr<int>(2, eHostType::HT_EffectLayer));
+}
+
+void BattleUI::onDelayPerform(const EventArgs& args) {
+    delayPerformFunc(args.get<double>(0), args.get<std::function<void()>>(1));
+}
+
+void BattleUI::onUpdateRound(const EventArgs& args) {
+    updateRound(args.get<int>(0));
+}
+
+void BattleUI::onMapMove(const EventArgs&) {
+    moveToNextBattlePos();
+}
+
+void BattleUI::onMaskHero(const EventArgs& args) {
+    maskHero(positionsArg(args, 0));
+}
+
+void BattleUI::onShowHero(const EventArgs&) {
+    cancelMaskHero();
+}
+
+void BattleUI::onHeJi(const EventArgs& args) {
+    showHeJi(args.get<int>(0), idsArg(args, 1), args.getOr<std::function<void()>>(2, nullptr));
+}
+
+void BattleUI::onLianji(const EventArgs& args) {
+    showLianji(args.get<int>(0));
+}
+
+void BattleUI::onTotalHurt(const EventArgs& args) {
+    showTotalHurt(args.get<double>(0));
+}
+
+void BattleUI::onShake(const EventArgs&) {
+    shakeScreen();
+}
+
+void BattleUI::onClearEffect(const EventArgs&) {
+    clearAllEffect();
+}
+
+void BattleUI::onDropCard(const EventArgs& args) {
+    showDropCard(args.get<engine::Vec2>(0), args.get<pkt::OneReward>(1));
+}
+
+void BattleUI::onDirectDrop(const EventArgs& args) {
+    directIncDropNum(countsArg(args, 0));
+}
+
+void BattleUI::onShowResult(const EventArgs&) {
+    showResult();
+}
+
+void BattleUI::onBattleOver(const EventArgs&) {
+    close();
+    BattleHelper::clearAllCach();
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+// The battle window `UI_BATTLE`: the stage on which the driver plays a battle back. It holds the battlefield
+// (background, the fighters on the battle layer, effects) and the interface over it (round counter, wave
+// banner, drop counters, combo counter, total damage, the speed, skip and barrage buttons and the panels of
+// special modes). It decides nothing about the battle: `BattleManager` tells it what to show through
+// events, and it closes on BATTLE_OVER.
+
+#include "app/ui/GameUI.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class Actor;
+class BattleModePanels;
+
+// `eHostType`: the layer an effect is hosted on. The two body hosts are the actor's, not the window's.
+namespace eHostType {
+enum : int {
+    HT_MapLayer = 1,
+    HT_BattleLayer = 2,
+    HT_MaskLayer = 3,
+    HT_EffectLayer = 4,
+    HT_HeroBody = 5,
+    HT_HeroBase = 6,
+};
+}  // namespace eHostType
+
+class BattleUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "battleui.csb";
+    static constexpr const char* kWideLayout = "battleui_w.csb";
+    static constexpr const char* kShamLayout = "battle_sham_bg.csb";
+    static constexpr int kShamTag = 123;
+    static constexpr int kBattleMusic = 102;
+    static constexpr std::int64_t kFirstBattleTalkGroup = 10000;
+    // Image heights of the two kinds of map: one screen, and tall (scrolled between waves).
+    static constexpr float kOneScreenMapHeight = 1140;
+    static constexpr float kTallMapHeight = 1430;
+    static constexpr float kDropCardSpeed = 1500;
+
+    BattleUI();
+    ~BattleUI() override;
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+    void heartbeat(double seconds) override;
+
+    void initBattleUI();
+    void showBattleBg();
+    void updateMapPostion();
+    // False (logged) for a position outside 1-14; the node is then not added.
+    bool addHero(const engine::Node::Ptr& node, int pos);
+    void addEffect(const engine::Node::Ptr& node, std::optional<engine::Vec2> point = std::nullopt,
+                   int hostType = eHostType::HT_EffectLayer);
+    void maskHero(const std::set<int>& positions);
+    void cancelMaskHero();
+    void moveActorToLayer(engine::Node* actorRoot, engine::Node* layer);
+    void updateRound(int round);
+    void delayPerformFunc(double seconds, std::function<void()> fn);
+    void showDropPanel();
+    void showDropCard(engine::Vec2 point, const pkt::OneReward& reward);
+    void directIncDropNum(const std::map<std::int64_t, std::int64_t>& counts);
+    void moveToNextBattlePos();
+    void showRound(std::function<void()> then);
+    void showHeJi(int skillId, const std::vector<int>& partnerIds, std::function<void()> then);
+    void clearAllEffect();
+    void showLianji(int count);
+    void showTotalHurt(double total);
+    void shakeScreen();
+    void showResult();
+
+    // Speed, skip and barrage controls.
+    bool canJump() const;
+    struct VipJumpAnswer {
+        bool allowed = false;
+        std::optional<std::string> refusal;
+    };
+    // Nothing when the fight type has no VIP rule.
+    std::optional<VipJumpAnswer> canVipJump() const;
+    bool isVisBarrage() const;
+    void isBarrage();
+    void showBarrage(bool open);
+    void sendChatBarrageSpeed();
+
+    // Layers, read by the skill effects to host themselves.
+    engine::Node* mapLayer = nullptr;
+    engine::Node* battleLayer = nullptr;
+    engine::Node* maskLayer = nullptr;
+    engine::Node* effectLayer = nullptr;
+
+    // Read-outs.
+    engine::Node* getRoot() const { return root.get(); }
+    double getTimeScale() const { return timeScale; }
+    bool isJumpClicked() const { return hasClickedJump; }
+    const std::optional<std::set<int>>& maskedPositions() const { return standoutHeroPosList; }
+    int roundLimit() const;
+    struct DropCounter {
+        std::int64_t num = 0;
+        std::string res;
+        engine::ui::ImageView* img = nullptr;
+        engine::ui::Text* text = nullptr;
+    };
+    const std::map<std::int64_t, DropCounter>& dropCounters() const { return dropTabel; }
+    std::string backgroundName() const { return bgName_; }
+    double getLeftTime() const { return leftTime; }
+
+  private:
+    void bindWidgets();
+    void readPositions();
+    void setupSpeed();
+    void setupJumpButton();
+    void setupBarrageButton();
+    void onSpeedPressed();
+    void onJumpPressed();
+    void doJump();
+    void readyAction(bool firstWaveBuilt);
+    void nextWave();
+    void hopFriends();
+    std::optional<engine::Vec2> tallMapTarget(int wavesLeft) const;
+    engine::Node* layerOf(int hostType) const;
+    void unregistCountdown();
+
+    // Event answers.
+    void onMapAppear(const EventArgs& args);
+    void onAddHero(const EventArgs& args);
+    void onAddEffect(const EventArgs& args);
+    void onDelayPerform(const EventArgs& args);
+    void onUpdateRound(const EventArgs& args);
+    void onMapMove(const EventArgs& args);
+    void onMaskHero(const EventArgs& args);
+    void onShowHero(const EventArgs& args);
+    void onHeJi(const EventArgs& args);
+    void onLianji(const EventArgs& args);
+    void onTotalHurt(const EventArgs& args);
+    void onShake(const EventArgs& args);
+    void onClearEffect(const EventArgs& args);
+    void onDropCard(const EventArgs& args);
+    void onDirectDrop(const EventArgs& args);
+    void onShowResult(const EventArgs& args);
+    void onBattleOver(const EventArgs& args);
+    void onBarrageSwitch(const EventArgs& args);
+
+    engine::Node::Ptr root;
+    engine::Node* bgPanel = nullptr;
+    engine::Node* uiLayer = nullptr;
+    engine::ui::ImageView* bgImg = nullptr;
+    engine::Node* shamBg = nullptr;
+    engine::Node* bottomLayer = nullptr;
+    engine::Node* topLayer = nullptr;
+
+    engine::ui::Button* fightBtn = nullptr;
+    engine::ui::Text* textLeftTime = nullptr;
+    engine::ui::Button* backBtn = nullptr;
+    engine::ui::Button* Brragebtn = nullptr;
+
+    engine::Node* panelRound = nullptr;
+    engine::ui::Text* textRound = nullptr;
+    engine::Node* panelRound2 = nullptr;
+    engine::Node* panelDrop = nullptr;
+    engine::Node* panelLianji = nullptr;
+    engine::ui::Text* labelLianji = nullptr;
+    engine::Node* panelHurt = nullptr;
+    engine::ui::Text* labelHurt = nullptr;
+    engine::Node* imageHurt = nullptr;
+    engine::Node* panelWinCondition = nullptr;
+    engine::Node* panelGongxun = nullptr;
+    engine::Node* panelDropExtral = nullptr;
+    engine::Node* panelPvp = nullptr;
+
+    std::map<std::int64_t, DropCounter> dropTabel;
+    double timeScale = 1.5;
+    int speedPosition_ = 1;
+    std::int64_t speedLevel_ = 1;
+    bool hasClickedJump = false;
+    std::optional<std::set<int>> standoutHeroPosList;
+    double leftTime = 0;
+    bool countdownRunning_ = false;
+    std::string bgName_ = "2_1";
+    engine::Vec2 panelHurtHome_;
+    engine::Action* lianjiHide_ = nullptr;
+    std::unique_ptr<BattleModePanels> modePanels_;
+};

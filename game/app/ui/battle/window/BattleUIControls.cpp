@@ -1,0 +1,221 @@
+// The battle window's speed, skip and barrage buttons; the rules they follow are in BattleControls.
+
+#include "app/global/EVT.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/scene/GameScene.h"
+#include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/window/BattleControls.h"
+#include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Director.h"
+
+void BattleUI::setupSpeed() {
+    const PlayerData& player = PlayerData::get();
+    speedLevel_ = BattleControls::effectiveLevel(player.getLevel(), player.getVipLevel());
+    const BattleControls::SpeedChoice choice =
+        BattleControls::initialSpeed(BattleDataPool::get().getBattleTimeScale(), speedLevel_);
+    timeScale = choice.speed;
+    speedPosition_ = choice.position;
+    if (choice.save) {
+        BattleDataPool::get().setBattleTimeScale(timeScale);
+    }
+}
+
+void BattleUI::onSpeedPressed() {
+    const BattleControls::SpeedRow& row = BattleControls::speedRowFor(speedLevel_);
+    const BattleControls::SpeedStep step = BattleControls::nextSpeed(row, speedPosition_, timeScale);
+    speedPosition_ = step.position;
+    if (step.locked) {
+        GlobalFun::funcIsOpen(BattleControls::kFuncTripleSpeed, true);
+    }
+    timeScale = step.speed;
+    BattleDataPool::get().setBattleTimeScale(timeScale);
+    if (backBtn != nullptr) {
+        backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
+        backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
+    }
+    BattleManager::setBattleTimeScale(timeScale);
+    sendChatBarrageSpeed();
+}
+
+// --- Skip ------------------------------------------------------------------------------------------------
+
+bool BattleUI::canJump() const {
+    return BattleControls::canJump(SdkMgr::getChannelId());
+}
+
+std::optional<BattleUI::VipJumpAnswer> BattleUI::canVipJump() const {
+    const BattleDataPool& pool = BattleDataPool::get();
+    const BattleControls::VipJump rule = BattleControls::canVipJump(
+        pool.getBattleType(), pool.getBattleUiCfg(), pool.isBattleWin(), PlayerData::get().getVipLevel());
+    if (!rule.hasRule) {
+        return std::nullopt;
+    }
+    VipJumpAnswer answer;
+    answer.allowed = rule.allowed;
+    if (!rule.allowed) {
+        answer.refusal = rule.refusal;
+    }
+    return answer;
+}
+
+void BattleUI::setupJumpButton() {
+    if (fightBtn == nullptr) {
+        return;
+    }
+    const bool showJump = BattleDataPool::get().getBattleUiCfg().showJump;
+    fightBtn->setVisible(showJump);
+    if (showJump && textLeftTime != nullptr) {
+        textLeftTime->setVisible(false);
+    }
+    if (showJump && BattleDataPool::get().getBattleType() == eFightType::FT_WORLDBOSS) {
+        leftTime = BattleControls::kWorldBossCountdown;
+        if (textLeftTime != nullptr) {
+            textLeftTime->setVisible(true);
+            textLeftTime->setString(BattleControls::countdownText(leftTime));
+        }
+        fightBtn->setTouchEnabled(false);
+        fightBtn->setBright(false);
+        countdownRunning_ = true;
+        registHearbeat();
+    }
+    if (const auto vip = canVipJump()) {
+        fightBtn->setVisible(true);
+        fightBtn->setBright(vip->allowed);
+        if (textLeftTime != nullptr) {
+            textLeftTime->setVisible(false);
+        }
+    }
+    if (canJump()) {
+        fightBtn->setVisible(true);
+        if (textLeftTime != nullptr && !countdownRunning_) {
+            textLeftTime->setVisible(false);
+        }
+    }
+}
+
+void BattleUI::heartbeat(double seconds) {
+    GameUI::heartbeat(seconds);
+    if (!countdownRunning_) {
+        return;
+    }
+    // The heartbeat's seconds run at the battle speed; the countdown is in real seconds.
+    const double scale = engine::Director::get().scheduler().getTimeScale();
+    leftTime -= seconds / (scale > 0 ? scale : 1);
+    if (leftTime < 0) {
+        leftTime = 0;
+        if (fightBtn != nullptr) {
+            fightBtn->setBright(true);
+            fightBtn->setTouchEnabled(true);
+        }
+        unregistCountdown();
+    }
+    if (textLeftTime != nullptr) {
+        textLeftTime->setString(BattleControls::countdownText(leftTime));
+    }
+}
+
+void BattleUI::unregistCountdown() {
+    if (countdownRunning_) {
+        countdownRunning_ = false;
+        unregistHearbeat();
+    }
+}
+
+void BattleUI::onJumpPressed() {
+    if (hasClickedJump) {
+        return;
+    }
+    if (canJump()) {
+        doJump();
+        return;
+    }
+    if (BattleDataPool::get().getBattleType() == eFightType::FT_MoShen &&
+        !GlobalFun::funcIsOpen(BattleControls::kFuncMoShenSkip)) {
+        GlobalFun::funcIsOpen(BattleControls::kFuncMoShenSkip, true);
+        return;
+    }
+    if (const auto vip = canVipJump(); vip && !vip->allowed) {
+        GlobalFun::showErroTips(vip->refusal.value_or(""));
+        return;
+    }
+    doJump();
+}
+
+void BattleUI::doJump() {
+    hasClickedJump = true;
+    cancelMaskHero();
+    BattleManager::jumpToLastStep();
+    if (fightBtn != nullptr) {
+        fightBtn->setTouchEnabled(false);
+    }
+}
+
+// --- Barrage ---------------------------------------------------------------------------------------------
+
+bool BattleUI::isVisBarrage() const {
+    return BattleControls::isBarrageType(BattleDataPool::get().getBattleType());
+}
+
+void BattleUI::setupBarrageButton() {
+    if (Brragebtn == nullptr) {
+        return;
+    }
+    Brragebtn->loadTextureNormal("Barrage/icon_danmu.png");
+    Brragebtn->setVisible(false);
+    const PlayerData& player = PlayerData::get();
+    if (player.getVipLevel() >= BattleControls::kBarrageVip &&
+        player.getLevel() >= BattleControls::kBarrageLevel && isVisBarrage() &&
+        BattleControls::barrageSwitchOn()) {
+        Brragebtn->setVisible(true);
+    }
+    GlobalFun::BindClickEventWithCtrl(Brragebtn, [this] { isBarrage(); });
+}
+
+void BattleUI::onBarrageSwitch(const EventArgs& args) {
+    if (Brragebtn != nullptr) {
+        Brragebtn->setVisible(args.get<int>(0) == 1);
+    }
+}
+
+void BattleUI::isBarrage() {
+    if (!isVisBarrage()) {
+        return;
+    }
+    const PlayerData& player = PlayerData::get();
+    if (player.getVipLevel() >= BattleControls::kBarrageVip &&
+        player.getLevel() >= BattleControls::kBarrageLevel) {
+        showUI(eUI::UI_BARRAGE_SEND);
+    } else {
+        showUI(eUI::UI_BARRAGE_LIMIT);
+    }
+}
+
+void BattleUI::showBarrage(bool open) {
+    if (!isVisBarrage() || PlayerData::get().getLevel() < BattleControls::kBarrageLevel) {
+        return;
+    }
+    GameScene* scene = getScene();
+    if (scene == nullptr) {
+        return;
+    }
+    if (open) {
+        scene->showUI(eUI::UI_CHATBARRAGE, timeScale);
+    } else if (scene->getUI(eUI::UI_CHATBARRAGE)) {
+        scene->closeUI(eUI::UI_CHATBARRAGE);
+    }
+}
+
+void BattleUI::sendChatBarrageSpeed() {
+    if (!isVisBarrage() || PlayerData::get().getLevel() < BattleControls::kBarrageLevel) {
+        return;
+    }
+    const GameScene* scene = getScene();
+    if (scene != nullptr && scene->getUiData(eUI::UI_CHATBARRAGE).status == eUIStatus::UIS_Loaded) {
+        EventManager::sendEvent(EVT::SPEEDMOVEB, timeScale);
+    }
+}

@@ -1,0 +1,121 @@
+#include "app/ui/fightend/FightEndBaseUI.h"
+
+#include "app/global/helper/Checks.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+
+void FightEndBaseUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    root = GlobalFun::loadUI(layoutFile());
+    if (!root) {
+        // Without a layout nothing could ever end the battle: end it now.
+        engine::log::error("fight end: layout {} missing; the battle is stopped", layoutFile());
+        closeAndStop();
+        return;
+    }
+    addCCNode(root);
+    panelBg = GlobalFun::findUIObject<engine::ui::Widget>(root.get(), "//" + panelBgName());
+    if (panelBg == nullptr) {
+        engine::log::error("fight end: no tap panel {} in {}", panelBgName(), layoutFile());
+    }
+    initView();
+    if (playOnAdd()) {
+        playResultAnim();
+    }
+}
+
+void FightEndBaseUI::onRemove() {
+    GameUI::onRemove();
+    uiAnimTable.clear();
+}
+
+FightEndCellUI::Callback FightEndBaseUI::cellCallback() {
+    // Weak: a cell's animation may end in the frame after its window has gone.
+    return [weak = std::weak_ptr<GameUI>(shared_from_this())] {
+        if (auto window = std::static_pointer_cast<FightEndBaseUI>(weak.lock())) {
+            window->runNextAnim();
+        }
+    };
+}
+
+engine::Node* FightEndBaseUI::cellNode(const std::string& name) const {
+    engine::Node* node = root ? GlobalFun::findUIObject<engine::Node>(root.get(), "//" + name) : nullptr;
+    if (node == nullptr) {
+        engine::log::error("fight end: cell node {} missing in {}", name, layoutFile());
+    }
+    return node;
+}
+
+void FightEndBaseUI::playResultAnim() {
+    animIndex = 0;
+    runNextAnim();
+}
+
+void FightEndBaseUI::runNextAnim() {
+    ++animIndex;
+    if (status == eUIStatus::UIS_Unload) {
+        return;
+    }
+    if (animIndex <= uiAnimTable.size()) {
+        uiAnimTable[animIndex - 1]->action();
+        return;
+    }
+    registCloseEvent();
+}
+
+void FightEndBaseUI::registCloseEvent() {
+    if (armed_ || panelBg == nullptr) {
+        return;
+    }
+    armed_ = true;
+    panelBg->setTouchEnabled(true);
+    panelBg->addClickEventListener([weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
+        if (auto window = std::static_pointer_cast<FightEndBaseUI>(weak.lock())) {
+            if (window->status != eUIStatus::UIS_Unload) {
+                window->onCloseTap();
+            }
+        }
+    });
+}
+
+void FightEndBaseUI::onCloseTap() {
+    closeAndStop();
+}
+
+void FightEndBaseUI::closeAndStop() {
+    close();
+    BattleManager::stopFight();
+}
+
+void FightEndBaseUI::closeWithDrops(const std::vector<pkt::OneReward>& drops) {
+    if (drops.empty()) {
+        closeAndStop();
+        return;
+    }
+    showUI(eUI::UI_DROP_REWARD, drops);
+    close();
+}
+
+namespace FightEndTexts {
+
+std::string coins(std::uint32_t coins, std::uint32_t extra) {
+    std::string text = std::to_string(coins);
+    if (extra > 0) {
+        text += "+" + GlobalFun::getConsStr(111998, extra);
+    }
+    return text;
+}
+
+std::string exp(std::uint32_t exp, std::uint32_t extra) {
+    if (GlobalFun::isMaxPlayerLevel()) {
+        return GlobalFun::getConsStr(110402);
+    }
+    return coins(exp, extra);
+}
+
+}  // namespace FightEndTexts

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/fightend/FightEndCells.h"
+
+#include "engine/base/Node.h"
+#include "engine/ui/Widget.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The frame every result window follows: load the layout, build the cells in playing order, play them one
+// after another, and arm the background tap only when the last cell has started. The tap closes the window
+// and stops the battle unless the window hands over to a follow-up window.
+class FightEndBaseUI : public GameUI {
+  public:
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+
+    void playResultAnim();
+    void runNextAnim();
+    void registCloseEvent();
+    bool isArmed() const { return armed_; }
+    // The grade the banner shows, by the window's rule.
+    virtual int getFightResult() const = 0;
+
+  protected:
+    virtual std::string layoutFile() const = 0;
+    virtual std::string panelBgName() const { return "Panel_Bg"; }
+    // Creates the cells in playing order (addCell).
+    virtual void initView() = 0;
+    // The armed background tap.
+    virtual void onCloseTap();
+    // Whether onAdd starts the cells; a window that starts them from onShow says no.
+    virtual bool playOnAdd() const { return true; }
+
+    // The cell node of that name anywhere in the layout (logged when missing).
+    engine::Node* cellNode(const std::string& name) const;
+    template <class Cell, class... Args>
+    Cell& addCell(const std::string& nodeName, Args&&... args) {
+        auto cell = std::make_unique<Cell>(cellCallback(), cellNode(nodeName), std::forward<Args>(args)...);
+        Cell& ref = *cell;
+        uiAnimTable.push_back(std::move(cell));
+        return ref;
+    }
+    // Closes this window and stops the battle.
+    void closeAndStop();
+    // Opens the drop-reward window with the list and closes; with no entries, closes and stops the battle.
+    void closeWithDrops(const std::vector<pkt::OneReward>& drops);
+
+    engine::Node::Ptr root;
+    engine::ui::Widget* panelBg = nullptr;
+    std::vector<std::unique_ptr<FightEndCellUI>> uiAnimTable;
+    std::size_t animIndex = 0;
+
+  private:
+    FightEndCellUI::Callback cellCallback();
+    bool armed_ = false;
+};
+
+// Amount texts of the win windows: the base and, with an extra above 0, "+" and text 111998 of the extra.
+namespace FightEndTexts {
+std::string coins(std::uint32_t coins, std::uint32_t extra);
+// Text 110402 at the level cap, whatever the extra.
+std::string exp(std::uint32_t exp, std::uint32_t extra);
+}  // namespace FightEndTexts

@@ -1,0 +1,446 @@
+#include "app/ui/fightend/FightEndCells.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/public/bagsystem/ItemExp.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/bag/InventoryUI.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/armature/Bone.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
+
+#include <array>
+#include <map>
+
+namespace {
+
+constexpr std::int64_t kTextExpTitle = 110376;
+constexpr std::int64_t kTextLevel = 110377;
+constexpr std::int64_t kTextJumpTitle = 110378;
+
+template <class T = engine::Node>
+T* descendant(const engine::Node* node, const std::string& name) {
+    return node == nullptr ? nullptr : GlobalFun::findUIObject<T>(node, "//" + name);
+}
+
+// A direct child, quietly: optional widgets of a panel.
+template <class T = engine::Node>
+T* child(const engine::Node* panel, const std::string& name) {
+    return panel == nullptr ? nullptr : dynamic_cast<T*>(engine::ui::findByName(panel, name));
+}
+
+void setText(const engine::Node* panel, const std::string& name, const std::string& text) {
+    if (auto* label = child<engine::ui::Text>(panel, name)) {
+        label->setString(text);
+    }
+}
+
+// The three defeat jumps: the store, the hero store, the equipment store.
+void openJumpTarget(GameScene& scene, int target) {
+    using namespace ItemShowType;
+    switch (target) {
+        case 1:
+            scene.showUI(eUI::UI_STORE);
+            scene.closeHigherUI(eUI::UI_STORE);
+            break;
+        case 2:
+            scene.showUI(eUI::UI_HEROSTORESTORE, BagTab{"tab1", partner}, BagTab{"tab2", partnersp});
+            EventManager::sendEvent(EVT::HEROSTORE_UPDATE_PAGE, 1);
+            scene.closeHigherUI(eUI::UI_HEROSTORESTORE);
+            break;
+        default:
+            scene.showUI(eUI::UI_EQUIPMENTSTORE, BagTab{"tab1", equipment}, BagTab{"tab2", equipmentsp});
+            EventManager::sendEvent(EVT::EQUIPSTORE_UPDATE_PAGE, 1);
+            scene.closeHigherUI(eUI::UI_EQUIPMENTSTORE);
+            break;
+    }
+}
+
+void hidePanel(engine::Node* panel) {
+    if (panel != nullptr) {
+        panel->setVisible(false);
+    }
+}
+
+}  // namespace
+
+void FightEndCellUI::nextAction() {
+    if (!callback_) {
+        engine::log::info("the callback is nil");
+        return;
+    }
+    Callback callback = std::move(callback_);
+    callback_ = nullptr;
+    callback();
+}
+
+// --- Banner ---
+
+namespace FightEndCells {
+
+std::optional<BannerImages> bannerImages(int grade) {
+    static const std::map<int, BannerImages> table{
+        {eFightResult::FR_WanSheng, {"zi_wan.png", "zi_sheng.png"}},
+        {eFightResult::FR_ShengLi, {"zi_sheng.png", "zi_li.png"}},
+        {eFightResult::FR_XianSheng, {"zi_xian.png", "zi_sheng.png"}},
+        {eFightResult::FR_FightOver, {"zi_zhandou.png", "zi_jieshu.png"}},
+        {eFightResult::FR_Shibai, {"zi_shi.png", "zi_bai.png"}},
+        {eFightResult::FR_CanBai, {"zi_can.png", "zi_bai.png"}},
+        {eFightResult::FR_XiBai, {"zi_xi.png", "zi_bai.png"}},
+    };
+    const auto it = table.find(grade);
+    if (it == table.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<MoneyShow> moneyShow(std::int64_t code) {
+    const std::string common(config::dirRes::common);
+    static const std::map<std::int64_t, MoneyShow> table{
+        {MoneyType::unbind, {"礼券", std::string(config::dirRes::icon) + "basic/2.png"}},
+        {MoneyType::bind, {"银币", common + "jinbi_s.png"}},
+        {MoneyType::jtgx, {"公会贡献", common + "icon_juntuangongxian.png"}},
+        {MoneyType::sh, {"神魂", common + "shenhun.png"}},
+        {MoneyType::sw, {"声望", common + "icon_shengwang.png"}},
+        {MoneyType::zg, {"战功", common + "icon_zhangong.png"}},
+        {MoneyType::jh, {"战魄", common + "icon_jianghun.png"}},
+        {MoneyType::wm, {"荣誉", common + "icon_weiming.png"}},
+        {MoneyType::jf, {"获得积分", ""}},
+        {MoneyType::xz, {"争霸点", common + "icon_zhengbadian.png"}},
+        {MoneyType::liquan, {"钻石", common + "icon_mini_yuanbao3.png"}},
+        {11, {"造成伤害", ""}},
+        {12, {"击杀贡献", common + "icon_juntuangongxian.png"}},
+        {75, {"远古币", common + "icon_yuanguhuobi.png"}},
+        {100, {"培养剂", common + "icon_hungujinglianshi.png"}},
+        {101, {"固定赏金", common + "icon_shangjin.png"}},
+    };
+    // Titles from the text table are read each time: a hot update may change them.
+    if (code == MoneyType::grjf) {
+        return MoneyShow{GlobalFun::getConsStr(151047), common + "icon_gerenjifen.png"};
+    }
+    if (code == 13) {
+        return MoneyShow{GlobalFun::getConsStr(151048), std::string(config::dirRes::txt_common) + "EXP.png"};
+    }
+    if (code == 14) {
+        return MoneyShow{GlobalFun::getConsStr(154001),
+                         std::string(config::dirRes::ui) + "LegionBattle/chengfangzhi.png"};
+    }
+    const auto it = table.find(code);
+    if (it == table.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+}  // namespace FightEndCells
+
+FightEndResultUI::FightEndResultUI(Callback callback, engine::Node* node, int grade) {
+    init(std::move(callback));
+    const char* effect = FightEndGrade::isWinGrade(grade) ? kWinEffect : kLoseEffect;
+    const std::string dataFile = GlobalFun::effectFilePath(effect);
+    armature_ = GlobalFun::createUiEffect(effect, 0, {}, false);
+    if (node != nullptr) {
+        node->addCleanupHook([dataFile] { GlobalFun::removeArmatureData(dataFile); });
+    }
+    if (auto* panel = descendant(node, "Panel_Bg")) {
+        panel->removeAllChildren();
+        panel->addChild(armature_);
+    } else {
+        engine::log::error("fight end banner: no Panel_Bg in its node");
+    }
+    armature_->setVisible(false);
+    loop_ = FightEndGrade::isWinGrade(grade);
+
+    const std::optional<FightEndCells::BannerImages> images = FightEndCells::bannerImages(grade);
+    if (!images) {
+        engine::log::error("fightResult: {} not configure", grade);
+        return;
+    }
+    const auto putOnBone = [this](const std::string& boneName, const std::string& image) {
+        engine::Bone* bone = armature_->getBone(boneName);
+        if (bone == nullptr) {
+            // An effect without data still gets its characters, so the banner says the grade.
+            engine::Bone::Ptr created = engine::Bone::create(boneName);
+            armature_->addBone(created, "");
+            bone = created.get();
+        }
+        auto sprite = engine::ui::Sprite::create("fightend/" + image);
+        engine::Vec2 anchor{0.5f, 0.5f};
+        if (image == "zi_zhandou.png") {
+            anchor = {0.75f, 0.5f};
+        } else if (image == "zi_jieshu.png") {
+            anchor = {0.25f, 0.5f};
+        }
+        sprite->setAnchorPoint(anchor);
+        auto holder = engine::Node::create();
+        holder->setCascadeOpacityEnabled(true);
+        holder->addChild(sprite);
+        bone->addDisplay(holder, 0);
+        bone->changeDisplayWithIndex(0, true);
+    };
+    putOnBone("zi_left", images->left);
+    putOnBone("zi_right", images->right);
+}
+
+void FightEndResultUI::action() {
+    armature_->setVisible(true);
+    // The armature dies with the window's layout, so the raw pointer in the handler cannot outlive it.
+    engine::Armature* armature = armature_.get();
+    armature_->getAnimation().setMovementEventCallFunc(
+        [this, armature](engine::Armature*, engine::MovementEventType type, const std::string&) {
+            if (type != engine::MovementEventType::COMPLETE &&
+                type != engine::MovementEventType::LOOP_COMPLETE) {
+                return;
+            }
+            nextAction();
+            if (loop_) {
+                armature->getAnimation().play("loop");
+            }
+        });
+    armature_->getAnimation().playWithIndex(0);
+}
+
+// --- Stars ---
+
+FightEndStarUI::FightEndStarUI(Callback callback, engine::Node* node, int star)
+    : FightEndStarUI(std::move(callback), node, star, 110373) {}
+
+FightEndStarUI::FightEndStarUI(Callback callback, engine::Node* node, int star,
+                               std::optional<std::int64_t> firstText) {
+    init(std::move(callback));
+    panel_ = descendant(node, "Panel_Bg");
+    hidePanel(panel_);
+    for (int i = 1; i <= 3; ++i) {
+        engine::Node* starPanel = child(panel_, "Panel_Star_" + std::to_string(i));
+        if (starPanel == nullptr) {
+            continue;
+        }
+        const bool lit = i <= star;
+        if (auto* highlight = child(starPanel, "Image_highlight")) {
+            highlight->setVisible(lit);
+        }
+        if (lit) {
+            lit_.push_back(starPanel);
+        }
+    }
+    if (firstText && star >= 1 && star <= 3) {
+        setText(panel_, "Text_1", GlobalFun::getConsStr(*firstText + star - 1));
+    }
+}
+
+FightEndStarEliteUI::FightEndStarEliteUI(Callback callback, engine::Node* node, int star)
+    : FightEndStarUI(std::move(callback), node, star, 110379) {}
+
+void FightEndStarUI::action() {
+    if (panel_ != nullptr) {
+        panel_->setVisible(true);
+    }
+    for (engine::Node* star : lit_) {
+        star->setScale(0);
+    }
+    popNext(0);
+}
+
+void FightEndStarUI::popNext(std::size_t index) {
+    if (index >= lit_.size()) {
+        nextAction();
+        return;
+    }
+    engine::Node* star = lit_[index];
+    star->setScale(3.5f);
+    // The pop runs on the star, so it stops with the window's layout and never reaches a closed window.
+    star->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.1, 1.0f), engine::CallFunc::create([this, index] { popNext(index + 1); })));
+}
+
+// --- Cells shown at once ---
+
+void FightEndInstantCellUI::action() {
+    if (panel_ != nullptr) {
+        panel_->setVisible(true);
+    }
+    nextAction();
+}
+
+FightEndPassStaticUI::FightEndPassStaticUI(Callback callback, engine::Node* node, const std::string& image) {
+    init(std::move(callback));
+    panel_ = descendant(node, "Panel_Bg");
+    hidePanel(panel_);
+    if (!image.empty()) {
+        if (auto* title = descendant<engine::ui::ImageView>(node, "Image_title")) {
+            title->loadTexture(image);
+        }
+    }
+}
+
+FightEndGainMoneyUI::FightEndGainMoneyUI(Callback callback, engine::Node* node, Kind kind,
+                                         const std::string& value, std::optional<std::string> activity,
+                                         std::optional<std::string> crit, int critColour) {
+    init(std::move(callback));
+    panel_ = descendant(node, "Panel_Bg");
+    hidePanel(panel_);
+    setText(panel_, "Label_value", value);
+    auto* icon = child<engine::ui::ImageView>(panel_, "ImageView_icon");
+    const auto hideIcon = [icon] {
+        if (icon != nullptr) {
+            icon->setVisible(false);
+        }
+    };
+    if (kind.code) {
+        if (const std::optional<FightEndCells::MoneyShow> show = FightEndCells::moneyShow(*kind.code)) {
+            setText(panel_, "Label_title", show->title);
+            if (show->icon.empty()) {
+                hideIcon();
+            } else if (icon != nullptr) {
+                icon->loadTexture(show->icon);
+                icon->setVisible(true);
+            }
+        } else {
+            setText(panel_, "Label_title", std::to_string(*kind.code));
+            hideIcon();
+        }
+    } else if (kind.label) {
+        setText(panel_, "Label_title", *kind.label);
+        hideIcon();
+    } else {
+        engine::log::error("the moneyType : {} not configured", 0);
+        return;
+    }
+    if (auto* active = child<engine::ui::Text>(panel_, "Label_active")) {
+        active->setVisible(activity.has_value());
+        active->setString(activity.value_or(""));
+    }
+    if (auto* critLabel = child<engine::ui::Text>(panel_, "Label_baojilv")) {
+        critLabel->setVisible(crit.has_value());
+        critLabel->setString(crit.value_or(""));
+        if (crit && critColour >= 0 && critColour < static_cast<int>(GlobaVar::COLOR_ARRAY.size())) {
+            const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(critColour)];
+            critLabel->setTextColor({colour.r, colour.g, colour.b, 255});
+        }
+    }
+}
+
+FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, engine::Node* node, std::int64_t rewardType,
+                                           std::int64_t defineId, std::int64_t count) {
+    init(std::move(callback));
+    panel_ = descendant(node, "Panel_Bg");
+    hidePanel(panel_);
+    for (const char* optional : {"Label_baojilv", "Label_active"}) {
+        if (auto* label = child(panel_, optional)) {
+            label->setVisible(false);
+        }
+    }
+    setText(panel_, "Label_value", std::to_string(count));
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
+    setText(panel_, "Label_title", info.name + ": ");
+    if (auto* icon = child<engine::ui::ImageView>(panel_, "ImageView_icon")) {
+        icon->loadTexture(info.icon);
+    }
+}
+
+FightEndGainExpUI::FightEndGainExpUI(Callback callback, engine::Node* node, const std::string& exp) {
+    init(std::move(callback));
+    panel_ = descendant(node, "Panel_Bg");
+    hidePanel(panel_);
+    const PlayerData& player = PlayerData::get();
+    setText(panel_, "Label_title", GlobalFun::getConsStr(kTextExpTitle));
+    if (auto* icon = child<engine::ui::ImageView>(panel_, "ImageView_icon")) {
+        icon->loadTexture(std::string(config::dirRes::txt_common) + "EXP.png");
+    }
+    setText(panel_, "Label_value", exp);
+    setText(panel_, "Label_level", GlobalFun::getConsStr(kTextLevel, player.getLevel()));
+    auto* bar = descendant<engine::ui::LoadingBar>(panel_, "LoadingBar_bar");
+    if (bar == nullptr) {
+        return;
+    }
+    std::int64_t need = 0;
+    if (const bag::HeroPtr mainHero = getMainPartner()) {
+        need = itemmodel::GetNeedExp(itemmodel::heroKindOf(*mainHero), player.getLevel() + 1);
+    }
+    bar->setPercent(need <= 0 ? 100.0f
+                              : static_cast<float>(player.getExp() / static_cast<double>(need) * 100.0));
+}
+
+// --- Continue hint ---
+
+FightEndClickContinuUI::FightEndClickContinuUI(Callback callback, engine::Node* node) {
+    init(std::move(callback));
+    image_ = descendant(node, "Image_click_continue");
+    hidePanel(image_);
+}
+
+void FightEndClickContinuUI::action() {
+    if (image_ != nullptr) {
+        image_->setVisible(true);
+        image_->stopAllActions();
+        image_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(0.3, 255), engine::FadeTo::create(0.3, 100))));
+    }
+    nextAction();
+}
+
+// --- Defeat jumps ---
+
+const std::vector<int>& FightEndFailedJumpUI::defeatWindows() {
+    static const std::vector<int> windows{
+        static_cast<int>(eUI::UI_DUP_NORMAL_FAILED),
+        static_cast<int>(eUI::UI_SJZD_LOSE),
+        static_cast<int>(eUI::UI_FaBao_FAILED),
+        static_cast<int>(eUI::UI_Arena_Lose),
+        static_cast<int>(eUI::UI_JDXL_LOSE),
+        static_cast<int>(eUI::UI_JIFEN_FIGHTEND_FAILED),
+        static_cast<int>(eUI::UI_DUP_VIP_FAILED),
+        static_cast<int>(eUI::UI_CS_ARENA_FIGHTEND_FAILED),
+        static_cast<int>(eUI::UI_FightEndAncientLoseUI),
+        static_cast<int>(eUI::UI_GenericArena_Lose),
+        static_cast<int>(eUI::UI_PeakRoad_Lose),
+        static_cast<int>(eUI::UI_FightEndJXTZLose),
+    };
+    return windows;
+}
+
+FightEndFailedJumpUI::FightEndFailedJumpUI(Callback callback, engine::Node* node,
+                                           std::function<void()> jump) {
+    init(std::move(callback));
+    panel_ = descendant(node, "Panel_Bg");
+    hidePanel(panel_);
+    setText(panel_, "Label_title", GlobalFun::getConsStr(kTextJumpTitle));
+    const std::array<std::pair<const char*, int>, 3> buttons{
+        {{"Button_01", 1}, {"Button_02", 2}, {"Button_03", 3}}};
+    for (const auto& [name, target] : buttons) {
+        auto* button = child<engine::ui::Widget>(panel_, name);
+        if (button == nullptr) {
+            continue;
+        }
+        GlobalFun::BindClickEventWithCtrl(button, [jump, target = target] {
+            BattleManager::stopFight();
+            GameScene* scene = GameScene::current();
+            if (scene == nullptr) {
+                engine::log::error("fight end jump without a scene");
+                return;
+            }
+            for (const int window : defeatWindows()) {
+                scene->closeUI(static_cast<eUI>(window));
+            }
+            if (jump) {
+                jump();
+            }
+            openJumpTarget(*scene, target);
+        });
+    }
+}

@@ -1,0 +1,211 @@
+#include "app/ui/fightend/FightEndDispatch.h"
+
+#include "app/global/helper/standins/CrossServerDataPoll.h"
+#include "app/global/helper/standins/ShouChongMainUI.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+
+#include <map>
+
+namespace FightEndDispatch {
+
+namespace {
+
+constexpr std::int64_t kTextLostConnection = 110013;
+constexpr double kNoWindowStopDelay = 0.2;
+constexpr int kTrustContinueState = 3;
+
+bool hasDupResult() {
+    return ChapterDataPool::get().getDupResult() != nullptr;
+}
+
+bool dupResultWon() {
+    const ChapterDataPool::DupResult* result = ChapterDataPool::get().getDupResult();
+    return result != nullptr && result->WinFlag;
+}
+
+std::map<std::int64_t, Row> buildRows() {
+    using namespace eFightType;
+    std::map<std::int64_t, Row> rows;
+    const auto add = [&rows](Row row) { rows.emplace(row.fightType, std::move(row)); };
+    // The four dungeon types take their outcome from the dungeon result, not from the battle reply.
+    add({FT_Dup_Normal, eUI::UI_DUP_NORMAL_WIN, eUI::UI_DUP_NORMAL_FAILED, hasDupResult, OnMissing::Stop,
+         false, dupResultWon});
+    add({FT_Dup_Elite, eUI::UI_DUP_ELITE_WIN, eUI::UI_DUP_NORMAL_FAILED, hasDupResult, OnMissing::Stop, false,
+         dupResultWon});
+    add({FT_Dup_Vip, eUI::UI_DUP_VIP_RESULT, eUI::UI_DUP_VIP_FAILED, hasDupResult, OnMissing::Stop, false,
+         dupResultWon});
+    add({FT_Dup_Gerneral, eUI::UI_DUP_STORY_WIN, eUI::UI_DUP_NORMAL_FAILED, hasDupResult, OnMissing::Stop,
+         false, dupResultWon});
+    add({FT_ENEMYINVASION,
+         eUI::UI_FightEndEnemyWinUI,
+         eUI::UI_DUP_NORMAL_FAILED,
+         hasDupResult,
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_JXTZ, eUI::UI_FightEndJXTZWin, eUI::UI_FightEndJXTZLose, hasDupResult, OnMissing::Box, true, {}});
+    add({FT_Dup_Train, eUI::UI_Train_Win, eUI::UI_DUP_NORMAL_FAILED, {}, OnMissing::Box, false, {}});
+    // Modes whose pools are not in this client yet open their windows unguarded.
+    add({FT_SJZD, eUI::UI_SJZD_WIN, eUI::UI_SJZD_LOSE, {}, OnMissing::Box, true, {}});
+    add({FT_FaBao, eUI::UI_FaBao_WIN, eUI::UI_FaBao_FAILED, {}, OnMissing::Box, false, {}});
+    add({FT_MoShen, eUI::UI_MoShen_Win, eUI::UI_MoShen_Win, {}, OnMissing::Box, false, {}});
+    add({FT_Arena, eUI::UI_Arena_Win, eUI::UI_Arena_Lose, {}, OnMissing::Box, false, {}});
+    add({FT_JDXL, eUI::UI_JDXL_WIN, eUI::UI_JDXL_LOSE, {}, OnMissing::Box, false, {}});
+    add({FT_LEGION, eUI::UI_LegionFightEnd, eUI::UI_LegionFightEnd, {}, OnMissing::Box, false, {}});
+    add({FT_WORLDBOSS, eUI::UI_FightEndWorldBoss, eUI::UI_FightEndWorldBoss, {}, OnMissing::Box, false, {}});
+    add({FT_JIFENSAI,
+         eUI::UI_JIFEN_FIGHTEND_WIN,
+         eUI::UI_JIFEN_FIGHTEND_FAILED,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_CROSSSERVER_ARENA,
+         eUI::UI_CS_ARENA_FIGHTEND_WIN,
+         eUI::UI_CS_ARENA_FIGHTEND_FAILED,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_PEAKROAD, eUI::UI_PeakRoad_Win, eUI::UI_PeakRoad_Lose, {}, OnMissing::Box, true, {}});
+    add({FT_Ancient,
+         eUI::UI_FightEndAncientWinUI,
+         eUI::UI_FightEndAncientLoseUI,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_LEGION_BATTLE,
+         eUI::UI_LegionBattleFightEnd,
+         eUI::UI_LegionBattleFightEnd,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_SMKD_BATTLE,
+         eUI::UI_KuangDongFightWinUI,
+         eUI::UI_FightEndAncientLoseUI,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_SHENHE_BATTLE,
+         eUI::UI_SHENHE_FIGHTEND_UI,
+         eUI::UI_FightEndAncientLoseUI,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_GROUPDUP_BATTLE,
+         eUI::UI_GROUPDUP_BATTLE_WINUI,
+         eUI::UI_FightEndAncientLoseUI,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_LOOKDOWNSERVICE_BATTLE,
+         eUI::UI_ArenaLookDownServiceFightEnd,
+         eUI::UI_ArenaLookDownServiceFightEnd,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_LEGIONBOSS_BATTLE,
+         eUI::UI_LegionBoss_FightEndUI,
+         eUI::UI_LegionBoss_FightEndUI,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_GENERICARENA_BATTLE,
+         eUI::UI_GenericArena_Win,
+         eUI::UI_GenericArena_Lose,
+         {},
+         OnMissing::Box,
+         false,
+         {}});
+    return rows;
+}
+
+void openReconnectBox() {
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_CommonReconnectMsgBox, GlobalFun::getConsStr(kTextLostConnection));
+    } else {
+        engine::log::error("result dispatch: no scene for the reconnect box");
+    }
+}
+
+}  // namespace
+
+const Row* rowFor(std::int64_t fightType) {
+    static const std::map<std::int64_t, Row> rows = buildRows();
+    const auto it = rows.find(fightType);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+void showResult(GameUI& battleWindow) {
+    const BattleDataPool& battle = BattleDataPool::get();
+    const std::int64_t fightType = battle.getBattleType();
+    if (fightType == eFightType::None) {
+        // A first battle or a friend duel has no result window.
+        if (battleWindow.frameNode) {
+            GlobalFun::delayPerform(
+                battleWindow.frameNode.get(), [] { BattleManager::stopFight(); }, kNoWindowStopDelay);
+        } else {
+            BattleManager::stopFight();
+        }
+        return;
+    }
+    const Row* row = rowFor(fightType);
+    if (row == nullptr) {
+        engine::log::error("result dispatch: fight type {} has no result window", fightType);
+        return;
+    }
+    const bool win = row->outcome ? row->outcome() : battle.isBattleWin();
+    const bool guarded = row->guard && (win || !row->guardOnWinOnly);
+    if (guarded && !row->guard()) {
+        if (row->onMissing == OnMissing::Stop) {
+            engine::log::error("result dispatch: no dungeon result for fight type {}; the battle stops",
+                               fightType);
+            BattleManager::stopFight();
+        } else {
+            engine::log::error("result dispatch: result data of fight type {} missing", fightType);
+            openReconnectBox();
+        }
+        return;
+    }
+
+    if (fightType == eFightType::FT_CROSSSERVER_ARENA) {
+        CrossServerDataPoll::get().decArenaTimes();
+    }
+    const bool trustMode = fightType == eFightType::FT_Dup_Normal || fightType == eFightType::FT_Dup_Elite;
+    ChapterDataPool& chapters = ChapterDataPool::get();
+    if (trustMode && !win) {
+        chapters.setOpenTrust(false);
+        chapters.setAutoUseStrength(false);
+    }
+    if (fightType == eFightType::FT_LEGION_BATTLE) {
+        battleWindow.showUI(row->win, win);
+    } else {
+        battleWindow.showUI(win ? row->win : row->lose);
+    }
+    if (trustMode && win && chapters.getIsOpenTrust()) {
+        battleWindow.showUI(eUI::UI_FubenTrustUI, kTrustContinueState);
+    }
+    if (auto* battleUi = dynamic_cast<BattleUI*>(&battleWindow);
+        battleUi != nullptr && battleUi->isVisBarrage()) {
+        battleUi->showBarrage(false);
+    }
+    checkShowShouChongMainUI();
+}
+
+}  // namespace FightEndDispatch

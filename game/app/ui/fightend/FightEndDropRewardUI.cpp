@@ -1,0 +1,252 @@
+#include "app/ui/fightend/FightEndDropRewardUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(FightEndDropRewardUI);
+
+namespace {
+
+constexpr std::int64_t kTextCount = 110229;
+constexpr double kStep = 0.2;
+constexpr double kIconStep = 0.1;
+constexpr std::size_t kColumns = 5;
+constexpr std::array<const char*, 3> kSlotNames{"Panel_item1", "Panel_item2", "Panel_item3"};
+constexpr std::array<const char*, 3> kCardPictures{"battle/diaoluo_wujiang.png", "battle/diaoluo_daoju.png",
+                                                   "battle/diaoluo_zhuangbei.png"};
+
+enum Group { Heroes = 0, Items = 1, Equipment = 2 };
+
+Group groupOf(std::int64_t rewardType) {
+    if (rewardType == RewardType::partner) {
+        return Heroes;
+    }
+    return rewardType == RewardType::equip ? Equipment : Items;
+}
+
+template <class T = engine::Node>
+T* seek(const engine::Node* root, const std::string& name) {
+    return root == nullptr ? nullptr : GlobalFun::findUIObject<T>(root, "//" + name);
+}
+
+}  // namespace
+
+std::vector<std::vector<pkt::OneReward>> FightEndDropRewardUI::groupDrops(
+    const std::vector<pkt::OneReward>& drops) {
+    std::array<std::vector<pkt::OneReward>, 3> groups;
+    for (const pkt::OneReward& drop : drops) {
+        const Group group = groupOf(drop.RewardType);
+        if (group == Heroes) {
+            pkt::OneReward one = drop;
+            one.count = 1;
+            groups[group].insert(groups[group].end(), drop.count, one);
+        } else {
+            groups[group].push_back(drop);
+        }
+    }
+    std::vector<std::vector<pkt::OneReward>> used;
+    for (auto& group : groups) {
+        if (!group.empty()) {
+            used.push_back(std::move(group));
+        }
+    }
+    return used;
+}
+
+std::vector<std::vector<engine::Vec2>> FightEndDropRewardUI::iconPlaces(
+    const std::vector<std::size_t>& iconsPerSlot) {
+    std::vector<std::vector<engine::Vec2>> places;
+    std::size_t wraps = 0;
+    for (std::size_t slot = 0; slot < iconsPerSlot.size(); ++slot) {
+        std::vector<engine::Vec2> slotPlaces;
+        std::size_t column = 0;
+        for (std::size_t icon = 0; icon < iconsPerSlot[slot]; ++icon) {
+            const std::size_t row = slot + wraps;
+            slotPlaces.emplace_back(85.0f + 115.0f * static_cast<float>(column),
+                                    370.0f - 115.0f * static_cast<float>(row));
+            if (++column == kColumns) {
+                column = 0;
+                ++wraps;
+            }
+        }
+        places.push_back(std::move(slotPlaces));
+    }
+    return places;
+}
+
+double FightEndDropRewardUI::armDelay(std::size_t slots, std::size_t icons) {
+    return kStep * static_cast<double>(slots + 1) + kIconStep * static_cast<double>(icons);
+}
+
+void FightEndDropRewardUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    std::vector<pkt::OneReward> drops;
+    if (args.size() > 0) {
+        drops = args.get<std::vector<pkt::OneReward>>(0);
+    }
+    dropList_ = groupDrops(drops);
+}
+
+void FightEndDropRewardUI::onAdd(GameScene& scene) {
+    GameUI::onAdd(scene);
+    root_ = GlobalFun::loadUI(kLayout);
+    if (!root_) {
+        engine::log::error("drop reward: layout {} missing; the battle is stopped", kLayout);
+        close();
+        BattleManager::stopFight();
+        return;
+    }
+    addCCNode(root_);
+    engine::Node* panelRoot = seek(root_.get(), "Panel_root");
+    title_ = seek(panelRoot, "Panel_title");
+    content_ = seek(panelRoot, "Panel_content");
+    model_ = seek(panelRoot, "Panel_model");
+    panelBg_ = seek<engine::ui::Widget>(root_.get(), "Panel_bg");
+    if (title_ != nullptr) {
+        title_->setVisible(false);
+    }
+    if (model_ != nullptr) {
+        model_->setVisible(false);
+    }
+    for (const char* name : kSlotNames) {
+        engine::Node* slot = seek(content_, name);
+        if (slot != nullptr) {
+            slot->setVisible(false);
+        }
+        cardList_.push_back(slot);
+    }
+    hint_ = std::make_unique<FightEndClickContinuUI>(nullptr, seek(panelRoot, "ProjectNode_text"));
+    setInfo();
+}
+
+void FightEndDropRewardUI::onRemove() {
+    GameUI::onRemove();
+    GlobalFun::removeArmatureData(kCardEffect);
+}
+
+void FightEndDropRewardUI::setInfo() {
+    std::vector<std::size_t> counts;
+    for (std::size_t slot = 0; slot < dropList_.size() && slot < cardList_.size(); ++slot) {
+        std::vector<engine::Node::Ptr> icons;
+        for (const pkt::OneReward& entry : dropList_[slot]) {
+            if (engine::Node::Ptr icon = setItemInfo(entry)) {
+                icons.push_back(std::move(icon));
+            }
+        }
+        counts.push_back(icons.size());
+        itemList_.push_back(std::move(icons));
+        if (auto* picture = seek<engine::ui::ImageView>(cardList_[slot], "Image_item")) {
+            picture->loadTexture(kCardPictures[groupOf(dropList_[slot].front().RewardType)]);
+        }
+    }
+    showAnim(itemList_.size());
+}
+
+engine::Node::Ptr FightEndDropRewardUI::setItemInfo(const pkt::OneReward& entry) {
+    if (model_ == nullptr || content_ == nullptr) {
+        return nullptr;
+    }
+    engine::Node::Ptr icon = model_->clone();
+    icon->setVisible(true);
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry.RewardType, entry.defineid);
+    const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 0, 7));
+    if (auto* background = seek<engine::ui::ImageView>(icon.get(), "Image_bg")) {
+        background->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+    }
+    if (auto* picture = seek<engine::ui::ImageView>(icon.get(), "Image_icon")) {
+        picture->loadTexture(info.icon);
+        GlobalFun::showFragment(picture, entry.defineid, entry.RewardType);
+    }
+    if (auto* border = seek<engine::ui::ImageView>(icon.get(), "Image_color")) {
+        border->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    }
+    if (auto* count = seek<engine::ui::Text>(icon.get(), "Text_num")) {
+        count->setString(entry.count == 1 ? "" : GlobalFun::getConsStr(kTextCount, entry.count));
+        count->setTextColor({255, 255, 255, 255});
+    }
+    icon->setScale(0);
+    content_->addChild(icon);
+    return icon;
+}
+
+void FightEndDropRewardUI::showAnim(std::size_t slots) {
+    if (title_ != nullptr) {
+        const engine::Vec2 place = title_->getPosition();
+        title_->setPosition(place - engine::Vec2(0, 100));
+        title_->setVisible(true);
+        title_->runAction(engine::MoveTo::create(kStep, place));
+    }
+    std::vector<std::size_t> counts;
+    std::size_t total = 0;
+    for (const auto& icons : itemList_) {
+        counts.push_back(icons.size());
+        total += icons.size();
+    }
+    const std::vector<std::vector<engine::Vec2>> places = iconPlaces(counts);
+    double iconStart = kStep * static_cast<double>(slots + 1);
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        engine::Node* card = cardList_[slot];
+        if (card == nullptr) {
+            continue;
+        }
+        engine::Node* picture = seek(card, "Image_item");
+        card->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kStep * static_cast<double>(slot + 1)),
+            engine::CallFunc::create([card, picture] {
+                card->setVisible(true);
+                if (picture != nullptr) {
+                    picture->runAction(engine::Sequence::create(
+                        engine::RotateTo::create(0.025, 10), engine::RotateTo::create(0.05, -10),
+                        engine::RotateTo::create(0.05, 10), engine::RotateTo::create(0.05, -10),
+                        engine::RotateTo::create(0.025, 0)));
+                }
+            })));
+        for (std::size_t i = 0; i < itemList_[slot].size(); ++i) {
+            engine::Node* icon = itemList_[slot][i].get();
+            icon->setPosition(card->getPosition());
+            icon->runAction(engine::Sequence::create(
+                engine::DelayTime::create(iconStart),
+                engine::Spawn::create(engine::MoveTo::create(kIconStep, places[slot][i]),
+                                      engine::ScaleTo::create(kIconStep, 1.0f))));
+            iconStart += kIconStep;
+        }
+    }
+    // The arming runs on the layout, so it dies with the window.
+    root_->runAction(engine::Sequence::create(engine::DelayTime::create(armDelay(slots, total)),
+                                              engine::CallFunc::create([this] {
+                                                  if (hint_) {
+                                                      hint_->action();
+                                                  }
+                                                  registCloseEvent();
+                                              })));
+}
+
+void FightEndDropRewardUI::registCloseEvent() {
+    if (armed_ || panelBg_ == nullptr) {
+        return;
+    }
+    armed_ = true;
+    panelBg_->setTouchEnabled(true);
+    panelBg_->addClickEventListener([weak = std::weak_ptr<GameUI>(shared_from_this())](engine::ui::Widget*) {
+        auto window = weak.lock();
+        if (!window || window->status == eUIStatus::UIS_Unload) {
+            return;
+        }
+        window->close();
+        BattleManager::stopFight();
+    });
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/fightend/FightEndCells.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Node.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// What a dungeon fight dropped, on up to three cards (heroes, items, equipment), the icons flying out of
+// their card one after another. Opened by a dungeon win window's closing tap; its own tap stops the battle.
+class FightEndDropRewardUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "fightend_drop_reward.csb";
+    static constexpr const char* kCardEffect = "uieffect/effect_battle_card/effect_battle_card.ExportJson";
+
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+    void onRemove() override;
+
+    // The drops by card: heroes one icon each, then every other kind, then equipment; empty cards left out.
+    static std::vector<std::vector<pkt::OneReward>> groupDrops(const std::vector<pkt::OneReward>& drops);
+    // Where each icon lands in "Panel_content", slot by slot: five to a row, each slot from a new row.
+    static std::vector<std::vector<engine::Vec2>> iconPlaces(const std::vector<std::size_t>& iconsPerSlot);
+    // Seconds from the start of the animation until the tap is armed.
+    static double armDelay(std::size_t slots, std::size_t icons);
+
+    bool isArmed() const { return armed_; }
+
+  private:
+    void setInfo();
+    engine::Node::Ptr setItemInfo(const pkt::OneReward& entry);
+    void showAnim(std::size_t slots);
+    void registCloseEvent();
+
+    std::vector<std::vector<pkt::OneReward>> dropList_;
+    std::vector<engine::Node*> cardList_;
+    std::vector<std::vector<engine::Node::Ptr>> itemList_;
+    engine::Node::Ptr root_;
+    engine::Node* title_ = nullptr;
+    engine::Node* content_ = nullptr;
+    engine::Node* model_ = nullptr;
+    engine::ui::Widget* panelBg_ = nullptr;
+    std::unique_ptr<FightEndClickContinuUI> hint_;
+    bool armed_ = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/fightend/FightEndBaseUI.h"
+
+// The result windows of the dungeon fights.
+
+// A won main-line checkpoint; the elite and story wins differ in their star row and grade rule.
+class FightEndNormalDupWinUI : public FightEndBaseUI {
+  public:
+    void init(const UIArgs& args) override;
+    void onRemove() override;
+    // The auto-battle goes on: close without the drop-reward window and stop the battle.
+    void continueChapterTrust();
+    int getFightResult() const override;
+
+  protected:
+    std::string layoutFile() const override { return "fightend_fuben_normal_win.csb"; }
+    void initView() override;
+    void onCloseTap() override;
+    virtual void addStarCell(int star);
+    void listenForTrust();
+
+    ChapterDataPool::DupResult result_;
+
+  private:
+    void onContinueTrust(const EventArgs& args);
+    bool listening_ = false;
+};
+
+class FightEndEliteDupWinUI : public FightEndNormalDupWinUI {
+  public:
+    int getFightResult() const override;
+    void init(const UIArgs& args) override;
+    void onAdd(GameScene& scene) override;
+
+  protected:
+    void addStarCell(int star) override;
+};
+
+class FightEndStoryDupWinUI : public FightEndNormalDupWinUI {
+  public:
+    void init(const UIArgs& args) override;
+
+  protected:
+    std::string layoutFile() const override { return "fightend_fuben_story_win.csb"; }
+    void addStarCell(int) override {}
+};
+
+// A won daily dungeon.
+class FightEndDupVipUI : public FightEndBaseUI {
+  public:
+    int getFightResult() const override;
+    void init(const UIArgs& args) override;
+
+  protected:
+    std::string layoutFile() const override { return "fightend_fuben_vip_result.csb"; }
+    void initView() override;
+
+    ChapterDataPool::DupResult result_;
+};
+
+// The shared defeat window of the main-line, elite, story, sea-trial and foe-invasion fights.
+class FightEndNormalDupFailedUI : public FightEndBaseUI {
+  public:
+    int getFightResult() const override;
+
+  protected:
+    std::string layoutFile() const override { return "fightend_fuben_normal_lose.csb"; }
+    void initView() override;
+};
+
+class FightEndVipDupFailedUI : public FightEndNormalDupFailedUI {
+  protected:
+    std::string layoutFile() const override { return "fightend_fuben_vip_lose.csb"; }
+    void initView() override;
+};
+
+// A won foe invasion: the dungeon items become the drop list.
+class FightEndEnemyWinUI : public FightEndBaseUI {
+  public:
+    int getFightResult() const override;
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+  protected:
+    std::string layoutFile() const override { return "fightend_FightEndEnemyInvasionWin.csb"; }
+    std::string panelBgName() const override { return "Panel_Root"; }
+    void initView() override;
+    void onCloseTap() override;
+    bool playOnAdd() const override { return false; }
+
+  private:
+    void refreshDisplayInfo();
+    ChapterDataPool::DupResult result_;
+    bool started_ = false;
+};

@@ -1,0 +1,166 @@
+#include "app/global/EventManager.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/skill/ArtEffect.h"
+#include "app/ui/battle/skill/BattleHelper.h"
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/base/Director.h"
+#include "engine/base/Scene.h"
+#include "engine/platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace battleskill {
+namespace {
+
+class ArtEffectTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Director::get().reset();
+        engine::ArmatureDataManager::get().reset();
+        engine::FileUtils::get().reset();
+        engine::FileUtils::get().addSearchPath(std::string(HG_SOURCE_ROOT) + "/res/");
+        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
+        scene = engine::Scene::create();
+        engine::Director::get().runWithScene(scene);
+        // The battle window's part: layer effects go on the scene.
+        EventManager::registEvent(
+            EVT::ADD_EFFECT_TO_BATTLE, EventHandler([this](const EventArgs& args) {
+                engine::Node::Ptr node;
+                if (const auto* arm = std::any_cast<engine::Armature::Ptr>(&args.raw(0))) {
+                    node = *arm;
+                }
+                if (node) {
+                    scene->addChild(node, 1);
+                }
+            }),
+            this);
+    }
+    void TearDown() override {
+        EventManager::removeObjectAllFunc(EVT::ADD_EFFECT_TO_BATTLE, this);
+        ArtEffect::dropAll();
+        BattleHelper::clearAllCach();
+        engine::Director::get().reset();
+        engine::ArmatureDataManager::get().reset();
+        engine::FileUtils::get().reset();
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+            engine::Director::get().mainLoop(0.05);
+        }
+    }
+    static gamedata::EffectRow row(const std::string& res) {
+        gamedata::EffectRow made;
+        made.defineid = 1;
+        made.effectType = "skill";
+        made.effectRes = res;
+        made.needTexture = 1;
+        made.parent = "effectlayer";
+        return made;
+    }
+
+    std::shared_ptr<engine::Scene> scene;
+};
+
+TEST_F(ArtEffectTest, MovementChoiceBySide) {
+    struct Case {
+        std::string res;
+        int side;
+        std::string movement;
+    };
+    const Case cases[] = {
+        {"effect_jianqi", eArmyType::AT_Friend, "play"},
+        {"effect_jianqi", eArmyType::AT_Enemy, "play"},
+        {"skill_sample", eArmyType::AT_Friend, "skill_sample_u"},
+        {"skill_sample", eArmyType::AT_Enemy, "skill_sample_d"},
+    };
+    for (const auto& c : cases) {
+        auto effect = ArtEffectOnBattle::create(row(c.res), c.side);
+        ASSERT_TRUE(effect->getEffect());
+        std::string started;
+        effect->getEffect()->getAnimation().setMovementEventCallFunc(
+            [&started](engine::Armature*, engine::MovementEventType type, const std::string& id) {
+                if (type == engine::MovementEventType::START) {
+                    started = id;
+                }
+            });
+        effect->play();
+        run(0.1);
+        EXPECT_EQ(effect->getEffect()->getAnimation().getCurrentMovementID(), c.movement) << c.res << c.side;
+    }
+}
+
+TEST_F(ArtEffectTest, LoopingEffectEndsAfterItsDurationAndFlightEndsOnce) {
+    auto looping = row("effect_jianqi");
+    looping.IsLoop = 1;
+    looping.duration = 3000;
+    auto effect = ArtEffectOnBattle::create(looping, eArmyType::AT_Friend);
+    int calls = 0;
+    effect->setFinishCallback([&calls] { ++calls; });
+    effect->play();
+    run(2.9);
+    EXPECT_EQ(calls, 0);
+    run(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(effect->getEffect());
+
+    // Flies 100 units at 1000 per second: lands at 0.1 s, before the 0.5 s movement ends.
+    auto flying = row("effect_jianqi");
+    flying.positionX = 0;
+    flying.targetX = 100;
+    flying.speed = 1000;
+    auto mover = ArtEffectOnBattle::create(flying, eArmyType::AT_Enemy);
+    int landed = 0;
+    mover->setFinishCallback([&landed] { ++landed; });
+    auto armature = mover->getEffect();
+    armature->setPosition({500, 0});
+    mover->play();
+    mover->fly(eArmyType::AT_Enemy);
+    run(0.2);
+    EXPECT_EQ(landed, 1);
+    // The enemy's flight goes the other way.
+    EXPECT_NEAR(armature->getPositionX(), 400, 1e-3);
+    run(1.0);
+    EXPECT_EQ(landed, 1);
+}
+
+TEST_F(ArtEffectTest, BulletFliesAtTheBattleSpeedFacingItsFlight) {
+    int hits = 0;
+    auto bullet = Bullet::create({0, 0}, {0, 500}, [&hits] { ++hits; });
+    ASSERT_TRUE(bullet->attachEffect("effect_jianqi"));
+    EXPECT_NEAR(bullet->getModal()->getRotation(), 0, 1e-4);
+    EXPECT_NEAR(bullet->flightSeconds(), 0.2, 1e-9);
+    bullet->fire();
+    run(0.15);
+    EXPECT_EQ(hits, 0);
+    run(0.1);
+    EXPECT_EQ(hits, 1);
+
+    auto empty = Bullet::create({0, 0}, {1, 1}, nullptr);
+    EXPECT_FALSE(empty->attachEffect(""));
+}
+
+TEST_F(ArtEffectTest, LoaderRemembersEachFileOnceAndUnloadsAll) {
+    EXPECT_EQ(BattleHelper::createEffect(""), nullptr);
+    EXPECT_EQ(BattleHelper::createAnimWithExportJson(""), nullptr);
+    EXPECT_TRUE(BattleHelper::loadedFiles().empty());
+
+    auto scaled = BattleHelper::createEffect("effect_jianqi", 0.55F);
+    ASSERT_TRUE(scaled);
+    EXPECT_FLOAT_EQ(scaled->getScaleX(), 0.55F);
+    BattleHelper::createEffect("effect_jianqi");
+    const std::string path = "battle/effect/effect_jianqi/effect_jianqi.ExportJson";
+    EXPECT_EQ(BattleHelper::loadedFiles(), (std::set<std::string>{path}));
+    EXPECT_TRUE(engine::ArmatureDataManager::get().isFileRegistered(path));
+
+    BattleHelper::clearAllCach();
+    EXPECT_TRUE(BattleHelper::loadedFiles().empty());
+    EXPECT_FALSE(engine::ArmatureDataManager::get().isFileRegistered(path));
+    BattleHelper::createEffect("effect_jianqi");
+    EXPECT_TRUE(engine::ArmatureDataManager::get().isFileRegistered(path));
+}
+
+}  // namespace
+}  // namespace battleskill

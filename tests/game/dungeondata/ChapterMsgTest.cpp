@@ -1,0 +1,146 @@
+// The dungeon requests: the battle context a checkpoint entry sets, the stamina check, the sweep's bag
+// check and the sweep replies.
+
+#include "DungeonDataFixture.h"
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CrossFunctionPacket.h"
+#include "app/public/bagsystem/ItemConstants.h"
+
+namespace dungeondatatest {
+namespace {
+
+class ChapterMsgTest : public DungeonDataTest {};
+
+TEST_F(ChapterMsgTest, EnteringNeedsTheStaminaCostAndNoMore) {
+    mainChapter(3, 0, 0);
+    setStamina(5);
+    EXPECT_FALSE(ChapterMsg::reqEnterDup(DT_Normal, kBoxed, 6));
+    EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup), 0u);
+    EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<std::int64_t>(0), ITEM_ID_TLD);
+    setStamina(6);
+    EXPECT_TRUE(ChapterMsg::reqEnterDup(DT_Normal, kBoxed, 6));
+    const auto sent = client().lastSent<pkt::C2S_EnterDup>(PktType::C2S_EnterDup);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Type, DT_Normal);
+    EXPECT_EQ(sent->DefineID, kBoxed);
+}
+
+TEST_F(ChapterMsgTest, EnteringSetsTheBattleContextAndForgetsTheLastResult) {
+    mainChapter(2, 0, 0);
+    setStamina(100);
+    struct Case {
+        std::uint8_t type;
+        std::uint32_t id;
+        bool showJump;
+        std::optional<std::int64_t> star;
+    };
+    for (const Case& c :
+         {Case{DT_Normal, kPlain, false, 0}, Case{DT_Normal, kBoxed, true, 2},
+          Case{DT_Daliy, 301, false, std::nullopt}, Case{DT_Train, 7001, false, std::nullopt}}) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.id));
+        push(PktType::S2C_DupResult, result(kBoxed, false, 0));
+        ASSERT_NE(pool().getDupResult(), nullptr);
+        ASSERT_TRUE(ChapterMsg::reqEnterDup(c.type, c.id, 6));
+        EXPECT_EQ(pool().getDupResult(), nullptr) << "the result window must wait for this battle's";
+        const BattleDataPool& battle = BattleDataPool::get();
+        EXPECT_EQ(battle.getBattleType(), c.type) << "the dungeon type is the fight type";
+        EXPECT_EQ(battle.getCheckpointId(), std::optional<std::int64_t>(c.id));
+        EXPECT_TRUE(battle.getBattleUiCfg().showDrop);
+        EXPECT_EQ(battle.getBattleUiCfg().showJump, c.showJump);
+        EXPECT_EQ(battle.getBattleUiCfg().Star, c.star);
+    }
+}
+
+TEST_F(ChapterMsgTest, AFoeChallengeForgetsTheLastResultAndItsReplyIsKept) {
+    push(PktType::S2C_DupResult, result(kBoxed, true, 3));
+    ChapterMsg::SendC2S_ChallengeFoe(1001);
+    EXPECT_EQ(pool().getDupResult(), nullptr);
+    EXPECT_EQ(client().lastSent<pkt::C2S_ChallengeFoe>(PktType::C2S_ChallengeFoe)->FoeID, 1001u);
+    pkt::S2C_ChallengeFoe reply;
+    reply.FoeID = 1001;
+    reply.WinFlag = true;
+    reply.Exp = 120;
+    reply.Items = {{4, 40100, 1}};
+    push(PktType::S2C_ChallengeFoe, reply);
+    const ChapterDataPool::DupResult* saved = pool().getDupResult();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->isFoe);
+    EXPECT_EQ(saved->Exp, 120u);
+    EXPECT_EQ(saved->Items.size(), 1u);
+}
+
+TEST_F(ChapterMsgTest, ASpecialCheckpointsSweepAddsTheActivityDropsToTheBagCheck) {
+    merge("dup_check_point", R"({
+        "9201": {"defineid": 9201, "Type": 1, "EnterChapter": 91001, "Color": 1, "Stamina": 6,
+                 "DropView": [{"RewardType": 4, "DefineID": 40100, "Min": 1, "Max": 1}]},
+        "9202": {"defineid": 9202, "Type": 1, "EnterChapter": 91001, "Color": 2, "Stamina": 6,
+                 "DropView": [{"RewardType": 4, "DefineID": 40100, "Min": 1, "Max": 1}]}})");
+    pkt::S2C_DupActivity activity;
+    activity.NormalSpecialRewardView = {{1, 59001, 1, 1}};
+    push(PktType::S2C_DupActivity, activity);
+    const bool heroBagFull = GlobalFun::bagIsFull(ItemShowType::partner);
+    EXPECT_TRUE(ChapterMsg::repDupCleanUp(DT_Normal, 9201)) << "colour 1 ignores the activity's drops";
+    EXPECT_EQ(ChapterMsg::repDupCleanUp(DT_Normal, 9202), !heroBagFull);
+    EXPECT_EQ(ChapterMsg::repDupCleanUp(DT_Elite, 9202), true) << "the elite extras are empty";
+    const auto sent = client().lastSent<pkt::C2S_CleanUp>(PktType::C2S_CleanUp);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Param, (std::vector<std::string>{"2", "9202"}));
+}
+
+TEST_F(ChapterMsgTest, SweepRepliesGoToTheExtendedSweepWhileItRuns) {
+    listen({EVT::FUBEN_CLEANUP_RESULT});
+    pkt::S2C_CleanUp reply;
+    reply.CleanUpType = CleanUpType::Dup;
+    reply.Param = {"1", "9101"};
+    reply.Reward = {{1, 40100, 0}, {1, 40101, 3}, {1, 40102, 0}};
+    CleanupExDataPool::get().running = true;
+    push(PktType::S2C_CleanUp, reply);
+    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u);
+    ASSERT_EQ(CleanupExDataPool::get().received.size(), 1u);
+    EXPECT_EQ(CleanupExDataPool::get().received[0].Reward.size(), 1u) << "empty rewards dropped first";
+    CleanupExDataPool::get().reset();
+    push(PktType::S2C_CleanUp, reply);
+    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u);
+}
+
+TEST_F(ChapterMsgTest, EveryRequestGoesOutUnderItsOwnId) {
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        PktType sent;
+    };
+    const std::vector<Case> cases = {
+        {"star box", [] { ChapterMsg::repDupStarEnc(1, kChapter, 10); }, PktType::C2S_DupStarEnc},
+        {"star rank", [] { ChapterMsg::reqDupStarRank(2); }, PktType::C2S_DupStarRank},
+        {"buy", [] { ChapterMsg::reqBuyCheckpointTimes(1, kBoxed); }, PktType::C2S_DupBuyTimes},
+        {"gate box", [] { ChapterMsg::reqGetCheckpointBox(1, kBoxed); }, PktType::C2S_GetCheckPointBox},
+        {"chapter", [] { ChapterMsg::reqGetChpater(1, kChapter); }, PktType::C2S_ChapterInfo},
+        {"foes", [] { ChapterMsg::SendC2S_GetFoeInvasionData(); }, PktType::C2S_GetFoeInvasionData},
+        {"sweep flags", [] { ChapterMsg::upClearnFlagInit(); }, PktType::CS_UpClearnFlagInit},
+        {"sweep set", [] { ChapterMsg::UpClearnAutoSela(1, 0); }, PktType::CS_UpSetClearnFlag},
+    };
+    for (const Case& c : cases) {
+        c.send();
+        EXPECT_EQ(client().sentCount(c.sent), 1u) << c.name;
+    }
+    const auto star = client().lastSent<pkt::C2S_DupStarEnc>(PktType::C2S_DupStarEnc);
+    EXPECT_EQ(star->DefineID, kChapter);
+    EXPECT_EQ(star->Star, 10u);
+}
+
+TEST_F(ChapterMsgTest, TheSweepSettingsReplyIsPassedOnAndTheRankingToo) {
+    listen({EVT::CLEANUPEX_FLAG, EVT::FUBEN_STAR_RANK});
+    push(PktType::SC_UpClearnFlagInit, pkt::SC_UpClearnFlagInit{1, 0});
+    ASSERT_EQ(count(EVT::CLEANUPEX_FLAG), 1u);
+    EXPECT_EQ(calls(EVT::CLEANUPEX_FLAG)[0].get<pkt::SC_UpClearnFlagInit>(0).IsCheck, 1u);
+    pkt::S2C_DupStarRank rank;
+    rank.Type = 1;
+    rank.List = {{"p1", "甲", 30}};
+    push(PktType::S2C_DupStarRank, rank);
+    ASSERT_EQ(count(EVT::FUBEN_STAR_RANK), 1u);
+    EXPECT_EQ(calls(EVT::FUBEN_STAR_RANK)[0].get<pkt::S2C_DupStarRank>(0).List.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dungeondatatest

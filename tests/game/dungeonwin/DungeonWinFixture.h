@@ -1,0 +1,179 @@
+#pragma once
+
+// Each case runs a fresh client over a copy of the sample data with this suite's own checkpoints, heroes,
+// fragments and purchase table merged in. Windows the dungeon windows open but do not own (stamina
+// purchase, not-enough dialog, tips, message box, lineup, bag-full, trust window) are probes that record
+// their arguments; a case answers a message box by calling the callback it was opened with.
+
+#include "support/TestClient.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
+#include "app/global/GlobaVar.h"
+#include "app/public/DupPacket.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/UiTable.h"
+#include "app/ui/eUI.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dungeonwintest {
+
+class DungeonProbeUI : public GameUI {
+  public:
+    void init(const UIArgs& args) override {
+        GameUI::init(args);
+        opened = args;
+    }
+    UIArgs opened;
+};
+
+inline constexpr std::uint32_t kChapter = 91001;
+inline constexpr std::uint32_t kPlain = 9101;      // one drop, cost 6, 15 attempts
+inline constexpr std::uint32_t kRich = 9102;       // six drops, one of them a count error
+inline constexpr std::uint32_t kFragments = 9103;  // drops two kinds of fragments
+inline constexpr std::int64_t kWhiteHero = 59001;
+inline constexpr std::int64_t kHeroFragment = 49001;
+inline constexpr std::int64_t kEquipFragment = 49002;
+
+class DungeonWinTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        client_ = std::make_unique<TestClient>();
+        folder_ = client_->tempDir() / "dungeonwin-data";
+        std::filesystem::copy(std::string(HG_SOURCE_ROOT) + "/data", folder_,
+                              std::filesystem::copy_options::recursive);
+        merge("dup_check_point", R"({
+            "9101": {"defineid": 9101, "DefineID": 9101, "Type": 1, "EnterChapter": 91001, "Name": "山道",
+                     "Color": 1, "Dialog": "站住！", "ShowPartnerId": 59002, "Stamina": 6, "CountLimit": 15,
+                     "DropView": [{"RewardType": 4, "DefineID": 40100, "Min": 1, "Max": 1}]},
+            "9102": {"defineid": 9102, "DefineID": 9102, "Type": 1, "EnterChapter": 91001, "Name": "山寨",
+                     "Color": 3, "Dialog": "拿下！", "ShowPartnerId": 59002, "Stamina": 10, "CountLimit": 5,
+                     "DropView": [{"RewardType": 4, "DefineID": 40100, "Min": 1, "Max": 1},
+                                  {"RewardType": 4, "DefineID": 40101, "Min": 2, "Max": 3},
+                                  {"RewardType": 4, "DefineID": 40100, "Min": 3, "Max": 3},
+                                  {"RewardType": 4, "DefineID": 40101, "Min": 4, "Max": 4},
+                                  {"RewardType": 4, "DefineID": 40100, "Min": 5, "Max": 5},
+                                  {"RewardType": 4, "DefineID": 40101, "Min": 6, "Max": 6}]},
+            "9103": {"defineid": 9103, "DefineID": 9103, "Type": 1, "EnterChapter": 91001, "Name": "寨门",
+                     "Color": 1, "Dialog": "", "ShowPartnerId": 59002, "Stamina": 6, "CountLimit": 15,
+                     "DropView": [{"RewardType": 4, "DefineID": 49001, "Min": 1, "Max": 1},
+                                  {"RewardType": 4, "DefineID": 40100, "Min": 1, "Max": 1},
+                                  {"RewardType": 4, "DefineID": 49002, "Min": 1, "Max": 1}]}})");
+        merge("partnerbase", R"({
+            "59001": {"defineid": 59001, "pos": "partner", "name": "白衣剑客", "color": 1, "baselv": 1,
+                      "baseexp": 40, "faceID": 59001, "modelID": 59001},
+            "59002": {"defineid": 59002, "pos": "partner", "name": "山贼头目", "color": 3, "baselv": 1,
+                      "faceID": 59002, "modelID": 59002, "sound": 0}})");
+        merge("commoditys", R"({
+            "49001": {"defineid": 49001, "name": "剑客碎片", "pos": "partnersp", "color": 2, "icon": 49001},
+            "49002": {"defineid": 49002, "name": "铁剑碎片", "pos": "equipmentsp", "color": 3, "icon": 49002}})");
+        // VIP 0 and 1 allow one purchase, VIP 2 two, VIP 3 three; the column ends there.
+        table("dup_time_ctrl", R"({
+            "1": {"defineid": 1, "BuyCount": [1, 1, 2, 3], "BuyCost": [20000, 30000, 50000, 100000]},
+            "2": {"defineid": 2, "BuyCount": [1, 1, 2, 3], "BuyCost": [20000, 30000, 50000, 100000]}})");
+        gamedata::loader().setDataFolder(folder_.string());
+
+        client_->enterLoginScene();
+        client_->connectGameServer();
+        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
+        // The core start counts the highest VIP level from the vip table (three rows in the sample data);
+        // purchases scan up to it.
+        GlobaVar::setCountedMaxima(3, GlobaVar::kGlobalVar_MaxDjLevel());
+        InventoryData::get().initData();
+        PlayerData::reload();
+        PlayerData::get().level = 10;
+        CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
+        for (eUI probe : {eUI::UI_ShopPurchasePower, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIShowTips,
+                          eUI::UI_CommonUIMsgBox, eUI::UI_BuZhen, eUI::UI_BagFull, eUI::UI_FubenTrustUI}) {
+            UiRow row;
+            row.defineid = static_cast<std::int64_t>(probe);
+            row.ClassName = "DungeonProbeUI";
+            row.IsSingle = 1;
+            row.UiType = 4;
+            row.UiName = std::string(eUIToString(probe));
+            UiTable::setRow(row);
+        }
+    }
+
+    void TearDown() override {
+        ChapterDataPool::get().clear();
+        InventoryData::get().initData();
+        client_.reset();
+    }
+
+    void table(std::string_view name, std::string_view json) {
+        std::ofstream out(folder_ / (std::string(name) + ".json"), std::ios::binary | std::ios::trunc);
+        out << json;
+    }
+    // Adds rows to the copied table, keeping the sample's own.
+    void merge(std::string_view name, std::string_view rows) {
+        const std::filesystem::path path = folder_ / (std::string(name) + ".json");
+        nlohmann::json data = nlohmann::json::object();
+        if (std::ifstream in(path); in) {
+            data = nlohmann::json::parse(in);
+        }
+        const nlohmann::json added = nlohmann::json::parse(rows);
+        for (const auto& [key, value] : added.items()) {
+            data[key] = value;
+        }
+        table(name, data.dump());
+    }
+
+    // The checkpoint record as the pool keeps it.
+    pkt::S2C_GetCheckPointInfo record(std::uint32_t id, std::uint8_t star, std::uint32_t used = 0,
+                                      std::uint32_t bought = 0) {
+        pkt::S2C_GetCheckPointInfo info;
+        info.DefineID = id;
+        info.Type = 1;
+        info.Star = star;
+        info.UsedCountLimit = used;
+        info.UsedBuyCount = bought;
+        pkt::S2C_GetCheckPoints list;
+        list.Type = 1;
+        list.ChapterID = kChapter;
+        list.Container = {info};
+        ChapterDataPool::get().initCheckPointsFromServer(list);
+        return info;
+    }
+
+    void setStamina(std::int64_t value) { PlayerData::get().AutoIncValue[11].curcount = value; }
+    void setDiamonds(double value) { PlayerData::get().MoneyBag[MoneyType::liquan] = value; }
+
+    TestClient& client() { return *client_; }
+    std::string text(std::string_view name) { return client_->text("//" + std::string(name)); }
+    bool visible(std::string_view name) {
+        engine::Node* node = client_->find("//" + std::string(name));
+        return node != nullptr && node->isVisible();
+    }
+    bool tap(std::string_view name) { return client_->tap("//" + std::string(name)); }
+    void settle() { client_->runFor(0.3); }
+    // The arguments a probe window was opened with; fails when it is not open.
+    UIArgs probe(eUI id) {
+        auto window = client_->window<DungeonProbeUI>(id);
+        if (!window) {
+            ADD_FAILURE() << eUIToString(id) << " is not open";
+            return {};
+        }
+        return window->opened;
+    }
+
+    std::unique_ptr<TestClient> client_;
+    std::filesystem::path folder_;
+    std::vector<std::string> tips_;
+};
+
+}  // namespace dungeonwintest
