@@ -421,7 +421,7 @@ struct SceneRenderer::Impl {
         const Tint fillTint{base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
         fill(st, box, toColor(fillTint, gray));
         outline(st, box, toColor(fillTint.scaled(0.55f), gray));
-        // The name, as small as fits, in the middle of the box.
+        // The name, small, in the box's top left corner, where a button's title or a label rarely is.
         std::string shown = name;
         if (const std::size_t slash = shown.find_last_of('/'); slash != std::string::npos) {
             shown = shown.substr(slash + 1);
@@ -430,8 +430,8 @@ struct SceneRenderer::Impl {
         if (size < 5) {
             return;
         }
-        const float top = box.minY() + (box.size.height + size) / 2;
-        line(st, shown, size, box.minX() + 2, top, box.size.width - 4, ui::TextHAlignment::Center, 0,
+        const float top = box.maxY() - 1;
+        line(st, shown, size, box.minX() + 2, top, box.size.width - 4, ui::TextHAlignment::Left, 0,
              toColor(Tint{0.08f, 0.08f, 0.08f, tint.a}), std::nullopt);
     }
 
