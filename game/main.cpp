@@ -1,7 +1,10 @@
 // The client: boots through the launcher (hot update off unless asked for) to the point where the login scene
-// opens, running the frame loop at 30 frames a second without drawing.
+// opens, running the frame loop at 30 frames a second without drawing. `--window` draws it in a window a
+// person plays in (until the window closes); `--screenshots DIR` walks the login road with the autopilot,
+// offscreen, saves the screen each time a window opens and exits once the bag is saved.
 //
 //   client [--config FILE] [--root DIR] [--data-dir DIR] [--update] [--keep-running]
+//          [--window | --screenshots DIR]
 
 #include "app/Game.h"
 #include "app/public/config/GameDataLoader.h"
@@ -16,12 +19,21 @@
 #include "launcher/Launcher.h"
 #include "launcher/LauncherScene.h"
 
+#ifdef HG_RENDER
+#include "shell/ClientShell.h"
+#endif
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
 namespace {
+
+// The screenshot road, from the boot to the bag.
+[[maybe_unused]] constexpr int kScreenshotSeconds = 150;
 
 struct Arguments {
     std::string configPath;
@@ -29,6 +41,8 @@ struct Arguments {
     std::string dataDir;
     bool update = false;
     bool keepRunning = false;
+    bool window = false;
+    std::string screenshotDir;
     bool valid = true;
 };
 
@@ -47,6 +61,10 @@ Arguments parse(int argc, char** argv) {
             args.update = true;
         } else if (arg == "--keep-running") {
             args.keepRunning = true;
+        } else if (arg == "--window") {
+            args.window = true;
+        } else if (arg == "--screenshots" && hasValue) {
+            args.screenshotDir = argv[++i];
         } else {
             std::fprintf(stderr, "client: unknown argument %s\n", arg.c_str());
             args.valid = false;
@@ -54,6 +72,10 @@ Arguments parse(int argc, char** argv) {
     }
     if (args.configPath.empty()) {
         args.configPath = args.root + "/data/config.json";
+    }
+    if (args.window && !args.screenshotDir.empty()) {
+        std::fprintf(stderr, "client: --window and --screenshots exclude each other\n");
+        args.valid = false;
     }
     return args;
 }
@@ -66,9 +88,34 @@ int main(int argc, char** argv) {
     if (!args.valid) {
         std::fprintf(
             stderr,
-            "usage: client [--config FILE] [--root DIR] [--data-dir DIR] [--update] [--keep-running]\n");
+            "usage: client [--config FILE] [--root DIR] [--data-dir DIR] [--update] [--keep-running]\n"
+            "              [--window | --screenshots DIR]\n");
         return 2;
     }
+    const bool screenshots = !args.screenshotDir.empty();
+    const bool drawn = args.window || screenshots;
+#ifdef HG_RENDER
+    std::unique_ptr<shell::ClientShell> shell;
+    if (drawn) {
+        if (screenshots) {
+            // The screenshot road is the autopilot's.
+            setenv("HG_AUTOPILOT", "1", 1);
+        }
+        shell::ShellOptions shellOptions;
+        shellOptions.screenshotDir = args.screenshotDir;
+        shell = shell::ClientShell::start(shellOptions);
+        if (!shell) {
+            std::printf("client: no window could be opened\n");
+            return 1;
+        }
+    }
+#else
+    if (drawn) {
+        std::fprintf(stderr,
+                     "client: built without the renderer (install SDL2 with scripts/setup, rebuild)\n");
+        return 2;
+    }
+#endif
     auto& files = engine::FileUtils::get();
     files.setResourceRoot(args.root);
     if (!args.dataDir.empty() && !files.setWritablePath(args.dataDir)) {
@@ -117,10 +164,22 @@ int main(int argc, char** argv) {
         if (Game::get().started && !reported) {
             reported = true;
             std::printf("client: entered the app; the login scene opens\n");
-            if (!args.keepRunning) {
+            if (!args.keepRunning && !drawn) {
                 return 0;
             }
         }
+#ifdef HG_RENDER
+        if (shell && shell->finished()) {
+            std::printf("client: %zu screenshots written to %s\n", shell->screenshots().size(),
+                        args.screenshotDir.c_str());
+            return 0;
+        }
+        if (screenshots &&
+            std::chrono::steady_clock::now() - started > std::chrono::seconds(kScreenshotSeconds)) {
+            std::printf("client: the screenshot road did not reach the bag in %d s\n", kScreenshotSeconds);
+            return 1;
+        }
+#endif
         if (!reported && std::chrono::steady_clock::now() - started > std::chrono::seconds(120)) {
             std::printf("client: the boot did not reach the login scene in 120 s\n");
             return 1;

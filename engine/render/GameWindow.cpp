@@ -1,0 +1,321 @@
+#include "engine/render/GameWindow.h"
+
+#include "engine/base/Director.h"
+#include "engine/base/EventDispatcher.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scene.h"
+#include "engine/render/Fonts.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TouchDispatcher.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace engine::render {
+namespace {
+
+// The mouse is one finger.
+constexpr int kMouseTouchId = 0;
+
+void collectEditing(Node& node, std::vector<ui::EditBox*>& out) {
+    if (!node.isVisible()) {
+        return;
+    }
+    if (auto* box = dynamic_cast<ui::EditBox*>(&node); box != nullptr && box->isEditing()) {
+        out.push_back(box);
+    }
+    for (const Node::Ptr& child : node.getChildren()) {
+        collectEditing(*child, out);
+    }
+}
+
+Size designSize() {
+    const Director& director = Director::get();
+    return {director.visibleWidth(), director.visibleHeight()};
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options) {
+    std::unique_ptr<GameWindow> window(new GameWindow());
+    window->fontPath_ = options.fontPath.empty() ? Fonts::findCjkFont() : options.fontPath;
+    const Size design = designSize();
+
+    if (options.offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        // The dummy driver first: the offscreen one loads EGL, which a machine without graphics may lack.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video && options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (video) {
+        window->subsystems_ = SDL_INIT_VIDEO;
+    } else if (options.offscreen) {
+        // No video driver at all: the frames are still drawn and saved, and events still queue.
+        log::info("render: no SDL video driver ({}); drawing without a window", SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+            log::error("render: SDL does not start: {}", SDL_GetError());
+            return nullptr;
+        }
+        window->subsystems_ = SDL_INIT_EVENTS;
+    } else {
+        log::error("render: SDL video does not start: {}", SDL_GetError());
+        return nullptr;
+    }
+
+    int width = options.width;
+    int height = options.height;
+    if (width <= 0 || height <= 0) {
+        width = static_cast<int>(design.width);
+        height = static_cast<int>(design.height);
+        SDL_Rect usable;
+        if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            const float fit = std::min(1.0f, std::min(0.9f * static_cast<float>(usable.w) / design.width,
+                                                      0.9f * static_cast<float>(usable.h) / design.height));
+            width = static_cast<int>(design.width * fit);
+            height = static_cast<int>(design.height * fit);
+        }
+    }
+    if (video) {
+        const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+        window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window->window_ == nullptr) {
+            log::error("render: no window: {}", SDL_GetError());
+            return nullptr;
+        }
+        SDL_GetWindowSize(window->window_, &width, &height);
+    }
+    if (!window->makeFrame(width, height)) {
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    log::info("render: {} {}x{} ({}), design {}x{}", options.offscreen ? "offscreen frame" : "window", width,
+              height, video ? SDL_GetCurrentVideoDriver() : "no video driver", design.width, design.height);
+    return window;
+}
+
+GameWindow::~GameWindow() {
+    renderer_.reset();
+    if (sdlRenderer_ != nullptr) {
+        SDL_DestroyRenderer(sdlRenderer_);
+    }
+    if (frame_ != nullptr) {
+        SDL_FreeSurface(frame_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (subsystems_ != 0) {
+        SDL_QuitSubSystem(subsystems_);
+    }
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool GameWindow::makeFrame(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    renderer_.reset();
+    if (sdlRenderer_ != nullptr) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+    }
+    if (frame_ != nullptr) {
+        SDL_FreeSurface(frame_);
+    }
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (frame_ == nullptr) {
+        log::error("render: no {}x{} frame: {}", width, height, SDL_GetError());
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(frame_);
+    if (sdlRenderer_ == nullptr) {
+        log::error("render: no software renderer: {}", SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<SceneRenderer>(sdlRenderer_, fontPath_);
+    renderer_->setViewport(Viewport::fit(designSize(), width, height));
+    return true;
+}
+
+int GameWindow::width() const {
+    return frame_ != nullptr ? frame_->w : 0;
+}
+
+int GameWindow::height() const {
+    return frame_ != nullptr ? frame_->h : 0;
+}
+
+std::uint32_t GameWindow::windowId() const {
+    return window_ != nullptr ? SDL_GetWindowID(window_) : 0;
+}
+
+Vec2 GameWindow::toDesign(int x, int y) const {
+    return renderer_->viewport().toDesign({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+}
+
+Vec2 GameWindow::toWindow(Vec2 designPoint) const {
+    return renderer_->viewport().toOutput(designPoint);
+}
+
+std::uint32_t GameWindow::pixel(int x, int y) const {
+    if (frame_ == nullptr || x < 0 || y < 0 || x >= frame_->w || y >= frame_->h) {
+        return 0;
+    }
+    const auto* row =
+        static_cast<const std::uint8_t*>(frame_->pixels) + static_cast<std::ptrdiff_t>(y) * frame_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
+}
+
+void GameWindow::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handleEvent(event);
+    }
+}
+
+void GameWindow::updateFocus() {
+    std::vector<ui::EditBox*> editing;
+    if (Scene* scene = Director::get().getRunningScene()) {
+        collectEditing(*scene, editing);
+    }
+    const std::shared_ptr<Node> current = focus_.lock();
+    auto* currentBox = dynamic_cast<ui::EditBox*>(current.get());
+    // A box that opened its keyboard takes it from the one that had it: one keyboard at a time.
+    ui::EditBox* opened = nullptr;
+    for (ui::EditBox* box : editing) {
+        if (box != currentBox) {
+            opened = box;
+        }
+    }
+    if (opened != nullptr) {
+        if (currentBox != nullptr && currentBox->isEditing()) {
+            currentBox->finishEditing();
+        }
+        focus_ = opened->weak_from_this();
+    } else if (currentBox == nullptr || !currentBox->isEditing()) {
+        focus_.reset();
+    }
+}
+
+void GameWindow::handleEvent(const SDL_Event& event) {
+    ui::TouchDispatcher& touches = ui::TouchDispatcher::get();
+    switch (event.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            Director::get().end();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                pendingWidth_ = event.window.data1;
+                pendingHeight_ = event.window.data2;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
+                pressed_ = false;
+                touches.touchCancelled(kMouseTouchId);
+            } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                closed_ = true;
+                Director::get().end();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                pressed_ = true;
+                touches.touchBegan(toDesign(event.button.x, event.button.y), kMouseTouchId);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (pressed_) {
+                touches.touchMoved(toDesign(event.motion.x, event.motion.y), kMouseTouchId);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && pressed_) {
+                pressed_ = false;
+                touches.touchEnded(toDesign(event.button.x, event.button.y), kMouseTouchId);
+                updateFocus();
+            }
+            break;
+        case SDL_TEXTINPUT: {
+            updateFocus();
+            if (auto box = std::dynamic_pointer_cast<ui::EditBox>(focus_.lock())) {
+                box->insertText(event.text.text);
+            }
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                if (event.key.repeat == 0) {
+                    Director::get().eventDispatcher().dispatchKey(KeyCode::Back);
+                }
+                break;
+            }
+            updateFocus();
+            auto box = std::dynamic_pointer_cast<ui::EditBox>(focus_.lock());
+            if (!box) {
+                break;
+            }
+            if (key == SDLK_BACKSPACE) {
+                box->deleteBackward();
+            } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+                // A line feed: a new line where the box takes several, the end of the editing otherwise.
+                box->insertText("\n");
+            } else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0 && SDL_HasClipboardText()) {
+                char* text = SDL_GetClipboardText();
+                if (text != nullptr) {
+                    box->insertText(text);
+                    SDL_free(text);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void GameWindow::drawFrame() {
+    if (const Scene* scene = Director::get().getRunningScene()) {
+        drawFrame(*scene);
+        return;
+    }
+    const auto empty = Node::create();
+    drawFrame(*empty);
+}
+
+void GameWindow::drawFrame(const Node& root) {
+    if (pendingWidth_ > 0 && pendingHeight_ > 0 && (pendingWidth_ != width() || pendingHeight_ != height())) {
+        if (!makeFrame(pendingWidth_, pendingHeight_)) {
+            closed_ = true;
+            Director::get().end();
+            return;
+        }
+    }
+    pendingWidth_ = pendingHeight_ = 0;
+    renderer_->draw(root);
+    if (window_ != nullptr) {
+        if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+        }
+    }
+}
+
+bool GameWindow::saveScreenshot(const std::string& path) const {
+    if (frame_ == nullptr || IMG_SavePNG(frame_, path.c_str()) != 0) {
+        log::error("render: screenshot '{}' not written: {}", path, IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::render

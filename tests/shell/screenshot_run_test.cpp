@@ -1,0 +1,70 @@
+#include "game/login/LoginRoadFixture.h"
+
+#include "app/ui/LoginModule/LoginAutopilot.h"
+#include "shell/ClientShell.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The screenshot mode as `scripts/run --screenshots` runs it, in-process: the autopilot walks the login
+// road against the devserver while the shell draws offscreen and saves a picture each time a window opens.
+class ScreenshotRunTest : public LoginRoadFixture {
+  protected:
+    ScreenshotRunTest() {
+        dir = client.tempDir() / "screenshots";
+        options.screenshotDir = dir.string();
+        // Small frames keep the sanitizer build quick; the mode is the same at any size.
+        options.window.width = 320;
+        options.window.height = 480;
+    }
+    ~ScreenshotRunTest() override { LoginAutopilot::stop(); }
+
+    std::filesystem::path dir;
+    shell::ShellOptions options;
+};
+
+TEST_F(ScreenshotRunTest, TheAutopilotsRoadSavesAPictureOfEachWindowUpToTheBag) {
+    auto shell = shell::ClientShell::start(options);
+    ASSERT_NE(shell, nullptr);
+    client.enterLoginScene();
+    LoginAutopilot::start();
+    ASSERT_TRUE(waitFor([&] { return shell->finished(); }, 90)) << "the road reaches the bag";
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), shell->screenshots().size())
+        << "every saved picture is reported, nothing else is there";
+    const std::regex name(R"((\d{3})-([A-Za-z0-9_]+)\.png)");
+    std::set<std::string> classes;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(files[i], parts, name)) << files[i];
+        EXPECT_EQ(std::stoul(parts[1].str()), i + 1) << "numbered in order from 001";
+        classes.insert(parts[2].str());
+        SDL_Surface* picture = IMG_Load((dir / files[i]).c_str());
+        ASSERT_NE(picture, nullptr) << files[i] << " is a PNG";
+        EXPECT_EQ(picture->w, 320);
+        EXPECT_EQ(picture->h, 480);
+        SDL_FreeSurface(picture);
+    }
+    for (const char* window : {"LoginUI", "StartBarUI", "MainUI", "InventoryUI"}) {
+        EXPECT_TRUE(classes.count(window)) << window;
+    }
+    EXPECT_NE(files.back().find("InventoryUI"), std::string::npos) << "the bag ends the road";
+    EXPECT_TRUE(client.isShown(eUI::UI_INVENTORY)) << "opened from the start bar through the touch path";
+    EXPECT_TRUE(tipShown("注册成功")) << "a fresh account registered on the way";
+}
+
+}  // namespace
