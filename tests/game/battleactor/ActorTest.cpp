@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/standins/NightFairDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -107,10 +108,21 @@ TEST_F(BattleActorTest, ADeathReportsStillPendingHitsInOneCall) {
     EXPECT_EQ(hero->hitedEffectNum, 1);
 
     hero->playHitedEffect(101, false);
+    // The death effect goes to the battle window, to stand among the fighters.
+    std::vector<int> deathHosts;
+    const EventHandler effects([&deathHosts](const EventArgs& args) {
+        const auto* armature = dynamic_cast<const engine::Armature*>(args.get<engine::Node::Ptr>(0).get());
+        if (armature != nullptr && armature->getArmatureName() == "effect_death") {
+            deathHosts.push_back(args.getOr<int>(2, 0));
+        }
+    });
+    EventManager::registEvent(EVT::ADD_EFFECT_TO_BATTLE, effects);
     hero->hp = 0;
     hero->checkDead();
     EXPECT_EQ(driver.attackFinishes, 0) << "an idle figure does not end an attack";
     client.runFor(0.65);
+    EventManager::unregistEvent(EVT::ADD_EFFECT_TO_BATTLE, effects);
+    EXPECT_EQ(deathHosts, std::vector<int>{eHostType::HT_BattleLayer});
     EXPECT_EQ(driver.finishedCalls.size(), 2U) << "nothing before the end of the fade";
     client.runFor(0.1);
     EXPECT_EQ(driver.finishedCalls, (std::vector<int>{1, 1, 2})) << "both pending hits at once";

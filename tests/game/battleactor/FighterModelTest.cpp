@@ -1,5 +1,7 @@
 #include "BattleActorFixture.h"
 
+#include "app/ui/battle/words/BossActor.h"
+
 #include "engine/ui/Controls.h"
 
 namespace battleactortest {
@@ -218,12 +220,28 @@ TEST_F(BattleActorTest, FighterTypesChooseTheirFigure) {
     EXPECT_NE(monster->createActor(), nullptr);
     EXPECT_EQ(ActorPoll::pool().size(), 1U) << "a plain monster takes a pooled figure";
 
-    auto weapon = fighter(7, 1, FighterType::FT_Weapon);
-    EXPECT_EQ(weapon->createActor(), nullptr) << "no hidden-weapon maker registered";
+    // The game library installs the hidden-weapon maker when it loads.
+    auto weapon = fighter(7, 70001, FighterType::FT_Weapon);
+    const auto pet = weapon->createActor();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(pet->isPet());
+    EXPECT_EQ(weapon->getActor(), pet);
+    EXPECT_EQ(pet->getRootNode()->getLocalZOrder(), 1000000);
+    EXPECT_EQ(ActorPoll::pool().size(), 1U) << "a hidden weapon is made new, not pooled";
+
+    // A weapon without its "anqimentbase" row is a logged data error, not a crash.
+    auto unknown = fighter(14, 1, FighterType::FT_Weapon);
+    EXPECT_NE(unknown->createActor(), nullptr);
+    EXPECT_TRUE(client.log().containsError("'anqimentbase' has no row 1"));
+
+    setPetActorMaker(nullptr);
+    auto unmade = fighter(7, 70001, FighterType::FT_Weapon);
+    EXPECT_EQ(unmade->createActor(), nullptr) << "no hidden-weapon maker registered";
+    EXPECT_EQ(ActorPoll::pool().size(), 1U) << "nor a pooled figure in its place";
     auto odd = fighter(3, 21001, 9);
     EXPECT_EQ(odd->createActor(), nullptr);
     EXPECT_EQ(odd->getActor(), nullptr);
-    setBossActorMaker(nullptr);
+    installSpecialActorMakers();
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace battleskill {
 namespace {
@@ -143,6 +146,21 @@ TEST_F(ArtEffectTest, BulletFliesAtTheBattleSpeedFacingItsFlight) {
 }
 
 TEST_F(ArtEffectTest, LoaderRemembersEachFileOnceAndUnloadsAll) {
+    // The effect's own file, in a resource folder of this test: the loader must read it again after the
+    // unload, so it has to be on disk.
+    std::string pattern = (std::filesystem::temp_directory_path() / "hg_battleskill_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path file = folder / "battle/effect/effect_jianqi/effect_jianqi.ExportJson";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"armatures": [{"name": "effect_jianqi", "fps": 60, "bones": ["Layer1"],
+        "movements": [{"name": "play", "frames": 30}]}]})";
+    engine::FileUtils::get().addSearchPath(folder.string() + "/", true);
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder() { std::filesystem::remove_all(path); }
+    } const cleanup{folder};
+
     EXPECT_EQ(BattleHelper::createEffect(""), nullptr);
     EXPECT_EQ(BattleHelper::createAnimWithExportJson(""), nullptr);
     EXPECT_TRUE(BattleHelper::loadedFiles().empty());

@@ -66,8 +66,9 @@ TEST_F(BattleSpeedTest, PressesCycleTheUnlockedSpeedsAndSaveEachChoice) {
         std::vector<bool> tipAfter;
     };
     const Case cases[] = {
-        // Levels 5 to 24 reach 2, then the locked third entry shows the triple-speed tip and stays at 2.
-        {20, "3", {1.5, 2, 2, 1.5}, {false, false, true, false}},
+        // Levels 5 to 24 reach 2, then the locked third entry shows the triple-speed tip and stays at 2. A
+        // saved 3 is cut to 2, which stands at entry 2: the first press already meets the locked entry.
+        {20, "3", {2, 1.5, 2, 2}, {true, false, false, true}},
         {20, "1.5", {2, 2, 1.5, 2}, {false, true, false, false}},
         {30, "1.5", {2, 3, 1.5, 2}, {false, false, false, false}},
     };

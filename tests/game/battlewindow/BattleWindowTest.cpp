@@ -5,6 +5,7 @@
 
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/battle/skill/BattleSkillPlayer.h"
 #include "app/ui/battle/window/BattleBeforeAnim.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -24,6 +25,11 @@ class BattleCurtainTest : public BattleWindowTest {};
 
 TEST_F(BattleCurtainTest, TheWindowOpensAtTheFrameEventBeneathTheCurtainWhichSwallowsTouches) {
     setBattle({.fightType = eFightType::FT_Arena, .withFighters = true});
+    // The curtain's own animation file, with its "ChuXian" frame event.
+    client.writeResource("uieffect/effect_kaichang_wu/effect_kaichang_wu.ExportJson",
+                         R"({"armatures": [{"name": "effect_kaichang_wu", "fps": 30, "bones": ["Layer1"],
+                             "movements": [{"name": "play", "frames": 45, "events": [
+                               {"name": "ChuXian", "frame": 15, "bone": "Layer1"}]}]}]})");
     int appeared = 0;
     const EventHandler listener([&appeared](const EventArgs&) { ++appeared; });
     EventManager::registEvent(EVT::BATTLE_MAP_APPER, listener);
@@ -211,9 +217,14 @@ TEST_F(BattleIndicatorTest, DropCountersCountCardsAndSkippedWavesOnlyWhenShown) 
 TEST_F(BattleIndicatorTest, TheShakeReturnsTheFieldAndASkipEmptiesTheEffectLayer) {
     openBattle({});
     EventManager::sendEvent(EVT::BATTLE_SHACK_SCREEN);
-    client.runFor(0.3);
-    EXPECT_NE(node("bgPanel")->getPosition().y, 0);
+    client.runFor(0.2);
+    EXPECT_NEAR(node("bgPanel")->getPosition().y, 10, 0.5) << "up 10 in the first 0.2 s";
+    // A new shake starts again from the field's place instead of adding to the one under way.
+    EventManager::sendEvent(EVT::BATTLE_SHACK_SCREEN);
+    EXPECT_EQ(node("bgPanel")->getPosition(), engine::Vec2(0, 0));
     client.runFor(0.4);
+    EXPECT_NEAR(node("bgPanel")->getPosition().y, -10, 0.5) << "then down 20";
+    client.runFor(0.3);
     EXPECT_EQ(node("bgPanel")->getPosition(), engine::Vec2(0, 0));
     EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, engine::Node::create(), engine::Vec2{10, 20});
     EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, engine::Node::create());
@@ -235,7 +246,9 @@ TEST_F(BattleIndicatorTest, FightersOutsideTheFourteenPositionsAreRefused) {
     EXPECT_EQ(layer->getChildren().size(), before);
     EventManager::sendEvent(EVT::ADD_HERO_TO_BATTLE, engine::Node::create(), 14);
     EXPECT_EQ(layer->getChildren().size(), before + 1);
-    EXPECT_TRUE(client.log().contains("battle position 0"));
+    for (const char* refused : {"position 0 cannot", "position 15 cannot", "position -1 cannot"}) {
+        EXPECT_TRUE(client.log().containsError(refused)) << refused;
+    }
 }
 
 TEST_F(BattleIndicatorTest, DelayedCallsDieWithTheWindow) {
@@ -260,6 +273,8 @@ TEST_F(BattleRoadTest, FromTheCurtainToBattleOverWithoutAResultWindowForAFriendD
     EventManager::registEvent(EVT::BATTLE_OVER, listener);
     client.open(eUI::UI_BATTLE_BEFORE_ANIM);
     ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_BATTLE); }, 3));
+    EXPECT_EQ(BattleManager::getStepPlayer(), &battleskill::BattleSkillPlayer::get())
+        << "the window plays its steps with the skill sequencing";
     ASSERT_TRUE(client.runUntil([this] { return !client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM); }, 3));
     ASSERT_TRUE(client.runUntil([this] { return !client.isOpen(eUI::UI_BATTLE); }, 10))
         << "an empty step queue ends, the dispatch stops a battle without fight type";

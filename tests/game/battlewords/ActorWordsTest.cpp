@@ -14,6 +14,10 @@ namespace {
 
 using namespace eEffectType;
 
+// Stacks go by whole server seconds, and frame times of one second add up to just under it: run a little
+// longer to be sure the next second has begun.
+constexpr double kIntoTheNextSecond = 1.1;
+
 // What a hit-point number is made of.
 struct NumberLook {
     std::optional<std::string> atlas;  // the atlas map, when a number shows
@@ -88,7 +92,7 @@ TEST_F(WordsTest, IconAndNumberStandSideBySideAroundTheCentre) {
 TEST_F(WordsTest, NumbersStackWithinOneServerSecondAndRestartInTheNext) {
     words_.BubbleWord(-10, ET_DecHp);
     words_.BubbleWord(-20, ET_DecHp);
-    client_.runFor(1.0);
+    client_.runFor(kIntoTheNextSecond);
     words_.BubbleWord(-30, ET_DecHp);
     ASSERT_EQ(arrivals_.size(), 3u);
     EXPECT_FLOAT_EQ(heightOf(arrivals_[0]), 140);
@@ -121,7 +125,7 @@ TEST_F(WordsTest, OneTipOfAKindPerFigureAndSecond) {
     EXPECT_FLOAT_EQ(heightOf(arrivals_[0]), 280);
     EXPECT_FLOAT_EQ(heightOf(arrivals_[1]), 340) << "tips of one second stack 60 apart";
 
-    client_.runFor(1.0);
+    client_.runFor(kIntoTheNextSecond);
     words_.playBaojiAnim(true);
     ASSERT_EQ(arrivals_.size(), 3u) << "a steady stream still shows one tip per second";
     EXPECT_EQ(imageOf(arrivals_[2].node.get()), "battle/text/baoji_lv.png") << "a healing critical";
@@ -161,11 +165,20 @@ TEST_F(WordsTest, AttributeWordsDelayWithinASecondAndShareTheirCounterAcrossFigu
     ASSERT_EQ(arrivals_.size(), 2u);
     EXPECT_EQ(imageOf(arrivals_[0].node.get()), "battle/text/nuqi_shangsheng.png");
     EXPECT_FLOAT_EQ(heightOf(arrivals_[0]), 140);
-    client_.runFor(0.3);
+    // Each word fades in over 0.1 s and then slides 50 up in 0.3 s; the second does so 0.5 s later.
+    const float firstStart = arrivals_[0].node->getPositionY();
+    const float secondStart = arrivals_[1].node->getPositionY();
+    client_.runFor(0.45);
     EXPECT_EQ(arrivals_[0].node->getOpacity(), 255) << "the first word has faded in";
-    EXPECT_EQ(arrivals_[1].node->getOpacity(), 0) << "the second waits 0.5 s";
-    client_.runFor(0.35);
-    EXPECT_EQ(arrivals_[1].node->getOpacity(), 255);
+    EXPECT_NEAR(arrivals_[0].node->getPositionY(), firstStart + 50, 0.01) << "and slid up";
+    EXPECT_FLOAT_EQ(arrivals_[1].node->getPositionY(), secondStart) << "the second still waits";
+    client_.runFor(0.2);
+    EXPECT_EQ(arrivals_[1].node->getOpacity(), 255) << "the second has faded in after its 0.5 s";
+    EXPECT_GT(arrivals_[1].node->getPositionY() - secondStart, 0) << "and is sliding";
+    EXPECT_LT(arrivals_[1].node->getPositionY() - secondStart, 50);
+    client_.runFor(0.3);
+    EXPECT_NEAR(arrivals_[1].node->getPositionY(), secondStart + 50, 0.01);
+    EXPECT_EQ(arrivals_[0].node->getParent(), nullptr) << "the first is gone after 0.9 s";
 
     // A second figure has its own time but the run's counter: its first word restarts the count at 1, so
     // the first figure's next word in the same second is only the second of the stack.

@@ -14,6 +14,7 @@
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
+#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureData.h"
@@ -868,8 +869,7 @@ void Actor::dead() {
             });
         death->getAnimation().playWithIndex(0);
         EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, std::static_pointer_cast<engine::Node>(death),
-                                engine::Vec2{at.x, at.y + 100},
-                                static_cast<int>(gamedata::EffectHost::BattleLayer));
+                                engine::Vec2{at.x, at.y + 100}, static_cast<int>(eHostType::HT_BattleLayer));
         self.rootNode->runAction(engine::Sequence::create(
             engine::FadeTo::create(kDeathFade, 0), engine::CallFunc::create(self.guarded([](Actor& actor) {
                 // Keep the figure alive through its own release: the pool may be its last holder.

@@ -154,6 +154,19 @@ enum : int {
 };
 }  // namespace eStage
 
+// `eHostType`: the layer an effect is hosted on, as ADD_EFFECT_TO_BATTLE carries it. The two body hosts are
+// the actor's, not the battle window's.
+namespace eHostType {
+enum : int {
+    HT_MapLayer = 1,
+    HT_BattleLayer = 2,
+    HT_MaskLayer = 3,
+    HT_EffectLayer = 4,
+    HT_HeroBody = 5,
+    HT_HeroBase = 6,
+};
+}  // namespace eHostType
+
 // Battle positions inside the client, after the pool has shifted the server's 0-13 by one.
 namespace BattlePos {
 inline constexpr int kCount = 14;

@@ -13,6 +13,7 @@
 #include "app/ui/battle/actor/Hero.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
 #include "app/ui/battle/skill/BattleHelper.h"
+#include "app/ui/battle/skill/BattleSkillPlayer.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/fightend/FightEndDispatch.h"
@@ -138,6 +139,8 @@ BattleUI::~BattleUI() = default;
 
 void BattleUI::init(const UIArgs& args) {
     GameUI::init(args);
+    // The steps this window shows are played by the real skill and hit sequencing.
+    battleskill::BattleSkillPlayer::install();
     setupSpeed();
 }
 

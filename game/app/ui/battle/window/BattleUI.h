@@ -27,18 +27,6 @@
 class Actor;
 class BattleModePanels;
 
-// `eHostType`: the layer an effect is hosted on. The two body hosts are the actor's, not the window's.
-namespace eHostType {
-enum : int {
-    HT_MapLayer = 1,
-    HT_BattleLayer = 2,
-    HT_MaskLayer = 3,
-    HT_EffectLayer = 4,
-    HT_HeroBody = 5,
-    HT_HeroBase = 6,
-};
-}  // namespace eHostType
-
 class BattleUI : public GameUI {
   public:
     static constexpr const char* kLayout = "battleui.csb";

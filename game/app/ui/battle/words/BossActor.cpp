@@ -39,14 +39,17 @@ void afterOn(Figure& figure, double seconds, std::function<void(Figure&)> step) 
                                              })));
 }
 
-// The makers the fighter model calls for a boss monster and a hidden weapon.
 const bool kMakersInstalled = [] {
-    setBossActorMaker([](Hero* owner) -> std::shared_ptr<Actor> { return BossActor::create(owner); });
-    setPetActorMaker([](Hero* owner) -> std::shared_ptr<Actor> { return PetActor::create(owner); });
+    installSpecialActorMakers();
     return true;
 }();
 
 }  // namespace
+
+void installSpecialActorMakers() {
+    setBossActorMaker([](Hero* owner) -> std::shared_ptr<Actor> { return BossActor::create(owner); });
+    setPetActorMaker([](Hero* owner) -> std::shared_ptr<Actor> { return PetActor::create(owner); });
+}
 
 // --- BossActor ---
 

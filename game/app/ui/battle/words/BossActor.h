@@ -83,3 +83,7 @@ class PetActor : public Actor {
   protected:
     void idle() override {}
 };
+
+// Gives the fighter model the makers of these two figures. Runs when the game library loads; a test that
+// swaps a maker calls it to put the real ones back.
+void installSpecialActorMakers();
