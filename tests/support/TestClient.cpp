@@ -8,6 +8,7 @@
 #include "app/global/AsynMsgCall.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/MainSceneExit.h"
@@ -80,6 +81,8 @@ void TestClient::resetAll() {
     AppEntry::reset();
     Game::get().reset();
     gamedata::GameDataLoader::get().reset();
+    // Every data pool that registered itself, so a new pool needs no line here.
+    PoolRegistry::resetAll();
     UiTable::clearAddedRows();
     engine::ui::resetUiState();
     engine::ArmatureDataManager::get().reset();

@@ -6,6 +6,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/GlobalFunState.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/FormationStore.h"
@@ -30,11 +31,7 @@ namespace common_testing {
 
 inline void resetCommonState() {
     GlobalFun::resetHelperState();
-    BarrageData::get().reset();
-    resetFeatureServices();
-    FormationStore::get().reset();
-    InventoryData::get().initData();
-    PlayerData::get().reset();
+    PoolRegistry::resetAll();
     SystemSettings::build();
 }
 

@@ -128,7 +128,6 @@ class DialogsTest : public ::testing::Test {
 
     void TearDown() override {
         BagServices::reset();
-        InventoryData::get().initData();
         client_.reset();
     }
 

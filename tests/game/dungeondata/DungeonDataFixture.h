@@ -104,8 +104,6 @@ class DungeonDataTest : public ::testing::Test {
         for (const EventId& event : listened_) {
             EventManager::removeObjectAllFunc(event, this);
         }
-        ChapterDataPool::get().reset();
-        InventoryData::get().initData();
         client_.reset();
     }
 

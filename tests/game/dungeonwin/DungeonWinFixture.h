@@ -109,11 +109,7 @@ class DungeonWinTest : public ::testing::Test {
         }
     }
 
-    void TearDown() override {
-        ChapterDataPool::get().clear();
-        InventoryData::get().initData();
-        client_.reset();
-    }
+    void TearDown() override { client_.reset(); }
 
     void table(std::string_view name, std::string_view json) {
         std::ofstream out(folder_ / (std::string(name) + ".json"), std::ios::binary | std::ios::trunc);

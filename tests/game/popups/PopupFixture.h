@@ -7,6 +7,7 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
@@ -34,16 +35,10 @@
 namespace popups_testing {
 
 inline void resetPopupState() {
-    // The item loader's indexes point into the tables of the last case.
-    itemloader::reset();
+    // The item loader's indexes (a registered pool) point into the tables of the last case.
+    PoolRegistry::resetAll();
     BagServices::reset();
-    InventoryData::get().initData();
-    FormationRuntimeMgr::get().reset();
-    FormationStore::get().reset();
-    ItemTempMgr::get().reset();
-    CheckLineupDataPool::get().reset();
     AttrTips::removeUiWidget();
-    PlayerData::get().reset();
 }
 
 class PopupTest : public ::testing::Test {

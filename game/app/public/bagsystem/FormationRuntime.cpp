@@ -1,6 +1,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 
@@ -355,3 +356,5 @@ const pkt::AQItem* FormationRuntimeMgr::hiddenWeaponAt(int usePosition) const {
     const auto found = aqdata_->List.find(uuid);
     return found == aqdata_->List.end() ? nullptr : &found->second;
 }
+
+HG_REGISTER_POOL("FormationRuntimeMgr", [] { FormationRuntimeMgr::get().reset(); });

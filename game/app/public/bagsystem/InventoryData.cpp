@@ -1,6 +1,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -1155,3 +1156,5 @@ bool InventoryData::FabaoStoreFull() const {
     }
     return full;
 }
+
+HG_REGISTER_POOL("InventoryData", [] { InventoryData::get().initData(); });

@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionActor.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -353,3 +354,5 @@ void LegionActor::removeOneMsg(const std::string& msgid) {
                   [&](const pkt::OneMsgBoard& message) { return message.msgid == msgid; });
     battle_.topMsgId.reset();
 }
+
+HG_REGISTER_POOL("LegionActor", [] { g_clearLegionActor(); });

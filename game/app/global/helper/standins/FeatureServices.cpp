@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/FeatureServices.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacket.h"
@@ -189,3 +190,5 @@ bool checkShowRedPoint() {
 }
 
 }  // namespace JinDiData
+
+HG_REGISTER_POOL("FeatureServices", [] { resetFeatureServices(); });

@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/LegionActor.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginWindows.h"
@@ -88,3 +89,5 @@ int getLegionBossState() {
 }
 
 }  // namespace LegionActorActivities
+
+HG_REGISTER_POOL("LegionActorActivities", [] { LegionActorActivities::State::get().reset(); });
