@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
 
@@ -248,7 +249,7 @@ void FormationRuntimeMgr::getruntime(std::optional<std::int64_t> mode) {
         calcPartnerSkill(p, false);
     }
     calcPos7(battleMode);
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{kTopBarPower});
+    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::POWER});
 }
 
 std::int64_t FormationRuntimeMgr::getZDL() const {
