@@ -11,6 +11,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/scene/WindowLayer.h"
@@ -117,6 +118,7 @@ TestClient::TestClient() {
     NetInit::onModuleLoad();
 
     WindowLayer::loadModules();
+    HookReport::logNeutralHooks();
 }
 
 TestClient::~TestClient() {

@@ -73,5 +73,7 @@ struct Hooks {
 Hooks& get();
 // Every hook back to its default.
 void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
 
 }  // namespace CoreHooks

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the scenes, the base window and the common dialogs use of the subsystems built above them (login and
 // player state, guide, battle, store, chapter pool, item display). The window layer calls them only through
@@ -71,5 +72,7 @@ struct Hooks {
 
 Hooks& get();
 void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
 
 }  // namespace SceneServices

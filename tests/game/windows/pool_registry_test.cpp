@@ -40,11 +40,6 @@ TEST(PoolRegistry, ALaterRegistrationReplacesTheResetAndResetsRunInNameOrder) {
 }
 
 TEST(PoolRegistry, ANewClientStartsFromEmptyPoolsThatNoFixtureListed) {
-    {
-        TestClient client;
-        PlayerData::get().level = 42;
-        FormationStore::get().mainHeroUuid = "hero-1";
-    }
     PlayerData::get().level = 42;
     FormationStore::get().mainHeroUuid = "hero-1";
     TestClient client;

@@ -126,6 +126,8 @@ struct Hooks {
 
 Hooks& get();
 void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
 
 // Shorthands.
 std::int64_t playerLevel();
