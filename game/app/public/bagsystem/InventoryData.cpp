@@ -66,6 +66,53 @@ auto findIn(const Map& list, const std::string& uuid) -> typename Map::mapped_ty
     return found == list.end() ? nullptr : found->second;
 }
 
+std::string keyText(const std::string& key) {
+    return key;
+}
+std::string keyText(std::int64_t key) {
+    return std::to_string(key);
+}
+
+// What the store changed since it was last asked, as the change of one list.
+template <class Key, class Record>
+InventoryChange changeOf(std::int64_t showType, const std::string& operate, KeyedStore<Key, Record>& store) {
+    const typename KeyedStore<Key, Record>::Changes changes = store.takeChanges();
+    InventoryChange change;
+    change.showType = showType;
+    change.operate = operate;
+    change.replacedAll = changes.replacedAll;
+    for (const Key& key : changes.stored) {
+        change.stored.push_back(keyText(key));
+    }
+    for (const Key& key : changes.removed) {
+        change.removed.push_back(keyText(key));
+    }
+    return change;
+}
+
+// A list that a message left as it was reports nothing.
+void addChange(InventoryChanges& changes, InventoryChange change) {
+    if (change.replacedAll || !change.stored.empty() || !change.removed.empty()) {
+        changes.push_back(std::move(change));
+    }
+}
+
+// Each change goes out as `EVT::INVENTORY_CHANGED` with the change as its argument.
+InventoryChanges announced(InventoryChanges changes) {
+    for (const InventoryChange& change : changes) {
+        EventManager::sendEvent(EVT::INVENTORY_CHANGED, change);
+    }
+    return changes;
+}
+
+template <class Key, class Record>
+InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
+                           KeyedStore<Key, Record>& store) {
+    InventoryChanges changes;
+    addChange(changes, changeOf(showType, operate, store));
+    return changes;
+}
+
 void redPoint(bool open, eUI window) {
     EventManager::sendEvent(open ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, window);
 }
@@ -146,7 +193,7 @@ void InventoryData::clearOne(std::int64_t showType) {
 
 const std::map<std::int64_t, bag::StackPtr>& InventoryData::stacks(std::int64_t showType) const {
     const auto found = stacks_.find(showType);
-    return found == stacks_.end() ? kNoStacks : found->second;
+    return found == stacks_.end() ? kNoStacks : found->second.all();
 }
 
 std::size_t InventoryData::listSize(std::int64_t showType) const {
@@ -177,19 +224,20 @@ bag::StackPtr InventoryData::storeStack(std::int64_t showType, const pkt::Invent
         return nullptr;
     }
     auto record = std::make_shared<bag::StackRecord>(bag::StackRecord{item, row});
-    stacks_[showType][item.defineid] = record;
+    stacks_[showType].put(item.defineid, record);
     return record;
 }
 
-template <class Record, class Map, class Item>
-std::shared_ptr<Record> InventoryData::storeUnique(Map& list, const Item& item, std::string_view table) {
+template <class Record, class Item>
+std::shared_ptr<Record> InventoryData::storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
+                                                   std::string_view table) {
     auto* row = loader().row<typename Record::RowType>(table, item.defineid);
     if (row == nullptr) {
         engine::log::error("inventory: {} {} has no {} row; dropped", item.uuid, item.defineid, table);
         return nullptr;
     }
     auto record = std::make_shared<Record>(Record{item, row});
-    list[item.uuid] = record;
+    list.put(item.uuid, record);
     return record;
 }
 
@@ -197,7 +245,8 @@ bag::HeroPtr InventoryData::storeHero(const pkt::InventoryPartner& item) {
     return storeUnique<bag::HeroRecord>(heroes_, item, gamedata::PartnerBaseRow::kTable);
 }
 
-void InventoryData::onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items) {
+InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
+                                               const std::vector<pkt::InventoryItem>& items) {
     std::set<std::int64_t> handled;
     const auto showTypeOf = [](const pkt::InventoryItem& item) -> std::optional<std::int64_t> {
         const auto* row = loader().row<gamedata::CommodityRow>(item.defineid);
@@ -217,7 +266,7 @@ void InventoryData::onRecvDataList(const std::string& operate, const std::vector
     };
     if (operate == "updateall") {
         for (const std::int64_t type : kReplacedStackTypes) {
-            stacks_[type].clear();
+            stacks_[type].replaceAll();
         }
         for (const pkt::InventoryItem& item : items) {
             if (const auto showType = showTypeOf(item)) {
@@ -261,18 +310,23 @@ void InventoryData::onRecvDataList(const std::string& operate, const std::vector
             }
         }
     }
+    InventoryChanges changes;
+    for (auto& [type, list] : stacks_) {
+        addChange(changes, changeOf(type, operate, list));
+    }
     for (const std::int64_t type : handled) {
         CheckBagCompose(type);
     }
     checkSGZLevelUp();
     BagServices::get().isFormationShowRedPoint();
     checkWingRedPoint();
+    return announced(std::move(changes));
 }
 
-void InventoryData::onRecvPartnerList(const std::string& operate,
-                                      const std::vector<pkt::InventoryPartner>& items) {
+InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
+                                                  const std::vector<pkt::InventoryPartner>& items) {
     if (operate == "updateall") {
-        heroes_.clear();
+        heroes_.replaceAll();
         for (const auto& item : items) {
             storeHero(item);
         }
@@ -325,6 +379,7 @@ void InventoryData::onRecvPartnerList(const std::string& operate,
         }
     }
     BagServices::get().parseBaseInfo();
+    return announced(changesOf(ItemShowType::partner, operate, heroes_));
 }
 
 void InventoryData::partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,
@@ -360,13 +415,13 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
     EventManager::sendEvent(EVT::OPEN_WJJX_DATA, stored, false, operate == "jxlevelup");
 }
 
-void InventoryData::onRecvEquipmentList(const std::string& operate,
-                                        const std::vector<pkt::InventoryEquipment>& items) {
+InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
+                                                    const std::vector<pkt::InventoryEquipment>& items) {
     const auto store = [&](const pkt::InventoryEquipment& item) {
         return storeUnique<bag::EquipRecord>(equipment_, item, gamedata::EquipmentBaseRow::kTable);
     };
     if (operate == "updateall") {
-        equipment_.clear();
+        equipment_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -398,10 +453,11 @@ void InventoryData::onRecvEquipmentList(const std::string& operate,
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
     BagServices::get().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::equipment, operate, equipment_));
 }
 
-void InventoryData::onRecvSoulwpList(const std::string& operate,
-                                     const std::vector<pkt::InventorySoulWp>& items) {
+InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
+                                                 const std::vector<pkt::InventorySoulWp>& items) {
     static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
         {"qianghua", EVT::HUNBING_QINGHUA_UPDATE},  {"jinjie", EVT::HUNBING_JINJIE_UPDATE},
         {"upstar", EVT::HUNBING_UPSTAR_UPDATE},     {"wash", EVT::HUNBING_WASH_UPDATE},
@@ -412,7 +468,7 @@ void InventoryData::onRecvSoulwpList(const std::string& operate,
         return storeUnique<bag::SoulWpRecord>(soulWeapons_, item, gamedata::EquipmentBaseRow::kTable);
     };
     if (operate == "updateall") {
-        soulWeapons_.clear();
+        soulWeapons_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -435,10 +491,11 @@ void InventoryData::onRecvSoulwpList(const std::string& operate,
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
     BagServices::get().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::soulwp, operate, soulWeapons_));
 }
 
-void InventoryData::onRecvFabaoList(const std::string& operate,
-                                    const std::vector<pkt::InventoryFabao>& items) {
+InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
+                                                const std::vector<pkt::InventoryFabao>& items) {
     static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
         {"qianghua", EVT::UPDATE_FABAO_SC_QIANGHUA},
         {"jianlian", EVT::UPDATE_FABAO_SC_JINLIAN},
@@ -449,7 +506,7 @@ void InventoryData::onRecvFabaoList(const std::string& operate,
         return storeUnique<bag::FabaoRecord>(treasures_, item, gamedata::EquipmentBaseRow::kTable);
     };
     if (operate == "updateall") {
-        treasures_.clear();
+        treasures_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -466,14 +523,16 @@ void InventoryData::onRecvFabaoList(const std::string& operate,
         }
     }
     BagServices::get().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::fabao, operate, treasures_));
 }
 
-void InventoryData::onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items) {
+InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
+                                               const std::vector<pkt::InventoryWing>& items) {
     const auto store = [&](const pkt::InventoryWing& item) {
         return storeUnique<bag::WingRecord>(wings_, item, bag::WingsRow::kTable);
     };
     if (operate == "updateall") {
-        wings_.clear();
+        wings_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -485,15 +544,16 @@ void InventoryData::onRecvWingList(const std::string& operate, const std::vector
         store(items.front());
     }
     BagServices::get().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::wing, operate, wings_));
 }
 
-void InventoryData::onRecvSoultoolList(const std::string& operate,
-                                       const std::vector<pkt::InventorySoulTool>& items) {
+InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
+                                                   const std::vector<pkt::InventorySoulTool>& items) {
     const auto store = [&](const pkt::InventorySoulTool& item) {
         return storeUnique<bag::SoulToolRecord>(soulTools_, item, gamedata::HunqiBaseRow::kTable);
     };
     if (operate == "updateall") {
-        soulTools_.clear();
+        soulTools_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -513,9 +573,10 @@ void InventoryData::onRecvSoultoolList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse hunqimentbase{}", operate);
     }
+    return announced(changesOf(ItemShowType::soultool, operate, soulTools_));
 }
 
-void InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid) {
+InventoryChanges InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid) {
     std::int64_t showType = bagType;
     if (bagType == ItemType::soulwp) {
         showType = ItemShowType::soulwp;
@@ -525,37 +586,42 @@ void InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid)
     switch (showType) {
         case ItemShowType::partner:
             heroes_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", heroes_));
         case ItemShowType::equipment:
             equipment_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", equipment_));
         case ItemShowType::fabao:
             treasures_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", treasures_));
         case ItemShowType::wing:
             wings_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", wings_));
         case ItemShowType::soulwp:
             soulWeapons_.erase(uuid);
             EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
-            break;
+            return announced(changesOf(showType, "", soulWeapons_));
         case ItemShowType::soultool:
             soulTools_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", soulTools_));
         default:
             engine::log::info("inventory: deletion of {} for a bag type without a unique list ({})", uuid,
                               bagType);
-            break;
+            return {};
     }
 }
 
-void InventoryData::onRecvItemDelBatch(std::int64_t soldType, const std::vector<pkt::SoldItems>& sold) {
+InventoryChanges InventoryData::onRecvItemDelBatch(std::int64_t soldType,
+                                                   const std::vector<pkt::SoldItems>& sold) {
+    InventoryChanges changes;
     for (const pkt::SoldItems& entry : sold) {
         if (isUniqueShowType(soldType)) {
-            onRecvItemDel(soldType == ItemShowType::soulwp     ? ItemType::soulwp
-                          : soldType == ItemShowType::soultool ? ItemType::soultool
-                                                               : soldType,
-                          entry.id);
+            for (InventoryChange& change :
+                 onRecvItemDel(soldType == ItemShowType::soulwp     ? ItemType::soulwp
+                               : soldType == ItemShowType::soultool ? ItemType::soultool
+                                                                    : soldType,
+                               entry.id)) {
+                changes.push_back(std::move(change));
+            }
             continue;
         }
         // Stacks are kept by definition id: a sold stack goes whole, whatever its kind.
@@ -566,6 +632,12 @@ void InventoryData::onRecvItemDelBatch(std::int64_t soldType, const std::vector<
         }
         stacks_[soldType].erase(*key);
     }
+    if (!isUniqueShowType(soldType)) {
+        for (InventoryChange& change : announced(changesOf(soldType, "", stacks_[soldType]))) {
+            changes.push_back(std::move(change));
+        }
+    }
+    return changes;
 }
 
 bag::HeroPtr InventoryData::GetHeroDataWithUUID(const std::string& uuid) const {
