@@ -289,7 +289,7 @@ InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
                         bag::StackRecord{item, loader().row<gamedata::CommodityRow>(item.defineid)});
                 }
                 EventManager::sendEvent(EVT::USE_ITEM_CHANGED, stored, *showType);
-                BagServices::get().luckyDrawItemChange(item.defineid);
+                BagServices::featureRefresh().luckyDrawItemChange(item.defineid);
             } else if (*showType == ItemShowType::equipmentsp) {
                 EventManager::sendEvent(EVT::EQUIP_SP_UPDATE, false);
             } else if (*showType == ItemShowType::partnersp) {
@@ -318,7 +318,7 @@ InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
         CheckBagCompose(type);
     }
     checkSGZLevelUp();
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
     checkWingRedPoint();
     return announced(std::move(changes));
 }
@@ -334,12 +334,12 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
                operate == "pyhungerandom") {
         for (const auto& item : items) {
             if (const bag::HeroPtr stored = storeHero(item)) {
-                BagServices::get().handBookSyncHero(*stored->row);
+                BagServices::lineup().handBookSyncHero(*stored->row);
             }
         }
     } else if (operate == "sgz") {
         if (!items.empty()) {
-            const std::string mainUuid = BagServices::get().lineupUuid(1, FormationPosType::partner);
+            const std::string mainUuid = BagServices::lineup().lineupUuid(1, FormationPosType::partner);
             const bag::HeroPtr previous = GetHeroDataWithUUID(mainUuid);
             const bag::HeroPtr before = previous ? std::make_shared<bag::HeroRecord>(*previous) : nullptr;
             const pkt::InventoryPartner& advanced = items.front();
@@ -352,7 +352,7 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
                     heroes_.erase(mainUuid);
                 }
             }
-            BagServices::get().setMainPartnerUID(advanced.uuid);
+            BagServices::lineup().setMainPartnerUID(advanced.uuid);
             if (stored) {
                 FormationRuntimeMgr::get().syncitem(1, FormationPosType::partner, stored);
             }
@@ -378,7 +378,7 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
             storeHero(item);
         }
     }
-    BagServices::get().parseBaseInfo();
+    BagServices::player().parseBaseInfo();
     return announced(changesOf(ItemShowType::partner, operate, heroes_));
 }
 
@@ -389,7 +389,7 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
     AttrMap after;
     std::optional<int> position;
     for (int p = 1; p <= kBattlePositions; ++p) {
-        if (BagServices::get().lineupUuid(p, FormationPosType::partner) == stored->data.uuid) {
+        if (BagServices::lineup().lineupUuid(p, FormationPosType::partner) == stored->data.uuid) {
             position = p;
             break;
         }
@@ -405,7 +405,7 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
         }
         after = formation.calcSinglePartner(*stored);
     }
-    BagServices::get().setAttrTips(before, after, operate);
+    BagServices::featureRefresh().setAttrTips(before, after, operate);
     if (operate == "addjxitem") {
         EventManager::sendEvent(EVT::CLOSE_JXITEM);
         BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
@@ -452,7 +452,7 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
     return announced(changesOf(ItemShowType::equipment, operate, equipment_));
 }
 
@@ -490,7 +490,7 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
     return announced(changesOf(ItemShowType::soulwp, operate, soulWeapons_));
 }
 
@@ -522,7 +522,7 @@ InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
             }
         }
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
     return announced(changesOf(ItemShowType::fabao, operate, treasures_));
 }
 
@@ -543,7 +543,7 @@ InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
     } else if ((operate == "qianghua" || operate == "jinglian") && !items.empty()) {
         store(items.front());
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
     return announced(changesOf(ItemShowType::wing, operate, wings_));
 }
 
@@ -743,7 +743,7 @@ std::vector<std::string> InventoryData::getSameGoodsCountOnDevelop(std::int64_t 
         for (const auto& [uuid, hero] : heroes_) {
             const pkt::InventoryPartner& h = hero->data;
             if (h.defineid == defineid && untouchedHero(h) && h.addatk == 0 && h.addhp == 0 &&
-                h.addmagicdef == 0 && h.addphydef == 0 && !BagServices::get().inTraining(uuid)) {
+                h.addmagicdef == 0 && h.addphydef == 0 && !BagServices::lineup().inTraining(uuid)) {
                 keys.push_back(uuid);
             }
         }
@@ -796,7 +796,7 @@ std::vector<std::string> InventoryData::lineupUuids(int firstPosition, int lastP
     std::vector<std::string> uuids;
     for (int p = firstPosition; p <= lastPosition; ++p) {
         for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-            std::string uuid = BagServices::get().lineupUuid(p, slot);
+            std::string uuid = BagServices::lineup().lineupUuid(p, slot);
             if (!uuid.empty()) {
                 uuids.push_back(std::move(uuid));
             }
@@ -924,9 +924,9 @@ std::pair<std::vector<std::int64_t>, bool> InventoryData::getActiveHeJiList(bool
     }
     bool costumeAdded = false;
     std::int64_t costumeColor = 0;
-    const std::int64_t costume = BagServices::get().curCostumeId();
+    const std::int64_t costume = BagServices::teamState().curCostumeId();
     if (costume > 0) {
-        if (const auto entry = BagServices::get().costumeEntry(costume)) {
+        if (const auto entry = BagServices::teamState().costumeEntry(costume)) {
             costumeColor = entry->color;
             if (std::find(members.begin(), members.end(), entry->bothmark) == members.end()) {
                 members.push_back(entry->bothmark);
@@ -1009,12 +1009,14 @@ bool InventoryData::ProcessBagCompose(std::int64_t showType) {
     const bool flag = verifyCompose(showType);
     if (showType == ItemShowType::fabaosp) {
         if (flag) {
-            std::function<void()> action = [] { BagServices::get().featureJump(kTreasureComposeJump); };
+            std::function<void()> action = [] {
+                BagServices::featureRefresh().featureJump(kTreasureComposeJump);
+            };
             EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, std::string(kQuickEntryTreasure), 1, action);
         } else {
             EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, std::string(kQuickEntryTreasure), 1);
         }
-        BagServices::get().wanFaRedPoint();
+        BagServices::featureRefresh().wanFaRedPoint();
     } else if (showType == ItemShowType::partnersp) {
         redPoint(flag, eUI::UI_HEROSTORESTORE);
     } else if (showType == ItemShowType::equipmentsp || showType == ItemShowType::soulwpsp) {
@@ -1076,7 +1078,7 @@ void InventoryData::updateChengZhangUI(std::int64_t defineid) const {
 }
 
 void InventoryData::updateDesignationStatus(std::int64_t defineid) const {
-    BagServices::get().updateDesignationStatus(defineid);
+    BagServices::featureRefresh().updateDesignationStatus(defineid);
 }
 
 std::int64_t InventoryData::getBagLimit(std::int64_t showType, std::optional<std::int64_t> vipLevel) const {
@@ -1136,7 +1138,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
                         fullJump(0);
                     }},
                    {"hunshishengji.png", [=] {
-                        BagServices::get().featureJump(kHeroStoreJump);
+                        BagServices::featureRefresh().featureJump(kHeroStoreJump);
                         fullJump(1);
                     }}};
     } else if (showType == ItemShowType::equipment) {
@@ -1148,7 +1150,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
                     }},
                    {"zhuangbeifeijie.png", [=] {
                         fullJump(3);
-                        BagServices::get().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
+                        BagServices::windows().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
                         show(static_cast<int>(eUI::UI_RecoverMain));
                         EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 2);
                     }}};
@@ -1172,7 +1174,7 @@ bool InventoryData::bagFullWithDialog(std::int64_t showType, bool showDialog, st
     const bool full = isFull(showType, adding);
     if (full && showDialog) {
         openBagFull(showType);
-        BagServices::get().closePopView();
+        BagServices::windows().closePopView();
     }
     return full;
 }
