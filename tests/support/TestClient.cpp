@@ -8,8 +8,10 @@
 #include "app/global/AsynMsgCall.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/scene/WindowLayer.h"
@@ -80,6 +82,8 @@ void TestClient::resetAll() {
     AppEntry::reset();
     Game::get().reset();
     gamedata::GameDataLoader::get().reset();
+    // Every data pool that registered itself, so a new pool needs no line here.
+    PoolRegistry::resetAll();
     UiTable::clearAddedRows();
     engine::ui::resetUiState();
     engine::ArmatureDataManager::get().reset();
@@ -114,6 +118,7 @@ TestClient::TestClient() {
     NetInit::onModuleLoad();
 
     WindowLayer::loadModules();
+    HookReport::logNeutralHooks();
 }
 
 TestClient::~TestClient() {

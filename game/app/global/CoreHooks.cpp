@@ -1,5 +1,6 @@
 #include "app/global/CoreHooks.h"
 
+#include "app/global/HookDefaults.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -51,6 +52,39 @@ Hooks& get() {
 
 void reset() {
     get() = defaults();
+}
+
+std::vector<std::string> neutralHooks() {
+    const Hooks fresh = defaults();
+    const Hooks& current = get();
+    std::vector<std::string> names;
+    HG_NEUTRAL_HOOK(names, current, fresh, hasRunningScene);
+    HG_NEUTRAL_HOOK(names, current, fresh, isLoginScene);
+    HG_NEUTRAL_HOOK(names, current, fresh, isMainScene);
+    HG_NEUTRAL_HOOK(names, current, fresh, enterLoginScene);
+    HG_NEUTRAL_HOOK(names, current, fresh, openDeveloperConsole);
+    HG_NEUTRAL_HOOK(names, current, fresh, sceneBackHandling);
+    HG_NEUTRAL_HOOK(names, current, fresh, showWaitingLayer);
+    HG_NEUTRAL_HOOK(names, current, fresh, isWaitingLayerVisible);
+    HG_NEUTRAL_HOOK(names, current, fresh, hideWaitingLayer);
+    HG_NEUTRAL_HOOK(names, current, fresh, showTips);
+    HG_NEUTRAL_HOOK(names, current, fresh, showMsgBox);
+    HG_NEUTRAL_HOOK(names, current, fresh, showReconnectBox);
+    HG_NEUTRAL_HOOK(names, current, fresh, isGuideLoaded);
+    HG_NEUTRAL_HOOK(names, current, fresh, reStartGuide);
+    HG_NEUTRAL_HOOK(names, current, fresh, stopGuide);
+    HG_NEUTRAL_HOOK(names, current, fresh, isLoginWindowShown);
+    HG_NEUTRAL_HOOK(names, current, fresh, closeOpeningVideoIfVisible);
+    HG_NEUTRAL_HOOK(names, current, fresh, showLoginWindow);
+    HG_NEUTRAL_HOOK(names, current, fresh, CSSendLogin);
+    HG_NEUTRAL_HOOK(names, current, fresh, sendLoginPacket);
+    HG_NEUTRAL_HOOK(names, current, fresh, sendZrkDelOrder);
+    HG_NEUTRAL_HOOK(names, current, fresh, clearDay7TargetMainNode);
+    HG_NEUTRAL_HOOK(names, current, fresh, playerInfo);
+    HG_NEUTRAL_HOOK(names, current, fresh, serverTime);
+    HG_NEUTRAL_HOOK(names, current, fresh, getAutoIncValueTime);
+    HG_NEUTRAL_HOOK(names, current, fresh, getAllLandLeftTime);
+    return names;
 }
 
 }  // namespace CoreHooks

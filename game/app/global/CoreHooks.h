@@ -21,7 +21,7 @@ struct PlayerInfo {
 // The auto-recovering counters whose full time the notifications ask for.
 enum class AutoIncCounter { stamina, jingli, ztl };
 
-struct Hooks {
+struct ScenePort {
     // Scenes: a running scene exists, the login scene is current, the main scene is current.
     std::function<bool()> hasRunningScene;
     std::function<bool()> isLoginScene;
@@ -32,23 +32,31 @@ struct Hooks {
     std::function<void()> openDeveloperConsole;
     // The scene's back handling: 1 when the app may offer to quit.
     std::function<int()> sceneBackHandling;
+};
 
+struct WaitingLayerPort {
     // Waiting layer `UI_WAITINGLAYER`.
     std::function<void()> showWaitingLayer;
     std::function<bool()> isWaitingLayerVisible;
     std::function<void()> hideWaitingLayer;
+};
 
+struct DialogPort {
     // Floating tip `UI_CommonUIShowTips`, message box `UI_CommonUIMsgBox` with a text id, reconnect box
     // `UI_CommonReconnectMsgBox`.
     std::function<void(const std::string& text)> showTips;
     std::function<void(int textId)> showMsgBox;
     std::function<void()> showReconnectBox;
+};
 
+struct GuidePort {
     // Guide engine: loaded with the staged module list, absent before.
     std::function<bool()> isGuideLoaded;
     std::function<void()> reStartGuide;
     std::function<void()> stopGuide;
+};
 
+struct LoginRoadPort {
     // Login road.
     std::function<bool()> isLoginWindowShown;
     std::function<void()> closeOpeningVideoIfVisible;
@@ -60,7 +68,9 @@ struct Hooks {
     std::function<void()> sendZrkDelOrder;
     // `setMainUINode` of `Day7TargetDataPool` with nothing.
     std::function<void()> clearDay7TargetMainNode;
+};
 
+struct PlayerStatePort {
     // Player state: identity for payments and role reports; server time; the
     // moment a counter is full (`getAutoIncValueTime`, 0 when full or unknown).
     std::function<PlayerInfo()> playerInfo;
@@ -70,8 +80,33 @@ struct Hooks {
     std::function<std::optional<std::vector<std::int64_t>>()> getAllLandLeftTime;
 };
 
+// Every port in one bag, which the owning layers fill; a consumer asks for its own port only.
+struct Hooks : ScenePort, WaitingLayerPort, DialogPort, GuidePort, LoginRoadPort, PlayerStatePort {};
+
 Hooks& get();
+// The port of each consumer: the scene switch, the waiting layer of the reply waits, the core's dialogs,
+// the guide restarts, the login road, the player figures of payments and notifications.
+inline ScenePort& scenes() {
+    return get();
+}
+inline WaitingLayerPort& waitingLayer() {
+    return get();
+}
+inline DialogPort& dialogs() {
+    return get();
+}
+inline GuidePort& guide() {
+    return get();
+}
+inline LoginRoadPort& loginRoad() {
+    return get();
+}
+inline PlayerStatePort& playerState() {
+    return get();
+}
 // Every hook back to its default.
 void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
 
 }  // namespace CoreHooks

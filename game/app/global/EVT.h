@@ -694,6 +694,8 @@ enum class EVT : int {
     on_reflesh_box_equip_list = 30610,
     on_update_box_equip = 30611,
     updateAtkTimes = 30612,
+    // Ours: a list of the inventory changed (an InventoryChange argument).
+    INVENTORY_CHANGED = 30613,
 };
 
 struct EvtName {
@@ -702,7 +704,7 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 688> kEvtNames{{
+inline constexpr std::array<EvtName, 689> kEvtNames{{
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -972,6 +974,7 @@ inline constexpr std::array<EvtName, 688> kEvtNames{{
     {EVT::INDIANA_UPDATE_INFO, "INDIANA_UPDATE_INFO"},
     {EVT::INIT_ENTRY_JIFEN, "INIT_ENTRY_JIFEN"},
     {EVT::INVENTORYUI_UPDATE_PAGE, "INVENTORYUI_UPDATE_PAGE"},
+    {EVT::INVENTORY_CHANGED, "INVENTORY_CHANGED"},
     {EVT::INVENTORY_FULL_JUMP, "INVENTORY_FULL_JUMP"},
     {EVT::INVITATION_RECVVIS, "INVITATION_RECVVIS"},
     {EVT::ITEMS_COMPOSE, "ITEMS_COMPOSE"},

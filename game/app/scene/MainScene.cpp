@@ -1,5 +1,6 @@
 #include "app/scene/MainScene.h"
 
+#include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -7,6 +8,7 @@
 
 void MainScene::enter(bool push) {
     engine::log::info("MainScene:onEnter");
+    HookReport::logNeutralHooks();
     GameScene::enter(push);
     isMainScene = true;
     GlobalFun::PlayMusic(101, true);

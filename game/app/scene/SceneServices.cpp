@@ -1,5 +1,6 @@
 #include "app/scene/SceneServices.h"
 
+#include "app/global/HookDefaults.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -66,6 +67,31 @@ Hooks& get() {
 
 void reset() {
     get() = defaults();
+}
+
+std::vector<std::string> neutralHooks() {
+    const Hooks fresh = defaults();
+    const Hooks& current = get();
+    std::vector<std::string> names;
+    HG_NEUTRAL_HOOK(names, current, fresh, isGuiding);
+    HG_NEUTRAL_HOOK(names, current, fresh, pauseGuide);
+    HG_NEUTRAL_HOOK(names, current, fresh, getPosFlag);
+    HG_NEUTRAL_HOOK(names, current, fresh, setPosFlag);
+    HG_NEUTRAL_HOOK(names, current, fresh, sendChangeGuideEvent);
+    HG_NEUTRAL_HOOK(names, current, fresh, playerJob);
+    HG_NEUTRAL_HOOK(names, current, fresh, couponsHeld);
+    HG_NEUTRAL_HOOK(names, current, fresh, renamesMade);
+    HG_NEUTRAL_HOOK(names, current, fresh, CSPing);
+    HG_NEUTRAL_HOOK(names, current, fresh, SensittiveWord);
+    HG_NEUTRAL_HOOK(names, current, fresh, resendGameLogin);
+    HG_NEUTRAL_HOOK(names, current, fresh, enterMainCall);
+    HG_NEUTRAL_HOOK(names, current, fresh, isFirstBattle);
+    HG_NEUTRAL_HOOK(names, current, fresh, prepareFirstBattle);
+    HG_NEUTRAL_HOOK(names, current, fresh, endFirstBattle);
+    HG_NEUTRAL_HOOK(names, current, fresh, clearRecruiting);
+    HG_NEUTRAL_HOOK(names, current, fresh, chapterPool);
+    HG_NEUTRAL_HOOK(names, current, fresh, rewardDisplay);
+    return names;
 }
 
 }  // namespace SceneServices

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the scenes, the base window and the common dialogs use of the subsystems built above them (login and
 // player state, guide, battle, store, chapter pool, item display). The window layer calls them only through
@@ -27,7 +28,7 @@ struct RewardDisplay {
     bool fragment = false;
 };
 
-struct Hooks {
+struct GuidePort {
     // Guide engine. Absent until the module list loads it: not guiding, pause does nothing.
     std::function<bool()> isGuiding;
     std::function<void()> pauseGuide;
@@ -36,7 +37,9 @@ struct Hooks {
     std::function<void(int pos)> setPosFlag;
     // `sendChangeGuideEvent`: default sends CS_ChangeGuideData with the position, no reply awaited.
     std::function<void(int pos)> sendChangeGuideEvent;
+};
 
+struct PlayerPort {
     // Player state and login messages.
     // `job` of the player: 1 male (default), 0 female.
     std::function<int()> playerJob;
@@ -52,24 +55,52 @@ struct Hooks {
     std::function<void()> resendGameLogin;
     // `enterMainCall`: the enter-main routine.
     std::function<void()> enterMainCall;
+};
 
+struct FirstBattlePort {
     // Battle: the scripted first battle of a new character.
     std::function<bool()> isFirstBattle;
     // Loads the record of the character's sex, unpacks it, clears the battle type and sets talk group 10000.
     std::function<void(int job)> prepareFirstBattle;
     // `setFirstBattle(false)`: also puts the story talk's registry row back on layer 4.
     std::function<void()> endFirstBattle;
+};
 
+struct FeaturePort {
     // Store: `setIsZhaoJiang(false)`.
     std::function<void()> clearRecruiting;
     // The chapter pool, ticked by the main scene; null while it is not built.
     std::function<HeartbeatTarget*()> chapterPool;
+};
 
+struct RewardDisplayPort {
     // Item display data: `rewardType2ItemShowType` and `getRewardUiInfo` with the frame and fragment mark.
     std::function<RewardDisplay(int rewardType, int defineid)> rewardDisplay;
 };
 
+// Every port in one bag, which the owning subsystems fill; a consumer asks for its own port only.
+struct Hooks : GuidePort, PlayerPort, FirstBattlePort, FeaturePort, RewardDisplayPort {};
+
 Hooks& get();
+// The port of each consumer: the story and dialogs (guide), the heartbeat, rename and login-message
+// windows (player), the main scene's first battle, the main scene's ticks, the reward popup.
+inline GuidePort& guide() {
+    return get();
+}
+inline PlayerPort& player() {
+    return get();
+}
+inline FirstBattlePort& firstBattle() {
+    return get();
+}
+inline FeaturePort& features() {
+    return get();
+}
+inline RewardDisplayPort& rewardDisplay() {
+    return get();
+}
 void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
 
 }  // namespace SceneServices

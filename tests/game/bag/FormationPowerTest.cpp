@@ -4,6 +4,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/common/TopBarFields.h"
 
 #include <cmath>
 
@@ -239,7 +240,7 @@ TEST_F(FormationTest, RecomputationIsRepeatableAndSendsThePowerField) {
     FormationRuntimeMgr::get().getruntime();
     EXPECT_EQ(FormationRuntimeMgr::get().result(1), first);
     ASSERT_EQ(updates.size(), 2u);
-    EXPECT_EQ(updates.back(), std::vector<int>{kTopBarPower});
+    EXPECT_EQ(updates.back(), std::vector<int>{TopBarField::POWER});
 }
 
 struct ModeCase {

@@ -6,6 +6,10 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/eUI.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace bagtest {
 namespace {
 
@@ -94,6 +98,52 @@ TEST_F(InventoryTest, UniqueListsReplaceAndPatchAndDropUnknownDefinitions) {
     EXPECT_EQ(inventory.GetItemCount(ItemShowType::partner, 21001), 1);
     inventory.onRecvPartnerList("updateall", {hero("z", 21001, 1)});
     EXPECT_FALSE(inventory.GetHeroDataWithUUID("a"));
+}
+
+TEST_F(InventoryTest, EachListMessageReportsWhatItChanged) {
+    InventoryData& inventory = InventoryData::get();
+    using Keys = std::vector<std::string>;
+    std::vector<InventoryChange> announced;
+    EventManager::registEvent(EVT::INVENTORY_CHANGED, [&](const EventArgs& args) {
+        announced.push_back(args.get<InventoryChange>(0));
+    });
+
+    InventoryChanges changes = inventory.onRecvPartnerList(
+        "updateall", {hero("a", 20001, 1), hero("b", 21001, 1), hero("c", 29999, 1)});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].showType, ItemShowType::partner);
+    EXPECT_TRUE(changes[0].replacedAll);
+    EXPECT_EQ(changes[0].stored, (Keys{"a", "b"})) << "a dropped record is no change";
+    ASSERT_EQ(announced.size(), 1u) << "each change goes out as an event";
+    EXPECT_EQ(announced[0].stored, (Keys{"a", "b"}));
+
+    changes = inventory.onRecvPartnerList("updateone", {hero("b", 21001, 4)});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_FALSE(changes[0].replacedAll);
+    EXPECT_EQ(changes[0].operate, "updateone");
+    EXPECT_EQ(changes[0].stored, Keys{"b"});
+
+    changes = inventory.onRecvItemDel(ItemShowType::partner, "a");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].removed, Keys{"a"});
+    EXPECT_TRUE(inventory.onRecvItemDel(ItemShowType::partner, "a").empty()) << "nothing left to remove";
+    EXPECT_EQ(announced.size(), 3u) << "a message that changed nothing announces nothing";
+
+    // Stacks: a count of 0 removes, and each show type is its own change.
+    changes = inventory.onRecvDataList("updateone", {stack(40004, 3), stack(40001, 2)});
+    ASSERT_EQ(changes.size(), 2u);
+    changes = inventory.onRecvDataList("updateone", {stack(40004, 0)});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].showType, ItemShowType::nomalcom);
+    EXPECT_EQ(changes[0].removed, Keys{"40004"});
+    EXPECT_TRUE(changes[0].stored.empty());
+
+    // A full stack list replaces the lists it names, even those that end up empty.
+    changes = inventory.onRecvDataList("updateall", {});
+    EXPECT_TRUE(std::any_of(changes.begin(), changes.end(), [](const InventoryChange& change) {
+        return change.showType == ItemShowType::partnersp && change.replacedAll;
+    }));
+    EXPECT_EQ(inventory.GetItemCount(ItemShowType::partnersp, 40001), 0);
 }
 
 TEST_F(InventoryTest, TreasureDevelopmentStoresOnlyTheFirstRecord) {

@@ -4,10 +4,10 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/standins/LegionActor.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
+#include "app/ui/legion/LegionActor.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"

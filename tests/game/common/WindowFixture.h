@@ -4,8 +4,10 @@
 // add the tables it needs), the registry rows of this area's windows, and this area's state reset on both
 // ends.
 
+#include "support/DataFolder.h"
 #include "support/TestClient.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/GlobalFunState.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/FormationStore.h"
@@ -30,11 +32,7 @@ namespace common_testing {
 
 inline void resetCommonState() {
     GlobalFun::resetHelperState();
-    BarrageData::get().reset();
-    resetFeatureServices();
-    FormationStore::get().reset();
-    InventoryData::get().initData();
-    PlayerData::get().reset();
+    PoolRegistry::resetAll();
     SystemSettings::build();
 }
 
@@ -61,14 +59,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         client = std::make_unique<TestClient>();
         tables_ = client->tempDir() / "tables";
-        std::filesystem::create_directories(tables_);
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
-            if (entry.path().extension() == ".json") {
-                std::filesystem::copy_file(entry.path(), tables_ / entry.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        gamedata::loader().setDataFolder(tables_.string() + "/");
+        data_ = std::make_unique<DataFolder>(tables_);
         resetCommonState();
         addCommonRows();
     }
@@ -79,15 +70,11 @@ class WindowTest : public ::testing::Test {
     }
 
     // Writes the case's table; one that the windows read already is read again.
-    void table(std::string_view name, std::string_view json) {
-        std::ofstream(tables_ / (std::string(name) + ".json"), std::ios::binary) << json;
-        if (gamedata::loader().isLoaded(name)) {
-            gamedata::loader().reloadConfig(name);
-        }
-    }
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
 
     std::unique_ptr<TestClient> client;
     std::filesystem::path tables_;
+    std::unique_ptr<DataFolder> data_;
 };
 
 }  // namespace common_testing

@@ -15,7 +15,6 @@
 #include <vector>
 
 using dialogtest::DialogProbeUI;
-HG_REGISTER_WINDOW(DialogProbeUI);
 
 namespace dialogtest {
 namespace {

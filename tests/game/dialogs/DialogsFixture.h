@@ -5,6 +5,8 @@
 // and stamina items. A case writes further rows next to its assertions. Windows that the dialogs open but
 // do not own (info windows, recharge, diamond claim, bag-full) are probes that record their arguments.
 
+#include "support/DataFolder.h"
+#include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
@@ -32,15 +34,7 @@
 
 namespace dialogtest {
 
-// A window that only records what it was opened with.
-class DialogProbeUI : public GameUI {
-  public:
-    void init(const UIArgs& args) override {
-        GameUI::init(args);
-        opened = args;
-    }
-    UIArgs opened;
-};
+using DialogProbeUI = ProbeWindowUI;
 
 inline constexpr std::int64_t kEnergyItem = 40002;
 inline constexpr std::int64_t kStaminaItem = 40003;
@@ -54,8 +48,7 @@ class DialogsTest : public ::testing::Test {
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
         folder_ = client_->tempDir() / "dialog-data";
-        std::filesystem::copy(std::string(HG_SOURCE_ROOT) + "/data", folder_,
-                              std::filesystem::copy_options::recursive);
+        data_ = std::make_unique<DataFolder>(folder_);
         table("commoditys", R"({
             "40002": {"defineid": 40002, "name": "精力丹", "pos": "nomalcom", "color": 3, "icon": 40002,
                       "iconpath": "item", "quickuse": 1},
@@ -105,7 +98,6 @@ class DialogsTest : public ::testing::Test {
         table("storeitemprice", R"({"40003": [10, 20, 30, 40, 50]})");
         table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 10, "bagLimit_3": 10, "bagLimit_5": 10,
                                     "bagLimit_7": 10, "bagLimit_19": 10}})");
-        gamedata::loader().setDataFolder(folder_.string());
 
         client_->enterLoginScene();
         client_->connectGameServer();
@@ -116,27 +108,17 @@ class DialogsTest : public ::testing::Test {
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         for (eUI probe : {eUI::UI_CHARGE, eUI::UI_WUXIANZIYUAN_UI, eUI::UI_BagFull, eUI::UI_DropinfoDropInfo,
                           eUI::UI_BaseInfoKnightMain}) {
-            UiRow row;
-            row.defineid = static_cast<std::int64_t>(probe);
-            row.ClassName = "DialogProbeUI";
-            row.IsSingle = 1;
-            row.UiType = 4;
-            row.UiName = std::string(eUIToString(probe));
-            UiTable::setRow(row);
+            probeWindow(probe);
         }
     }
 
     void TearDown() override {
         BagServices::reset();
-        InventoryData::get().initData();
         client_.reset();
     }
 
     // Replaces `<name>.json` of this case's data.
-    void table(std::string_view name, std::string_view json) {
-        std::ofstream out(folder_ / (std::string(name) + ".json"), std::ios::binary | std::ios::trunc);
-        out << json;
-    }
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
 
     void give(std::int64_t defineid, std::uint32_t count) {
         InventoryData::get().onRecvDataList("updateone", {{static_cast<std::uint32_t>(defineid), count, 0}});
@@ -173,6 +155,7 @@ class DialogsTest : public ::testing::Test {
 
     std::unique_ptr<TestClient> client_;
     std::filesystem::path folder_;
+    std::unique_ptr<DataFolder> data_;
     std::vector<std::string> tips_;
 };
 

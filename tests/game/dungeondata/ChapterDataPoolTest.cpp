@@ -9,7 +9,6 @@
 #include "app/global/helper/standins/CrossServerDataPoll.h"
 
 using dungeondatatest::DungeonDataProbeUI;
-HG_REGISTER_WINDOW(DungeonDataProbeUI);
 
 namespace dungeondatatest {
 namespace {

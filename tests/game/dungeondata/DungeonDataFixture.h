@@ -3,6 +3,8 @@
 // A client on the game server with the dungeon messages loaded, sample tables copied to a folder of its
 // own (so a case can replace a table), and probes in place of the windows the dungeon messages open.
 
+#include "support/DataFolder.h"
+#include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
@@ -47,14 +49,7 @@ using gamedata::eDupType::DT_General;
 using gamedata::eDupType::DT_Normal;
 using gamedata::eDupType::DT_Train;
 
-class DungeonDataProbeUI : public GameUI {
-  public:
-    void init(const UIArgs& args) override {
-        GameUI::init(args);
-        opened = args;
-    }
-    UIArgs opened;
-};
+using DungeonDataProbeUI = ProbeWindowUI;
 
 // Main-line chapter 91001: 9101 with a box, 9102 without, 9103 with a box (the last).
 inline constexpr std::uint32_t kChapter = 91001;
@@ -67,8 +62,7 @@ class DungeonDataTest : public ::testing::Test {
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
         folder_ = client_->tempDir() / "dungeondata-data";
-        std::filesystem::copy(std::string(HG_SOURCE_ROOT) + "/data", folder_,
-                              std::filesystem::copy_options::recursive);
+        data_ = std::make_unique<DataFolder>(folder_);
         merge("dup_chapter", R"({
             "91001": {"defineid": 91001, "DefineID": 91001, "Type": 1, "Order": 1, "Name": "试炼", "Tale": false}})");
         merge("dup_check_point", R"({
@@ -80,7 +74,6 @@ class DungeonDataTest : public ::testing::Test {
                      "FirstDrop": [{"RewardType": 4, "defineid": 40001, "curstack": 7}]},
             "9103": {"defineid": 9103, "Type": 1, "EnterChapter": 91001, "Name": "寨门", "Color": 1,
                      "Stamina": 6, "CountLimit": 15, "Box": true}})");
-        gamedata::loader().setDataFolder(folder_.string());
 
         client_->enterLoginScene();
         client_->connectGameServer();
@@ -90,13 +83,7 @@ class DungeonDataTest : public ::testing::Test {
         PlayerData::reload();
         PlayerData::get().level = 10;
         for (const eUI probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips, eUI::UI_BagFull}) {
-            UiRow row;
-            row.defineid = static_cast<std::int64_t>(probe);
-            row.ClassName = "DungeonDataProbeUI";
-            row.IsSingle = 1;
-            row.UiType = 4;
-            row.UiName = std::string(eUIToString(probe));
-            UiTable::setRow(row);
+            probeWindow(probe);
         }
     }
 
@@ -104,17 +91,10 @@ class DungeonDataTest : public ::testing::Test {
         for (const EventId& event : listened_) {
             EventManager::removeObjectAllFunc(event, this);
         }
-        ChapterDataPool::get().reset();
-        InventoryData::get().initData();
         client_.reset();
     }
 
-    void table(std::string_view name, std::string_view json) {
-        std::ofstream(folder_ / (std::string(name) + ".json"), std::ios::binary | std::ios::trunc) << json;
-        if (gamedata::loader().isLoaded(name)) {
-            gamedata::loader().reloadConfig(name);
-        }
-    }
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
     // Adds rows to the copied table, keeping the sample's own.
     void merge(std::string_view name, std::string_view rows) {
         const std::filesystem::path path = folder_ / (std::string(name) + ".json");
@@ -221,6 +201,7 @@ class DungeonDataTest : public ::testing::Test {
 
     std::unique_ptr<TestClient> client_;
     std::filesystem::path folder_;
+    std::unique_ptr<DataFolder> data_;
     std::vector<EventId> listened_;
     std::map<std::string, std::vector<EventArgs>> sent_;
 };

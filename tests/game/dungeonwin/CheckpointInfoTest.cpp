@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 
 using dungeonwintest::DungeonProbeUI;
-HG_REGISTER_WINDOW(DungeonProbeUI);
 
 namespace dungeonwintest {
 namespace {

@@ -5,6 +5,8 @@
 // purchase, not-enough dialog, tips, message box, lineup, bag-full, trust window) are probes that record
 // their arguments; a case answers a message box by calling the callback it was opened with.
 
+#include "support/DataFolder.h"
+#include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
@@ -32,14 +34,7 @@
 
 namespace dungeonwintest {
 
-class DungeonProbeUI : public GameUI {
-  public:
-    void init(const UIArgs& args) override {
-        GameUI::init(args);
-        opened = args;
-    }
-    UIArgs opened;
-};
+using DungeonProbeUI = ProbeWindowUI;
 
 inline constexpr std::uint32_t kChapter = 91001;
 inline constexpr std::uint32_t kPlain = 9101;      // one drop, cost 6, 15 attempts
@@ -54,8 +49,7 @@ class DungeonWinTest : public ::testing::Test {
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
         folder_ = client_->tempDir() / "dungeonwin-data";
-        std::filesystem::copy(std::string(HG_SOURCE_ROOT) + "/data", folder_,
-                              std::filesystem::copy_options::recursive);
+        data_ = std::make_unique<DataFolder>(folder_);
         merge("dup_check_point", R"({
             "9101": {"defineid": 9101, "DefineID": 9101, "Type": 1, "EnterChapter": 91001, "Name": "山道",
                      "Color": 1, "Dialog": "站住！", "ShowPartnerId": 59002, "Stamina": 6, "CountLimit": 15,
@@ -85,7 +79,6 @@ class DungeonWinTest : public ::testing::Test {
         table("dup_time_ctrl", R"({
             "1": {"defineid": 1, "BuyCount": [1, 1, 2, 3], "BuyCost": [20000, 30000, 50000, 100000]},
             "2": {"defineid": 2, "BuyCount": [1, 1, 2, 3], "BuyCost": [20000, 30000, 50000, 100000]}})");
-        gamedata::loader().setDataFolder(folder_.string());
 
         client_->enterLoginScene();
         client_->connectGameServer();
@@ -99,26 +92,13 @@ class DungeonWinTest : public ::testing::Test {
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         for (eUI probe : {eUI::UI_ShopPurchasePower, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIShowTips,
                           eUI::UI_CommonUIMsgBox, eUI::UI_BuZhen, eUI::UI_BagFull, eUI::UI_FubenTrustUI}) {
-            UiRow row;
-            row.defineid = static_cast<std::int64_t>(probe);
-            row.ClassName = "DungeonProbeUI";
-            row.IsSingle = 1;
-            row.UiType = 4;
-            row.UiName = std::string(eUIToString(probe));
-            UiTable::setRow(row);
+            probeWindow(probe);
         }
     }
 
-    void TearDown() override {
-        ChapterDataPool::get().clear();
-        InventoryData::get().initData();
-        client_.reset();
-    }
+    void TearDown() override { client_.reset(); }
 
-    void table(std::string_view name, std::string_view json) {
-        std::ofstream out(folder_ / (std::string(name) + ".json"), std::ios::binary | std::ios::trunc);
-        out << json;
-    }
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
     // Adds rows to the copied table, keeping the sample's own.
     void merge(std::string_view name, std::string_view rows) {
         const std::filesystem::path path = folder_ / (std::string(name) + ".json");
@@ -173,6 +153,7 @@ class DungeonWinTest : public ::testing::Test {
 
     std::unique_ptr<TestClient> client_;
     std::filesystem::path folder_;
+    std::unique_ptr<DataFolder> data_;
     std::vector<std::string> tips_;
 };
 

@@ -4,6 +4,7 @@
 // hand over to (drop reward, trust, reconnect box, stores, result windows of other modes) are probes that
 // record their arguments. The battle is set up through the battle data pool as a battle reply would.
 
+#include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
@@ -28,14 +29,7 @@
 
 namespace fightendtest {
 
-class FightEndProbeUI : public GameUI {
-  public:
-    void init(const UIArgs& args) override {
-        GameUI::init(args);
-        opened = args;
-    }
-    UIArgs opened;
-};
+using FightEndProbeUI = ProbeWindowUI;
 
 struct Battle {
     std::int64_t fightType = 0;
@@ -72,13 +66,7 @@ class FightEndTest : public ::testing::Test {
         client_->enterLoginScene();
         PlayerData::get().level = 10;
         for (eUI probe : probes()) {
-            UiRow row;
-            row.defineid = static_cast<std::int64_t>(probe);
-            row.ClassName = "FightEndProbeUI";
-            row.IsSingle = 1;
-            row.UiType = probe == eUI::UI_BATTLE ? 2 : 4;
-            row.UiName = std::string(eUIToString(probe));
-            UiTable::setRow(row);
+            probeWindow(probe, probe == eUI::UI_BATTLE ? 2 : 4);
         }
         EventManager::registEvent(EVT::BATTLE_OVER, EventHandler([this](const EventArgs&) { ++battleOvers; }),
                                   this);

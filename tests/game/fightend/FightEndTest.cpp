@@ -16,7 +16,6 @@
 #include "engine/ui/Sprite.h"
 
 using fightendtest::FightEndProbeUI;
-HG_REGISTER_WINDOW(FightEndProbeUI);
 
 namespace fightendtest {
 

@@ -4,6 +4,7 @@
 // case (a case writes the rows it needs over them), and a recording stand-in window in the registry for
 // every window the info windows lead to, so that a case sees which window opened with which arguments.
 
+#include "support/DataFolder.h"
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
@@ -59,14 +60,7 @@ class InfoWinTest : public ::testing::Test {
     void SetUp() override {
         client = std::make_unique<TestClient>();
         tables_ = client->tempDir() / "tables";
-        std::filesystem::create_directories(tables_);
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
-            if (entry.path().extension() == ".json") {
-                std::filesystem::copy_file(entry.path(), tables_ / entry.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        gamedata::loader().setDataFolder(tables_.string() + "/");
+        data_ = std::make_unique<DataFolder>(tables_);
         resetState();
         openedLog().clear();
         for (eUI id : {eUI::UI_DropinfoAcquire, eUI::UI_DropinfoDropInfo, eUI::UI_CHAPTER, eUI::UI_Friend,
@@ -100,10 +94,7 @@ class InfoWinTest : public ::testing::Test {
     }
 
     // Writes a whole table of the case (read on first use).
-    void table(std::string_view name, std::string_view json) {
-        std::ofstream(tables_ / (std::string(name) + ".json"), std::ios::binary) << json;
-        gamedata::loader().reloadConfig(name);
-    }
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
 
     // The stand-in openings of a window id, oldest first.
     static std::vector<UIArgs> openings(eUI id) {
@@ -150,6 +141,7 @@ class InfoWinTest : public ::testing::Test {
 
     std::unique_ptr<TestClient> client;
     std::filesystem::path tables_;
+    std::unique_ptr<DataFolder> data_;
 };
 
 }  // namespace infowin

@@ -8,6 +8,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/FirstBattle.h"
@@ -47,10 +48,7 @@ inline void addLoginWindowRows(bool withLoginWindow = true) {
 
 // Every record of the login road and the player state back to the start of a run.
 inline void resetLoginRoad() {
-    LoginState::get().reset();
-    PlayerData::get().reset();
-    PlayerDataCache::get().reset();
-    AutoRecoverMgr::get().reset();
+    PoolRegistry::resetAll();
     MainMsg::reset();
     EnterMainCall::reset();
     LoginSettings::reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
@@ -47,16 +48,7 @@ inline void loadMessageModules() {
 
 // The pools are singletons for the run; each case starts from empty ones.
 inline void resetMessagePools() {
-    FriendDataPool::get().clear();
-    BoxEquip_boxData::getInstance().reset();
-    clearFormationTable();
-    DressData::get().reset();
-    ArenaDataPool::get().reset();
-    ChapterDataPool::get().clear();
-    TeQuanActiveDataPool::get().reset();
-    ActivityWineData::get().reset();
-    g_clearLegionActor();
-    FormationRuntimeMgr::get().reset();
+    PoolRegistry::resetAll();
 }
 
 // Records every send of the events it listens to, arguments included.

@@ -4,9 +4,11 @@
 // repo's tables in a folder of the case (so a case can write the rows it needs), with the popups' own state
 // reset on both ends and their modules loaded.
 
+#include "support/DataFolder.h"
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
@@ -34,16 +36,10 @@
 namespace popups_testing {
 
 inline void resetPopupState() {
-    // The item loader's indexes point into the tables of the last case.
-    itemloader::reset();
+    // The item loader's indexes (a registered pool) point into the tables of the last case.
+    PoolRegistry::resetAll();
     BagServices::reset();
-    InventoryData::get().initData();
-    FormationRuntimeMgr::get().reset();
-    FormationStore::get().reset();
-    ItemTempMgr::get().reset();
-    CheckLineupDataPool::get().reset();
     AttrTips::removeUiWidget();
-    PlayerData::get().reset();
 }
 
 class PopupTest : public ::testing::Test {
@@ -51,14 +47,7 @@ class PopupTest : public ::testing::Test {
     void SetUp() override {
         client = std::make_unique<TestClient>();
         tables_ = client->tempDir() / "tables";
-        std::filesystem::create_directories(tables_);
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
-            if (entry.path().extension() == ".json") {
-                std::filesystem::copy_file(entry.path(), tables_ / entry.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-        gamedata::loader().setDataFolder(tables_.string() + "/");
+        data_ = std::make_unique<DataFolder>(tables_);
         resetPopupState();
         for (const char* module : {"app/ui/knight/AttrTips", "app/ui/arena/CheckLineupMsg"}) {
             ModuleRegistry::require(module);
@@ -73,9 +62,7 @@ class PopupTest : public ::testing::Test {
     }
 
     // Writes `<name>.json` of the case; call before the table is first read.
-    void table(std::string_view name, std::string_view json) {
-        std::ofstream(tables_ / (std::string(name) + ".json"), std::ios::binary) << json;
-    }
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
 
     engine::ui::Text* label(std::string_view path) {
         return dynamic_cast<engine::ui::Text*>(client->find(path));
@@ -91,6 +78,7 @@ class PopupTest : public ::testing::Test {
 
     std::unique_ptr<TestClient> client;
     std::filesystem::path tables_;
+    std::unique_ptr<DataFolder> data_;
 };
 
 inline engine::Color4B rgba(int r, int g, int b) {

@@ -124,12 +124,6 @@ class TopBarTest : public ::testing::Test {
     void SetUp() override {
         ModuleRegistry::require("app/ui/MainModule/RedPoint");
         PlayerData::reload();
-        PlayerDataCache::get().reset();
-        FormationRuntimeMgr::get().reset();
-        FormationStore::get().reset();
-        InventoryData::get().initData();
-        BadgeData::get().reset();
-        DesignationData::get().reset();
         client_.enterLoginScene();
         client_.connectGameServer();
         Game::get().enterMain = true;

@@ -12,6 +12,7 @@
 #include "app/public/config/SoulToolTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"

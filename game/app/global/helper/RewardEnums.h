@@ -1,3 +1,4 @@
+// stand-in: shared enumerations
 #pragma once
 
 // Reward types and item show types with the global lookup tables the helper library reads.

@@ -1,6 +1,7 @@
 #include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/HookDefaults.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
@@ -119,6 +120,64 @@ bool funcIsOpen(std::int64_t funcId, bool showTip) {
 
 void showTips(const std::string& text) {
     get().showTips(text);
+}
+
+std::vector<std::string> neutralHooks() {
+    const Hooks fresh = makeDefaults();
+    const Hooks& current = get();
+    std::vector<std::string> names;
+    HG_NEUTRAL_HOOK(names, current, fresh, playerLevel);
+    HG_NEUTRAL_HOOK(names, current, fresh, vipLevel);
+    HG_NEUTRAL_HOOK(names, current, fresh, stamina);
+    HG_NEUTRAL_HOOK(names, current, fresh, energy);
+    HG_NEUTRAL_HOOK(names, current, fresh, serverTime);
+    HG_NEUTRAL_HOOK(names, current, fresh, setCachedPower);
+    HG_NEUTRAL_HOOK(names, current, fresh, parseBaseInfo);
+    HG_NEUTRAL_HOOK(names, current, fresh, setPlayerLevelExp);
+    HG_NEUTRAL_HOOK(names, current, fresh, funcIsOpen);
+    HG_NEUTRAL_HOOK(names, current, fresh, getOpenLevel);
+    HG_NEUTRAL_HOOK(names, current, fresh, lineupUuid);
+    HG_NEUTRAL_HOOK(names, current, fresh, setMainPartnerUID);
+    HG_NEUTRAL_HOOK(names, current, fresh, isFormationShowRedPoint);
+    HG_NEUTRAL_HOOK(names, current, fresh, handBookSyncHero);
+    HG_NEUTRAL_HOOK(names, current, fresh, handBookHasHiddenWeapon);
+    HG_NEUTRAL_HOOK(names, current, fresh, inTraining);
+    HG_NEUTRAL_HOOK(names, current, fresh, dressLevels);
+    HG_NEUTRAL_HOOK(names, current, fresh, curCostumeId);
+    HG_NEUTRAL_HOOK(names, current, fresh, costumeEntry);
+    HG_NEUTRAL_HOOK(names, current, fresh, wornTitleAttr);
+    HG_NEUTRAL_HOOK(names, current, fresh, equippedBadgeFactor);
+    HG_NEUTRAL_HOOK(names, current, fresh, nightFairBuffIds);
+    HG_NEUTRAL_HOOK(names, current, fresh, chartStars);
+    HG_NEUTRAL_HOOK(names, current, fresh, chartAchievements);
+    HG_NEUTRAL_HOOK(names, current, fresh, battleBase);
+    HG_NEUTRAL_HOOK(names, current, fresh, heartMethodData);
+    HG_NEUTRAL_HOOK(names, current, fresh, heartMethodLevel);
+    HG_NEUTRAL_HOOK(names, current, fresh, heartMethodPosition);
+    HG_NEUTRAL_HOOK(names, current, fresh, powerRose);
+    HG_NEUTRAL_HOOK(names, current, fresh, badgeOfItem);
+    HG_NEUTRAL_HOOK(names, current, fresh, ownsBadge);
+    HG_NEUTRAL_HOOK(names, current, fresh, activateBadge);
+    HG_NEUTRAL_HOOK(names, current, fresh, titleSectionOfItem);
+    HG_NEUTRAL_HOOK(names, current, fresh, guideTouchEnd);
+    HG_NEUTRAL_HOOK(names, current, fresh, updateDesignationStatus);
+    HG_NEUTRAL_HOOK(names, current, fresh, luckyDrawItemChange);
+    HG_NEUTRAL_HOOK(names, current, fresh, wanFaRedPoint);
+    HG_NEUTRAL_HOOK(names, current, fresh, recycleRedPoint);
+    HG_NEUTRAL_HOOK(names, current, fresh, mainHeroConstellationLevel);
+    HG_NEUTRAL_HOOK(names, current, fresh, constellationLevelCount);
+    HG_NEUTRAL_HOOK(names, current, fresh, constellationNeed);
+    HG_NEUTRAL_HOOK(names, current, fresh, promotionReached);
+    HG_NEUTRAL_HOOK(names, current, fresh, setAttrTips);
+    HG_NEUTRAL_HOOK(names, current, fresh, reportUpgrade);
+    HG_NEUTRAL_HOOK(names, current, fresh, featureJump);
+    HG_NEUTRAL_HOOK(names, current, fresh, jumpToUI);
+    HG_NEUTRAL_HOOK(names, current, fresh, showUI);
+    HG_NEUTRAL_HOOK(names, current, fresh, closeUI);
+    HG_NEUTRAL_HOOK(names, current, fresh, isUiVisible);
+    HG_NEUTRAL_HOOK(names, current, fresh, closePopView);
+    HG_NEUTRAL_HOOK(names, current, fresh, showTips);
+    return names;
 }
 
 }  // namespace BagServices

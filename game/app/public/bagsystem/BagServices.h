@@ -40,7 +40,7 @@ struct CostumeEntry {
     std::int64_t bothmark = 0;  // the hero definition the costume brings
 };
 
-struct Hooks {
+struct PlayerPort {
     // Player state and the server clock.
     std::function<std::int64_t()> playerLevel;
     std::function<std::int64_t()> vipLevel;
@@ -53,11 +53,15 @@ struct Hooks {
     std::function<void()> parseBaseInfo;
     // The hero-upgrade reply for the main hero: player level and exp, with the previous values cached.
     std::function<void(std::int64_t level, std::int64_t exp)> setPlayerLevelExp;
+};
 
+struct FunctionGatePort {
     // Function gates (`funcIsOpen`, `getOpenLevel`); the defaults read `level_limit` against the player.
     std::function<bool(std::int64_t funcId, bool showTip)> funcIsOpen;
     std::function<std::int64_t(std::int64_t funcId)> getOpenLevel;
+};
 
+struct LineupPort {
     // Lineup store: the uuid in a slot of a lineup position ("" for empty). The default reads the
     // formation runtime's own loaded lineup.
     std::function<std::string(int position, int slot)> lineupUuid;
@@ -68,7 +72,9 @@ struct Hooks {
     std::function<bool(std::int64_t hiddenWeaponId)> handBookHasHiddenWeapon;
     // `checkXiuLianPartner` of the training lands.
     std::function<bool(const std::string& heroUuid)> inTraining;
+};
 
+struct TeamStatePort {
     // Team-wide states the formation reads.
     std::function<std::optional<DressLevels>(std::int64_t outfitId)> dressLevels;
     std::function<std::int64_t()> curCostumeId;
@@ -87,7 +93,9 @@ struct Hooks {
     std::function<std::optional<int>(const std::string& heroUuid)> heartMethodPosition;
     // `sendSevenDayUpdateEvent`: tells the server the lineup power rose (CS_ZdlChange by default).
     std::function<void()> powerRose;
+};
 
+struct CollectionPort {
     // Badges (`BadgeData`): the badge an item activates, whether it is owned, the activation request.
     std::function<std::optional<std::int64_t>(std::int64_t itemId)> badgeOfItem;
     std::function<bool(std::int64_t badgeId)> ownsBadge;
@@ -96,7 +104,9 @@ struct Hooks {
     std::function<std::pair<std::int64_t, std::int64_t>(std::int64_t itemId)> titleSectionOfItem;
     // The new-player guide's `touchEnd` for a window.
     std::function<void(int windowId)> guideTouchEnd;
+};
 
+struct FeatureRefreshPort {
     // Red points and refreshes of other features.
     std::function<void(std::int64_t defineid)> updateDesignationStatus;
     std::function<void(std::int64_t defineid)> luckyDrawItemChange;
@@ -115,7 +125,9 @@ struct Hooks {
     // Feature jumps (`jump_` of TransitionManager) and get-way jumps (`jumpToUI`).
     std::function<void(int jumpIndex)> featureJump;
     std::function<void(std::int64_t getWayId, const EventArgs& extra)> jumpToUI;
+};
 
+struct WindowPort {
     // Windows of the running scene.
     std::function<void(int windowId, const EventArgs& args)> showUI;
     std::function<void(int windowId)> closeUI;
@@ -124,8 +136,42 @@ struct Hooks {
     std::function<void(const std::string& text)> showTips;
 };
 
+// Every port in one bag, which the owning features fill; a consumer asks for its own port only.
+struct Hooks : PlayerPort,
+               FunctionGatePort,
+               LineupPort,
+               TeamStatePort,
+               CollectionPort,
+               FeatureRefreshPort,
+               WindowPort {};
+
 Hooks& get();
+// The port of each consumer within the bag: the player figures, the function gates, the lineup store,
+// the team states of the formation runtime, badges and titles, the refreshes of other features, windows.
+inline PlayerPort& player() {
+    return get();
+}
+inline FunctionGatePort& functionGates() {
+    return get();
+}
+inline LineupPort& lineup() {
+    return get();
+}
+inline TeamStatePort& teamState() {
+    return get();
+}
+inline CollectionPort& collection() {
+    return get();
+}
+inline FeatureRefreshPort& featureRefresh() {
+    return get();
+}
+inline WindowPort& windows() {
+    return get();
+}
 void reset();
+// The hooks still at their neutral default (nobody installed them), by name.
+std::vector<std::string> neutralHooks();
 
 // Shorthands.
 std::int64_t playerLevel();

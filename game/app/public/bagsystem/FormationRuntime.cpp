@@ -1,8 +1,10 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
 
@@ -247,7 +249,7 @@ void FormationRuntimeMgr::getruntime(std::optional<std::int64_t> mode) {
         calcPartnerSkill(p, false);
     }
     calcPos7(battleMode);
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{kTopBarPower});
+    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::POWER});
 }
 
 std::int64_t FormationRuntimeMgr::getZDL() const {
@@ -355,3 +357,5 @@ const pkt::AQItem* FormationRuntimeMgr::hiddenWeaponAt(int usePosition) const {
     const auto found = aqdata_->List.find(uuid);
     return found == aqdata_->List.end() ? nullptr : &found->second;
 }
+
+HG_REGISTER_POOL("FormationRuntimeMgr", [] { FormationRuntimeMgr::get().reset(); });

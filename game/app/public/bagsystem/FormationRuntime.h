@@ -27,9 +27,6 @@ using gamedata::AttrMap;
 inline constexpr int kLineupPositions = 12;
 inline constexpr int kBattlePositions = 6;
 inline constexpr int kHiddenWeaponPosition = 7;
-// `TopBarUI.TYPE.POWER`: the top bar's power field, third of its fields.
-inline constexpr int kTopBarPower = 3;
-
 // The outfit state the lineup store shares with the runtime.
 struct OwnedDress {
     std::int64_t have = 0;

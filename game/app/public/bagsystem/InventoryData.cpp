@@ -1,6 +1,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -63,6 +64,53 @@ template <class Map>
 auto findIn(const Map& list, const std::string& uuid) -> typename Map::mapped_type {
     const auto found = list.find(uuid);
     return found == list.end() ? nullptr : found->second;
+}
+
+std::string keyText(const std::string& key) {
+    return key;
+}
+std::string keyText(std::int64_t key) {
+    return std::to_string(key);
+}
+
+// What the store changed since it was last asked, as the change of one list.
+template <class Key, class Record>
+InventoryChange changeOf(std::int64_t showType, const std::string& operate, KeyedStore<Key, Record>& store) {
+    const typename KeyedStore<Key, Record>::Changes changes = store.takeChanges();
+    InventoryChange change;
+    change.showType = showType;
+    change.operate = operate;
+    change.replacedAll = changes.replacedAll;
+    for (const Key& key : changes.stored) {
+        change.stored.push_back(keyText(key));
+    }
+    for (const Key& key : changes.removed) {
+        change.removed.push_back(keyText(key));
+    }
+    return change;
+}
+
+// A list that a message left as it was reports nothing.
+void addChange(InventoryChanges& changes, InventoryChange change) {
+    if (change.replacedAll || !change.stored.empty() || !change.removed.empty()) {
+        changes.push_back(std::move(change));
+    }
+}
+
+// Each change goes out as `EVT::INVENTORY_CHANGED` with the change as its argument.
+InventoryChanges announced(InventoryChanges changes) {
+    for (const InventoryChange& change : changes) {
+        EventManager::sendEvent(EVT::INVENTORY_CHANGED, change);
+    }
+    return changes;
+}
+
+template <class Key, class Record>
+InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
+                           KeyedStore<Key, Record>& store) {
+    InventoryChanges changes;
+    addChange(changes, changeOf(showType, operate, store));
+    return changes;
 }
 
 void redPoint(bool open, eUI window) {
@@ -145,7 +193,7 @@ void InventoryData::clearOne(std::int64_t showType) {
 
 const std::map<std::int64_t, bag::StackPtr>& InventoryData::stacks(std::int64_t showType) const {
     const auto found = stacks_.find(showType);
-    return found == stacks_.end() ? kNoStacks : found->second;
+    return found == stacks_.end() ? kNoStacks : found->second.all();
 }
 
 std::size_t InventoryData::listSize(std::int64_t showType) const {
@@ -176,19 +224,20 @@ bag::StackPtr InventoryData::storeStack(std::int64_t showType, const pkt::Invent
         return nullptr;
     }
     auto record = std::make_shared<bag::StackRecord>(bag::StackRecord{item, row});
-    stacks_[showType][item.defineid] = record;
+    stacks_[showType].put(item.defineid, record);
     return record;
 }
 
-template <class Record, class Map, class Item>
-std::shared_ptr<Record> InventoryData::storeUnique(Map& list, const Item& item, std::string_view table) {
+template <class Record, class Item>
+std::shared_ptr<Record> InventoryData::storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
+                                                   std::string_view table) {
     auto* row = loader().row<typename Record::RowType>(table, item.defineid);
     if (row == nullptr) {
         engine::log::error("inventory: {} {} has no {} row; dropped", item.uuid, item.defineid, table);
         return nullptr;
     }
     auto record = std::make_shared<Record>(Record{item, row});
-    list[item.uuid] = record;
+    list.put(item.uuid, record);
     return record;
 }
 
@@ -196,7 +245,8 @@ bag::HeroPtr InventoryData::storeHero(const pkt::InventoryPartner& item) {
     return storeUnique<bag::HeroRecord>(heroes_, item, gamedata::PartnerBaseRow::kTable);
 }
 
-void InventoryData::onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items) {
+InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
+                                               const std::vector<pkt::InventoryItem>& items) {
     std::set<std::int64_t> handled;
     const auto showTypeOf = [](const pkt::InventoryItem& item) -> std::optional<std::int64_t> {
         const auto* row = loader().row<gamedata::CommodityRow>(item.defineid);
@@ -216,7 +266,7 @@ void InventoryData::onRecvDataList(const std::string& operate, const std::vector
     };
     if (operate == "updateall") {
         for (const std::int64_t type : kReplacedStackTypes) {
-            stacks_[type].clear();
+            stacks_[type].replaceAll();
         }
         for (const pkt::InventoryItem& item : items) {
             if (const auto showType = showTypeOf(item)) {
@@ -239,7 +289,7 @@ void InventoryData::onRecvDataList(const std::string& operate, const std::vector
                         bag::StackRecord{item, loader().row<gamedata::CommodityRow>(item.defineid)});
                 }
                 EventManager::sendEvent(EVT::USE_ITEM_CHANGED, stored, *showType);
-                BagServices::get().luckyDrawItemChange(item.defineid);
+                BagServices::featureRefresh().luckyDrawItemChange(item.defineid);
             } else if (*showType == ItemShowType::equipmentsp) {
                 EventManager::sendEvent(EVT::EQUIP_SP_UPDATE, false);
             } else if (*showType == ItemShowType::partnersp) {
@@ -260,18 +310,23 @@ void InventoryData::onRecvDataList(const std::string& operate, const std::vector
             }
         }
     }
+    InventoryChanges changes;
+    for (auto& [type, list] : stacks_) {
+        addChange(changes, changeOf(type, operate, list));
+    }
     for (const std::int64_t type : handled) {
         CheckBagCompose(type);
     }
     checkSGZLevelUp();
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
     checkWingRedPoint();
+    return announced(std::move(changes));
 }
 
-void InventoryData::onRecvPartnerList(const std::string& operate,
-                                      const std::vector<pkt::InventoryPartner>& items) {
+InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
+                                                  const std::vector<pkt::InventoryPartner>& items) {
     if (operate == "updateall") {
-        heroes_.clear();
+        heroes_.replaceAll();
         for (const auto& item : items) {
             storeHero(item);
         }
@@ -279,12 +334,12 @@ void InventoryData::onRecvPartnerList(const std::string& operate,
                operate == "pyhungerandom") {
         for (const auto& item : items) {
             if (const bag::HeroPtr stored = storeHero(item)) {
-                BagServices::get().handBookSyncHero(*stored->row);
+                BagServices::lineup().handBookSyncHero(*stored->row);
             }
         }
     } else if (operate == "sgz") {
         if (!items.empty()) {
-            const std::string mainUuid = BagServices::get().lineupUuid(1, FormationPosType::partner);
+            const std::string mainUuid = BagServices::lineup().lineupUuid(1, FormationPosType::partner);
             const bag::HeroPtr previous = GetHeroDataWithUUID(mainUuid);
             const bag::HeroPtr before = previous ? std::make_shared<bag::HeroRecord>(*previous) : nullptr;
             const pkt::InventoryPartner& advanced = items.front();
@@ -297,7 +352,7 @@ void InventoryData::onRecvPartnerList(const std::string& operate,
                     heroes_.erase(mainUuid);
                 }
             }
-            BagServices::get().setMainPartnerUID(advanced.uuid);
+            BagServices::lineup().setMainPartnerUID(advanced.uuid);
             if (stored) {
                 FormationRuntimeMgr::get().syncitem(1, FormationPosType::partner, stored);
             }
@@ -323,7 +378,8 @@ void InventoryData::onRecvPartnerList(const std::string& operate,
             storeHero(item);
         }
     }
-    BagServices::get().parseBaseInfo();
+    BagServices::player().parseBaseInfo();
+    return announced(changesOf(ItemShowType::partner, operate, heroes_));
 }
 
 void InventoryData::partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,
@@ -333,7 +389,7 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
     AttrMap after;
     std::optional<int> position;
     for (int p = 1; p <= kBattlePositions; ++p) {
-        if (BagServices::get().lineupUuid(p, FormationPosType::partner) == stored->data.uuid) {
+        if (BagServices::lineup().lineupUuid(p, FormationPosType::partner) == stored->data.uuid) {
             position = p;
             break;
         }
@@ -349,7 +405,7 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
         }
         after = formation.calcSinglePartner(*stored);
     }
-    BagServices::get().setAttrTips(before, after, operate);
+    BagServices::featureRefresh().setAttrTips(before, after, operate);
     if (operate == "addjxitem") {
         EventManager::sendEvent(EVT::CLOSE_JXITEM);
         BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
@@ -359,13 +415,13 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
     EventManager::sendEvent(EVT::OPEN_WJJX_DATA, stored, false, operate == "jxlevelup");
 }
 
-void InventoryData::onRecvEquipmentList(const std::string& operate,
-                                        const std::vector<pkt::InventoryEquipment>& items) {
+InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
+                                                    const std::vector<pkt::InventoryEquipment>& items) {
     const auto store = [&](const pkt::InventoryEquipment& item) {
         return storeUnique<bag::EquipRecord>(equipment_, item, gamedata::EquipmentBaseRow::kTable);
     };
     if (operate == "updateall") {
-        equipment_.clear();
+        equipment_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -396,11 +452,12 @@ void InventoryData::onRecvEquipmentList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::equipment, operate, equipment_));
 }
 
-void InventoryData::onRecvSoulwpList(const std::string& operate,
-                                     const std::vector<pkt::InventorySoulWp>& items) {
+InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
+                                                 const std::vector<pkt::InventorySoulWp>& items) {
     static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
         {"qianghua", EVT::HUNBING_QINGHUA_UPDATE},  {"jinjie", EVT::HUNBING_JINJIE_UPDATE},
         {"upstar", EVT::HUNBING_UPSTAR_UPDATE},     {"wash", EVT::HUNBING_WASH_UPDATE},
@@ -411,7 +468,7 @@ void InventoryData::onRecvSoulwpList(const std::string& operate,
         return storeUnique<bag::SoulWpRecord>(soulWeapons_, item, gamedata::EquipmentBaseRow::kTable);
     };
     if (operate == "updateall") {
-        soulWeapons_.clear();
+        soulWeapons_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -433,11 +490,12 @@ void InventoryData::onRecvSoulwpList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::soulwp, operate, soulWeapons_));
 }
 
-void InventoryData::onRecvFabaoList(const std::string& operate,
-                                    const std::vector<pkt::InventoryFabao>& items) {
+InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
+                                                const std::vector<pkt::InventoryFabao>& items) {
     static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
         {"qianghua", EVT::UPDATE_FABAO_SC_QIANGHUA},
         {"jianlian", EVT::UPDATE_FABAO_SC_JINLIAN},
@@ -448,7 +506,7 @@ void InventoryData::onRecvFabaoList(const std::string& operate,
         return storeUnique<bag::FabaoRecord>(treasures_, item, gamedata::EquipmentBaseRow::kTable);
     };
     if (operate == "updateall") {
-        treasures_.clear();
+        treasures_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -464,15 +522,17 @@ void InventoryData::onRecvFabaoList(const std::string& operate,
             }
         }
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::fabao, operate, treasures_));
 }
 
-void InventoryData::onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items) {
+InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
+                                               const std::vector<pkt::InventoryWing>& items) {
     const auto store = [&](const pkt::InventoryWing& item) {
         return storeUnique<bag::WingRecord>(wings_, item, bag::WingsRow::kTable);
     };
     if (operate == "updateall") {
-        wings_.clear();
+        wings_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -483,16 +543,17 @@ void InventoryData::onRecvWingList(const std::string& operate, const std::vector
     } else if ((operate == "qianghua" || operate == "jinglian") && !items.empty()) {
         store(items.front());
     }
-    BagServices::get().isFormationShowRedPoint();
+    BagServices::lineup().isFormationShowRedPoint();
+    return announced(changesOf(ItemShowType::wing, operate, wings_));
 }
 
-void InventoryData::onRecvSoultoolList(const std::string& operate,
-                                       const std::vector<pkt::InventorySoulTool>& items) {
+InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
+                                                   const std::vector<pkt::InventorySoulTool>& items) {
     const auto store = [&](const pkt::InventorySoulTool& item) {
         return storeUnique<bag::SoulToolRecord>(soulTools_, item, gamedata::HunqiBaseRow::kTable);
     };
     if (operate == "updateall") {
-        soulTools_.clear();
+        soulTools_.replaceAll();
         for (const auto& item : items) {
             store(item);
         }
@@ -512,9 +573,10 @@ void InventoryData::onRecvSoultoolList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse hunqimentbase{}", operate);
     }
+    return announced(changesOf(ItemShowType::soultool, operate, soulTools_));
 }
 
-void InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid) {
+InventoryChanges InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid) {
     std::int64_t showType = bagType;
     if (bagType == ItemType::soulwp) {
         showType = ItemShowType::soulwp;
@@ -524,37 +586,42 @@ void InventoryData::onRecvItemDel(std::int64_t bagType, const std::string& uuid)
     switch (showType) {
         case ItemShowType::partner:
             heroes_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", heroes_));
         case ItemShowType::equipment:
             equipment_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", equipment_));
         case ItemShowType::fabao:
             treasures_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", treasures_));
         case ItemShowType::wing:
             wings_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", wings_));
         case ItemShowType::soulwp:
             soulWeapons_.erase(uuid);
             EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
-            break;
+            return announced(changesOf(showType, "", soulWeapons_));
         case ItemShowType::soultool:
             soulTools_.erase(uuid);
-            break;
+            return announced(changesOf(showType, "", soulTools_));
         default:
             engine::log::info("inventory: deletion of {} for a bag type without a unique list ({})", uuid,
                               bagType);
-            break;
+            return {};
     }
 }
 
-void InventoryData::onRecvItemDelBatch(std::int64_t soldType, const std::vector<pkt::SoldItems>& sold) {
+InventoryChanges InventoryData::onRecvItemDelBatch(std::int64_t soldType,
+                                                   const std::vector<pkt::SoldItems>& sold) {
+    InventoryChanges changes;
     for (const pkt::SoldItems& entry : sold) {
         if (isUniqueShowType(soldType)) {
-            onRecvItemDel(soldType == ItemShowType::soulwp     ? ItemType::soulwp
-                          : soldType == ItemShowType::soultool ? ItemType::soultool
-                                                               : soldType,
-                          entry.id);
+            for (InventoryChange& change :
+                 onRecvItemDel(soldType == ItemShowType::soulwp     ? ItemType::soulwp
+                               : soldType == ItemShowType::soultool ? ItemType::soultool
+                                                                    : soldType,
+                               entry.id)) {
+                changes.push_back(std::move(change));
+            }
             continue;
         }
         // Stacks are kept by definition id: a sold stack goes whole, whatever its kind.
@@ -565,6 +632,12 @@ void InventoryData::onRecvItemDelBatch(std::int64_t soldType, const std::vector<
         }
         stacks_[soldType].erase(*key);
     }
+    if (!isUniqueShowType(soldType)) {
+        for (InventoryChange& change : announced(changesOf(soldType, "", stacks_[soldType]))) {
+            changes.push_back(std::move(change));
+        }
+    }
+    return changes;
 }
 
 bag::HeroPtr InventoryData::GetHeroDataWithUUID(const std::string& uuid) const {
@@ -670,7 +743,7 @@ std::vector<std::string> InventoryData::getSameGoodsCountOnDevelop(std::int64_t 
         for (const auto& [uuid, hero] : heroes_) {
             const pkt::InventoryPartner& h = hero->data;
             if (h.defineid == defineid && untouchedHero(h) && h.addatk == 0 && h.addhp == 0 &&
-                h.addmagicdef == 0 && h.addphydef == 0 && !BagServices::get().inTraining(uuid)) {
+                h.addmagicdef == 0 && h.addphydef == 0 && !BagServices::lineup().inTraining(uuid)) {
                 keys.push_back(uuid);
             }
         }
@@ -723,7 +796,7 @@ std::vector<std::string> InventoryData::lineupUuids(int firstPosition, int lastP
     std::vector<std::string> uuids;
     for (int p = firstPosition; p <= lastPosition; ++p) {
         for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-            std::string uuid = BagServices::get().lineupUuid(p, slot);
+            std::string uuid = BagServices::lineup().lineupUuid(p, slot);
             if (!uuid.empty()) {
                 uuids.push_back(std::move(uuid));
             }
@@ -851,9 +924,9 @@ std::pair<std::vector<std::int64_t>, bool> InventoryData::getActiveHeJiList(bool
     }
     bool costumeAdded = false;
     std::int64_t costumeColor = 0;
-    const std::int64_t costume = BagServices::get().curCostumeId();
+    const std::int64_t costume = BagServices::teamState().curCostumeId();
     if (costume > 0) {
-        if (const auto entry = BagServices::get().costumeEntry(costume)) {
+        if (const auto entry = BagServices::teamState().costumeEntry(costume)) {
             costumeColor = entry->color;
             if (std::find(members.begin(), members.end(), entry->bothmark) == members.end()) {
                 members.push_back(entry->bothmark);
@@ -936,12 +1009,14 @@ bool InventoryData::ProcessBagCompose(std::int64_t showType) {
     const bool flag = verifyCompose(showType);
     if (showType == ItemShowType::fabaosp) {
         if (flag) {
-            std::function<void()> action = [] { BagServices::get().featureJump(kTreasureComposeJump); };
+            std::function<void()> action = [] {
+                BagServices::featureRefresh().featureJump(kTreasureComposeJump);
+            };
             EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, std::string(kQuickEntryTreasure), 1, action);
         } else {
             EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, std::string(kQuickEntryTreasure), 1);
         }
-        BagServices::get().wanFaRedPoint();
+        BagServices::featureRefresh().wanFaRedPoint();
     } else if (showType == ItemShowType::partnersp) {
         redPoint(flag, eUI::UI_HEROSTORESTORE);
     } else if (showType == ItemShowType::equipmentsp || showType == ItemShowType::soulwpsp) {
@@ -1003,7 +1078,7 @@ void InventoryData::updateChengZhangUI(std::int64_t defineid) const {
 }
 
 void InventoryData::updateDesignationStatus(std::int64_t defineid) const {
-    BagServices::get().updateDesignationStatus(defineid);
+    BagServices::featureRefresh().updateDesignationStatus(defineid);
 }
 
 std::int64_t InventoryData::getBagLimit(std::int64_t showType, std::optional<std::int64_t> vipLevel) const {
@@ -1063,7 +1138,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
                         fullJump(0);
                     }},
                    {"hunshishengji.png", [=] {
-                        BagServices::get().featureJump(kHeroStoreJump);
+                        BagServices::featureRefresh().featureJump(kHeroStoreJump);
                         fullJump(1);
                     }}};
     } else if (showType == ItemShowType::equipment) {
@@ -1075,7 +1150,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
                     }},
                    {"zhuangbeifeijie.png", [=] {
                         fullJump(3);
-                        BagServices::get().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
+                        BagServices::windows().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
                         show(static_cast<int>(eUI::UI_RecoverMain));
                         EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 2);
                     }}};
@@ -1099,7 +1174,7 @@ bool InventoryData::bagFullWithDialog(std::int64_t showType, bool showDialog, st
     const bool full = isFull(showType, adding);
     if (full && showDialog) {
         openBagFull(showType);
-        BagServices::get().closePopView();
+        BagServices::windows().closePopView();
     }
     return full;
 }
@@ -1155,3 +1230,5 @@ bool InventoryData::FabaoStoreFull() const {
     }
     return full;
 }
+
+HG_REGISTER_POOL("InventoryData", [] { InventoryData::get().initData(); });

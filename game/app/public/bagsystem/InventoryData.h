@@ -9,6 +9,7 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/bagsystem/KeyedStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,17 @@ struct BagFullButton {
     std::string btnimage;
     std::function<void()> callback;
 };
+// What one list message changed in one list: the keys stored and removed (uuids, or the definition ids of
+// stacks as text), and whether a full list replaced it. The list handlers return one per list they touched.
+struct InventoryChange {
+    std::int64_t showType = 0;
+    std::string operate;
+    bool replacedAll = false;
+    std::vector<std::string> stored;
+    std::vector<std::string> removed;
+};
+using InventoryChanges = std::vector<InventoryChange>;
+
 // The `FenZhengquickEntry` type of the treasure quick entry.
 inline constexpr std::string_view kQuickEntryTreasure = "DB";
 
@@ -47,27 +59,33 @@ class InventoryData {
 
     // Live lists.
     const std::map<std::int64_t, bag::StackPtr>& stacks(std::int64_t showType) const;
-    const std::map<std::string, bag::HeroPtr>& heroes() const { return heroes_; }
-    const std::map<std::string, bag::EquipPtr>& equipment() const { return equipment_; }
-    const std::map<std::string, bag::FabaoPtr>& treasures() const { return treasures_; }
-    const std::map<std::string, bag::WingPtr>& wings() const { return wings_; }
-    const std::map<std::string, bag::SoulWpPtr>& soulWeapons() const { return soulWeapons_; }
-    const std::map<std::string, bag::SoulToolPtr>& soulTools() const { return soulTools_; }
+    const std::map<std::string, bag::HeroPtr>& heroes() const { return heroes_.all(); }
+    const std::map<std::string, bag::EquipPtr>& equipment() const { return equipment_.all(); }
+    const std::map<std::string, bag::FabaoPtr>& treasures() const { return treasures_.all(); }
+    const std::map<std::string, bag::WingPtr>& wings() const { return wings_.all(); }
+    const std::map<std::string, bag::SoulWpPtr>& soulWeapons() const { return soulWeapons_.all(); }
+    const std::map<std::string, bag::SoulToolPtr>& soulTools() const { return soulTools_.all(); }
     // Records of a show type (the size of a bag).
     std::size_t listSize(std::int64_t showType) const;
 
-    // List handlers (the inventory messages call them with the message's operate and items).
-    void onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items);
-    void onRecvPartnerList(const std::string& operate, const std::vector<pkt::InventoryPartner>& items);
-    void onRecvEquipmentList(const std::string& operate, const std::vector<pkt::InventoryEquipment>& items);
-    void onRecvFabaoList(const std::string& operate, const std::vector<pkt::InventoryFabao>& items);
-    void onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items);
-    void onRecvSoulwpList(const std::string& operate, const std::vector<pkt::InventorySoulWp>& items);
-    void onRecvSoultoolList(const std::string& operate, const std::vector<pkt::InventorySoulTool>& items);
-    void onRecvItemDel(std::int64_t bagType, const std::string& uuid);
+    // List handlers (the inventory messages call them with the message's operate and items), each over the
+    // keyed store of its list; they return what changed.
+    InventoryChanges onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items);
+    InventoryChanges onRecvPartnerList(const std::string& operate,
+                                       const std::vector<pkt::InventoryPartner>& items);
+    InventoryChanges onRecvEquipmentList(const std::string& operate,
+                                         const std::vector<pkt::InventoryEquipment>& items);
+    InventoryChanges onRecvFabaoList(const std::string& operate,
+                                     const std::vector<pkt::InventoryFabao>& items);
+    InventoryChanges onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items);
+    InventoryChanges onRecvSoulwpList(const std::string& operate,
+                                      const std::vector<pkt::InventorySoulWp>& items);
+    InventoryChanges onRecvSoultoolList(const std::string& operate,
+                                        const std::vector<pkt::InventorySoulTool>& items);
+    InventoryChanges onRecvItemDel(std::int64_t bagType, const std::string& uuid);
     // The sell reply's list: stacks of `equipmentsp` and `anqisp` by numeric id, stacks of the other stack
     // kinds by definition id as well, unique items by uuid.
-    void onRecvItemDelBatch(std::int64_t soldType, const std::vector<pkt::SoldItems>& sold);
+    InventoryChanges onRecvItemDelBatch(std::int64_t soldType, const std::vector<pkt::SoldItems>& sold);
 
     // Queries by key.
     bag::HeroPtr GetHeroDataWithUUID(const std::string& uuid) const;
@@ -142,8 +160,9 @@ class InventoryData {
 
     bag::StackPtr storeStack(std::int64_t showType, const pkt::InventoryItem& item);
     bag::HeroPtr storeHero(const pkt::InventoryPartner& item);
-    template <class Record, class Map, class Item>
-    std::shared_ptr<Record> storeUnique(Map& list, const Item& item, std::string_view table);
+    template <class Record, class Item>
+    std::shared_ptr<Record> storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
+                                        std::string_view table);
     bool isFull(std::int64_t showType, std::int64_t adding) const;
     void openBagFull(std::int64_t showType) const;
     // The full-bag check of the hero, equipment and treasure bags: dialog first, then the pop view closes.
@@ -153,12 +172,12 @@ class InventoryData {
     std::vector<std::string> lineupUuids(int firstPosition, int lastPosition, int firstSlot,
                                          int lastSlot) const;
 
-    std::map<std::int64_t, std::map<std::int64_t, bag::StackPtr>> stacks_;
-    std::map<std::string, bag::HeroPtr> heroes_;
-    std::map<std::string, bag::EquipPtr> equipment_;
-    std::map<std::string, bag::FabaoPtr> treasures_;
-    std::map<std::string, bag::WingPtr> wings_;
-    std::map<std::string, bag::SoulWpPtr> soulWeapons_;
-    std::map<std::string, bag::SoulToolPtr> soulTools_;
+    std::map<std::int64_t, KeyedStore<std::int64_t, bag::StackRecord>> stacks_;
+    KeyedStore<std::string, bag::HeroRecord> heroes_;
+    KeyedStore<std::string, bag::EquipRecord> equipment_;
+    KeyedStore<std::string, bag::FabaoRecord> treasures_;
+    KeyedStore<std::string, bag::WingRecord> wings_;
+    KeyedStore<std::string, bag::SoulWpRecord> soulWeapons_;
+    KeyedStore<std::string, bag::SoulToolRecord> soulTools_;
     std::map<std::int64_t, bool> composeFlags_;
 };

@@ -1,5 +1,6 @@
 #include "app/public/bagsystem/ItemExp.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GrowthTables.h"
@@ -209,3 +210,5 @@ void reset() {
 }
 
 }  // namespace itemmodel
+
+HG_REGISTER_POOL("itemmodel", [] { itemmodel::reset(); });

@@ -1,5 +1,6 @@
 #include "app/public/bagsystem/ItemLoader.h"
 
+#include "app/global/PoolRegistry.h"
 #include "engine/base/Log.h"
 
 #include <map>
@@ -184,3 +185,5 @@ void reset() {
 }
 
 }  // namespace itemloader
+
+HG_REGISTER_POOL("itemloader", [] { itemloader::reset(); });

@@ -3,6 +3,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GuideTable.h"
@@ -875,3 +876,5 @@ bool ChapterDataPool::isEnemyAllBack() const {
     return std::none_of(foes_.begin(), foes_.end(),
                         [](const FoeInfo& foe) { return foe.ChallengeTime == 0; });
 }
+
+HG_REGISTER_POOL("ChapterDataPool", [] { ChapterDataPool::get().reset(); });

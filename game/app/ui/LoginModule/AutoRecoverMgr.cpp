@@ -1,6 +1,7 @@
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
 
@@ -53,3 +54,5 @@ void AutoRecoverMgr::update(int, std::int64_t kind) {
     EventManager::sendEvent(EVT::UPDATE_PRO);
     trigger();
 }
+
+HG_REGISTER_POOL("AutoRecoverMgr", [] { AutoRecoverMgr::get().reset(); });

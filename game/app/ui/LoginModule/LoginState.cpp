@@ -1,6 +1,7 @@
 #include "app/ui/LoginModule/LoginState.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/LoginMgr.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -179,3 +180,5 @@ void LoginState::accountChanged() {
 void LoginState::reset() {
     *this = LoginState();
 }
+
+HG_REGISTER_POOL("LoginState", [] { LoginState::get().reset(); });

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/global/HookDefaults.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
@@ -251,6 +252,18 @@ bool& isNewPlayer() {
 FeatureValueSinks& featureValueSinks() {
     static FeatureValueSinks sinks = defaultSinks();
     return sinks;
+}
+
+std::vector<std::string> neutralFeatureValueSinks() {
+    const FeatureValueSinks fresh = defaultSinks();
+    const FeatureValueSinks& current = featureValueSinks();
+    std::vector<std::string> names;
+    HG_NEUTRAL_HOOK(names, current, fresh, arenaMaxCount);
+    HG_NEUTRAL_HOOK(names, current, fresh, guildLevel);
+    HG_NEUTRAL_HOOK(names, current, fresh, towerBuyCount);
+    HG_NEUTRAL_HOOK(names, current, fresh, towerChallengeCount);
+    HG_NEUTRAL_HOOK(names, current, fresh, openingFundBought);
+    return names;
 }
 
 const KeptFeatureValues& keptFeatureValues() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The main messages: the initial player data and the enter-main message that ends the login road, the
 // keep-alive ping, the messages that keep the player state current (money, counters, common data, numeric
@@ -45,6 +46,8 @@ struct FeatureValueSinks {
     std::function<void(std::uint32_t)> openingFundBought;
 };
 FeatureValueSinks& featureValueSinks();
+// The sinks no feature has set yet, by name.
+std::vector<std::string> neutralFeatureValueSinks();
 // The values the default sinks kept (tests).
 struct KeptFeatureValues {
     std::optional<std::uint32_t> arenaMaxCount;

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
@@ -335,3 +336,7 @@ std::int64_t PlayerDataCache::getJingLi() const {
     const auto found = kind ? AutoIncValue.find(*kind) : AutoIncValue.end();
     return found == AutoIncValue.end() ? 0 : found->second.curcount;
 }
+
+HG_REGISTER_POOL("PlayerData", [] { PlayerData::get().reset(); });
+
+HG_REGISTER_POOL("PlayerDataCache", [] { PlayerDataCache::get().reset(); });

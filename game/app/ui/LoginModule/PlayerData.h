@@ -2,6 +2,7 @@
 
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/config/CounterTables.h"
+#include "app/ui/common/TopBarFields.h"
 
 #include <cstdint>
 #include <functional>
@@ -271,19 +272,3 @@ class PlayerDataCache {
   private:
     PlayerDataCache() = default;
 };
-
-// The top-bar fields (`TopBarUI.TYPE`, 1-based in this order) that `EVT.UPDATE_PRO` lists, as a
-// std::vector<int> argument; the top bar of the shared widgets owns the enumeration once it is built.
-namespace TopBarField {
-inline constexpr int LEVEL = 1;
-inline constexpr int EXP = 2;
-inline constexpr int POWER = 3;
-inline constexpr int BIND = 4;
-inline constexpr int liquan = 5;
-inline constexpr int TILI = 6;
-inline constexpr int JINGLI = 7;
-inline constexpr int NAME = 8;
-inline constexpr int VIP = 9;
-inline constexpr int ICON = 10;
-inline constexpr int MAINPOWER = 11;
-}  // namespace TopBarField

@@ -18,7 +18,6 @@
 #include "app/global/helper/standins/HallOfFameMsg.h"
 #include "app/global/helper/standins/HorseDataPool.h"
 #include "app/global/helper/standins/KaiFuJJ.h"
-#include "app/global/helper/standins/LegionActor.h"
 #include "app/global/helper/standins/MailDataPool.h"
 #include "app/global/helper/standins/RedPacketsDataPool.h"
 #include "app/global/helper/standins/ShenYouMainUI.h"
@@ -41,6 +40,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/legion/LegionActor.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"

@@ -1,6 +1,7 @@
 #include "app/ui/activity/ActivityWineMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
@@ -88,3 +89,5 @@ void onModuleLoad() {
 }
 
 }  // namespace ActivityWineMsg
+
+HG_REGISTER_POOL("ActivityWineData", [] { ActivityWineData::get().reset(); });

@@ -1,5 +1,7 @@
 #include "app/ui/arena/ArenaDataPool.h"
 
+#include "app/global/PoolRegistry.h"
+
 ArenaDataPool& ArenaDataPool::get() {
     static ArenaDataPool pool;
     return pool;
@@ -28,3 +30,5 @@ void ArenaDataPool::updateObjectList(const pkt::S2C_ArenaPlayerList& reply, cons
         }
     }
 }
+
+HG_REGISTER_POOL("ArenaDataPool", [] { ArenaDataPool::get().reset(); });

@@ -1,5 +1,7 @@
 #include "app/ui/arena/CheckLineupDataPool.h"
 
+#include "app/global/PoolRegistry.h"
+
 CheckLineupDataPool& CheckLineupDataPool::get() {
     static CheckLineupDataPool instance;
     return instance;
@@ -28,3 +30,5 @@ void CheckLineupDataPool::reset() {
     info_ = CheckLineupPlayer();
     heroes_.clear();
 }
+
+HG_REGISTER_POOL("CheckLineupDataPool", [] { CheckLineupDataPool::get().reset(); });

@@ -1,10 +1,10 @@
 #include "app/ui/arena/CheckLineupUI.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/standins/BoxEquip_Service.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/WJJingShengDataPool.h"
 #include "app/public/bagsystem/BagTables.h"

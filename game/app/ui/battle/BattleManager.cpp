@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/LegionActor.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
@@ -12,6 +11,7 @@
 #include "app/ui/battle/actor/Hero.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/legion/LegionActor.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"

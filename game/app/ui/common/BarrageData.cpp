@@ -1,6 +1,7 @@
 #include "app/ui/common/BarrageData.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
@@ -124,3 +125,5 @@ void registBarrageMsg() {
         static_cast<int>(packetId(PktType::SC_StringTalk)),
         [](const pkt::SC_StringTalk& message) { BarrageData::get().update(message); });
 }
+
+HG_REGISTER_POOL("BarrageData", [] { BarrageData::get().reset(); });

@@ -28,14 +28,6 @@
 #include <string>
 #include <typeinfo>
 
-static_assert(TopBarUI::LEVEL == TopBarField::LEVEL && TopBarUI::EXP == TopBarField::EXP &&
-                  TopBarUI::POWER == TopBarField::POWER && TopBarUI::BIND == TopBarField::BIND &&
-                  TopBarUI::liquan == TopBarField::liquan && TopBarUI::TILI == TopBarField::TILI &&
-                  TopBarUI::JINGLI == TopBarField::JINGLI && TopBarUI::NAME == TopBarField::NAME &&
-                  TopBarUI::VIP == TopBarField::VIP && TopBarUI::ICON == TopBarField::ICON &&
-                  TopBarUI::MAINPOWER == TopBarField::MAINPOWER,
-              "the player state names the bar's fields by the same numbers");
-
 namespace {
 
 using engine::ui::ImageView;

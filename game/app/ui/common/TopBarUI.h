@@ -9,6 +9,7 @@
 // A host window binds it from its show step:
 //     void MyUI::onShow(const UIArgs& args) { GameUI::onShow(args); TopBarUI::entrance(topNode_, this, 1); }
 
+#include "app/ui/common/TopBarFields.h"
 #include "engine/base/Node.h"
 
 #include <memory>
@@ -22,19 +23,8 @@ class Widget;
 class TopBarUI {
   public:
     // The fields, by the numbers `UPDATE_PRO` lists (a std::vector<int> as its first argument).
-    enum TYPE : int {
-        LEVEL = 1,
-        EXP = 2,
-        POWER = 3,
-        BIND = 4,
-        liquan = 5,
-        TILI = 6,
-        JINGLI = 7,
-        NAME = 8,
-        VIP = 9,
-        ICON = 10,
-        MAINPOWER = 11,
-    };
+    using TYPE = TopBarField::TYPE;
+    using enum TopBarField::TYPE;
     static constexpr int kFieldCount = 11;
     static constexpr int kStyleCount = 7;
     // Length of every count-up, seconds.

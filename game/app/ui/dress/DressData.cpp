@@ -1,6 +1,7 @@
 #include "app/ui/dress/DressData.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/dress/DressMsg.h"
@@ -76,3 +77,5 @@ void DressData::reset() {
     stopTimer();
     *this = DressData();
 }
+
+HG_REGISTER_POOL("DressData", [] { DressData::get().reset(); });

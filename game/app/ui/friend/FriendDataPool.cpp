@@ -1,6 +1,7 @@
 #include "app/ui/friend/FriendDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -328,3 +329,5 @@ void FriendDataPool::getGiftJingli(const std::vector<std::string>& playerids) {
     GlobalFun::showErroTips("领取" + std::to_string(collected) + "点精力");
     EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabGifts);
 }
+
+HG_REGISTER_POOL("FriendDataPool", [] { FriendDataPool::get().clear(); });

@@ -5,7 +5,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/LegionActor.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/HeroAttr.h"
@@ -17,6 +16,7 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/legion/LegionActor.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"

@@ -1,5 +1,6 @@
 #include "app/ui/knight/FormationTable.h"
 
+#include "app/global/PoolRegistry.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -172,3 +173,5 @@ void FormationTable::clear() {
 void clearFormationTable() {
     FormationTable::get().clear();
 }
+
+HG_REGISTER_POOL("FormationTable", [] { clearFormationTable(); });

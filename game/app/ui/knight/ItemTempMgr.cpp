@@ -1,5 +1,6 @@
 #include "app/ui/knight/ItemTempMgr.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/ItemConstants.h"
 
 namespace {
@@ -47,3 +48,5 @@ void ItemTempMgr::reset() {
     yuanfen_.clear();
     temp_.reset();
 }
+
+HG_REGISTER_POOL("ItemTempMgr", [] { ItemTempMgr::get().reset(); });

@@ -172,3 +172,42 @@ LegionActor& g_getLegionActor();
 // Drops the guild state; the next use starts fresh. Harmless without one.
 void g_clearLegionActor();
 bool g_hasLegionActor();
+
+// The sacrifice queries of the guild singleton (`getSfcAddPro`, `getSfcAddExp`, `getSfcAddGX` of
+// `g_getLegionActor()`): what a sacrifice type of `faction_praytype` adds. Free functions until the guild
+// singleton carries them.
+namespace LegionActorSacrifice {
+
+// `prayadd`, `getexp` and `getgx` of the type's row; 0 (logged) without a row.
+std::int64_t getSfcAddPro(std::int64_t sacrificeType);
+std::int64_t getSfcAddExp(std::int64_t sacrificeType);
+std::int64_t getSfcAddGX(std::int64_t sacrificeType);
+
+}  // namespace LegionActorSacrifice
+
+// `openLegionUI` of the guild singleton: below the open level of function 24 a floating tip, in a guild
+// `UI_LegionMainUI`, else `UI_LegionSearchUI`.
+namespace LegionActorEntry {
+void openLegionUI();
+}  // namespace LegionActorEntry
+
+// The guild-activity queries of the guild state (`getAttackDgnID`, `getCurLvMemCnt`,
+// `getLegionBossState` of `g_getLegionActor()`), kept apart until the guild activities
+// fill them; the battle's mode panels read them. Test-settable until then.
+namespace LegionActorActivities {
+// `legionBossStateEnum`: the guild boss's time state; `AdditionFight` is the bonus period.
+enum legionBossStateEnum : int { Closed = 0, NormalFight = 1, AdditionFight = 2 };
+struct State {
+    std::optional<std::int64_t> attackDgnId;
+    int legionBossState = Closed;
+    // `hurt` of `getCurAtkCompleteData`: the damage of the last guild-dungeon attack reply; none before one.
+    std::optional<double> curAtkCompleteHurt;
+    static State& get();
+    void reset() { *this = State(); }
+};
+// The guild-dungeon chapter being attacked, nothing when none.
+std::optional<std::int64_t> getAttackDgnID();
+// The member cap at the guild's level (`members` of its "faction" row); 0 (logged) without a row.
+std::int64_t getCurLvMemCnt();
+int getLegionBossState();
+}  // namespace LegionActorActivities

@@ -1,6 +1,7 @@
 #include "app/ui/strategy/StrategyData.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
 
 #include "engine/base/Log.h"
@@ -48,3 +49,5 @@ namespace {
     return true;
 }();
 }  // namespace
+
+HG_REGISTER_POOL("StrategyData", [] { StrategyData::get().reset(); });

@@ -1,5 +1,6 @@
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/public/config/DungeonTables.h"
 
 #include <algorithm>
@@ -65,3 +66,5 @@ pkt::TequanPlan TeQuanActiveDataPool::getPlanByType(std::int64_t dupType) const 
     const auto found = plans_.find(dupType);
     return found == plans_.end() ? pkt::TequanPlan{} : found->second;
 }
+
+HG_REGISTER_POOL("TeQuanActiveDataPool", [] { TeQuanActiveDataPool::get().reset(); });

@@ -1,5 +1,7 @@
 #include "app/ui/wanfa/SjzdRecord.h"
 
+#include "app/global/PoolRegistry.h"
+
 #include <numeric>
 
 std::uint32_t sumStars(const std::vector<std::uint8_t>& starnum) {
@@ -31,3 +33,5 @@ SjzdState& SjzdState::get() {
     static SjzdState instance;
     return instance;
 }
+
+HG_REGISTER_POOL("SjzdState", [] { SjzdState::get().reset(); });

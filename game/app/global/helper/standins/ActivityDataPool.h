@@ -1,3 +1,4 @@
+// stand-in: activity centre
 #pragma once
 
 // Stand-in for the activity centre's list and activity kinds (the activity centre feature will own them):

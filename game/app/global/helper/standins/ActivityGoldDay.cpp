@@ -1,6 +1,10 @@
 #include "app/global/helper/standins/ActivityGoldDay.h"
 
+#include "app/global/PoolRegistry.h"
+
 ActivityGoldDay& ActivityGoldDay::get() {
     static ActivityGoldDay instance;
     return instance;
 }
+
+HG_REGISTER_POOL("ActivityGoldDay", [] { ActivityGoldDay::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: activity centre
 #pragma once
 
 // Stand-in for the gold-week page's state (the activity centre feature will own it): the two fields its

@@ -1,3 +1,4 @@
+// stand-in: activity centre
 #pragma once
 
 // Stand-in for the activity notice board (the activity centre feature will own it): the main city screen

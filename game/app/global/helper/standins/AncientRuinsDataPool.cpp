@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/AncientRuinsDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
@@ -49,3 +50,5 @@ void sendEntryVoidBattleFieldEvent() {
     SendGamePacket(packetId(PktType::C2S_EntryVoidBattleField), pkt::C2S_EntryVoidBattleField{},
                    packetId(PktType::S2C_VoidBattleFieldData));
 }
+
+HG_REGISTER_POOL("AncientRuinsDataPool", [] { AncientRuinsDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: challenge dungeons
 #pragma once
 
 // Stand-in for the ancient ruins' data pool (the challenge dungeons feature will own it): the red state with

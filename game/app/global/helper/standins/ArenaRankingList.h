@@ -1,3 +1,4 @@
+// stand-in: arenas
 #pragma once
 
 // Stand-in for the ranking part of the arena pool (`updateRankingList` of `ArenaDataPool`, which the arena

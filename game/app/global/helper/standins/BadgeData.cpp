@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/BadgeData.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TitlePacket.h"
@@ -28,3 +29,5 @@ void BadgeData::send_C2S_BadgeOperate(std::uint32_t operation, std::uint32_t bad
     msg.badgeid = badgeId;
     SendGamePacket(packetId(PktType::C2S_BadgeOperate), msg, packetId(PktType::S2C_BadgeOperate));
 }
+
+HG_REGISTER_POOL("BadgeData", [] { BadgeData::get().reset(); });

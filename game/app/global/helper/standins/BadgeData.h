@@ -1,3 +1,4 @@
+// stand-in: social
 #pragma once
 
 // Stand-in for the badge data (the social feature will own it): the worn badge and a badge's `badge` row,

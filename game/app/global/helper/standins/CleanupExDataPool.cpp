@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/CleanupExDataPool.h"
 
+#include "app/global/PoolRegistry.h"
 #include "engine/base/Log.h"
 
 CleanupExDataPool& CleanupExDataPool::get() {
@@ -12,3 +13,5 @@ void CleanupExDataPool::openCheckUI(const CleanupExItem& item, const TransitionM
                       ways.size());
     lastStarted = Started{item, ways};
 }
+
+HG_REGISTER_POOL("CleanupExDataPool", [] { CleanupExDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: story dungeons
 #pragma once
 
 // Stand-in for the extended sweep (the story dungeons feature will own it), started by the item-source

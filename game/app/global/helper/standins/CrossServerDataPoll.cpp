@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/CrossServerDataPoll.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
@@ -51,3 +52,5 @@ void reqEnterPaiming(bool silent) {
 void reqOpenArenaSortEnc(bool silent) {
     request<pkt::CS_OpenArenaSortEnc>(PktType::CS_OpenArenaSortEnc, PktType::SC_OpenArenaSortEnc, silent);
 }
+
+HG_REGISTER_POOL("CrossServerDataPoll", [] { CrossServerDataPoll::get().clear(); });

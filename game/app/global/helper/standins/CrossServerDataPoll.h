@@ -1,3 +1,4 @@
+// stand-in: cross-server PvP
 #pragma once
 
 // Stand-in for the cross-server contest's data pool (the cross-server PvP feature will own it): its red

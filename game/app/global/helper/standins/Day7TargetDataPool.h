@@ -1,3 +1,4 @@
+// stand-in: seven-day events
 #pragma once
 
 // Stand-in for the week-target data pool (the seven-day events feature will own it): what the main city

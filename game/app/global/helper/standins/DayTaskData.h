@@ -1,3 +1,4 @@
+// stand-in: seven-day and daily-task
 #pragma once
 
 // Stand-in for the daily tasks' data (the seven-day and daily-task feature will own it): whether a treasure

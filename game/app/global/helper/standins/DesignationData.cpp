@@ -1,5 +1,7 @@
 #include "app/global/helper/standins/DesignationData.h"
 
+#include "app/global/PoolRegistry.h"
+
 DesignationData& DesignationData::get() {
     static DesignationData instance;
     return instance;
@@ -12,3 +14,5 @@ std::optional<DesignationRow> DesignationData::getDataWithDefineid(std::int64_t 
     }
     return found->second;
 }
+
+HG_REGISTER_POOL("DesignationData", [] { DesignationData::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: social
 #pragma once
 
 // Stand-in for the titles data (the social feature will own it): the worn title and a title's row, which

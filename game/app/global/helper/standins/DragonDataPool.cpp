@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/DragonDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
@@ -23,3 +24,5 @@ bool DragonDataPool::checkRedpoint() {
     }
     return red;
 }
+
+HG_REGISTER_POOL("DragonDataPool", [] { DragonDataPool::get().reset(); });

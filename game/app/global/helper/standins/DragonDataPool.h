@@ -1,3 +1,4 @@
+// stand-in: cross-server PvP
 #pragma once
 
 // Stand-in for the five-player team battle's data pool (the cross-server PvP feature will own it): its red

@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the line-draw tower's state request (the small timed events feature will own it), used by

@@ -1,3 +1,4 @@
+// stand-in: social
 #pragma once
 
 // Stand-in for the reward centre's request (the social feature will own it), used by top button 6.

@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/FamousPersonData.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/wanfa/SortType.h"
 
@@ -23,3 +24,5 @@ void FamousPersonData::parseRankingData(const pkt::SC_GetSortData& reply) {
         scene->showUI(eUI::UI_FamousPersonRanking);
     }
 }
+
+HG_REGISTER_POOL("FamousPersonData", [] { FamousPersonData::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: social
 #pragma once
 
 // Stand-in for the hall of fame's data (the social feature will own it): its two ranking lists.

@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/FeatureServices.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacket.h"
@@ -113,30 +114,6 @@ std::optional<std::int64_t> HunBingTable(std::int64_t soulWeaponId) {
 }
 }  // namespace HunBingDataPool
 
-namespace BoxEquip_Service {
-std::string getBoxIconFullPathByDefineid(std::int64_t id) {
-    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
-    if (row != nullptr) {
-        for (const char* suffix : {".png", ".pvr.ccz"}) {
-            const std::string path = "icon/anqiitem/" + row->icon + suffix;
-            if (engine::FileUtils::get().isFileExist(path)) {
-                return path;
-            }
-        }
-    }
-    engine::log::error("do not find icon for defineid:{}", id);
-    return "";
-}
-std::string getBoxEquipNameByDefineid(std::int64_t id) {
-    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
-    return row != nullptr ? row->name : "unknow name";
-}
-std::int64_t getBoxEquipQualityByDefineid(std::int64_t id) {
-    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
-    return row != nullptr ? row->quality_color : 0;
-}
-}  // namespace BoxEquip_Service
-
 namespace ServerList {
 void setServers(std::vector<ServerListEntry> servers) {
     state().servers = std::move(servers);
@@ -189,3 +166,5 @@ bool checkShowRedPoint() {
 }
 
 }  // namespace JinDiData
+
+HG_REGISTER_POOL("FeatureServices", [] { resetFeatureServices(); });

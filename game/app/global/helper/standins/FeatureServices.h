@@ -1,3 +1,4 @@
+// stand-in: several later features
 #pragma once
 
 // Minimal stand-ins for the services of later feature subsystems that the helper library's checks and
@@ -104,11 +105,6 @@ namespace HunBingDataPool {
 // Soul-weapon id -> the item id of its fragment.
 std::optional<std::int64_t> HunBingTable(std::int64_t soulWeaponId);
 }  // namespace HunBingDataPool
-namespace BoxEquip_Service {
-std::string getBoxIconFullPathByDefineid(std::int64_t id);
-std::string getBoxEquipNameByDefineid(std::int64_t id);
-std::int64_t getBoxEquipQualityByDefineid(std::int64_t id);
-}  // namespace BoxEquip_Service
 
 // The server list of the login road: `userFindServerAreaExist` of `LoginMgr`.
 struct ServerListEntry {

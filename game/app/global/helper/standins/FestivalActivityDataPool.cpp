@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/FestivalActivityDataPool.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
@@ -12,3 +13,5 @@ FestivalActivityDataPool& FestivalActivityDataPool::get() {
 void FestivalActivityDataPool::sendGetFestivalDataListEvent() const {
     SendGamePacket(packetId(PktType::CS_FestivalDataList), pkt::CS_FestivalDataList{});
 }
+
+HG_REGISTER_POOL("FestivalActivityDataPool", [] { FestivalActivityDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: seven-day and festival events
 #pragma once
 
 // Stand-in for the festival events' list request (the seven-day and festival events feature will own it),

@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/FormationStore.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -105,3 +106,5 @@ std::optional<gamedata::AttrMap> getCsvDataWithLevel(int category, std::int64_t 
     return byLevel == byCategory->second.end() ? std::nullopt : std::optional(byLevel->second);
 }
 }  // namespace StrengthenMasterData
+
+HG_REGISTER_POOL("FormationStore", [] { FormationStore::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: heroes
 #pragma once
 
 // Minimal stand-in for the lineup store of the heroes subsystem: only what the helper library reads. The

@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/GenericArenaDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/KFArenaPacket.h"
@@ -32,3 +33,5 @@ void Send_CS_KFArenaGetMain(bool openWindow) {
     SendGamePacket(packetId(PktType::CS_KFArenaGetMain), pkt::CS_KFArenaGetMain{},
                    openWindow ? packetId(PktType::SC_KFArenaGetMain) : 0);
 }
+
+HG_REGISTER_POOL("GenericArenaDataPool", [] { GenericArenaDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the glaze-ball lottery's requests (the small timed events feature will own them), used by top

@@ -1,3 +1,4 @@
+// stand-in: activity pages
 #pragma once
 
 // Stand-in for the VIP-level shop's state (the activity pages feature will own it): the buy-all flag that

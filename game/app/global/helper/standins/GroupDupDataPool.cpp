@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/GroupDupDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
@@ -30,3 +31,5 @@ bool GroupDupDataPool::checkRedpoint() {
 void reqInitGroupDupData() {
     ++GroupDupDataPool::get().initRequests;
 }
+
+HG_REGISTER_POOL("GroupDupDataPool", [] { GroupDupDataPool::get().reset(); });

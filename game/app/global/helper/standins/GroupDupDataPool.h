@@ -1,3 +1,4 @@
+// stand-in: challenge dungeons
 #pragma once
 
 // Stand-in for the team-dungeon data pool (the challenge dungeons feature will own it): the received

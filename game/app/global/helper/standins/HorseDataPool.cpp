@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/HorseDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
@@ -17,3 +18,5 @@ void HorseDataPool::showHorse() const {
 void HorseDataPool::sendOpenHorseChat() const {
     SendGamePacket(packetId(PktType::CS_OpenHorseUI), pkt::CS_OpenHorseUI{});
 }
+
+HG_REGISTER_POOL("HorseDataPool", [] { HorseDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the horse race's data pool (the small timed events feature will own it): the open flag that

@@ -1,3 +1,4 @@
+// stand-in: activity pages
 #pragma once
 
 // Stand-in for the opening fund page (the activity pages feature will own it): the check the main city

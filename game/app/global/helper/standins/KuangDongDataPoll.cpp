@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/KuangDongDataPoll.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
@@ -36,3 +37,5 @@ void KuangDongDataPoll::setDroopRankinfo(const pkt::SC_GetSortData& reply) {
 void reqGetSMKDData() {
     SendGamePacket(packetId(PktType::CS_SMMine), pkt::CS_SMMine{}, packetId(PktType::SC_SMMine));
 }
+
+HG_REGISTER_POOL("KuangDongDataPoll", [] { KuangDongDataPoll::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the mysterious mine's open flag (the small timed events feature will own it), used by the

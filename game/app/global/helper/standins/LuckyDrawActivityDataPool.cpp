@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/LuckyDrawActivityDataPool.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
@@ -12,3 +13,5 @@ LuckyDrawActivityDataPool& LuckyDrawActivityDataPool::get() {
 void LuckyDrawActivityDataPool::sendGetLuckyDrawDataListEvent() const {
     SendGamePacket(packetId(PktType::CS_LuckyDrawDataList), pkt::CS_LuckyDrawDataList{});
 }
+
+HG_REGISTER_POOL("LuckyDrawActivityDataPool", [] { LuckyDrawActivityDataPool::get().reset(); });

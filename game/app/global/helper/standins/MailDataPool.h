@@ -1,3 +1,4 @@
+// stand-in: social
 #pragma once
 
 // Stand-in for the mail data pool (the social feature will own it): the unread count that the mail list

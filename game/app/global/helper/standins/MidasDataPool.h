@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the gold-touch shortcut (the small timed events feature will own it), used by the feature

@@ -1,3 +1,4 @@
+// stand-in: world boss and demon invasion
 #pragma once
 
 // Stand-in for the demon invasion's info dialog class (the world boss and demon invasion feature will own

@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/MoShenMsg.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/standins/WorldBossActor.h"
 #include "app/network/NetInit.h"
@@ -48,3 +49,5 @@ bool moshen_checkShowRedPoint() {
     }
     return state.meritRewardClaimable || state.worldBossRewardClaimable;
 }
+
+HG_REGISTER_POOL("MoShenRewardState", [] { MoShenRewardState::get().reset(); });

@@ -1,5 +1,7 @@
 #include "app/global/helper/standins/MysteryDataPool.h"
 
+#include "app/global/PoolRegistry.h"
+
 MysteryDataPool& MysteryDataPool::get() {
     static MysteryDataPool instance;
     return instance;
@@ -8,3 +10,5 @@ MysteryDataPool& MysteryDataPool::get() {
 void receiveMysteryRankInfo(const pkt::SC_GetSortData& reply) {
     MysteryDataPool::get().normalRank[reply.index] = reply;
 }
+
+HG_REGISTER_POOL("MysteryDataPool", [] { MysteryDataPool::get().reset(); });

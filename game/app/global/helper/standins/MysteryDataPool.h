@@ -1,3 +1,4 @@
+// stand-in: mini-games
 #pragma once
 
 // Stand-in for the mystery realm's ranking data (the mini-games feature will own it): the normal ranking of

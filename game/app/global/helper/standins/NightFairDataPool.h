@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the night fair's pool (the small timed events feature will own it): the food buffs now

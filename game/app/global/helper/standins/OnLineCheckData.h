@@ -1,3 +1,4 @@
+// stand-in: social
 #pragma once
 
 // Stand-in for the online human-check countdown (the social features will own `OnLineCheckData`): what the

@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/PeakArenaDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
@@ -22,3 +23,5 @@ bool PeakArenaDataPool::checkRedpoint() {
     }
     return underWay;
 }
+
+HG_REGISTER_POOL("PeakArenaDataPool", [] { PeakArenaDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: arenas
 #pragma once
 
 // Stand-in for the peak arena tournament's data pool (the arenas feature will own it): its red state with

@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/PeakRoadDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
 PeakRoadDataPool& PeakRoadDataPool::get() {
@@ -17,3 +18,5 @@ void PeakRoadDataPool::showRedPoint() {
         EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::DFZL}, 1);
     }
 }
+
+HG_REGISTER_POOL("PeakRoadDataPool", [] { PeakRoadDataPool::get().reset(); });

@@ -1,3 +1,4 @@
+// stand-in: arenas
 #pragma once
 
 // Stand-in for the peak road's data pool (the arenas feature will own it): its quick entry and its ranking.

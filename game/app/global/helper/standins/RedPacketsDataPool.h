@@ -1,3 +1,4 @@
+// stand-in: recharge promotions
 #pragma once
 
 // Stand-in for the red packets (the recharge promotions feature will own them): the main city screen asks

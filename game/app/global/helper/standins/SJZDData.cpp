@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/SJZDData.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 
@@ -48,3 +49,5 @@ void SJZDData::announceCount() const {
     EventManager::sendEvent(EVT::JXTZ_COUNT_CHANGE, leftCount());
     WanFaRedPontProcess();
 }
+
+HG_REGISTER_POOL("SJZDData", [] { SJZDData::get().reset(); });

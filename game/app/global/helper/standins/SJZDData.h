@@ -1,3 +1,4 @@
+// stand-in: challenge dungeons
 #pragma once
 
 // Stand-in for the star tower's extreme-challenge pool (the challenge dungeons feature will own it): today's

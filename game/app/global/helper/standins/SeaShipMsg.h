@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the sea ship's chest-state request (the small timed events feature will own it), used by top

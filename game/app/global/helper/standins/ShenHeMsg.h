@@ -1,3 +1,4 @@
+// stand-in: soul-master cards
 #pragma once
 
 // Stand-in for the soul-master master shop request (the soul-master cards feature will own it), used by the

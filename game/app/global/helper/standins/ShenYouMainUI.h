@@ -1,3 +1,4 @@
+// stand-in: outfits and god blessing
 #pragma once
 
 // Stand-in for the god-blessing window's red-point check (the outfits and god blessing feature will own

@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/Shen_JZDProtocol.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
@@ -33,3 +34,5 @@ bool Shen_JZDProtocol::checkShowRedPoint() {
     }
     return open && (shop || attemptWaiting);
 }
+
+HG_REGISTER_POOL("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });

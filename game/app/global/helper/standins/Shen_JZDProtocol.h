@@ -1,3 +1,4 @@
+// stand-in: challenge dungeons
 #pragma once
 
 // Stand-in for the layered forbidden-land tower's data request (the challenge dungeons feature will own it),

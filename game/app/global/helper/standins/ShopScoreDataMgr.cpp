@@ -1,5 +1,6 @@
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
@@ -20,3 +21,5 @@ void SendCS_MarkItem(std::int64_t defineid, bool marked) {
     SendGamePacket(packetId(PktType::CS_MarkItem), pkt::CS_MarkItem{static_cast<std::uint8_t>(marked ? 1 : 0),
                                                                     static_cast<std::uint32_t>(defineid)});
 }
+
+HG_REGISTER_POOL("ShopScoreDataMgr", [] { ShopScoreDataMgr::get().reset(); });

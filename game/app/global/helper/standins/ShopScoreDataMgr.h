@@ -1,3 +1,4 @@
+// stand-in: store
 #pragma once
 
 // Stand-in for the currency shops' purchase state (the store feature will own it): whether a shop has goods

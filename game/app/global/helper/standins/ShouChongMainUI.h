@@ -1,3 +1,4 @@
+// stand-in: recharge promotions
 #pragma once
 
 // Stand-in for the first-recharge check after a battle; the recharge promotions feature will own it.

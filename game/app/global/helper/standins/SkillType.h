@@ -1,3 +1,4 @@
+// stand-in: battle
 #pragma once
 
 // Minimal stand-in for the skill kinds of the battle subsystem (`SkillType`), as the `SkillType` column of

@@ -1,3 +1,4 @@
+// stand-in: soul weapons
 #pragma once
 
 // Stand-in for the soul-weapon pavilion's forging request (the soul weapons feature will own it), used by

@@ -1,3 +1,4 @@
+// stand-in: store
 #pragma once
 
 // Stand-in for the item store window `StoreUI` as the quantity dialog's purchase host, used as a class by

@@ -1,3 +1,4 @@
+// stand-in: treasures
 #pragma once
 
 // Minimal stand-in for what the treasure composition window of the treasures subsystem reports

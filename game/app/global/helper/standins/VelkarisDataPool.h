@@ -1,3 +1,4 @@
+// stand-in: world boss and academy pass
 #pragma once
 
 // Stand-in for the academy pass (the world boss and academy pass feature will own it): its main-screen

@@ -1,3 +1,4 @@
+// stand-in: hero growth
 #pragma once
 
 // Stand-in for the promotion-talent data pool of hero growth (`WJJingShengDataPool`), which will own it: the

@@ -1,3 +1,4 @@
+// stand-in: world boss
 #pragma once
 
 // Stand-in for the world-boss state object (the world boss feature will own it), used by the feature jump

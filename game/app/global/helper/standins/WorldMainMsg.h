@@ -1,3 +1,4 @@
+// stand-in: small timed events
 #pragma once
 
 // Stand-in for the match-cheering request (the small timed events feature will own it), used by top

@@ -1,3 +1,4 @@
+// stand-in: store and recharge
 #pragma once
 
 // Stand-in for the recharge goods request (the store and recharge feature will own it): the main city

@@ -1,3 +1,4 @@
+// stand-in: recharge promotions
 #pragma once
 
 // Stand-in for the shared-recharge request (the recharge promotions feature will own it), used by top

@@ -1,5 +1,6 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -542,3 +543,5 @@ void BattleDataPool::setBattleTimeScale(double speed) {
     text << speed;
     GlobalFun::SaveKey(timeScaleKey(), std::string_view(text.str()));
 }
+
+HG_REGISTER_POOL("BattleDataPool", [] { BattleDataPool::get().reset(); });

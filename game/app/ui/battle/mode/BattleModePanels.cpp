@@ -5,7 +5,6 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/standins/FormationStore.h"
 #include "app/global/helper/standins/GlMonsterFightData.h"
-#include "app/global/helper/standins/LegionActor.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextFormat.h"
@@ -18,6 +17,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/legion/LegionActor.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

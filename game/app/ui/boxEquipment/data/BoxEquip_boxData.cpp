@@ -1,5 +1,6 @@
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 
+#include "app/global/PoolRegistry.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -136,3 +137,5 @@ void BoxEquip_boxData::rebuildPlaced() {
         }
     }
 }
+
+HG_REGISTER_POOL("BoxEquip_boxData", [] { BoxEquip_boxData::getInstance().reset(); });

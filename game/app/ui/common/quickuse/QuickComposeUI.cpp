@@ -6,7 +6,6 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/BoxEquip_Service.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -11,7 +11,6 @@
 #include "app/global/helper/standins/FormationStore.h"
 #include "app/global/helper/standins/HallOfFameMsg.h"
 #include "app/global/helper/standins/KuangDongDataPoll.h"
-#include "app/global/helper/standins/LegionActor.h"
 #include "app/global/helper/standins/MidasDataPool.h"
 #include "app/global/helper/standins/MoShenMsg.h"
 #include "app/global/helper/standins/RouletteDataPool.h"

@@ -1,0 +1,37 @@
+#include "app/scene/HookReport.h"
+
+#include "app/global/CoreHooks.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/LoginModule/MainMsg.h"
+#include "engine/base/Log.h"
+
+namespace HookReport {
+
+std::vector<std::string> neutralHooks() {
+    std::vector<std::string> names;
+    const auto add = [&](const char* bag, const std::vector<std::string>& hooks) {
+        for (const std::string& hook : hooks) {
+            names.push_back(std::string(bag) + "." + hook);
+        }
+    };
+    add("CoreHooks", CoreHooks::neutralHooks());
+    add("SceneServices", SceneServices::neutralHooks());
+    add("BagServices", BagServices::neutralHooks());
+    add("FeatureValueSinks", neutralFeatureValueSinks());
+    return names;
+}
+
+void logNeutralHooks() {
+    const std::vector<std::string> names = neutralHooks();
+    if (names.empty()) {
+        return;
+    }
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    engine::log::info("hooks at their neutral default: {}", joined);
+}
+
+}  // namespace HookReport

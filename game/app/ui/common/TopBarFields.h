@@ -1,0 +1,21 @@
+#pragma once
+
+// The status bar's fields (`TopBarUI.TYPE`), by the numbers `EVT::UPDATE_PRO` lists as a std::vector<int>
+// argument. Apart from the bar's class so that the pools that send the event include no window.
+namespace TopBarField {
+
+enum TYPE : int {
+    LEVEL = 1,
+    EXP = 2,
+    POWER = 3,
+    BIND = 4,
+    liquan = 5,  // lower case as the bar's field list has it
+    TILI = 6,
+    JINGLI = 7,
+    NAME = 8,
+    VIP = 9,
+    ICON = 10,
+    MAINPOWER = 11,
+};
+
+}  // namespace TopBarField

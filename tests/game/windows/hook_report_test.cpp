@@ -1,0 +1,56 @@
+// Hooks nobody installed are named when the main scene is entered.
+
+#include "support/TestClient.h"
+
+#include "app/global/CoreHooks.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/scene/HookReport.h"
+#include "app/scene/SceneServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(HookReport, AHookIsNeutralUntilSomethingInstallsItAndAgainAfterReset) {
+    TestClient client;
+    CoreHooks::reset();
+    SceneServices::reset();
+    BagServices::reset();
+    ASSERT_TRUE(listed(HookReport::neutralHooks(), "CoreHooks.showWaitingLayer"));
+    ASSERT_TRUE(listed(HookReport::neutralHooks(), "SceneServices.isGuiding"));
+    ASSERT_TRUE(listed(HookReport::neutralHooks(), "BagServices.showTips"));
+
+    CoreHooks::get().showWaitingLayer = [] {};
+    SceneServices::get().isGuiding = [] { return true; };
+    const std::vector<std::string> names = HookReport::neutralHooks();
+    EXPECT_FALSE(listed(names, "CoreHooks.showWaitingLayer"));
+    EXPECT_FALSE(listed(names, "SceneServices.isGuiding"));
+    EXPECT_TRUE(listed(names, "CoreHooks.stopGuide"));
+
+    CoreHooks::reset();
+    EXPECT_TRUE(listed(HookReport::neutralHooks(), "CoreHooks.showWaitingLayer"));
+}
+
+TEST(HookReport, TheMainSceneEntryLogsTheNeutralHooksByName) {
+    TestClient client;
+    BagServices::reset();
+    client.log().clear();
+    client.enterMainScene();
+    // Entering only installs hooks, so whatever is neutral now was neutral when the line was written.
+    const std::vector<std::string> names = HookReport::neutralHooks();
+    ASSERT_FALSE(names.empty());
+    EXPECT_TRUE(client.log().contains("hooks at their neutral default: "));
+    for (const std::string& name : names) {
+        EXPECT_TRUE(client.log().contains(name)) << name << " was not named";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Pools register themselves and a clean client starts every one of them empty.
+
+#include "support/TestClient.h"
+
+#include "app/global/PoolRegistry.h"
+#include "app/global/helper/standins/FormationStore.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/LoginModule/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(PoolRegistry, PoolsOfEveryLayerRegisterFromTheirOwnFiles) {
+    const std::vector<std::string> names = PoolRegistry::names();
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    // One from each area that keeps pools: the helper stand-ins, the bag, the feature folders, the login
+    // road.
+    for (const char* pool : {"FormationStore", "InventoryData", "itemloader", "ChapterDataPool",
+                             "BattleDataPool", "FriendDataPool", "LegionActor", "PlayerData", "LoginState"}) {
+        EXPECT_TRUE(PoolRegistry::has(pool)) << pool << " is not registered";
+    }
+}
+
+TEST(PoolRegistry, ALaterRegistrationReplacesTheResetAndResetsRunInNameOrder) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    PoolRegistry::registerPool("zzTestPoolB", [] { calls.push_back("B"); });
+    PoolRegistry::registerPool("zzTestPoolA", [] { calls.push_back("first A"); });
+    PoolRegistry::registerPool("zzTestPoolA", [] { calls.push_back("A"); });
+    PoolRegistry::resetAll();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+    // Leave them harmless for the cases after this one.
+    PoolRegistry::registerPool("zzTestPoolA", [] {});
+    PoolRegistry::registerPool("zzTestPoolB", [] {});
+}
+
+TEST(PoolRegistry, ANewClientStartsFromEmptyPoolsThatNoFixtureListed) {
+    PlayerData::get().level = 42;
+    FormationStore::get().mainHeroUuid = "hero-1";
+    TestClient client;
+    EXPECT_EQ(PlayerData::get().level, 1);
+    EXPECT_EQ(FormationStore::get().mainHeroUuid, "");
+}
+
+}  // namespace

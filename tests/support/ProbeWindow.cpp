@@ -1,0 +1,18 @@
+#include "support/ProbeWindow.h"
+
+#include "app/ui/UIFactory.h"
+#include "app/ui/UiTable.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(ProbeWindowUI);
+
+void probeWindow(eUI id, std::int64_t layer) {
+    UiRow row;
+    row.defineid = static_cast<std::int64_t>(id);
+    row.ClassName = "ProbeWindowUI";
+    row.IsSingle = 1;
+    row.UiType = layer;
+    row.UiName = std::string(eUIToString(id));
+    UiTable::setRow(row);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/ui/GameUI.h"
+#include "app/ui/eUI.h"
+
+#include <cstdint>
+
+// Stands in for a window of another feature: it only keeps what it was opened with.
+class ProbeWindowUI : public GameUI {
+  public:
+    void init(const UIArgs& args) override {
+        GameUI::init(args);
+        opened = args;
+    }
+    UIArgs opened;
+};
+
+// Points the registry row of the id at the probe window: single, on `layer`.
+void probeWindow(eUI id, std::int64_t layer = 4);
