@@ -585,25 +585,29 @@ void ChapterDataPool::updateCheckpointInfo(const pkt::S2C_DupResult& result) {
 // The first-win guide waits for the battle's end and, when the chapter is now finished, for its end story.
 void ChapterDataPool::awaitFirstWinGuide(std::int64_t type, std::int64_t chapterId,
                                          std::int64_t checkpointId) {
-    auto battleOver = std::make_shared<EventHandler>();
-    *battleOver = EventHandler([battleOver, type, chapterId, checkpointId](const EventArgs&) {
-        EventManager::unregistEvent(EVT::BATTLE_OVER, *battleOver);
-        const auto check = [checkpointId] {
-            GuideManager::getInstance().checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
-        };
-        const ChapterInfo* chapter = get().findChapter(type, chapterId);
-        if (chapter == nullptr || chapter->TotalPassCount * 3 != chapter->TotalStar) {
-            check();
-            return;
-        }
-        auto storyClose = std::make_shared<EventHandler>();
-        *storyClose = EventHandler([storyClose, check](const EventArgs&) {
-            EventManager::unregistEvent(EventId("dupstoryclose"), *storyClose);
-            check();
-        });
-        EventManager::registEvent(EventId("dupstoryclose"), *storyClose);
-    });
-    EventManager::registEvent(EVT::BATTLE_OVER, *battleOver);
+    // Each wait owns a token that its handler captures: the handler removes itself through the token, and
+    // the token dies with the handler (a handler holding itself would never be freed).
+    auto battleToken = std::make_shared<char>();
+    EventManager::registEvent(
+        EVT::BATTLE_OVER, EventHandler([battleToken, type, chapterId, checkpointId](const EventArgs&) {
+            EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, battleToken.get());
+            const auto check = [checkpointId] {
+                GuideManager::getInstance().checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
+            };
+            const ChapterInfo* chapter = get().findChapter(type, chapterId);
+            if (chapter == nullptr || chapter->TotalPassCount * 3 != chapter->TotalStar) {
+                check();
+                return;
+            }
+            auto storyToken = std::make_shared<char>();
+            EventManager::registEvent(
+                EventId("dupstoryclose"), EventHandler([storyToken, check](const EventArgs&) {
+                    EventManager::removeObjectAllFunc(EventId("dupstoryclose"), storyToken.get());
+                    check();
+                }),
+                storyToken.get());
+        }),
+        battleToken.get());
 }
 
 void ChapterDataPool::resetCheckpointBox(const pkt::S2C_GetCheckPointBox& msg) {
