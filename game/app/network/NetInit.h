@@ -80,7 +80,8 @@ const engine::net::SchemaInfo* GetScriptPacketDefine(int typeId);
 }  // namespace ScriptPacketManager
 
 namespace NetInit {
-// Registers ConnectCallBack with the transport (the module load).
+// Registers ConnectCallBack with the transport (the module load), and the rule that the login connection
+// takes only the login road's ids and the heartbeat: anything else received there is logged and dropped.
 void onModuleLoad();
 // Pending callbacks, awaited id and NETPACKETSKIP back to the start; the login record is reset too.
 void reset();

@@ -266,6 +266,36 @@ TEST_F(LoginRoadFixture, AnAwaitedReplyThatNeverComesEndsInTheWaitingLayersTimeO
         << "on the main scene the time-out offers a reconnect";
 }
 
+// A login server answering with two zero-valued game frames used to put the client in the main scene with an
+// empty player, talking to the login server.
+TEST_F(LoginRoadFixture, GameMessagesFromTheLoginServerAreDropped) {
+    server.on(packetId(EScriptPacketType::EPacket_CS_Login),
+              [this](devserver::Session& session, const auto&) {
+                  server.pushZero(session, packetId(PktType::S2C_InitData));
+                  server.pushZero(session, packetId(PktType::S2C_EnterMain));
+                  pkt::C2S_Ping ping;
+                  ping.Ping = 7;
+                  server.send(session, packetId(PktType::C2S_Ping), ping);
+              });
+    int enterMainEvents = 0;
+    EventManager::registEvent(EVT::ENTER_MAIN, EventHandler([&](const EventArgs&) { ++enterMainEvents; }),
+                              this);
+    engine::LogCapture log;
+    storeAccount(kHero, kHeroPassword);
+    openLogin();
+    ASSERT_TRUE(waitFor([&] { return log.contains("Heart Packet answered: 7"); }))
+        << "the heartbeat's answer is taken on the login connection";
+    EXPECT_TRUE(log.containsError("S2C_InitData (561) arrived on the login connection"));
+    EXPECT_TRUE(log.containsError("S2C_EnterMain (562) arrived on the login connection"));
+    client.runFor(1);
+    EXPECT_FALSE(GameScene::current()->isMainScene);
+    EXPECT_FALSE(Game::get().enterMain);
+    EXPECT_EQ(enterMainEvents, 0);
+    EXPECT_TRUE(PlayerData::get().getPalyerId().empty());
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_InfiniteUnbindMain)), 0)
+        << "no game request went to the login server";
+}
+
 TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne) {
     storeAccount(kHero, kHeroPassword);
     openLogin();
