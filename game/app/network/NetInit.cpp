@@ -226,4 +226,13 @@ bool hasPendingCallbacks() {
     return state().pendingOpen != nullptr || state().pendingFail != nullptr;
 }
 
+void abandonStalledConnection() {
+    engine::log::error("net: no answer to {} in time; the connection is given up",
+                       packetLabel(static_cast<std::uint16_t>(state().awaitedId)));
+    net().close();
+    state().awaitedId = 0;
+    state().peer = Peer::None;
+    onLost();
+}
+
 }  // namespace NetInit

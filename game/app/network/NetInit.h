@@ -86,4 +86,8 @@ void onModuleLoad();
 // Pending callbacks, awaited id and NETPACKETSKIP back to the start; the login record is reset too.
 void reset();
 bool hasPendingCallbacks();
+// The awaited reply of a login-road request did not come within the waiting layer's time-out: the
+// connection may hold half a frame and its server may never answer, so it is closed and handled as lost
+// (the login scene shows its box), and the player's next try connects anew.
+void abandonStalledConnection();
 }  // namespace NetInit
