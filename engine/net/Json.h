@@ -105,7 +105,10 @@ bool valueFromJson(const nlohmann::json& json, T& value, std::string& error) {
             error = "expects an object";
             return false;
         }
-        for (const auto& [key, item] : json.items()) {
+        // Named, not a structured binding: clang 14 cannot capture a binding in the lambda below.
+        for (const auto& entry : json.items()) {
+            const std::string& key = entry.key();
+            const nlohmann::json& item = entry.value();
             bool known = false;
             bool ok = true;
             forEachField(value, [&](std::string_view name, auto& member) {

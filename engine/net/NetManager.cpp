@@ -122,11 +122,13 @@ bool NetManager::handleBytes(const std::vector<std::uint8_t>& bytes) {
                 break;
         }
         log::debug("net: received message {} ({} bytes)", frame.typeId, frame.payload.size());
-        const PacketRegistry::Outcome outcome = registry_.dispatch(frame.typeId, frame.payload);
-        if (outcome == PacketRegistry::Outcome::Handled ||
-            outcome == PacketRegistry::Outcome::HandlerFailed) {
-            flushEvents();
-            callScript(std::string(kEventReceivePacket), frame.typeId);
+        if (!filter_ || filter_(frame.typeId)) {
+            const PacketRegistry::Outcome outcome = registry_.dispatch(frame.typeId, frame.payload);
+            if (outcome == PacketRegistry::Outcome::Handled ||
+                outcome == PacketRegistry::Outcome::HandlerFailed) {
+                flushEvents();
+                callScript(std::string(kEventReceivePacket), frame.typeId);
+            }
         }
         // A handler that closed or replaced the connection ends what is left of the old one.
         if (generation != generation_) {
@@ -213,6 +215,7 @@ void NetManager::reset() {
     state_ = NetStateNone;
     registry_.clear();
     script_ = {};
+    filter_ = {};
     connectTimeout_ = kDefaultConnectTimeout;
     if (pollerId_ != 0) {
         // The director may have dropped its pollers in its own reset.

@@ -39,6 +39,9 @@ inline constexpr std::chrono::milliseconds kDefaultConnectTimeout{10000};
 class NetManager {
   public:
     using EventScript = std::function<void(const std::string& eventName, int value)>;
+    // Says whether a received message of the id belongs on the current connection; a refused one is
+    // dropped before it is decoded (the filter logs why).
+    using FrameFilter = std::function<bool(std::uint16_t typeId)>;
 
     // The shared instance, over TCP, polled by the director.
     static NetManager& GetShareNetManager();
@@ -54,6 +57,7 @@ class NetManager {
     void close();
     NetState getReadyState() const { return state_; }
     void registerEventScript(EventScript script) { script_ = std::move(script); }
+    void setFrameFilter(FrameFilter filter) { filter_ = std::move(filter); }
 
     // Encodes `msg` by its schema and sends it under `typeId`, then reports "onSendPacket". False when the
     // connection is not open or the message cannot be encoded (both logged). `awaitedId` only shows in
@@ -85,8 +89,8 @@ class NetManager {
     void attachToDirector();
     void detachFromDirector();
 
-    // A clean manager for the next test: closed, state NetStateNone, no registrations, no event script,
-    // default time-out. The transport stays.
+    // A clean manager for the next test: closed, state NetStateNone, no registrations, no event script, no
+    // frame filter, default time-out. The transport stays.
     void reset();
 
   private:
@@ -109,6 +113,7 @@ class NetManager {
     std::unique_ptr<Transport> transport_;
     PacketRegistry registry_;
     EventScript script_;
+    FrameFilter filter_;
     NetState state_ = NetStateNone;
     FrameParser parser_;
     std::deque<PendingEvent> pending_;

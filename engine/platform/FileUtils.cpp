@@ -13,7 +13,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -58,7 +61,60 @@ std::string uniqueTempPath(const std::string& target) {
     return (path.parent_path() / name).string();
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The pid in a temporary file name, or nothing when the name is not one.
+std::optional<std::string_view> tempFilePid(std::string_view name) {
+    const auto marker = name.rfind(".tmp-");
+    if (name.size() < 2 || name.front() != '.' || marker == std::string_view::npos || marker < 2) {
+        return std::nullopt;
+    }
+    const std::string_view numbers = name.substr(marker + 5);
+    const auto dash = numbers.find('-');
+    if (dash == std::string_view::npos || !allDigits(numbers.substr(0, dash)) ||
+        !allDigits(numbers.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return numbers.substr(0, dash);
+}
+
 }  // namespace
+
+bool AtomicFileWriter::isTempFileName(std::string_view fileName) {
+    return tempFilePid(fileName).has_value();
+}
+
+std::size_t AtomicFileWriter::removeLeftovers(const std::string& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return 0;
+    }
+    // This process's own writers may be open right now.
+    const std::string ownPid = std::to_string(::getpid());
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const auto pid = tempFilePid(name);
+        if (pid && *pid != ownPid && it->is_regular_file(error) && !it->is_symlink(error)) {
+            leftovers.push_back(it->path());
+        }
+    }
+    if (error) {
+        log::error("cannot look for temporary files under '{}': {}", folder, error.message());
+    }
+    std::size_t removed = 0;
+    for (const fs::path& path : leftovers) {
+        if (fs::remove(path, error)) {
+            ++removed;
+        } else if (error) {
+            log::error("cannot remove the temporary file '{}': {}", path.string(), error.message());
+        }
+    }
+    return removed;
+}
 
 AtomicFileWriter::AtomicFileWriter(std::string targetPath) : targetPath_(std::move(targetPath)) {}
 

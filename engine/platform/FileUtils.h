@@ -28,6 +28,12 @@ class AtomicFileWriter {
     const std::string& targetPath() const { return targetPath_; }
     const std::string& tempPath() const { return tempPath_; }
 
+    // Whether a file name is one of the temporary files this writer makes (".name.tmp-<pid>-<n>").
+    static bool isTempFileName(std::string_view fileName);
+    // Removes, under the folder and its subfolders (links are not followed), the temporary files that
+    // writers of other processes left behind when they were killed; returns how many went.
+    static std::size_t removeLeftovers(const std::string& folder);
+
   private:
     std::string targetPath_;
     std::string tempPath_;

@@ -27,6 +27,10 @@ struct HttpClient::Request {
     std::string startError;
     bool bodyTooLarge = false;
     bool fileWriteFailed = false;
+    // Files only.
+    std::optional<std::int64_t> maxFileBytes;
+    std::int64_t fileBytes = 0;
+    bool fileTooLarge = false;
     std::int64_t downloaded = 0;
     std::int64_t total = 0;
     // Nothing received and nothing announced is not worth a report.
@@ -45,6 +49,13 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
     auto* request = static_cast<HttpClient::Request*>(user);
     const std::size_t bytes = size * count;
     if (request->file) {
+        if (request->maxFileBytes &&
+            static_cast<std::uint64_t>(bytes) >
+                static_cast<std::uint64_t>(*request->maxFileBytes - request->fileBytes)) {
+            request->fileTooLarge = true;
+            return 0;
+        }
+        request->fileBytes += static_cast<std::int64_t>(bytes);
         if (!request->file->write(std::string_view(data, bytes))) {
             request->fileWriteFailed = true;
             return 0;
@@ -75,6 +86,10 @@ std::string withoutQuery(const std::string& url) {
 std::string describeFailure(const HttpClient::Request& request, CURLcode code) {
     if (request.bodyTooLarge) {
         return "answer larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
+    }
+    if (request.fileTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return "answer larger than the expected " + std::to_string(request.maxFileBytes.value_or(0)) +
+               " bytes";
     }
     if (request.fileWriteFailed) {
         return "cannot write " + request.file->targetPath();
@@ -138,12 +153,16 @@ HttpClient::RequestId HttpClient::get(const std::string& url, double timeoutSeco
 
 HttpClient::RequestId HttpClient::getToFile(const std::string& url, const std::string& fullPath,
                                             double timeoutSeconds, DoneCallback onDone,
-                                            ProgressCallback onProgress) {
+                                            ProgressCallback onProgress,
+                                            std::optional<std::int64_t> maxBytes) {
     auto request = std::make_unique<Request>();
     request->url = url;
     request->onDone = std::move(onDone);
     request->onProgress = std::move(onProgress);
     request->timeoutSeconds = timeoutSeconds;
+    if (maxBytes) {
+        request->maxFileBytes = std::max<std::int64_t>(0, *maxBytes);
+    }
     request->file = std::make_unique<AtomicFileWriter>(fullPath);
     if (!request->file->open()) {
         request->startError = "cannot write " + fullPath;
@@ -196,6 +215,11 @@ void HttpClient::configure(Request& request) {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
+    // Refused before the body when the answer announces a larger length; onWrite counts the rest. (To
+    // libcurl 0 is no limit, so an expected empty body is left to onWrite.)
+    if (request.maxFileBytes && *request.maxFileBytes > 0) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*request.maxFileBytes));
+    }
     if (curl_multi_add_handle(asMulti(multi_), easy) != CURLM_OK) {
         request.startError = "cannot start the request";
         return;

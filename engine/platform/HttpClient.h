@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,11 @@ class HttpClient {
     RequestId get(const std::string& url, double timeoutSeconds, DoneCallback onDone,
                   ProgressCallback onProgress = nullptr);
     // Streams the body into a temporary file beside `fullPath` and renames it there only when the whole
-    // answer arrived with a 2xx status; otherwise the file at `fullPath` is left as it was.
+    // answer arrived with a 2xx status; otherwise the file at `fullPath` is left as it was. With `maxBytes`
+    // the transfer stops and fails as soon as the body (or its announced length) passes it.
     RequestId getToFile(const std::string& url, const std::string& fullPath, double timeoutSeconds,
-                        DoneCallback onDone, ProgressCallback onProgress = nullptr);
+                        DoneCallback onDone, ProgressCallback onProgress = nullptr,
+                        std::optional<std::int64_t> maxBytes = std::nullopt);
 
     bool cancel(RequestId id);
     void cancelAll();

@@ -171,6 +171,7 @@ Config Config::fromJson(const nlohmann::json& values, TargetPlatform target, std
     read(values, "IS_CLIENT", config.IS_CLIENT);
     read(values, "SHOW_UI_ORDER", config.SHOW_UI_ORDER);
     read(values, "SENDPACKETNUM", config.SENDPACKETNUM);
+    read(values, "UPDATE_MAX_FILE_BYTES", config.UPDATE_MAX_FILE_BYTES);
     read(values, "IOSTISHEN", config.IOSTISHEN);
     read(values, "IOS_JAILBREAK", config.IOS_JAILBREAK);
     read(values, "ISKVR_PACKAGE", config.ISKVR_PACKAGE);
@@ -187,6 +188,11 @@ Config Config::fromJson(const nlohmann::json& values, TargetPlatform target, std
     if (config.SENDPACKETNUM < 1) {
         engine::log::error("config: SENDPACKETNUM {} is below 1; 1 is used", config.SENDPACKETNUM);
         config.SENDPACKETNUM = 1;
+    }
+    if (config.UPDATE_MAX_FILE_BYTES < 1) {
+        engine::log::error("config: UPDATE_MAX_FILE_BYTES {} is below 1; the default is kept",
+                           config.UPDATE_MAX_FILE_BYTES);
+        config.UPDATE_MAX_FILE_BYTES = Config{}.UPDATE_MAX_FILE_BYTES;
     }
     config.applyPlatform(target, now);
     return config;

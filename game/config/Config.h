@@ -58,6 +58,8 @@ struct Config {
     bool IS_CLIENT = true;
     bool SHOW_UI_ORDER = false;
     int SENDPACKETNUM = 1;
+    // The largest size a hot-update file list may give one file; a list naming a larger one is refused.
+    std::int64_t UPDATE_MAX_FILE_BYTES = 256 * 1024 * 1024;
     bool IOSTISHEN = false;
     bool ANDTISHEN = false;
     bool IOS_JAILBREAK = false;

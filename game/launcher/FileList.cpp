@@ -1,11 +1,15 @@
 #include "launcher/FileList.h"
 
+#include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -26,11 +30,53 @@ bool readName(const Json& record, std::string_view source, std::string& out) {
     return true;
 }
 
+// A whole number of bytes from 0 to `limit`; why not otherwise. JSON keeps big or fractional numbers as
+// doubles, which are checked before any conversion.
+std::optional<std::string> readSize(const Json& value, std::int64_t limit, std::int64_t& out) {
+    if (value.is_number_unsigned()) {
+        const auto size = value.get<std::uint64_t>();
+        if (size > static_cast<std::uint64_t>(limit)) {
+            return "is above the limit of " + std::to_string(limit) + " bytes";
+        }
+        out = static_cast<std::int64_t>(size);
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto size = value.get<std::int64_t>();
+        if (size < 0) {
+            return std::string("is negative");
+        }
+        if (size > limit) {
+            return "is above the limit of " + std::to_string(limit) + " bytes";
+        }
+        out = size;
+        return std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double size = value.get<double>();
+        if (!std::isfinite(size) || size < 0) {
+            return std::string("is negative or not a number");
+        }
+        if (std::floor(size) != size) {
+            return std::string("is not a whole number");
+        }
+        // 2^63 and up do not convert; the limit itself may round up to 2^63 as a double.
+        if (size >= std::ldexp(1.0, 63) || size > static_cast<double>(limit)) {
+            return "is above the limit of " + std::to_string(limit) + " bytes";
+        }
+        out = static_cast<std::int64_t>(size);
+        return std::nullopt;
+    }
+    return std::string("is not a number");
+}
+
 bool readFiles(const Json& list, std::string_view source, std::vector<FileInfo>& out) {
     if (!list.is_array()) {
         engine::log::error("file list {}: fileInfoList is not a list", source);
         return false;
     }
+    const std::int64_t limit = Config::get().UPDATE_MAX_FILE_BYTES;
+    std::int64_t total = 0;
     for (const Json& entry : list) {
         FileInfo info;
         if (!entry.is_object() || !readName(entry, source, info.name)) {
@@ -44,12 +90,18 @@ bool readFiles(const Json& list, std::string_view source, std::vector<FileInfo>&
         }
         info.code = code->get<std::string>();
         if (size != entry.end()) {
-            if (!size->is_number() || size->get<double>() < 0) {
-                engine::log::error("file list {}: {} has a bad size", source, info.name);
+            if (const auto bad = readSize(*size, limit, info.size)) {
+                engine::log::error("file list {}: the size of {} ({}) {}", source, info.name, size->dump(),
+                                   *bad);
                 return false;
             }
-            info.size = size->get<std::int64_t>();
+            info.hasSize = true;
         }
+        if (info.size > std::numeric_limits<std::int64_t>::max() - total) {
+            engine::log::error("file list {}: the sizes add up past what can be counted", source);
+            return false;
+        }
+        total += info.size;
         out.push_back(std::move(info));
     }
     return true;
@@ -144,8 +196,17 @@ std::optional<FileList> FileList::parse(std::string_view text, std::string_view 
     }
     const auto appVersion = json.find("appVersion");
     if (appVersion != json.end() && appVersion->is_number()) {
-        list.appVersion = appVersion->get<std::int64_t>();
-        list.hasAppVersion = true;
+        // Any whole number that fits; a fractional or huge one is as if the list gave none.
+        if (appVersion->is_number_integer() &&
+            (!appVersion->is_number_unsigned() ||
+             appVersion->get<std::uint64_t>() <=
+                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+            list.appVersion = appVersion->get<std::int64_t>();
+            list.hasAppVersion = true;
+        } else {
+            engine::log::error("file list {}: appVersion {} is not a whole number", source,
+                               appVersion->dump());
+        }
     }
     if (const auto skip = json.find("skipVersion"); skip != json.end() && skip->is_array()) {
         for (const Json& entry : *skip) {

@@ -15,11 +15,14 @@
 //
 // Every folder and file name must be a relative path inside the update root: no absolute path, no "..",
 // "." or empty part, no backslash. A list holding any other name is refused whole, with a logged error, so
-// that nothing is written, renamed or deleted outside the update root.
+// that nothing is written, renamed or deleted outside the update root. So is a list with a size that is not
+// a whole number of bytes from 0 to the configuration's UPDATE_MAX_FILE_BYTES.
 struct FileInfo {
     std::string name;
     std::string code;
+    // Bytes; the download of the file fails as soon as it passes them.
     std::int64_t size = 0;
+    bool hasSize = false;
 };
 
 struct FileList {

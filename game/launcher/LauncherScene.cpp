@@ -80,6 +80,10 @@ std::string LauncherScene::sizeText(std::int64_t bytes) {
 
 void LauncherScene::setup() {
     updateRoot_ = Boot::updateRoot();
+    // A run killed in the middle of a download or a write leaves its temporary files behind.
+    if (const std::size_t removed = engine::AtomicFileWriter::removeLeftovers(updateRoot_); removed > 0) {
+        engine::log::info("launcher: removed {} temporary files of an earlier run", removed);
+    }
     const auto& bases = Config::get().deployment.baseAddresses;
     replacedHost_ = bases.empty() ? "" : hostOf(bases.front());
     loadLayouts();
@@ -391,14 +395,16 @@ void LauncherScene::repeatRequest() {
         }
         std::filesystem::path parent = std::filesystem::path(*target).parent_path();
         engine::FileUtils::get().createDirectory(parent.string());
-        id = http.getToFile(address, *target, requestTimeout_, std::move(done),
-                            [weak, generation](std::int64_t downloaded, std::int64_t) {
-                                auto self = weak.lock();
-                                if (self && self->generation_ == generation) {
-                                    self->bytesInTransfer_ = downloaded;
-                                    self->refreshProgress();
-                                }
-                            });
+        id = http.getToFile(
+            address, *target, requestTimeout_, std::move(done),
+            [weak, generation](std::int64_t downloaded, std::int64_t) {
+                auto self = weak.lock();
+                if (self && self->generation_ == generation) {
+                    self->bytesInTransfer_ = downloaded;
+                    self->refreshProgress();
+                }
+            },
+            requestMaxBytes_);
     } else {
         id = http.get(address, requestTimeout_, std::move(done));
     }
@@ -547,7 +553,10 @@ void LauncherScene::fetchNextFile() {
     refreshProgress();
     ++fileIndex_;
     if (fileIndex_ <= downloadList_.size()) {
-        request(downloadList_[fileIndex_ - 1].name, Launcher::RequestType::RES);
+        const FileInfo& entry = downloadList_[fileIndex_ - 1];
+        // No more than the list promised: a server sending more is cut off rather than filling the disk.
+        requestMaxBytes_ = entry.hasSize ? entry.size : Config::get().UPDATE_MAX_FILE_BYTES;
+        request(entry.name, Launcher::RequestType::RES);
         return;
     }
     view_.progressText = "文件处理中";
@@ -574,6 +583,10 @@ void LauncherScene::onFileDownloaded() {
         }
         fetchNextFile();
         return;
+    }
+    // A file that fails its check is never kept, so that no later start takes it for a finished download.
+    if (const auto bad = pathInsideRoot(updateRoot_, upd)) {
+        Launcher::removeFile(*bad);
     }
     auto& index = Launcher::state().serverIndex;
     ++index;

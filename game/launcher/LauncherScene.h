@@ -169,6 +169,7 @@ class LauncherScene : public engine::Scene {
     std::string requestName_;
     Launcher::RequestType requestType_ = Launcher::RequestType::FLIST;
     double requestTimeout_ = 10;
+    std::int64_t requestMaxBytes_ = 0;
     std::string lastAddress_;
     // Answers of requests that an update restart or a failure made stale are dropped.
     std::uint64_t generation_ = 0;

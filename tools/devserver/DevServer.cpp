@@ -354,6 +354,10 @@ bool DevServer::pushZero(Session& session, std::uint16_t typeId) {
     return serverFor(session.side).send(session.connection, engine::net::encodeRawFrame(typeId, payload));
 }
 
+bool DevServer::sendRaw(const Session& session, std::vector<std::uint8_t> bytes) {
+    return serverFor(session.side).send(session.connection, std::move(bytes));
+}
+
 void DevServer::close(const Session& session) {
     serverFor(session.side).closeConnection(session.connection);
     onDisconnect(session.side, session.connection);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,15 +12,14 @@
 
 namespace {
 
+// Sorted, not compared pairwise: the pairwise loop runs past clang's constant-evaluation step limit.
 constexpr bool eventIdsAreUnique() {
+    std::array<EVT, kEvtNames.size()> ids{};
     for (std::size_t i = 0; i < kEvtNames.size(); ++i) {
-        for (std::size_t j = i + 1; j < kEvtNames.size(); ++j) {
-            if (kEvtNames[i].id == kEvtNames[j].id) {
-                return false;
-            }
-        }
+        ids[i] = kEvtNames[i].id;
     }
-    return true;
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 static_assert(eventIdsAreUnique(), "two EVT members share a number");
 

@@ -3,15 +3,20 @@
 #include "app/global/AsynMsgCall.h"
 #include "app/global/CoreHooks.h"
 #include "app/network/LoginMgr.h"
+#include "app/public/PacketEnum.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"
 
 namespace {
 
+// Which server the current connection was made to, fixed when it is made.
+enum class Peer { None, LoginServer, GameServer };
+
 struct State {
     ConnectCallback pendingOpen;
     ConnectCallback pendingFail;
     int awaitedId = 0;
+    Peer peer = Peer::None;
 };
 
 State& state() {
@@ -21,6 +26,18 @@ State& state() {
 
 engine::net::NetManager& net() {
     return engine::net::NetManager::GetShareNetManager();
+}
+
+// The login server speaks the login road and the heartbeat only. A game message there (the enter-main
+// reply, the player's data) would put the client in the main scene talking to the login server.
+bool acceptFrame(std::uint16_t id) {
+    if (state().peer != Peer::LoginServer || id == packetId(PktType::S2C_Ping) ||
+        id == packetId(PktType::C2S_Ping) || packetIdKind(id) == PacketIdKind::Login) {
+        return true;
+    }
+    engine::log::error("net: {} arrived on the login connection, where it does not belong; dropped",
+                       packetLabel(id));
+    return false;
 }
 
 void forgetPending() {
@@ -96,6 +113,7 @@ void ConnectToServer(ConnectCallback onOpen, ConnectCallback onFail, bool forceC
     if (host.empty()) {
         CoreHooks::get().showTips("服务器维护中!!!");
     } else {
+        state().peer = login.isLoginServer ? Peer::GameServer : Peer::LoginServer;
         net().connect(host, port);
     }
     const std::string rule(62, '=');
@@ -195,6 +213,7 @@ namespace NetInit {
 
 void onModuleLoad() {
     net().registerEventScript(ConnectCallBack);
+    net().setFrameFilter(acceptFrame);
 }
 
 void reset() {
@@ -205,6 +224,15 @@ void reset() {
 
 bool hasPendingCallbacks() {
     return state().pendingOpen != nullptr || state().pendingFail != nullptr;
+}
+
+void abandonStalledConnection() {
+    engine::log::error("net: no answer to {} in time; the connection is given up",
+                       packetLabel(static_cast<std::uint16_t>(state().awaitedId)));
+    net().close();
+    state().awaitedId = 0;
+    state().peer = Peer::None;
+    onLost();
 }
 
 }  // namespace NetInit

@@ -80,9 +80,14 @@ const engine::net::SchemaInfo* GetScriptPacketDefine(int typeId);
 }  // namespace ScriptPacketManager
 
 namespace NetInit {
-// Registers ConnectCallBack with the transport (the module load).
+// Registers ConnectCallBack with the transport (the module load), and the rule that the login connection
+// takes only the login road's ids and the heartbeat: anything else received there is logged and dropped.
 void onModuleLoad();
 // Pending callbacks, awaited id and NETPACKETSKIP back to the start; the login record is reset too.
 void reset();
 bool hasPendingCallbacks();
+// The awaited reply of a login-road request did not come within the waiting layer's time-out: the
+// connection may hold half a frame and its server may never answer, so it is closed and handled as lost
+// (the login scene shows its box), and the player's next try connects anew.
+void abandonStalledConnection();
 }  // namespace NetInit

@@ -158,6 +158,33 @@ TEST_F(NetManagerMemory, MalformedShortAndUnknownFramesAreDroppedAndTheConnectio
     EXPECT_TRUE(log.contains("net: message 999 (12 bytes) has no registration; dropped"));
 }
 
+TEST_F(NetManagerMemory, AFrameTheFilterRefusesIsNeitherDecodedNorReported) {
+    open();
+    std::vector<std::uint16_t> asked;
+    net->setFrameFilter([&](std::uint16_t typeId) {
+        asked.push_back(typeId);
+        return typeId != kReward;
+    });
+    net->registry().regist<OneReward>(kSenior, [this](const OneReward& reward) {
+        trace.emplace_back("senior", static_cast<int>(reward.count));
+    });
+    peer->pushMessage(kReward, OneReward{0, 0, 1});
+    peer->pushFrame(kReward, Bytes{1});  // malformed too, but never decoded
+    peer->pushMessage(kSenior, OneReward{0, 0, 2});
+    net->poll();
+    EXPECT_EQ(asked, (std::vector<std::uint16_t>{kReward, kReward, kSenior}));
+    EXPECT_EQ(trace, (Events{{"senior", 2}, {"onReceivePacket", kSenior}})) << "the stream reads on after it";
+    EXPECT_TRUE(rewards.empty());
+
+    net->reset();
+    net->registry().regist<OneReward>(kReward,
+                                      [this](const OneReward& reward) { rewards.push_back(reward); });
+    open();
+    peer->pushMessage(kReward, OneReward{0, 0, 3});
+    net->poll();
+    EXPECT_EQ(rewards.size(), 1u) << "a reset drops the filter";
+}
+
 TEST_F(NetManagerMemory, OversizeFrameClosesTheConnectionWithTheFailureEvent) {
     engine::LogCapture log;
     open();

@@ -40,6 +40,19 @@ class LoopbackServer {
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(kBigBody, "application/octet-stream");
         });
+        // No announced length: only the bytes themselves can show the body is too long.
+        server_.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset < kBigBody.size()) {
+                        sink.write(kBigBody.data() + offset,
+                                   std::min<std::size_t>(4096, kBigBody.size() - offset));
+                    } else {
+                        sink.done();
+                    }
+                    return true;
+                });
+        });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             for (int i = 0; i < 500 && !released_; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -197,6 +210,42 @@ TEST_F(HttpClientTest, DownloadToFileReplacesTheFileOnlyOnSuccess) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp / "res"), {}), 1)
         << "no temporary file may be left";
+}
+
+TEST_F(HttpClientTest, ADownloadPastItsLimitStopsAndLeavesNoFile) {
+    TempDir temp;
+    const std::int64_t size = static_cast<std::int64_t>(kBigBody.size());
+    const struct {
+        const char* path;
+        std::int64_t limit;
+        bool ok;
+    } cases[] = {
+        {"/big", size - 1, false}, {"/chunked", size - 1, false}, {"/chunked", 1000, false},
+        {"/big", 0, false},        {"/big", size, true},          {"/chunked", size, true},
+    };
+    std::filesystem::create_directories(temp / "res");
+    for (const auto& c : cases) {
+        const std::string target = temp / "res/file.upd";
+        std::filesystem::remove(target);
+        std::optional<HttpResponse> result;
+        std::int64_t mostSeen = 0;
+        http.getToFile(
+            server.url(c.path), target, 5, [&](const HttpResponse& response) { result = response; },
+            [&](std::int64_t downloaded, std::int64_t) { mostSeen = std::max(mostSeen, downloaded); },
+            c.limit);
+        ASSERT_TRUE(engine::Director::get().waitUntil([&] { return result.has_value(); }, 10)) << c.path;
+        EXPECT_EQ(result->ok, c.ok) << c.path << " " << c.limit << ": " << result->error;
+        if (c.ok) {
+            EXPECT_EQ(readFile(target), kBigBody) << c.path;
+            continue;
+        }
+        EXPECT_NE(result->error.find("larger than the expected"), std::string::npos) << result->error;
+        EXPECT_FALSE(std::filesystem::exists(target)) << c.path << " " << c.limit;
+        EXPECT_TRUE(std::filesystem::is_empty(temp / "res")) << "no temporary file may be left";
+        if (c.limit < size / 2) {
+            EXPECT_LT(mostSeen, size) << c.path << " " << c.limit << ": the transfer stops early";
+        }
+    }
 }
 
 TEST_F(HttpClientTest, ARequestThatCannotStartFailsOnALaterFrameNotInsideTheCall) {

@@ -75,11 +75,14 @@ TEST_F(ConfigTest, BadValuesKeepTheDefaults) {
     engine::LogCapture log;
     const Config config = fromFile(
         {{"SENDPACKETNUM", "three"},
+         {"UPDATE_MAX_FILE_BYTES", -5},
          {"CC_SHOW_FPS", 1},
          {"DEBUG_MEM", "yes"},
          {"deployment", {{"adSigningKey", "0123456789abcdef0123456789abcdef"}, {"baseAddresses", 5}}}},
         TargetPlatform::Android);
     EXPECT_EQ(config.SENDPACKETNUM, 1);
+    EXPECT_EQ(config.UPDATE_MAX_FILE_BYTES, Config{}.UPDATE_MAX_FILE_BYTES);
+    EXPECT_TRUE(log.containsError("UPDATE_MAX_FILE_BYTES -5 is below 1"));
     EXPECT_FALSE(config.CC_SHOW_FPS) << "only true switches the frame statistics on";
     EXPECT_FALSE(config.DEBUG_MEM) << "a value that is not a boolean counts as false";
     EXPECT_EQ(config.deployment.adSigningKey, "0123456789abcdef0123456789abcdef");
@@ -95,6 +98,7 @@ TEST_F(ConfigTest, TheShippedFileLoads) {
     Config::load(std::string(HG_SOURCE_ROOT) + "/data/config.json", TargetPlatform::Android, 1);
     EXPECT_FALSE(log.containsError("config:")) << "data/config.json reads without errors";
     EXPECT_EQ(Config::get().SENDPACKETNUM, 1);
+    EXPECT_EQ(Config::get().UPDATE_MAX_FILE_BYTES, 268435456);
     EXPECT_EQ(Config::get().deployment.adSigningKey.size(), 32u);
     Config::load((root_ / "missing.json").string(), TargetPlatform::Linux, 1);
     EXPECT_TRUE(log.containsError("cannot read"));

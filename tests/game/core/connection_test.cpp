@@ -44,6 +44,12 @@ class ConnectionTest : public CoreFixture {
         poll();
         ASSERT_EQ(GetServerSatate(), NetStateOpen);
     }
+    void connectToGame() {
+        LoginMgr::get().isLoginServer = true;
+        ConnectGameServer();
+        poll();
+        ASSERT_EQ(GetServerSatate(), NetStateOpen);
+    }
     // Only registered ids reach the connection callback.
     void pushFromServer(int typeId) {
         if (ScriptPacketManager::GetScriptPacketDefine(typeId) == nullptr) {
@@ -106,7 +112,7 @@ TEST_F(ConnectionTest, SendingWhileClosedDoesNothing) {
 }
 
 TEST_F(ConnectionTest, ReceiveRules) {
-    connectToLogin();
+    connectToGame();
     int arrivals = 0;
     AsynMsgCall::waitMsg(2, [&] { ++arrivals; });
     AsynMsgCall::waitMsg(701, [&] { ++arrivals; });
@@ -191,8 +197,37 @@ TEST_F(ConnectionTest, EmptyHostShowsTheMaintenanceTip) {
     EXPECT_TRUE(NetInit::hasPendingCallbacks()) << "the pending callbacks stay";
 }
 
-TEST_F(ConnectionTest, ASecondHandlerReplacesTheFirst) {
+TEST_F(ConnectionTest, TheLoginConnectionTakesOnlyTheLoginRoadAndTheHeartbeat) {
+    std::vector<int> handled;
+    const int ids[] = {1, 2, 10, 11, 26, 27, 100, 561, 562, 701};
+    for (const int id : ids) {
+        ScriptPacketManager::RegistScriptPacket<CoreTestMessage>(
+            id, [&handled, id](const CoreTestMessage&) { handled.push_back(id); });
+    }
+    const auto receiveAll = [&] {
+        handled.clear();
+        for (const int id : ids) {
+            peer_->pushMessage(static_cast<std::uint16_t>(id), CoreTestMessage{});
+        }
+        poll();
+        return handled;
+    };
+    engine::LogCapture log;
     connectToLogin();
+    EXPECT_EQ(receiveAll(), (std::vector<int>{1, 2, 10, 11, 26}));
+    EXPECT_TRUE(log.containsError("S2C_EnterMain (562) arrived on the login connection"));
+    EXPECT_EQ(GetServerSatate(), NetStateOpen) << "dropped, not a reason to close";
+
+    connectToGame();
+    EXPECT_EQ(receiveAll(), (std::vector<int>(std::begin(ids), std::end(ids))))
+        << "the game server's connection takes every id";
+    ConnectLoginServer(nullptr, true);
+    poll();
+    EXPECT_EQ(receiveAll(), (std::vector<int>{1, 2, 10, 11, 26})) << "the rule follows the connection";
+}
+
+TEST_F(ConnectionTest, ASecondHandlerReplacesTheFirst) {
+    connectToGame();
     std::vector<std::string> calls;
     ScriptPacketManager::RegistScriptPacket<CoreTestMessage>(
         900, [&](const CoreTestMessage&) { calls.push_back("first"); });

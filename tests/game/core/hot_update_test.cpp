@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -258,9 +259,10 @@ TEST_F(HotUpdateTest, BootWithUpdatesOnReachesTheLoginScene) {
 
 TEST_F(HotUpdateTest, DigestMismatchAtEveryAddressFailsWithoutCommitting) {
     engine::LogCapture log;
-    server_.put("res/c.txt", "corrupted");
+    // Of the declared size, so that only the digest tells.
+    server_.put("res/c.txt", "c 1.0.X");
     offer(spare_, "1.0.2", offered_);
-    spare_.put("res/c.txt", "corrupted too");
+    spare_.put("res/c.txt", "c 1.0.Y");
     const auto scene = runLauncher();
     EXPECT_FALSE(entered_);
     EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::MD5_ERROR);
@@ -269,6 +271,7 @@ TEST_F(HotUpdateTest, DigestMismatchAtEveryAddressFailsWithoutCommitting) {
     EXPECT_EQ(installedVersion(), "1.0.1") << "the old list stays";
     EXPECT_TRUE(versionIsWhole()) << "the old version is intact";
     EXPECT_TRUE(fs::exists(updRoot() / "res/a.txt.upd")) << "the checked file waits for the next update";
+    EXPECT_FALSE(fs::exists(updRoot() / "res/c.txt.upd")) << "a file failing its check is not kept";
     EXPECT_EQ(server_.requestsFor("res/c.txt") + spare_.requestsFor("res/c.txt"), 3)
         << "both addresses and the fallback copy of the first";
 }
@@ -417,6 +420,62 @@ TEST_F(HotUpdateTest, NamesOutsideTheUpdateRootAreRefused) {
     EXPECT_TRUE(isSafeListName("res/ui/登录.json"));
 }
 
+TEST_F(HotUpdateTest, AHostileSizeRefusesTheListBeforeAnyDownload) {
+    engine::LogCapture log;
+    Json list = fileList("1.0.2", offered_);
+    list["fileInfoList"][0]["size"] = -1;
+    server_.put("flist", list.dump());
+    const auto scene = runLauncher();
+    EXPECT_FALSE(entered_);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR);
+    EXPECT_TRUE(log.containsError("the size of res/a.txt (-1) is negative"));
+    EXPECT_EQ(installedVersion(), "1.0.1");
+    EXPECT_EQ(server_.requestsFor("res/a.txt") + server_.requestsFor("res/c.txt"), 0);
+}
+
+// A server sending more than the list declared is cut off at every address, and nothing of it is kept.
+TEST_F(HotUpdateTest, ADownloadPastItsDeclaredSizeFailsAndLeavesNoFile) {
+    const std::string longer = offered_.at("res/c.txt") + std::string(5000, '!');
+    server_.put("res/c.txt", longer);
+    offer(spare_, "1.0.2", offered_);
+    spare_.put("res/c.txt", longer);
+    const auto scene = runLauncher();
+    EXPECT_FALSE(entered_);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR);
+    EXPECT_EQ(installedVersion(), "1.0.1");
+    EXPECT_TRUE(versionIsWhole());
+    EXPECT_GE(server_.requestsFor("res/c.txt"), 1);
+    EXPECT_EQ(spare_.requestsFor("res/c.txt"), 1);
+    EXPECT_FALSE(fs::exists(updRoot() / "res/c.txt.upd"));
+    for (const auto& entry : fs::recursive_directory_iterator(updRoot())) {
+        EXPECT_FALSE(engine::AtomicFileWriter::isTempFileName(entry.path().filename().string()))
+            << entry.path();
+    }
+    // The file of the right size that came first waits for the next try.
+    EXPECT_TRUE(fs::exists(updRoot() / "res/a.txt.upd"));
+}
+
+TEST_F(HotUpdateTest, TemporaryFilesOfAKilledRunAreRemovedAtStart) {
+    const fs::path leftovers[] = {updRoot() / "res/.c.txt.upd.tmp-999999-0",
+                                  updRoot() / ".flist.upd.tmp-12-7"};
+    const fs::path kept[] = {updRoot() / "res/.keep", updRoot() / "res/.x.tmp-12",
+                             updRoot() / "res/a.tmp-1-2"};
+    for (const auto& path : leftovers) {
+        writeFile(path, "half");
+    }
+    for (const auto& path : kept) {
+        writeFile(path, "mine");
+    }
+    runLauncher();
+    EXPECT_TRUE(entered_);
+    for (const auto& path : leftovers) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    for (const auto& path : kept) {
+        EXPECT_TRUE(fs::exists(path)) << path << " is not a temporary file of ours";
+    }
+}
+
 TEST_F(HotUpdateTest, ASymbolicLinkOutOfTheUpdateRootIsNotFollowed) {
     engine::LogCapture log;
     const fs::path outside = root_ / "outside";
@@ -549,6 +608,69 @@ TEST_F(HotUpdateTest, AReviewBuildSkipsTheUpdate) {
     EXPECT_TRUE(Config::get().IOSTISHEN);
     EXPECT_TRUE(fs::exists(updRoot() / "flist.upd")) << "the new list is left in place";
     EXPECT_EQ(server_.requestsFor("res/a.txt"), 0);
+}
+
+// Sizes are checked as the list is read, against the configured limit.
+TEST(UpdateFileList, SizesAreWholeNumbersOfBytesWithinTheLimit) {
+    Config::reset();
+    Config::get().UPDATE_MAX_FILE_BYTES = 1000;
+    const auto listWith = [](const Json& sizes) {
+        Json list{{"version", "1.0.2"}, {"appVersion", 3}, {"fileInfoList", Json::array()}};
+        int n = 0;
+        for (const Json& size : sizes) {
+            list["fileInfoList"].push_back(
+                {{"name", "res/" + std::to_string(++n)}, {"code", "c"}, {"size", size}});
+        }
+        return list.dump();
+    };
+    struct Case {
+        const char* name;
+        Json sizes;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"negative", Json::array({-1}), "is negative"},
+        {"fractional", Json::array({12.5}), "is not a whole number"},
+        {"a text", Json::array({"12"}), "is not a number"},
+        {"a boolean", Json::array({true}), "is not a number"},
+        {"null", Json::array({nullptr}), "is not a number"},
+        {"an object", Json::array({Json::object()}), "is not a number"},
+        {"one past the limit", Json::array({1001}), "is above the limit of 1000 bytes"},
+        {"past a 64-bit integer", Json::array({1e30}), "is above the limit"},
+        {"the largest unsigned", Json::array({std::numeric_limits<std::uint64_t>::max()}),
+         "is above the limit"},
+        {"a negative double", Json::array({-0.5}), "is negative"},
+    };
+    for (const Case& c : refused) {
+        engine::LogCapture log;
+        EXPECT_FALSE(FileList::parse(listWith(c.sizes), "test")) << c.name;
+        EXPECT_TRUE(log.containsError(c.error)) << c.name;
+    }
+    const auto accepted = FileList::parse(listWith(Json::array({0, 1000, 12.0})), "test");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->fileInfoList[0].size, 0);
+    EXPECT_EQ(accepted->fileInfoList[1].size, 1000);
+    EXPECT_EQ(accepted->fileInfoList[2].size, 12) << "a whole number written with a point";
+    EXPECT_TRUE(accepted->fileInfoList[2].hasSize);
+    const auto noSize = FileList::parse(R"({"fileInfoList": [{"name": "res/a", "code": "c"}]})", "test");
+    ASSERT_TRUE(noSize);
+    EXPECT_FALSE(noSize->fileInfoList[0].hasSize);
+
+    // Each within a limit that large, together past what a 64-bit count holds.
+    Config::get().UPDATE_MAX_FILE_BYTES = std::numeric_limits<std::int64_t>::max();
+    engine::LogCapture log;
+    const auto big = std::numeric_limits<std::int64_t>::max() / 2 + 1;
+    EXPECT_FALSE(FileList::parse(listWith(Json::array({big, big})), "test"));
+    EXPECT_TRUE(log.containsError("add up"));
+    EXPECT_FALSE(FileList::parse(listWith(Json::array({9223372036854775808.0})), "test"))
+        << "2^63 as a double is no 64-bit count";
+
+    for (const Json& appVersion : {Json(1e30), Json(2.5), Json(std::numeric_limits<std::uint64_t>::max())}) {
+        const auto list = FileList::parse(Json{{"appVersion", appVersion}}.dump(), "test");
+        ASSERT_TRUE(list) << appVersion;
+        EXPECT_FALSE(list->hasAppVersion) << appVersion << ": as if the list gave none";
+    }
+    Config::reset();
 }
 
 TEST(UpdateVersions, CompareAndSizeText) {

@@ -266,6 +266,86 @@ TEST_F(LoginRoadFixture, AnAwaitedReplyThatNeverComesEndsInTheWaitingLayersTimeO
         << "on the main scene the time-out offers a reconnect";
 }
 
+// A login server answering with two zero-valued game frames used to put the client in the main scene with an
+// empty player, talking to the login server.
+TEST_F(LoginRoadFixture, GameMessagesFromTheLoginServerAreDropped) {
+    server.on(packetId(EScriptPacketType::EPacket_CS_Login),
+              [this](devserver::Session& session, const auto&) {
+                  server.pushZero(session, packetId(PktType::S2C_InitData));
+                  server.pushZero(session, packetId(PktType::S2C_EnterMain));
+                  pkt::C2S_Ping ping;
+                  ping.Ping = 7;
+                  server.send(session, packetId(PktType::C2S_Ping), ping);
+              });
+    int enterMainEvents = 0;
+    EventManager::registEvent(EVT::ENTER_MAIN, EventHandler([&](const EventArgs&) { ++enterMainEvents; }),
+                              this);
+    engine::LogCapture log;
+    storeAccount(kHero, kHeroPassword);
+    openLogin();
+    ASSERT_TRUE(waitFor([&] { return log.contains("Heart Packet answered: 7"); }))
+        << "the heartbeat's answer is taken on the login connection";
+    EXPECT_TRUE(log.containsError("S2C_InitData (561) arrived on the login connection"));
+    EXPECT_TRUE(log.containsError("S2C_EnterMain (562) arrived on the login connection"));
+    client.runFor(1);
+    EXPECT_FALSE(GameScene::current()->isMainScene);
+    EXPECT_FALSE(Game::get().enterMain);
+    EXPECT_EQ(enterMainEvents, 0);
+    EXPECT_TRUE(PlayerData::get().getPalyerId().empty());
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_InfiniteUnbindMain)), 0)
+        << "no game request went to the login server";
+}
+
+// Half an answer to the first login text, then silence: after the waiting layer's time-out the road's box
+// shows, the connection is given up, and the next try starts on a fresh one.
+class StalledLoginTest : public LoginRoadFixture {
+  protected:
+    void stallTheFirstAnswer() {
+        server.on(packetId(EScriptPacketType::EPacket_CS_Login),
+                  [this](devserver::Session& session, const auto&) {
+                      ++stalled;
+                      server.sendRaw(session, {40, 0, 0, 0, 12, 0, 1, 2, 3});
+                  });
+        openLogin();
+        ASSERT_TRUE(waitFor([&] { return stalled == 1; }));
+        EXPECT_TRUE(client.isShown(eUI::UI_WAITINGLAYER));
+        client.runFor(24);
+        EXPECT_TRUE(client.isShown(eUI::UI_WAITINGLAYER)) << "still waiting within the time-out";
+        EXPECT_FALSE(client.isShown(eUI::UI_CommonUIMsgBox));
+        client.runFor(1.5);
+        EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
+        ASSERT_TRUE(client.isShown(eUI::UI_CommonUIMsgBox));
+        EXPECT_EQ(client.text("//Label_content"), GlobalFun::getConsStr(110013));
+        EXPECT_NE(GetServerSatate(), NetStateOpen) << "the stalled connection is given up";
+        server.removeHandler(packetId(EScriptPacketType::EPacket_CS_Login));
+        ASSERT_TRUE(client.tap("//Button_ok"));
+    }
+
+    int stalled = 0;
+};
+
+TEST_F(StalledLoginTest, AStalledLoginTimesOutAndCanBeTriedAgain) {
+    storeAccount(kHero, kHeroPassword);
+    ASSERT_NO_FATAL_FAILURE(stallTheFirstAnswer());
+    ASSERT_TRUE(client.tap("//Button_login"));
+    ASSERT_TRUE(accountQueried()) << "the retry gets its answer";
+    EXPECT_EQ(stalled, 1);
+    EXPECT_EQ(LoginState::get().loginedList->size(), 1u);
+}
+
+TEST_F(StalledLoginTest, AStalledRegistrationTimesOutAndCanBeTriedAgain) {
+    ASSERT_NO_FATAL_FAILURE(stallTheFirstAnswer());
+    EXPECT_TRUE(GlobalFun::GetKey(Login_UserName).empty()) << "nothing was registered";
+    ASSERT_TRUE(client.tap("//Button_inputUser"));
+    ASSERT_TRUE(client.isShown(eUI::UI_Login_Box));
+    ASSERT_TRUE(retype("//TextField_1", "retry001"));
+    ASSERT_TRUE(retype("//TextField_1_0", "135790"));
+    ASSERT_TRUE(client.tap("//Button_1_0"));
+    ASSERT_TRUE(accountQueried()) << "the registration goes through on a fresh connection";
+    EXPECT_EQ(LoginState::get().username(), "retry001");
+    EXPECT_NE(server.accounts().byName("retry001"), nullptr);
+}
+
 TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne) {
     storeAccount(kHero, kHeroPassword);
     openLogin();

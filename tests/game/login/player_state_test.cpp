@@ -23,7 +23,6 @@ namespace {
 // The counter kinds of the sample `partnerautoinc` rows (their `oritype`).
 constexpr std::uint32_t kStamina = RewardType::stamina;
 constexpr std::uint32_t kEnergy = RewardType::jingli;
-constexpr std::uint32_t kWarTokens = RewardType::ztl;
 
 class PlayerStateTest : public LoginFixture {
   protected:
@@ -169,14 +168,18 @@ TEST_F(PlayerStateTest, CounterFullTimesAndTexts) {
               std::make_pair(true, gamedata::getConsStr(gamedata::kTextCounterFull)));
 }
 
-TEST_F(PlayerStateTest, AnUnsupportedCounterKindRaisesAndStopsTheList) {
+TEST_F(PlayerStateTest, AnUnknownCounterKindFromTheServerIsSkippedAndTheRestApply) {
+    // Asked by the client's own code, a kind outside the three is a programming error.
     EXPECT_THROW(player.getAutoIncAtrMaxLimit(42), engine::ScriptError);
     EXPECT_THROW(player.getAutoIncValueTime(42), engine::ScriptError) << "raised even without a record";
+    engine::LogCapture log;
     pkt::SC_PlayerAutoInc list =
         counters({counter(kStamina, 10, 0, 0), counter(42, 1, 0, 0), counter(kEnergy, 9, 0, 0)});
-    EXPECT_THROW(player.parseAutoIn(list), engine::ScriptError);
+    EXPECT_NO_THROW(player.parseAutoIn(list));
+    EXPECT_TRUE(log.containsError("counter kind 42 is unknown"));
     EXPECT_EQ(player.getTiLi(), 10);
-    EXPECT_EQ(player.getAutoIncInfo(kEnergy), nullptr) << "entries after the bad one are not applied";
+    EXPECT_EQ(player.getJingLi(), 9) << "entries after the unknown one still apply";
+    EXPECT_EQ(player.getAutoIncInfo(42), nullptr) << "nothing is kept for the unknown kind";
 }
 
 TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {

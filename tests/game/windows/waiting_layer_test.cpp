@@ -5,6 +5,7 @@
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 #include "app/ui/UiTable.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
@@ -65,12 +66,27 @@ TEST_F(WaitingLayerTest, WithoutAReplyTheMainSceneOffersTheReconnectBoxAndReconn
     EXPECT_TRUE(client_.isShown(kReconnect));
 }
 
-TEST_F(WaitingLayerTest, InTheLoginSceneTheTimeOutOnlyHidesTheLayer) {
+TEST_F(WaitingLayerTest, InTheLoginSceneTheTimeOutGivesTheConnectionUpAndShowsTheRoadsBox) {
     client_.enterLoginScene();
     sendAwaitingReply();
-    client_.runFor(25.2);
+    client_.runFor(24.8);
+    EXPECT_EQ(GetServerSatate(), NetStateOpen);
+    client_.runFor(0.4);
     EXPECT_EQ(client_.status(kLayer), eUIStatus::UIS_Hided);
     EXPECT_FALSE(client_.isOpen(kReconnect));
+    EXPECT_NE(GetServerSatate(), NetStateOpen) << "the connection may hold half an answer";
+    EXPECT_EQ(getTargetRetCmd(), 0);
+    ASSERT_TRUE(client_.isShown(eUI::UI_CommonUIMsgBox));
+    EXPECT_EQ(client_.text("//Label_content"), GlobalFun::getConsStr(110013));
+
+    // Without an awaited reply (a layer shown by hand) the time-out leaves the connection alone.
+    client_.close(eUI::UI_CommonUIMsgBox);
+    client_.connectGameServer();
+    client_.open(kLayer);
+    client_.runFor(25.2);
+    EXPECT_FALSE(client_.isShown(kLayer));
+    EXPECT_EQ(GetServerSatate(), NetStateOpen);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_CommonUIMsgBox));
 }
 
 TEST_F(WaitingLayerTest, TheNoReconnectFlagNeverTimesOut) {

@@ -99,8 +99,12 @@ void PlayerData::parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
     PlayerDataCache::get().AutoIncValue = AutoIncValue;
     for (const auto& entry : msg.AutoIncList) {
         const std::int64_t kind = entry.oritype;
-        // Raises for a kind outside the three; the entries after it are not applied.
-        const std::int64_t maximum = getAutoIncAtrMaxLimit(kind);
+        const gamedata::PartnerAutoIncRow* settings = findConfig(kind);
+        if (settings == nullptr) {
+            engine::log::error("S2C_PlayerAutoInc: counter kind {} is unknown; skipped", kind);
+            continue;
+        }
+        const std::int64_t maximum = settings->maxlimit;
         AutoIncRecord record = AutoIncValue.contains(kind) ? AutoIncValue[kind] : AutoIncRecord{};
         record.curcount = entry.curcount;
         record.recovertime = entry.recovertime;
@@ -166,11 +170,18 @@ std::optional<std::int64_t> PlayerData::warTokenKind() const {
     return ZTLCfg ? std::optional<std::int64_t>(ZTLCfg->oritype) : std::nullopt;
 }
 
-const gamedata::PartnerAutoIncRow* PlayerData::configOf(std::int64_t kind) const {
+const gamedata::PartnerAutoIncRow* PlayerData::findConfig(std::int64_t kind) const {
     for (const gamedata::PartnerAutoIncRow* row : {TLCfg, JLCfg, ZTLCfg}) {
         if (row != nullptr && row->oritype == kind) {
             return row;
         }
+    }
+    return nullptr;
+}
+
+const gamedata::PartnerAutoIncRow* PlayerData::configOf(std::int64_t kind) const {
+    if (const gamedata::PartnerAutoIncRow* row = findConfig(kind)) {
+        return row;
     }
     throw engine::ScriptError("type类型错误");
 }

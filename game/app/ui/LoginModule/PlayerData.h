@@ -148,6 +148,7 @@ class PlayerData {
     void init();
 
     void parseMoney(const pkt::SC_PlayerMoney& msg);
+    // A counter of a kind outside the three is logged and skipped; the others of the list still apply.
     void parseAutoIn(const pkt::SC_PlayerAutoInc& msg);
     void parseVIP(const VipRecord& record);
     void onRecvVipData(const VipRecord& record);
@@ -239,6 +240,8 @@ class PlayerData {
 
   private:
     PlayerData() = default;
+    // The settings row of the kind, or null when it is not one of the three.
+    const gamedata::PartnerAutoIncRow* findConfig(std::int64_t kind) const;
     const gamedata::PartnerAutoIncRow* configOf(std::int64_t kind) const;
 };
 

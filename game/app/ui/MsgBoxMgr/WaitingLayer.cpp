@@ -55,11 +55,17 @@ void WaitingLayer::onHide() {
 
 void WaitingLayer::runOver() {
     hide();
-    GameScene* scene = GameScene::current();
-    if (scene != nullptr && scene->isMainScene && !NoReconnect) {
-        showUI(eUI::UI_CommonReconnectMsgBox);
-    }
     if (Config::get().platform == engine::TargetPlatform::Windows && getTargetRetCmd() != 0) {
         engine::log::info("TargetRetCmd = {}", getTargetRetCmd());
+    }
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr || NoReconnect) {
+        return;
+    }
+    if (scene->isMainScene) {
+        showUI(eUI::UI_CommonReconnectMsgBox);
+    } else if (getTargetRetCmd() != 0) {
+        // A login-road request without its answer: without this the player waits on a silent connection.
+        NetInit::abandonStalledConnection();
     }
 }

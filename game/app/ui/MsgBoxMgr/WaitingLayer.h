@@ -4,7 +4,8 @@
 
 // The waiting layer `UI_WAITINGLAYER`, shown while a request awaits its reply: (no-reconnect flag). After
 // 25 s without the reply it hides itself and, on the main scene, opens the reconnect box as its child, so
-// that closing that box (reconnecting) shows the layer again with a fresh time-out.
+// that closing that box (reconnecting) shows the layer again with a fresh time-out. On the login road it
+// gives the connection up instead, which shows the road's box; the next try connects anew.
 class WaitingLayer : public GameUI {
   public:
     static constexpr const char* kLayout = "common_WaitingLayer.csb";

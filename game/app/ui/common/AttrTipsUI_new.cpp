@@ -171,7 +171,9 @@ void AttrTipsUI_new::endStep() {
         return;
     }
     std::size_t pulsing = 0;
-    for (const auto& [textTag, format] : result.first->formats) {
+    for (const auto& textFormat : result.first->formats) {
+        // Named, not a structured binding: clang 14 cannot capture a binding in a lambda.
+        const auto& textTag = textFormat.first;
         const auto record = std::find_if(records_.begin(), records_.end(), [&](const TextData& entry) {
             return entry.tag == textTag && entry.hasTarget;
         });

@@ -1,0 +1,128 @@
+#include "fuzz/FuzzTargets.h"
+#include "fuzz/SchemaDecoders.h"
+
+#include "support/TestClient.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/public/PacketEnum.h"
+
+#include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+namespace {
+
+// One client for the whole run: a fresh one per input would cost more than the input itself. After each
+// input the client is put back on an open game connection in the main scene with the windows it started
+// with, and what it logged and sent is dropped, so that the inputs do not pile up state. (The data pools
+// keep what earlier inputs left in them.)
+class Harness {
+  public:
+    Harness() {
+        for (const std::string& path : ModuleRegistry::paths()) {
+            engine::guardedCall("module " + path, [&] { ModuleRegistry::require(path); });
+        }
+        std::map<std::string_view, const SchemaDecoder*> byName;
+        for (const SchemaDecoder& decoder : schemaDecoders()) {
+            byName.emplace(decoder.name, &decoder);
+        }
+        const auto& registry = engine::net::NetManager::GetShareNetManager().registry();
+        for (const PacketIdEntry& entry : packetIdTable()) {
+            const engine::net::SchemaInfo* schema = entry.alias ? nullptr : registry.schemaOf(entry.id);
+            if (schema == nullptr) {
+                continue;
+            }
+            const auto decoder = byName.find(schema->name);
+            if (decoder == byName.end()) {
+                fail(fmt::format("no schema decoder for {}", schema->name));
+            }
+            ids_.push_back(entry.id);
+            shapes_.push_back(decoder->second->shape);
+        }
+        if (ids_.empty()) {
+            fail("no message handler is registered");
+        }
+        settle();
+        // From here on an exception that reaches a callback boundary is a fault of the input's handling.
+        engine::setCrashHandler([](const std::string& message, const std::string& trace) {
+            fail(fmt::format("an exception reached the crash boundary: {}\n{}", message, trace));
+        });
+        // Every received message that is refused logs an error; the console would only slow the run.
+        engine::log::setDebugLevel(0);
+    }
+
+    void run(const std::uint8_t* data, std::size_t size) {
+        std::vector<std::uint8_t> stream;
+        forEachRecord(data, size, [&](unsigned choice, std::span<const std::uint8_t> payload) {
+            if (choice >= 0xFF00) {
+                stream.insert(stream.end(), payload.begin(), payload.end());
+                return;
+            }
+            const std::size_t index = choice % ids_.size();
+            const std::vector<std::uint8_t> frame = engine::net::encodeRawFrame(
+                ids_[index],
+                choice < 0x8000 ? shapes_[index](payload) : std::vector(payload.begin(), payload.end()));
+            stream.insert(stream.end(), frame.begin(), frame.end());
+        });
+        client_.peer().pushBytes(stream);
+        engine::net::NetManager::GetShareNetManager().poll();
+        for (int i = 0; i < 3; ++i) {
+            client_.step();
+        }
+        settle();
+    }
+
+    const std::vector<std::uint16_t>& ids() const { return ids_; }
+
+  private:
+    void settle() {
+        if (GetServerSatate() != NetStateOpen) {
+            client_.connectGameServer();
+        }
+        GameScene* scene = GameScene::current();
+        if (scene == nullptr || !scene->isMainScene) {
+            client_.enterMainScene();
+            client_.step();
+            mainWindows_ = client_.order();
+        } else {
+            // Windows a message opened go, so that the next input meets the main scene as it starts.
+            for (const eUI id : client_.order()) {
+                if (std::find(mainWindows_.begin(), mainWindows_.end(), id) == mainWindows_.end()) {
+                    client_.close(id);
+                }
+            }
+        }
+        client_.peer().takeSentFrames();
+        client_.log().clear();
+    }
+
+    TestClient client_;
+    std::vector<std::uint16_t> ids_;
+    std::vector<std::vector<std::uint8_t> (*)(std::span<const std::uint8_t>)> shapes_;
+    std::vector<eUI> mainWindows_;
+};
+
+Harness& harness() {
+    static Harness* instance = new Harness();
+    return *instance;
+}
+
+}  // namespace
+
+int clientReceive(const std::uint8_t* data, std::size_t size) {
+    harness().run(data, size);
+    return 0;
+}
+
+const std::vector<std::uint16_t>& clientReceiveIds() {
+    return harness().ids();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "fuzz/FuzzTargets.h"
+
+#include "app/public/SchemaList.h"
+
+#include "engine/net/Codec.h"
+#include "engine/net/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// One entry per schema of the catalogue and of the login phase, filled in several files (as the catalogue is)
+// so that the instantiations of some fifteen hundred schemas compile side by side.
+namespace fuzz {
+
+struct SchemaDecoder {
+    std::string_view name;
+    void (*check)(std::span<const std::uint8_t> payload);
+    // The payload of the schema with every field zero (seeds).
+    std::vector<std::uint8_t> (*zero)();
+    // A payload that always decodes, its values taken from the bytes: what a server may send, so that the
+    // receive path reaches the handlers with every kind of value rather than mostly malformed frames.
+    std::vector<std::uint8_t> (*shape)(std::span<const std::uint8_t> bytes);
+};
+
+// Reads values off the bytes; past their end everything is zero.
+class ByteSource {
+  public:
+    explicit ByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint8_t take() { return at_ < bytes_.size() ? bytes_[at_++] : 0; }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+void shapeValue(ByteSource& in, T& value, int depth) {
+    if constexpr (std::is_same_v<T, bool>) {
+        value = (in.take() & 1) != 0;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        std::uint8_t raw[sizeof(T)];
+        for (std::uint8_t& byte : raw) {
+            byte = in.take();
+        }
+        std::memcpy(&value, raw, sizeof(T));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // Short texts of ASCII and one Chinese character, always valid UTF-8.
+        const int length = in.take() % 24;
+        for (int i = 0; i < length; ++i) {
+            const std::uint8_t byte = in.take();
+            value +=
+                byte == 0xFF ? std::string("\xE5\xA5\xBD") : std::string(1, static_cast<char>(byte & 0x7F));
+        }
+    } else if constexpr (IsList<T>::value) {
+        const int count = depth > 4 ? 0 : in.take() % 6;
+        value.resize(static_cast<std::size_t>(count));
+        for (auto& element : value) {
+            shapeValue(in, element, depth + 1);
+        }
+    } else {
+        engine::net::forEachField(value,
+                                  [&](std::string_view, auto& member) { shapeValue(in, member, depth + 1); });
+    }
+}
+
+template <engine::net::Schema S>
+std::vector<std::uint8_t> shapePayload(std::span<const std::uint8_t> bytes) {
+    ByteSource in(bytes);
+    S msg;
+    shapeValue(in, msg, 0);
+    std::vector<std::uint8_t> out;
+    std::string error;
+    engine::net::encodePayload(msg, out, error);
+    return out;
+}
+
+template <engine::net::Schema S>
+std::vector<std::uint8_t> zeroPayload() {
+    std::vector<std::uint8_t> out;
+    std::string error;
+    engine::net::encodePayload(S{}, out, error);
+    return out;
+}
+
+template <engine::net::Schema S>
+void checkSchema(std::span<const std::uint8_t> payload) {
+    const std::string_view name = engine::net::schemaName<S>();
+    S msg;
+    std::string error;
+    if (!engine::net::decodePayload(payload, msg, error)) {
+        if (error.empty()) {
+            fail(fmt::format("{}: a refused payload came without a reason", name));
+        }
+        return;
+    }
+    std::vector<std::uint8_t> again;
+    if (!engine::net::encodePayload(msg, again, error)) {
+        fail(fmt::format("{}: a decoded message does not encode: {}", name, error));
+    }
+    if (!std::equal(again.begin(), again.end(), payload.begin(), payload.end())) {
+        fail(fmt::format("{}: a decoded message encodes to other bytes", name));
+    }
+    const nlohmann::json json = engine::net::toJson(msg);
+    // Not-a-number and infinities have no JSON form (they show as null), so only the others go back.
+    if (engine::net::dumpJson(json).find("null") != std::string::npos) {
+        return;
+    }
+    S back;
+    if (!engine::net::fromJson(json, back, error)) {
+        fail(fmt::format("{}: the JSON form of a decoded message does not read back: {}", name, error));
+    }
+    again.clear();
+    if (!engine::net::encodePayload(back, again, error) ||
+        !std::equal(again.begin(), again.end(), payload.begin(), payload.end())) {
+        fail(fmt::format("{}: the message read back from its JSON form encodes to other bytes", name));
+    }
+}
+
+template <class List>
+void appendDecoders(std::vector<SchemaDecoder>& out) {
+    pkt::forEachSchema<List>([&]<class S>() {
+        out.push_back({engine::net::schemaName<S>(), &checkSchema<S>, &zeroPayload<S>, &shapePayload<S>});
+    });
+}
+
+void appendCoreDecoders(std::vector<SchemaDecoder>& out);
+void appendCommonDecoders(std::vector<SchemaDecoder>& out);
+void appendCrossDecoders(std::vector<SchemaDecoder>& out);
+void appendEventDecoders(std::vector<SchemaDecoder>& out);
+
+// Every schema of the catalogue and of the login phase, in a fixed order (the corpus files choose by
+// position).
+const std::vector<SchemaDecoder>& schemaDecoders();
+
+}  // namespace fuzz

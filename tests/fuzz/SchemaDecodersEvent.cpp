@@ -1,0 +1,23 @@
+#include "fuzz/SchemaDecoders.h"
+
+#include "app/public/CopperBirdPavilionPacket.h"
+#include "app/public/FactionPacket.h"
+#include "app/public/HallOfFamePacket.h"
+#include "app/public/HandBookPacket.h"
+#include "app/public/MammonPacket.h"
+#include "app/public/TitlePacket.h"
+#include "app/public/WanFaPackets.h"
+
+namespace fuzz {
+
+void appendEventDecoders(std::vector<SchemaDecoder>& out) {
+    appendDecoders<pkt::WanFaPacketsSchemas>(out);
+    appendDecoders<pkt::FactionPacketSchemas>(out);
+    appendDecoders<pkt::HallOfFamePacketSchemas>(out);
+    appendDecoders<pkt::MammonPacketSchemas>(out);
+    appendDecoders<pkt::CopperBirdPavilionPacketSchemas>(out);
+    appendDecoders<pkt::HandBookPacketSchemas>(out);
+    appendDecoders<pkt::TitlePacketSchemas>(out);
+}
+
+}  // namespace fuzz
