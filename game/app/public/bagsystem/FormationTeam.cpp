@@ -163,10 +163,8 @@ void FormationRuntimeMgr::calcYuanjunStep(AttrMap& result) {
     if (temp_.promotion.count("lyghaddper") != 0) {
         temp_.promotion["lyghaddper"] = 0;
     }
-    for (auto& [key, value] : temp_.reinforcement) {
-        value *= scale;
-    }
-    addAttributes(result, temp_.reinforcement);
+    // Scaled for this hero only: the aura itself serves every hero of the recomputation.
+    addAttributes(result, temp_.reinforcement, scale);
 }
 
 void FormationRuntimeMgr::calcGodSpeed() {
