@@ -141,8 +141,8 @@ const std::uint8_t* failListCount(CodecError& error, std::size_t count, std::siz
     return nullptr;
 }
 
-const std::uint8_t* readString(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
-                               CodecError& error) {
+const std::uint8_t* readStringChecked(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
+                                      CodecError& error) {
     if (bytesLeft(in, end) < 2) {
         return failShortRead(error, 2, bytesLeft(in, end));
     }

@@ -388,8 +388,8 @@ inline constexpr std::uint8_t kNoBytes = 0;
 const std::uint8_t* failShortRead(CodecError& error, std::size_t wanted, std::size_t left);
 const std::uint8_t* failBadBool(CodecError& error, std::uint8_t byte);
 const std::uint8_t* failListCount(CodecError& error, std::size_t count, std::size_t left);
-const std::uint8_t* readString(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
-                               CodecError& error);
+const std::uint8_t* readStringChecked(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
+                                      CodecError& error);
 
 inline std::size_t bytesLeft(const std::uint8_t* in, const std::uint8_t* end) {
     return static_cast<std::size_t>(end - in);
@@ -397,6 +397,41 @@ inline std::size_t bytesLeft(const std::uint8_t* in, const std::uint8_t* end) {
 
 template <class T>
 const std::uint8_t* readValue(const std::uint8_t* in, const std::uint8_t* end, T& value, CodecError& error);
+
+// Whether `count` bytes (at most 32) are all ASCII, in a few overlapping word loads.
+inline bool isShortAscii(const std::uint8_t* in, std::size_t count) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    if (count >= 8) {
+        std::uint64_t any = loadScalar<std::uint64_t>(in) | loadScalar<std::uint64_t>(in + count - 8);
+        if (count > 16) {
+            any |= loadScalar<std::uint64_t>(in + 8) | loadScalar<std::uint64_t>(in + count - 16);
+        }
+        return (any & kHighBits) == 0;
+    }
+    if (count >= 4) {
+        return ((loadScalar<std::uint32_t>(in) | loadScalar<std::uint32_t>(in + count - 4)) & 0x80808080u) ==
+               0;
+    }
+    std::uint8_t any = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        any |= in[i];
+    }
+    return (any & 0x80) == 0;
+}
+
+// Short ASCII text (ids, keys) here; anything else, and every error, in the checked path.
+inline const std::uint8_t* readString(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
+                                      CodecError& error) {
+    if (bytesLeft(in, end) >= 2) {
+        const std::size_t length = loadScalar<std::uint16_t>(in);
+        if (length <= 32 && length <= bytesLeft(in, end) - 2 && isShortAscii(in + 2, length)) {
+            value.resize(length);
+            copyBytes(reinterpret_cast<std::uint8_t*>(value.data()), in + 2, length);
+            return in + 2 + length;
+        }
+    }
+    return readStringChecked(in, end, value, error);
+}
 
 // A fixed value whose bytes are known to be there.
 template <class T>
