@@ -62,6 +62,30 @@ bool isValidUtf8(std::string_view text) {
 
 namespace detail {
 
+namespace {
+
+// Ids and keys are mostly ASCII: eight bytes at a time, the last word overlapping the one before.
+bool isAscii(const std::uint8_t* bytes, std::size_t size) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    if (size < 8) {
+        std::uint8_t any = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            any |= bytes[i];
+        }
+        return (any & 0x80) == 0;
+    }
+    std::uint64_t any = 0;
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+        std::memcpy(&word, bytes + i, 8);
+        any |= word;
+    }
+    std::memcpy(&word, bytes + size - 8, 8);
+    return ((any | word) & kHighBits) == 0;
+}
+
+}  // namespace
+
 void CodecError::enterIndex(std::size_t index) {
     path_.push_back(fmt::format("[{}]", index));
 }
@@ -102,11 +126,46 @@ std::string frameTooBigError(std::size_t payloadSize) {
                        kMaxFrameLength);
 }
 
+const std::uint8_t* failShortRead(CodecError& error, std::size_t wanted, std::size_t left) {
+    error.fail(fmt::format("needs {} bytes, {} left", wanted, left));
+    return nullptr;
+}
+
+const std::uint8_t* failBadBool(CodecError& error, std::uint8_t byte) {
+    error.fail(fmt::format("bool byte {} is neither 0 nor 1", byte));
+    return nullptr;
+}
+
+const std::uint8_t* failListCount(CodecError& error, std::size_t count, std::size_t left) {
+    error.fail(fmt::format("list count {} runs past the end ({} bytes left)", count, left));
+    return nullptr;
+}
+
+const std::uint8_t* readStringChecked(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
+                                      CodecError& error) {
+    if (bytesLeft(in, end) < 2) {
+        return failShortRead(error, 2, bytesLeft(in, end));
+    }
+    const std::size_t length = loadScalar<std::uint16_t>(in);
+    in += 2;
+    if (length > bytesLeft(in, end)) {
+        error.fail(
+            fmt::format("string length {} runs past the end ({} bytes left)", length, bytesLeft(in, end)));
+        return nullptr;
+    }
+    if (!isAscii(in, length) && !isValidUtf8(std::string_view(reinterpret_cast<const char*>(in), length))) {
+        error.fail(fmt::format("string of {} bytes is not valid UTF-8", length));
+        return nullptr;
+    }
+    // Over the string's own buffer when it is big enough: a reused message allocates nothing.
+    value.resize(length);
+    copyBytes(reinterpret_cast<std::uint8_t*>(value.data()), in, length);
+    return in + length;
+}
+
 void writeFrameHeader(std::uint8_t* out, std::uint16_t typeId, std::size_t payloadSize) {
-    const auto length = static_cast<std::uint32_t>(payloadSize + kTypeIdBytes);
-    Writer writer(out);
-    writer.scalar(length);
-    writer.scalar(typeId);
+    storeScalar(out, static_cast<std::uint32_t>(payloadSize + kTypeIdBytes));
+    storeScalar(out + kLengthFieldBytes, typeId);
 }
 
 void logEncodeFailure(std::string_view schema, std::uint16_t typeId, const std::string& reason) {
@@ -145,12 +204,7 @@ FrameParser::Result FrameParser::next(Frame& frame, std::string& error) {
     if (available < kLengthFieldBytes) {
         return needMore();
     }
-    std::uint32_t length = 0;
-    {
-        detail::CodecError ignored;
-        detail::Reader reader(buffer_.data() + offset_, kLengthFieldBytes, ignored);
-        reader.scalar(length);
-    }
+    const auto length = detail::loadScalar<std::uint32_t>(buffer_.data() + offset_);
     // Decided on the header alone, so that an oversize frame is never buffered.
     if (length > maxLength_) {
         broken_ = true;

@@ -61,11 +61,21 @@ class PacketRegistry {
         const SchemaInfo& schema() const override { return schemaInfo<S>(); }
         bool decodeAndHandle(std::span<const std::uint8_t> payload, std::string& error,
                              bool& handlerFailed) const override {
-            S message;
-            if (!decodePayload(payload, message, error)) {
+            if (inUse_) {
+                // The handler dispatched its own id again while it runs: its message must stay as it is.
+                S message;
+                if (!decodePayload(payload, message, error)) {
+                    return false;
+                }
+                handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(message); });
+                return true;
+            }
+            if (!decodePayload(payload, scratch_, error)) {
                 return false;
             }
-            handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(message); });
+            inUse_ = true;
+            handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(scratch_); });
+            inUse_ = false;
             return true;
         }
         bool decodeJson(std::span<const std::uint8_t> payload, nlohmann::json& out,
@@ -80,6 +90,9 @@ class PacketRegistry {
 
       private:
         std::function<void(const S&)> handler_;
+        // Decoded into again for every frame, so that its strings and lists keep their buffers.
+        mutable S scratch_;
+        mutable bool inUse_ = false;
     };
 
     static void throwMissingHandler(std::uint16_t typeId);

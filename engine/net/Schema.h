@@ -88,6 +88,11 @@ struct FieldTypeCheck<std::vector<T, A>> {
 template <class T>
 constexpr bool isFieldType = FieldTypeCheck<T>::value;
 
+// The member types of a schema in wire order, closed by `void` (so that a schema without fields still
+// spells a valid list); the codec works out sizes and layouts from it at compile time.
+template <class... T>
+struct FieldTypeList {};
+
 template <class T>
 constexpr WireType wireTypeOf() {
     if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -169,9 +174,9 @@ const SchemaInfo& schemaInfo() {
 
 // ---- declaration macro ------------------------------------------------------------------------------------
 // Each (type, name) pair becomes a namespace-scope alias `Schema_hg_name` with a check of the type, a
-// member `Schema_hg_name name{}` and a step of the field walk. The member's type goes through the alias so
-// that a field named after a schema (`seniorlist` of type list of `seniorlist`) does not change the meaning
-// of that name inside the struct.
+// member `Schema_hg_name name{}`, a step of the field walk and an entry of the member type list. The
+// member's type goes through the alias so that a field named after a schema (`seniorlist` of type list of
+// `seniorlist`) does not change the meaning of that name inside the struct.
 
 // HG_SCHEMA_FOR_EACH(m, schema, f1, f2, ...) expands to m(schema, f1) m(schema, f2) ...; up to 128 fields.
 #define HG_SCHEMA_CAT(a, b) HG_SCHEMA_CAT_I(a, b)
@@ -337,10 +342,15 @@ const SchemaInfo& schemaInfo() {
         "std::string, a schema, or a std::vector of one of those");
 #define HG_SCHEMA_MEMBER_OF(schema, type, name) schema##_hg_##name name{};
 #define HG_SCHEMA_VISIT_OF(schema, type, name) hgVisit(::engine::net::detail::fieldName(#name), hgSelf.name);
+#define HG_SCHEMA_TYPE_OF(schema, type, name) schema##_hg_##name,
 
 #define HG_SCHEMA_ALIAS(schema, pair) HG_SCHEMA_CALL(HG_SCHEMA_ALIAS_OF, schema, HG_SCHEMA_UNWRAP pair)
 #define HG_SCHEMA_MEMBER(schema, pair) HG_SCHEMA_CALL(HG_SCHEMA_MEMBER_OF, schema, HG_SCHEMA_UNWRAP pair)
 #define HG_SCHEMA_VISIT(schema, pair) HG_SCHEMA_CALL(HG_SCHEMA_VISIT_OF, schema, HG_SCHEMA_UNWRAP pair)
+#define HG_SCHEMA_TYPE(schema, pair) HG_SCHEMA_CALL(HG_SCHEMA_TYPE_OF, schema, HG_SCHEMA_UNWRAP pair)
+#define HG_SCHEMA_TYPES(Name, ...) \
+    using hgFieldTypes =           \
+        ::engine::net::detail::FieldTypeList<HG_SCHEMA_FOR_EACH(HG_SCHEMA_TYPE, Name, __VA_ARGS__) void>;
 
 // Declares the struct `Name` with the given (type, name) fields, in wire order. The name and the field
 // walk are static members, so that finding them never searches the overloads of every other schema.
@@ -349,6 +359,7 @@ const SchemaInfo& schemaInfo() {
     struct Name {                                                                \
         HG_SCHEMA_FOR_EACH(HG_SCHEMA_MEMBER, Name, __VA_ARGS__)                  \
         friend bool operator==(const Name&, const Name&) = default;              \
+        HG_SCHEMA_TYPES(Name, __VA_ARGS__)                                       \
         static constexpr ::std::string_view hgSchemaName() { return #Name; }     \
         template <class HgSelf, class HgVisit>                                   \
         static constexpr void hgSchemaVisit([[maybe_unused]] HgSelf& hgSelf,     \

@@ -11,6 +11,18 @@
 #include <memory>
 #include <random>
 
+namespace codectest {
+
+// A record whose bytes in memory are its wire bytes, one with padding between its members, and one with a
+// bool: the lists of the first go out in one copy, the others field by field.
+HG_SCHEMA(Packed, (std::uint16_t, a), (std::uint8_t, b), (std::int8_t, c), (float, f));
+HG_SCHEMA(Padded, (std::uint8_t, a), (std::uint32_t, b));
+HG_SCHEMA(Flagged, (std::uint8_t, a), (bool, on));
+HG_SCHEMA(Lists, (std::vector<Packed>, packed), (std::vector<Padded>, padded),
+          (std::vector<Flagged>, flagged), (std::vector<std::int16_t>, shorts));
+
+}  // namespace codectest
+
 namespace {
 
 using namespace nettest;
@@ -81,6 +93,43 @@ TEST(Codec, EveryTagHasItsPinnedLittleEndianLayout) {
                             0x00, 0x00, 0x00, 0x02, 0xC0, 0x03, 0x00, 0xE9, 0xBE, 0x99};
     EXPECT_EQ(encode(msg), expected);
     EXPECT_EQ(roundTrip(msg), msg);
+}
+
+TEST(Codec, ListsCopiedWholeOrFieldByFieldKeepThePinnedLayout) {
+    codectest::Lists msg;
+    msg.packed = {{0x0102, 3, -4, 1.5f}, {0xFFFF, 0, 127, -0.0f}};
+    msg.padded = {{5, 0x06070809}};
+    msg.flagged = {{1, true}, {2, false}};
+    msg.shorts = {-2, 0x1234};
+    const Bytes expected = {2,   0, 0x02, 0x01, 3,    0xFC, 0, 0,    0xC0, 0x3F, 0xFF, 0xFF, 0,
+                            127, 0, 0,    0,    0x80, 1,    0, 5,    9,    8,    7,    6,    2,
+                            0,   1, 1,    2,    0,    2,    0, 0xFE, 0xFF, 0x34, 0x12};
+    EXPECT_EQ(encode(msg), expected);
+    EXPECT_EQ(roundTrip(msg), msg);
+
+    Bytes badFlag = expected;
+    badFlag[30] = 2;
+    codectest::Lists out;
+    std::string error;
+    EXPECT_FALSE(decodeExact(badFlag, out, error));
+    EXPECT_EQ(error, "Lists: field flagged[1].on: bool byte 2 is neither 0 nor 1");
+    EXPECT_EQ(out, codectest::Lists{}) << "a refused payload leaves the target empty";
+}
+
+// Decoding over a message that already holds longer or shorter strings and lists gives what decoding into
+// a fresh one gives.
+TEST(CodecDecode, DecodingOverAUsedMessageEqualsAFreshDecode) {
+    SC_Day7Cfg big = makeDay7();
+    big.pages.push_back(big.pages.front());
+    big.pages.back().days.front().summary.desc = std::string(200, 'x');
+    big.rewards.resize(40, {9, 9, 9});
+    const std::vector<SC_Day7Cfg> messages = {makeDay7(), big, SC_Day7Cfg{}, big, makeDay7()};
+    SC_Day7Cfg reused;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        std::string error;
+        ASSERT_TRUE(decodeExact(encode(messages[i]), reused, error)) << error;
+        EXPECT_EQ(reused, messages[i]) << "message " << i;
+    }
 }
 
 TEST(Codec, FrameCarriesLengthOfIdAndPayloadThenTheId) {

@@ -92,6 +92,40 @@ TEST(PacketRegistry, HandlerMayReplaceItsOwnRegistrationWhileRunning) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "first still running 1", "second 2"}));
 }
 
+// Each binding decodes into one kept message; a handler that dispatches its own id again (a queued frame
+// replayed from inside it) must still see its own message afterwards, and a malformed frame in between
+// must not leave the next handler a half-decoded one.
+TEST(PacketRegistry, MessagesStayTheirsAcrossNestedAndMalformedDispatch) {
+    engine::LogCapture log;
+    engine::net::PacketRegistry registry;
+    std::vector<SC_BuySenior> seen;
+    bool nest = true;
+    registry.regist<SC_BuySenior>(40, [&](const SC_BuySenior& msg) {
+        const SC_BuySenior before = msg;
+        if (nest) {
+            nest = false;
+            std::vector<std::uint8_t> inner;
+            std::string error;
+            engine::net::encodePayload(SC_BuySenior{7, {{9, 9, 9}, {8, 8, 8}}}, inner, error);
+            EXPECT_EQ(registry.dispatch(40, inner), Outcome::Handled);
+        }
+        EXPECT_EQ(msg, before);
+        seen.push_back(msg);
+    });
+    std::vector<std::uint8_t> outer;
+    std::string error;
+    engine::net::encodePayload(SC_BuySenior{1, {{1, 2, 3}}}, outer, error);
+    EXPECT_EQ(registry.dispatch(40, outer), Outcome::Handled);
+    // Refused only at its trailing byte, after every field was decoded.
+    EXPECT_EQ(registry.dispatch(40, std::vector<std::uint8_t>{5, 1, 0, 4, 0, 0, 0, 1, 5, 0, 0, 0, 0x55}),
+              Outcome::Malformed);
+    EXPECT_EQ(registry.dispatch(40, std::vector<std::uint8_t>{2, 0, 0}), Outcome::Handled);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (SC_BuySenior{7, {{9, 9, 9}, {8, 8, 8}}}));
+    EXPECT_EQ(seen[1], (SC_BuySenior{1, {{1, 2, 3}}}));
+    EXPECT_EQ(seen[2], (SC_BuySenior{2, {}}));
+}
+
 TEST(PacketRegistry, RegisteringWithoutAHandlerThrows) {
     engine::net::PacketRegistry registry;
     EXPECT_THROW(registry.regist<OneReward>(40, nullptr), engine::ScriptError);

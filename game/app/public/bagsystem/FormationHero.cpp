@@ -95,6 +95,7 @@ void FormationRuntimeMgr::calcComAtti(std::int64_t mode) {
     calcYuanjunAttr();
     calcGodSpeed();
     calcAQAttr(mode);
+    calcTeamStates();
 }
 
 void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::int64_t mode) {
@@ -151,9 +152,9 @@ void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::in
         }
     }
     calcFactionSoulSkill(result);
-    addAttributes(result, getClientSheHeAttr());
+    addAttributes(result, temp_.charts);
     result["battlebase"] = static_cast<double>(BagServices::get().battleBase());
-    addAttributes(result, getClientZTAchievementAttr());
+    addAttributes(result, temp_.chartAchievements);
     calHeartSystemUp(result, *hero, position);
     applyPercent(result);
     if (const double factor = attackFactorOfMode(mode); factor > 0) {

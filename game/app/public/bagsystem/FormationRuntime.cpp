@@ -243,10 +243,11 @@ void FormationRuntimeMgr::getruntime(std::optional<std::int64_t> mode) {
     }
     const std::int64_t battleMode = mode.value_or(DressBattleAddType::pvx);
     BagServices::get().setCachedPower(static_cast<double>(getZDL()));
+    // The team-wide part depends on nothing a hero's own calculation changes: once for the lineup.
     calcComAtti(battleMode);
     for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
-        calcPartnerAtti(p, false, battleMode);
-        calcPartnerSkill(p, false);
+        calcPartnerAtti(p, true, battleMode);
+        calcPartnerSkill(p, true);
     }
     calcPos7(battleMode);
     EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::POWER});

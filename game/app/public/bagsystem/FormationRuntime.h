@@ -165,6 +165,12 @@ class FormationRuntimeMgr {
         std::vector<std::int64_t> godSkill;
         AttrMap hiddenWeaponSets;  // AQRuntime
         AttrMap promotion;         // PromotionAttr
+        // What every hero adds from the player's team-wide states, read once per recomputation.
+        std::optional<AttrMap> title;
+        std::optional<double> badge;
+        std::vector<const AttrMap*> nightFair;
+        AttrMap charts;
+        AttrMap chartAchievements;
     };
     // Lowest levels of a position's pieces for the strengthen masters.
     struct LowestLevels {
@@ -187,6 +193,7 @@ class FormationRuntimeMgr {
     void calcYuanjunAttr();
     void calcGodSpeed();
     void calcAQAttr(std::int64_t mode);
+    void calcTeamStates();
 
     // Per-hero calculation and its steps.
     void calcPartnerAtti(int position, bool skipShared, std::int64_t mode);

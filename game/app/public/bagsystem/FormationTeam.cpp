@@ -163,10 +163,8 @@ void FormationRuntimeMgr::calcYuanjunStep(AttrMap& result) {
     if (temp_.promotion.count("lyghaddper") != 0) {
         temp_.promotion["lyghaddper"] = 0;
     }
-    for (auto& [key, value] : temp_.reinforcement) {
-        value *= scale;
-    }
-    addAttributes(result, temp_.reinforcement);
+    // Scaled for this hero only: the aura itself serves every hero of the recomputation.
+    addAttributes(result, temp_.reinforcement, scale);
 }
 
 void FormationRuntimeMgr::calcGodSpeed() {
@@ -288,23 +286,32 @@ std::optional<GodLevelData> FormationRuntimeMgr::calcGodActLevel(std::int64_t go
     return data;
 }
 
+void FormationRuntimeMgr::calcTeamStates() {
+    temp_.badge = BagServices::get().equippedBadgeFactor();
+    temp_.title = BagServices::get().wornTitleAttr();
+    temp_.nightFair.clear();
+    for (const std::int64_t buffId : BagServices::get().nightFairBuffIds()) {
+        if (const auto* buff = loader().requireRow<gamedata::NightFairBuffRow>(buffId, "night-fair buffs")) {
+            temp_.nightFair.push_back(&buff->Attr);
+        }
+    }
+    temp_.charts = getClientSheHeAttr();
+    temp_.chartAchievements = getClientZTAchievementAttr();
+}
+
 void FormationRuntimeMgr::calDesignation(AttrMap& result, int position) const {
-    const auto badge = BagServices::get().equippedBadgeFactor();
-    if (!badge && position != 1) {
+    if (!temp_.badge && position != 1) {
         return;
     }
-    const auto title = BagServices::get().wornTitleAttr();
-    if (!title) {
+    if (!temp_.title) {
         return;
     }
-    addAttributes(result, *title, position == 1 ? 1.0 : badge.value_or(0.0));
+    addAttributes(result, *temp_.title, position == 1 ? 1.0 : temp_.badge.value_or(0.0));
 }
 
 void FormationRuntimeMgr::calNightFairBuff(AttrMap& result) const {
-    for (const std::int64_t buffId : BagServices::get().nightFairBuffIds()) {
-        if (const auto* buff = loader().requireRow<gamedata::NightFairBuffRow>(buffId, "night-fair buffs")) {
-            addAttributes(result, buff->Attr);
-        }
+    for (const AttrMap* buff : temp_.nightFair) {
+        addAttributes(result, *buff);
     }
 }
 
