@@ -142,6 +142,10 @@ void GameUI::registEvent(const EventId& event, const EventHandler& handler, cons
     manageEvt_.regist(event, handler, object);
 }
 
+void GameUI::registEvent(const EventHandler& typedHandler, const void* object) {
+    manageEvt_.regist(EventManager::eventOf(typedHandler), typedHandler, object);
+}
+
 void GameUI::unregistEvent(const EventId& event, const EventHandler& handler, const void* object) {
     manageEvt_.unregist(event, handler, object);
 }
