@@ -46,6 +46,5 @@ void AncientRuinsDataPool::receiveRankList(const pkt::SC_GetSortData& reply) {
 }
 
 void sendEntryVoidBattleFieldEvent() {
-    SendGamePacket(packetId(PktType::C2S_EntryVoidBattleField), pkt::C2S_EntryVoidBattleField{},
-                   packetId(PktType::S2C_VoidBattleFieldData));
+    SendGamePacket(pkt::C2S_EntryVoidBattleField{}, awaits<pkt::S2C_VoidBattleFieldData>);
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-template <class Request>
-void request(PktType id, PktType reply, bool silent) {
-    SendGamePacket(packetId(id), Request{}, silent ? 0 : packetId(reply));
+template <class Request, class Reply>
+void request(bool silent) {
+    SendGamePacket(Request{}, silent ? AwaitedReply{} : awaits<Reply>);
 }
 
 void enterContest(engine::ui::Widget*) {
@@ -41,13 +41,13 @@ bool CrossServerDataPoll::checkRedpoint(bool showEntry) {
 }
 
 void reqWinTimsEnc(bool silent) {
-    request<pkt::CS_OpenWinTimesEnc>(PktType::CS_OpenWinTimesEnc, PktType::SC_OpenWinTimesEnc, silent);
+    request<pkt::CS_OpenWinTimesEnc, pkt::SC_OpenWinTimesEnc>(silent);
 }
 
 void reqEnterPaiming(bool silent) {
-    request<pkt::CS_OpenKFDlg>(PktType::CS_OpenKFDlg, PktType::SC_OpenKFDlg, silent);
+    request<pkt::CS_OpenKFDlg, pkt::SC_OpenKFDlg>(silent);
 }
 
 void reqOpenArenaSortEnc(bool silent) {
-    request<pkt::CS_OpenArenaSortEnc>(PktType::CS_OpenArenaSortEnc, PktType::SC_OpenArenaSortEnc, silent);
+    request<pkt::CS_OpenArenaSortEnc, pkt::SC_OpenArenaSortEnc>(silent);
 }

@@ -10,5 +10,5 @@ FestivalActivityDataPool& FestivalActivityDataPool::get() {
 }
 
 void FestivalActivityDataPool::sendGetFestivalDataListEvent() const {
-    SendGamePacket(packetId(PktType::CS_FestivalDataList), pkt::CS_FestivalDataList{});
+    SendGamePacket(pkt::CS_FestivalDataList{});
 }

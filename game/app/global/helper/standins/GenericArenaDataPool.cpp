@@ -29,6 +29,5 @@ bool GenericArenaDataPool::checkRedpoint() {
 }
 
 void Send_CS_KFArenaGetMain(bool openWindow) {
-    SendGamePacket(packetId(PktType::CS_KFArenaGetMain), pkt::CS_KFArenaGetMain{},
-                   openWindow ? packetId(PktType::SC_KFArenaGetMain) : 0);
+    SendGamePacket(pkt::CS_KFArenaGetMain{}, openWindow ? awaits<pkt::SC_KFArenaGetMain> : AwaitedReply{});
 }

@@ -15,5 +15,5 @@ void HorseDataPool::showHorse() const {
 }
 
 void HorseDataPool::sendOpenHorseChat() const {
-    SendGamePacket(packetId(PktType::CS_OpenHorseUI), pkt::CS_OpenHorseUI{});
+    SendGamePacket(pkt::CS_OpenHorseUI{});
 }

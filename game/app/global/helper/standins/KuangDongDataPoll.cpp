@@ -34,5 +34,5 @@ void KuangDongDataPoll::setDroopRankinfo(const pkt::SC_GetSortData& reply) {
 }
 
 void reqGetSMKDData() {
-    SendGamePacket(packetId(PktType::CS_SMMine), pkt::CS_SMMine{}, packetId(PktType::SC_SMMine));
+    SendGamePacket(pkt::CS_SMMine{}, awaits<pkt::SC_SMMine>);
 }

@@ -10,5 +10,5 @@ LuckyDrawActivityDataPool& LuckyDrawActivityDataPool::get() {
 }
 
 void LuckyDrawActivityDataPool::sendGetLuckyDrawDataListEvent() const {
-    SendGamePacket(packetId(PktType::CS_LuckyDrawDataList), pkt::CS_LuckyDrawDataList{});
+    SendGamePacket(pkt::CS_LuckyDrawDataList{});
 }

@@ -10,8 +10,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 
 void CSMonsterUpRequestList() {
-    SendGamePacket(packetId(PktType::CS_MonsterUpRequestList), pkt::CS_MonsterUpRequestList{},
-                   packetId(PktType::SC_MonsterUpRequestListRet));
+    SendGamePacket(pkt::CS_MonsterUpRequestList{}, awaits<pkt::SC_MonsterUpRequestListRet>);
 }
 
 namespace {

@@ -10,8 +10,7 @@
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
 void Msg_getAllInfo() {
-    SendGamePacket(packetId(PktType::CS_Sjzd_GetAllLayerInfo), pkt::CS_Sjzd_GetAllLayerInfo{},
-                   packetId(PktType::SC_Sjzd_GetAllLayerInfo));
+    SendGamePacket(pkt::CS_Sjzd_GetAllLayerInfo{}, awaits<pkt::SC_Sjzd_GetAllLayerInfo>);
 }
 
 Shen_JZDProtocol& Shen_JZDProtocol::get() {
