@@ -261,13 +261,13 @@ void CSPing() {
     engine::log::info("Heart Packet");
     pkt::C2S_Ping msg;
     msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-    SendGamePacket(packetId(PktType::S2C_Ping), msg);
+    SendGamePacket(msg);
 }
 
 void SensittiveWord(const std::string& text) {
     pkt::CS_SensittiveWord msg;
     msg.msg = text;
-    SendGamePacket(packetId(PktType::CS_SensittiveWord), msg);
+    SendGamePacket(msg);
 }
 
 void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t from) {
@@ -295,40 +295,29 @@ namespace MainMsg {
 
 void registerHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::C2S_Ping>(packetId(PktType::C2S_Ping), SCPing);
-    RegistScriptPacket<pkt::S2C_InitData>(packetId(PktType::S2C_InitData), onInitData);
-    RegistScriptPacket<pkt::S2C_EnterMain>(packetId(PktType::S2C_EnterMain), onEnterMain);
-    RegistScriptPacket<pkt::SC_PlayerMoney>(
-        packetId(PktType::S2C_PlayerMoney),
-        [](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
-    RegistScriptPacket<pkt::SC_PlayerMoneyModify>(packetId(PktType::S2C_PlayerMoneyModify),
-                                                  RecvSC_PlayerMoneyModify);
-    RegistScriptPacket<pkt::SC_PlayerAutoInc>(
-        packetId(PktType::S2C_PlayerAutoInc),
-        [](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
-    RegistScriptPacket<pkt::SC_PlayerComData>(packetId(PktType::SC_PlayerComData), RecvSC_SC_PlayerComData);
-    RegistScriptPacket<pkt::SC_PlayerNumericAttr>(packetId(PktType::SC_PlayerNumericAttr),
-                                                  RecvSC_PlayerNumericAttr);
-    RegistScriptPacket<pkt::SC_VipLevelAnsEnterGame>(
-        packetId(PktType::SC_VipLevelAnsEnterGame),
+    RegistScriptPacket(SCPing);
+    RegistScriptPacket(onInitData);
+    RegistScriptPacket(onEnterMain);
+    RegistScriptPacket([](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
+    RegistScriptPacket(RecvSC_PlayerMoneyModify);
+    RegistScriptPacket([](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
+    RegistScriptPacket(RecvSC_SC_PlayerComData);
+    RegistScriptPacket(RecvSC_PlayerNumericAttr);
+    RegistScriptPacket(
         [](const pkt::SC_VipLevelAnsEnterGame& msg) { PlayerData::get().parseVIP(vipOf(msg)); });
-    RegistScriptPacket<pkt::SC_PlayerChatRespone>(
-        packetId(PktType::SC_PlayerChatRespone),
+    RegistScriptPacket(
         [](const pkt::SC_PlayerChatRespone& msg) { Recv_ChatRespone(msg.channel, msg.msg, msg.from); });
-    RegistScriptPacket<pkt::SC_ForbidLogin>(packetId(PktType::SC_ForbidLogin), onForbidLogin);
-    RegistScriptPacket<pkt::SC_OtherClientLogin>(packetId(PktType::SC_OtherClientLogin),
-                                                 RecvSC_OtherClientLogin);
-    RegistScriptPacket<pkt::S2C_ChangeName>(packetId(PktType::S2C_ChangeName), onChangeName);
-    RegistScriptPacket<pkt::SC_DJQList>(packetId(PktType::SC_DJQList), onVoucherList);
-    RegistScriptPacket<pkt::S2C_ChangeAvatarBox>(packetId(PktType::S2C_ChangeAvatarBox), onChangeAvatarBox);
-    RegistScriptPacket<pkt::SC_AvatarListRet>(
-        packetId(PktType::SC_AvatarListRet),
+    RegistScriptPacket(onForbidLogin);
+    RegistScriptPacket(RecvSC_OtherClientLogin);
+    RegistScriptPacket(onChangeName);
+    RegistScriptPacket(onVoucherList);
+    RegistScriptPacket(onChangeAvatarBox);
+    RegistScriptPacket(
         [](const pkt::SC_AvatarListRet& msg) { EventManager::sendEvent(EVT::GET_HEAD_STATE, msg); });
-    RegistScriptPacket<pkt::SC_ChangeAvatarRet>(packetId(PktType::SC_ChangeAvatarRet), onChangeAvatar);
-    RegistScriptPacket<pkt::SC_SendCodeAndKey>(packetId(PktType::SC_SendCodeAndKey), onCodeAndKey);
-    RegistScriptPacket<pkt::S2C_DravikCDKey>(packetId(PktType::S2C_DravikCDKey), onCdKeyLink);
-    RegistScriptPacket<pkt::SC_SensittiveWordRet>(
-        packetId(PktType::SC_SensittiveWordRet),
+    RegistScriptPacket(onChangeAvatar);
+    RegistScriptPacket(onCodeAndKey);
+    RegistScriptPacket(onCdKeyLink);
+    RegistScriptPacket(
         [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(EVT::SENSITTIVEWORD, msg.msg); });
 }
 
