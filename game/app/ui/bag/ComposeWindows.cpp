@@ -375,9 +375,8 @@ void ItemsCompose::minus(std::int64_t step) {
 void ItemsCompose::ok() {
     if (mode_ == 1) {
         SendGamePacket(
-            packetId(PktType::CS_NightFairMix),
             pkt::CS_NightFairMix{static_cast<std::uint32_t>(recipeId_), static_cast<std::uint32_t>(count_)},
-            packetId(PktType::SC_NightFairMixRet));
+            awaits<pkt::SC_NightFairMixRet>);
         closeAnimated();
         return;
     }
