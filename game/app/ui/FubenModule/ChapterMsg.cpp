@@ -50,7 +50,7 @@ void sendCleanUp(std::uint32_t kind, std::vector<std::string> param) {
     pkt::C2S_CleanUp msg;
     msg.CleanUpType = kind;
     msg.Param = std::move(param);
-    SendGamePacket(packetId(PktType::C2S_CleanUp), msg, packetId(PktType::S2C_CleanUp));
+    SendGamePacket(msg, awaits<pkt::S2C_CleanUp>);
 }
 
 void showRewards(const std::vector<pkt::DupResultItems>& list) {
@@ -237,34 +237,23 @@ void retired(const char* name) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters), RecvS2C_GetChapters);
-    RegistScriptPacket<pkt::S2C_ChapterInfo>(packetId(PktType::S2C_ChapterInfo), RecvS2C_ChapterInfo);
-    RegistScriptPacket<pkt::S2C_GetCheckPoints>(packetId(PktType::S2C_GetCheckPoints),
-                                                RecvS2C_GetCheckPoints);
-    RegistScriptPacket<pkt::S2C_DupResult>(packetId(PktType::S2C_DupResult), RecvS2C_DupResult);
-    RegistScriptPacket<pkt::S2C_DupStarEnc>(packetId(PktType::S2C_DupStarEnc), RecvS2C_DupStarEnc);
-    RegistScriptPacket<pkt::S2C_DupStarRank>(packetId(PktType::S2C_DupStarRank), RecvS2C_DupStarRank);
-    RegistScriptPacket<pkt::S2C_CleanUp>(packetId(PktType::S2C_CleanUp), RecvS2C_CleanUp);
-    RegistScriptPacket<pkt::S2C_GetCheckPointBox>(packetId(PktType::S2C_GetCheckPointBox),
-                                                  RecvS2C_GetCheckPointBox);
-    RegistScriptPacket<pkt::S2C_DupUpdateTime>(packetId(PktType::S2C_DupUpdateTime), RecvS2C_DupUpdateTime);
-    RegistScriptPacket<pkt::S2C_DupDataNeedUpdate>(packetId(PktType::S2C_DupDataNeedUpdate),
-                                                   RecvS2C_DupDataNeedUpdate);
-    RegistScriptPacket<pkt::S2C_DupActivity>(
-        packetId(PktType::S2C_DupActivity),
-        [](const pkt::S2C_DupActivity& msg) { ChapterDataPool::get().saveDupActivity(msg); });
-    RegistScriptPacket<pkt::S2C_GetFoeInvasionData>(
-        packetId(PktType::S2C_GetFoeInvasionData),
+    RegistScriptPacket(RecvS2C_GetChapters);
+    RegistScriptPacket(RecvS2C_ChapterInfo);
+    RegistScriptPacket(RecvS2C_GetCheckPoints);
+    RegistScriptPacket(RecvS2C_DupResult);
+    RegistScriptPacket(RecvS2C_DupStarEnc);
+    RegistScriptPacket(RecvS2C_DupStarRank);
+    RegistScriptPacket(RecvS2C_CleanUp);
+    RegistScriptPacket(RecvS2C_GetCheckPointBox);
+    RegistScriptPacket(RecvS2C_DupUpdateTime);
+    RegistScriptPacket(RecvS2C_DupDataNeedUpdate);
+    RegistScriptPacket([](const pkt::S2C_DupActivity& msg) { ChapterDataPool::get().saveDupActivity(msg); });
+    RegistScriptPacket(
         [](const pkt::S2C_GetFoeInvasionData& msg) { ChapterDataPool::get().saveEnemyInvasion(msg.List); });
-    RegistScriptPacket<pkt::S2C_ChallengeFoe>(packetId(PktType::S2C_ChallengeFoe), RecvS2C_ChallengeFoe);
-    RegistScriptPacket<pkt::SC_UpClearnFlagInit>(packetId(PktType::SC_UpClearnFlagInit),
-                                                 RecvSC_UpClearnFlagInit);
-    RegistScriptPacket<pkt::S2C_GetCheckPointInfo>(
-        packetId(PktType::S2C_GetCheckPointInfo),
-        [](const pkt::S2C_GetCheckPointInfo&) { retired("关卡更新消息"); });
-    RegistScriptPacket<pkt::S2C_SendCheckPointsData>(
-        packetId(PktType::S2C_SendCheckPointsData),
-        [](const pkt::S2C_SendCheckPointsData&) { retired(nullptr); });
+    RegistScriptPacket(RecvS2C_ChallengeFoe);
+    RegistScriptPacket(RecvSC_UpClearnFlagInit);
+    RegistScriptPacket([](const pkt::S2C_GetCheckPointInfo&) { retired("关卡更新消息"); });
+    RegistScriptPacket([](const pkt::S2C_SendCheckPointsData&) { retired(nullptr); });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -277,28 +266,28 @@ void registHandlers() {
 void reqGetChapters(std::uint8_t dupType) {
     pkt::C2S_GetChapters msg;
     msg.Type = dupType;
-    SendGamePacket(packetId(PktType::C2S_GetChapters), msg, packetId(PktType::S2C_GetChapters));
+    SendGamePacket(msg, awaits<pkt::S2C_GetChapters>);
 }
 
 void reqGetCheckPoints(std::uint8_t dupType, std::uint32_t chapterId) {
     pkt::C2S_GetCheckPoints msg;
     msg.Type = dupType;
     msg.ChapterID = chapterId;
-    SendGamePacket(packetId(PktType::C2S_GetCheckPoints), msg);
+    SendGamePacket(msg);
 }
 
 void reqGetCheckPointInfo(std::uint8_t dupType, std::uint32_t checkpointId) {
     pkt::C2S_GetCheckPointInfo msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_GetCheckPointInfo), msg, packetId(PktType::S2C_GetCheckPointInfo));
+    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointInfo>);
 }
 
 void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
     pkt::C2S_ChapterInfo msg;
     msg.Type = dupType;
     msg.ChapterID = chapterId;
-    SendGamePacket(packetId(PktType::C2S_ChapterInfo), msg, packetId(PktType::S2C_ChapterInfo));
+    SendGamePacket(msg, awaits<pkt::S2C_ChapterInfo>);
 }
 
 bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
@@ -327,7 +316,7 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
     pkt::C2S_EnterDup msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_EnterDup), msg, packetId(PktType::S2C_DupResult));
+    SendGamePacket(msg, awaits<pkt::S2C_DupResult>);
     return true;
 }
 
@@ -346,15 +335,14 @@ bool repDupCleanUp(const std::string& demonOwnerId) {
 }
 
 void upClearnFlagInit() {
-    SendGamePacket(packetId(PktType::CS_UpClearnFlagInit), pkt::CS_UpClearnFlagInit{},
-                   packetId(PktType::SC_UpClearnFlagInit));
+    SendGamePacket(pkt::CS_UpClearnFlagInit{}, awaits<pkt::SC_UpClearnFlagInit>);
 }
 
 void UpClearnAutoSela(std::uint8_t isCheck, std::uint8_t isAutoSela) {
     pkt::CS_UpSetClearnFlag msg;
     msg.IsCheck = isCheck;
     msg.IsAutoSela = isAutoSela;
-    SendGamePacket(packetId(PktType::CS_UpSetClearnFlag), msg, packetId(PktType::SC_UpClearnFlagInit));
+    SendGamePacket(msg, awaits<pkt::SC_UpClearnFlagInit>);
 }
 
 void repDupStarEnc(std::uint8_t dupType, std::uint32_t chapterId, std::uint32_t starLimit) {
@@ -362,39 +350,38 @@ void repDupStarEnc(std::uint8_t dupType, std::uint32_t chapterId, std::uint32_t 
     msg.Type = dupType;
     msg.DefineID = chapterId;
     msg.Star = starLimit;
-    SendGamePacket(packetId(PktType::C2S_DupStarEnc), msg, packetId(PktType::S2C_DupStarEnc));
+    SendGamePacket(msg, awaits<pkt::S2C_DupStarEnc>);
 }
 
 void reqDupStarRank(std::uint8_t dupType) {
     pkt::C2S_DupStarRank msg;
     msg.Type = dupType;
-    SendGamePacket(packetId(PktType::C2S_DupStarRank), msg, packetId(PktType::S2C_DupStarRank));
+    SendGamePacket(msg, awaits<pkt::S2C_DupStarRank>);
 }
 
 void reqBuyCheckpointTimes(std::uint8_t dupType, std::uint32_t checkpointId) {
     pkt::C2S_DupBuyTimes msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_DupBuyTimes), msg, packetId(PktType::S2C_DupUpdateTime));
+    SendGamePacket(msg, awaits<pkt::S2C_DupUpdateTime>);
 }
 
 void reqGetCheckpointBox(std::uint8_t dupType, std::uint32_t checkpointId) {
     pkt::C2S_GetCheckPointBox msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_GetCheckPointBox), msg, packetId(PktType::S2C_GetCheckPointBox));
+    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointBox>);
 }
 
 void SendC2S_ChallengeFoe(std::uint32_t foeId) {
     ChapterDataPool::get().saveDupResult(std::nullopt);
     pkt::C2S_ChallengeFoe msg;
     msg.FoeID = foeId;
-    SendGamePacket(packetId(PktType::C2S_ChallengeFoe), msg, packetId(PktType::S2C_ChallengeFoe));
+    SendGamePacket(msg, awaits<pkt::S2C_ChallengeFoe>);
 }
 
 void SendC2S_GetFoeInvasionData() {
-    SendGamePacket(packetId(PktType::C2S_GetFoeInvasionData), pkt::C2S_GetFoeInvasionData{},
-                   packetId(PktType::S2C_GetFoeInvasionData));
+    SendGamePacket(pkt::C2S_GetFoeInvasionData{}, awaits<pkt::S2C_GetFoeInvasionData>);
 }
 
 void onModuleLoad() {

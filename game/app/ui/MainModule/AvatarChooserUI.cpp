@@ -74,8 +74,7 @@ void SelectHeadTipsUI::init(const UIArgs& args) {
     registEvent(EVT::GET_HEAD_STATE, [this](const EventArgs& event) { onHeadList(event); });
     registEvent(EVT::SET_HEAD_STATE, [this](const EventArgs& event) { onHeadAnswer(event); });
     registEvent(EVT::SELECT_HEAD, [this](const EventArgs& event) { onFrameAnswer(event); });
-    SendGamePacket(packetId(PktType::CS_AvatarList), pkt::CS_AvatarList{},
-                   packetId(PktType::SC_AvatarListRet));
+    SendGamePacket(pkt::CS_AvatarList{}, awaits<pkt::SC_AvatarListRet>);
 }
 
 void SelectHeadTipsUI::onAdd(GameScene& scene) {
@@ -298,8 +297,7 @@ void SelectHeadTipsUI::onHeadList(const EventArgs& args) {
             pkt::CS_ChangeAvatar request;
             request.id = static_cast<std::uint32_t>(head.row->defineid);
             request.state = static_cast<std::uint8_t>(head.state);
-            SendGamePacket(packetId(PktType::CS_ChangeAvatar), request,
-                           packetId(PktType::SC_ChangeAvatarRet));
+            SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
         });
         headList_->pushBackCustomItem(cell);
     }
@@ -332,8 +330,7 @@ void SelectHeadTipsUI::onConfirm() {
     if (tab_ == kFramesTab) {
         pkt::C2S_ChangeAvatarBox request;
         request.ID = static_cast<std::uint32_t>(frameNumber_);
-        SendGamePacket(packetId(PktType::C2S_ChangeAvatarBox), request,
-                       packetId(PktType::S2C_ChangeAvatarBox));
+        SendGamePacket(request, awaits<pkt::S2C_ChangeAvatarBox>);
         return;
     }
     pkt::CS_ChangeAvatar request;
@@ -349,7 +346,7 @@ void SelectHeadTipsUI::onConfirm() {
         request.id = static_cast<std::uint32_t>(*face);
         request.state = 0;
     }
-    SendGamePacket(packetId(PktType::CS_ChangeAvatar), request, packetId(PktType::SC_ChangeAvatarRet));
+    SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
 }
 
 void SelectHeadTipsUI::onHeadAnswer(const EventArgs& args) {

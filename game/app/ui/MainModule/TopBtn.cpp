@@ -86,7 +86,7 @@ void openActivity(MainUI& screen, std::int64_t activity) {
 void openMarket(ShopType type) {
     pkt::CS_OpenMarket request;
     request.shoptype = toInt(type);
-    SendGamePacket(packetId(PktType::CS_OpenMarket), request, packetId(PktType::SC_OpenMarket));
+    SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
 }
 
 void openWeekTarget(MainUI& screen, std::size_t slot) {

@@ -94,7 +94,7 @@ void CommonUIMsBoxChangeName::onConfirm() {
     pkt::C2S_ChangeName msg;
     msg.ChangeType = 1;
     msg.Name = name;
-    SendGamePacket(packetId(PktType::C2S_ChangeName), msg, packetId(PktType::S2C_ChangeName));
+    SendGamePacket(msg, awaits<pkt::S2C_ChangeName>);
 }
 
 void CommonUIMsBoxChangeName::onCloseButton() {

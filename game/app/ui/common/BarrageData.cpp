@@ -120,7 +120,6 @@ void BarrageData::reset() {
 }
 
 void registBarrageMsg() {
-    ScriptPacketManager::RegistScriptPacket<pkt::SC_StringTalk>(
-        static_cast<int>(packetId(PktType::SC_StringTalk)),
+    ScriptPacketManager::RegistScriptPacket(
         [](const pkt::SC_StringTalk& message) { BarrageData::get().update(message); });
 }

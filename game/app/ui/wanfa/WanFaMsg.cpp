@@ -5,10 +5,8 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/standins/AncientRuinsDataPool.h"
 #include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/global/helper/standins/FamousPersonData.h"
 #include "app/global/helper/standins/FeatureServices.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/global/helper/standins/KuangDongDataPoll.h"
 #include "app/global/helper/standins/MysteryDataPool.h"
 #include "app/global/helper/standins/PeakRoadDataPool.h"
@@ -20,7 +18,9 @@
 #include "app/public/WanFaPackets.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/eUI.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
@@ -239,20 +239,16 @@ void RecvSC_Sjzd_JxtzBuyTimesRet(const pkt::SC_Sjzd_JxtzBuyTimesRet& msg) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_GetSortData>(packetId(PktType::SC_GetSortData), RecvSC_GetSortData);
-    RegistScriptPacket<pkt::SC_OpenSjzd>(packetId(PktType::SC_OpenSjzd), RecvSC_OpenSjzd);
-    RegistScriptPacket<pkt::SC_SjzdSendBattWin>(packetId(PktType::SC_SjzdSendBattWin),
-                                                RecvSC_SjzdSendBattWin);
-    RegistScriptPacket<pkt::SC_ChooseProp>(packetId(PktType::SC_ChooseProp), RecvSC_ChooseProp);
-    RegistScriptPacket<pkt::CS_SjzdEnd>(packetId(PktType::CS_SjzdEnd), RecvCS_SjzdEnd);
-    RegistScriptPacket<pkt::SC_SjzdBuySecretOk>(packetId(PktType::SC_SjzdBuySecretOk),
-                                                RecvSC_SjzdBuySecretOk);
-    RegistScriptPacket<pkt::SC_SjzdHongDian>(packetId(PktType::SC_SjzdHongDian), RecvSC_SjzdHongDian);
-    RegistScriptPacket<pkt::SC_SjzdBattleEnd>(packetId(PktType::SC_SjzdBattleEnd),
-                                              [](const pkt::SC_SjzdBattleEnd&) {});
-    RegistScriptPacket<pkt::SC_Sjzd_JxtzRet>(packetId(PktType::SC_Sjzd_JxtzRet), RecvSC_Sjzd_JxtzRet);
-    RegistScriptPacket<pkt::SC_Sjzd_JxtzBuyTimesRet>(packetId(PktType::SC_Sjzd_JxtzBuyTimesRet),
-                                                     RecvSC_Sjzd_JxtzBuyTimesRet);
+    RegistScriptPacket(RecvSC_GetSortData);
+    RegistScriptPacket(RecvSC_OpenSjzd);
+    RegistScriptPacket(RecvSC_SjzdSendBattWin);
+    RegistScriptPacket(RecvSC_ChooseProp);
+    RegistScriptPacket(RecvCS_SjzdEnd);
+    RegistScriptPacket(RecvSC_SjzdBuySecretOk);
+    RegistScriptPacket(RecvSC_SjzdHongDian);
+    RegistScriptPacket([](const pkt::SC_SjzdBattleEnd&) {});
+    RegistScriptPacket(RecvSC_Sjzd_JxtzRet);
+    RegistScriptPacket(RecvSC_Sjzd_JxtzBuyTimesRet);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -271,24 +267,22 @@ void onModuleLoad() {
 void requestSortData(SortType type, bool awaitReply) {
     pkt::CS_GetSortData request;
     request.index = toIndex(type);
-    SendGamePacket(packetId(PktType::CS_GetSortData), request,
-                   awaitReply ? packetId(PktType::SC_GetSortData) : 0);
+    SendGamePacket(request, awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
 }
 
 }  // namespace WanFaMsg
 
 void SendThreeStar() {
-    SendGamePacket(packetId(PktType::CS_Sjzd_SanXingShaoDang), pkt::CS_Sjzd_SanXingShaoDang{});
+    SendGamePacket(pkt::CS_Sjzd_SanXingShaoDang{});
 }
 
 void SendCS_Sjzd_Jxtz(std::uint16_t atkpos) {
     pkt::CS_Sjzd_Jxtz request;
     request.atkpos = atkpos;
-    SendGamePacket(packetId(PktType::CS_Sjzd_Jxtz), request, packetId(PktType::SC_Sjzd_JxtzRet));
+    SendGamePacket(request, awaits<pkt::SC_Sjzd_JxtzRet>);
     BattleDataPool::get().setBattleType(eFightType::FT_JXTZ);
 }
 
 void SendCS_Sjzd_JxtzBuyTimes() {
-    SendGamePacket(packetId(PktType::CS_Sjzd_JxtzBuyTimes), pkt::CS_Sjzd_JxtzBuyTimes{},
-                   packetId(PktType::SC_Sjzd_JxtzBuyTimesRet));
+    SendGamePacket(pkt::CS_Sjzd_JxtzBuyTimes{}, awaits<pkt::SC_Sjzd_JxtzBuyTimesRet>);
 }

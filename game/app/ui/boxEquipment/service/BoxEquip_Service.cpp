@@ -160,14 +160,14 @@ void Recv_SC_AQSetPosRet(const pkt::SC_AQSetPosRet& msg) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_AQList>(packetId(PktType::SC_AQList), Recv_SC_AQList);
-    RegistScriptPacket<pkt::SC_AQInsert>(packetId(PktType::SC_AQInsert), Recv_SC_AQInsert);
-    RegistScriptPacket<pkt::SC_AQDelete>(packetId(PktType::SC_AQDelete), Recv_SC_AQDelete);
-    RegistScriptPacket<pkt::SC_AQAlter>(packetId(PktType::SC_AQAlter), Recv_SC_AQAlter);
-    RegistScriptPacket<pkt::SC_AQComposeRet>(packetId(PktType::SC_AQComposeRet), Recv_SC_AQComposeRet);
-    RegistScriptPacket<pkt::SC_AQUpLevelRet>(packetId(PktType::SC_AQUpLevelRet), Recv_SC_AQUpLevelRet);
-    RegistScriptPacket<pkt::SC_AQUpStageRet>(packetId(PktType::SC_AQUpStageRet), Recv_SC_AQUpStageRet);
-    RegistScriptPacket<pkt::SC_AQSetPosRet>(packetId(PktType::SC_AQSetPosRet), Recv_SC_AQSetPosRet);
+    RegistScriptPacket(Recv_SC_AQList);
+    RegistScriptPacket(Recv_SC_AQInsert);
+    RegistScriptPacket(Recv_SC_AQDelete);
+    RegistScriptPacket(Recv_SC_AQAlter);
+    RegistScriptPacket(Recv_SC_AQComposeRet);
+    RegistScriptPacket(Recv_SC_AQUpLevelRet);
+    RegistScriptPacket(Recv_SC_AQUpStageRet);
+    RegistScriptPacket(Recv_SC_AQSetPosRet);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -194,20 +194,20 @@ void requestPieceCompose(std::uint8_t count, std::uint32_t target) {
     pkt::CS_AQCompose msg;
     msg.count = count;
     msg.target = target;
-    SendGamePacket(packetId(PktType::CS_AQCompose), msg, packetId(PktType::SC_AQComposeRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQComposeRet>);
 }
 
 void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
     pkt::CS_AQUpLevel msg;
     msg.uuid = uuid;
     msg.count = count;
-    SendGamePacket(packetId(PktType::CS_AQUpLevel), msg, packetId(PktType::SC_AQUpLevelRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQUpLevelRet>);
 }
 
 void requestBoxStageUp(const std::string& uuid) {
     pkt::CS_AQUpStage msg;
     msg.uuid = uuid;
-    SendGamePacket(packetId(PktType::CS_AQUpStage), msg, packetId(PktType::SC_AQUpStageRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQUpStageRet>);
 }
 
 void requestUseBox(const std::string& uuid, std::uint8_t slot) {
@@ -216,7 +216,7 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
     msg.pos = slot;
     // The attribute-change popup after the reply compares against the lineup as it is now.
     ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
-    SendGamePacket(packetId(PktType::CS_AQSetPos), msg, packetId(PktType::SC_AQSetPosRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQSetPosRet>);
 }
 
 void onModuleLoad() {

@@ -43,21 +43,19 @@ void onDeposeRet(const pkt::SC_JxItemDeposeRet& msg) {
 
 void registerHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_JxItemCOmposeRet>(packetId(PktType::SC_JxItemCOmposeRet), onComposeRet);
-    RegistScriptPacket<pkt::SC_JxItemDeposeRet>(packetId(PktType::SC_JxItemDeposeRet), onDeposeRet);
+    RegistScriptPacket(onComposeRet);
+    RegistScriptPacket(onDeposeRet);
 }
 
 void SendCS_JxItemCOmpose(std::int64_t defineid) {
-    SendGamePacket(packetId(PktType::CS_JxItemCOmpose),
-                   pkt::CS_JxItemCOmpose{static_cast<std::uint32_t>(defineid)},
-                   packetId(PktType::SC_JxItemCOmposeRet));
+    SendGamePacket(pkt::CS_JxItemCOmpose{static_cast<std::uint32_t>(defineid)},
+                   awaits<pkt::SC_JxItemCOmposeRet>);
 }
 
 void SendCS_JxItemDepose(std::int64_t defineid, std::int64_t count) {
     SendGamePacket(
-        packetId(PktType::CS_JxItemDepose),
         pkt::CS_JxItemDepose{static_cast<std::uint32_t>(defineid), static_cast<std::uint32_t>(count)},
-        packetId(PktType::SC_JxItemDeposeRet));
+        awaits<pkt::SC_JxItemDeposeRet>);
 }
 
 }  // namespace DropinfoMsg

@@ -160,8 +160,7 @@ Entry dressPage(int page) {
 }
 
 std::optional<bool> openPrivateShop(std::uint8_t shopType) {
-    SendGamePacket(packetId(PktType::C2S_OpenShop), pkt::CS_OpenShop{shopType},
-                   packetId(PktType::S2C_OpenShop));
+    SendGamePacket(pkt::CS_OpenShop{shopType}, awaits<pkt::SC_OpenShop>);
     return true;
 }
 
