@@ -29,7 +29,8 @@
 // the guide) reads the positions it read before. A field is one of:
 //   T                  a value, read as EventArgs::get<T> reads it (numbers convert);
 //   std::optional<T>   a value a sender may leave out; trailing empty fields are not sent at all;
-//   std::variant<...>  one of a few types; the value travels as its alternative.
+//   std::variant<...>  one of a few types; the value travels as its alternative;
+//   std::any           any value, as the sender gave it (a key that callers choose).
 // A type with a comma in it goes through an alias. A typed listener whose arguments do not read as its
 // payload (only an untyped sender can cause that) logs an error naming the event and does not run.
 
@@ -140,6 +141,9 @@ bool readField(const EventArgs& args, std::size_t index, T& out, std::string& er
         }
         if constexpr (IsVariant<T>::value) {
             return readVariant(args, index, out, error);
+        } else if constexpr (std::is_same_v<T, std::any>) {
+            out = args.raw(index);
+            return true;
         } else {
             return readPlain(args, index, out, error);
         }
