@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -71,9 +72,9 @@ engine::Color4B withAlpha(Color3B colour) {
 
 void SelectHeadTipsUI::init(const UIArgs& args) {
     GameUI::init(args);
-    registEvent(EVT::GET_HEAD_STATE, [this](const EventArgs& event) { onHeadList(event); });
-    registEvent(EVT::SET_HEAD_STATE, [this](const EventArgs& event) { onHeadAnswer(event); });
-    registEvent(EVT::SELECT_HEAD, [this](const EventArgs& event) { onFrameAnswer(event); });
+    registEvent([this](const evt::GET_HEAD_STATE& heads) { onHeadList(heads); });
+    registEvent([this](const evt::SET_HEAD_STATE& answer) { onHeadAnswer(answer); });
+    registEvent([this](const evt::SELECT_HEAD& answer) { onFrameAnswer(answer); });
     SendGamePacket(pkt::CS_AvatarList{}, awaits<pkt::SC_AvatarListRet>);
 }
 
@@ -229,11 +230,11 @@ void SelectHeadTipsUI::onFrameSelect(std::size_t index) {
     }
 }
 
-void SelectHeadTipsUI::onHeadList(const EventArgs& args) {
+void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
     if (headList_ == nullptr || rowTemplate_ == nullptr) {
         return;
     }
-    const auto message = args.get<pkt::SC_AvatarListRet>(0);
+    const pkt::SC_AvatarListRet& message = heads.reply;
     std::vector<gamedata::OwnedAvatar> owned;
     for (const pkt::oneavatar& entry : message.list) {
         owned.push_back({entry.id, entry.day, entry.state});
@@ -349,19 +350,17 @@ void SelectHeadTipsUI::onConfirm() {
     SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
 }
 
-void SelectHeadTipsUI::onHeadAnswer(const EventArgs& args) {
-    const auto answer = args.get<pkt::SC_ChangeAvatarRet>(0);
-    if (const auto tip = kHeadTips.find(answer.Ret); tip != kHeadTips.end()) {
+void SelectHeadTipsUI::onHeadAnswer(const evt::SET_HEAD_STATE& answer) {
+    if (const auto tip = kHeadTips.find(answer.reply.Ret); tip != kHeadTips.end()) {
         GlobalFun::showErroTips(tip->second);
     }
-    if (answer.Ret < kFirstStayingHeadAnswer) {
+    if (answer.reply.Ret < kFirstStayingHeadAnswer) {
         closeWithBarrage();
     }
 }
 
-void SelectHeadTipsUI::onFrameAnswer(const EventArgs& args) {
-    const auto answer = args.get<pkt::S2C_ChangeAvatarBox>(0);
-    if (const auto tip = kFrameTips.find(answer.Ret); tip != kFrameTips.end()) {
+void SelectHeadTipsUI::onFrameAnswer(const evt::SELECT_HEAD& answer) {
+    if (const auto tip = kFrameTips.find(answer.reply.Ret); tip != kFrameTips.end()) {
         GlobalFun::showErroTips(tip->second);
     }
     closeWithBarrage();
@@ -369,5 +368,5 @@ void SelectHeadTipsUI::onFrameAnswer(const EventArgs& args) {
 
 void SelectHeadTipsUI::closeWithBarrage() {
     close();
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }
