@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -247,7 +248,7 @@ void FormationRuntimeMgr::getruntime(std::optional<std::int64_t> mode) {
         calcPartnerSkill(p, false);
     }
     calcPos7(battleMode);
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{kTopBarPower});
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{kTopBarPower}});
 }
 
 std::int64_t FormationRuntimeMgr::getZDL() const {

@@ -11,7 +11,9 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/ItemUse.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/eUI.h"
 
 #include "engine/base/Log.h"
@@ -71,13 +73,13 @@ void RecvSC_PartnerUpgrade(const pkt::SC_PartnerUpgrade& msg) {
     const bool levelChanged = hero->data.level != msg.level;
     hero->data.level = static_cast<std::uint8_t>(msg.level);
     hero->data.curexp = msg.exp;
-    EventManager::sendEvent(EVT::RECV_UPGRADEOK, hero);
+    EventManager::sendEvent(evt::RECV_UPGRADEOK{hero});
     BagServices::Hooks& services = BagServices::get();
     const bag::HeroPtr mainHero =
         InventoryData::get().GetHeroDataWithUUID(services.lineupUuid(1, FormationPosType::partner));
     if (mainHero && mainHero->data.defineid == hero->data.defineid) {
         services.setPlayerLevelExp(msg.level, msg.exp);
-        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{kTopBarLevel, kTopBarExp});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{kTopBarLevel, kTopBarExp}});
         if (levelChanged) {
             services.isFormationShowRedPoint();
             services.wanFaRedPoint();
@@ -101,20 +103,20 @@ void RecvSC_PartnerTupo(const pkt::SC_PartnerTupo& msg) {
         return;
     }
     hero->data.tplevel = static_cast<std::uint8_t>(msg.level);
-    EventManager::sendEvent(EVT::RECV_TUPOOK, hero);
+    EventManager::sendEvent(evt::RECV_TUPOOK{hero});
 }
 
 void RecvSC_PartnerPeiyangRandom(const pkt::SC_PartnerPeiyangRandom& msg) {
-    EventManager::sendEvent(EVT::RECV_PEIYANGOK, InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg);
+    EventManager::sendEvent(evt::RECV_PEIYANGOK{InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg});
 }
 
 void RecvSC_PartnerTianming(const pkt::SC_PartnerTianming& msg) {
-    EventManager::sendEvent(EVT::RECV_TIANMINGRESULT, InventoryData::get().GetHeroDataWithUUID(msg.uuid),
-                            msg);
+    EventManager::sendEvent(
+        evt::RECV_TIANMINGRESULT{InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg});
 }
 
 void RecvSC_PartnerPeiyangMakesure(const pkt::SC_PartnerPeiyangMakesure& msg) {
-    EventManager::sendEvent(EVT::RECV_PEIYANGCONFIRM, InventoryData::get().GetHeroDataWithUUID(msg.uuid));
+    EventManager::sendEvent(evt::RECV_PEIYANGCONFIRM{InventoryData::get().GetHeroDataWithUUID(msg.uuid)});
 }
 
 void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
@@ -128,7 +130,7 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
     std::optional<std::int64_t> target;
     if (kind == "partnersp") {
         BagServices::showUI(static_cast<int>(eUI::UI_ZhaoJiangResult));
-        EventManager::sendEvent(EVT::RECV_ZHAOJIANGRESULT, static_cast<std::int64_t>(msg.defineid), 1);
+        EventManager::sendEvent(evt::RECV_ZHAOJIANGRESULT{static_cast<std::int64_t>(msg.defineid), 1});
     } else if (kind == "fabaosp" || kind == "equipmentsp" || kind == "soulwpsp") {
         rewardType = kind == "fabaosp"       ? RewardType::fabao
                      : kind == "equipmentsp" ? RewardType::equip
@@ -155,36 +157,37 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
         } else if (const auto* wing = loader().row<bag::WingsRow>(*target); wing != nullptr) {
             typeId = wing->typeId;
         }
-        EventManager::sendEvent(EVT::UPDATE_FRAGECOMPOSE, static_cast<std::int64_t>(msg.defineid), typeId);
+        EventManager::sendEvent(evt::UPDATE_FRAGECOMPOSE{static_cast<std::int64_t>(msg.defineid), typeId});
     } else if (kind == "partnersp") {
         const auto* hero = loader().row<gamedata::PartnerBaseRow>(msg.defineid);
-        EventManager::sendEvent(EVT::UPDATE_FRAGECOMPOSE, static_cast<std::int64_t>(msg.defineid),
-                                hero != nullptr ? std::string("partner") : std::string());
+        EventManager::sendEvent(
+            evt::UPDATE_FRAGECOMPOSE{static_cast<std::int64_t>(msg.defineid),
+                                     hero != nullptr ? std::string("partner") : std::string()});
     }
 }
 
 void RecvSC_EquipQianghuaRet(const pkt::SC_EquipQianghuaRet& msg) {
-    EventManager::sendEvent(EVT::EQUIPMENTDEV_QH_SUC, msg);
+    EventManager::sendEvent(evt::EQUIPMENTDEV_QH_SUC{msg});
 }
 
 void RecvSc_FabaoHuaHunRet(const pkt::SC_FabaoHuaHunRet& msg) {
-    EventManager::sendEvent(EVT::EQUIP_HUAHUN, msg.uuid);
+    EventManager::sendEvent(evt::EQUIP_HUAHUN{msg.uuid});
 }
 
 void RecvSC_EquipUpStarRet(const pkt::SC_EquipUpStarRet& msg) {
-    EventManager::sendEvent(EVT::EQUIP_UPSATRT_RET, msg);
+    EventManager::sendEvent(evt::EQUIP_UPSATRT_RET{msg});
 }
 
 void RecvSc_ItemDJCompose(const pkt::SC_CommodityCompose& msg) {
-    EventManager::sendEvent(EVT::ITEMS_COMPOSE, msg);
+    EventManager::sendEvent(evt::ITEMS_COMPOSE{msg});
 }
 
 void RecSc_EquipJewelImprove(const pkt::S2C_EquipJewelImprove& msg) {
-    EventManager::sendEvent(EVT::EQUIPJEWEL_IMPROVE, msg);
+    EventManager::sendEvent(evt::EQUIPJEWEL_IMPROVE{msg});
 }
 
 void RecSc_PartnerFengShen(const pkt::SC_PartnerFengShen& msg) {
-    EventManager::sendEvent(EVT::KNIGHT_FENGSHEN_SUCCESS, msg);
+    EventManager::sendEvent(evt::KNIGHT_FENGSHEN_SUCCESS{msg});
 }
 
 void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
@@ -219,12 +222,12 @@ void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
 }
 
 void SC_WingGemComound_Func(const pkt::SC_WingGemCompound& msg) {
-    EventManager::sendEvent(EVT::WINGBAOSHI_COMPOOSE_OK, msg);
+    EventManager::sendEvent(evt::WINGBAOSHI_COMPOOSE_OK{msg});
     EventManager::sendEvent(EVT::WINGINLAY_OK);
 }
 
 void RecvSC_SoulToolQiangHuaRet(const pkt::SC_SoulToolQiangHua& msg) {
-    EventManager::sendEvent(EVT::HQ_SOULTOOL_QIANGHUA_SUC, msg);
+    EventManager::sendEvent(evt::HQ_SOULTOOL_QIANGHUA_SUC{msg});
 }
 
 // The sell reply: every sale worth more than one coin removes what was sold. A sale worth 0 or 1 is the
@@ -238,7 +241,7 @@ void Recv_SC_SoldItems(const pkt::SC_SoldItems& msg) {
     InventoryData::get().onRecvItemDelBatch(msg.soldtype, msg.soldlist);
     recycleRedPoint();
     EventManager::sendEvent(EVT::UPDATE_SELECTCOLOR);
-    EventManager::sendEvent(EVT::EQUIP_SELL_RESULT, static_cast<std::int64_t>(msg.soldtype));
+    EventManager::sendEvent(evt::EQUIP_SELL_RESULT{static_cast<std::int64_t>(msg.soldtype)});
 }
 
 }  // namespace
