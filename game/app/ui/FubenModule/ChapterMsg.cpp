@@ -17,6 +17,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -136,13 +137,13 @@ void RecvS2C_CleanUp(const pkt::S2C_CleanUp& reply) {
         extended.receiveCleanup(msg);
         return;
     }
-    EventManager::sendEvent(EVT::FUBEN_CLEANUP_RESULT, msg);
+    EventManager::sendEvent(evt::FUBEN_CLEANUP_RESULT{msg});
 }
 
 void RecvS2C_GetChapters(const pkt::S2C_GetChapters& msg) {
     engine::log::info("章节信息返回");
     ChapterDataPool::get().initChaptersFromServer(msg);
-    EventManager::sendEvent(EVT::FUBEN_INIT_CHAPTER_MAP, static_cast<std::int64_t>(msg.Type));
+    EventManager::sendEvent(evt::FUBEN_INIT_CHAPTER_MAP{static_cast<std::int64_t>(msg.Type)});
 }
 
 void RecvS2C_ChapterInfo(const pkt::S2C_ChapterInfo& msg) {
@@ -153,8 +154,8 @@ void RecvS2C_ChapterInfo(const pkt::S2C_ChapterInfo& msg) {
 void RecvS2C_GetCheckPoints(const pkt::S2C_GetCheckPoints& msg) {
     engine::log::info("关卡信息返回");
     ChapterDataPool::get().initCheckPointsFromServer(msg);
-    EventManager::sendEvent(EVT::FUBEN_INIT_CHECKPOINT, static_cast<std::int64_t>(msg.Type),
-                            static_cast<std::int64_t>(msg.ChapterID));
+    EventManager::sendEvent(evt::FUBEN_INIT_CHECKPOINT{static_cast<std::int64_t>(msg.Type),
+                                                       static_cast<std::int64_t>(msg.ChapterID)});
 }
 
 // Stored before the battle plays: the result window reads it when the playback ends.
@@ -179,13 +180,13 @@ void RecvS2C_DupStarEnc(const pkt::S2C_DupStarEnc& msg) {
         }
     }
     pool.updateStarEncInfo(msg.Type, msg.DefineID, msg.Star, msg.List);
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_STAR_BOX, static_cast<std::int64_t>(msg.DefineID));
+    EventManager::sendEvent(evt::FUBEN_UPDATE_STAR_BOX{static_cast<std::int64_t>(msg.DefineID)});
     showRewards(msg.List);
 }
 
 void RecvS2C_DupStarRank(const pkt::S2C_DupStarRank& msg) {
     engine::log::info("副本星级排行数据返回");
-    EventManager::sendEvent(EVT::FUBEN_STAR_RANK, msg);
+    EventManager::sendEvent(evt::FUBEN_STAR_RANK{msg});
 }
 
 void RecvS2C_GetCheckPointBox(const pkt::S2C_GetCheckPointBox& msg) {
@@ -199,15 +200,15 @@ void RecvS2C_GetCheckPointBox(const pkt::S2C_GetCheckPointBox& msg) {
         }
     }
     pool.resetCheckpointBox(msg);
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_GAGE_BOX, static_cast<std::int64_t>(msg.Type),
-                            static_cast<std::int64_t>(msg.DefineID));
+    EventManager::sendEvent(evt::FUBEN_UPDATE_GAGE_BOX{static_cast<std::int64_t>(msg.Type),
+                                                       static_cast<std::int64_t>(msg.DefineID)});
     showRewards(msg.List);
 }
 
 void RecvS2C_DupUpdateTime(const pkt::S2C_DupUpdateTime& msg) {
     engine::log::info("副本次数相关返回");
     ChapterDataPool::get().cacheDupTime(msg);
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_ATTACK_TIME, static_cast<std::int64_t>(msg.Type));
+    EventManager::sendEvent(evt::FUBEN_UPDATE_ATTACK_TIME{static_cast<std::int64_t>(msg.Type)});
 }
 
 void RecvS2C_DupDataNeedUpdate(const pkt::S2C_DupDataNeedUpdate&) {
@@ -225,7 +226,7 @@ void RecvS2C_ChallengeFoe(const pkt::S2C_ChallengeFoe& msg) {
 
 void RecvSC_UpClearnFlagInit(const pkt::SC_UpClearnFlagInit& msg) {
     engine::log::info("SC_UpClearnFlagInit IsCheck {} IsAutoSela {}", msg.IsCheck, msg.IsAutoSela);
-    EventManager::sendEvent(EVT::CLEANUPEX_FLAG, msg);
+    EventManager::sendEvent(evt::CLEANUPEX_FLAG{msg});
 }
 
 void retired(const char* name) {
