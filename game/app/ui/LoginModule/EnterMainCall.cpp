@@ -11,6 +11,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -107,7 +108,7 @@ std::vector<Step> defaults() {
         {"SendCS_GMStoreMain", request<pkt::CS_GMStoreMain, pkt::SC_GMStoreMain>()},
         {"SendCS_InfiniteUnbindMain", request<pkt::CS_InfiniteUnbindMain, pkt::SC_InfiniteUnbindMain>()},
         // The online gift is off until its feature knows better.
-        {"ChargeCardDataPool.isOpenCC", [] { EventManager::sendEvent(EVT::ONLINEGIFT_ICON, false); }},
+        {"ChargeCardDataPool.isOpenCC", [] { EventManager::sendEvent(evt::ONLINEGIFT_ICON{false}); }},
     };
     std::vector<Step> list;
     for (auto& [name, call] : calls) {

@@ -15,9 +15,11 @@
 #include "app/scene/MainScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "launcher/Launcher.h"
 
@@ -118,10 +120,10 @@ void RecvSC_PlayerMoneyModify(const pkt::SC_PlayerMoneyModify& msg) {
     PlayerDataCache& cache = PlayerDataCache::get();
     if (msg.mtype == MoneyType::liquan) {
         cache.newUnbind = old;
-        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::liquan});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::liquan}});
     } else if (msg.mtype == MoneyType::bind) {
         cache.bind = old;
-        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::BIND});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::BIND}});
     } else {
         EventManager::sendEvent(EVT::UPDATE_PRO);
     }
@@ -192,13 +194,13 @@ void onChangeName(const pkt::S2C_ChangeName& msg) {
     if (msg.ChangeType == 1) {
         PlayerData::get().name = msg.Name;
     }
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::NAME});
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::NAME}});
     LoginWindows::close(eUI::UI_RoleChangeNameUI);
 }
 
 void onVoucherList(const pkt::SC_DJQList& msg) {
     GDaiJInQuanData() = msg;
-    EventManager::sendEvent(EVT::DAIJINQUAN_DATA_LIST, msg);
+    EventManager::sendEvent(evt::DAIJINQUAN_DATA_LIST{msg});
 }
 
 void onChangeAvatarBox(const pkt::S2C_ChangeAvatarBox& msg) {
@@ -206,7 +208,7 @@ void onChangeAvatarBox(const pkt::S2C_ChangeAvatarBox& msg) {
     if (msg.Ret == 0) {
         PlayerData::get().avatarbox = msg.ID;
     }
-    EventManager::sendEvent(EVT::SELECT_HEAD, msg);
+    EventManager::sendEvent(evt::SELECT_HEAD{msg});
 }
 
 void onChangeAvatar(const pkt::SC_ChangeAvatarRet& msg) {
@@ -214,7 +216,7 @@ void onChangeAvatar(const pkt::SC_ChangeAvatarRet& msg) {
         // An id above 10000 is a hero face: the normal face shows again.
         PlayerData::get().specialavatar = msg.id > 10000 ? 0 : msg.id;
     }
-    EventManager::sendEvent(EVT::SET_HEAD_STATE, msg);
+    EventManager::sendEvent(evt::SET_HEAD_STATE{msg});
 }
 
 void onCodeAndKey(const pkt::SC_SendCodeAndKey& msg) {
@@ -223,7 +225,7 @@ void onCodeAndKey(const pkt::SC_SendCodeAndKey& msg) {
     pkt::SC_SendCodeAndKey copy = msg;
     copy.msg = withLineBreaks(copy.msg);
     copy.encdesc = withLineBreaks(copy.encdesc);
-    EventManager::sendEvent(EVT::RECV_NEWWORLDSUMMONING_IVAITING, copy);
+    EventManager::sendEvent(evt::RECV_NEWWORLDSUMMONING_IVAITING{copy});
 }
 
 void onCdKeyLink(const pkt::S2C_DravikCDKey& msg) {
@@ -283,7 +285,7 @@ void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t
         }
     } else if (channel == EChatChannelType::ActivityMsg) {
         if (from == 0 && LoginWindows::isVisible(eUI::UI_AnswerMainUI)) {
-            EventManager::sendEvent(EVT::ANSWER_BROADCAST, msg);
+            EventManager::sendEvent(evt::ANSWER_BROADCAST{msg});
         }
     } else {
         LoginWindows::closeWaitingLayer();
@@ -313,12 +315,12 @@ void registerHandlers() {
     RegistScriptPacket(onVoucherList);
     RegistScriptPacket(onChangeAvatarBox);
     RegistScriptPacket(
-        [](const pkt::SC_AvatarListRet& msg) { EventManager::sendEvent(EVT::GET_HEAD_STATE, msg); });
+        [](const pkt::SC_AvatarListRet& msg) { EventManager::sendEvent(evt::GET_HEAD_STATE{msg}); });
     RegistScriptPacket(onChangeAvatar);
     RegistScriptPacket(onCodeAndKey);
     RegistScriptPacket(onCdKeyLink);
     RegistScriptPacket(
-        [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(EVT::SENSITTIVEWORD, msg.msg); });
+        [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(evt::SENSITTIVEWORD{msg.msg}); });
 }
 
 void clearOnMainSceneExit() {
