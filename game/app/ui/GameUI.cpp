@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Director.h"
 #include "launcher/Boot.h"
 
@@ -78,7 +79,7 @@ void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
         pending.OpenCallback.clear();
         showUI(eUI::UI_WJTianMingTipsUI, pending.PreCallBackData);
         pending.PreCallBackData.reset();
-        EventManager::sendEvent(EVT::CHENGZHANG_CLOSE, toInt(eUI::UI_WJTianMing));
+        EventManager::sendEvent(evt::CHENGZHANG_CLOSE{toInt(eUI::UI_WJTianMing)});
         return;
     }
     GameScene* scene = sceneForRequests();

@@ -9,6 +9,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace ArenaMsg {
@@ -25,7 +26,7 @@ void RecvS2C_ArenaPlayerList(const pkt::S2C_ArenaPlayerList& msg) {
 
 void RecvS2C_ArenaEnterBattle(const pkt::S2C_ArenaEnterBattle& msg) {
     if (msg.CleanUp) {
-        EventManager::sendEvent(EVT::ARENA_RESULTFIGHT, msg);
+        EventManager::sendEvent(evt::ARENA_RESULTFIGHT{msg});
         return;
     }
     // A played challenge: the battle report follows and its result window reads this.

@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/dress/DressData.h"
+#include "app/ui/dress/DressEvents.h"
 
 namespace DressMsg {
 namespace {
@@ -16,8 +17,8 @@ void RecvSC_FormationQhDressRet(const pkt::SC_FormationQhDressRet& msg) {
         return;
     }
     DressData::get().setQhData(msg.dressid, msg.level);
-    EventManager::sendEvent(EVT::DRESS_STRENG_SUCCESS, static_cast<std::int64_t>(msg.dressid),
-                            static_cast<std::int64_t>(msg.level));
+    EventManager::sendEvent(evt::DRESS_STRENG_SUCCESS{static_cast<std::int64_t>(msg.dressid),
+                                                      static_cast<std::int64_t>(msg.level)});
 }
 
 void RecvSC_FormationTupoDressRet(const pkt::SC_FormationTpDress& msg) {
@@ -25,8 +26,8 @@ void RecvSC_FormationTupoDressRet(const pkt::SC_FormationTpDress& msg) {
         return;
     }
     DressData::get().setTupoData(msg.dressid, msg.level);
-    EventManager::sendEvent(EVT::DRESS_TUPO_SUCCESS, static_cast<std::int64_t>(msg.dressid),
-                            static_cast<std::int64_t>(msg.level));
+    EventManager::sendEvent(evt::DRESS_TUPO_SUCCESS{static_cast<std::int64_t>(msg.dressid),
+                                                    static_cast<std::int64_t>(msg.level)});
 }
 
 // Only a performed revert changes the levels; the preview is the outfit window's to show.

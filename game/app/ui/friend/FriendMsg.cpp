@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/eUI.h"
 #include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace FriendMsg {
@@ -56,7 +57,7 @@ void Recv_SC_SuggistRequest(const pkt::SC_SuggistRequest& msg) {
     if (GameScene* scene = GameScene::current()) {
         scene->showUI(eUI::UI_SuggistFriend);
     }
-    EventManager::sendEvent(EVT::RECV_SUGGISTFRIEND, msg);
+    EventManager::sendEvent(evt::RECV_SUGGISTFRIEND{msg});
 }
 
 void registHandlers() {

@@ -8,9 +8,11 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/dress/DressData.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Log.h"
 
 #include <vector>
@@ -48,8 +50,8 @@ void RecvS2C_PlayerFormationOneChange(const pkt::FormationOneUpdatePacket& msg) 
         return;
     }
     recompute();
-    EventManager::sendEvent(EVT::EQUIP_OPERATOR_SUCCESS, std::string(msg.uuid.empty() ? "down" : "up"),
-                            position, slot);
+    EventManager::sendEvent(
+        evt::EQUIP_OPERATOR_SUCCESS{std::string(msg.uuid.empty() ? "down" : "up"), position, slot});
 }
 
 void RecvS2C_PlayerFormationSgzLevel(const pkt::FormationSGZUpdatePacket& msg) {
@@ -74,7 +76,7 @@ void RecvSC_FormationDressFailure(const pkt::SC_FormationDressFailure& msg) {
     }
     table().setWornDress(msg.usedress);
     DressData::get().dressUpSuccess(msg.usedress, 2);
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::ICON});
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::ICON}});
     EventManager::sendEvent(EVT::UPDATE_MAIN_HERO_MODEL);
     EventManager::sendEvent(EVT::DRESS_UPDATE_CHANGE);
     EventManager::sendEvent(EVT::OPEN_ROLEINFO);
@@ -90,7 +92,7 @@ void RecvSC_FormationAskBuzhenRet(const pkt::SC_FormationAskBuzhenRet& msg) {
 
 void RecvSC_GodlevelUp(const pkt::SC_GodlevelUp& msg) {
     table().setGodLevel(msg.defineid, msg.level);
-    EventManager::sendEvent(EVT::GOD_SPEED_ACK, msg);
+    EventManager::sendEvent(evt::GOD_SPEED_ACK{msg});
     FormationRuntimeMgr::get().getruntime();
 }
 

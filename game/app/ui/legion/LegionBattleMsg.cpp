@@ -6,6 +6,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 
 namespace LegionBattleMsg {
 namespace {
@@ -23,7 +24,7 @@ LegionCityInfo cityOf(const Reply& reply) {
 void RecvSC_GetCityDefenseInfo(const pkt::SC_FactionPvp_GetCityDefenseInfo& msg) {
     actor().setCityInfo(cityOf(msg));
     getDestoryTower();
-    EventManager::sendEvent(EVT::LEGION_REFRESH_CITY, *actor().battle().cityInfo);
+    EventManager::sendEvent(evt::LEGION_REFRESH_CITY{*actor().battle().cityInfo});
 }
 
 void RecvSC_GetBattleCityDefenseInfo(const pkt::SC_FactionPvp_GetBattleCityDefenseInfo& msg) {
@@ -32,7 +33,7 @@ void RecvSC_GetBattleCityDefenseInfo(const pkt::SC_FactionPvp_GetBattleCityDefen
     legion.setBatAtkTimes(msg.battletimes);
     legion.setBattleBuyCnt(msg.buybattletimes);
     getDestoryTower();
-    EventManager::sendEvent(EVT::LEGION_REFRESH_CITY, *legion.battle().cityInfo);
+    EventManager::sendEvent(evt::LEGION_REFRESH_CITY{*legion.battle().cityInfo});
 }
 
 void RecvSC_GetBattleInfo(const pkt::SC_FactionPvp_GetBattleInfo& msg) {
@@ -41,7 +42,7 @@ void RecvSC_GetBattleInfo(const pkt::SC_FactionPvp_GetBattleInfo& msg) {
     legion.setBatAtkTimes(msg.battletimes);
     legion.setBattleBuyCnt(msg.buybattletimes);
     getDestoryTower();
-    EventManager::sendEvent(EVT::LEGION_REFRESH_SCORE, msg);
+    EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{msg});
 }
 
 void RecvSC_BuyAttackCount(const pkt::SC_FactionPvp_BuyAttackCount& msg) {
@@ -49,30 +50,27 @@ void RecvSC_BuyAttackCount(const pkt::SC_FactionPvp_BuyAttackCount& msg) {
     actor().setBattleBuyCnt(msg.buybattletimes);
 }
 
-template <class Reply>
-void handOn(EVT event, const Reply& reply) {
-    EventManager::sendEvent(event, reply);
-}
-
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(
         [](const pkt::SC_FactionPvp_ActivityStateSyn& msg) { actor().synBatState(msg.state); });
-    RegistScriptPacket(
-        [](const pkt::SC_FactionPvp_GetFormation& msg) { handOn(EVT::LEGION_REFRESH_CITY_DEF, msg); });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetFormation& msg) {
+        EventManager::sendEvent(evt::LEGION_REFRESH_CITY_DEF{msg});
+    });
     RegistScriptPacket(RecvSC_GetCityDefenseInfo);
     // The defence editor closed itself when it sent the request; the answer only ends the wait.
     RegistScriptPacket([](const pkt::SC_FactionPvp_SwitchFormation&) {});
     RegistScriptPacket(RecvSC_GetBattleInfo);
     RegistScriptPacket(RecvSC_GetBattleCityDefenseInfo);
-    RegistScriptPacket(
-        [](const pkt::SC_FactionPvp_GetBattleFormationInfo& msg) { handOn(EVT::LEGION_REFRESH_TOWER, msg); });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleFormationInfo& msg) {
+        EventManager::sendEvent(evt::LEGION_REFRESH_TOWER{msg});
+    });
     RegistScriptPacket([](const pkt::SC_FactionPvp_Battle& msg) { actor().dealFight(msg); });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionSort& msg) {
-        EventManager::sendEvent(EVT::LEGION_REFRESH_RANK_INFO, msg, LegionRankKind::LEGION_ALL);
+        EventManager::sendEvent(evt::LEGION_REFRESH_RANK_INFO{msg, LegionRankKind::LEGION_ALL});
     });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetMemSort& msg) {
-        EventManager::sendEvent(EVT::LEGION_REFRESH_RANK_INFO, msg, LegionRankKind::MEMBER_ALL);
+        EventManager::sendEvent(evt::LEGION_REFRESH_RANK_INFO{msg, LegionRankKind::MEMBER_ALL});
     });
     RegistScriptPacket(
         [](const pkt::SC_FactionPvp_GetFactionAttackInfo& msg) { actor().setDestoryTower(msg); });
@@ -81,18 +79,20 @@ void registHandlers() {
     });
     RegistScriptPacket(RecvSC_BuyAttackCount);
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionDailyBattleInfo& msg) {
-        handOn(EVT::LEGION_REFRESH_SCORE, msg);
+        EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{msg});
     });
-    RegistScriptPacket(
-        [](const pkt::SC_FactionPvp_GetBattleAttackInfo& msg) { handOn(EVT::LEGION_REFRESH_ATK_INFO, msg); });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleAttackInfo& msg) {
+        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
+    });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleAttackDetailInfo& msg) {
-        handOn(EVT::LEGION_REFRESH_ATK_INFO, msg);
+        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
     });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleDefenseInfo& msg) {
-        handOn(EVT::LEGION_REFRESH_ATK_INFO, msg);
+        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
     });
-    RegistScriptPacket(
-        [](const pkt::SC_FactionPvp_GetFactionMemScore& msg) { handOn(EVT::LEGION_REFRESH_ATK_INFO, msg); });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionMemScore& msg) {
+        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
+    });
     RegistScriptPacket([](const pkt::SC_FactionMessageBoardOpen& msg) { actor().setMessageData(msg); });
     RegistScriptPacket([](const pkt::SC_FactionAddNewMessageRet& msg) { actor().addOneMessage(msg); });
     RegistScriptPacket([](const pkt::SC_FactionStickTopOneMsgRet& msg) { actor().messageOperate(msg); });

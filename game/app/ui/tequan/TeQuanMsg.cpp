@@ -8,6 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
 
 #include <charconv>
@@ -62,10 +63,10 @@ void RecvSC_TeQuanCleanOut(const pkt::SC_TeQuanCleanOut& msg) {
         removed = true;
     }
     if (removed) {
-        EventManager::sendEvent(EVT::TEQUAN_CLEAN_RESULT, msg.list);
+        EventManager::sendEvent(evt::TEQUAN_CLEAN_RESULT{msg.list});
     }
     if (msg.list.size() == 1 && msg.list.front().CleanUpType == CleanUpType::MonsterUprising) {
-        EventManager::sendEvent(EVT::TEQUAN_RUQING_BACK, msg.list.front());
+        EventManager::sendEvent(evt::TEQUAN_RUQING_BACK{msg.list.front()});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ void enterRuins(engine::ui::Widget*) {
 
 void post(int kind, bool shown) {
     if (shown) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, kind, 1,
-                                FenZhengquickEntry::Callback(enterRuins));
+        EventManager::sendEvent(
+            evt::FENZHEN_BTNSHOW_NOTICE{kind, 1, FenZhengquickEntry::Callback(enterRuins)});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, kind, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{kind, 1});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ CrossServerDataPoll& CrossServerDataPoll::get() {
 bool CrossServerDataPoll::checkRedpoint(bool showEntry) {
     if (showEntry) {
         if (waiting) {
-            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::KFZB}, 1,
-                                    FenZhengquickEntry::Callback(enterContest));
+            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::KFZB}, 1,
+                                                                FenZhengquickEntry::Callback(enterContest)});
         } else {
-            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::KFZB}, 1);
+            EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::KFZB}, 1});
         }
     }
     return waiting;

@@ -14,6 +14,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -173,14 +174,14 @@ bool checkShowRedPoint() {
     const bool shown[] = {state.landIdle, state.landFinished, state.skillRaisable};
     for (int status = 1; status <= 3; ++status) {
         if (shown[status - 1]) {
-            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::JDXL}, status,
-                                    FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                        if (GlobalFun::funcIsOpen(kLandsFunction, true)) {
-                                            seeJinDiByUID(PlayerData::get().guid, false);
-                                        }
-                                    }));
+            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+                int{FenZhengquickEntry::JDXL}, status, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                    if (GlobalFun::funcIsOpen(kLandsFunction, true)) {
+                        seeJinDiByUID(PlayerData::get().guid, false);
+                    }
+                })});
         } else {
-            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::JDXL}, status);
+            EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::JDXL}, status});
         }
     }
     return state.landIdle || state.skillRaisable;

@@ -6,6 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 KuangDongDataPoll& KuangDongDataPoll::get() {
     static KuangDongDataPoll instance;
@@ -17,12 +18,12 @@ bool KuangDongDataPoll::checkRedpoint() {
     if (!GlobalFun::funcIsOpen(kMineFunction) || !data || !isOpen || data->DiggLastNum == 0) {
         return false;
     }
-    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SMKD}, 1,
-                            FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                if (GameScene* scene = GameScene::current()) {
-                                    scene->showUI(eUI::UI_KuangDongMainUI);
-                                }
-                            }));
+    EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::SMKD}, 1,
+                                                        FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                                            if (GameScene* scene = GameScene::current()) {
+                                                                scene->showUI(eUI::UI_KuangDongMainUI);
+                                                            }
+                                                        })});
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "engine/base/Log.h"
@@ -45,7 +46,7 @@ void Recv_SC_AQList(const pkt::SC_AQList& msg) {
             return;
         }
         runtime().syncOneAQ(item);
-        EventManager::sendEvent(EVT::on_new_box_equip, item);
+        EventManager::sendEvent(evt::on_new_box_equip{item});
     }
 }
 
@@ -55,7 +56,7 @@ void Recv_SC_AQInsert(const pkt::SC_AQInsert& msg) {
         return;
     }
     runtime().syncOneAQ(msg.item);
-    EventManager::sendEvent(EVT::on_new_box_equip, msg.item);
+    EventManager::sendEvent(evt::on_new_box_equip{msg.item});
 }
 
 void Recv_SC_AQDelete(const pkt::SC_AQDelete& msg) {
@@ -71,15 +72,15 @@ void Recv_SC_AQAlter(const pkt::SC_AQAlter& msg) {
         return;
     }
     runtime().syncOneAQ(msg.item);
-    EventManager::sendEvent(EVT::on_update_box_equip, msg.item);
+    EventManager::sendEvent(evt::on_update_box_equip{msg.item});
 }
 
 void Recv_SC_AQComposeRet(const pkt::SC_AQComposeRet& msg) {
     engine::log::info("onSC_XBQComposeRet err {}", msg.err);
     const bool success = msg.err == 0;
     // The composed weapon comes as its own new-weapon message.
-    EventManager::sendEvent(EVT::on_box_piece_compose_ret, success,
-                            errorText(success, "匣兵器合成失败, 错误码：", msg.err), msg.count, msg.target);
+    EventManager::sendEvent(evt::on_box_piece_compose_ret{
+        success, errorText(success, "匣兵器合成失败, 错误码：", msg.err), msg.count, msg.target});
 }
 
 // A successful strengthen or advance: the stored record takes the new value; a placed weapon recomputes
@@ -110,10 +111,10 @@ void Recv_SC_AQUpLevelRet(const pkt::SC_AQUpLevelRet& msg) {
             return;
         }
     }
-    EventManager::sendEvent(EVT::on_box_levelup_ret, success,
-                            errorText(success, "匣兵器强化失败，错误码：", msg.err), msg.uuid, msg.level);
+    EventManager::sendEvent(evt::on_box_levelup_ret{
+        success, errorText(success, "匣兵器强化失败，错误码：", msg.err), msg.uuid, msg.level});
     if (item) {
-        EventManager::sendEvent(EVT::on_update_box_equip, *item);
+        EventManager::sendEvent(evt::on_update_box_equip{*item});
     }
 }
 
@@ -127,10 +128,10 @@ void Recv_SC_AQUpStageRet(const pkt::SC_AQUpStageRet& msg) {
             return;
         }
     }
-    EventManager::sendEvent(EVT::on_box_stageup_ret, success,
-                            errorText(success, "匣兵器升阶失败，错误码：", msg.err), msg.uuid, msg.stage);
+    EventManager::sendEvent(evt::on_box_stageup_ret{
+        success, errorText(success, "匣兵器升阶失败，错误码：", msg.err), msg.uuid, msg.stage});
     if (item) {
-        EventManager::sendEvent(EVT::on_update_box_equip, *item);
+        EventManager::sendEvent(evt::on_update_box_equip{*item});
     }
 }
 
@@ -139,7 +140,7 @@ void Recv_SC_AQSetPosRet(const pkt::SC_AQSetPosRet& msg) {
     if (msg.err != 0) {
         const std::string text = "匣兵器使用出错，错误码：" + std::to_string(msg.err);
         engine::log::error("{}", text);
-        EventManager::sendEvent(EVT::on_box_equip_or_battle_error, text);
+        EventManager::sendEvent(evt::on_box_equip_or_battle_error{text});
         return;
     }
     // A take-off (slot 0) is reported for the slot the weapon leaves.
@@ -154,7 +155,7 @@ void Recv_SC_AQSetPosRet(const pkt::SC_AQSetPosRet& msg) {
     store().onFormationUp(msg.pos, msg.uuid);
     const std::optional<pkt::AQItem> current = store().getOneBoxEquipByPos(slot);
     runtime().syncAqFormation(slot, store().getUidByPos(slot));
-    EventManager::sendEvent(EVT::on_box_battle_on, slot, previous, current);
+    EventManager::sendEvent(evt::on_box_battle_on{slot, previous, current});
     EventManager::sendEvent(EVT::UPDATE_BUZHEN_ANQI);
 }
 
