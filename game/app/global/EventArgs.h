@@ -38,6 +38,13 @@ class EventArgs {
     // Only the first argument (what a deferred event keeps).
     EventArgs firstOnly() const;
 
+    // Appends a value as `of` stores it; `addEmpty` appends a position that holds nothing (`has` is false).
+    template <class Value>
+    void add(Value&& value) {
+        push(std::forward<Value>(value));
+    }
+    void addEmpty() { values_.emplace_back(); }
+
     template <class T>
     T get(std::size_t index) const {
         if constexpr (isPlainEnum<T>) {

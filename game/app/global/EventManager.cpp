@@ -96,11 +96,16 @@ std::size_t EventId::hash() const {
     return 0;
 }
 
-std::shared_ptr<const EventHandler::Impl> EventHandler::makeImpl(Plain plain, Bound bound) {
+std::shared_ptr<const EventHandler::Impl> EventHandler::makeImpl(Plain plain, Bound bound, EventId event) {
     if (!plain && !bound) {
         return nullptr;
     }
-    return std::make_shared<const Impl>(Impl{std::move(plain), std::move(bound)});
+    return std::make_shared<const Impl>(Impl{std::move(plain), std::move(bound), std::move(event)});
+}
+
+const EventId& EventHandler::event() const {
+    static const EventId kNone;
+    return impl_ ? impl_->event : kNone;
 }
 
 void EventHandler::call(void* owner, const EventArgs& args) const {
@@ -114,11 +119,20 @@ void EventHandler::call(void* owner, const EventArgs& args) const {
     }
 }
 
+void EventPayload::detail::logUnreadable(std::string_view event, std::string_view field,
+                                         const std::string& error) {
+    engine::log::error("{}: field {}: {}; the listener did not run", event, field, error);
+}
+
 namespace EventManager {
 
 void registEvent(const EventId& event, const EventHandler& handler, const void* owner) {
     if (!handler) {
         throw engine::ScriptError("registEvent: the handler is missing");
+    }
+    if (!handler.event().isMissing() && handler.event() != event) {
+        throw engine::ScriptError("registEvent: a listener of " + handler.event().toString() + " under " +
+                                  event.toString());
     }
     if (event.isMissing()) {
         engine::log::info("registEvent: the event id is missing\n{}", engine::currentStackTrace(1));
@@ -151,6 +165,21 @@ void unregistEvent(const EventId& event, const EventHandler& handler, const void
     auto& set = *entry->handlers;
     set.erase(std::remove(set.begin(), set.end(), handler), set.end());
     dropEmpty(event);
+}
+
+const EventId& eventOf(const EventHandler& handler) {
+    if (handler.event().isMissing()) {
+        throw engine::ScriptError("registEvent: the handler names no event; give its event id");
+    }
+    return handler.event();
+}
+
+void registEvent(const EventHandler& handler, const void* owner) {
+    registEvent(eventOf(handler), handler, owner);
+}
+
+void unregistEvent(const EventHandler& handler, const void* owner) {
+    unregistEvent(eventOf(handler), handler, owner);
 }
 
 void removeObjectAllFunc(const EventId& event, const void* owner) {

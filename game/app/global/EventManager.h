@@ -2,6 +2,7 @@
 
 #include "app/global/EVT.h"
 #include "app/global/EventArgs.h"
+#include "app/global/EventPayload.h"
 
 #include <cstddef>
 #include <functional>
@@ -35,9 +36,47 @@ struct std::hash<EventId> {
     std::size_t operator()(const EventId& id) const { return id.hash(); }
 };
 
+namespace EventHandlerDetail {
+
+// The decayed type of the one parameter of a function, function pointer or lambda; none for a generic lambda.
+template <class F>
+struct Parameter {};
+template <class R, class A>
+struct Parameter<R (*)(A)> {
+    using type = std::remove_cvref_t<A>;
+};
+template <class C, class R, class A>
+struct Parameter<R (C::*)(A)> {
+    using type = std::remove_cvref_t<A>;
+};
+template <class C, class R, class A>
+struct Parameter<R (C::*)(A) const> {
+    using type = std::remove_cvref_t<A>;
+};
+template <class F>
+requires requires {
+    &F::operator();
+}
+struct Parameter<F> : Parameter<decltype(&F::operator())> {};
+
+}  // namespace EventHandlerDetail
+
+// The payload a typed listener takes.
+template <class F>
+using ListenerPayload = typename EventHandlerDetail::Parameter<std::decay_t<F>>::type;
+
+// A callable taking `const evt::X&` for an event declared with HG_EVENT.
+template <class F>
+concept TypedListener = requires {
+    typename ListenerPayload<F>;
+}
+&&TypedEvent<ListenerPayload<F>>;
+
 // A function registered on the bus. Copies share one identity, and the bus holds a handler at most once per
 // event and owner, so registering the same handler again changes nothing and one unregistEvent removes it.
-// A plain handler gets the arguments; a bound one gets its owner first.
+// A plain handler gets the arguments; a bound one gets its owner first. A typed handler (made from a function
+// that takes an event's payload, or from such a member function) knows its event: it registers without
+// naming it, and refuses to go under another id.
 class EventHandler {
   public:
     using Plain = std::function<void(const EventArgs&)>;
@@ -47,26 +86,52 @@ class EventHandler {
     template <class F>
     requires std::is_invocable_v<F&, const EventArgs&> &&
         (!std::is_same_v<std::decay_t<F>, EventHandler>)EventHandler(F&& function)
-        : impl_(makeImpl(Plain(std::forward<F>(function)), nullptr)) {}
+        : impl_(makeImpl(Plain(std::forward<F>(function)), nullptr, EventId())) {}
     template <class F>
     requires std::is_invocable_v<F&, void*, const EventArgs&> &&
         (!std::is_invocable_v<F&, const EventArgs&>)&&(!std::is_same_v<std::decay_t<F>, EventHandler>)
             EventHandler(F&& function)
-        : impl_(makeImpl(nullptr, Bound(std::forward<F>(function)))) {}
+        : impl_(makeImpl(nullptr, Bound(std::forward<F>(function)), EventId())) {}
+    template <class F>
+    requires TypedListener<F> &&(!std::is_invocable_v<F&, const EventArgs&>)EventHandler(F&& function)
+        : impl_(makeImpl(typedPlain<ListenerPayload<F>>(std::forward<F>(function)), nullptr,
+                         EventId(ListenerPayload<F>::hgEventId))) {}
 
     // The member function as a bound handler; every call gives the same handler, so a window can register and
-    // unregister `member<&MyUI::onUpdate>()` with itself as owner without keeping the handler anywhere.
+    // unregister `member<&MyUI::onUpdate>()` with itself as owner without keeping the handler anywhere. A
+    // member that takes an event's payload gives a typed handler.
     template <auto Method>
     static EventHandler member() {
-        using Owner = typename MemberOwner<decltype(Method)>::type;
-        static const EventHandler handler(
-            [](void* owner, const EventArgs& args) { (static_cast<Owner*>(owner)->*Method)(args); });
+        using Traits = MemberOwner<decltype(Method)>;
+        using Owner = typename Traits::type;
+        static const EventHandler handler = [] {
+            EventHandler made;
+            if constexpr (requires { typename Traits::payload; }) {
+                using Payload = typename Traits::payload;
+                made.impl_ = makeImpl(
+                    nullptr,
+                    [](void* owner, const EventArgs& args) {
+                        if (auto payload = EventPayload::fromArgs<Payload>(args)) {
+                            (static_cast<Owner*>(owner)->*Method)(*payload);
+                        }
+                    },
+                    EventId(Payload::hgEventId));
+            } else {
+                made.impl_ = makeImpl(
+                    nullptr,
+                    [](void* owner, const EventArgs& args) { (static_cast<Owner*>(owner)->*Method)(args); },
+                    EventId());
+            }
+            return made;
+        }();
         return handler;
     }
 
     explicit operator bool() const { return impl_ != nullptr; }
     bool operator==(const EventHandler& other) const { return impl_ == other.impl_; }
     const void* key() const { return impl_.get(); }
+    // The event of a typed handler; a missing id for any other.
+    const EventId& event() const;
 
     void call(void* owner, const EventArgs& args) const;
 
@@ -74,6 +139,7 @@ class EventHandler {
     struct Impl {
         Plain plain;
         Bound bound;
+        EventId event;
     };
     template <class M>
     struct MemberOwner;
@@ -81,8 +147,23 @@ class EventHandler {
     struct MemberOwner<void (C::*)(const EventArgs&)> {
         using type = C;
     };
+    template <class C, class P>
+    requires TypedEvent<std::remove_cvref_t<P>>
+    struct MemberOwner<void (C::*)(P)> {
+        using type = C;
+        using payload = std::remove_cvref_t<P>;
+    };
 
-    static std::shared_ptr<const Impl> makeImpl(Plain plain, Bound bound);
+    template <TypedEvent E, class F>
+    static Plain typedPlain(F&& function) {
+        return [function = std::forward<F>(function)](const EventArgs& args) mutable {
+            if (auto payload = EventPayload::fromArgs<E>(args)) {
+                function(*payload);
+            }
+        };
+    }
+
+    static std::shared_ptr<const Impl> makeImpl(Plain plain, Bound bound, EventId event);
 
     std::shared_ptr<const Impl> impl_;
 };
@@ -95,15 +176,26 @@ class EventHandler {
 // the plain handlers.
 namespace EventManager {
 
+// A typed handler under another event id is a ScriptError.
 void registEvent(const EventId& event, const EventHandler& handler, const void* owner = nullptr);
 void unregistEvent(const EventId& event, const EventHandler& handler, const void* owner = nullptr);
+// A typed handler under its own event; an untyped one is a ScriptError.
+void registEvent(const EventHandler& handler, const void* owner = nullptr);
+void unregistEvent(const EventHandler& handler, const void* owner = nullptr);
 void removeObjectAllFunc(const EventId& event, const void* owner = nullptr);
+// The event of a typed handler; a ScriptError for an untyped one.
+const EventId& eventOf(const EventHandler& handler);
 
 void dispatch(const EventId& event, const EventArgs& args);
 
 template <class... Values>
 void sendEvent(const EventId& event, Values&&... values) {
     dispatch(event, EventArgs::of(std::forward<Values>(values)...));
+}
+// Sends a typed event under its EVT member.
+template <TypedEvent E>
+void sendEvent(const E& payload) {
+    dispatch(E::hgEventId, EventPayload::toArgs(payload));
 }
 
 // Queues the event with its first argument only; `heartbeat` dispatches the queue.

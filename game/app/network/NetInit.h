@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/public/PacketRoutes.h"
+
 #include "engine/net/NetManager.h"
 #include "engine/net/Schema.h"
 
@@ -7,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 // The connection layer and the message registry over the engine's NetManager. One connection at a time: first
@@ -64,6 +67,41 @@ void SendGamePacket(int typeId, const S& msg, int awaitedId = 0) {
     NetDetail::afterSend(typeId, awaitedId);
 }
 
+// The reply a request waits for: the id of a handled schema (`awaits<pkt::SC_X>`), or none.
+struct AwaitedReply {
+    std::uint16_t id = 0;
+};
+template <engine::net::Schema Reply>
+inline constexpr AwaitedReply awaits{receiveIdOf<Reply>};
+
+// Sends the message under the id its route names (`sendIdOf`), by the rules above.
+template <RoutedSchema<PacketDirection::ClientToServer> S>
+void SendGamePacket(const S& msg, AwaitedReply awaited = {}) {
+    SendGamePacket(sendIdOf<S>, msg, awaited.id);
+}
+
+namespace NetDetail {
+template <class F>
+struct HandlerParameter {};
+template <class F>
+requires requires {
+    &F::operator();
+}
+struct HandlerParameter<F> : HandlerParameter<decltype(&F::operator())> {};
+template <class R, class A>
+struct HandlerParameter<R (*)(A)> {
+    using type = std::remove_cvref_t<A>;
+};
+template <class R, class A>
+struct HandlerParameter<R(A)> {
+    using type = std::remove_cvref_t<A>;
+};
+template <class C, class R, class A>
+struct HandlerParameter<R (C::*)(A) const> {
+    using type = std::remove_cvref_t<A>;
+};
+}  // namespace NetDetail
+
 // The handler registry: type id -> {schema, handler}; a second registration replaces the first, a missing
 // handler is a programming error.
 namespace ScriptPacketManager {
@@ -72,6 +110,15 @@ template <engine::net::Schema S>
 void RegistScriptPacket(int typeId, std::function<void(const S&)> handler) {
     engine::net::NetManager::GetShareNetManager().registry().regist<S>(static_cast<std::uint16_t>(typeId),
                                                                        std::move(handler));
+}
+
+// Registers a handler under the id its schema is handled under (`receiveIdOf`); the schema is the
+// handler's parameter: `RegistScriptPacket(RecvSC_X)` or `RegistScriptPacket([](const pkt::SC_X& msg)
+// {...})`.
+template <class F, class S = typename NetDetail::HandlerParameter<std::decay_t<F>>::type>
+requires RoutedSchema<S, PacketDirection::ServerToClient>
+void RegistScriptPacket(F&& handler) {
+    RegistScriptPacket<S>(receiveIdOf<S>, std::function<void(const S&)>(std::forward<F>(handler)));
 }
 
 // The schema bound to the id, or null.

@@ -6,6 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/network/LoginMgr.h"
+#include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/UIFactory.h"
 #include "config/Config.h"
@@ -19,15 +20,7 @@
 #include <algorithm>
 #include <set>
 
-namespace SceneEvents {
-void sendWindowEvent(EVT event, eUI id) {
-    EventManager::sendEvent(event, toInt(id));
-}
-}  // namespace SceneEvents
-
 namespace {
-
-using SceneEvents::sendWindowEvent;
 
 std::string sheetFile(const UiRow& row) {
     return std::string(GameScene::kUiRoot) + row.Textures + ".plist";
@@ -235,7 +228,7 @@ void GameScene::raise(const UIDataPtr& entry, std::optional<eUI> mutexId, const 
     }
     entry->ui->mutexUiType = mutexId;
     entry->ui->onShow(args);
-    sendWindowEvent(EVT::UI_SHOW, entry->ui->id());
+    EventManager::sendEvent(evt::UI_SHOW{toInt(entry->ui->id())});
     onUiOrderChange();
 }
 
@@ -285,7 +278,7 @@ void GameScene::addUI(const UIDataPtr& entry) {
         optimizeRnder(false);
     }
     entry->ui->onShow(UIArgs());
-    sendWindowEvent(EVT::UI_SHOW, entry->ui->id());
+    EventManager::sendEvent(evt::UI_SHOW{toInt(entry->ui->id())});
     onUiOrderChange();
 }
 
@@ -386,7 +379,7 @@ void GameScene::optimizeRnder(bool inherit) {
         entry->ui->frameNode->setVisible(false);
         entry->ui->status = eUIStatus::UIS_Hided;
         entry->ui->onHide();
-        sendWindowEvent(EVT::UI_HIDE, entry->ui->id());
+        EventManager::sendEvent(evt::UI_HIDE{toInt(entry->ui->id())});
     }
 }
 
@@ -394,7 +387,7 @@ void GameScene::giveBack(const UIDataPtr& entry) {
     entry->ui->frameNode->setVisible(true);
     entry->ui->status = eUIStatus::UIS_Loaded;
     entry->ui->onShow(UIArgs());
-    sendWindowEvent(EVT::UI_SHOW, entry->ui->id());
+    EventManager::sendEvent(evt::UI_SHOW{toInt(entry->ui->id())});
 }
 
 void GameScene::showHidedUI(const UIDataPtr& entry) {
@@ -462,10 +455,10 @@ void GameScene::hideUIByData(const UIDataPtr& entry, bool keep) {
             parent->frameNode->setVisible(true);
             parent->status = eUIStatus::UIS_Loaded;
             parent->onShow(UIArgs());
-            sendWindowEvent(EVT::UI_SHOW, parent->id());
+            EventManager::sendEvent(evt::UI_SHOW{toInt(parent->id())});
         }
         onUiOrderChange();
-        sendWindowEvent(EVT::UI_HIDE, window.id());
+        EventManager::sendEvent(evt::UI_HIDE{toInt(window.id())});
     }
     if (entry->cfg->IsClose == 1) {
         removeUiFromOptimizeQueue(entry);
@@ -504,7 +497,7 @@ void GameScene::closeUIByData(const UIDataPtr& entry) {
     window->status = eUIStatus::UIS_Unload;
     removeUI(entry);
     onUiOrderChange();
-    sendWindowEvent(EVT::UI_CLOSE, window->id());
+    EventManager::sendEvent(evt::UI_CLOSE{toInt(window->id())});
     if (entry->cfg->hasTextures()) {
         releaseSheet(*entry->cfg);
     }
@@ -578,7 +571,7 @@ void GameScene::closeHigherUI(eUI id, bool all) {
         window->onRemove();
         window->status = eUIStatus::UIS_Unload;
         removeUI(entry);
-        sendWindowEvent(EVT::UI_CLOSE, window->id());
+        EventManager::sendEvent(evt::UI_CLOSE{toInt(window->id())});
         // Released like every other close, so the sheet's count stays true.
         if (entry->cfg->hasTextures()) {
             releaseSheet(*entry->cfg);

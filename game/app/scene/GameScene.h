@@ -174,7 +174,4 @@ class GameScene : public engine::Scene {
     bool closingFlushQueued_ = false;
 };
 
-// Window-order log and the ids the scene sends: UI_SHOW, UI_HIDE and UI_CLOSE carry the window id as an int.
-namespace SceneEvents {
-void sendWindowEvent(EVT event, eUI id);
-}
+// The scene sends UI_SHOW, UI_HIDE and UI_CLOSE with the window id as an int (SceneEvents.h).

@@ -30,7 +30,7 @@ void MainScene::enter(bool push) {
     registEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);
 }
 
-void MainScene::firstBattleOver(const EventArgs&) {
+void MainScene::firstBattleOver(const evt::BATTLE_OVER&) {
     auto& services = SceneServices::get();
     services.endFirstBattle();
     unregistEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);

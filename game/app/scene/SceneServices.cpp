@@ -26,7 +26,7 @@ Hooks defaults() {
     hooks.sendChangeGuideEvent = [](int pos) {
         pkt::CS_ChangeGuideData msg;
         msg.pos = static_cast<std::uint32_t>(pos);
-        SendGamePacket(packetId(PktType::CS_ChangeGuideData), msg);
+        SendGamePacket(msg);
     };
     hooks.playerJob = [] { return 1; };
     hooks.couponsHeld = []() -> std::int64_t { return 0; };
@@ -35,12 +35,12 @@ Hooks defaults() {
         engine::log::info("Heart Packet");
         pkt::C2S_Ping msg;
         msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-        SendGamePacket(packetId(PktType::S2C_Ping), msg);
+        SendGamePacket(msg);
     };
     hooks.SensittiveWord = [](const std::string& text) {
         pkt::CS_SensittiveWord msg;
         msg.msg = text;
-        SendGamePacket(packetId(PktType::CS_SensittiveWord), msg);
+        SendGamePacket(msg);
     };
     hooks.resendGameLogin = [] { engine::log::debug("scene service resendGameLogin is not installed"); };
     hooks.enterMainCall = [] { engine::log::debug("scene service enterMainCall is not installed"); };

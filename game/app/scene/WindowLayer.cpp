@@ -6,6 +6,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/LoginScene.h"
 #include "app/scene/MainScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -21,8 +22,8 @@ constexpr std::array<const char*, 6> kModules{"app/scene/GameScene",   "app/ui/G
 // The owner of the dialog module's own listeners.
 const int kDialogListenerOwner = 0;
 
-void onShowWaitingTips(const EventArgs& args) {
-    showWaitingTips(args.getOr<std::string>(0, ""));
+void onShowWaitingTips(const evt::SHOW_WAITTING_TIPS& tips) {
+    showWaitingTips(tips.text);
 }
 
 template <class... Values>
@@ -35,8 +36,7 @@ void showInCurrent(eUI id, Values&&... values) {
 }  // namespace
 
 void registerDialogListeners() {
-    EventManager::registEvent(EVT::SHOW_WAITTING_TIPS, EventHandler(onShowWaitingTips),
-                              &kDialogListenerOwner);
+    EventManager::registEvent(EventHandler(onShowWaitingTips), &kDialogListenerOwner);
 }
 
 void install() {

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Director.h"
 #include "launcher/Boot.h"
 
@@ -78,7 +79,7 @@ void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
         pending.OpenCallback.clear();
         showUI(eUI::UI_WJTianMingTipsUI, pending.PreCallBackData);
         pending.PreCallBackData.reset();
-        EventManager::sendEvent(EVT::CHENGZHANG_CLOSE, toInt(eUI::UI_WJTianMing));
+        EventManager::sendEvent(evt::CHENGZHANG_CLOSE{toInt(eUI::UI_WJTianMing)});
         return;
     }
     GameScene* scene = sceneForRequests();
@@ -140,6 +141,10 @@ void GameUI::removeCCNode(const engine::Node::Ptr& node) {
 
 void GameUI::registEvent(const EventId& event, const EventHandler& handler, const void* object) {
     manageEvt_.regist(event, handler, object);
+}
+
+void GameUI::registEvent(const EventHandler& typedHandler, const void* object) {
+    manageEvt_.regist(EventManager::eventOf(typedHandler), typedHandler, object);
 }
 
 void GameUI::unregistEvent(const EventId& event, const EventHandler& handler, const void* object) {

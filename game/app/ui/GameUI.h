@@ -75,11 +75,18 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
 
     void registEvent(const EventId& event, const EventHandler& handler, const void* object = nullptr);
     void unregistEvent(const EventId& event, const EventHandler& handler, const void* object = nullptr);
+    // A typed listener under its own event: `registEvent([this](const evt::UPDATE_PRO& update) {...})`.
+    void registEvent(const EventHandler& typedHandler, const void* object = nullptr);
     void unregistAllEvents();
     // Registers a member function with this window as the owner.
     template <auto Method>
     void registMember(const EventId& event) {
         registEvent(event, EventHandler::member<Method>(), this);
+    }
+    // The same for a member that takes an event's payload: the event is the payload's.
+    template <auto Method>
+    void registMember() {
+        registEvent(EventHandler::member<Method>(), this);
     }
 
     // On the scene's tick list; valid after onAdd.

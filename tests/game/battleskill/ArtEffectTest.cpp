@@ -1,4 +1,5 @@
 #include "app/global/EventManager.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/ArtEffect.h"
 #include "app/ui/battle/skill/BattleHelper.h"
@@ -29,17 +30,12 @@ class ArtEffectTest : public ::testing::Test {
         scene = engine::Scene::create();
         engine::Director::get().runWithScene(scene);
         // The battle window's part: layer effects go on the scene.
-        EventManager::registEvent(
-            EVT::ADD_EFFECT_TO_BATTLE, EventHandler([this](const EventArgs& args) {
-                engine::Node::Ptr node;
-                if (const auto* arm = std::any_cast<engine::Armature::Ptr>(&args.raw(0))) {
-                    node = *arm;
-                }
-                if (node) {
-                    scene->addChild(node, 1);
-                }
-            }),
-            this);
+        EventManager::registEvent(EventHandler([this](const evt::ADD_EFFECT_TO_BATTLE& effect) {
+                                      if (std::dynamic_pointer_cast<engine::Armature>(effect.node)) {
+                                          scene->addChild(effect.node, 1);
+                                      }
+                                  }),
+                                  this);
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::ADD_EFFECT_TO_BATTLE, this);

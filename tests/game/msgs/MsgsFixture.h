@@ -71,6 +71,17 @@ class EventLog {
         return found == calls_.end() ? none : found->second;
     }
     std::size_t count(EVT event) const { return calls(event).size(); }
+    // The calls of a typed event, read back as its payload.
+    template <TypedEvent E>
+    std::vector<E> payloads() const {
+        std::vector<E> read;
+        for (const EventArgs& args : calls(E::hgEventId)) {
+            if (auto payload = EventPayload::fromArgs<E>(args)) {
+                read.push_back(*payload);
+            }
+        }
+        return read;
+    }
     void clear() { calls_.clear(); }
 
   private:

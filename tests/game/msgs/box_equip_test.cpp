@@ -1,6 +1,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/AQPacket.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
 
 #include <optional>
 
@@ -161,22 +162,22 @@ TEST_F(BoxEquipTest, PlacementReplies) {
     EXPECT_TRUE(BoxEquip_Service::isBoxEquipOnBattle("b"));
     EXPECT_FALSE(store().isFormationBoxEquip("a"));
     ASSERT_EQ(events_.count(EVT::on_box_battle_on), 1u);
-    const EventArgs& placed = events_.calls(EVT::on_box_battle_on).front();
-    EXPECT_EQ(placed.get<int>(0), 7);
-    EXPECT_EQ(placed.get<std::optional<pkt::AQItem>>(1)->uuid, "a");
-    EXPECT_EQ(placed.get<std::optional<pkt::AQItem>>(2)->uuid, "b");
+    const evt::on_box_battle_on placed = events_.payloads<evt::on_box_battle_on>().front();
+    EXPECT_EQ(placed.slot, 7);
+    EXPECT_EQ(placed.previous->uuid, "a");
+    EXPECT_EQ(placed.current->uuid, "b");
     EXPECT_EQ(events_.count(EVT::UPDATE_BUZHEN_ANQI), 1u);
 
     push(PktType::SC_AQSetPosRet, pkt::SC_AQSetPosRet{0, "a", 3});
-    EXPECT_FALSE(events_.calls(EVT::on_box_battle_on).back().get<std::optional<pkt::AQItem>>(1).has_value());
+    EXPECT_FALSE(events_.payloads<evt::on_box_battle_on>().back().previous.has_value());
     EXPECT_TRUE(BoxEquip_Service::isBoxEquipOnEquip("a"));
 
     push(PktType::SC_AQSetPosRet, pkt::SC_AQSetPosRet{0, "a", 0});
     EXPECT_FALSE(store().isFormationBoxEquip("a")) << "slot 0 takes the weapon off";
-    const EventArgs& off = events_.calls(EVT::on_box_battle_on).back();
-    EXPECT_EQ(off.get<int>(0), 3) << "reported for the slot it left";
-    EXPECT_EQ(off.get<std::optional<pkt::AQItem>>(1)->uuid, "a");
-    EXPECT_FALSE(off.get<std::optional<pkt::AQItem>>(2).has_value());
+    const evt::on_box_battle_on off = events_.payloads<evt::on_box_battle_on>().back();
+    EXPECT_EQ(off.slot, 3) << "reported for the slot it left";
+    EXPECT_EQ(off.previous->uuid, "a");
+    EXPECT_FALSE(off.current.has_value());
     EXPECT_EQ(FormationRuntimeMgr::get().hiddenWeapons()->UseList[3], "");
 
     events_.clear();

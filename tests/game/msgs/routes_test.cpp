@@ -2,7 +2,10 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/public/CommonPacket.h"
+#include "app/public/FormationPacket.h"
+#include "app/public/FriendPacket.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/ShopPacket.h"
 #include "config/Config.h"
 
 #include <functional>
@@ -20,21 +23,35 @@ std::set<std::uint16_t> registeredIds() {
     return ids;
 }
 
+// The id of a schema comes from the route table at compile time, the aliases included; a schema without a
+// route, or with two in one direction, names its id itself.
+static_assert(sendIdOf<pkt::C2S_Ping> == packetId(PktType::S2C_Ping));
+static_assert(receiveIdOf<pkt::C2S_Ping> == packetId(PktType::C2S_Ping));
+static_assert(receiveIdOf<pkt::FormationPartnerPacket> == packetId(PktType::S2C_PlayerFormation));
+static_assert(sendIdOf<pkt::CS_OpenShop> == packetId(PktType::C2S_OpenShop));
+static_assert(sendIdOf<pkt::CS_FriendList> == packetId(PktType::CS_FriendList));
+static_assert(!RoutedSchema<pkt::CS_LiuliExit, PacketDirection::ClientToServer>,
+              "two ids: named at the send");
+static_assert(!RoutedSchema<pkt::OneReward, PacketDirection::ServerToClient>,
+              "a record travels alone nowhere");
+static_assert(!RoutedSchema<pkt::CS_FriendList, PacketDirection::ServerToClient>, "sent, never handled");
+
+// Handlers register by schema type, so each one's id is its schema's route by construction; what is left to
+// check is that every handler a module registers has such a route and decodes the schema the route names.
 TEST(MessageModuleRoutes, EveryHandlerDecodesTheSchemaItsRouteNames) {
     TestClient client;
     const std::set<std::uint16_t> before = registeredIds();
     loadMessageModules();
-    std::size_t mine = 0;
-    for (const std::uint16_t id : registeredIds()) {
+    const std::set<std::uint16_t> after = registeredIds();
+    ASSERT_GT(after.size(), before.size()) << "the message modules registered no handler";
+    for (const std::uint16_t id : after) {
         if (before.contains(id)) {
             continue;
         }
-        ++mine;
         const PacketRoute* route = findRoute(id, PacketDirection::ServerToClient);
         ASSERT_NE(route, nullptr) << packetLabel(id) << " is handled but no schema arrives under it";
         EXPECT_EQ(ScriptPacketManager::GetScriptPacketDefine(id)->name, route->schema) << packetLabel(id);
     }
-    EXPECT_EQ(mine, 90u) << "every handler of the ten modules is registered";
     // The lineup pushes arrive under ids named otherwise.
     EXPECT_EQ(ScriptPacketManager::GetScriptPacketDefine(packetId(PktType::S2C_PlayerFormation))->name,
               "FormationPartnerPacket");

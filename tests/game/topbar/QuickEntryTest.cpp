@@ -69,7 +69,7 @@ TEST_F(QuickEntryTest, ACallbackOnceGivenStaysWithItsRecord) {
     EXPECT_EQ(clicks, 1);
 
     // A second posting while shown changes neither the list nor the callback.
-    std::function<void()> other = [&clicks] { clicks += 100; };
+    QE::Callback other = [&clicks](engine::ui::Widget*) { clicks += 100; };
     EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, static_cast<int>(QE::SZRQ), 1, other);
     QE::getDisplayData().front()->callback(nullptr);
     EXPECT_EQ(clicks, 2);
@@ -77,9 +77,9 @@ TEST_F(QuickEntryTest, ACallbackOnceGivenStaysWithItsRecord) {
 
 TEST_F(QuickEntryTest, KindsTravelAsNumbersMembersOrNamesAndBadPostingsAreLogged) {
     int jumps = 0;
-    std::function<void()> plain = [&jumps] { ++jumps; };
-    // The client inventory posts the treasure entry by name with a plain function.
-    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, std::string("DB"), 1, plain);
+    QE::Callback jump = [&jumps](engine::ui::Widget*) { ++jumps; };
+    // The client inventory posts the treasure entry by name.
+    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, std::string("DB"), 1, jump);
     EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, QE::GENERICARENA, 1);
     EXPECT_EQ(shown(), (std::vector<std::pair<int, int>>{{QE::DB, 1}, {QE::GENERICARENA, 1}}));
     QE::getDisplayData().front()->callback(nullptr);

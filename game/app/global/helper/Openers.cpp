@@ -12,6 +12,9 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/base/Crash.h"
@@ -72,7 +75,7 @@ void openChapterStory(std::int64_t chapterId) {
         return;
     }
     show(eUI::UI_DUP_STORY, chapterId, 1);
-    EventManager::sendEvent(EVT::FUBEN_CHAPTER_STORY, true);
+    EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{true});
     setStoryTalked(flag);
 }
 
@@ -136,7 +139,7 @@ void showPreview(std::optional<std::int64_t> contentsId) {
         return;
     }
     show(eUI::UI_BaseInfoItemPreviewUI);
-    EventManager::sendEvent(EVT::BASEINFO_ITEMPREVIEW, *contentsId);
+    EventManager::sendEvent(evt::BASEINFO_ITEMPREVIEW{*contentsId});
 }
 
 void showDup(std::int64_t dupType, std::optional<std::int64_t> chapterId,
@@ -158,8 +161,7 @@ void showDup(std::int64_t dupType, std::optional<std::int64_t> chapterId,
             scene->hideUI(*window, true);
         }
     }
-    EventManager::sendEvent(EVT::FUBEN_OPEN_CHECKPOINTINFO, dupType, *chapterId,
-                            checkpointId ? std::any(*checkpointId) : std::any());
+    EventManager::sendEvent(evt::FUBEN_OPEN_CHECKPOINTINFO{dupType, *chapterId, checkpointId});
 }
 
 void openDup(std::int64_t dupType) {
@@ -235,12 +237,12 @@ void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {
 
 void openRecoverUI(int page) {
     show(eUI::UI_RecoverMain);
-    EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, page);
+    EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{page});
 }
 
 void openShopEvent(int page) {
     show(eUI::UI_STORE);
-    EventManager::sendEvent(EVT::SHOP_CHOISEPAGE, page);
+    EventManager::sendEvent(evt::SHOP_CHOISEPAGE{page});
 }
 
 void openChatPrivateUI(const std::string& playerName) {
@@ -267,7 +269,7 @@ void showTips(std::int64_t textId, std::initializer_list<gamedata::TextArg> valu
 void showNoGoodsUI(int pageType, std::int64_t count) {
     if (count <= 0) {
         show(eUI::UI_NoGoods);
-        EventManager::sendEvent(EVT::NOGOODS_NOTIFY_PAGETYPE, pageType);
+        EventManager::sendEvent(evt::NOGOODS_NOTIFY_PAGETYPE{pageType});
         return;
     }
     if (GameScene* scene = GameScene::current()) {

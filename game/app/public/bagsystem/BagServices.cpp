@@ -56,14 +56,13 @@ Hooks makeDefaults() {
     hooks.heartMethodData = [] { return std::vector<HeartMethodEntry>(); };
     hooks.heartMethodLevel = [](int) { return std::optional<std::int64_t>(); };
     hooks.heartMethodPosition = [](const std::string&) { return std::optional<int>(); };
-    hooks.powerRose = [] { SendGamePacket(packetId(PktType::CS_ZdlChange), pkt::CS_ZdlChange{}); };
+    hooks.powerRose = [] { SendGamePacket(pkt::CS_ZdlChange{}); };
     hooks.badgeOfItem = [](std::int64_t) { return std::optional<std::int64_t>(); };
     hooks.ownsBadge = [](std::int64_t) { return false; };
     hooks.activateBadge = [](std::int64_t badgeId) {
         constexpr std::uint32_t kActivate = 2;
-        SendGamePacket(packetId(PktType::C2S_BadgeOperate),
-                       pkt::C2S_BadgeOperate{kActivate, static_cast<std::uint32_t>(badgeId)},
-                       packetId(PktType::S2C_BadgeOperate));
+        SendGamePacket(pkt::C2S_BadgeOperate{kActivate, static_cast<std::uint32_t>(badgeId)},
+                       awaits<pkt::S2C_BadgeOperate>);
     };
     hooks.titleSectionOfItem = [](std::int64_t) { return std::pair<std::int64_t, std::int64_t>{1, 0}; };
     hooks.guideTouchEnd = [](int) {};

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
@@ -250,7 +251,7 @@ void FormationRuntimeMgr::getruntime(std::optional<std::int64_t> mode) {
         calcPartnerSkill(p, true);
     }
     calcPos7(battleMode);
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::POWER});
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::POWER}});
 }
 
 std::int64_t FormationRuntimeMgr::getZDL() const {

@@ -4,11 +4,15 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/ConfigValue.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/eUI.h"
 
 #include "engine/base/Log.h"
@@ -19,6 +23,12 @@
 namespace {
 
 using gamedata::loader;
+
+// The event of a development operate, with the values its list hands on.
+template <class Event, class... Values>
+void developed(const Values&... values) {
+    EventManager::sendEvent(Event{values...});
+}
 
 constexpr std::array<std::pair<std::string_view, std::int64_t>, 21> kShowTypeNames = {{
     {"partner", ItemShowType::partner},
@@ -114,7 +124,7 @@ InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
 }
 
 void redPoint(bool open, eUI window) {
-    EventManager::sendEvent(open ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, window);
+    RedPoint::sendRedPoint(open, window);
 }
 
 std::string text(std::int64_t id) {
@@ -288,12 +298,12 @@ InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
                     stored = std::make_shared<bag::StackRecord>(
                         bag::StackRecord{item, loader().row<gamedata::CommodityRow>(item.defineid)});
                 }
-                EventManager::sendEvent(EVT::USE_ITEM_CHANGED, stored, *showType);
+                EventManager::sendEvent(evt::USE_ITEM_CHANGED{stored, *showType});
                 BagServices::featureRefresh().luckyDrawItemChange(item.defineid);
             } else if (*showType == ItemShowType::equipmentsp) {
-                EventManager::sendEvent(EVT::EQUIP_SP_UPDATE, false);
+                EventManager::sendEvent(evt::EQUIP_SP_UPDATE{false});
             } else if (*showType == ItemShowType::partnersp) {
-                EventManager::sendEvent(EVT::KNIGHT_SP_UPDATE, false);
+                EventManager::sendEvent(evt::KNIGHT_SP_UPDATE{false});
             } else if (*showType == ItemShowType::soulwpsp) {
                 EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
             } else if (*showType == ItemShowType::jxcom) {
@@ -357,7 +367,7 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
                 FormationRuntimeMgr::get().syncitem(1, FormationPosType::partner, stored);
             }
             EventManager::sendEvent(EVT::UPDATE_MAIN_HERO_MODEL);
-            EventManager::sendEvent(EVT::SHOW_MAIN_HERO_QUALITY_UP, before, stored);
+            EventManager::sendEvent(evt::SHOW_MAIN_HERO_QUALITY_UP{before, stored});
         }
     } else if (operate == "addjxitem" || operate == "jxlevelup" || operate == "talentup") {
         bag::HeroPtr firstStored;
@@ -412,7 +422,7 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
     } else if (operate == "jxlevelup") {
         BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
     }
-    EventManager::sendEvent(EVT::OPEN_WJJX_DATA, stored, false, operate == "jxlevelup");
+    EventManager::sendEvent(evt::OPEN_WJJX_DATA{stored, false, operate == "jxlevelup"});
 }
 
 InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
@@ -439,7 +449,7 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
             }
             if (operate == "jinglian") {
                 EventManager::sendEvent(EVT::EQUIPYJJL_CLOSE);
-                EventManager::sendEvent(EVT::EQUIPMENTDEV_JL_SUC, stored);
+                EventManager::sendEvent(evt::EQUIPMENTDEV_JL_SUC{stored});
                 EventManager::sendEvent(EVT::EQUIPMENTDEV_JLS_UPDATE);
             } else if (operate == "duanjin") {
                 EventManager::sendEvent(EVT::EQUIPMENTDEV_DJ_SUC);
@@ -458,11 +468,15 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
 
 InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
                                                  const std::vector<pkt::InventorySoulWp>& items) {
-    static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
-        {"qianghua", EVT::HUNBING_QINGHUA_UPDATE},  {"jinjie", EVT::HUNBING_JINJIE_UPDATE},
-        {"upstar", EVT::HUNBING_UPSTAR_UPDATE},     {"wash", EVT::HUNBING_WASH_UPDATE},
-        {"castsoul", EVT::HUNBING_CASTSOUL_UPDATE}, {"lockattr", EVT::HUNBING_LOCKATTR_UPDATE},
-        {"rpattr", EVT::HUNBING_RPATTR_UPDATE},
+    using Tell = void (*)(const std::string& uuid, const bag::SoulWpPtr& record);
+    static const std::map<std::string, Tell, std::less<>> kDevelopEvents = {
+        {"qianghua", developed<evt::HUNBING_QINGHUA_UPDATE>},
+        {"jinjie", developed<evt::HUNBING_JINJIE_UPDATE>},
+        {"upstar", developed<evt::HUNBING_UPSTAR_UPDATE>},
+        {"wash", developed<evt::HUNBING_WASH_UPDATE>},
+        {"castsoul", developed<evt::HUNBING_CASTSOUL_UPDATE>},
+        {"lockattr", developed<evt::HUNBING_LOCKATTR_UPDATE>},
+        {"rpattr", developed<evt::HUNBING_RPATTR_UPDATE>},
     };
     const auto store = [&](const pkt::InventorySoulWp& item) {
         return storeUnique<bag::SoulWpRecord>(soulWeapons_, item, gamedata::EquipmentBaseRow::kTable);
@@ -480,7 +494,7 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
     } else if (const auto develop = kDevelopEvents.find(operate); develop != kDevelopEvents.end()) {
         for (const auto& item : items) {
             if (const bag::SoulWpPtr stored = store(item)) {
-                EventManager::sendEvent(develop->second, item.uuid, stored);
+                develop->second(item.uuid, stored);
             }
         }
     } else if (operate == "upday") {
@@ -496,11 +510,12 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
 
 InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
                                                 const std::vector<pkt::InventoryFabao>& items) {
-    static const std::map<std::string, EVT, std::less<>> kDevelopEvents = {
-        {"qianghua", EVT::UPDATE_FABAO_SC_QIANGHUA},
-        {"jianlian", EVT::UPDATE_FABAO_SC_JINLIAN},
-        {"fuling", EVT::UPDATE_FABAO_SC_FILING},
-        {"duancai", EVT::FABAODC_SUCCESS},
+    using Tell = void (*)(const bag::FabaoPtr& record);
+    static const std::map<std::string, Tell, std::less<>> kDevelopEvents = {
+        {"qianghua", developed<evt::UPDATE_FABAO_SC_QIANGHUA>},
+        {"jianlian", developed<evt::UPDATE_FABAO_SC_JINLIAN>},
+        {"fuling", developed<evt::UPDATE_FABAO_SC_FILING>},
+        {"duancai", developed<evt::FABAODC_SUCCESS>},
     };
     const auto store = [&](const pkt::InventoryFabao& item) {
         return storeUnique<bag::FabaoRecord>(treasures_, item, gamedata::EquipmentBaseRow::kTable);
@@ -518,7 +533,7 @@ InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
         // A development update carries one record; only the first is looked at.
         if (!items.empty()) {
             if (const bag::FabaoPtr stored = store(items.front())) {
-                EventManager::sendEvent(develop->second, stored);
+                develop->second(stored);
             }
         }
     }
@@ -568,7 +583,7 @@ InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
             if (!record) {
                 record = std::make_shared<bag::SoulToolRecord>(bag::SoulToolRecord{item, nullptr});
             }
-            EventManager::sendEvent(EVT::HQ_SOULTOOL_QIANGHUA, record);
+            EventManager::sendEvent(evt::HQ_SOULTOOL_QIANGHUA{record});
         }
     } else {
         engine::log::info("sorry, i can not disparse hunqimentbase{}", operate);
@@ -1009,12 +1024,12 @@ bool InventoryData::ProcessBagCompose(std::int64_t showType) {
     const bool flag = verifyCompose(showType);
     if (showType == ItemShowType::fabaosp) {
         if (flag) {
-            std::function<void()> action = [] {
+            const FenZhengquickEntry::Callback action = [](engine::ui::Widget*) {
                 BagServices::featureRefresh().featureJump(kTreasureComposeJump);
             };
-            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, std::string(kQuickEntryTreasure), 1, action);
+            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{std::string(kQuickEntryTreasure), 1, action});
         } else {
-            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, std::string(kQuickEntryTreasure), 1);
+            EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{std::string(kQuickEntryTreasure), 1});
         }
         BagServices::featureRefresh().wanFaRedPoint();
     } else if (showType == ItemShowType::partnersp) {
@@ -1127,7 +1142,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
     const auto show = [](int window, auto&&... values) {
         BagServices::showUI(window, std::forward<decltype(values)>(values)...);
     };
-    const auto fullJump = [](int way) { EventManager::sendEvent(EVT::INVENTORY_FULL_JUMP, way); };
+    const auto fullJump = [](int way) { EventManager::sendEvent(evt::INVENTORY_FULL_JUMP{way}); };
     std::string title;
     std::vector<BagFullButton> buttons;
     if (showType == ItemShowType::partner) {
@@ -1152,7 +1167,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
                         fullJump(3);
                         BagServices::windows().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
                         show(static_cast<int>(eUI::UI_RecoverMain));
-                        EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 2);
+                        EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{2});
                     }}};
     } else {
         title = text(110126);

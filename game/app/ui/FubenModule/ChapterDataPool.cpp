@@ -8,9 +8,12 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GuideTable.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/eUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "engine/base/Log.h"
@@ -216,7 +219,7 @@ void ChapterDataPool::addNewChapter(const pkt::S2C_ChapterInfo& chapter) {
     }
     const ChapterInfo record = ChapterInfo::from(chapter);
     if (findChapter(chapter.Type, chapter.DefineID) != nullptr) {
-        EventManager::sendEvent(EVT::FUBEN_NEW_CHAPTER_OPEN, record);
+        EventManager::sendEvent(evt::FUBEN_NEW_CHAPTER_OPEN{record});
         return;
     }
     typeState->chpaterInfos.push_back(record);
@@ -225,7 +228,7 @@ void ChapterDataPool::addNewChapter(const pkt::S2C_ChapterInfo& chapter) {
     }
     countStarBoxes(chapter.Type, record);
     checkNotify();
-    EventManager::sendEvent(EVT::FUBEN_NEW_CHAPTER_OPEN, record);
+    EventManager::sendEvent(evt::FUBEN_NEW_CHAPTER_OPEN{record});
     ChapterMsg::reqGetCheckPoints(chapter.Type, chapter.DefineID);
 }
 
@@ -562,20 +565,20 @@ void ChapterDataPool::updateCheckpointInfo(const pkt::S2C_DupResult& result) {
         if (chapter != nullptr) {
             ++chapter->TotalPassCount;
         }
-        EventManager::sendEvent(EVT::FUBEN_FIRST_PASS, static_cast<std::int64_t>(result.Type),
-                                static_cast<std::int64_t>(result.DefineID));
+        EventManager::sendEvent(evt::FUBEN_FIRST_PASS{static_cast<std::int64_t>(result.Type),
+                                                      static_cast<std::int64_t>(result.DefineID)});
     }
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_CHECKPOINT_STAR, *record);
+    EventManager::sendEvent(evt::FUBEN_UPDATE_CHECKPOINT_STAR{*record});
     if (chapter != nullptr) {
-        EventManager::sendEvent(EVT::FUBEN_UPDATE_CHAPTER_STAR, *chapter);
+        EventManager::sendEvent(evt::FUBEN_UPDATE_CHAPTER_STAR{*chapter});
     }
     if (!firstPass) {
         return;
     }
     EventManager::sendEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN);
     if (row != nullptr && row->Box) {
-        EventManager::sendEvent(EVT::FUBEN_UPDATE_GAGE_BOX, static_cast<std::int64_t>(result.Type),
-                                static_cast<std::int64_t>(result.DefineID));
+        EventManager::sendEvent(evt::FUBEN_UPDATE_GAGE_BOX{static_cast<std::int64_t>(result.Type),
+                                                           static_cast<std::int64_t>(result.DefineID)});
         notifyBoxInc(result.Type, eBoxType::BT_Gate);
         checkNotify();
     }
@@ -583,31 +586,30 @@ void ChapterDataPool::updateCheckpointInfo(const pkt::S2C_DupResult& result) {
 }
 
 // The first-win guide waits for the battle's end and, when the chapter is now finished, for its end story.
+// Each wait registers under an owner of its own, so that its handler can drop itself without holding itself
+// (a handler that held its own copy was never freed).
 void ChapterDataPool::awaitFirstWinGuide(std::int64_t type, std::int64_t chapterId,
                                          std::int64_t checkpointId) {
-    // Each wait owns a token that its handler captures: the handler removes itself through the token, and
-    // the token dies with the handler (a handler holding itself would never be freed).
-    auto battleToken = std::make_shared<char>();
-    EventManager::registEvent(
-        EVT::BATTLE_OVER, EventHandler([battleToken, type, chapterId, checkpointId](const EventArgs&) {
-            EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, battleToken.get());
-            const auto check = [checkpointId] {
-                GuideManager::getInstance().checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
-            };
-            const ChapterInfo* chapter = get().findChapter(type, chapterId);
-            if (chapter == nullptr || chapter->TotalPassCount * 3 != chapter->TotalStar) {
-                check();
-                return;
-            }
-            auto storyToken = std::make_shared<char>();
-            EventManager::registEvent(
-                EventId("dupstoryclose"), EventHandler([storyToken, check](const EventArgs&) {
-                    EventManager::removeObjectAllFunc(EventId("dupstoryclose"), storyToken.get());
-                    check();
-                }),
-                storyToken.get());
-        }),
-        battleToken.get());
+    const auto battleWait = std::make_shared<const char>();
+    const EventHandler battleOver([battleWait, type, chapterId, checkpointId](const evt::BATTLE_OVER&) {
+        EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, battleWait.get());
+        const auto check = [checkpointId] {
+            GuideManager::getInstance().checkBeginGuide(gamedata::GuideType::fristWin, checkpointId);
+        };
+        const ChapterInfo* chapter = get().findChapter(type, chapterId);
+        if (chapter == nullptr || chapter->TotalPassCount * 3 != chapter->TotalStar) {
+            check();
+            return;
+        }
+        const auto storyWait = std::make_shared<const char>();
+        const EventId storyClose("dupstoryclose");
+        const EventHandler storyClosed([storyWait, storyClose, check](const EventArgs&) {
+            EventManager::removeObjectAllFunc(storyClose, storyWait.get());
+            check();
+        });
+        EventManager::registEvent(storyClose, storyClosed, storyWait.get());
+    });
+    EventManager::registEvent(battleOver, battleWait.get());
 }
 
 void ChapterDataPool::resetCheckpointBox(const pkt::S2C_GetCheckPointBox& msg) {
@@ -782,15 +784,16 @@ bool ChapterDataPool::checkNotify(bool dailyOnly) {
     if (dailyOnly) {
         const bool on = levelReaches(kDailyOpenRow) && counters(DT_Daliy)->time > 0;
         if (on) {
-            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::VIPDUP},
-                                    kDailyQuickEntry, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                        if (GameScene* scene = GameScene::current()) {
-                                            scene->showUI(eUI::UI_VIP_CHAPTER);
-                                        }
-                                    }));
+            EventManager::sendEvent(
+                evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::VIPDUP}, kDailyQuickEntry,
+                                            FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                                if (GameScene* scene = GameScene::current()) {
+                                                    scene->showUI(eUI::UI_VIP_CHAPTER);
+                                                }
+                                            })});
         } else {
-            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::VIPDUP},
-                                    kDailyQuickEntry);
+            EventManager::sendEvent(
+                evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::VIPDUP}, kDailyQuickEntry});
         }
         return on;
     }
@@ -806,10 +809,10 @@ bool ChapterDataPool::checkNotify(bool dailyOnly) {
         const Counters& counter = *counters(type);
         const bool on =
             counter.starBox + counter.gateBox > 0 || counter.time > 0 || counter.enemy.value_or(false);
-        EventManager::sendEvent(EVT::FUBEN_UPDATE_REDPOINT, type, on);
+        EventManager::sendEvent(evt::FUBEN_UPDATE_REDPOINT{type, on});
         anyOn = anyOn || on;
     }
-    EventManager::sendEvent(anyOn ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, eUI::UI_CHAPTER);
+    RedPoint::sendRedPoint(anyOn, eUI::UI_CHAPTER);
     return anyOn;
 }
 
@@ -843,8 +846,8 @@ void ChapterDataPool::updateEnemyData(const pkt::S2C_ChallengeFoe& reply) {
         for (FoeInfo& foe : foes_) {
             if (foe.FoeID == reply.FoeID) {
                 ++foe.ChallengeTime;
-                EventManager::sendEvent(EVT::FUBEN_UPDATE_ENEMYINFO,
-                                        static_cast<std::int64_t>(foe.ChapterID));
+                EventManager::sendEvent(
+                    evt::FUBEN_UPDATE_ENEMYINFO{static_cast<std::int64_t>(foe.ChapterID)});
                 break;
             }
         }

@@ -17,6 +17,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -50,7 +51,7 @@ void sendCleanUp(std::uint32_t kind, std::vector<std::string> param) {
     pkt::C2S_CleanUp msg;
     msg.CleanUpType = kind;
     msg.Param = std::move(param);
-    SendGamePacket(packetId(PktType::C2S_CleanUp), msg, packetId(PktType::S2C_CleanUp));
+    SendGamePacket(msg, awaits<pkt::S2C_CleanUp>);
 }
 
 void showRewards(const std::vector<pkt::DupResultItems>& list) {
@@ -136,13 +137,13 @@ void RecvS2C_CleanUp(const pkt::S2C_CleanUp& reply) {
         extended.receiveCleanup(msg);
         return;
     }
-    EventManager::sendEvent(EVT::FUBEN_CLEANUP_RESULT, msg);
+    EventManager::sendEvent(evt::FUBEN_CLEANUP_RESULT{msg});
 }
 
 void RecvS2C_GetChapters(const pkt::S2C_GetChapters& msg) {
     engine::log::info("章节信息返回");
     ChapterDataPool::get().initChaptersFromServer(msg);
-    EventManager::sendEvent(EVT::FUBEN_INIT_CHAPTER_MAP, static_cast<std::int64_t>(msg.Type));
+    EventManager::sendEvent(evt::FUBEN_INIT_CHAPTER_MAP{static_cast<std::int64_t>(msg.Type)});
 }
 
 void RecvS2C_ChapterInfo(const pkt::S2C_ChapterInfo& msg) {
@@ -153,8 +154,8 @@ void RecvS2C_ChapterInfo(const pkt::S2C_ChapterInfo& msg) {
 void RecvS2C_GetCheckPoints(const pkt::S2C_GetCheckPoints& msg) {
     engine::log::info("关卡信息返回");
     ChapterDataPool::get().initCheckPointsFromServer(msg);
-    EventManager::sendEvent(EVT::FUBEN_INIT_CHECKPOINT, static_cast<std::int64_t>(msg.Type),
-                            static_cast<std::int64_t>(msg.ChapterID));
+    EventManager::sendEvent(evt::FUBEN_INIT_CHECKPOINT{static_cast<std::int64_t>(msg.Type),
+                                                       static_cast<std::int64_t>(msg.ChapterID)});
 }
 
 // Stored before the battle plays: the result window reads it when the playback ends.
@@ -179,13 +180,13 @@ void RecvS2C_DupStarEnc(const pkt::S2C_DupStarEnc& msg) {
         }
     }
     pool.updateStarEncInfo(msg.Type, msg.DefineID, msg.Star, msg.List);
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_STAR_BOX, static_cast<std::int64_t>(msg.DefineID));
+    EventManager::sendEvent(evt::FUBEN_UPDATE_STAR_BOX{static_cast<std::int64_t>(msg.DefineID)});
     showRewards(msg.List);
 }
 
 void RecvS2C_DupStarRank(const pkt::S2C_DupStarRank& msg) {
     engine::log::info("副本星级排行数据返回");
-    EventManager::sendEvent(EVT::FUBEN_STAR_RANK, msg);
+    EventManager::sendEvent(evt::FUBEN_STAR_RANK{msg});
 }
 
 void RecvS2C_GetCheckPointBox(const pkt::S2C_GetCheckPointBox& msg) {
@@ -199,15 +200,15 @@ void RecvS2C_GetCheckPointBox(const pkt::S2C_GetCheckPointBox& msg) {
         }
     }
     pool.resetCheckpointBox(msg);
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_GAGE_BOX, static_cast<std::int64_t>(msg.Type),
-                            static_cast<std::int64_t>(msg.DefineID));
+    EventManager::sendEvent(evt::FUBEN_UPDATE_GAGE_BOX{static_cast<std::int64_t>(msg.Type),
+                                                       static_cast<std::int64_t>(msg.DefineID)});
     showRewards(msg.List);
 }
 
 void RecvS2C_DupUpdateTime(const pkt::S2C_DupUpdateTime& msg) {
     engine::log::info("副本次数相关返回");
     ChapterDataPool::get().cacheDupTime(msg);
-    EventManager::sendEvent(EVT::FUBEN_UPDATE_ATTACK_TIME, static_cast<std::int64_t>(msg.Type));
+    EventManager::sendEvent(evt::FUBEN_UPDATE_ATTACK_TIME{static_cast<std::int64_t>(msg.Type)});
 }
 
 void RecvS2C_DupDataNeedUpdate(const pkt::S2C_DupDataNeedUpdate&) {
@@ -225,7 +226,7 @@ void RecvS2C_ChallengeFoe(const pkt::S2C_ChallengeFoe& msg) {
 
 void RecvSC_UpClearnFlagInit(const pkt::SC_UpClearnFlagInit& msg) {
     engine::log::info("SC_UpClearnFlagInit IsCheck {} IsAutoSela {}", msg.IsCheck, msg.IsAutoSela);
-    EventManager::sendEvent(EVT::CLEANUPEX_FLAG, msg);
+    EventManager::sendEvent(evt::CLEANUPEX_FLAG{msg});
 }
 
 void retired(const char* name) {
@@ -237,34 +238,23 @@ void retired(const char* name) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters), RecvS2C_GetChapters);
-    RegistScriptPacket<pkt::S2C_ChapterInfo>(packetId(PktType::S2C_ChapterInfo), RecvS2C_ChapterInfo);
-    RegistScriptPacket<pkt::S2C_GetCheckPoints>(packetId(PktType::S2C_GetCheckPoints),
-                                                RecvS2C_GetCheckPoints);
-    RegistScriptPacket<pkt::S2C_DupResult>(packetId(PktType::S2C_DupResult), RecvS2C_DupResult);
-    RegistScriptPacket<pkt::S2C_DupStarEnc>(packetId(PktType::S2C_DupStarEnc), RecvS2C_DupStarEnc);
-    RegistScriptPacket<pkt::S2C_DupStarRank>(packetId(PktType::S2C_DupStarRank), RecvS2C_DupStarRank);
-    RegistScriptPacket<pkt::S2C_CleanUp>(packetId(PktType::S2C_CleanUp), RecvS2C_CleanUp);
-    RegistScriptPacket<pkt::S2C_GetCheckPointBox>(packetId(PktType::S2C_GetCheckPointBox),
-                                                  RecvS2C_GetCheckPointBox);
-    RegistScriptPacket<pkt::S2C_DupUpdateTime>(packetId(PktType::S2C_DupUpdateTime), RecvS2C_DupUpdateTime);
-    RegistScriptPacket<pkt::S2C_DupDataNeedUpdate>(packetId(PktType::S2C_DupDataNeedUpdate),
-                                                   RecvS2C_DupDataNeedUpdate);
-    RegistScriptPacket<pkt::S2C_DupActivity>(
-        packetId(PktType::S2C_DupActivity),
-        [](const pkt::S2C_DupActivity& msg) { ChapterDataPool::get().saveDupActivity(msg); });
-    RegistScriptPacket<pkt::S2C_GetFoeInvasionData>(
-        packetId(PktType::S2C_GetFoeInvasionData),
+    RegistScriptPacket(RecvS2C_GetChapters);
+    RegistScriptPacket(RecvS2C_ChapterInfo);
+    RegistScriptPacket(RecvS2C_GetCheckPoints);
+    RegistScriptPacket(RecvS2C_DupResult);
+    RegistScriptPacket(RecvS2C_DupStarEnc);
+    RegistScriptPacket(RecvS2C_DupStarRank);
+    RegistScriptPacket(RecvS2C_CleanUp);
+    RegistScriptPacket(RecvS2C_GetCheckPointBox);
+    RegistScriptPacket(RecvS2C_DupUpdateTime);
+    RegistScriptPacket(RecvS2C_DupDataNeedUpdate);
+    RegistScriptPacket([](const pkt::S2C_DupActivity& msg) { ChapterDataPool::get().saveDupActivity(msg); });
+    RegistScriptPacket(
         [](const pkt::S2C_GetFoeInvasionData& msg) { ChapterDataPool::get().saveEnemyInvasion(msg.List); });
-    RegistScriptPacket<pkt::S2C_ChallengeFoe>(packetId(PktType::S2C_ChallengeFoe), RecvS2C_ChallengeFoe);
-    RegistScriptPacket<pkt::SC_UpClearnFlagInit>(packetId(PktType::SC_UpClearnFlagInit),
-                                                 RecvSC_UpClearnFlagInit);
-    RegistScriptPacket<pkt::S2C_GetCheckPointInfo>(
-        packetId(PktType::S2C_GetCheckPointInfo),
-        [](const pkt::S2C_GetCheckPointInfo&) { retired("关卡更新消息"); });
-    RegistScriptPacket<pkt::S2C_SendCheckPointsData>(
-        packetId(PktType::S2C_SendCheckPointsData),
-        [](const pkt::S2C_SendCheckPointsData&) { retired(nullptr); });
+    RegistScriptPacket(RecvS2C_ChallengeFoe);
+    RegistScriptPacket(RecvSC_UpClearnFlagInit);
+    RegistScriptPacket([](const pkt::S2C_GetCheckPointInfo&) { retired("关卡更新消息"); });
+    RegistScriptPacket([](const pkt::S2C_SendCheckPointsData&) { retired(nullptr); });
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -277,28 +267,28 @@ void registHandlers() {
 void reqGetChapters(std::uint8_t dupType) {
     pkt::C2S_GetChapters msg;
     msg.Type = dupType;
-    SendGamePacket(packetId(PktType::C2S_GetChapters), msg, packetId(PktType::S2C_GetChapters));
+    SendGamePacket(msg, awaits<pkt::S2C_GetChapters>);
 }
 
 void reqGetCheckPoints(std::uint8_t dupType, std::uint32_t chapterId) {
     pkt::C2S_GetCheckPoints msg;
     msg.Type = dupType;
     msg.ChapterID = chapterId;
-    SendGamePacket(packetId(PktType::C2S_GetCheckPoints), msg);
+    SendGamePacket(msg);
 }
 
 void reqGetCheckPointInfo(std::uint8_t dupType, std::uint32_t checkpointId) {
     pkt::C2S_GetCheckPointInfo msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_GetCheckPointInfo), msg, packetId(PktType::S2C_GetCheckPointInfo));
+    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointInfo>);
 }
 
 void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
     pkt::C2S_ChapterInfo msg;
     msg.Type = dupType;
     msg.ChapterID = chapterId;
-    SendGamePacket(packetId(PktType::C2S_ChapterInfo), msg, packetId(PktType::S2C_ChapterInfo));
+    SendGamePacket(msg, awaits<pkt::S2C_ChapterInfo>);
 }
 
 bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
@@ -327,7 +317,7 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
     pkt::C2S_EnterDup msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_EnterDup), msg, packetId(PktType::S2C_DupResult));
+    SendGamePacket(msg, awaits<pkt::S2C_DupResult>);
     return true;
 }
 
@@ -346,15 +336,14 @@ bool repDupCleanUp(const std::string& demonOwnerId) {
 }
 
 void upClearnFlagInit() {
-    SendGamePacket(packetId(PktType::CS_UpClearnFlagInit), pkt::CS_UpClearnFlagInit{},
-                   packetId(PktType::SC_UpClearnFlagInit));
+    SendGamePacket(pkt::CS_UpClearnFlagInit{}, awaits<pkt::SC_UpClearnFlagInit>);
 }
 
 void UpClearnAutoSela(std::uint8_t isCheck, std::uint8_t isAutoSela) {
     pkt::CS_UpSetClearnFlag msg;
     msg.IsCheck = isCheck;
     msg.IsAutoSela = isAutoSela;
-    SendGamePacket(packetId(PktType::CS_UpSetClearnFlag), msg, packetId(PktType::SC_UpClearnFlagInit));
+    SendGamePacket(msg, awaits<pkt::SC_UpClearnFlagInit>);
 }
 
 void repDupStarEnc(std::uint8_t dupType, std::uint32_t chapterId, std::uint32_t starLimit) {
@@ -362,39 +351,38 @@ void repDupStarEnc(std::uint8_t dupType, std::uint32_t chapterId, std::uint32_t 
     msg.Type = dupType;
     msg.DefineID = chapterId;
     msg.Star = starLimit;
-    SendGamePacket(packetId(PktType::C2S_DupStarEnc), msg, packetId(PktType::S2C_DupStarEnc));
+    SendGamePacket(msg, awaits<pkt::S2C_DupStarEnc>);
 }
 
 void reqDupStarRank(std::uint8_t dupType) {
     pkt::C2S_DupStarRank msg;
     msg.Type = dupType;
-    SendGamePacket(packetId(PktType::C2S_DupStarRank), msg, packetId(PktType::S2C_DupStarRank));
+    SendGamePacket(msg, awaits<pkt::S2C_DupStarRank>);
 }
 
 void reqBuyCheckpointTimes(std::uint8_t dupType, std::uint32_t checkpointId) {
     pkt::C2S_DupBuyTimes msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_DupBuyTimes), msg, packetId(PktType::S2C_DupUpdateTime));
+    SendGamePacket(msg, awaits<pkt::S2C_DupUpdateTime>);
 }
 
 void reqGetCheckpointBox(std::uint8_t dupType, std::uint32_t checkpointId) {
     pkt::C2S_GetCheckPointBox msg;
     msg.Type = dupType;
     msg.DefineID = checkpointId;
-    SendGamePacket(packetId(PktType::C2S_GetCheckPointBox), msg, packetId(PktType::S2C_GetCheckPointBox));
+    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointBox>);
 }
 
 void SendC2S_ChallengeFoe(std::uint32_t foeId) {
     ChapterDataPool::get().saveDupResult(std::nullopt);
     pkt::C2S_ChallengeFoe msg;
     msg.FoeID = foeId;
-    SendGamePacket(packetId(PktType::C2S_ChallengeFoe), msg, packetId(PktType::S2C_ChallengeFoe));
+    SendGamePacket(msg, awaits<pkt::S2C_ChallengeFoe>);
 }
 
 void SendC2S_GetFoeInvasionData() {
-    SendGamePacket(packetId(PktType::C2S_GetFoeInvasionData), pkt::C2S_GetFoeInvasionData{},
-                   packetId(PktType::S2C_GetFoeInvasionData));
+    SendGamePacket(pkt::C2S_GetFoeInvasionData{}, awaits<pkt::S2C_GetFoeInvasionData>);
 }
 
 void onModuleLoad() {

@@ -4,6 +4,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
@@ -215,8 +216,8 @@ void DupStory::closeStory() {
     close();
     // Listeners hear of the stage only after the window (and its "dupstoryclose") is gone.
     if (closedStage == eStoryStage::SS_End) {
-        EventManager::sendEvent(EVT::FUBEN_CHAPTER_STORY_CLOSE, eStoryStage::SS_End);
+        EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY_CLOSE{eStoryStage::SS_End});
     } else {
-        EventManager::sendEvent(EVT::FUBEN_CHAPTER_STORY, false);
+        EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{false});
     }
 }

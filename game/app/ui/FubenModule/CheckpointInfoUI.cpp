@@ -148,9 +148,9 @@ void CheckpointInfoUI::onAdd(GameScene& scene) {
     DialogParts::setVisible(question_, false);
     DialogParts::setVisible(tickMark_, false);
 
-    registMember<&CheckpointInfoUI::onAttackTime>(EVT::FUBEN_UPDATE_ATTACK_TIME);
-    registMember<&CheckpointInfoUI::onProperty>(EVT::UPDATE_PRO);
-    registMember<&CheckpointInfoUI::onFlags>(EVT::CLEANUPEX_FLAG);
+    registMember<&CheckpointInfoUI::onAttackTime>();
+    registMember<&CheckpointInfoUI::onProperty>();
+    registMember<&CheckpointInfoUI::onFlags>();
     ChapterMsg::upClearnFlagInit();
 
     drawHead();
@@ -344,24 +344,20 @@ void CheckpointInfoUI::updateAttackTime() {
     setSweepLabel(std::max<std::int64_t>(1, sweepCount()), attemptsLeft() <= 0);
 }
 
-void CheckpointInfoUI::onAttackTime(const EventArgs& args) {
-    if (args.has(0) && args.get<std::int64_t>(0) == static_cast<std::int64_t>(checkpointInfo.Type)) {
+void CheckpointInfoUI::onAttackTime(const evt::FUBEN_UPDATE_ATTACK_TIME& changed) {
+    if (changed.type == static_cast<std::int64_t>(checkpointInfo.Type)) {
         updateAttackTime();
     }
 }
 
-void CheckpointInfoUI::onProperty(const EventArgs& /*args*/) {
+void CheckpointInfoUI::onProperty(const evt::UPDATE_PRO&) {
     updateAttackTime();
 }
 
-void CheckpointInfoUI::onFlags(const EventArgs& args) {
-    if (!args.has(0)) {
-        return;
-    }
-    const auto flags = args.get<pkt::SC_UpClearnFlagInit>(0);
-    IsCheck = flags.IsCheck;
-    IsAutoSela = flags.IsAutoSela;
-    beiyongIs = flags.IsCheck;
+void CheckpointInfoUI::onFlags(const evt::CLEANUPEX_FLAG& flags) {
+    IsCheck = flags.reply.IsCheck;
+    IsAutoSela = flags.reply.IsAutoSela;
+    beiyongIs = flags.reply.IsCheck;
 }
 
 void CheckpointInfoUI::onChallenge() {

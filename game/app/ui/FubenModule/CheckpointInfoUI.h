@@ -8,7 +8,9 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -61,9 +63,9 @@ class CheckpointInfoUI : public GameUI {
 
     void autoChallengeByTrust();
 
-    void onAttackTime(const EventArgs& args);
-    void onProperty(const EventArgs& args);
-    void onFlags(const EventArgs& args);
+    void onAttackTime(const evt::FUBEN_UPDATE_ATTACK_TIME& changed);
+    void onProperty(const evt::UPDATE_PRO& changed);
+    void onFlags(const evt::CLEANUPEX_FLAG& flags);
 
     pkt::S2C_GetCheckPointInfo checkpointInfo;
     const gamedata::DupCheckPointRow* row_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -110,12 +111,12 @@ void CleanUpUI::onAdd(GameScene& scene) {
     DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_Close"), [this] { close(); });
     DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(stopBtn), [this] { close(); });
 
-    registMember<&CleanUpUI::showCleanupResult>(EVT::FUBEN_CLEANUP_RESULT);
+    registMember<&CleanUpUI::showCleanupResult>();
     registMember<&CleanUpUI::onFragment>(kFragmentEvent);
     registMember<&CleanUpUI::onMoshenNotify>(EVT::MOSHEN_COMEUP_NOTIFY);
     registMember<&CleanUpUI::onMoshenIgnore>(EVT::MOSHEN_COMEUP_IGNORE);
     registMember<&CleanUpUI::onCloseEvent>(EVT::MOSHEN_COMEUP_FIGHT);
-    registMember<&CleanUpUI::onCloseEvent>(EVT::INVENTORY_FULL_JUMP);
+    registEvent([this](const evt::INVENTORY_FULL_JUMP&) { close(); });
 }
 
 std::size_t CleanUpUI::rowCount() const {
@@ -160,8 +161,8 @@ void CleanUpUI::cleanupFinish() {
     DialogParts::setVisible(cleanuping, false);
 }
 
-void CleanUpUI::showCleanupResult(const EventArgs& args) {
-    const auto result = args.get<pkt::S2C_CleanUp>(0);
+void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
+    const pkt::S2C_CleanUp& result = swept.reply;
     const std::optional<std::int64_t> type = number(result.Param, 0);
     const std::optional<std::int64_t> checkpoint = number(result.Param, 1);
     if (!type || !checkpoint) {

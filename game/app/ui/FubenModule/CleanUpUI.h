@@ -6,6 +6,7 @@
 // checkpoint drops, and pauses while an invading demon waits for an answer.
 
 #include "app/public/CrossFunctionPacket.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/GameUI.h"
 
 #include "engine/ui/ListView.h"
@@ -45,7 +46,7 @@ class CleanUpUI : public GameUI {
         std::int64_t Count = 0;
     };
 
-    void showCleanupResult(const EventArgs& args);
+    void showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept);
     void onFragment(const EventArgs& args);
     void onMoshenNotify(const EventArgs& args);
     void onMoshenIgnore(const EventArgs& args);

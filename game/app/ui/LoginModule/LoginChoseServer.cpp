@@ -4,6 +4,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -286,7 +287,7 @@ void LoginChoseServer::CallBackSelectServer(std::int64_t serverid) {
     std::weak_ptr<bool> alive = alive_;
     ConnectLoginServer(
         [this, alive, entry] {
-            EventManager::sendEvent(EVT::LOGIN_SELECT_SERVER, entry);
+            EventManager::sendEvent(evt::LOGIN_SELECT_SERVER{entry});
             if (auto window = alive.lock(); window && *window) {
                 close();
             }

@@ -30,7 +30,7 @@ void showFigure(engine::Node* figure, bool shown) {
 
 void LoginCreateRole::onAdd(GameScene& scene) {
     GameUI::onAdd(scene);
-    registMember<&LoginCreateRole::onRandomName>(EVT::LOGIN_RANDOM_NAME);
+    registMember<&LoginCreateRole::onRandomName>();
     const engine::Node::Ptr root = GlobalFun::loadUI("createrole_CreateRoleLayer.csb");
     if (!root) {
         return;
@@ -122,8 +122,8 @@ void LoginCreateRole::onCreate() {
     isNewPlayer() = true;
 }
 
-void LoginCreateRole::onRandomName(const EventArgs& args) {
+void LoginCreateRole::onRandomName(const evt::LOGIN_RANDOM_NAME& random) {
     if (name_ != nullptr) {
-        name_->setText(args.get<std::string>(0));
+        name_->setText(random.name);
     }
 }

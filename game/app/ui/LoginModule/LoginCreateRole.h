@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/EditBox.h"
@@ -21,7 +22,7 @@ class LoginCreateRole : public GameUI {
     void onCreate();
 
   private:
-    void onRandomName(const EventArgs& args);
+    void onRandomName(const evt::LOGIN_RANDOM_NAME& random);
 
     int sex_ = 1;
     engine::ui::EditBox* name_ = nullptr;

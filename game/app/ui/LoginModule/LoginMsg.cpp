@@ -7,9 +7,11 @@
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/FirstBattle.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/common/SystemSettings.h"
@@ -195,7 +197,7 @@ void onChangePwd(const pkt::SC_ChangePwd& msg) {
 
 void onConvert(const pkt::SC_Convert& msg) {
     LoginWindows::closeWaitingLayer();
-    EventManager::sendEvent(EVT::RECV_NEWWORLDSUMMONING_WELCOME, msg);
+    EventManager::sendEvent(evt::RECV_NEWWORLDSUMMONING_WELCOME{msg});
 }
 
 void onLoginGame(const pkt::SC_LoginGame& msg) {
@@ -213,7 +215,7 @@ void onLoginGame(const pkt::SC_LoginGame& msg) {
 
 void onLoginQueue(const pkt::SC_LoginQueue& msg) {
     LoginWindows::closeWaitingLayer();
-    EventManager::sendEvent(EVT::SHOW_WAITTING_TIPS, GlobalFun::getConsStr(110408, msg.pos));
+    EventManager::sendEvent(evt::SHOW_WAITTING_TIPS{GlobalFun::getConsStr(110408, msg.pos)});
 }
 
 void RecvSC_CS_recvHaveRole(const pkt::SC_EmptPacket&) {
@@ -272,7 +274,7 @@ void RecvSC_LoginCreateRole(const pkt::SC_LoginCreateRole& msg) {
 }
 
 void RecvSC_RandNamePacket(const pkt::SC_RandNamePacket& msg) {
-    EventManager::sendEvent(EVT::LOGIN_RANDOM_NAME, msg.name);
+    EventManager::sendEvent(evt::LOGIN_RANDOM_NAME{msg.name});
 }
 
 }  // namespace

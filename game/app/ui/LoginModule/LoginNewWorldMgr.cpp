@@ -12,14 +12,12 @@ LoginNewWorldMgr& LoginNewWorldMgr::getInstance() {
 }
 
 void LoginNewWorldMgr::registerEvents() {
-    EventManager::registEvent(EVT::RECV_NEWWORLDSUMMONING_WELCOME,
-                              EventHandler::member<&LoginNewWorldMgr::onConvertReply>(), this);
-    EventManager::registEvent(EVT::RECV_NEWWORLDSUMMONING_IVAITING,
-                              EventHandler::member<&LoginNewWorldMgr::onCodeAndKey>(), this);
+    EventManager::registEvent(EventHandler::member<&LoginNewWorldMgr::onConvertReply>(), this);
+    EventManager::registEvent(EventHandler::member<&LoginNewWorldMgr::onCodeAndKey>(), this);
 }
 
-void LoginNewWorldMgr::onConvertReply(const EventArgs& args) {
-    const auto reply = args.get<pkt::SC_Convert>(0);
+void LoginNewWorldMgr::onConvertReply(const evt::RECV_NEWWORLDSUMMONING_WELCOME& converted) {
+    const pkt::SC_Convert& reply = converted.reply;
     auto window = std::dynamic_pointer_cast<LoginNewWorldComingBackUI>(
         LoginWindows::find(eUI::UI_LOGINNEWWORLDCOMINGBACKUI));
     if (window) {
@@ -39,6 +37,6 @@ void LoginNewWorldMgr::onConvertReply(const EventArgs& args) {
     }
 }
 
-void LoginNewWorldMgr::onCodeAndKey(const EventArgs& args) {
-    LoginWindows::open(eUI::UI_LOGINNEWWORLDSUMMONINGUI, UIArgs::of(args.get<pkt::SC_SendCodeAndKey>(0)));
+void LoginNewWorldMgr::onCodeAndKey(const evt::RECV_NEWWORLDSUMMONING_IVAITING& codes) {
+    LoginWindows::open(eUI::UI_LOGINNEWWORLDSUMMONINGUI, UIArgs::of(codes.reply));
 }

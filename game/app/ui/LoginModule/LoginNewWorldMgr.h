@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/global/EventArgs.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 
 // The account-migration manager (`LoginNewWorldMgr`): routes the conversion reply to the coming-back window
 // and the code-and-key message to the summoning window. Made once when the login modules load; its
@@ -13,6 +14,6 @@ class LoginNewWorldMgr {
 
   private:
     LoginNewWorldMgr() = default;
-    void onConvertReply(const EventArgs& args);
-    void onCodeAndKey(const EventArgs& args);
+    void onConvertReply(const evt::RECV_NEWWORLDSUMMONING_WELCOME& converted);
+    void onCodeAndKey(const evt::RECV_NEWWORLDSUMMONING_IVAITING& codes);
 };

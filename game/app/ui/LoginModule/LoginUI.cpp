@@ -74,7 +74,7 @@ int toNumber(const std::string& text) {
 
 void LoginUI::init(const UIArgs& args) {
     GameUI::init(args);
-    registMember<&LoginUI::onSelectServer>(EVT::LOGIN_SELECT_SERVER);
+    registMember<&LoginUI::onSelectServer>();
     registMember<&LoginUI::onLoginSdk>(EVT::LOGINSDK);
     registMember<&LoginUI::onConnect>(EVT::CONNECT);
     registMember<&LoginUI::onAreaChanged>(EventId(kSelectedAreaChanged));
@@ -602,7 +602,7 @@ void LoginUI::onLoginSdk(const EventArgs&) {
     SdkMgr::LoginSdk([](const std::string&, const std::string&, const std::string&, const std::string&) {});
 }
 
-void LoginUI::onSelectServer(const EventArgs& args) {
-    setLoginBtnData(args.get<ServerEntry>(0));
+void LoginUI::onSelectServer(const evt::LOGIN_SELECT_SERVER& chosen) {
+    setLoginBtnData(chosen.entry);
     reportChoice();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI.h"
+#include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginState.h"
 
@@ -54,7 +55,7 @@ class LoginUI : public GameUI {
     void fetchFinished(long httpStatus, bool ok, const std::string& body);
     void reportChoice();
     void onLoginSdk(const EventArgs& args);
-    void onSelectServer(const EventArgs& args);
+    void onSelectServer(const evt::LOGIN_SELECT_SERVER& chosen);
     void onConnect(const EventArgs& args);
     void onAreaChanged(const EventArgs& args);
     void addBackgroundEffect(engine::Node* holder);

@@ -16,9 +16,11 @@
 #include "app/scene/MainScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "launcher/Launcher.h"
 
@@ -119,10 +121,10 @@ void RecvSC_PlayerMoneyModify(const pkt::SC_PlayerMoneyModify& msg) {
     PlayerDataCache& cache = PlayerDataCache::get();
     if (msg.mtype == MoneyType::liquan) {
         cache.newUnbind = old;
-        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::liquan});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::liquan}});
     } else if (msg.mtype == MoneyType::bind) {
         cache.bind = old;
-        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::BIND});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::BIND}});
     } else {
         EventManager::sendEvent(EVT::UPDATE_PRO);
     }
@@ -193,13 +195,13 @@ void onChangeName(const pkt::S2C_ChangeName& msg) {
     if (msg.ChangeType == 1) {
         PlayerData::get().name = msg.Name;
     }
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::NAME});
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::NAME}});
     LoginWindows::close(eUI::UI_RoleChangeNameUI);
 }
 
 void onVoucherList(const pkt::SC_DJQList& msg) {
     GDaiJInQuanData() = msg;
-    EventManager::sendEvent(EVT::DAIJINQUAN_DATA_LIST, msg);
+    EventManager::sendEvent(evt::DAIJINQUAN_DATA_LIST{msg});
 }
 
 void onChangeAvatarBox(const pkt::S2C_ChangeAvatarBox& msg) {
@@ -207,7 +209,7 @@ void onChangeAvatarBox(const pkt::S2C_ChangeAvatarBox& msg) {
     if (msg.Ret == 0) {
         PlayerData::get().avatarbox = msg.ID;
     }
-    EventManager::sendEvent(EVT::SELECT_HEAD, msg);
+    EventManager::sendEvent(evt::SELECT_HEAD{msg});
 }
 
 void onChangeAvatar(const pkt::SC_ChangeAvatarRet& msg) {
@@ -215,7 +217,7 @@ void onChangeAvatar(const pkt::SC_ChangeAvatarRet& msg) {
         // An id above 10000 is a hero face: the normal face shows again.
         PlayerData::get().specialavatar = msg.id > 10000 ? 0 : msg.id;
     }
-    EventManager::sendEvent(EVT::SET_HEAD_STATE, msg);
+    EventManager::sendEvent(evt::SET_HEAD_STATE{msg});
 }
 
 void onCodeAndKey(const pkt::SC_SendCodeAndKey& msg) {
@@ -224,7 +226,7 @@ void onCodeAndKey(const pkt::SC_SendCodeAndKey& msg) {
     pkt::SC_SendCodeAndKey copy = msg;
     copy.msg = withLineBreaks(copy.msg);
     copy.encdesc = withLineBreaks(copy.encdesc);
-    EventManager::sendEvent(EVT::RECV_NEWWORLDSUMMONING_IVAITING, copy);
+    EventManager::sendEvent(evt::RECV_NEWWORLDSUMMONING_IVAITING{copy});
 }
 
 void onCdKeyLink(const pkt::S2C_DravikCDKey& msg) {
@@ -274,13 +276,13 @@ void CSPing() {
     engine::log::info("Heart Packet");
     pkt::C2S_Ping msg;
     msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-    SendGamePacket(packetId(PktType::S2C_Ping), msg);
+    SendGamePacket(msg);
 }
 
 void SensittiveWord(const std::string& text) {
     pkt::CS_SensittiveWord msg;
     msg.msg = text;
-    SendGamePacket(packetId(PktType::CS_SensittiveWord), msg);
+    SendGamePacket(msg);
 }
 
 void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t from) {
@@ -296,7 +298,7 @@ void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t
         }
     } else if (channel == EChatChannelType::ActivityMsg) {
         if (from == 0 && LoginWindows::isVisible(eUI::UI_AnswerMainUI)) {
-            EventManager::sendEvent(EVT::ANSWER_BROADCAST, msg);
+            EventManager::sendEvent(evt::ANSWER_BROADCAST{msg});
         }
     } else {
         LoginWindows::closeWaitingLayer();
@@ -308,41 +310,30 @@ namespace MainMsg {
 
 void registerHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::C2S_Ping>(packetId(PktType::C2S_Ping), SCPing);
-    RegistScriptPacket<pkt::S2C_InitData>(packetId(PktType::S2C_InitData), onInitData);
-    RegistScriptPacket<pkt::S2C_EnterMain>(packetId(PktType::S2C_EnterMain), onEnterMain);
-    RegistScriptPacket<pkt::SC_PlayerMoney>(
-        packetId(PktType::S2C_PlayerMoney),
-        [](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
-    RegistScriptPacket<pkt::SC_PlayerMoneyModify>(packetId(PktType::S2C_PlayerMoneyModify),
-                                                  RecvSC_PlayerMoneyModify);
-    RegistScriptPacket<pkt::SC_PlayerAutoInc>(
-        packetId(PktType::S2C_PlayerAutoInc),
-        [](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
-    RegistScriptPacket<pkt::SC_PlayerComData>(packetId(PktType::SC_PlayerComData), RecvSC_SC_PlayerComData);
-    RegistScriptPacket<pkt::SC_PlayerNumericAttr>(packetId(PktType::SC_PlayerNumericAttr),
-                                                  RecvSC_PlayerNumericAttr);
-    RegistScriptPacket<pkt::SC_VipLevelAnsEnterGame>(
-        packetId(PktType::SC_VipLevelAnsEnterGame),
+    RegistScriptPacket(SCPing);
+    RegistScriptPacket(onInitData);
+    RegistScriptPacket(onEnterMain);
+    RegistScriptPacket([](const pkt::SC_PlayerMoney& msg) { PlayerData::get().parseMoney(msg); });
+    RegistScriptPacket(RecvSC_PlayerMoneyModify);
+    RegistScriptPacket([](const pkt::SC_PlayerAutoInc& msg) { PlayerData::get().parseAutoIn(msg); });
+    RegistScriptPacket(RecvSC_SC_PlayerComData);
+    RegistScriptPacket(RecvSC_PlayerNumericAttr);
+    RegistScriptPacket(
         [](const pkt::SC_VipLevelAnsEnterGame& msg) { PlayerData::get().parseVIP(vipOf(msg)); });
-    RegistScriptPacket<pkt::SC_PlayerChatRespone>(
-        packetId(PktType::SC_PlayerChatRespone),
+    RegistScriptPacket(
         [](const pkt::SC_PlayerChatRespone& msg) { Recv_ChatRespone(msg.channel, msg.msg, msg.from); });
-    RegistScriptPacket<pkt::SC_ForbidLogin>(packetId(PktType::SC_ForbidLogin), onForbidLogin);
-    RegistScriptPacket<pkt::SC_OtherClientLogin>(packetId(PktType::SC_OtherClientLogin),
-                                                 RecvSC_OtherClientLogin);
-    RegistScriptPacket<pkt::S2C_ChangeName>(packetId(PktType::S2C_ChangeName), onChangeName);
-    RegistScriptPacket<pkt::SC_DJQList>(packetId(PktType::SC_DJQList), onVoucherList);
-    RegistScriptPacket<pkt::S2C_ChangeAvatarBox>(packetId(PktType::S2C_ChangeAvatarBox), onChangeAvatarBox);
-    RegistScriptPacket<pkt::SC_AvatarListRet>(
-        packetId(PktType::SC_AvatarListRet),
-        [](const pkt::SC_AvatarListRet& msg) { EventManager::sendEvent(EVT::GET_HEAD_STATE, msg); });
-    RegistScriptPacket<pkt::SC_ChangeAvatarRet>(packetId(PktType::SC_ChangeAvatarRet), onChangeAvatar);
-    RegistScriptPacket<pkt::SC_SendCodeAndKey>(packetId(PktType::SC_SendCodeAndKey), onCodeAndKey);
-    RegistScriptPacket<pkt::S2C_DravikCDKey>(packetId(PktType::S2C_DravikCDKey), onCdKeyLink);
-    RegistScriptPacket<pkt::SC_SensittiveWordRet>(
-        packetId(PktType::SC_SensittiveWordRet),
-        [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(EVT::SENSITTIVEWORD, msg.msg); });
+    RegistScriptPacket(onForbidLogin);
+    RegistScriptPacket(RecvSC_OtherClientLogin);
+    RegistScriptPacket(onChangeName);
+    RegistScriptPacket(onVoucherList);
+    RegistScriptPacket(onChangeAvatarBox);
+    RegistScriptPacket(
+        [](const pkt::SC_AvatarListRet& msg) { EventManager::sendEvent(evt::GET_HEAD_STATE{msg}); });
+    RegistScriptPacket(onChangeAvatar);
+    RegistScriptPacket(onCodeAndKey);
+    RegistScriptPacket(onCdKeyLink);
+    RegistScriptPacket(
+        [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(evt::SENSITTIVEWORD{msg.msg}); });
 }
 
 void clearOnMainSceneExit() {

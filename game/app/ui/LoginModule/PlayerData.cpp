@@ -7,6 +7,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
@@ -37,7 +38,7 @@ bool isMember(std::int64_t number) {
 namespace {
 
 void sendUpdate(std::vector<int> fields) {
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::move(fields));
+    EventManager::sendEvent(evt::UPDATE_PRO{std::move(fields)});
 }
 
 // The calendar of the device: the clock's UTC offset stands for the device's time zone.

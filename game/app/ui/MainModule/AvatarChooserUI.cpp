@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -71,11 +72,10 @@ engine::Color4B withAlpha(Color3B colour) {
 
 void SelectHeadTipsUI::init(const UIArgs& args) {
     GameUI::init(args);
-    registEvent(EVT::GET_HEAD_STATE, [this](const EventArgs& event) { onHeadList(event); });
-    registEvent(EVT::SET_HEAD_STATE, [this](const EventArgs& event) { onHeadAnswer(event); });
-    registEvent(EVT::SELECT_HEAD, [this](const EventArgs& event) { onFrameAnswer(event); });
-    SendGamePacket(packetId(PktType::CS_AvatarList), pkt::CS_AvatarList{},
-                   packetId(PktType::SC_AvatarListRet));
+    registEvent([this](const evt::GET_HEAD_STATE& heads) { onHeadList(heads); });
+    registEvent([this](const evt::SET_HEAD_STATE& answer) { onHeadAnswer(answer); });
+    registEvent([this](const evt::SELECT_HEAD& answer) { onFrameAnswer(answer); });
+    SendGamePacket(pkt::CS_AvatarList{}, awaits<pkt::SC_AvatarListRet>);
 }
 
 void SelectHeadTipsUI::onAdd(GameScene& scene) {
@@ -230,11 +230,11 @@ void SelectHeadTipsUI::onFrameSelect(std::size_t index) {
     }
 }
 
-void SelectHeadTipsUI::onHeadList(const EventArgs& args) {
+void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
     if (headList_ == nullptr || rowTemplate_ == nullptr) {
         return;
     }
-    const auto message = args.get<pkt::SC_AvatarListRet>(0);
+    const pkt::SC_AvatarListRet& message = heads.reply;
     std::vector<gamedata::OwnedAvatar> owned;
     for (const pkt::oneavatar& entry : message.list) {
         owned.push_back({entry.id, entry.day, entry.state});
@@ -298,8 +298,7 @@ void SelectHeadTipsUI::onHeadList(const EventArgs& args) {
             pkt::CS_ChangeAvatar request;
             request.id = static_cast<std::uint32_t>(head.row->defineid);
             request.state = static_cast<std::uint8_t>(head.state);
-            SendGamePacket(packetId(PktType::CS_ChangeAvatar), request,
-                           packetId(PktType::SC_ChangeAvatarRet));
+            SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
         });
         headList_->pushBackCustomItem(cell);
     }
@@ -332,8 +331,7 @@ void SelectHeadTipsUI::onConfirm() {
     if (tab_ == kFramesTab) {
         pkt::C2S_ChangeAvatarBox request;
         request.ID = static_cast<std::uint32_t>(frameNumber_);
-        SendGamePacket(packetId(PktType::C2S_ChangeAvatarBox), request,
-                       packetId(PktType::S2C_ChangeAvatarBox));
+        SendGamePacket(request, awaits<pkt::S2C_ChangeAvatarBox>);
         return;
     }
     pkt::CS_ChangeAvatar request;
@@ -349,22 +347,20 @@ void SelectHeadTipsUI::onConfirm() {
         request.id = static_cast<std::uint32_t>(*face);
         request.state = 0;
     }
-    SendGamePacket(packetId(PktType::CS_ChangeAvatar), request, packetId(PktType::SC_ChangeAvatarRet));
+    SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
 }
 
-void SelectHeadTipsUI::onHeadAnswer(const EventArgs& args) {
-    const auto answer = args.get<pkt::SC_ChangeAvatarRet>(0);
-    if (const auto tip = kHeadTips.find(answer.Ret); tip != kHeadTips.end()) {
+void SelectHeadTipsUI::onHeadAnswer(const evt::SET_HEAD_STATE& answer) {
+    if (const auto tip = kHeadTips.find(answer.reply.Ret); tip != kHeadTips.end()) {
         GlobalFun::showErroTips(tip->second);
     }
-    if (answer.Ret < kFirstStayingHeadAnswer) {
+    if (answer.reply.Ret < kFirstStayingHeadAnswer) {
         closeWithBarrage();
     }
 }
 
-void SelectHeadTipsUI::onFrameAnswer(const EventArgs& args) {
-    const auto answer = args.get<pkt::S2C_ChangeAvatarBox>(0);
-    if (const auto tip = kFrameTips.find(answer.Ret); tip != kFrameTips.end()) {
+void SelectHeadTipsUI::onFrameAnswer(const evt::SELECT_HEAD& answer) {
+    if (const auto tip = kFrameTips.find(answer.reply.Ret); tip != kFrameTips.end()) {
         GlobalFun::showErroTips(tip->second);
     }
     closeWithBarrage();
@@ -372,5 +368,5 @@ void SelectHeadTipsUI::onFrameAnswer(const EventArgs& args) {
 
 void SelectHeadTipsUI::closeWithBarrage() {
     close();
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }

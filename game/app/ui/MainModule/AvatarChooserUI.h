@@ -2,6 +2,7 @@
 
 #include "app/public/config/AvatarTables.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -54,11 +55,11 @@ class SelectHeadTipsUI : public GameUI {
     void selectTab(int tab);
     void buildFrameRows();
     void onFrameSelect(std::size_t index);
-    void onHeadList(const EventArgs& args);
+    void onHeadList(const evt::GET_HEAD_STATE& heads);
     void onHeadSelect(std::size_t index);
     void onConfirm();
-    void onHeadAnswer(const EventArgs& args);
-    void onFrameAnswer(const EventArgs& args);
+    void onHeadAnswer(const evt::SET_HEAD_STATE& answer);
+    void onFrameAnswer(const evt::SELECT_HEAD& answer);
     void closeWithBarrage();
     engine::Node::Ptr newRow();
 

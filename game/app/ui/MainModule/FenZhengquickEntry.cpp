@@ -1,6 +1,7 @@
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
 #include "app/global/EventManager.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -70,76 +71,28 @@ Entry* catalogueRecord(int kind, int status) {
     return &found->second[static_cast<std::size_t>(status - 1)];
 }
 
-// The kind as a poster sends it: a number (or a TYPE member) or a TYPE name.
-std::optional<int> kindOf(const EventArgs& args, std::string_view event) {
-    if (!args.has(0)) {
-        engine::log::error("{}: no entry kind", event);
-        return std::nullopt;
+// The kind as a poster sends it: a number or a TYPE name.
+std::optional<int> kindOf(const evt::QuickEntryKind& kind, std::string_view event) {
+    if (const auto* number = std::get_if<int>(&kind)) {
+        return *number;
     }
-    const std::any& value = args.raw(0);
-    if (const auto* member = std::any_cast<TYPE>(&value)) {
-        return static_cast<int>(*member);
+    const std::string& name = std::get<std::string>(kind);
+    const auto number = kindNumber(name);
+    if (!number) {
+        engine::log::error("{}: unknown entry kind {}", event, name);
     }
-    if (value.type() == typeid(std::string) || value.type() == typeid(std::string_view)) {
-        const std::string name = args.get<std::string>(0);
-        const auto number = kindNumber(name);
-        if (!number) {
-            engine::log::error("{}: unknown entry kind {}", event, name);
-        }
-        return number;
-    }
-    try {
-        return args.get<int>(0);
-    } catch (const engine::ScriptError& error) {
-        engine::log::error("{}: the entry kind is neither a number nor a name ({})", event, error.what());
-        return std::nullopt;
+    return number;
+}
+
+void onShowNotice(const evt::FENZHEN_BTNSHOW_NOTICE& notice) {
+    if (const auto kind = kindOf(notice.kind, "FENZHEN_BTNSHOW_NOTICE")) {
+        showQuickEntry(*kind, notice.status, notice.onClick.value_or(nullptr));
     }
 }
 
-std::optional<int> statusOf(const EventArgs& args, std::string_view event) {
-    try {
-        return args.get<int>(1);
-    } catch (const engine::ScriptError& error) {
-        engine::log::error("{}: no entry status ({})", event, error.what());
-        return std::nullopt;
-    }
-}
-
-// The optional click action: a Callback, a plain function, or nothing.
-Callback callbackOf(const EventArgs& args) {
-    if (!args.has(2)) {
-        return nullptr;
-    }
-    const std::any& value = args.raw(2);
-    if (const auto* withButton = std::any_cast<Callback>(&value)) {
-        return *withButton;
-    }
-    if (const auto* plain = std::any_cast<std::function<void()>>(&value)) {
-        if (!*plain) {
-            return nullptr;
-        }
-        return [action = *plain](engine::ui::Widget*) { action(); };
-    }
-    if (value.type() != typeid(std::nullptr_t)) {
-        engine::log::error("FENZHEN_BTNSHOW_NOTICE: the callback is of type {}; ignored",
-                           value.type().name());
-    }
-    return nullptr;
-}
-
-void onShowNotice(const EventArgs& args) {
-    const auto kind = kindOf(args, "FENZHEN_BTNSHOW_NOTICE");
-    const auto status = statusOf(args, "FENZHEN_BTNSHOW_NOTICE");
-    if (kind && status) {
-        showQuickEntry(*kind, *status, callbackOf(args));
-    }
-}
-
-void onHideNotice(const EventArgs& args) {
-    const auto kind = kindOf(args, "FENZHEN_BTNHIDE_NOTICE");
-    const auto status = statusOf(args, "FENZHEN_BTNHIDE_NOTICE");
-    if (kind && status) {
-        hideQuickEntry(*kind, *status);
+void onHideNotice(const evt::FENZHEN_BTNHIDE_NOTICE& notice) {
+    if (const auto kind = kindOf(notice.kind, "FENZHEN_BTNHIDE_NOTICE")) {
+        hideQuickEntry(*kind, notice.status);
     }
 }
 
@@ -220,8 +173,8 @@ void onModuleLoad() {
     reset();
     static const EventHandler show(onShowNotice);
     static const EventHandler hide(onHideNotice);
-    EventManager::registEvent(EVT::FENZHEN_BTNSHOW_NOTICE, show, &kListenerOwner);
-    EventManager::registEvent(EVT::FENZHEN_BTNHIDE_NOTICE, hide, &kListenerOwner);
+    EventManager::registEvent(show, &kListenerOwner);
+    EventManager::registEvent(hide, &kListenerOwner);
 }
 
 void reset() {

@@ -7,8 +7,8 @@
 // `EVT::FENZHENG_TOPBTN_UPDATE` after each change of the display list. It is never cleared: each entry goes
 // when its poster withdraws it.
 //
-// The kind travels as its number (an int) or as its `TYPE` name (a std::string, e.g. "DB"); the callback as
-// a FenZhengquickEntry::Callback, a std::function<void()>, or nothing.
+// The kind travels as its number (an int) or as its `TYPE` name (a std::string, e.g. "DB"); the callback is
+// optional (MainCityEvents.h).
 
 #include <functional>
 #include <map>

@@ -28,12 +28,16 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SSPageView.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
@@ -457,7 +461,7 @@ void MainUI::wireBuildings() {
     GlobalFun::BindClickEventWithCtrl(widget("Button_equipment"), [this, store] {
         const auto [first, second] = store(ItemShowType::equipment, ItemShowType::equipmentsp);
         showUI(eUI::UI_EQUIPMENTSTORE, first, second);
-        EventManager::sendEvent(EVT::EQUIPSTORE_UPDATE_PAGE, 1);
+        EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
         guideTouchEnd();
     });
     GlobalFun::BindClickEventWithCtrl(widget("Button_treasure"), [this, store] {
@@ -476,7 +480,7 @@ void MainUI::wireBuildings() {
     recycleBtn_ = widget("Button_recycle");
     GlobalFun::BindClickEventWithCtrl(recycleBtn_, [this] {
         showUI(eUI::UI_RecoverMain);
-        EventManager::sendEvent(EVT::HUISHOU_UPDATE_MAINPAGE, 1);
+        EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{1});
         guideTouchEnd();
     });
     GlobalFun::BindClickEventWithCtrl(widget("Button_anqi"), [this] {
@@ -515,22 +519,22 @@ void MainUI::registerEvents() {
     registEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, refreshHeroes);
     registEvent(EVT::REFRESH_HUIZHANG_OPERATE, refreshHeroes);
     registEvent(EVT::UPDATE_MAIN_MAILBTN, [this](const EventArgs&) { updateMailBtn(); });
-    registEvent(EVT::UPDATE_MAIN_TOPBTN,
-                [this](const EventArgs& args) { updateTopBtnState(args.get<int>(0), args.get<bool>(1)); });
+    registEvent(
+        [this](const evt::UPDATE_MAIN_TOPBTN& button) { updateTopBtnState(button.index, button.visible); });
     registEvent(EVT::UPDATE_MAIN_TOPBTNCD, [this](const EventArgs& args) {
         updateTopBtnCD(args.get<int>(0), args.get<bool>(1), args.get<std::string>(2));
     });
     registEvent(EVT::UPDATE_LIULIANG_ACTIVITY, [this](const EventArgs&) { initLiuliangActivity(); });
-    registEvent(EVT::BRRRAGE_CONTROL, [this](const EventArgs& args) { showBarrage(args.get<bool>(0)); });
+    registEvent([this](const evt::BRRRAGE_CONTROL& barrage) { showBarrage(barrage.show); });
     registEvent(EVT::GROUPDUP_INVITATION_TIPS, [this](const EventArgs&) { showGDInvitation(); });
     registEvent(EVT::CHAT_OPEN, [this](const EventArgs&) { showUI(eUI::UI_CHAT); });
-    registEvent(EVT::ONLINEGIFT_ICON, [this](const EventArgs& args) {
+    registEvent([this](const evt::ONLINEGIFT_ICON& icon) {
         if (onlineGiftBtn_ != nullptr) {
-            onlineGiftBtn_->setVisible(args.get<bool>(0));
+            onlineGiftBtn_->setVisible(icon.visible);
         }
     });
     registEvent(EVT::SHOW_WORLDMAIN_UI, [this](const EventArgs&) { showUI(eUI::UI_WorldMainUI); });
-    registEvent(EVT::SET_HEAD_STATE, [this](const EventArgs&) {
+    registEvent([this](const evt::SET_HEAD_STATE&) {
         if (proty_ != nullptr) {
             TopBarUI::entrance(proty_, this, kStatusBarStyle, false);
         }
@@ -627,7 +631,7 @@ void MainUI::updateMailBtn() {
     if (mailBubble_ != nullptr) {
         mailBubble_->setVisible(false);
     }
-    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 19, false);
+    EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{19, false});
     const std::int64_t unread = MailDataPool::getUnRead();
     if (unread <= 0) {
         return;
@@ -638,7 +642,7 @@ void MainUI::updateMailBtn() {
     if (mailCount_ != nullptr) {
         mailCount_->setString(std::to_string(unread));
     }
-    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 19, true);
+    EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{19, true});
 }
 
 void MainUI::showGDInvitation() {

@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/common/TopBarUI.h"
 
 #include "engine/base/Log.h"
@@ -68,33 +69,19 @@ void mark(Key key, bool lit) {
     }
 }
 
-// The key an event carries first: a number or a window id. Anything else is a sender's mistake, logged.
-std::optional<Key> keyOf(const EventArgs& args, std::string_view event) {
-    if (!args.has(0)) {
-        engine::log::error("{}: no red-point key", event);
-        return std::nullopt;
-    }
-    if (const auto* window = std::any_cast<eUI>(&args.raw(0))) {
+Key keyOf(const evt::RedPointKey& carried) {
+    if (const auto* window = std::get_if<eUI>(&carried)) {
         return key(*window);
     }
-    try {
-        return args.get<Key>(0);
-    } catch (const engine::ScriptError& error) {
-        engine::log::error("{}: the red-point key is not a number ({})", event, error.what());
-        return std::nullopt;
-    }
+    return std::get<Key>(carried);
 }
 
-void onOpen(const EventArgs& args) {
-    if (const auto found = keyOf(args, "UI_RED_POINT_OPEN")) {
-        showRedPoint(*found);
-    }
+void onOpen(const evt::UI_RED_POINT_OPEN& open) {
+    showRedPoint(keyOf(open.key));
 }
 
-void onClose(const EventArgs& args) {
-    if (const auto found = keyOf(args, "UI_RED_POINT_CLOSE")) {
-        hideRedPoint(*found);
-    }
+void onClose(const evt::UI_RED_POINT_CLOSE& close) {
+    hideRedPoint(keyOf(close.key));
 }
 
 // The owner of the registry's own two listeners.
@@ -157,8 +144,8 @@ void onModuleLoad() {
     // One identity each, so loading again registers nothing twice.
     static const EventHandler open(onOpen);
     static const EventHandler close(onClose);
-    EventManager::registEvent(EVT::UI_RED_POINT_OPEN, open, &kListenerOwner);
-    EventManager::registEvent(EVT::UI_RED_POINT_CLOSE, close, &kListenerOwner);
+    EventManager::registEvent(open, &kListenerOwner);
+    EventManager::registEvent(close, &kListenerOwner);
     MainSceneExit::join(MainSceneExit::Step::RedPoints, "RedPoint", unAllRegistRegPont);
 }
 

@@ -18,6 +18,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -161,7 +162,7 @@ void RoleInfoUI::onAdd(GameScene& scene) {
 
 void RoleInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, false);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{false});
     if (panel_ != nullptr) {
         const float middle = engine::Director::get().visibleHeight() / 2;
         panel_->stopAllActions();
@@ -186,7 +187,7 @@ void RoleInfoUI::onRemove() {
 void RoleInfoUI::onCloseButton() {
     stopTimers();
     close();
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }
 
 void RoleInfoUI::refresh() {

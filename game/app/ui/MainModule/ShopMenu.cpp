@@ -7,6 +7,7 @@
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/global/helper/standins/VelkarisDataPool.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
@@ -163,7 +164,6 @@ void ShopMenu::foldAwayAtOnce() {
 void ShopMenu::refreshCurrencyShopRedPoints() const {
     const ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
     for (const ShopType type : kRefreshedShops) {
-        EventManager::sendEvent(shops.CanGetAward(type) ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE,
-                                shopKey(type));
+        RedPoint::sendRedPoint(shops.CanGetAward(type), shopKey(type));
     }
 }

@@ -4,10 +4,12 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/UiTable.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -91,8 +93,8 @@ void StartBarUI::onAdd(GameScene& scene) {
         }
     }
     registEvent(EVT::OPEN_UI_BY_STARTBAR_INDEX, [this](const EventArgs&) { openUiByCurIndex(); });
-    registEvent(EVT::UI_SHOW, [this](const EventArgs& args) { onUiShowed(args.get<int>(0)); });
-    registEvent(EVT::UI_HIDE, [this](const EventArgs& args) { onUiHided(args.get<int>(0)); });
+    registEvent([this](const evt::UI_SHOW& shown) { onUiShowed(shown.window); });
+    registEvent([this](const evt::UI_HIDE& hidden) { onUiHided(hidden.window); });
     openUiByIndex(showIndex_);
     updateTabStatus(showIndex_);
 }
@@ -123,13 +125,13 @@ bool StartBarUI::openUiByIndex(int tab, bool resetLineupPosition) {
     switch (tab) {
         case 2:
             if (resetLineupPosition) {
-                EventManager::sendEvent(EVT::KNIGHT_SET_SELECTPOS, 1, true);
+                EventManager::sendEvent(evt::KNIGHT_SET_SELECTPOS{1, true});
             }
             showUI(*window);
             break;
         case 5:
             showUI(*window, BagTab{"tab1", ItemShowType::nomalcom}, BagTab{"tab2", ItemShowType::jxcom});
-            EventManager::sendEvent(EVT::INVENTORYUI_UPDATE_PAGE, 1);
+            EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{1});
             break;
         default:
             showUI(*window);

@@ -27,9 +27,11 @@
 #include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
@@ -80,13 +82,13 @@ int key(ActivityType type) {
 // Opens the activity window and then selects the page.
 void openActivity(MainUI& screen, std::int64_t activity) {
     screen.showUI(eUI::UI_ActivityMain);
-    EventManager::sendEvent(EVT::ACTIVITY_OPENACT, activity);
+    EventManager::sendEvent(evt::ACTIVITY_OPENACT{activity});
 }
 
 void openMarket(ShopType type) {
     pkt::CS_OpenMarket request;
     request.shoptype = toInt(type);
-    SendGamePacket(packetId(PktType::CS_OpenMarket), request, packetId(PktType::SC_OpenMarket));
+    SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
 }
 
 void openWeekTarget(MainUI& screen, std::size_t slot) {
@@ -130,7 +132,7 @@ std::vector<TopButton> topButtons() {
         {2, "Button_day_task", R{"Image_daytaskTip", key(eUI::UI_DayTask), Tip::Hidden}, false,
          [](MainUI& screen) {
              screen.showUI(eUI::UI_DayTask);
-             EventManager::sendEvent(EVT::DAYTASK_UPDATE_PAGE, 1);
+             EventManager::sendEvent(evt::DAYTASK_UPDATE_PAGE{1});
          }},
         // The shop button and its red point belong to the shop sub-menu.
         {3, "Panel_shop", R{}, false, nullptr},
@@ -459,7 +461,7 @@ void build(MainUI& screen, const engine::Node& root, TopBtnStrip& strip) {
     const bool newYear = isNewYearGiftDay(today.Year, today.Month, today.Day);
     strip.updateTopBtnState(26, newYear);
     if (newYear) {
-        EventManager::sendEvent(EVT::UI_RED_POINT_OPEN, key(eUI::UI_YuanDanGift));
+        EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key(eUI::UI_YuanDanGift)});
     }
     strip.updateTopBtnState(31, false);
     const ActivityGoldDay& goldDay = ActivityGoldDay::get();

@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <array>
@@ -39,7 +40,7 @@ std::int64_t CommonUIMsBoxChangeName::renameCost(std::optional<std::int64_t> ren
 
 void CommonUIMsBoxChangeName::init(const UIArgs&) {
     typedName_.clear();
-    registEvent(EVT::SENSITTIVEWORD, EventHandler::member<&CommonUIMsBoxChangeName::onSensitiveWord>(), this);
+    registMember<&CommonUIMsBoxChangeName::onSensitiveWord>();
 }
 
 void CommonUIMsBoxChangeName::onAdd(GameScene& scene) {
@@ -69,9 +70,9 @@ void CommonUIMsBoxChangeName::onAdd(GameScene& scene) {
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { onCloseButton(); });
 }
 
-void CommonUIMsBoxChangeName::onSensitiveWord(const EventArgs& args) {
+void CommonUIMsBoxChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
     // The checked name replaces what was typed, in the box and in what the rename will send.
-    typedName_ = args.get<std::string>(0);
+    typedName_ = checked.text;
     if (input_ != nullptr) {
         input_->setText(typedName_);
     }
@@ -83,7 +84,7 @@ void CommonUIMsBoxChangeName::onConfirm() {
         showUI(eUI::UI_ShopGoldNotEnough, std::string("钻石不足，请充值"),
                static_cast<int>(RewardType::liquan));
         close();
-        EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+        EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
         return;
     }
     const std::string name = trimmed(typedName_);
@@ -94,10 +95,10 @@ void CommonUIMsBoxChangeName::onConfirm() {
     pkt::C2S_ChangeName msg;
     msg.ChangeType = 1;
     msg.Name = name;
-    SendGamePacket(packetId(PktType::C2S_ChangeName), msg, packetId(PktType::S2C_ChangeName));
+    SendGamePacket(msg, awaits<pkt::S2C_ChangeName>);
 }
 
 void CommonUIMsBoxChangeName::onCloseButton() {
     close();
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 
 #include "engine/ui/EditBox.h"
 
@@ -22,7 +23,7 @@ class CommonUIMsBoxChangeName : public GameUI {
     const std::string& typedName() const { return typedName_; }
 
   private:
-    void onSensitiveWord(const EventArgs& args);
+    void onSensitiveWord(const evt::SENSITTIVEWORD& checked);
     void onConfirm();
     void onCloseButton();
 

@@ -71,20 +71,19 @@ void RecvS2C_getWineReward(const pkt::S2C_GetCBPReward& msg) {
 }  // namespace
 
 void getWineInfo() {
-    SendGamePacket(packetId(PktType::C2S_GetCBPData), pkt::C2S_GetCBPData{},
-                   packetId(PktType::S2C_GetCBPData));
+    SendGamePacket(pkt::C2S_GetCBPData{}, awaits<pkt::S2C_GetCBPData>);
 }
 
 void sendWineReward(std::uint32_t mealId) {
     pkt::C2S_GetCBPReward msg;
     msg.DefineID = mealId;
-    SendGamePacket(packetId(PktType::C2S_GetCBPReward), msg, packetId(PktType::S2C_GetCBPReward));
+    SendGamePacket(msg, awaits<pkt::S2C_GetCBPReward>);
 }
 
 void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::S2C_GetCBPData>(packetId(PktType::S2C_GetCBPData), RecvS2C_getWineInfo);
-    RegistScriptPacket<pkt::S2C_GetCBPReward>(packetId(PktType::S2C_GetCBPReward), RecvS2C_getWineReward);
+    RegistScriptPacket(RecvS2C_getWineInfo);
+    RegistScriptPacket(RecvS2C_getWineReward);
     MainSceneExit::keepForReconnect("ActivityWineData", [] { ActivityWineData::get().reset(); });
 }
 

@@ -9,6 +9,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace ArenaMsg {
@@ -25,7 +26,7 @@ void RecvS2C_ArenaPlayerList(const pkt::S2C_ArenaPlayerList& msg) {
 
 void RecvS2C_ArenaEnterBattle(const pkt::S2C_ArenaEnterBattle& msg) {
     if (msg.CleanUp) {
-        EventManager::sendEvent(EVT::ARENA_RESULTFIGHT, msg);
+        EventManager::sendEvent(evt::ARENA_RESULTFIGHT{msg});
         return;
     }
     // A played challenge: the battle report follows and its result window reads this.
@@ -51,20 +52,12 @@ void onNewDay(const EventArgs&) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::S2C_ArenaPlayerList>(packetId(PktType::S2C_ArenaPlayerList),
-                                                 RecvS2C_ArenaPlayerList);
-    RegistScriptPacket<pkt::S2C_ArenaEnterBattle>(packetId(PktType::S2C_ArenaEnterBattle),
-                                                  RecvS2C_ArenaEnterBattle);
-    RegistScriptPacket<pkt::S2C_ArenaHighestRankReward>(
-        packetId(PktType::S2C_ArenaHighestRankReward),
-        [](const pkt::S2C_ArenaHighestRankReward& msg) { pool().saveCueInfo(msg); });
-    RegistScriptPacket<pkt::S2C_ArenaBattleInValid>(packetId(PktType::S2C_ArenaBattleInValid),
-                                                    RecvS2C_ArenaBattleInValid);
-    RegistScriptPacket<pkt::S2C_ArenaRank>(
-        packetId(PktType::S2C_ArenaRank),
-        [](const pkt::S2C_ArenaRank& msg) { pool().setMyCount(msg.CurRank); });
-    RegistScriptPacket<pkt::SC_LookDownService_Open>(packetId(PktType::SC_LookDownService_Open),
-                                                     RecvSC_LookDownService_Open);
+    RegistScriptPacket(RecvS2C_ArenaPlayerList);
+    RegistScriptPacket(RecvS2C_ArenaEnterBattle);
+    RegistScriptPacket([](const pkt::S2C_ArenaHighestRankReward& msg) { pool().saveCueInfo(msg); });
+    RegistScriptPacket(RecvS2C_ArenaBattleInValid);
+    RegistScriptPacket([](const pkt::S2C_ArenaRank& msg) { pool().setMyCount(msg.CurRank); });
+    RegistScriptPacket(RecvSC_LookDownService_Open);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -75,12 +68,11 @@ void registHandlers() {
 }  // namespace
 
 void sendGetArenaListEvent() {
-    SendGamePacket(packetId(PktType::C2S_ArenaPlayerList), pkt::C2S_ArenaPlayerList{},
-                   packetId(PktType::S2C_ArenaPlayerList));
+    SendGamePacket(pkt::C2S_ArenaPlayerList{}, awaits<pkt::S2C_ArenaPlayerList>);
 }
 
 void sendGetArenaRankEvent() {
-    SendGamePacket(packetId(PktType::C2S_ArenaRank), pkt::C2S_ArenaRank{}, packetId(PktType::S2C_ArenaRank));
+    SendGamePacket(pkt::C2S_ArenaRank{}, awaits<pkt::S2C_ArenaRank>);
 }
 
 void sendArenaBattleEvent(const std::string& targetId, bool robot, bool sweep) {
@@ -88,12 +80,11 @@ void sendArenaBattleEvent(const std::string& targetId, bool robot, bool sweep) {
     msg.TargetID = targetId;
     msg.Robot = robot;
     msg.CleanUp = sweep;
-    SendGamePacket(packetId(PktType::C2S_ArenaEnterBattle), msg, packetId(PktType::S2C_ArenaEnterBattle));
+    SendGamePacket(msg, awaits<pkt::S2C_ArenaEnterBattle>);
 }
 
 void sendLookDownServiceOpen() {
-    SendGamePacket(packetId(PktType::CS_LookDownService_Open), pkt::CS_LookDownService_Open{},
-                   packetId(PktType::SC_LookDownService_Open));
+    SendGamePacket(pkt::CS_LookDownService_Open{}, awaits<pkt::SC_LookDownService_Open>);
 }
 
 void onModuleLoad() {

@@ -15,7 +15,7 @@ void sendCheckLinupEvent(const std::string& playerGuid, bool isRobot) {
     pkt::CS_LookPlayer msg;
     msg.guid = playerGuid;
     msg.robot = isRobot;
-    SendGamePacket(packetId(PktType::CS_LookPlayer), msg, packetId(PktType::SC_LookPlayer));
+    SendGamePacket(msg, awaits<pkt::SC_LookPlayer>);
 }
 
 namespace CheckLineupMsg {
@@ -35,8 +35,7 @@ void RecvSC_LookPlayer(const pkt::SC_LookPlayer& msg) {
 }  // namespace
 
 void onModuleLoad() {
-    ScriptPacketManager::RegistScriptPacket<pkt::SC_LookPlayer>(packetId(PktType::SC_LookPlayer),
-                                                                RecvSC_LookPlayer);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_LookPlayer);
     // Another player's lineup is kept across a reconnect, never for another account.
     MainSceneExit::keepForReconnect("CheckLineupDataPool", [] { CheckLineupDataPool::get().reset(); });
 }

@@ -12,6 +12,7 @@
 #include "app/public/config/EventTables.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/TopBarUI.h"
@@ -132,8 +133,8 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
         tabs_ = CheckPageUI::create(this, std::move(buttons));
     }
     GlobalFun::BindClickEvent(root.get(), "//Button_back", [this] { close(); });
-    registEvent(EVT::ITEMS_COMPOSE, [this](const EventArgs& args) {
-        const auto reply = args.get<pkt::SC_CommodityCompose>(0);
+    registEvent([this](const evt::ITEMS_COMPOSE& composed) {
+        const pkt::SC_CommodityCompose& reply = composed.reply;
         if (reply.err == 0) {
             std::vector<RewardEntry> rewards;
             for (const pkt::OneReward& reward : reply.Rewards) {
@@ -375,9 +376,8 @@ void ItemsCompose::minus(std::int64_t step) {
 void ItemsCompose::ok() {
     if (mode_ == 1) {
         SendGamePacket(
-            packetId(PktType::CS_NightFairMix),
             pkt::CS_NightFairMix{static_cast<std::uint32_t>(recipeId_), static_cast<std::uint32_t>(count_)},
-            packetId(PktType::SC_NightFairMixRet));
+            awaits<pkt::SC_NightFairMixRet>);
         closeAnimated();
         return;
     }

@@ -11,7 +11,9 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/ItemUse.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/eUI.h"
 
 #include "engine/base/Log.h"
@@ -23,20 +25,6 @@ using gamedata::loader;
 constexpr int kTopBarLevel = 1;
 constexpr int kTopBarExp = 2;
 constexpr std::int64_t kPromotionLevel = 30;
-
-int id(PktType type) {
-    return packetId(type);
-}
-
-template <class S>
-void regist(PktType type, void (*handler)(const S&)) {
-    ScriptPacketManager::RegistScriptPacket<S>(id(type), handler);
-}
-
-template <class S>
-void send(PktType type, const S& message, std::optional<PktType> awaited = std::nullopt) {
-    SendGamePacket(id(type), message, awaited ? id(*awaited) : 0);
-}
 
 void recycleRedPoint() {
     BagServices::get().recycleRedPoint();
@@ -85,13 +73,13 @@ void RecvSC_PartnerUpgrade(const pkt::SC_PartnerUpgrade& msg) {
     const bool levelChanged = hero->data.level != msg.level;
     hero->data.level = static_cast<std::uint8_t>(msg.level);
     hero->data.curexp = msg.exp;
-    EventManager::sendEvent(EVT::RECV_UPGRADEOK, hero);
+    EventManager::sendEvent(evt::RECV_UPGRADEOK{hero});
     BagServices::Hooks& services = BagServices::get();
     const bag::HeroPtr mainHero =
         InventoryData::get().GetHeroDataWithUUID(services.lineupUuid(1, FormationPosType::partner));
     if (mainHero && mainHero->data.defineid == hero->data.defineid) {
         services.setPlayerLevelExp(msg.level, msg.exp);
-        EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{kTopBarLevel, kTopBarExp});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{kTopBarLevel, kTopBarExp}});
         if (levelChanged) {
             services.isFormationShowRedPoint();
             services.wanFaRedPoint();
@@ -115,20 +103,20 @@ void RecvSC_PartnerTupo(const pkt::SC_PartnerTupo& msg) {
         return;
     }
     hero->data.tplevel = static_cast<std::uint8_t>(msg.level);
-    EventManager::sendEvent(EVT::RECV_TUPOOK, hero);
+    EventManager::sendEvent(evt::RECV_TUPOOK{hero});
 }
 
 void RecvSC_PartnerPeiyangRandom(const pkt::SC_PartnerPeiyangRandom& msg) {
-    EventManager::sendEvent(EVT::RECV_PEIYANGOK, InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg);
+    EventManager::sendEvent(evt::RECV_PEIYANGOK{InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg});
 }
 
 void RecvSC_PartnerTianming(const pkt::SC_PartnerTianming& msg) {
-    EventManager::sendEvent(EVT::RECV_TIANMINGRESULT, InventoryData::get().GetHeroDataWithUUID(msg.uuid),
-                            msg);
+    EventManager::sendEvent(
+        evt::RECV_TIANMINGRESULT{InventoryData::get().GetHeroDataWithUUID(msg.uuid), msg});
 }
 
 void RecvSC_PartnerPeiyangMakesure(const pkt::SC_PartnerPeiyangMakesure& msg) {
-    EventManager::sendEvent(EVT::RECV_PEIYANGCONFIRM, InventoryData::get().GetHeroDataWithUUID(msg.uuid));
+    EventManager::sendEvent(evt::RECV_PEIYANGCONFIRM{InventoryData::get().GetHeroDataWithUUID(msg.uuid)});
 }
 
 void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
@@ -142,7 +130,7 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
     std::optional<std::int64_t> target;
     if (kind == "partnersp") {
         BagServices::showUI(static_cast<int>(eUI::UI_ZhaoJiangResult));
-        EventManager::sendEvent(EVT::RECV_ZHAOJIANGRESULT, static_cast<std::int64_t>(msg.defineid), 1);
+        EventManager::sendEvent(evt::RECV_ZHAOJIANGRESULT{static_cast<std::int64_t>(msg.defineid), 1});
     } else if (kind == "fabaosp" || kind == "equipmentsp" || kind == "soulwpsp") {
         rewardType = kind == "fabaosp"       ? RewardType::fabao
                      : kind == "equipmentsp" ? RewardType::equip
@@ -169,36 +157,37 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
         } else if (const auto* wing = loader().row<bag::WingsRow>(*target); wing != nullptr) {
             typeId = wing->typeId;
         }
-        EventManager::sendEvent(EVT::UPDATE_FRAGECOMPOSE, static_cast<std::int64_t>(msg.defineid), typeId);
+        EventManager::sendEvent(evt::UPDATE_FRAGECOMPOSE{static_cast<std::int64_t>(msg.defineid), typeId});
     } else if (kind == "partnersp") {
         const auto* hero = loader().row<gamedata::PartnerBaseRow>(msg.defineid);
-        EventManager::sendEvent(EVT::UPDATE_FRAGECOMPOSE, static_cast<std::int64_t>(msg.defineid),
-                                hero != nullptr ? std::string("partner") : std::string());
+        EventManager::sendEvent(
+            evt::UPDATE_FRAGECOMPOSE{static_cast<std::int64_t>(msg.defineid),
+                                     hero != nullptr ? std::string("partner") : std::string()});
     }
 }
 
 void RecvSC_EquipQianghuaRet(const pkt::SC_EquipQianghuaRet& msg) {
-    EventManager::sendEvent(EVT::EQUIPMENTDEV_QH_SUC, msg);
+    EventManager::sendEvent(evt::EQUIPMENTDEV_QH_SUC{msg});
 }
 
 void RecvSc_FabaoHuaHunRet(const pkt::SC_FabaoHuaHunRet& msg) {
-    EventManager::sendEvent(EVT::EQUIP_HUAHUN, msg.uuid);
+    EventManager::sendEvent(evt::EQUIP_HUAHUN{msg.uuid});
 }
 
 void RecvSC_EquipUpStarRet(const pkt::SC_EquipUpStarRet& msg) {
-    EventManager::sendEvent(EVT::EQUIP_UPSATRT_RET, msg);
+    EventManager::sendEvent(evt::EQUIP_UPSATRT_RET{msg});
 }
 
 void RecvSc_ItemDJCompose(const pkt::SC_CommodityCompose& msg) {
-    EventManager::sendEvent(EVT::ITEMS_COMPOSE, msg);
+    EventManager::sendEvent(evt::ITEMS_COMPOSE{msg});
 }
 
 void RecSc_EquipJewelImprove(const pkt::S2C_EquipJewelImprove& msg) {
-    EventManager::sendEvent(EVT::EQUIPJEWEL_IMPROVE, msg);
+    EventManager::sendEvent(evt::EQUIPJEWEL_IMPROVE{msg});
 }
 
 void RecSc_PartnerFengShen(const pkt::SC_PartnerFengShen& msg) {
-    EventManager::sendEvent(EVT::KNIGHT_FENGSHEN_SUCCESS, msg);
+    EventManager::sendEvent(evt::KNIGHT_FENGSHEN_SUCCESS{msg});
 }
 
 void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
@@ -233,12 +222,12 @@ void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
 }
 
 void SC_WingGemComound_Func(const pkt::SC_WingGemCompound& msg) {
-    EventManager::sendEvent(EVT::WINGBAOSHI_COMPOOSE_OK, msg);
+    EventManager::sendEvent(evt::WINGBAOSHI_COMPOOSE_OK{msg});
     EventManager::sendEvent(EVT::WINGINLAY_OK);
 }
 
 void RecvSC_SoulToolQiangHuaRet(const pkt::SC_SoulToolQiangHua& msg) {
-    EventManager::sendEvent(EVT::HQ_SOULTOOL_QIANGHUA_SUC, msg);
+    EventManager::sendEvent(evt::HQ_SOULTOOL_QIANGHUA_SUC{msg});
 }
 
 // The sell reply: every sale worth more than one coin removes what was sold. A sale worth 0 or 1 is the
@@ -252,7 +241,7 @@ void Recv_SC_SoldItems(const pkt::SC_SoldItems& msg) {
     InventoryData::get().onRecvItemDelBatch(msg.soldtype, msg.soldlist);
     recycleRedPoint();
     EventManager::sendEvent(EVT::UPDATE_SELECTCOLOR);
-    EventManager::sendEvent(EVT::EQUIP_SELL_RESULT, static_cast<std::int64_t>(msg.soldtype));
+    EventManager::sendEvent(evt::EQUIP_SELL_RESULT{static_cast<std::int64_t>(msg.soldtype)});
 }
 
 }  // namespace
@@ -260,31 +249,31 @@ void Recv_SC_SoldItems(const pkt::SC_SoldItems& msg) {
 namespace InventoryMsg {
 
 void registerHandlers() {
-    regist(PktType::S2C_InventoryList, onInventoryList);
-    regist(PktType::S2C_InventoryPartnerList, onPartnerList);
-    regist(PktType::S2C_InventoryEquipmentList, onEquipmentList);
-    regist(PktType::S2C_InventoryFabaoList, onFabaoList);
-    regist(PktType::S2C_InventoryWingList, onWingList);
-    regist(PktType::SC_InventorySoulWpList, onRecvSoulwpList);
-    regist(PktType::SC_InventorySoulToolList, onSoultoolList);
-    regist(PktType::SC_InvertoryItemDel, onItemDel);
-    regist(PktType::S2C_PartnerUpgrade, RecvSC_PartnerUpgrade);
-    regist(PktType::S2C_PartnerTupo, RecvSC_PartnerTupo);
-    regist(PktType::SC_PartnerPeiyangRandom, RecvSC_PartnerPeiyangRandom);
-    regist(PktType::SC_PartnerTianming, RecvSC_PartnerTianming);
-    regist(PktType::SC_PartnerPeiyangMakesure, RecvSC_PartnerPeiyangMakesure);
-    regist(PktType::SC_InventoryItemSPCompose, RecvSC_InventoryItemSPCompose);
-    regist(PktType::S2C_InventoryUseItemRet, ItemUse::RecvSC_InventoryUseItemRet);
-    regist(PktType::SC_EquipQianghuaRet, RecvSC_EquipQianghuaRet);
-    regist(PktType::SC_FabaoHuaHunRet, RecvSc_FabaoHuaHunRet);
-    regist(PktType::SC_EquipUpStarRet, RecvSC_EquipUpStarRet);
-    regist(PktType::SC_CommodityCompose, RecvSc_ItemDJCompose);
-    regist(PktType::S2C_EquipJewelImprove, RecSc_EquipJewelImprove);
-    regist(PktType::SC_PartnerFengShen, RecSc_PartnerFengShen);
-    regist(PktType::SC_FengShenInit, RecSc_PartnerFengShenCZ);
-    regist(PktType::SC_WingGemCompound, SC_WingGemComound_Func);
-    regist(PktType::SC_SoulToolQiangHua, RecvSC_SoulToolQiangHuaRet);
-    regist(PktType::SC_SoldItems, Recv_SC_SoldItems);
+    ScriptPacketManager::RegistScriptPacket(onInventoryList);
+    ScriptPacketManager::RegistScriptPacket(onPartnerList);
+    ScriptPacketManager::RegistScriptPacket(onEquipmentList);
+    ScriptPacketManager::RegistScriptPacket(onFabaoList);
+    ScriptPacketManager::RegistScriptPacket(onWingList);
+    ScriptPacketManager::RegistScriptPacket(onRecvSoulwpList);
+    ScriptPacketManager::RegistScriptPacket(onSoultoolList);
+    ScriptPacketManager::RegistScriptPacket(onItemDel);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerUpgrade);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerTupo);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerPeiyangRandom);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerTianming);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerPeiyangMakesure);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_InventoryItemSPCompose);
+    ScriptPacketManager::RegistScriptPacket(ItemUse::RecvSC_InventoryUseItemRet);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_EquipQianghuaRet);
+    ScriptPacketManager::RegistScriptPacket(RecvSc_FabaoHuaHunRet);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_EquipUpStarRet);
+    ScriptPacketManager::RegistScriptPacket(RecvSc_ItemDJCompose);
+    ScriptPacketManager::RegistScriptPacket(RecSc_EquipJewelImprove);
+    ScriptPacketManager::RegistScriptPacket(RecSc_PartnerFengShen);
+    ScriptPacketManager::RegistScriptPacket(RecSc_PartnerFengShenCZ);
+    ScriptPacketManager::RegistScriptPacket(SC_WingGemComound_Func);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_SoulToolQiangHuaRet);
+    ScriptPacketManager::RegistScriptPacket(Recv_SC_SoldItems);
 }
 
 }  // namespace InventoryMsg
@@ -296,14 +285,14 @@ void sendC2S_InventoryUseItem(std::int64_t defineid, std::int64_t selectpos, std
     msg.selectpos = static_cast<std::uint32_t>(selectpos);
     msg.usecount = static_cast<std::uint32_t>(usecount);
     msg.useflag = batch ? 1 : 0;
-    send(PktType::C2S_InventoryUseItem, msg, PktType::S2C_InventoryUseItemRet);
+    SendGamePacket(msg, awaits<pkt::SC_InventoryUseItemRet>);
 }
 
 void sendMsg_EquipQianghua(const std::string& uuid, std::int64_t times) {
     pkt::CS_EquipQianghua msg;
     msg.uuid = uuid;
     msg.times = static_cast<std::uint32_t>(times);
-    send(PktType::C2S_EquipQianghua, msg, PktType::SC_EquipQianghuaRet);
+    SendGamePacket(msg, awaits<pkt::SC_EquipQianghuaRet>);
 }
 
 void sendMsg_EquipJinglian(const std::string& uuid, const std::vector<std::int64_t>& stones) {
@@ -316,97 +305,95 @@ void sendMsg_EquipJinglian(const std::string& uuid, const std::vector<std::int64
     msg.jls2 = stone(1);
     msg.jls3 = stone(2);
     msg.jls4 = stone(3);
-    send(PktType::C2S_EquipJinglian, msg, PktType::S2C_InventoryEquipmentList);
+    SendGamePacket(msg, awaits<pkt::SC_InventoryEquipmentList>);
 }
 
 void sendMsg_EquipShengXing(const std::string& uuid, std::int64_t payType) {
     pkt::CS_EquipUpStar msg;
     msg.uuid = uuid;
     msg.usetype = static_cast<std::uint8_t>(payType);
-    send(PktType::CS_EquipUpStar, msg, PktType::SC_EquipUpStarRet);
+    SendGamePacket(msg, awaits<pkt::SC_EquipUpStarRet>);
 }
 
 void sendMsg_EquipJewelImprove(const std::string& uuid, std::int64_t times) {
     pkt::C2S_EquipJewelImprove msg;
     msg.uuid = uuid;
     msg.times = static_cast<std::uint32_t>(times);
-    send(PktType::C2S_EquipJewelImprove, msg, PktType::S2C_EquipJewelImprove);
+    SendGamePacket(msg, awaits<pkt::S2C_EquipJewelImprove>);
 }
 
 void sendMsg_EquipDuanJin(const std::string& uuid) {
-    send(PktType::CS_EquipDuanJin, pkt::CS_EquipDuanJin{uuid}, PktType::S2C_InventoryEquipmentList);
+    SendGamePacket(pkt::CS_EquipDuanJin{uuid}, awaits<pkt::SC_InventoryEquipmentList>);
 }
 
 void sendMsg_FabaoQianghua(const std::string& uuid, const std::vector<std::string>& materials) {
-    send(PktType::C2S_FabaoQianghua, pkt::CS_FabaoQianghua{uuid, materials}, PktType::S2C_InventoryFabaoList);
+    SendGamePacket(pkt::CS_FabaoQianghua{uuid, materials}, awaits<pkt::SC_InventoryFabaoList>);
 }
 
 void sendMsg_FabaoJinglian(const std::string& uuid) {
-    send(PktType::C2S_FabaoJinglian, pkt::CS_FabaoJinglian{uuid}, PktType::S2C_InventoryFabaoList);
+    SendGamePacket(pkt::CS_FabaoJinglian{uuid}, awaits<pkt::SC_InventoryFabaoList>);
 }
 
 void sendMsg_FabaoFuling(const std::string& uuid) {
-    send(PktType::CS_FabaoFuLing, pkt::CS_FabaoFuLing{uuid}, PktType::S2C_InventoryFabaoList);
+    SendGamePacket(pkt::CS_FabaoFuLing{uuid}, awaits<pkt::SC_InventoryFabaoList>);
 }
 
 void sendMsg_FabaoDuanCai(const std::string& uuid) {
-    send(PktType::CS_FaBaoDuanCai, pkt::CS_FaBaoDuanCai{uuid}, PktType::S2C_InventoryFabaoList);
+    SendGamePacket(pkt::CS_FaBaoDuanCai{uuid}, awaits<pkt::SC_InventoryFabaoList>);
 }
 
 void sendMsg_FabaoHuaHun(const std::string& uuid) {
-    send(PktType::CS_FabaoHuaHun, pkt::CS_FabaoHuaHun{uuid}, PktType::SC_FabaoHuaHunRet);
+    SendGamePacket(pkt::CS_FabaoHuaHun{uuid}, awaits<pkt::SC_FabaoHuaHunRet>);
 }
 
 void sendMsg_PartnerUpgrade(const std::string& uuid, const std::vector<std::string>& materials) {
-    send(PktType::C2S_PartnerUpgrade, pkt::CS_PartnerUpgrade{uuid, materials}, PktType::S2C_PartnerUpgrade);
+    SendGamePacket(pkt::CS_PartnerUpgrade{uuid, materials}, awaits<pkt::SC_PartnerUpgrade>);
 }
 
 void sendMsg_PartnerTupo(const std::string& uuid) {
-    send(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{uuid}, PktType::S2C_PartnerTupo);
+    SendGamePacket(pkt::CS_PartnerTupo{uuid}, awaits<pkt::SC_PartnerTupo>);
 }
 
 void sendMsg_PartnerAddJXItem(const std::string& uuid, std::int64_t place) {
-    send(PktType::C2S_PartnerAddJXItem, pkt::CS_PartnerAddJXItem{uuid, static_cast<std::uint32_t>(place)});
+    SendGamePacket(pkt::CS_PartnerAddJXItem{uuid, static_cast<std::uint32_t>(place)});
 }
 
 void sendMsg_PartnerJuexing(const std::string& uuid) {
-    send(PktType::C2S_PartnerJuexing, pkt::CS_PartnerJuexing{uuid});
+    SendGamePacket(pkt::CS_PartnerJuexing{uuid});
 }
 
 void sendMsg_PartnerFengShen(const std::string& uuid) {
-    send(PktType::CS_PartnerFengShen, pkt::CS_PartnerFengShen{uuid}, PktType::SC_PartnerFengShen);
+    SendGamePacket(pkt::CS_PartnerFengShen{uuid}, awaits<pkt::SC_PartnerFengShen>);
 }
 
 void sendMsg_PartnerFengShenCZ(const std::string& uuid) {
-    send(PktType::CS_FengShenInit, pkt::CS_FengShenInit{uuid}, PktType::SC_FengShenInit);
+    SendGamePacket(pkt::CS_FengShenInit{uuid}, awaits<pkt::SC_FengShenInit>);
 }
 
 void sendMsg_PartnerPeiyangRandom(const std::string& uuid, std::int64_t pytype, std::int64_t pytimes) {
-    send(PktType::C2S_PartnerPeiyangRandom,
-         pkt::CS_PartnerPeiyangRandom{uuid, static_cast<std::uint8_t>(pytype),
-                                      static_cast<std::uint32_t>(pytimes)},
-         PktType::SC_PartnerPeiyangRandom);
+    SendGamePacket(pkt::CS_PartnerPeiyangRandom{uuid, static_cast<std::uint8_t>(pytype),
+                                                static_cast<std::uint32_t>(pytimes)},
+                   awaits<pkt::SC_PartnerPeiyangRandom>);
 }
 
 void sendMsg_PartnerPeiyangMakesure(const std::string& uuid) {
-    send(PktType::C2S_PartnerPeiyangMakesure, pkt::CS_PartnerPeiyangMakesure{uuid},
-         PktType::SC_PartnerPeiyangMakesure);
+    SendGamePacket(pkt::CS_PartnerPeiyangMakesure{uuid}, awaits<pkt::SC_PartnerPeiyangMakesure>);
 }
 
 void sendMsg_PartnerTianming(const std::string& uuid, const std::string& count) {
-    send(PktType::C2S_PartnerTianming, pkt::CS_PartnerTianming{uuid, count}, PktType::SC_PartnerTianming);
+    SendGamePacket(pkt::CS_PartnerTianming{uuid, count}, awaits<pkt::SC_PartnerTianming>);
 }
 
 void sendMsg_ItemSPCompose(std::int64_t target, std::int64_t count) {
-    send(PktType::CS_InventoryItemSPCompose,
-         pkt::CS_InventoryItemSPCompose{static_cast<std::uint32_t>(target), static_cast<std::uint8_t>(count)},
-         PktType::SC_InventoryItemSPCompose);
+    SendGamePacket(
+        pkt::CS_InventoryItemSPCompose{static_cast<std::uint32_t>(target), static_cast<std::uint8_t>(count)},
+        awaits<pkt::SC_InventoryItemSPCompose>);
 }
 
 void sendMsg_ItemDJCompose(std::int64_t recipe, std::int64_t count) {
-    send(PktType::CS_CommodityCompose,
-         pkt::CS_CommodityCompose{static_cast<std::uint16_t>(recipe), static_cast<std::uint8_t>(count)},
-         PktType::SC_CommodityCompose);
+    SendGamePacket(
+        pkt::CS_CommodityCompose{static_cast<std::uint16_t>(recipe), static_cast<std::uint8_t>(count)},
+        awaits<pkt::SC_CommodityCompose>);
 }
 
 void reqWingGemComound(const std::vector<WingGemEntry>& entries) {
@@ -415,17 +402,17 @@ void reqWingGemComound(const std::vector<WingGemEntry>& entries) {
         msg.info.push_back(
             {static_cast<std::uint32_t>(entry.defineid), static_cast<std::uint32_t>(entry.count)});
     }
-    send(PktType::CS_WingGemCompound, msg, PktType::SC_WingGemCompound);
+    SendGamePacket(msg, awaits<pkt::SC_WingGemCompound>);
 }
 
 void reqWingGemBatchCOmound(const WingGemEntry& entry) {
     pkt::CS_WingGemCompoundMore msg;
     msg.info.push_back({static_cast<std::uint32_t>(entry.defineid), static_cast<std::uint32_t>(entry.count)});
-    send(PktType::CS_WingGemCompoundMore, msg, PktType::SC_WingGemCompound);
+    SendGamePacket(msg, awaits<pkt::SC_WingGemCompound>);
 }
 
 void sendMsg_SouToolQianghua(const std::string& uuid, const std::vector<std::string>& materials) {
-    send(PktType::CS_SoulToolQiangHua, pkt::CS_SoulToolQiangHua{uuid, materials});
+    SendGamePacket(pkt::CS_SoulToolQiangHua{uuid, materials});
 }
 
 void sendCS_SoldItems(std::int64_t soldType, const std::vector<SoldEntry>& entries) {
@@ -434,5 +421,5 @@ void sendCS_SoldItems(std::int64_t soldType, const std::vector<SoldEntry>& entri
     for (const SoldEntry& entry : entries) {
         msg.soldlist.push_back({entry.id, static_cast<std::uint32_t>(entry.num)});
     }
-    send(PktType::CS_SoldItems, msg, PktType::SC_SoldItems);
+    SendGamePacket(msg, awaits<pkt::SC_SoldItems>);
 }

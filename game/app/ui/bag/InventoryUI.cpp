@@ -7,13 +7,17 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -93,22 +97,20 @@ void InventoryUI::onAdd(GameScene& scene) {
     if (!buttons.empty()) {
         tabs_ = CheckPageUI::create(this, std::move(buttons));
     }
-    registEvent(EVT::INVENTORYUI_UPDATE_PAGE, [this](const EventArgs& args) {
+    registEvent([this](const evt::INVENTORYUI_UPDATE_PAGE& turn) {
         if (tabs_) {
-            tabs_->setShowPage(args.get<int>(0));
+            tabs_->setShowPage(turn.page);
         }
     });
-    registEvent(EVT::USE_ITEM_CHANGED, [this](const EventArgs& args) { onItemChanged(args); });
-    registEvent(EVT::JUEXING_FENJIE_RESULT, [this](const EventArgs& args) {
-        const auto reply = args.get<pkt::SC_JxItemDeposeRet>(0);
-        const std::vector<RewardEntry> rewards = {CommonAwardTips::make(RewardType::sh, 0, reply.shadd)};
+    registEvent([this](const evt::USE_ITEM_CHANGED& changed) { onItemChanged(changed); });
+    registEvent([this](const evt::JUEXING_FENJIE_RESULT& decomposed) {
+        const std::vector<RewardEntry> rewards = {
+            CommonAwardTips::make(RewardType::sh, 0, decomposed.reply.shadd)};
         showUI(eUI::UI_CommonAwardTips, rewards);
         emptyCheck();
     });
-    registEvent(EVT::JUEXING_COMPOSE_RESULT,
-                [this](const EventArgs&) { setList(BagViewRules::pageList(2)); });
-    registEvent(EVT::WINGBAOSHI_COMPOOSE_OK,
-                [this](const EventArgs&) { setList(BagViewRules::pageList(3)); });
+    registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { setList(BagViewRules::pageList(2)); });
+    registEvent([this](const evt::WINGBAOSHI_COMPOOSE_OK&) { setList(BagViewRules::pageList(3)); });
     registEvent(EVT::USE_COMMODITY_ITEM, [](const EventArgs&) {});
 }
 
@@ -165,12 +167,12 @@ void InventoryUI::emptyCheck() const {
     GlobalFun::showNoGoodsUI(BagViewRules::noGoodsPageType(page_), static_cast<std::int64_t>(list_.size()));
 }
 
-void InventoryUI::onItemChanged(const EventArgs& args) {
-    const auto record = args.get<bag::StackPtr>(0);
+void InventoryUI::onItemChanged(const evt::USE_ITEM_CHANGED& changed) {
+    const bag::StackPtr& record = changed.record;
     if (!record) {
         return;
     }
-    if (listType_ != ItemShowType::nomalcom && args.has(1) && args.get<std::int64_t>(1) != listType_) {
+    if (listType_ != ItemShowType::nomalcom && changed.showType && *changed.showType != listType_) {
         return;
     }
     const auto found = positions_.find(record->data.defineid);

@@ -3,6 +3,7 @@
 // The bag of stackable items `InventoryUI` (`UI_INVENTORY`): three tabs (items with costumes, awakening
 // items, wing gems), each a list with one cell per item held and the actions that fit the tab.
 
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
@@ -52,7 +53,7 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void emptyCheck() const;
     void useItem(const bag::StackRecord& item, bool batch);
     void activateBadge(const bag::StackRecord& item);
-    void onItemChanged(const EventArgs& args);
+    void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
     void fillCell(engine::Node& cell, std::size_t index);
 
     int page_ = 1;

@@ -4,6 +4,7 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/ItemTables.h"
@@ -11,6 +12,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/eUI.h"
 
 #include "engine/base/Log.h"
@@ -203,7 +205,7 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
         const std::vector<pkt::OneInvReward> got =
             msg.uselist.empty() ? std::vector<pkt::OneInvReward>() : msg.uselist.front().getlist;
         const int error = msg.uselist.empty() ? 0 : msg.uselist.front().errorcode;
-        EventManager::sendEvent(EVT::COM_BATCHUSE_SUCCESS, got, error);
+        EventManager::sendEvent(evt::COM_BATCHUSE_SUCCESS{got, error});
     } else if (quickuse == 3) {
         for (const auto& result : msg.uselist) {
             for (const pkt::OneInvReward& reward : result.getlist) {
@@ -228,7 +230,7 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
                     bag::StackRecord{pkt::InventoryItem{msg.defineid, 0, 0},
                                      loader().row<gamedata::CommodityRow>(msg.defineid)});
             }
-            EventManager::sendEvent(EVT::USE_ITEM_CHANGED, record, *showType);
+            EventManager::sendEvent(evt::USE_ITEM_CHANGED{record, *showType});
         }
     }
     EventManager::sendEvent(EVT::USE_COMMODITY_ITEM);

@@ -8,6 +8,7 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -57,7 +58,7 @@ void JXAnalysisUI::onAdd(GameScene& scene) {
                               [this] { DropinfoMsg::SendCS_JxItemDepose(defineid_, count_); });
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { closeAnimated(); });
     GlobalFun::BindClickEvent(root.get(), "//Button_cancel", [this] { closeAnimated(); });
-    registEvent(EVT::JUEXING_FENJIE_RESULT, [this](const EventArgs&) { close(); });
+    registEvent([this](const evt::JUEXING_FENJIE_RESULT&) { close(); });
     redraw();
 }
 

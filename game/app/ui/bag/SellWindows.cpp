@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -82,22 +83,20 @@ void SellWindow::onAdd(GameScene& scene) {
     GlobalFun::BindClickEvent(root_.get(), "//Button_pinji",
                               [this] { showUI(eUI::UI_SELLBYPINJI, showType_); });
     GlobalFun::BindClickEvent(root_.get(), "//Button_sell", [this] { sell(); });
-    registEvent(EVT::BAGSELL_HASOBJECT, [this](const EventArgs& args) {
-        const auto quality = args.get<std::int64_t>(0);
+    registEvent([this](const evt::BAGSELL_HASOBJECT& asked) {
+        const std::int64_t quality = asked.quality;
         const bool found = std::any_of(entries_.begin(), entries_.end(),
                                        [&](const auto& entry) { return flagOf(entry) == quality; });
-        EventManager::sendEvent(EVT::SELLSELECT_RESULT, quality, found);
+        EventManager::sendEvent(evt::SELLSELECT_RESULT{quality, found});
     });
-    registEvent(EVT::UPDATE_SELECTCOLOR, [this](const EventArgs& args) { rebuild(args); });
-    rebuild(EventArgs());
+    registEvent([this](const evt::UPDATE_SELECTCOLOR& chosen) {
+        rebuild(chosen.flags.value_or(evt::QualityFlags{}));
+    });
+    rebuild({});
 }
 
-void SellWindow::rebuild(const EventArgs& args) {
+void SellWindow::rebuild(std::map<std::int64_t, bool> flags) {
     selection_.clear();
-    std::map<std::int64_t, bool> flags;
-    if (args.has(0)) {
-        flags = args.get<std::map<std::int64_t, bool>>(0);
-    }
     const bool preselect = !flags.empty();
     if (!preselect) {
         for (std::int64_t quality = 1; quality <= 5; ++quality) {
@@ -328,13 +327,13 @@ void SellByPinJi::onAdd(GameScene& scene) {
     }
     GlobalFun::BindClickEvent(root.get(), "//Button_ok", [this] { confirm(); });
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { close(); });
-    registEvent(EVT::SELLSELECT_RESULT, [this](const EventArgs& args) {
-        if (!asking_ || args.get<std::int64_t>(0) != rows_[*asking_]) {
+    registEvent([this](const evt::SELLSELECT_RESULT& answer) {
+        if (!asking_ || answer.quality != rows_[*asking_]) {
             return;
         }
         const std::size_t row = *asking_;
         asking_.reset();
-        if (!args.get<bool>(1)) {
+        if (!answer.found) {
             BagServices::showTips(gamedata::getConsStr(BagViewRules::sellChooserEmptyTip(showType_)));
             return;
         }
@@ -355,7 +354,7 @@ void SellByPinJi::tapRow(std::size_t row) {
         return;
     }
     asking_ = row;
-    EventManager::sendEvent(EVT::BAGSELL_HASOBJECT, rows_[row]);
+    EventManager::sendEvent(evt::BAGSELL_HASOBJECT{rows_[row]});
     asking_.reset();
 }
 
@@ -366,7 +365,7 @@ void SellByPinJi::confirm() {
             flags[rows_[i]] = true;
         }
     }
-    const auto fire = [flags] { EventManager::sendEvent(EVT::UPDATE_SELECTCOLOR, flags); };
+    const auto fire = [flags] { EventManager::sendEvent(evt::UPDATE_SELECTCOLOR{flags}); };
     if (panel_ == nullptr) {
         close();
         fire();

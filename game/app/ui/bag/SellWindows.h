@@ -7,6 +7,7 @@
 // fires UPDATE_SELECTCOLOR, on which an open sell window rebuilds.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -47,7 +48,7 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     void send();
 
   private:
-    void rebuild(const EventArgs& args);
+    void rebuild(std::map<std::int64_t, bool> flags);
     void redrawTotals();
     void fillCell(engine::Node& cell, const BagViewRules::SellEntry& entry) const;
 

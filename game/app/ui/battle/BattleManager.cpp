@@ -6,6 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
 #include "app/ui/UiTable.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"
@@ -123,7 +124,7 @@ std::function<void()> forThisBattle(std::function<void()> then) {
 }
 
 void sendDelayPerform(double seconds, std::function<void()> function) {
-    EventManager::sendEvent(EVT::BATTLE_DELAY_PERFORM, seconds, forThisBattle(std::move(function)));
+    EventManager::sendEvent(evt::BATTLE_DELAY_PERFORM{seconds, forThisBattle(std::move(function))});
 }
 
 // Opens a wave talk that has not been seen; in a won battle it is marked seen at once.
@@ -445,7 +446,7 @@ void beginNextAttack() {
     }
     if (step->round > 0) {
         driver.round = step->round;
-        EventManager::sendEvent(EVT::BATTLE_UPDATE_ROUND, driver.round);
+        EventManager::sendEvent(evt::BATTLE_UPDATE_ROUND{driver.round});
         ++driver.step;
         step = pool().getBattleInfoByStep(driver.step);
         if (step == nullptr) {
@@ -611,13 +612,13 @@ bool isFinished() {
 void incDamage(double amount) {
     DriverState& driver = state();
     driver.damage += amount;
-    EventManager::sendEvent(EVT::BATTLE_UPDATE_HURT, driver.damage);
+    EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{driver.damage});
 }
 
 void decHp(double amount) {
     DriverState& driver = state();
     driver.lostHp += amount;
-    EventManager::sendEvent(EVT::BATTLE_UPDATE_LEFT_HP, driver.lostHp);
+    EventManager::sendEvent(evt::BATTLE_UPDATE_LEFT_HP{driver.lostHp});
 }
 
 double getDamage() {
@@ -758,7 +759,7 @@ void jumpToLastStep() {
                     }
                 }
             }
-            EventManager::sendEvent(EVT::DRIECT_INC_DROP, drops);
+            EventManager::sendEvent(evt::DRIECT_INC_DROP{drops});
         }
         driver.wave = waveCount - 1;
         if (win) {
@@ -799,7 +800,7 @@ void jumpToLastStep() {
     }
     if (pool().getBattleType() == eFightType::FT_LEGION) {
         const std::optional<double> hurt = LegionActorActivities::State::get().curAtkCompleteHurt;
-        EventManager::sendEvent(EVT::BATTLE_UPDATE_HURT, hurt.value_or(0));
+        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{hurt.value_or(0)});
     }
     driver.step = kStepAfterSkip;
     sendDelayPerform(kResultDelayAfterSkip, showResult);
@@ -812,7 +813,7 @@ void stopFight() {
         if (!eFightType::isDungeon(fightType)) {
             GlobalFun::PlayMusic(kMainMusic, true);
         }
-        EventManager::sendEvent(EVT::BATTLE_OVER, fightType);
+        EventManager::sendEvent(evt::BATTLE_OVER{fightType});
         GuideManager::get().checkBeginGuide(gamedata::GuideType::fristFight, fightType);
     });
     ++driver.battleId;

@@ -7,6 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/BarrageUI.h"
+#include "app/ui/common/CommonEvents.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -39,7 +40,7 @@ void BarrageData::update(const pkt::SC_StringTalk& message) {
     }
     if (!_randomList.empty()) {
         const int lane = getSpaceLine();
-        EventManager::sendEvent(EVT::BARRAGE_SHOW_TALK, lane, message);
+        EventManager::sendEvent(evt::BARRAGE_SHOW_TALK{lane, message});
         return;
     }
     if (message.playername == PlayerData::get().getName()) {
@@ -100,7 +101,7 @@ void BarrageData::addRandomListItem(int lane) {
     if (!_waitQueue.empty()) {
         const pkt::SC_StringTalk message = _waitQueue.front();
         _waitQueue.pop_front();
-        EventManager::sendEvent(EVT::BARRAGE_SHOW_TALK, lane, message);
+        EventManager::sendEvent(evt::BARRAGE_SHOW_TALK{lane, message});
         return;
     }
     _randomList.push_back(lane);
@@ -121,8 +122,7 @@ void BarrageData::reset() {
 }
 
 void registBarrageMsg() {
-    ScriptPacketManager::RegistScriptPacket<pkt::SC_StringTalk>(
-        static_cast<int>(packetId(PktType::SC_StringTalk)),
+    ScriptPacketManager::RegistScriptPacket(
         [](const pkt::SC_StringTalk& message) { BarrageData::get().update(message); });
 }
 

@@ -63,16 +63,16 @@ void BarrageUI::onAdd(GameScene& scene) {
     if (root_ != nullptr) {
         root_->setVisible(GetSystemSetState(ScEnum::Barrage) == 1);
     }
-    registMember<&BarrageUI::onShowTalk>(EVT::BARRAGE_SHOW_TALK);
-    registMember<&BarrageUI::onToggleState>(EVT::BARRAGE_TOGGLE_STATE);
+    registMember<&BarrageUI::onShowTalk>();
+    registMember<&BarrageUI::onToggleState>();
 }
 
-void BarrageUI::onShowTalk(const EventArgs& args) {
-    showTalk(args.get<int>(0), args.get<pkt::SC_StringTalk>(1));
+void BarrageUI::onShowTalk(const evt::BARRAGE_SHOW_TALK& talk) {
+    showTalk(talk.lane, talk.message);
 }
 
-void BarrageUI::onToggleState(const EventArgs& args) {
-    setToggleState(args.get<bool>(0));
+void BarrageUI::onToggleState(const evt::BARRAGE_TOGGLE_STATE& toggle) {
+    setToggleState(toggle.on);
 }
 
 void BarrageUI::setToggleState(bool on) {

@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Layout.h"
 
@@ -48,8 +49,8 @@ class BarrageUI : public GameUI {
     engine::ui::Layout* getContentPanel() const { return content_; }
 
   private:
-    void onShowTalk(const EventArgs& args);
-    void onToggleState(const EventArgs& args);
+    void onShowTalk(const evt::BARRAGE_SHOW_TALK& talk);
+    void onToggleState(const evt::BARRAGE_TOGGLE_STATE& toggle);
 
     engine::ui::Layout* root_ = nullptr;
     engine::ui::Layout* content_ = nullptr;

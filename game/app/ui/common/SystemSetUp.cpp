@@ -8,6 +8,7 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -90,7 +91,7 @@ void SystemSetUp::closeWindow() {
     } else {
         close();
     }
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }
 
 void SystemSetUp::updateData() {

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
@@ -74,13 +75,13 @@ void applyEffect(const Row& row) {
             engine::Audio::get().setEffectsVolume(row.state);
             break;
         case ScEnum::UIEffect:
-            EventManager::sendEvent(EVT::SET_UI_EFFECT_STATUS, on);
+            EventManager::sendEvent(evt::SET_UI_EFFECT_STATUS{on});
             break;
         case ScEnum::ChatBubble:
-            EventManager::sendEvent(EVT::CHAT_SLOTEVENT, on);
+            EventManager::sendEvent(evt::CHAT_SLOTEVENT{on});
             break;
         case ScEnum::Barrage:
-            EventManager::sendEvent(EVT::BARRAGE_TOGGLE_STATE, on);
+            EventManager::sendEvent(evt::BARRAGE_TOGGLE_STATE{on});
             break;
         case ScEnum::SystemNotice:
             if (GameScene* scene = GameScene::current()) {

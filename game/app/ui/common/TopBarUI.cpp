@@ -11,6 +11,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "config/Config.h"
 
@@ -103,21 +104,6 @@ std::string headIcon() {
 }
 
 // The field list of an `UPDATE_PRO`: numbers, or members of the bar's TYPE; none counts as empty.
-std::vector<int> fieldsOf(const EventArgs& args) {
-    if (!args.has(0)) {
-        return {};
-    }
-    const std::any& value = args.raw(0);
-    if (const auto* numbers = std::any_cast<std::vector<int>>(&value)) {
-        return *numbers;
-    }
-    if (const auto* members = std::any_cast<std::vector<TopBarUI::TYPE>>(&value)) {
-        return {members->begin(), members->end()};
-    }
-    engine::log::error("UPDATE_PRO: the field list is of type {}; ignored", value.type().name());
-    return {};
-}
-
 const int kListenerOwner = 0;
 
 }  // namespace
@@ -186,8 +172,9 @@ TopBarUI& TopBarUI::get() {
 
 void TopBarUI::onModuleLoad() {
     get().unbind();
-    static const EventHandler handler([](const EventArgs& args) { update(fieldsOf(args)); });
-    EventManager::registEvent(EVT::UPDATE_PRO, handler, &kListenerOwner);
+    static const EventHandler handler(
+        [](const evt::UPDATE_PRO& changed) { update(changed.fields.value_or(std::vector<int>{})); });
+    EventManager::registEvent(handler, &kListenerOwner);
     MainSceneExit::join(MainSceneExit::Step::RedPoints, "TopBarUI", [] { get().unbind(); });
 }
 

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationTable.h"
@@ -39,7 +40,7 @@ std::int64_t DressData::tupoData(std::int64_t dressid) const {
 
 void DressData::dressUpSuccess(std::int64_t dressid, int kind) {
     curDressID_ = dressid;
-    EventManager::sendEvent(EVT::DRESS_UPDATE_STATUS, dressid);
+    EventManager::sendEvent(evt::DRESS_UPDATE_STATUS{dressid});
     GlobalFun::showErroTips(kind == 1 ? "战魄传承成功" : "时效传承已过期");
 }
 

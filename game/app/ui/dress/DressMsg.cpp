@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/dress/DressData.h"
+#include "app/ui/dress/DressEvents.h"
 
 namespace DressMsg {
 namespace {
@@ -16,8 +17,8 @@ void RecvSC_FormationQhDressRet(const pkt::SC_FormationQhDressRet& msg) {
         return;
     }
     DressData::get().setQhData(msg.dressid, msg.level);
-    EventManager::sendEvent(EVT::DRESS_STRENG_SUCCESS, static_cast<std::int64_t>(msg.dressid),
-                            static_cast<std::int64_t>(msg.level));
+    EventManager::sendEvent(evt::DRESS_STRENG_SUCCESS{static_cast<std::int64_t>(msg.dressid),
+                                                      static_cast<std::int64_t>(msg.level)});
 }
 
 void RecvSC_FormationTupoDressRet(const pkt::SC_FormationTpDress& msg) {
@@ -25,8 +26,8 @@ void RecvSC_FormationTupoDressRet(const pkt::SC_FormationTpDress& msg) {
         return;
     }
     DressData::get().setTupoData(msg.dressid, msg.level);
-    EventManager::sendEvent(EVT::DRESS_TUPO_SUCCESS, static_cast<std::int64_t>(msg.dressid),
-                            static_cast<std::int64_t>(msg.level));
+    EventManager::sendEvent(evt::DRESS_TUPO_SUCCESS{static_cast<std::int64_t>(msg.dressid),
+                                                    static_cast<std::int64_t>(msg.level)});
 }
 
 // Only a performed revert changes the levels; the preview is the outfit window's to show.
@@ -48,42 +49,37 @@ void RecvSC_FormationHyDressRet(const pkt::SC_FormationHyDressRet& msg) {
 void SendC2S_FormationUpDressPacket(std::uint32_t dressid) {
     pkt::C2S_FormationUpDressPacket msg;
     msg.dressid = dressid;
-    SendGamePacket(packetId(PktType::C2S_FormationUpDressPacket), msg,
-                   packetId(PktType::S2C_FormationUpDressPacket));
+    SendGamePacket(msg, awaits<pkt::S2C_FormationUpDressPacket>);
 }
 
 void SendCS_FormationQhDress(std::uint32_t dressid) {
     pkt::CS_FormationQhDress msg;
     msg.dressid = dressid;
-    SendGamePacket(packetId(PktType::CS_FormationQhDress), msg, packetId(PktType::SC_FormationQhDressRet));
+    SendGamePacket(msg, awaits<pkt::SC_FormationQhDressRet>);
 }
 
 void SendCS_FormationTupoDress(std::uint32_t dressid) {
     pkt::CS_FormationTpDress msg;
     msg.dressid = dressid;
-    SendGamePacket(packetId(PktType::CS_FormationTpDress), msg, packetId(PktType::SC_FormationTpDress));
+    SendGamePacket(msg, awaits<pkt::SC_FormationTpDress>);
 }
 
 void SendCS_FormationHyDress(std::uint32_t dressid, std::uint8_t operate) {
     pkt::CS_FormationHyDress msg;
     msg.dressid = dressid;
     msg.operate = operate;
-    SendGamePacket(packetId(PktType::CS_FormationHyDress), msg, packetId(PktType::SC_FormationHyDressRet));
+    SendGamePacket(msg, awaits<pkt::SC_FormationHyDressRet>);
 }
 
 void SendCS_FormationDressFailure() {
-    SendGamePacket(packetId(PktType::CS_FormationDressFailure), pkt::CS_FormationDressFailure{},
-                   packetId(PktType::SC_FormationDressFailure));
+    SendGamePacket(pkt::CS_FormationDressFailure{}, awaits<pkt::SC_FormationDressFailure>);
 }
 
 void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_FormationQhDressRet>(packetId(PktType::SC_FormationQhDressRet),
-                                                    RecvSC_FormationQhDressRet);
-    RegistScriptPacket<pkt::SC_FormationTpDress>(packetId(PktType::SC_FormationTpDress),
-                                                 RecvSC_FormationTupoDressRet);
-    RegistScriptPacket<pkt::SC_FormationHyDressRet>(packetId(PktType::SC_FormationHyDressRet),
-                                                    RecvSC_FormationHyDressRet);
+    RegistScriptPacket(RecvSC_FormationQhDressRet);
+    RegistScriptPacket(RecvSC_FormationTupoDressRet);
+    RegistScriptPacket(RecvSC_FormationHyDressRet);
     MainSceneExit::keepForReconnect("DressData", [] { DressData::get().reset(); });
 }
 

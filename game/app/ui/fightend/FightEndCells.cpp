@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/battle/BattleManager.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -59,12 +60,12 @@ void openJumpTarget(GameScene& scene, int target) {
             break;
         case 2:
             scene.showUI(eUI::UI_HEROSTORESTORE, BagTab{"tab1", partner}, BagTab{"tab2", partnersp});
-            EventManager::sendEvent(EVT::HEROSTORE_UPDATE_PAGE, 1);
+            EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{1});
             scene.closeHigherUI(eUI::UI_HEROSTORESTORE);
             break;
         default:
             scene.showUI(eUI::UI_EQUIPMENTSTORE, BagTab{"tab1", equipment}, BagTab{"tab2", equipmentsp});
-            EventManager::sendEvent(EVT::EQUIPSTORE_UPDATE_PAGE, 1);
+            EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
             scene.closeHigherUI(eUI::UI_EQUIPMENTSTORE);
             break;
     }

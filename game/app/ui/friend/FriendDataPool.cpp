@@ -3,7 +3,9 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/eUI.h"
+#include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Log.h"
 
@@ -89,10 +91,10 @@ void FriendDataPool::countoutNotify() {
 
 void FriendDataPool::checkNotify() const {
     for (const int kind : {eNotifyType::NT_Tili, eNotifyType::NT_Apply}) {
-        EventManager::sendEvent(EVT::UPDATE_RED_POINT, kind, counts_[kind] > 0);
+        EventManager::sendEvent(evt::UPDATE_RED_POINT{kind, counts_[kind] > 0});
     }
     const bool any = counts_[eNotifyType::NT_Tili] + counts_[eNotifyType::NT_Apply] > 0;
-    EventManager::sendEvent(any ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, eUI::UI_Friend);
+    RedPoint::sendRedPoint(any, eUI::UI_Friend);
 }
 
 void FriendDataPool::notifyInc(int kind) {
@@ -220,7 +222,7 @@ void FriendDataPool::addFriend(const pkt::FriendOne& record) {
         applications_.erase(application);
     }
     friends_.push_back(record);
-    EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabFriends, kTabApplications);
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabFriends, kTabApplications});
     if (wasApplication) {
         notifyDec(eNotifyType::NT_Apply);
     }
@@ -232,7 +234,7 @@ void FriendDataPool::addStrangerToBlacklist(const pkt::FriendOne& record) {
         return;
     }
     blacklist_.push_back(record);
-    EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabBlacklist);
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabBlacklist});
 }
 
 void FriendDataPool::addApplyOne(const pkt::FriendOne& record) {
@@ -248,18 +250,18 @@ void FriendDataPool::removeOne(const std::string& playerid) {
         if (giftWaiting) {
             notifyDec(eNotifyType::NT_Tili);
         }
-        EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabFriends, kTabGifts);
+        EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabFriends, kTabGifts});
         return;
     }
     if (const auto found = findIn(blacklist_, playerid); found != blacklist_.end()) {
         blacklist_.erase(found);
-        EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabBlacklist);
+        EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabBlacklist});
         return;
     }
     if (const auto found = findIn(applications_, playerid); found != applications_.end()) {
         applications_.erase(found);
         notifyDec(eNotifyType::NT_Apply);
-        EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabApplications);
+        EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabApplications});
     }
 }
 
@@ -274,7 +276,7 @@ void FriendDataPool::updateOne(const pkt::FriendOne& record) {
         const std::uint8_t kind = found->typeid_;
         *found = record;
         found->typeid_ = kind;
-        EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, tab);
+        EventManager::sendEvent(evt::REFRESH_TABLEVIEW{tab});
         return;
     }
 }
@@ -282,7 +284,7 @@ void FriendDataPool::updateOne(const pkt::FriendOne& record) {
 void FriendDataPool::updateApplyList(const List& list) {
     applications_ = list;
     counts_[eNotifyType::NT_Apply] = static_cast<int>(applications_.size());
-    EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabApplications);
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabApplications});
     checkNotify();
 }
 
@@ -293,7 +295,7 @@ void FriendDataPool::removeApplyFriend(const std::string& playerid) {
     }
     applications_.erase(found);
     notifyDec(eNotifyType::NT_Apply);
-    EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabApplications);
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabApplications});
 }
 
 void FriendDataPool::giftJingli(const std::string& playerid) {
@@ -311,7 +313,7 @@ void FriendDataPool::receiveGiftFrom(const std::string& playerid) {
         return;
     }
     found->recvgift = 1;
-    EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabGifts);
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabGifts});
     notifyInc(eNotifyType::NT_Tili);
 }
 
@@ -327,7 +329,7 @@ void FriendDataPool::getGiftJingli(const std::vector<std::string>& playerids) {
     const int collected = static_cast<int>(playerids.size());
     giftsLeft_ -= collected;
     GlobalFun::showErroTips("领取" + std::to_string(collected) + "点精力");
-    EventManager::sendEvent(EVT::REFRESH_TABLEVIEW, kTabGifts);
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabGifts});
 }
 
 HG_REGISTER_POOL("FriendDataPool", [] { FriendDataPool::get().clear(); });

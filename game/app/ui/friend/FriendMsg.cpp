@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/eUI.h"
 #include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace FriendMsg {
@@ -23,7 +24,7 @@ void sendChangeType(const std::string& playerid, std::uint8_t operation) {
     pkt::CS_ChangeFriendType msg;
     msg.playerid = playerid;
     msg.friendtype = operation;
-    SendGamePacket(packetId(PktType::CS_ChangeFriendType), msg);
+    SendGamePacket(msg);
 }
 
 void showInCurrent(eUI id, const pkt::SuggistOne& info) {
@@ -56,44 +57,27 @@ void Recv_SC_SuggistRequest(const pkt::SC_SuggistRequest& msg) {
     if (GameScene* scene = GameScene::current()) {
         scene->showUI(eUI::UI_SuggistFriend);
     }
-    EventManager::sendEvent(EVT::RECV_SUGGISTFRIEND, msg);
+    EventManager::sendEvent(evt::RECV_SUGGISTFRIEND{msg});
 }
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_FriendList>(packetId(PktType::SC_FriendList), Recv_SC_FriendList);
-    RegistScriptPacket<pkt::SC_FriendAdd>(packetId(PktType::SC_FriendAdd), Recv_SC_FriendAdd);
-    RegistScriptPacket<pkt::SC_FriendRemove>(
-        packetId(PktType::SC_FriendRemove),
-        [](const pkt::SC_FriendRemove& msg) { pool().removeOne(msg.playerid); });
-    RegistScriptPacket<pkt::SC_FriendSync>(packetId(PktType::SC_FriendSync), Recv_SC_FriendSync);
-    RegistScriptPacket<pkt::SC_RequestApplyList>(
-        packetId(PktType::SC_RequestApplyList),
-        [](const pkt::SC_RequestApplyList& msg) { pool().updateApplyList(msg.applylist); });
-    RegistScriptPacket<pkt::SC_AddFriendNotify>(
-        packetId(PktType::SC_AddFriendNotify),
-        [](const pkt::SC_AddFriendNotify&) { pool().setNewApplyFlag(); });
-    RegistScriptPacket<pkt::SC_FriendMax>(packetId(PktType::SC_FriendMax), [](const pkt::SC_FriendMax& msg) {
-        pool().removeApplyFriend(msg.playerid);
-    });
+    RegistScriptPacket(Recv_SC_FriendList);
+    RegistScriptPacket(Recv_SC_FriendAdd);
+    RegistScriptPacket([](const pkt::SC_FriendRemove& msg) { pool().removeOne(msg.playerid); });
+    RegistScriptPacket(Recv_SC_FriendSync);
+    RegistScriptPacket([](const pkt::SC_RequestApplyList& msg) { pool().updateApplyList(msg.applylist); });
+    RegistScriptPacket([](const pkt::SC_AddFriendNotify&) { pool().setNewApplyFlag(); });
+    RegistScriptPacket([](const pkt::SC_FriendMax& msg) { pool().removeApplyFriend(msg.playerid); });
     // The lists follow the list messages alone.
-    RegistScriptPacket<pkt::SC_ChangeFriendType>(packetId(PktType::SC_ChangeFriendType),
-                                                 [](const pkt::SC_ChangeFriendType&) {});
-    RegistScriptPacket<pkt::SC_JingLiGift>(
-        packetId(PktType::SC_JingLiGift),
-        [](const pkt::SC_JingLiGift& msg) { pool().giftJingli(msg.playerid); });
-    RegistScriptPacket<pkt::SC_JingLiGiftFrom>(
-        packetId(PktType::SC_JingLiGiftFrom),
-        [](const pkt::SC_JingLiGiftFrom& msg) { pool().receiveGiftFrom(msg.playerid); });
-    RegistScriptPacket<pkt::SC_GetJingLiGift>(
-        packetId(PktType::SC_GetJingLiGift),
-        [](const pkt::SC_GetJingLiGift& msg) { pool().getGiftJingli(msg.list); });
-    RegistScriptPacket<pkt::SC_SuggistRequest>(packetId(PktType::SC_SuggistRequest), Recv_SC_SuggistRequest);
+    RegistScriptPacket([](const pkt::SC_ChangeFriendType&) {});
+    RegistScriptPacket([](const pkt::SC_JingLiGift& msg) { pool().giftJingli(msg.playerid); });
+    RegistScriptPacket([](const pkt::SC_JingLiGiftFrom& msg) { pool().receiveGiftFrom(msg.playerid); });
+    RegistScriptPacket([](const pkt::SC_GetJingLiGift& msg) { pool().getGiftJingli(msg.list); });
+    RegistScriptPacket(Recv_SC_SuggistRequest);
     // The friendly fight arrives as the common battle reply; its answer only ends the wait.
-    RegistScriptPacket<pkt::SC_BattleWithOtherPlayer>(packetId(PktType::SC_BattleWithOtherPlayer),
-                                                      [](const pkt::SC_BattleWithOtherPlayer&) {});
-    RegistScriptPacket<pkt::SC_ReplyChatPlayerInfo>(
-        packetId(PktType::SC_ReplyChatPlayerInfo),
+    RegistScriptPacket([](const pkt::SC_BattleWithOtherPlayer&) {});
+    RegistScriptPacket(
         [](const pkt::SC_ReplyChatPlayerInfo& msg) { showInCurrent(eUI::UI_FRIEND_MENU, msg.info); });
 }
 
@@ -105,11 +89,11 @@ void registHandlers() {
 }  // namespace
 
 void reqFriendList() {
-    SendGamePacket(packetId(PktType::CS_FriendList), pkt::CS_FriendList{});
+    SendGamePacket(pkt::CS_FriendList{});
 }
 
 void reqApplyList() {
-    SendGamePacket(packetId(PktType::CS_RequestApplyList), pkt::CS_RequestApplyList{});
+    SendGamePacket(pkt::CS_RequestApplyList{});
 }
 
 bool reqAddFriend(const std::string& playerid) {
@@ -118,7 +102,7 @@ bool reqAddFriend(const std::string& playerid) {
     }
     pkt::CS_AddFriendRequest msg;
     msg.guid = playerid;
-    SendGamePacket(packetId(PktType::CS_AddFriendRequest), msg);
+    SendGamePacket(msg);
     return true;
 }
 
@@ -136,7 +120,7 @@ bool reqAddFriendByName(const std::string& name) {
     }
     pkt::CS_AddFriendRequestByName msg;
     msg.name = name;
-    SendGamePacket(packetId(PktType::CS_AddFriendRequestByName), msg);
+    SendGamePacket(msg);
     return true;
 }
 
@@ -159,7 +143,7 @@ bool agreeAddFriend(const std::string& playerid) {
     pkt::CS_FriendAgree msg;
     msg.playerid = playerid;
     msg.op = 0;
-    SendGamePacket(packetId(PktType::CS_FriendAgree), msg, packetId(PktType::SC_FriendAdd));
+    SendGamePacket(msg, awaits<pkt::SC_FriendAdd>);
     return true;
 }
 
@@ -167,28 +151,27 @@ void refuseAddFriend(const std::string& playerid) {
     pkt::CS_FriendAgree msg;
     msg.playerid = playerid;
     msg.op = 1;
-    SendGamePacket(packetId(PktType::CS_FriendAgree), msg);
+    SendGamePacket(msg);
 }
 
 bool reqSuggistList() {
     if (pool().FriendFull()) {
         return false;
     }
-    SendGamePacket(packetId(PktType::CS_SuggistRequest), pkt::CS_SuggistRequest{},
-                   packetId(PktType::SC_SuggistRequest));
+    SendGamePacket(pkt::CS_SuggistRequest{}, awaits<pkt::SC_SuggistRequest>);
     return true;
 }
 
 void reqGiftJingli(const std::string& playerid) {
     pkt::CS_JingLiGift msg;
     msg.playerid = playerid;
-    SendGamePacket(packetId(PktType::CS_JingLiGift), msg, packetId(PktType::SC_JingLiGift));
+    SendGamePacket(msg, awaits<pkt::SC_JingLiGift>);
 }
 
 void reqGetJingliGift(const std::string& playerid) {
     pkt::CS_GetJingLiGift msg;
     msg.playerid = playerid;
-    SendGamePacket(packetId(PktType::CS_GetJingLiGift), msg, packetId(PktType::SC_GetJingLiGift));
+    SendGamePacket(msg, awaits<pkt::SC_GetJingLiGift>);
 }
 
 void ReqGetJingliGiftAll() {
@@ -198,15 +181,13 @@ void ReqGetJingliGiftAll() {
 void reqFightWithOnePlayer(const std::string& playerid) {
     pkt::CS_BattleWithOtherPlayer msg;
     msg.PlayerID = playerid;
-    SendGamePacket(packetId(PktType::CS_BattleWithOtherPlayer), msg,
-                   packetId(PktType::SC_BattleWithOtherPlayer));
+    SendGamePacket(msg, awaits<pkt::SC_BattleWithOtherPlayer>);
 }
 
 void reqPalyerInfo(const std::string& playerid) {
     pkt::CS_RequestChatPlayerInfo msg;
     msg.playerid = playerid;
-    SendGamePacket(packetId(PktType::CS_RequestChatPlayerInfo), msg,
-                   packetId(PktType::SC_ReplyChatPlayerInfo));
+    SendGamePacket(msg, awaits<pkt::SC_ReplyChatPlayerInfo>);
 }
 
 void onModuleLoad() {

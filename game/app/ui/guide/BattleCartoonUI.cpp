@@ -103,7 +103,7 @@ void BattleCartoonUI::onAdd(GameScene& scene) {
         }
         GlobalFun::removeArmatureData(effectFile(kFrameEffect));
     });
-    registMember<&BattleCartoonUI::onCartoon>(EVT::BATTLE_CARTOON);
+    registMember<&BattleCartoonUI::onCartoon>();
 }
 
 void BattleCartoonUI::onRemove() {
@@ -111,9 +111,9 @@ void BattleCartoonUI::onRemove() {
     onEnd_ = nullptr;
 }
 
-void BattleCartoonUI::onCartoon(const EventArgs& args) {
-    const int skillId = args.get<int>(0);
-    onEnd_ = args.getOr<std::function<void()>>(1, nullptr);
+void BattleCartoonUI::onCartoon(const evt::BATTLE_CARTOON& cartoon) {
+    const int skillId = cartoon.skillId;
+    onEnd_ = cartoon.onEnd;
     set_ = comicSet(skillId);
     if (!set_) {
         // The battle waits for the callback; a skill without a comic must not stall it.

@@ -6,6 +6,7 @@
 // touches.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
@@ -37,7 +38,7 @@ class BattleCartoonUI : public GameUI {
         engine::Vec2 lettering;
     };
 
-    void onCartoon(const EventArgs& args);
+    void onCartoon(const evt::BATTLE_CARTOON& cartoon);
     void setUp(int set);
     void playPanels();
     void finish();

@@ -52,7 +52,7 @@ void GuideFilterUI::onAdd(GameScene& scene) {
     if (hintPanel_ != nullptr) {
         hintPanel_->setVisible(false);
     }
-    registMember<&GuideFilterUI::onNodeStart>(EVT::GUIDE_NODESTART);
+    registMember<&GuideFilterUI::onNodeStart>();
     registMember<&GuideFilterUI::onNodeStop>(EVT::GUIDE_NODESTOP);
     registMember<&GuideFilterUI::onNodeHide>(EVT::GUIDE_NODEHIDE);
     registHearbeat();
@@ -73,12 +73,12 @@ void GuideFilterUI::runAfter(double seconds, std::function<void()> fn) {
 
 // --- Locate ---
 
-void GuideFilterUI::onNodeStart(const EventArgs& args) {
-    const auto windowId = static_cast<eUI>(args.get<int>(0));
-    const std::string locator = args.get<std::string>(1);
-    const std::string hint = args.getOr<std::string>(2, "");
-    const double delay = args.getOr<double>(3, 0);
-    const bool hand = args.getOr<int>(4, 0) == 1;
+void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
+    const auto windowId = static_cast<eUI>(step.locatorUI);
+    const std::string locator = step.locatorNode;
+    const std::string hint = step.textHint;
+    const double delay = step.cd;
+    const bool hand = step.hand == 1;
     if (hand_ != nullptr) {
         hand_->setVisible(false);
     }

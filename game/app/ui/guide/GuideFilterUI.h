@@ -7,6 +7,7 @@
 // reach the screen while the guide moves on.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/ui/ClippingNode.h"
@@ -47,7 +48,7 @@ class GuideFilterUI : public GameUI {
     const engine::ui::ClippingNode* mask() const { return mask_.get(); }
 
   private:
-    void onNodeStart(const EventArgs& args);
+    void onNodeStart(const evt::GUIDE_NODESTART& step);
     void onNodeStop(const EventArgs& args);
     void onNodeHide(const EventArgs& args);
     void locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand);

@@ -6,8 +6,11 @@
 #include "app/global/helper/standins/TreasureComposeUI.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
+#include "app/ui/common/CommonEvents.h"
+#include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideMsg.h"
 #include "app/ui/guide/GuideTargets.h"
@@ -61,8 +64,8 @@ GuideManager& GuideManager::get() {
 
 void GuideManager::onModuleLoad() {
     reset();
-    EventManager::registEvent(
-        EVT::UI_CLOSE, EventHandler([this](const EventArgs& args) { onUiClose(args.get<int>(0)); }), this);
+    EventManager::registEvent(EventHandler([this](const evt::UI_CLOSE& closed) { onUiClose(closed.window); }),
+                              this);
 }
 
 void GuideManager::reset() {
@@ -463,7 +466,7 @@ void GuideManager::keepGuide() {
     if (allFinished_ || guideEnd || step == nullptr || isWait) {
         return;
     }
-    EventManager::sendEvent(EVT::CHAT_SLOTEVENT, false);
+    EventManager::sendEvent(evt::CHAT_SLOTEVENT{false});
     stepStart = true;
     if (lastReportedWindow_ == eUI::UI_LevelupUI && (PlayerData::get().getLevel() == 2 || step->pos == 4)) {
         closeFilter();
@@ -482,8 +485,8 @@ void GuideManager::showStep() {
     }
     scene->showUI(eUI::UI_GuideFilter);
     if (step->command == GuideCommand::GC_FINGER_HINT) {
-        EventManager::sendEvent(EVT::GUIDE_NODESTART, static_cast<int>(step->locatorUI), step->locatorNode,
-                                step->textHint, step->cd, static_cast<int>(step->hand));
+        EventManager::sendEvent(evt::GUIDE_NODESTART{static_cast<int>(step->locatorUI), step->locatorNode,
+                                                     step->textHint, step->cd, static_cast<int>(step->hand)});
         return;
     }
     if (step->command != GuideCommand::GC_STORY_TALK) {

@@ -17,8 +17,7 @@ void onInitGuideData(const pkt::SC_InitGuideData& msg) {
 }  // namespace
 
 void registerHandlers() {
-    ScriptPacketManager::RegistScriptPacket<pkt::SC_InitGuideData>(packetId(PktType::SC_InitGuideData),
-                                                                   onInitGuideData);
+    ScriptPacketManager::RegistScriptPacket(onInitGuideData);
 }
 
 void sendChangeGuideEvent(std::int64_t pos) {
@@ -28,11 +27,11 @@ void sendChangeGuideEvent(std::int64_t pos) {
     }
     pkt::CS_ChangeGuideData msg;
     msg.pos = static_cast<std::uint32_t>(pos);
-    SendGamePacket(packetId(PktType::CS_ChangeGuideData), msg);
+    SendGamePacket(msg);
 }
 
 void sendSkipGuideEvent() {
-    SendGamePacket(packetId(PktType::CS_SkipGuideData), pkt::CS_SkipGuideData{});
+    SendGamePacket(pkt::CS_SkipGuideData{});
 }
 
 }  // namespace GuideMsg

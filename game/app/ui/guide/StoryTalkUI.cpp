@@ -125,7 +125,7 @@ void StoryTalkUI::onAdd(GameScene& scene) {
             }
         });
     }
-    registMember<&StoryTalkUI::onStoryStart>(EVT::GUIDE_STORYSTART);
+    registMember<&StoryTalkUI::onStoryStart>();
     registMember<&StoryTalkUI::onNodeStop>(EVT::GUIDE_NODESTOP);
     if (autoBattle()) {
         frameNode->schedule([this](double) { autoPlayTick(); }, kAutoPlaySeconds);
@@ -142,10 +142,8 @@ bool StoryTalkUI::autoBattle() const {
     return ChapterDataPool::get().getIsOpenTrust();
 }
 
-void StoryTalkUI::onStoryStart(const EventArgs& args) {
-    const int talkId = args.get<int>(0);
-    const gamedata::Json row = args.getOr<gamedata::Json>(1, gamedata::Json());
-    start(talkId, row, args.getOr<std::function<void()>>(2, nullptr));
+void StoryTalkUI::onStoryStart(const evt::GUIDE_STORYSTART& story) {
+    start(story.talkId, story.row, story.onEnd);
 }
 
 void StoryTalkUI::onNodeStop(const EventArgs&) {

@@ -7,6 +7,7 @@
 
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
@@ -71,7 +72,7 @@ class StoryTalkUI : public GameUI {
     const std::vector<engine::Node::Ptr>& bubbles() const { return bubbles_; }
 
   private:
-    void onStoryStart(const EventArgs& args);
+    void onStoryStart(const evt::GUIDE_STORYSTART& story);
     void onNodeStop(const EventArgs& args);
     void start(int talkId, const gamedata::Json& row, UICallback onEnd);
     void pickReward();

@@ -4,6 +4,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/guide/GuideEvents.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
@@ -131,7 +132,7 @@ void openStoryTalk(int talkId, std::function<void()> onEnd) {
     if (scene != nullptr) {
         scene->showUI(eUI::UI_StoryTalk);
     }
-    EventManager::sendEvent(EVT::GUIDE_STORYSTART, talkId, *row, std::move(onEnd));
+    EventManager::sendEvent(evt::GUIDE_STORYSTART{talkId, *row, std::move(onEnd)});
 }
 
 bool isStoryTalked(int flagId) {
@@ -148,7 +149,7 @@ void openBattleCartoon(int id, std::function<void()> onEnd) {
     if (GameScene* scene = GameScene::current()) {
         scene->showUI(eUI::UI_BATTLE_CARTOON);
     }
-    EventManager::sendEvent(EVT::BATTLE_CARTOON, id, std::move(onEnd));
+    EventManager::sendEvent(evt::BATTLE_CARTOON{id, std::move(onEnd)});
 }
 
 }  // namespace GlobalFun

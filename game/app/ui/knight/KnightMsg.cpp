@@ -8,9 +8,11 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/dress/DressData.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Log.h"
 
 #include <vector>
@@ -48,8 +50,8 @@ void RecvS2C_PlayerFormationOneChange(const pkt::FormationOneUpdatePacket& msg) 
         return;
     }
     recompute();
-    EventManager::sendEvent(EVT::EQUIP_OPERATOR_SUCCESS, std::string(msg.uuid.empty() ? "down" : "up"),
-                            position, slot);
+    EventManager::sendEvent(
+        evt::EQUIP_OPERATOR_SUCCESS{std::string(msg.uuid.empty() ? "down" : "up"), position, slot});
 }
 
 void RecvS2C_PlayerFormationSgzLevel(const pkt::FormationSGZUpdatePacket& msg) {
@@ -74,7 +76,7 @@ void RecvSC_FormationDressFailure(const pkt::SC_FormationDressFailure& msg) {
     }
     table().setWornDress(msg.usedress);
     DressData::get().dressUpSuccess(msg.usedress, 2);
-    EventManager::sendEvent(EVT::UPDATE_PRO, std::vector<int>{TopBarField::ICON});
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::ICON}});
     EventManager::sendEvent(EVT::UPDATE_MAIN_HERO_MODEL);
     EventManager::sendEvent(EVT::DRESS_UPDATE_CHANGE);
     EventManager::sendEvent(EVT::OPEN_ROLEINFO);
@@ -90,27 +92,20 @@ void RecvSC_FormationAskBuzhenRet(const pkt::SC_FormationAskBuzhenRet& msg) {
 
 void RecvSC_GodlevelUp(const pkt::SC_GodlevelUp& msg) {
     table().setGodLevel(msg.defineid, msg.level);
-    EventManager::sendEvent(EVT::GOD_SPEED_ACK, msg);
+    EventManager::sendEvent(evt::GOD_SPEED_ACK{msg});
     FormationRuntimeMgr::get().getruntime();
 }
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::FormationPartnerPacket>(packetId(PktType::S2C_PlayerFormation),
-                                                    RecvS2C_PlayerFormation);
-    RegistScriptPacket<pkt::FormationOneUpdatePacket>(packetId(PktType::S2C_PlayerFormationOneChange),
-                                                      RecvS2C_PlayerFormationOneChange);
-    RegistScriptPacket<pkt::FormationSGZUpdatePacket>(packetId(PktType::S2C_PlayerFormationSgzLevel),
-                                                      RecvS2C_PlayerFormationSgzLevel);
-    RegistScriptPacket<pkt::S2C_FormationUpDressPacket>(packetId(PktType::S2C_FormationUpDressPacket),
-                                                        RecvS2C_FormationUpDressPacket);
-    RegistScriptPacket<pkt::S2C_FormationAddDressPacket>(packetId(PktType::S2C_FormationAddDressPacket),
-                                                         RecvS2C_FormationAddDressPacket);
-    RegistScriptPacket<pkt::SC_FormationDressFailure>(packetId(PktType::SC_FormationDressFailure),
-                                                      RecvSC_FormationDressFailure);
-    RegistScriptPacket<pkt::SC_FormationAskBuzhenRet>(packetId(PktType::SC_FormationAskBuzhenRet),
-                                                      RecvSC_FormationAskBuzhenRet);
-    RegistScriptPacket<pkt::SC_GodlevelUp>(packetId(PktType::SC_GodlevelUp), RecvSC_GodlevelUp);
+    RegistScriptPacket(RecvS2C_PlayerFormation);
+    RegistScriptPacket(RecvS2C_PlayerFormationOneChange);
+    RegistScriptPacket(RecvS2C_PlayerFormationSgzLevel);
+    RegistScriptPacket(RecvS2C_FormationUpDressPacket);
+    RegistScriptPacket(RecvS2C_FormationAddDressPacket);
+    RegistScriptPacket(RecvSC_FormationDressFailure);
+    RegistScriptPacket(RecvSC_FormationAskBuzhenRet);
+    RegistScriptPacket(RecvSC_GodlevelUp);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -129,30 +124,27 @@ void SendC2S_FormationOperatePacket(const std::string& operate, std::uint32_t po
     msg.partnerpos = position;
     msg.mtype = slot;
     msg.uuid = uuid;
-    SendGamePacket(packetId(PktType::C2S_FormationOperatePacket), msg,
-                   awaitReply ? packetId(PktType::S2C_PlayerFormationOneChange) : 0);
+    SendGamePacket(msg, awaitReply ? awaits<pkt::FormationOneUpdatePacket> : AwaitedReply{});
 }
 
 void SendC2S_GodLevelUpPacket(std::uint32_t defineid) {
     pkt::CS_GodLevelUp msg;
     msg.defineid = defineid;
-    SendGamePacket(packetId(PktType::CS_GodLevelUp), msg, packetId(PktType::SC_GodlevelUp));
+    SendGamePacket(msg, awaits<pkt::SC_GodlevelUp>);
 }
 
 void SendCS_FormationAskBuzhen(std::uint8_t curpos, std::uint8_t targetpos) {
     pkt::CS_FormationAskBuzhen msg;
     msg.curpos = curpos;
     msg.targetpos = targetpos;
-    SendGamePacket(packetId(PktType::CS_FormationAskBuzhen), msg,
-                   packetId(PktType::SC_FormationAskBuzhenRet));
+    SendGamePacket(msg, awaits<pkt::SC_FormationAskBuzhenRet>);
 }
 
 void SendC2S_ForamtionUpSGZPacket(std::uint32_t sgzlevel, std::uint32_t selectpos) {
     pkt::C2S_ForamtionUpSGZPacket msg;
     msg.sgzlevel = sgzlevel;
     msg.selectpos = selectpos;
-    SendGamePacket(packetId(PktType::C2S_ForamtionUpSGZPacket), msg,
-                   packetId(PktType::S2C_PlayerFormationSgzLevel));
+    SendGamePacket(msg, awaits<pkt::FormationSGZUpdatePacket>);
 }
 
 void onModuleLoad() {

@@ -12,6 +12,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionEvents.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -175,7 +176,7 @@ void LegionActor::synBatState(int state) {
         return;
     }
     baseInfo_->pvpactivitystate = static_cast<std::uint8_t>(state);
-    EventManager::sendEvent(EVT::LEGION_CHANGE_BAT_STATE, state);
+    EventManager::sendEvent(evt::LEGION_CHANGE_BAT_STATE{state});
     if (state == LEGION_BATTLE_STATE::NONE || state == LEGION_BATTLE_STATE::BATTLE) {
         clearAwardData();
     }
@@ -244,7 +245,7 @@ void LegionActor::sortAwards() {
 void LegionActor::setDestoryTower(const pkt::SC_FactionPvp_GetFactionAttackInfo& reply) {
     battle_.awards = reply;
     sortAwards();
-    EventManager::sendEvent(EVT::LEGION_REFRESH_AWARD_TIP, checkAwardRedPoint());
+    EventManager::sendEvent(evt::LEGION_REFRESH_AWARD_TIP{checkAwardRedPoint()});
 }
 
 void LegionActor::updateOneAward(std::uint8_t id, std::uint8_t state) {
@@ -257,13 +258,13 @@ void LegionActor::updateOneAward(std::uint8_t id, std::uint8_t state) {
         }
     }
     sortAwards();
-    EventManager::sendEvent(EVT::LEGION_REFRESH_AWARD_TIP, checkAwardRedPoint());
+    EventManager::sendEvent(evt::LEGION_REFRESH_AWARD_TIP{checkAwardRedPoint()});
     EventManager::sendEvent(EVT::LEGION_REFRESH_AWARD);
 }
 
 void LegionActor::clearAwardData() {
     battle_.awards.reset();
-    EventManager::sendEvent(EVT::LEGION_REFRESH_AWARD_TIP, false);
+    EventManager::sendEvent(evt::LEGION_REFRESH_AWARD_TIP{false});
 }
 
 bool LegionActor::checkAwardRedPoint() const {
@@ -310,7 +311,7 @@ void LegionActor::addOneMessage(const pkt::SC_FactionAddNewMessageRet& reply) {
     const std::size_t position = battle_.topMsgId && !battle_.messageData.empty() ? 2 : 1;
     battle_.messageData.insert(battle_.messageData.begin() + static_cast<std::ptrdiff_t>(position - 1),
                                reply.addmsgboard);
-    EventManager::sendEvent(EVT::LEGION_ADD_MESSAGE, static_cast<int>(position));
+    EventManager::sendEvent(evt::LEGION_ADD_MESSAGE{static_cast<int>(position)});
 }
 
 void LegionActor::messageOperate(const pkt::SC_FactionStickTopOneMsgRet& reply) {
@@ -331,7 +332,7 @@ void LegionActor::messageOperate(const pkt::SC_FactionStickTopOneMsgRet& reply) 
         default:
             break;
     }
-    EventManager::sendEvent(EVT::LEGION_OPERATE_MESSAGE, static_cast<int>(reply.ret));
+    EventManager::sendEvent(evt::LEGION_OPERATE_MESSAGE{static_cast<int>(reply.ret)});
 }
 
 void LegionActor::setMessageTop(const std::string& msgid) {

@@ -104,20 +104,13 @@ void RecvS2C_getLegionEvent(const pkt::SC_FactionGetLogRet& msg) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_FactionBaseInfo>(packetId(PktType::SC_FactionBaseInfo),
-                                                RecvS2C_LegionBaseInfo);
-    RegistScriptPacket<pkt::SC_FactionGetMemberListRet>(packetId(PktType::SC_FactionGetMemberListRet),
-                                                        RecvS2C_getMemberList);
-    RegistScriptPacket<pkt::SC_FactionBaseInfoSync>(packetId(PktType::SC_FactionBaseInfoSync),
-                                                    RecvS2C_syncBaseInfo);
-    RegistScriptPacket<pkt::SC_FactionMemPosSync>(packetId(PktType::SC_FactionMemPosSync),
-                                                  RecvS2C_syncMemberInfo);
-    RegistScriptPacket<pkt::SC_FactionGetListRet>(packetId(PktType::SC_FactionGetListRet),
-                                                  RecvS2C_getLegionList);
-    RegistScriptPacket<pkt::SC_FactionSearchOneRet>(packetId(PktType::SC_FactionSearchOneRet),
-                                                    RecvS2C_searchLegion);
-    RegistScriptPacket<pkt::SC_FactionGetLogRet>(packetId(PktType::SC_FactionGetLogRet),
-                                                 RecvS2C_getLegionEvent);
+    RegistScriptPacket(RecvS2C_LegionBaseInfo);
+    RegistScriptPacket(RecvS2C_getMemberList);
+    RegistScriptPacket(RecvS2C_syncBaseInfo);
+    RegistScriptPacket(RecvS2C_syncMemberInfo);
+    RegistScriptPacket(RecvS2C_getLegionList);
+    RegistScriptPacket(RecvS2C_searchLegion);
+    RegistScriptPacket(RecvS2C_getLegionEvent);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -128,26 +121,24 @@ void registHandlers() {
 }  // namespace
 
 void getLegionBaseInfo() {
-    SendGamePacket(packetId(PktType::CS_FactionBaseInfo), pkt::CS_FactionBaseInfo{},
-                   packetId(PktType::SC_FactionBaseInfo));
+    SendGamePacket(pkt::CS_FactionBaseInfo{}, awaits<pkt::SC_FactionBaseInfo>);
 }
 
 void getMemberList() {
-    SendGamePacket(packetId(PktType::CS_FactionGetMemberList), pkt::CS_FactionGetMemberList{},
-                   packetId(PktType::SC_FactionGetMemberListRet));
+    SendGamePacket(pkt::CS_FactionGetMemberList{}, awaits<pkt::SC_FactionGetMemberListRet>);
 }
 
 void getLegionList() {
     pkt::CS_FactionGetList msg;
     msg.rankType = 1;
     msg.rankBegin = static_cast<std::uint32_t>(actor().nextListBegin());
-    SendGamePacket(packetId(PktType::CS_FactionGetList), msg, packetId(PktType::SC_FactionGetListRet));
+    SendGamePacket(msg, awaits<pkt::SC_FactionGetListRet>);
 }
 
 void searchLegion(const std::string& name) {
     pkt::CS_FactionSearchOne msg;
     msg.facname = name;
-    SendGamePacket(packetId(PktType::CS_FactionSearchOne), msg, packetId(PktType::SC_FactionSearchOneRet));
+    SendGamePacket(msg, awaits<pkt::SC_FactionSearchOneRet>);
 }
 
 void getLegionEvent() {
@@ -157,7 +148,7 @@ void getLegionEvent() {
     }
     pkt::CS_FactionGetLog msg;
     msg.begin = static_cast<std::uint8_t>(begin);
-    SendGamePacket(packetId(PktType::CS_FactionGetLog), msg, packetId(PktType::SC_FactionGetLogRet));
+    SendGamePacket(msg, awaits<pkt::SC_FactionGetLogRet>);
 }
 
 void onModuleLoad() {

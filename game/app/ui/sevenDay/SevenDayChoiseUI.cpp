@@ -10,6 +10,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
@@ -147,6 +148,7 @@ void SevenDayChoiseUI::select(int position) {
 void SevenDayChoiseUI::onOk() {
     const std::any key = uiType_;
     const int chosen = index_;
-    GlobalFun::closeMsgBoxAni(
-        this, popPanel_, [key, chosen] { EventManager::sendEvent(EVT::SEVEN_CHOISERESULT, key, chosen); });
+    GlobalFun::closeMsgBoxAni(this, popPanel_, [key, chosen] {
+        EventManager::sendEvent(evt::SEVEN_CHOISERESULT{key, chosen});
+    });
 }

@@ -4,6 +4,7 @@
 #include "app/global/helper/HelpTable.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -105,5 +106,5 @@ void StrategyMainUI::openChapter(std::size_t index) {
 
 void StrategyMainUI::back() {
     hide();
-    EventManager::sendEvent(EVT::BRRRAGE_CONTROL, true);
+    EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }

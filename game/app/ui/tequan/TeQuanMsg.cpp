@@ -8,6 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
 
 #include <charconv>
@@ -62,10 +63,10 @@ void RecvSC_TeQuanCleanOut(const pkt::SC_TeQuanCleanOut& msg) {
         removed = true;
     }
     if (removed) {
-        EventManager::sendEvent(EVT::TEQUAN_CLEAN_RESULT, msg.list);
+        EventManager::sendEvent(evt::TEQUAN_CLEAN_RESULT{msg.list});
     }
     if (msg.list.size() == 1 && msg.list.front().CleanUpType == CleanUpType::MonsterUprising) {
-        EventManager::sendEvent(EVT::TEQUAN_RUQING_BACK, msg.list.front());
+        EventManager::sendEvent(evt::TEQUAN_RUQING_BACK{msg.list.front()});
     }
 }
 
@@ -79,20 +80,17 @@ void RecvSC_TeQuanSavePlan(const pkt::SC_TeQuanSavePlan& msg) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_TeQuanActiveData>(packetId(PktType::SC_TeQuanActiveData),
-                                                 RecvSC_TeQuanActiveData);
+    RegistScriptPacket(RecvSC_TeQuanActiveData);
     // The payment of the chosen privilege's recharge belongs to the recharge window.
-    RegistScriptPacket<pkt::SC_TeQuanActiveOperateRet>(
-        packetId(PktType::SC_TeQuanActiveOperateRet), [](const pkt::SC_TeQuanActiveOperateRet& msg) {
-            engine::log::info("privilege {} chosen", msg.activeid);
-        });
-    RegistScriptPacket<pkt::SC_TeQuanCleanOut>(packetId(PktType::SC_TeQuanCleanOut), RecvSC_TeQuanCleanOut);
-    RegistScriptPacket<pkt::SC_TeQuanPlan>(packetId(PktType::SC_TeQuanPlan),
-                                           [](const pkt::SC_TeQuanPlan& msg) {
-                                               pool().savePlan(msg);
-                                               EventManager::sendEvent(EVT::TEQUAN_UPDATEPLAN_BACK);
-                                           });
-    RegistScriptPacket<pkt::SC_TeQuanSavePlan>(packetId(PktType::SC_TeQuanSavePlan), RecvSC_TeQuanSavePlan);
+    RegistScriptPacket([](const pkt::SC_TeQuanActiveOperateRet& msg) {
+        engine::log::info("privilege {} chosen", msg.activeid);
+    });
+    RegistScriptPacket(RecvSC_TeQuanCleanOut);
+    RegistScriptPacket([](const pkt::SC_TeQuanPlan& msg) {
+        pool().savePlan(msg);
+        EventManager::sendEvent(EVT::TEQUAN_UPDATEPLAN_BACK);
+    });
+    RegistScriptPacket(RecvSC_TeQuanSavePlan);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -103,15 +101,13 @@ void registHandlers() {
 }  // namespace
 
 void sendTequanActiveData() {
-    SendGamePacket(packetId(PktType::CS_TeQuanActiveData), pkt::CS_TeQuanActiveData{},
-                   packetId(PktType::SC_TeQuanActiveData));
+    SendGamePacket(pkt::CS_TeQuanActiveData{}, awaits<pkt::SC_TeQuanActiveData>);
 }
 
 void sendTeQuanActiveOperate(std::uint32_t activeid) {
     pkt::CS_TeQuanActiveOperate msg;
     msg.activeid = activeid;
-    SendGamePacket(packetId(PktType::CS_TeQuanActiveOperate), msg,
-                   packetId(PktType::SC_TeQuanActiveOperateRet));
+    SendGamePacket(msg, awaits<pkt::SC_TeQuanActiveOperateRet>);
     pool().remember(activeid);
 }
 
@@ -127,12 +123,12 @@ bool sendTeQuanCleanOut(std::uint32_t dupType, std::uint32_t times, const TeQuan
     msg.autoSell = flags.autoSell;
     msg.autoKill = flags.autoKill;
     msg.autoBuyTime = flags.autoBuyTime;
-    SendGamePacket(packetId(PktType::CS_TeQuanCleanOut), msg, packetId(PktType::SC_TeQuanCleanOut));
+    SendGamePacket(msg, awaits<pkt::SC_TeQuanCleanOut>);
     return true;
 }
 
 void sendTequanPlanData() {
-    SendGamePacket(packetId(PktType::CS_TeQuanPlan), pkt::CS_TeQuanPlan{}, packetId(PktType::SC_TeQuanPlan));
+    SendGamePacket(pkt::CS_TeQuanPlan{}, awaits<pkt::SC_TeQuanPlan>);
 }
 
 void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>& checkpointIds,
@@ -144,7 +140,7 @@ void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>&
     msg.autoSell = flags.autoSell;
     msg.autoKill = flags.autoKill;
     msg.autoBuyTime = flags.autoBuyTime;
-    SendGamePacket(packetId(PktType::CS_TeQuanSavePlan), msg, packetId(PktType::SC_TeQuanSavePlan));
+    SendGamePacket(msg, awaits<pkt::SC_TeQuanSavePlan>);
 }
 
 void onModuleLoad() {

@@ -20,9 +20,11 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/eUI.h"
 #include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/WanFaEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -87,7 +89,7 @@ void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
             return;
         case SortType::SJZD:
             openWindow(eUI::UI_SJZDNEW_ROLERANKUI);
-            EventManager::sendEvent(EVT::SJZD_ROLERANKMSG_NEW, msg);
+            EventManager::sendEvent(evt::SJZD_ROLERANKMSG_NEW{msg});
             return;
         case SortType::NormalDupStar:
         case SortType::EliteDupStar:
@@ -135,7 +137,7 @@ void RecvSC_OpenSjzd(const pkt::SC_OpenSjzd& msg) {
     if (msg.property > 0) {
         // The bonus offer that follows closes the waiting layer.
         openWindow(eUI::UI_WAITINGLAYER);
-        EventManager::sendEvent(EVT::SJZD_HIDE_MONSTER, false);
+        EventManager::sendEvent(evt::SJZD_HIDE_MONSTER{false});
     }
     SJZDData::get().initSJZD(msg);
 }
@@ -156,7 +158,7 @@ void logSweepFloor(const pkt::SC_SjzdSendBattWin& msg) {
     floor.randattrvar = msg.randattrvar;
     floor.randpos = msg.randpos;
     // A copy: the sweep window keeps what it was sent while the log grows.
-    EventManager::sendEvent(EVT::SJZD_SanXing, SjzdSweepLog(log));
+    EventManager::sendEvent(evt::SJZD_SanXing{SjzdSweepLog(log)});
 }
 
 void RecvSC_SjzdSendBattWin(const pkt::SC_SjzdSendBattWin& msg) {
@@ -170,7 +172,7 @@ void RecvSC_SjzdSendBattWin(const pkt::SC_SjzdSendBattWin& msg) {
     setTodayStar(msg.maxstar);
     logSweepFloor(msg);
     openWindow(eUI::UI_SJZDMain);
-    EventManager::sendEvent(EVT::SJZD_BATTLERET, msg);
+    EventManager::sendEvent(evt::SJZD_BATTLERET{msg});
 }
 
 void RecvSC_ChooseProp(const pkt::SC_ChooseProp& msg) {
@@ -193,7 +195,7 @@ void RecvCS_SjzdEnd(const pkt::CS_SjzdEnd& msg) {
     tower.currlevel = msg.level;
     tower.secret = msg.secret;
     tower.showsecret = 1;
-    EventManager::sendEvent(EVT::SJZD_BATTLERET, msg);
+    EventManager::sendEvent(evt::SJZD_BATTLERET{msg});
 }
 
 void RecvSC_SjzdBuySecretOk(const pkt::SC_SjzdBuySecretOk&) {
@@ -202,7 +204,7 @@ void RecvSC_SjzdBuySecretOk(const pkt::SC_SjzdBuySecretOk&) {
 }
 
 void RecvSC_SjzdHongDian(const pkt::SC_SjzdHongDian&) {
-    EventManager::sendEvent(EVT::UI_RED_POINT_OPEN, eUI::UI_SJZDMain);
+    EventManager::sendEvent(evt::UI_RED_POINT_OPEN{eUI::UI_SJZDMain});
 }
 
 void RecvSC_Sjzd_JxtzRet(const pkt::SC_Sjzd_JxtzRet& msg) {
@@ -212,7 +214,7 @@ void RecvSC_Sjzd_JxtzRet(const pkt::SC_Sjzd_JxtzRet& msg) {
     SJZDData& data = SJZDData::get();
     if (msg.win == 2) {
         data.setNextAtkPos(msg.atkpos);
-        EventManager::sendEvent(EVT::JXTZ_CHALLENG_FIRSTWIN, msg.atkpos);
+        EventManager::sendEvent(evt::JXTZ_CHALLENG_FIRSTWIN{msg.atkpos});
     }
     const SjzdJxtzRow* row = data.getDataWithPos(msg.atkpos);
     if (row != nullptr && row->winget2.size() >= 3) {
@@ -239,20 +241,16 @@ void RecvSC_Sjzd_JxtzBuyTimesRet(const pkt::SC_Sjzd_JxtzBuyTimesRet& msg) {
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_GetSortData>(packetId(PktType::SC_GetSortData), RecvSC_GetSortData);
-    RegistScriptPacket<pkt::SC_OpenSjzd>(packetId(PktType::SC_OpenSjzd), RecvSC_OpenSjzd);
-    RegistScriptPacket<pkt::SC_SjzdSendBattWin>(packetId(PktType::SC_SjzdSendBattWin),
-                                                RecvSC_SjzdSendBattWin);
-    RegistScriptPacket<pkt::SC_ChooseProp>(packetId(PktType::SC_ChooseProp), RecvSC_ChooseProp);
-    RegistScriptPacket<pkt::CS_SjzdEnd>(packetId(PktType::CS_SjzdEnd), RecvCS_SjzdEnd);
-    RegistScriptPacket<pkt::SC_SjzdBuySecretOk>(packetId(PktType::SC_SjzdBuySecretOk),
-                                                RecvSC_SjzdBuySecretOk);
-    RegistScriptPacket<pkt::SC_SjzdHongDian>(packetId(PktType::SC_SjzdHongDian), RecvSC_SjzdHongDian);
-    RegistScriptPacket<pkt::SC_SjzdBattleEnd>(packetId(PktType::SC_SjzdBattleEnd),
-                                              [](const pkt::SC_SjzdBattleEnd&) {});
-    RegistScriptPacket<pkt::SC_Sjzd_JxtzRet>(packetId(PktType::SC_Sjzd_JxtzRet), RecvSC_Sjzd_JxtzRet);
-    RegistScriptPacket<pkt::SC_Sjzd_JxtzBuyTimesRet>(packetId(PktType::SC_Sjzd_JxtzBuyTimesRet),
-                                                     RecvSC_Sjzd_JxtzBuyTimesRet);
+    RegistScriptPacket(RecvSC_GetSortData);
+    RegistScriptPacket(RecvSC_OpenSjzd);
+    RegistScriptPacket(RecvSC_SjzdSendBattWin);
+    RegistScriptPacket(RecvSC_ChooseProp);
+    RegistScriptPacket(RecvCS_SjzdEnd);
+    RegistScriptPacket(RecvSC_SjzdBuySecretOk);
+    RegistScriptPacket(RecvSC_SjzdHongDian);
+    RegistScriptPacket([](const pkt::SC_SjzdBattleEnd&) {});
+    RegistScriptPacket(RecvSC_Sjzd_JxtzRet);
+    RegistScriptPacket(RecvSC_Sjzd_JxtzBuyTimesRet);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -271,24 +269,22 @@ void onModuleLoad() {
 void requestSortData(SortType type, bool awaitReply) {
     pkt::CS_GetSortData request;
     request.index = toIndex(type);
-    SendGamePacket(packetId(PktType::CS_GetSortData), request,
-                   awaitReply ? packetId(PktType::SC_GetSortData) : 0);
+    SendGamePacket(request, awaitReply ? awaits<pkt::SC_GetSortData> : AwaitedReply{});
 }
 
 }  // namespace WanFaMsg
 
 void SendThreeStar() {
-    SendGamePacket(packetId(PktType::CS_Sjzd_SanXingShaoDang), pkt::CS_Sjzd_SanXingShaoDang{});
+    SendGamePacket(pkt::CS_Sjzd_SanXingShaoDang{});
 }
 
 void SendCS_Sjzd_Jxtz(std::uint16_t atkpos) {
     pkt::CS_Sjzd_Jxtz request;
     request.atkpos = atkpos;
-    SendGamePacket(packetId(PktType::CS_Sjzd_Jxtz), request, packetId(PktType::SC_Sjzd_JxtzRet));
+    SendGamePacket(request, awaits<pkt::SC_Sjzd_JxtzRet>);
     BattleDataPool::get().setBattleType(eFightType::FT_JXTZ);
 }
 
 void SendCS_Sjzd_JxtzBuyTimes() {
-    SendGamePacket(packetId(PktType::CS_Sjzd_JxtzBuyTimes), pkt::CS_Sjzd_JxtzBuyTimes{},
-                   packetId(PktType::SC_Sjzd_JxtzBuyTimesRet));
+    SendGamePacket(pkt::CS_Sjzd_JxtzBuyTimes{}, awaits<pkt::SC_Sjzd_JxtzBuyTimesRet>);
 }

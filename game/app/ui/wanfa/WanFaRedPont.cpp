@@ -10,6 +10,7 @@
 #include "app/global/helper/standins/Shen_JZDProtocol.h"
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/eUI.h"
 
 #include <array>
@@ -48,5 +49,5 @@ void WanFaRedPontProcess() {
         const bool holds = condition.holds();
         lit = (holds && GlobalFun::funcIsOpen(condition.function)) || lit;
     }
-    EventManager::sendEvent(lit ? EVT::UI_RED_POINT_OPEN : EVT::UI_RED_POINT_CLOSE, eUI::UI_WanFaUI);
+    RedPoint::sendRedPoint(lit, eUI::UI_WanFaUI);
 }

@@ -24,6 +24,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/common/TopBarUI.h"
@@ -84,11 +85,11 @@ bool isOpen(std::int64_t function) {
 }
 
 void postEntry(int kind, int status, FenZhengquickEntry::Callback callback) {
-    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, kind, status, std::move(callback));
+    EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{kind, status, std::move(callback)});
 }
 
 void withdrawEntry(int kind, int status) {
-    EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, kind, status);
+    EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{kind, status});
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ void enterRuins(engine::ui::Widget*) {
 
 void post(int kind, bool shown) {
     if (shown) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, kind, 1,
-                                FenZhengquickEntry::Callback(enterRuins));
+        EventManager::sendEvent(
+            evt::FENZHEN_BTNSHOW_NOTICE{kind, 1, FenZhengquickEntry::Callback(enterRuins)});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, kind, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{kind, 1});
     }
 }
 
@@ -47,8 +48,7 @@ void AncientRuinsDataPool::receiveRankList(const pkt::SC_GetSortData& reply) {
 }
 
 void sendEntryVoidBattleFieldEvent() {
-    SendGamePacket(packetId(PktType::C2S_EntryVoidBattleField), pkt::C2S_EntryVoidBattleField{},
-                   packetId(PktType::S2C_VoidBattleFieldData));
+    SendGamePacket(pkt::C2S_EntryVoidBattleField{}, awaits<pkt::S2C_VoidBattleFieldData>);
 }
 
 HG_REGISTER_POOL("AncientRuinsDataPool", [] { AncientRuinsDataPool::get().reset(); });

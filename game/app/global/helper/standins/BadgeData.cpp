@@ -27,7 +27,7 @@ void BadgeData::send_C2S_BadgeOperate(std::uint32_t operation, std::uint32_t bad
     pkt::C2S_BadgeOperate msg;
     msg.optype = operation;
     msg.badgeid = badgeId;
-    SendGamePacket(packetId(PktType::C2S_BadgeOperate), msg, packetId(PktType::S2C_BadgeOperate));
+    SendGamePacket(msg, awaits<pkt::S2C_BadgeOperate>);
 }
 
 HG_REGISTER_POOL("BadgeData", [] { BadgeData::get().reset(); });

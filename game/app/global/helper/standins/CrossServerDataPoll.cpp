@@ -7,12 +7,13 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 namespace {
 
-template <class Request>
-void request(PktType id, PktType reply, bool silent) {
-    SendGamePacket(packetId(id), Request{}, silent ? 0 : packetId(reply));
+template <class Request, class Reply>
+void request(bool silent) {
+    SendGamePacket(Request{}, silent ? AwaitedReply{} : awaits<Reply>);
 }
 
 void enterContest(engine::ui::Widget*) {
@@ -32,25 +33,25 @@ CrossServerDataPoll& CrossServerDataPoll::get() {
 bool CrossServerDataPoll::checkRedpoint(bool showEntry) {
     if (showEntry) {
         if (waiting) {
-            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::KFZB}, 1,
-                                    FenZhengquickEntry::Callback(enterContest));
+            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::KFZB}, 1,
+                                                                FenZhengquickEntry::Callback(enterContest)});
         } else {
-            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::KFZB}, 1);
+            EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::KFZB}, 1});
         }
     }
     return waiting;
 }
 
 void reqWinTimsEnc(bool silent) {
-    request<pkt::CS_OpenWinTimesEnc>(PktType::CS_OpenWinTimesEnc, PktType::SC_OpenWinTimesEnc, silent);
+    request<pkt::CS_OpenWinTimesEnc, pkt::SC_OpenWinTimesEnc>(silent);
 }
 
 void reqEnterPaiming(bool silent) {
-    request<pkt::CS_OpenKFDlg>(PktType::CS_OpenKFDlg, PktType::SC_OpenKFDlg, silent);
+    request<pkt::CS_OpenKFDlg, pkt::SC_OpenKFDlg>(silent);
 }
 
 void reqOpenArenaSortEnc(bool silent) {
-    request<pkt::CS_OpenArenaSortEnc>(PktType::CS_OpenArenaSortEnc, PktType::SC_OpenArenaSortEnc, silent);
+    request<pkt::CS_OpenArenaSortEnc, pkt::SC_OpenArenaSortEnc>(silent);
 }
 
 HG_REGISTER_POOL("CrossServerDataPoll", [] { CrossServerDataPoll::get().clear(); });

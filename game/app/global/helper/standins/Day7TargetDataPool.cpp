@@ -12,5 +12,5 @@ Day7TargetDataPool& Day7TargetDataPool::get() {
 void Day7TargetDataPool::sendCS_WeekTargetRank(std::int64_t type) const {
     pkt::CS_WeekTargetRank request;
     request.ranktype = static_cast<std::uint8_t>(type);
-    SendGamePacket(packetId(PktType::CS_WeekTargetRank), request);
+    SendGamePacket(request);
 }

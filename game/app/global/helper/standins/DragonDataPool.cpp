@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 DragonDataPool& DragonDataPool::get() {
     static DragonDataPool instance;
@@ -13,14 +14,14 @@ DragonDataPool& DragonDataPool::get() {
 bool DragonDataPool::checkRedpoint() {
     const bool red = teamInfo.has_value() && waiting;
     if (red) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::LWCS}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                    if (GameScene* scene = GameScene::current()) {
-                                        scene->showUI(eUI::UI_DRAGON_ENTRY);
-                                    }
-                                }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::LWCS}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                if (GameScene* scene = GameScene::current()) {
+                    scene->showUI(eUI::UI_DRAGON_ENTRY);
+                }
+            })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::LWCS}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::LWCS}, 1});
     }
     return red;
 }

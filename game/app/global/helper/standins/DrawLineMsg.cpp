@@ -5,5 +5,5 @@
 #include "app/public/PacketEnum.h"
 
 void send_CS_DrawLineMain() {
-    SendGamePacket(packetId(PktType::CS_DrawLineMain), pkt::CS_DrawLineMain{});
+    SendGamePacket(pkt::CS_DrawLineMain{});
 }

@@ -17,5 +17,5 @@ bool& pendingRewards() {
 
 void SendCS_EncCenterList() {
     EncCenterData::playerAsked() = true;
-    SendGamePacket(packetId(PktType::CS_EncCenterList), pkt::CS_EncCenterList{});
+    SendGamePacket(pkt::CS_EncCenterList{});
 }

@@ -15,6 +15,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -55,16 +56,15 @@ const StoreItem* StoreData::itemByDefineid(std::int64_t defineid) const {
 
 void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count) {
     SendGamePacket(
-        packetId(PktType::CS_StoreBuyGoods),
         pkt::CS_StoreBuyGoods{static_cast<std::uint32_t>(storeItemId), static_cast<std::uint32_t>(count)},
-        packetId(PktType::SC_StoreBuyOk));
+        awaits<pkt::SC_StoreBuyOk>);
 }
 
 void SendOpenMarket(int shopType, int page) {
     state().shopPage = page;
     pkt::CS_OpenMarket request;
     request.shoptype = static_cast<std::uint8_t>(shopType);
-    SendGamePacket(packetId(PktType::CS_OpenMarket), request, packetId(PktType::SC_OpenMarket));
+    SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
 }
 
 std::optional<int> pendingShopPage() {
@@ -89,7 +89,7 @@ const std::string& getChatPrivateName() {
 }  // namespace ChatDataPool
 
 void sendChatIsOpen() {
-    SendGamePacket(packetId(PktType::CS_OpenChat), pkt::CS_OpenChat{}, packetId(PktType::SC_OpenChatRet));
+    SendGamePacket(pkt::CS_OpenChat{}, awaits<pkt::SC_OpenChatRet>);
 }
 
 namespace JinDiData {
@@ -97,11 +97,10 @@ void openLandByIdx(std::uint32_t landId) {
     pkt::CS_OpenJdxlLand request;
     request.targetid = PlayerData::get().getPalyerId();
     request.landid = landId;
-    SendGamePacket(packetId(PktType::CS_OpenJdxlLand), request, packetId(PktType::SC_OpenJdxlLand));
+    SendGamePacket(request, awaits<pkt::SC_OpenJdxlLand>);
 }
 void seeJinDiByUID(const std::string& playerId, bool /*asFriend*/) {
-    SendGamePacket(packetId(PktType::CS_OpenJdxl), pkt::CS_OpenJdxl{playerId},
-                   packetId(PktType::SC_OpenJdxl));
+    SendGamePacket(pkt::CS_OpenJdxl{playerId}, awaits<pkt::SC_OpenJdxl>);
 }
 }  // namespace JinDiData
 
@@ -152,14 +151,14 @@ bool checkShowRedPoint() {
     const bool shown[] = {state.landIdle, state.landFinished, state.skillRaisable};
     for (int status = 1; status <= 3; ++status) {
         if (shown[status - 1]) {
-            EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::JDXL}, status,
-                                    FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                        if (GlobalFun::funcIsOpen(kLandsFunction, true)) {
-                                            seeJinDiByUID(PlayerData::get().guid, false);
-                                        }
-                                    }));
+            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+                int{FenZhengquickEntry::JDXL}, status, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                    if (GlobalFun::funcIsOpen(kLandsFunction, true)) {
+                        seeJinDiByUID(PlayerData::get().guid, false);
+                    }
+                })});
         } else {
-            EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::JDXL}, status);
+            EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::JDXL}, status});
         }
     }
     return state.landIdle || state.skillRaisable;

@@ -11,7 +11,7 @@ FestivalActivityDataPool& FestivalActivityDataPool::get() {
 }
 
 void FestivalActivityDataPool::sendGetFestivalDataListEvent() const {
-    SendGamePacket(packetId(PktType::CS_FestivalDataList), pkt::CS_FestivalDataList{});
+    SendGamePacket(pkt::CS_FestivalDataList{});
 }
 
 HG_REGISTER_POOL("FestivalActivityDataPool", [] { FestivalActivityDataPool::get().reset(); });

@@ -7,6 +7,7 @@
 #include "app/public/KFArenaPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 namespace {
 constexpr std::int64_t kSeasonArenaFunction = 109;
@@ -20,18 +21,17 @@ GenericArenaDataPool& GenericArenaDataPool::get() {
 bool GenericArenaDataPool::checkRedpoint() {
     const bool red = GlobalFun::funcIsOpen(kSeasonArenaFunction) && waiting;
     if (red) {
-        EventManager::sendEvent(
-            EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::GENERICARENA}, 1,
-            FenZhengquickEntry::Callback([](engine::ui::Widget*) { Send_CS_KFArenaGetMain(true); }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::GENERICARENA}, 1,
+            FenZhengquickEntry::Callback([](engine::ui::Widget*) { Send_CS_KFArenaGetMain(true); })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::GENERICARENA}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::GENERICARENA}, 1});
     }
     return red;
 }
 
 void Send_CS_KFArenaGetMain(bool openWindow) {
-    SendGamePacket(packetId(PktType::CS_KFArenaGetMain), pkt::CS_KFArenaGetMain{},
-                   openWindow ? packetId(PktType::SC_KFArenaGetMain) : 0);
+    SendGamePacket(pkt::CS_KFArenaGetMain{}, openWindow ? awaits<pkt::SC_KFArenaGetMain> : AwaitedReply{});
 }
 
 HG_REGISTER_POOL("GenericArenaDataPool", [] { GenericArenaDataPool::get().reset(); });

@@ -11,5 +11,5 @@ void sendBallRankSort(int ranking) {
 }
 
 void sendBallMain() {
-    SendGamePacket(packetId(PktType::CS_BallMian), pkt::CS_BallMian{});
+    SendGamePacket(pkt::CS_BallMian{});
 }

@@ -5,6 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 GroupDupDataPool& GroupDupDataPool::get() {
     static GroupDupDataPool instance;
@@ -16,14 +17,14 @@ bool GroupDupDataPool::checkRedpoint() {
     const bool red =
         GlobalFun::funcIsOpen(kTeamDungeonFunction) && (rewardTimesLeft > 0 || !recvedInvitationList.empty());
     if (red) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::GROUPDUP}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                    if (GameScene* scene = GameScene::current()) {
-                                        scene->showUI(eUI::UI_GROUPDUP_MAINUI);
-                                    }
-                                }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::GROUPDUP}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                if (GameScene* scene = GameScene::current()) {
+                    scene->showUI(eUI::UI_GROUPDUP_MAINUI);
+                }
+            })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::GROUPDUP}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::GROUPDUP}, 1});
     }
     return red;
 }

@@ -5,6 +5,5 @@
 #include "app/public/PacketEnum.h"
 
 void SendC2S_GetHallOfFameData() {
-    SendGamePacket(packetId(PktType::C2S_GetHallOfFameData), pkt::C2S_GetHallOfFameData{},
-                   packetId(PktType::S2C_GetHallOfFameData));
+    SendGamePacket(pkt::C2S_GetHallOfFameData{}, awaits<pkt::S2C_GetHallOfFameData>);
 }

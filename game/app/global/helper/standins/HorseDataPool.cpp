@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 HorseDataPool& HorseDataPool::get() {
     static HorseDataPool instance;
@@ -12,11 +13,11 @@ HorseDataPool& HorseDataPool::get() {
 }
 
 void HorseDataPool::showHorse() const {
-    EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 34, openFlag > 0);
+    EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{34, openFlag > 0});
 }
 
 void HorseDataPool::sendOpenHorseChat() const {
-    SendGamePacket(packetId(PktType::CS_OpenHorseUI), pkt::CS_OpenHorseUI{});
+    SendGamePacket(pkt::CS_OpenHorseUI{});
 }
 
 HG_REGISTER_POOL("HorseDataPool", [] { HorseDataPool::get().reset(); });

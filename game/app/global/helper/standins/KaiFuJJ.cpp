@@ -1,6 +1,7 @@
 #include "app/global/helper/standins/KaiFuJJ.h"
 
 #include "app/global/EventManager.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "config/Config.h"
 
 namespace KaiFuJJ {
@@ -16,6 +17,6 @@ void reset() {
 
 void g_checkKFJJActivityTime() {
     if (KaiFuJJ::remainingPurchases().value_or(0) <= 0 || Config::get().IOSTISHEN) {
-        EventManager::sendEvent(EVT::UPDATE_MAIN_TOPBTN, 5, false);
+        EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{5, false});
     }
 }

@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 KuangDongDataPoll& KuangDongDataPoll::get() {
     static KuangDongDataPoll instance;
@@ -18,12 +19,12 @@ bool KuangDongDataPoll::checkRedpoint() {
     if (!GlobalFun::funcIsOpen(kMineFunction) || !data || !isOpen || data->DiggLastNum == 0) {
         return false;
     }
-    EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SMKD}, 1,
-                            FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                if (GameScene* scene = GameScene::current()) {
-                                    scene->showUI(eUI::UI_KuangDongMainUI);
-                                }
-                            }));
+    EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::SMKD}, 1,
+                                                        FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                                                            if (GameScene* scene = GameScene::current()) {
+                                                                scene->showUI(eUI::UI_KuangDongMainUI);
+                                                            }
+                                                        })});
     return true;
 }
 
@@ -35,7 +36,7 @@ void KuangDongDataPoll::setDroopRankinfo(const pkt::SC_GetSortData& reply) {
 }
 
 void reqGetSMKDData() {
-    SendGamePacket(packetId(PktType::CS_SMMine), pkt::CS_SMMine{}, packetId(PktType::SC_SMMine));
+    SendGamePacket(pkt::CS_SMMine{}, awaits<pkt::SC_SMMine>);
 }
 
 HG_REGISTER_POOL("KuangDongDataPoll", [] { KuangDongDataPoll::get().reset(); });

@@ -11,7 +11,7 @@ LuckyDrawActivityDataPool& LuckyDrawActivityDataPool::get() {
 }
 
 void LuckyDrawActivityDataPool::sendGetLuckyDrawDataListEvent() const {
-    SendGamePacket(packetId(PktType::CS_LuckyDrawDataList), pkt::CS_LuckyDrawDataList{});
+    SendGamePacket(pkt::CS_LuckyDrawDataList{});
 }
 
 HG_REGISTER_POOL("LuckyDrawActivityDataPool", [] { LuckyDrawActivityDataPool::get().reset(); });

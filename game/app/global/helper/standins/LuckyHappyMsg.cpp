@@ -5,5 +5,5 @@
 #include "app/public/PacketEnum.h"
 
 void reqUpdateLuckyHappyData() {
-    SendGamePacket(packetId(PktType::CS_LuckyCarnivalMain), pkt::CS_LuckyCarnivalMain{});
+    SendGamePacket(pkt::CS_LuckyCarnivalMain{});
 }

@@ -8,11 +8,11 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 void CSMonsterUpRequestList() {
-    SendGamePacket(packetId(PktType::CS_MonsterUpRequestList), pkt::CS_MonsterUpRequestList{},
-                   packetId(PktType::SC_MonsterUpRequestListRet));
+    SendGamePacket(pkt::CS_MonsterUpRequestList{}, awaits<pkt::SC_MonsterUpRequestListRet>);
 }
 
 namespace {
@@ -28,12 +28,12 @@ MoShenRewardState& MoShenRewardState::get() {
 bool haveGxAward() {
     const bool claimable = MoShenRewardState::get().meritRewardClaimable;
     if (claimable) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SZRQ}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                    TransitionManager::jump_(kDemonInvasionJump);
-                                }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::SZRQ}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                TransitionManager::jump_(kDemonInvasionJump);
+            })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::SZRQ}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::SZRQ}, 1});
     }
     return claimable;
 }
@@ -41,11 +41,11 @@ bool haveGxAward() {
 bool moshen_checkShowRedPoint() {
     const MoShenRewardState& state = MoShenRewardState::get();
     if (state.worldBossRewardClaimable && GlobalFun::funcIsOpen(kWorldBossFunction)) {
-        EventManager::sendEvent(
-            EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SJBS}, 2,
-            FenZhengquickEntry::Callback([](engine::ui::Widget*) { g_getWorldBossActor().openUI(true); }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::SJBS}, 2,
+            FenZhengquickEntry::Callback([](engine::ui::Widget*) { g_getWorldBossActor().openUI(true); })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::SJBS}, 2);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::SJBS}, 2});
     }
     return state.meritRewardClaimable || state.worldBossRewardClaimable;
 }

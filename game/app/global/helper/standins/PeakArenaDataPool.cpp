@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 PeakArenaDataPool& PeakArenaDataPool::get() {
     static PeakArenaDataPool instance;
@@ -12,14 +13,14 @@ PeakArenaDataPool& PeakArenaDataPool::get() {
 
 bool PeakArenaDataPool::checkRedpoint() {
     if (underWay) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::PEAKARENA}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                    if (GameScene* scene = GameScene::current()) {
-                                        scene->showUI(eUI::UI_PEAKARENA_MAINUI);
-                                    }
-                                }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::PEAKARENA}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                if (GameScene* scene = GameScene::current()) {
+                    scene->showUI(eUI::UI_PEAKARENA_MAINUI);
+                }
+            })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::PEAKARENA}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::PEAKARENA}, 1});
     }
     return underWay;
 }

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 PeakRoadDataPool& PeakRoadDataPool::get() {
     static PeakRoadDataPool instance;
@@ -12,10 +13,11 @@ PeakRoadDataPool& PeakRoadDataPool::get() {
 void PeakRoadDataPool::showRedPoint() {
     ++showRedPointCalls;
     if (contestOn) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::DFZL}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) { get().openEvent(); }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::DFZL}, 1,
+            FenZhengquickEntry::Callback([](engine::ui::Widget*) { get().openEvent(); })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::DFZL}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::DFZL}, 1});
     }
 }
 

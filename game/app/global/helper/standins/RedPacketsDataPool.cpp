@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/wanfa/SortType.h"
+#include "app/ui/wanfa/WanFaEvents.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -30,7 +31,7 @@ void receiveRankList(const pkt::SC_GetSortData& reply) {
         return;
     }
     rankLists()[static_cast<std::size_t>(list - 1)] = reply;
-    EventManager::sendEvent(EVT::REDPACKETS_UPDATERANK, list);
+    EventManager::sendEvent(evt::REDPACKETS_UPDATERANK{list});
 }
 
 const std::optional<pkt::SC_GetSortData>& getRankList(int list) {

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/wanfa/WanFaEvents.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 
 SJZDData& SJZDData::get() {
@@ -46,7 +47,7 @@ void SJZDData::setBuyCount(std::uint32_t count) {
 }
 
 void SJZDData::announceCount() const {
-    EventManager::sendEvent(EVT::JXTZ_COUNT_CHANGE, leftCount());
+    EventManager::sendEvent(evt::JXTZ_COUNT_CHANGE{leftCount()});
     WanFaRedPontProcess();
 }
 

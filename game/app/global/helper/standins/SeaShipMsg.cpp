@@ -5,5 +5,5 @@
 #include "app/public/SeaShipPackets.h"
 
 void SendMsg_GetBoxQueryInfo() {
-    SendGamePacket(packetId(PktType::CS_SeaShipQueryInfo), pkt::CS_SeaShipQueryInfo{});
+    SendGamePacket(pkt::CS_SeaShipQueryInfo{});
 }

@@ -5,10 +5,9 @@
 #include "app/public/ShenHePacket.h"
 
 void sendMasterShopOpenMain() {
-    SendGamePacket(packetId(PktType::CS_MasterShopOpenMain), pkt::CS_MasterShopOpenMain{});
+    SendGamePacket(pkt::CS_MasterShopOpenMain{});
 }
 
 void sendShenHeChallengeMain() {
-    SendGamePacket(packetId(PktType::CS_MasterChooseChallenge), pkt::CS_MasterChooseChallenge{},
-                   packetId(PktType::SC_MasterChooseChallengeRet));
+    SendGamePacket(pkt::CS_MasterChooseChallenge{}, awaits<pkt::SC_MasterChooseChallengeRet>);
 }

@@ -9,10 +9,10 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MainModule/MainCityEvents.h"
 
 void Msg_getAllInfo() {
-    SendGamePacket(packetId(PktType::CS_Sjzd_GetAllLayerInfo), pkt::CS_Sjzd_GetAllLayerInfo{},
-                   packetId(PktType::SC_Sjzd_GetAllLayerInfo));
+    SendGamePacket(pkt::CS_Sjzd_GetAllLayerInfo{}, awaits<pkt::SC_Sjzd_GetAllLayerInfo>);
 }
 
 Shen_JZDProtocol& Shen_JZDProtocol::get() {
@@ -25,12 +25,12 @@ bool Shen_JZDProtocol::checkShowRedPoint() {
     const bool open = GlobalFun::funcIsOpen(kTowerFunction);
     const bool shop = open && ShopScoreDataMgr::get().CanGetAward(Enum_Shop::chuangguan);
     if (shop) {
-        EventManager::sendEvent(EVT::FENZHEN_BTNSHOW_NOTICE, int{FenZhengquickEntry::SJZD}, 1,
-                                FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                    SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan));
-                                }));
+        EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+            int{FenZhengquickEntry::SJZD}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
+                SendOpenMarket(static_cast<int>(Enum_Shop::chuangguan));
+            })});
     } else {
-        EventManager::sendEvent(EVT::FENZHEN_BTNHIDE_NOTICE, int{FenZhengquickEntry::SJZD}, 1);
+        EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::SJZD}, 1});
     }
     return open && (shop || attemptWaiting);
 }

@@ -18,8 +18,8 @@ bool ShopScoreDataMgr::CanGetAward(ShopType type) const {
 }
 
 void SendCS_MarkItem(std::int64_t defineid, bool marked) {
-    SendGamePacket(packetId(PktType::CS_MarkItem), pkt::CS_MarkItem{static_cast<std::uint8_t>(marked ? 1 : 0),
-                                                                    static_cast<std::uint32_t>(defineid)});
+    SendGamePacket(
+        pkt::CS_MarkItem{static_cast<std::uint8_t>(marked ? 1 : 0), static_cast<std::uint32_t>(defineid)});
 }
 
 HG_REGISTER_POOL("ShopScoreDataMgr", [] { ShopScoreDataMgr::get().reset(); });

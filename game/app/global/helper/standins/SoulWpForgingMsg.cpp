@@ -5,6 +5,5 @@
 #include "app/public/PacketEnum.h"
 
 void SendOpenSoulWpForging() {
-    SendGamePacket(packetId(PktType::CS_SoulWpForgingOpenUI), pkt::CS_SoulWpForgingOpenUI{},
-                   packetId(PktType::SC_SoulWpForgingOpenUIRet));
+    SendGamePacket(pkt::CS_SoulWpForgingOpenUI{}, awaits<pkt::SC_SoulWpForgingOpenUIRet>);
 }

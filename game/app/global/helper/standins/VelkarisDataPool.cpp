@@ -13,5 +13,5 @@ void clickMainUIBtn() {
 }  // namespace VelkarisDataPool
 
 void sendCS_VelkarShop() {
-    SendGamePacket(packetId(PktType::CS_VelkarShop), pkt::CS_VelkarShop{}, packetId(PktType::SC_VelkarShop));
+    SendGamePacket(pkt::CS_VelkarShop{}, awaits<pkt::SC_VelkarShop>);
 }

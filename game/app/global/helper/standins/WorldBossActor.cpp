@@ -11,8 +11,7 @@ bool WorldBossActor::funIsOpen() const {
 }
 
 void WorldBossActor::openUI(bool /*showRewardLayer*/) {
-    SendGamePacket(packetId(PktType::CS_MBossGetInfo), pkt::CS_MBossGetInfo{},
-                   packetId(PktType::SC_MBossGetInfoRet));
+    SendGamePacket(pkt::CS_MBossGetInfo{}, awaits<pkt::SC_MBossGetInfoRet>);
 }
 
 WorldBossActor& g_getWorldBossActor() {

@@ -5,5 +5,5 @@
 #include "app/public/PacketEnum.h"
 
 void SendCS_WorldMain() {
-    SendGamePacket(packetId(PktType::CS_WorldMain), pkt::CS_WorldMain{});
+    SendGamePacket(pkt::CS_WorldMain{});
 }

@@ -5,5 +5,5 @@
 #include "app/public/PacketEnum.h"
 
 void send_CS_ShareCharge() {
-    SendGamePacket(packetId(PktType::CS_ShareCharge), pkt::CS_ShareCharge{});
+    SendGamePacket(pkt::CS_ShareCharge{});
 }

@@ -11,6 +11,7 @@
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
@@ -473,7 +474,7 @@ void Actor::updateActorScale() {
 void Actor::bindToBattlePos(int battlePos) {
     positionInScreen = actorDriver().getHeroPosition(battlePos);
     rootNode->setPosition(positionInScreen);
-    EventManager::sendEvent(EVT::ADD_HERO_TO_BATTLE, rootNode, battlePos);
+    EventManager::sendEvent(evt::ADD_HERO_TO_BATTLE{rootNode, battlePos});
     enterStatus(AS_Idle);
     updateActorScale();
 }
@@ -650,7 +651,7 @@ void Actor::playAttackAnim() {
     rootNode->setVisible(false);
     const int battlePos = owner != nullptr ? owner->battlePos : 0;
     attackAnimNode->setLocalZOrder(rootNode->getLocalZOrder());
-    EventManager::sendEvent(EVT::ADD_HERO_TO_BATTLE, attackAnimNode, battlePos);
+    EventManager::sendEvent(evt::ADD_HERO_TO_BATTLE{attackAnimNode, battlePos});
     attackAnimNode->setPosition(attackPos.value_or(positionInScreen));
     const float scale = rootNode->getScaleY();
     attackAnimNode->setScaleY(scale);
@@ -868,8 +869,9 @@ void Actor::dead() {
                 }
             });
         death->getAnimation().playWithIndex(0);
-        EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, std::static_pointer_cast<engine::Node>(death),
-                                engine::Vec2{at.x, at.y + 100}, static_cast<int>(eHostType::HT_BattleLayer));
+        EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{
+            std::static_pointer_cast<engine::Node>(death), engine::Vec2{at.x, at.y + 100},
+            static_cast<int>(eHostType::HT_BattleLayer)});
         self.rootNode->runAction(engine::Sequence::create(
             engine::FadeTo::create(kDeathFade, 0), engine::CallFunc::create(self.guarded([](Actor& actor) {
                 // Keep the figure alive through its own release: the pool may be its last holder.

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/config/MonsterTables.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/BattlePools.h"
 
@@ -155,7 +156,7 @@ std::shared_ptr<Actor> Hero::createActor() {
 void Hero::checkDead(const std::function<void()>& after) {
     if (hp <= kDeadHp && !fallen_) {
         dead();
-        EventManager::sendEvent(EVT::BATTLE_POS_DIE, battlePos);
+        EventManager::sendEvent(evt::BATTLE_POS_DIE{battlePos});
         engine::log::info("hero die: {}", battlePos);
     }
     if (after) {
@@ -169,7 +170,7 @@ void Hero::dead() {
         const engine::Vec2 from = actor ? actor->getPositionInScreen() : engine::Vec2{};
         const pkt::OneReward reward = *dropReward;
         dropReward.reset();
-        EventManager::sendEvent(EVT::SHOW_DROP_CARD, from, reward);
+        EventManager::sendEvent(evt::SHOW_DROP_CARD{from, reward});
     }
     // The figure finishes its fall on its own; it may go back to the pool before this returns.
     std::shared_ptr<Actor> falling = std::move(actor);

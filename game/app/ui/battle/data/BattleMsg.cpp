@@ -55,8 +55,7 @@ void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
 }
 
 void onModuleLoad() {
-    ScriptPacketManager::RegistScriptPacket<pkt::SC_BattleReply>(packetId(PktType::S2C_BattleQueue),
-                                                                 RecvSC_BattleReply);
+    ScriptPacketManager::RegistScriptPacket(RecvSC_BattleReply);
     MainSceneExit::join(MainSceneExit::Step::BattlePool, "BattleDataPool",
                         [] { BattleDataPool::get().clear(); });
 }
@@ -68,6 +67,5 @@ namespace {
 }  // namespace BattleMsg
 
 void reqOneBattle() {
-    SendGamePacket(packetId(PktType::CS_BattleReplay), pkt::CS_BattleReplay{},
-                   packetId(PktType::S2C_BattleQueue));
+    SendGamePacket(pkt::CS_BattleReplay{}, awaits<pkt::SC_BattleReply>);
 }

@@ -9,6 +9,7 @@
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -217,20 +218,20 @@ void BattleModePanels::showWinCondition() {
 
     switch (row->wintype) {
         case g_BattleWinType::MaxRound:
-            window_.registEvent(EVT::BATTLE_UPDATE_ROUND, [value](const EventArgs& args) {
-                setText(value, std::to_string(args.get<long long>(0)));
+            window_.registEvent([value](const evt::BATTLE_UPDATE_ROUND& update) {
+                setText(value, std::to_string(update.round));
             });
             break;
         case g_BattleWinType::HpLeft:
             friendTotalHp_ = pool.getFriendTotalHp();
-            window_.registEvent(EVT::BATTLE_UPDATE_LEFT_HP, [this, value](const EventArgs& args) {
-                setText(value, hpLeftText(friendTotalHp_, args.get<double>(0)));
+            window_.registEvent([this, value](const evt::BATTLE_UPDATE_LEFT_HP& update) {
+                setText(value, hpLeftText(friendTotalHp_, update.lostHp));
             });
             break;
         case g_BattleWinType::FighterLeft:
-            window_.registEvent(EVT::BATTLE_POS_DIE, [this, value](const EventArgs& args) {
+            window_.registEvent([this, value](const evt::BATTLE_POS_DIE& death) {
                 // The player's fighters only: the hidden weapon stands at 7.
-                if (args.get<int>(0) < kPlayerWeaponPos) {
+                if (death.position < kPlayerWeaponPos) {
                     setText(value, std::to_string(++deaths_));
                 }
             });
@@ -253,8 +254,8 @@ void BattleModePanels::showGongxun() {
     engine::Node* merit = child(child(meritPanel, "panel_2"), "value");
     setText(damage, "0");
     setText(merit, "0");
-    window_.registEvent(EVT::BATTLE_UPDATE_HURT, [damage, merit](const EventArgs& args) {
-        const double total = std::floor(args.get<double>(0));
+    window_.registEvent([damage, merit](const evt::BATTLE_UPDATE_HURT& update) {
+        const double total = std::floor(update.damage);
         setText(damage, wholeText(total));
         setText(merit, wholeText(total / 1000));
     });
@@ -298,8 +299,8 @@ void BattleModePanels::showGongXian() {
     placeRightOf(gainTitle, gainValue);
 
     const double memberCap = static_cast<double>(LegionActorActivities::getCurLvMemCnt());
-    window_.registEvent(EVT::BATTLE_UPDATE_HURT, [this, base, memberCap, damageValue](const EventArgs& args) {
-        const double damage = args.get<double>(0);
+    window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
+        const double damage = update.damage;
         setText(damageValue, wholeText(damage));
         EventManager::sendEvent("update_drop_extral",
                                 guildContribution(base, damage, enemyTotalHp.value_or(0), memberCap));
@@ -419,7 +420,7 @@ void BattleModePanels::textCycle(const std::string& image, std::function<void()>
     engine::Node::Ptr text = engine::ui::ImageView::create(image);
     const engine::Director& director = engine::Director::get();
     const engine::Vec2 centre{director.visibleWidth() / 2, director.visibleHeight() / 2};
-    EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, text, centre);
+    EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{text, centre});
     if (text->getParent() == nullptr && root_ != nullptr) {
         // No battle window took it: the intro must still end.
         text->setPosition(centre);

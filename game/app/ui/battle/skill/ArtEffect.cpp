@@ -1,6 +1,7 @@
 #include "app/ui/battle/skill/ArtEffect.h"
 
 #include "app/global/EventManager.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"
@@ -213,7 +214,7 @@ void ArtConfigEffect::play() {
 void ArtConfigEffect::bind2host() {
     const int host = getHostType();
     if (host >= eHostType::HT_MapLayer && host <= eHostType::HT_EffectLayer) {
-        EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, effect, effect->getPosition(), host);
+        EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{effect, effect->getPosition(), host});
         return;
     }
     engine::Node* node = getHost();
@@ -383,8 +384,8 @@ void Bullet::fire() {
     }
     modal->setVisible(true);
     modal->getAnimation().playWithIndex(0);
-    EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, modal, source_,
-                            static_cast<int>(eHostType::HT_EffectLayer));
+    EventManager::sendEvent(
+        evt::ADD_EFFECT_TO_BATTLE{modal, source_, static_cast<int>(eHostType::HT_EffectLayer)});
     modal->setPosition(source_);
     std::weak_ptr<Bullet> weak = weak_from_this();
     modal->runAction(engine::Sequence::create(engine::MoveTo::create(flightSeconds(), target_),

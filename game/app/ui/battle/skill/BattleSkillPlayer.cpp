@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/actor/Hero.h"
@@ -265,16 +266,17 @@ void BattleSkillPlayer::after(double seconds, std::function<void()> call) {
 }
 
 void BattleSkillPlayer::delayPerform(double seconds, std::function<void()> call) {
-    EventManager::sendEvent(EVT::BATTLE_DELAY_PERFORM, seconds, std::move(call));
+    EventManager::sendEvent(evt::BATTLE_DELAY_PERFORM{seconds, std::move(call)});
 }
 
 void BattleSkillPlayer::maskHeroes(const std::vector<int>& positions) {
-    EventManager::sendEvent(EVT::BATTLE_MASK_HERO, positions);
+    EventManager::sendEvent(evt::BATTLE_MASK_HERO{{positions.begin(), positions.end()}});
 }
 
 void BattleSkillPlayer::hejiCurtain(std::int64_t skillId, const std::vector<std::int64_t>& figureIds,
                                     std::function<void()> then) {
-    EventManager::sendEvent(EVT::BATTLE_HEJI_BAOMU, static_cast<int>(skillId), figureIds, std::move(then));
+    EventManager::sendEvent(evt::BATTLE_HEJI_BAOMU{
+        static_cast<int>(skillId), {figureIds.begin(), figureIds.end()}, std::move(then)});
 }
 
 void BattleSkillPlayer::shakeScreen() {
@@ -282,11 +284,11 @@ void BattleSkillPlayer::shakeScreen() {
 }
 
 void BattleSkillPlayer::comboCount(int count) {
-    EventManager::sendEvent(EVT::BATTLE_LIANJI_TIME, count);
+    EventManager::sendEvent(evt::BATTLE_LIANJI_TIME{count});
 }
 
 void BattleSkillPlayer::totalHurt(double amount) {
-    EventManager::sendEvent(EVT::BATTLE_TOTAL_HURT, amount);
+    EventManager::sendEvent(evt::BATTLE_TOTAL_HURT{amount});
 }
 
 void BattleSkillPlayer::openBattleCartoon(std::int64_t skillId, std::function<void()> then) {
@@ -375,8 +377,8 @@ void BattleSkillPlayer::initFazhen(int side) {
     const bool friendSide = side == eArmyType::AT_Friend;
     const auto a = BattleManager::getHeroPosition(friendSide ? 2 : 9);
     const auto b = BattleManager::getHeroPosition(friendSide ? 5 : 12);
-    EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, effect, engine::Vec2{(a.x + b.x) / 2, (a.y + b.y) / 2},
-                            static_cast<int>(eHostType::HT_MapLayer));
+    EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{effect, engine::Vec2{(a.x + b.x) / 2, (a.y + b.y) / 2},
+                                                      static_cast<int>(eHostType::HT_MapLayer)});
 }
 
 }  // namespace battleskill

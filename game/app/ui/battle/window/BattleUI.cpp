@@ -75,55 +75,6 @@ engine::Vec2 screenCentre() {
     return {director.visibleWidth() / 2, director.visibleHeight() / 2};
 }
 
-// Actors send their nodes under their own pointer types; every one of them is a node.
-engine::Node::Ptr nodeArg(const EventArgs& args, std::size_t index) {
-    const std::any& value = args.raw(index);
-    if (const auto* node = std::any_cast<engine::Node::Ptr>(&value)) {
-        return *node;
-    }
-    if (const auto* armature = std::any_cast<engine::Armature::Ptr>(&value)) {
-        return *armature;
-    }
-    if (const auto* sprite = std::any_cast<std::shared_ptr<engine::ui::Sprite>>(&value)) {
-        return *sprite;
-    }
-    if (const auto* raw = std::any_cast<engine::Node*>(&value)) {
-        return *raw != nullptr ? (*raw)->shared_from_this() : nullptr;
-    }
-    return args.get<engine::Node::Ptr>(index);
-}
-
-std::set<int> positionsArg(const EventArgs& args, std::size_t index) {
-    const std::any& value = args.raw(index);
-    if (const auto* list = std::any_cast<std::vector<int>>(&value)) {
-        return {list->begin(), list->end()};
-    }
-    return args.get<std::set<int>>(index);
-}
-
-std::vector<int> idsArg(const EventArgs& args, std::size_t index) {
-    const std::any& value = args.raw(index);
-    if (const auto* list = std::any_cast<std::vector<std::uint32_t>>(&value)) {
-        return {list->begin(), list->end()};
-    }
-    if (const auto* list = std::any_cast<std::vector<std::int64_t>>(&value)) {
-        std::vector<int> ids;
-        for (const std::int64_t id : *list) {
-            ids.push_back(static_cast<int>(id));
-        }
-        return ids;
-    }
-    return args.get<std::vector<int>>(index);
-}
-
-std::map<std::int64_t, std::int64_t> countsArg(const EventArgs& args, std::size_t index) {
-    const std::any& value = args.raw(index);
-    if (const auto* counts = std::any_cast<std::map<int, int>>(&value)) {
-        return {counts->begin(), counts->end()};
-    }
-    return args.get<std::map<std::int64_t, std::int64_t>>(index);
-}
-
 engine::Node* actorRootAt(int pos) {
     const FighterPtr fighter = BattleDataPool::get().getHeroByPos(pos);
     if (!fighter || fighter->hasFallen() || !fighter->getActor()) {
@@ -160,22 +111,22 @@ void BattleUI::onAdd(GameScene& scene) {
     initBattleUI();
     BattleManager::initBattleTalk();
 
-    registMember<&BattleUI::onAddHero>(EVT::ADD_HERO_TO_BATTLE);
-    registMember<&BattleUI::onAddEffect>(EVT::ADD_EFFECT_TO_BATTLE);
-    registMember<&BattleUI::onDelayPerform>(EVT::BATTLE_DELAY_PERFORM);
-    registMember<&BattleUI::onUpdateRound>(EVT::BATTLE_UPDATE_ROUND);
+    registMember<&BattleUI::onAddHero>();
+    registMember<&BattleUI::onAddEffect>();
+    registMember<&BattleUI::onDelayPerform>();
+    registMember<&BattleUI::onUpdateRound>();
     registMember<&BattleUI::onMapMove>(EVT::BATTLE_MAP_MOVE);
-    registMember<&BattleUI::onMaskHero>(EVT::BATTLE_MASK_HERO);
+    registMember<&BattleUI::onMaskHero>();
     registMember<&BattleUI::onShowHero>(EVT::BATTLE_SHOW_HERO);
-    registMember<&BattleUI::onHeJi>(EVT::BATTLE_HEJI_BAOMU);
-    registMember<&BattleUI::onLianji>(EVT::BATTLE_LIANJI_TIME);
-    registMember<&BattleUI::onTotalHurt>(EVT::BATTLE_TOTAL_HURT);
+    registMember<&BattleUI::onHeJi>();
+    registMember<&BattleUI::onLianji>();
+    registMember<&BattleUI::onTotalHurt>();
     registMember<&BattleUI::onShake>(EVT::BATTLE_SHACK_SCREEN);
     registMember<&BattleUI::onClearEffect>(EVT::BATTLE_CLEAR_EFFECT);
-    registMember<&BattleUI::onDropCard>(EVT::SHOW_DROP_CARD);
-    registMember<&BattleUI::onDirectDrop>(EVT::DRIECT_INC_DROP);
+    registMember<&BattleUI::onDropCard>();
+    registMember<&BattleUI::onDirectDrop>();
     registMember<&BattleUI::onShowResult>(EVT::BATTLE_SHOW_RESULT);
-    registMember<&BattleUI::onBattleOver>(EVT::BATTLE_OVER);
+    registMember<&BattleUI::onBattleOver>();
     registMember<&BattleUI::onBarrageSwitch>(EVT::BATTLE_BARRAGE);
     registMember<&BattleUI::onMapAppear>(EVT::BATTLE_MAP_APPER);
 
@@ -776,48 +727,44 @@ void BattleUI::showResult() {
 
 // --- Event answers ---------------------------------------------------------------------------------------
 
-void BattleUI::onAddHero(const EventArgs& args) {
-    addHero(nodeArg(args, 0), args.get<int>(1));
+void BattleUI::onAddHero(const evt::ADD_HERO_TO_BATTLE& hero) {
+    addHero(hero.node, hero.position);
 }
 
-void BattleUI::onAddEffect(const EventArgs& args) {
-    std::optional<engine::Vec2> point;
-    if (args.has(1)) {
-        point = args.get<engine::Vec2>(1);
-    }
-    addEffect(nodeArg(args, 0), point, args.getOr<int>(2, eHostType::HT_EffectLayer));
+void BattleUI::onAddEffect(const evt::ADD_EFFECT_TO_BATTLE& effect) {
+    addEffect(effect.node, effect.position, effect.host.value_or(eHostType::HT_EffectLayer));
 }
 
-void BattleUI::onDelayPerform(const EventArgs& args) {
-    delayPerformFunc(args.get<double>(0), args.get<std::function<void()>>(1));
+void BattleUI::onDelayPerform(const evt::BATTLE_DELAY_PERFORM& delay) {
+    delayPerformFunc(delay.seconds, delay.call);
 }
 
-void BattleUI::onUpdateRound(const EventArgs& args) {
-    updateRound(args.get<int>(0));
+void BattleUI::onUpdateRound(const evt::BATTLE_UPDATE_ROUND& update) {
+    updateRound(update.round);
 }
 
 void BattleUI::onMapMove(const EventArgs&) {
     moveToNextBattlePos();
 }
 
-void BattleUI::onMaskHero(const EventArgs& args) {
-    maskHero(positionsArg(args, 0));
+void BattleUI::onMaskHero(const evt::BATTLE_MASK_HERO& mask) {
+    maskHero(mask.positions);
 }
 
 void BattleUI::onShowHero(const EventArgs&) {
     cancelMaskHero();
 }
 
-void BattleUI::onHeJi(const EventArgs& args) {
-    showHeJi(args.get<int>(0), idsArg(args, 1), args.getOr<std::function<void()>>(2, nullptr));
+void BattleUI::onHeJi(const evt::BATTLE_HEJI_BAOMU& curtain) {
+    showHeJi(curtain.skillId, curtain.figureIds, curtain.then);
 }
 
-void BattleUI::onLianji(const EventArgs& args) {
-    showLianji(args.get<int>(0));
+void BattleUI::onLianji(const evt::BATTLE_LIANJI_TIME& combo) {
+    showLianji(combo.count);
 }
 
-void BattleUI::onTotalHurt(const EventArgs& args) {
-    showTotalHurt(args.get<double>(0));
+void BattleUI::onTotalHurt(const evt::BATTLE_TOTAL_HURT& hurt) {
+    showTotalHurt(hurt.amount);
 }
 
 void BattleUI::onShake(const EventArgs&) {
@@ -828,19 +775,19 @@ void BattleUI::onClearEffect(const EventArgs&) {
     clearAllEffect();
 }
 
-void BattleUI::onDropCard(const EventArgs& args) {
-    showDropCard(args.get<engine::Vec2>(0), args.get<pkt::OneReward>(1));
+void BattleUI::onDropCard(const evt::SHOW_DROP_CARD& drop) {
+    showDropCard(drop.from, drop.reward);
 }
 
-void BattleUI::onDirectDrop(const EventArgs& args) {
-    directIncDropNum(countsArg(args, 0));
+void BattleUI::onDirectDrop(const evt::DRIECT_INC_DROP& drop) {
+    directIncDropNum(drop.drops);
 }
 
 void BattleUI::onShowResult(const EventArgs&) {
     showResult();
 }
 
-void BattleUI::onBattleOver(const EventArgs&) {
+void BattleUI::onBattleOver(const evt::BATTLE_OVER&) {
     close();
     BattleHelper::clearAllCach();
 }

@@ -7,6 +7,7 @@
 // events, and it closes on BATTLE_OVER.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 
 #include "engine/base/Geometry.h"
@@ -125,22 +126,22 @@ class BattleUI : public GameUI {
 
     // Event answers.
     void onMapAppear(const EventArgs& args);
-    void onAddHero(const EventArgs& args);
-    void onAddEffect(const EventArgs& args);
-    void onDelayPerform(const EventArgs& args);
-    void onUpdateRound(const EventArgs& args);
+    void onAddHero(const evt::ADD_HERO_TO_BATTLE& hero);
+    void onAddEffect(const evt::ADD_EFFECT_TO_BATTLE& effect);
+    void onDelayPerform(const evt::BATTLE_DELAY_PERFORM& delay);
+    void onUpdateRound(const evt::BATTLE_UPDATE_ROUND& update);
     void onMapMove(const EventArgs& args);
-    void onMaskHero(const EventArgs& args);
+    void onMaskHero(const evt::BATTLE_MASK_HERO& mask);
     void onShowHero(const EventArgs& args);
-    void onHeJi(const EventArgs& args);
-    void onLianji(const EventArgs& args);
-    void onTotalHurt(const EventArgs& args);
+    void onHeJi(const evt::BATTLE_HEJI_BAOMU& curtain);
+    void onLianji(const evt::BATTLE_LIANJI_TIME& combo);
+    void onTotalHurt(const evt::BATTLE_TOTAL_HURT& hurt);
     void onShake(const EventArgs& args);
     void onClearEffect(const EventArgs& args);
-    void onDropCard(const EventArgs& args);
-    void onDirectDrop(const EventArgs& args);
+    void onDropCard(const evt::SHOW_DROP_CARD& drop);
+    void onDirectDrop(const evt::DRIECT_INC_DROP& drop);
     void onShowResult(const EventArgs& args);
-    void onBattleOver(const EventArgs& args);
+    void onBattleOver(const evt::BATTLE_OVER& over);
     void onBarrageSwitch(const EventArgs& args);
 
     engine::Node::Ptr root;

@@ -6,6 +6,7 @@
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/battle/window/BattleUI.h"
@@ -216,6 +217,6 @@ void BattleUI::sendChatBarrageSpeed() {
     }
     const GameScene* scene = getScene();
     if (scene != nullptr && scene->getUiData(eUI::UI_CHATBARRAGE).status == eUIStatus::UIS_Loaded) {
-        EventManager::sendEvent(EVT::SPEEDMOVEB, timeScale);
+        EventManager::sendEvent(evt::SPEEDMOVEB{timeScale});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"
 #include "app/ui/battle/data/BattleTypes.h"
@@ -90,7 +91,7 @@ engine::Vec2 ActorWords::worldPointAbove(double height) const {
 }
 
 void ActorWords::sendToEffectLayer(const engine::Node::Ptr& node, engine::Vec2 point) const {
-    EventManager::sendEvent(EVT::ADD_EFFECT_TO_BATTLE, node, point);
+    EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{node, point});
 }
 
 void ActorWords::wordflyup(const engine::Node::Ptr& node, double height) {

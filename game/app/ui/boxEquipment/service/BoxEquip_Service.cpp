@@ -12,6 +12,7 @@
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/ItemTempMgr.h"
@@ -54,7 +55,7 @@ void Recv_SC_AQList(const pkt::SC_AQList& msg) {
             return;
         }
         runtime().syncOneAQ(item);
-        EventManager::sendEvent(EVT::on_new_box_equip, item);
+        EventManager::sendEvent(evt::on_new_box_equip{item});
     }
 }
 
@@ -64,7 +65,7 @@ void Recv_SC_AQInsert(const pkt::SC_AQInsert& msg) {
         return;
     }
     runtime().syncOneAQ(msg.item);
-    EventManager::sendEvent(EVT::on_new_box_equip, msg.item);
+    EventManager::sendEvent(evt::on_new_box_equip{msg.item});
 }
 
 void Recv_SC_AQDelete(const pkt::SC_AQDelete& msg) {
@@ -80,15 +81,15 @@ void Recv_SC_AQAlter(const pkt::SC_AQAlter& msg) {
         return;
     }
     runtime().syncOneAQ(msg.item);
-    EventManager::sendEvent(EVT::on_update_box_equip, msg.item);
+    EventManager::sendEvent(evt::on_update_box_equip{msg.item});
 }
 
 void Recv_SC_AQComposeRet(const pkt::SC_AQComposeRet& msg) {
     engine::log::info("onSC_XBQComposeRet err {}", msg.err);
     const bool success = msg.err == 0;
     // The composed weapon comes as its own new-weapon message.
-    EventManager::sendEvent(EVT::on_box_piece_compose_ret, success,
-                            errorText(success, "匣兵器合成失败, 错误码：", msg.err), msg.count, msg.target);
+    EventManager::sendEvent(evt::on_box_piece_compose_ret{
+        success, errorText(success, "匣兵器合成失败, 错误码：", msg.err), msg.count, msg.target});
 }
 
 // A successful strengthen or advance: the stored record takes the new value; a placed weapon recomputes
@@ -119,10 +120,10 @@ void Recv_SC_AQUpLevelRet(const pkt::SC_AQUpLevelRet& msg) {
             return;
         }
     }
-    EventManager::sendEvent(EVT::on_box_levelup_ret, success,
-                            errorText(success, "匣兵器强化失败，错误码：", msg.err), msg.uuid, msg.level);
+    EventManager::sendEvent(evt::on_box_levelup_ret{
+        success, errorText(success, "匣兵器强化失败，错误码：", msg.err), msg.uuid, msg.level});
     if (item) {
-        EventManager::sendEvent(EVT::on_update_box_equip, *item);
+        EventManager::sendEvent(evt::on_update_box_equip{*item});
     }
 }
 
@@ -136,10 +137,10 @@ void Recv_SC_AQUpStageRet(const pkt::SC_AQUpStageRet& msg) {
             return;
         }
     }
-    EventManager::sendEvent(EVT::on_box_stageup_ret, success,
-                            errorText(success, "匣兵器升阶失败，错误码：", msg.err), msg.uuid, msg.stage);
+    EventManager::sendEvent(evt::on_box_stageup_ret{
+        success, errorText(success, "匣兵器升阶失败，错误码：", msg.err), msg.uuid, msg.stage});
     if (item) {
-        EventManager::sendEvent(EVT::on_update_box_equip, *item);
+        EventManager::sendEvent(evt::on_update_box_equip{*item});
     }
 }
 
@@ -148,7 +149,7 @@ void Recv_SC_AQSetPosRet(const pkt::SC_AQSetPosRet& msg) {
     if (msg.err != 0) {
         const std::string text = "匣兵器使用出错，错误码：" + std::to_string(msg.err);
         engine::log::error("{}", text);
-        EventManager::sendEvent(EVT::on_box_equip_or_battle_error, text);
+        EventManager::sendEvent(evt::on_box_equip_or_battle_error{text});
         return;
     }
     // A take-off (slot 0) is reported for the slot the weapon leaves.
@@ -163,20 +164,20 @@ void Recv_SC_AQSetPosRet(const pkt::SC_AQSetPosRet& msg) {
     store().onFormationUp(msg.pos, msg.uuid);
     const std::optional<pkt::AQItem> current = store().getOneBoxEquipByPos(slot);
     runtime().syncAqFormation(slot, store().getUidByPos(slot));
-    EventManager::sendEvent(EVT::on_box_battle_on, slot, previous, current);
+    EventManager::sendEvent(evt::on_box_battle_on{slot, previous, current});
     EventManager::sendEvent(EVT::UPDATE_BUZHEN_ANQI);
 }
 
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_AQList>(packetId(PktType::SC_AQList), Recv_SC_AQList);
-    RegistScriptPacket<pkt::SC_AQInsert>(packetId(PktType::SC_AQInsert), Recv_SC_AQInsert);
-    RegistScriptPacket<pkt::SC_AQDelete>(packetId(PktType::SC_AQDelete), Recv_SC_AQDelete);
-    RegistScriptPacket<pkt::SC_AQAlter>(packetId(PktType::SC_AQAlter), Recv_SC_AQAlter);
-    RegistScriptPacket<pkt::SC_AQComposeRet>(packetId(PktType::SC_AQComposeRet), Recv_SC_AQComposeRet);
-    RegistScriptPacket<pkt::SC_AQUpLevelRet>(packetId(PktType::SC_AQUpLevelRet), Recv_SC_AQUpLevelRet);
-    RegistScriptPacket<pkt::SC_AQUpStageRet>(packetId(PktType::SC_AQUpStageRet), Recv_SC_AQUpStageRet);
-    RegistScriptPacket<pkt::SC_AQSetPosRet>(packetId(PktType::SC_AQSetPosRet), Recv_SC_AQSetPosRet);
+    RegistScriptPacket(Recv_SC_AQList);
+    RegistScriptPacket(Recv_SC_AQInsert);
+    RegistScriptPacket(Recv_SC_AQDelete);
+    RegistScriptPacket(Recv_SC_AQAlter);
+    RegistScriptPacket(Recv_SC_AQComposeRet);
+    RegistScriptPacket(Recv_SC_AQUpLevelRet);
+    RegistScriptPacket(Recv_SC_AQUpStageRet);
+    RegistScriptPacket(Recv_SC_AQSetPosRet);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -203,20 +204,20 @@ void requestPieceCompose(std::uint8_t count, std::uint32_t target) {
     pkt::CS_AQCompose msg;
     msg.count = count;
     msg.target = target;
-    SendGamePacket(packetId(PktType::CS_AQCompose), msg, packetId(PktType::SC_AQComposeRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQComposeRet>);
 }
 
 void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
     pkt::CS_AQUpLevel msg;
     msg.uuid = uuid;
     msg.count = count;
-    SendGamePacket(packetId(PktType::CS_AQUpLevel), msg, packetId(PktType::SC_AQUpLevelRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQUpLevelRet>);
 }
 
 void requestBoxStageUp(const std::string& uuid) {
     pkt::CS_AQUpStage msg;
     msg.uuid = uuid;
-    SendGamePacket(packetId(PktType::CS_AQUpStage), msg, packetId(PktType::SC_AQUpStageRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQUpStageRet>);
 }
 
 void requestUseBox(const std::string& uuid, std::uint8_t slot) {
@@ -225,7 +226,7 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
     msg.pos = slot;
     // The attribute-change popup after the reply compares against the lineup as it is now.
     ItemTempMgr::get().sycnFormation(FormationRuntimeMgr::get());
-    SendGamePacket(packetId(PktType::CS_AQSetPos), msg, packetId(PktType::SC_AQSetPosRet));
+    SendGamePacket(msg, awaits<pkt::SC_AQSetPosRet>);
 }
 
 void onModuleLoad() {

@@ -33,7 +33,7 @@ BaseInfoItemPreviewUI::~BaseInfoItemPreviewUI() {
 
 void BaseInfoItemPreviewUI::init(const UIArgs& args) {
     GameUI::init(args);
-    registMember<&BaseInfoItemPreviewUI::setItemList>(EVT::BASEINFO_ITEMPREVIEW);
+    registMember<&BaseInfoItemPreviewUI::setItemList>();
 }
 
 void BaseInfoItemPreviewUI::onAdd(GameScene& scene) {
@@ -63,13 +63,11 @@ void BaseInfoItemPreviewUI::onRemove() {
     }
 }
 
-void BaseInfoItemPreviewUI::setItemList(const EventArgs& args) {
+void BaseInfoItemPreviewUI::setItemList(const evt::BASEINFO_ITEMPREVIEW& preview) {
     itemList_.clear();
-    const auto* gift =
-        args.has(0) ? gamedata::loader().row<gamedata::CommodityUseRow>(args.get<std::int64_t>(0)) : nullptr;
+    const auto* gift = gamedata::loader().row<gamedata::CommodityUseRow>(preview.itemId);
     if (gift == nullptr) {
-        engine::log::error("BaseInfoItemPreviewUI: item {} has no row in commoditysuse",
-                           args.has(0) ? std::to_string(args.get<std::int64_t>(0)) : "(none)");
+        engine::log::error("BaseInfoItemPreviewUI: item {} has no row in commoditysuse", preview.itemId);
     } else {
         for (const auto& [column, values] : gamedata::boxEntries(*gift)) {
             if (values.size() < 3) {

@@ -6,6 +6,7 @@
 // event refills it. A tap on an entry's icon opens that entry's info window.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/TableView.h"
 
@@ -32,7 +33,7 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
     void onRemove() override;
 
     // BASEINFO_ITEMPREVIEW: lists the gift's entries in column order and reloads the list.
-    void setItemList(const EventArgs& args);
+    void setItemList(const evt::BASEINFO_ITEMPREVIEW& preview);
     const std::vector<Entry>& itemList() const { return itemList_; }
 
     std::size_t numberOfCellsInTableView(engine::ui::TableView* table) override;

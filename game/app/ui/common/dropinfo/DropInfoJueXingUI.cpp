@@ -10,6 +10,7 @@
 #include "app/public/config/TextFormat.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -109,8 +110,8 @@ void DropInfoJueXingUI::bindControls(engine::Node* root) {
 }
 
 void DropInfoJueXingUI::registerEvents() {
-    registEvent(EVT::JUEXING_COMPOSE_PAGE, [this](const EventArgs& args) {
-        pageType_ = args.get<int>(0);
+    registEvent([this](const evt::JUEXING_COMPOSE_PAGE& turn) {
+        pageType_ = turn.page;
         haveCount_ = held(defineid_);
         draw();
         if (markPanel_ != nullptr) {

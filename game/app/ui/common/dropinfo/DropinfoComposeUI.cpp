@@ -8,6 +8,7 @@
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -71,9 +72,9 @@ void DropinfoComposeUI::onAdd(GameScene& scene) {
             [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
     }
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] {
-        closeAnimated([] { EventManager::sendEvent(EVT::JUEXING_COMPOSE_PAGE, 3); });
+        closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{3}); });
     });
-    registEvent(EVT::JUEXING_COMPOSE_RESULT, [this](const EventArgs&) { onComposeResult(); });
+    registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { onComposeResult(); });
     registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
 }
 
@@ -384,7 +385,7 @@ void DropinfoComposeUI::onComposeResult() {
         return;
     }
     if (curItemIndex_ == 0) {
-        closeAnimated([] { EventManager::sendEvent(EVT::JUEXING_COMPOSE_PAGE, 2); });
+        closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{2}); });
         return;
     }
     // The level that needed the material now holds one more of it.

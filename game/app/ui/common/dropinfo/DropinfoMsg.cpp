@@ -6,8 +6,10 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/ui/common/dropinfo/DropinfoEvents.h"
 
 #include "engine/base/Log.h"
 
@@ -20,7 +22,7 @@ namespace {
 constexpr std::string_view kAwakeningKind = "jxcom";
 
 void onComposeRet(const pkt::SC_JxItemCOmposeRet& msg) {
-    EventManager::sendEvent(EVT::JUEXING_COMPOSE_RESULT, static_cast<std::int64_t>(msg.defineid));
+    EventManager::sendEvent(evt::JUEXING_COMPOSE_RESULT{static_cast<std::int64_t>(msg.defineid)});
 }
 
 void onDeposeRet(const pkt::SC_JxItemDeposeRet& msg) {
@@ -35,29 +37,27 @@ void onDeposeRet(const pkt::SC_JxItemDeposeRet& msg) {
         entry =
             std::make_shared<bag::StackRecord>(bag::StackRecord{pkt::InventoryItem{msg.defineid, 0, 0}, row});
     }
-    EventManager::sendEvent(EVT::USE_ITEM_CHANGED, entry, std::int64_t{ItemShowType::jxcom});
-    EventManager::sendEvent(EVT::JUEXING_FENJIE_RESULT, msg);
+    EventManager::sendEvent(evt::USE_ITEM_CHANGED{entry, std::int64_t{ItemShowType::jxcom}});
+    EventManager::sendEvent(evt::JUEXING_FENJIE_RESULT{msg});
 }
 
 }  // namespace
 
 void registerHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
-    RegistScriptPacket<pkt::SC_JxItemCOmposeRet>(packetId(PktType::SC_JxItemCOmposeRet), onComposeRet);
-    RegistScriptPacket<pkt::SC_JxItemDeposeRet>(packetId(PktType::SC_JxItemDeposeRet), onDeposeRet);
+    RegistScriptPacket(onComposeRet);
+    RegistScriptPacket(onDeposeRet);
 }
 
 void SendCS_JxItemCOmpose(std::int64_t defineid) {
-    SendGamePacket(packetId(PktType::CS_JxItemCOmpose),
-                   pkt::CS_JxItemCOmpose{static_cast<std::uint32_t>(defineid)},
-                   packetId(PktType::SC_JxItemCOmposeRet));
+    SendGamePacket(pkt::CS_JxItemCOmpose{static_cast<std::uint32_t>(defineid)},
+                   awaits<pkt::SC_JxItemCOmposeRet>);
 }
 
 void SendCS_JxItemDepose(std::int64_t defineid, std::int64_t count) {
     SendGamePacket(
-        packetId(PktType::CS_JxItemDepose),
         pkt::CS_JxItemDepose{static_cast<std::uint32_t>(defineid), static_cast<std::uint32_t>(count)},
-        packetId(PktType::SC_JxItemDeposeRet));
+        awaits<pkt::SC_JxItemDeposeRet>);
 }
 
 }  // namespace DropinfoMsg

@@ -9,6 +9,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -156,7 +157,7 @@ void QuickUseTypeOneUI::minus(std::int64_t step) {
 void QuickUseTypeOneUI::ok() {
     sendC2S_InventoryUseItem(defineid_, 0, count_, true);
     closeAnimated();
-    EventManager::sendEvent(EVT::QUICKUSE_CLOSE_BUYPOWER, defineid_);
+    EventManager::sendEvent(evt::QUICKUSE_CLOSE_BUYPOWER{defineid_});
 }
 
 void QuickUseTypeOneUI::closeAnimated() {

@@ -74,8 +74,8 @@ void QuickUseTypeTwoUI::onAdd(GameScene& scene) {
     DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(stopButton_), [this] { requestStop(); });
     DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(completeButton_), [this] { close(); });
     DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { close(); });
-    registMember<&QuickUseTypeTwoUI::onBatchUsed>(EVT::COM_BATCHUSE_SUCCESS);
-    registMember<&QuickUseTypeTwoUI::onBagFullJump>(EVT::INVENTORY_FULL_JUMP);
+    registMember<&QuickUseTypeTwoUI::onBatchUsed>();
+    registMember<&QuickUseTypeTwoUI::onBagFullJump>();
 }
 
 void QuickUseTypeTwoUI::onShow(const UIArgs& args) {
@@ -265,19 +265,19 @@ void QuickUseTypeTwoUI::appendToLog(const engine::Node::Ptr& entry) {
     log_->jumpToBottom();
 }
 
-void QuickUseTypeTwoUI::onBatchUsed(const EventArgs& args) {
+void QuickUseTypeTwoUI::onBatchUsed(const evt::COM_BATCHUSE_SUCCESS& batch) {
     if (state_ == State::finished) {
         return;
     }
-    if (args.getOr<int>(1, 0) == kStopErrorCode) {
+    if (batch.errorCode == kStopErrorCode) {
         requestStop();
     }
-    lastRewards_ = args.getOr<std::vector<pkt::OneInvReward>>(0, {});
+    lastRewards_ = batch.rewards;
     trigger();
 }
 
-void QuickUseTypeTwoUI::onBagFullJump(const EventArgs& args) {
-    const int code = args.getOr<int>(0, -1);
+void QuickUseTypeTwoUI::onBagFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
+    const int code = jump.way;
     if (code >= kFirstBagJump && code <= kLastBagJump) {
         close();
     }

@@ -9,6 +9,7 @@
 #include "app/global/EventArgs.h"
 #include "app/public/InventoryPacket.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -51,8 +52,8 @@ class QuickUseTypeTwoUI : public GameUI {
     void logClosingLine();
     void appendToLog(const engine::Node::Ptr& entry);
     engine::Node::Ptr makeHead(const pkt::OneInvReward& reward) const;
-    void onBatchUsed(const EventArgs& args);
-    void onBagFullJump(const EventArgs& args);
+    void onBatchUsed(const evt::COM_BATCHUSE_SUCCESS& batch);
+    void onBagFullJump(const evt::INVENTORY_FULL_JUMP& jump);
 
     std::int64_t defineid_ = 0;
     std::optional<std::int64_t> showType_;

@@ -132,7 +132,7 @@ void ShopPurchasePowerUI::onAdd(GameScene& scene) {
     });
     registMember<&ShopPurchasePowerUI::onStoreBought>(EVT::REFRESH_STOREONE);
     registMember<&ShopPurchasePowerUI::onItemUsed>(EVT::USE_COMMODITY_ITEM);
-    registMember<&ShopPurchasePowerUI::onQuickUsed>(EVT::QUICKUSE_CLOSE_BUYPOWER);
+    registMember<&ShopPurchasePowerUI::onQuickUsed>();
 }
 
 void ShopPurchasePowerUI::onShow(const UIArgs& args) {
@@ -215,7 +215,7 @@ void ShopPurchasePowerUI::onItemUsed(const EventArgs&) {
     DialogParts::setText(ownNum_, std::to_string(owned_));
 }
 
-void ShopPurchasePowerUI::onQuickUsed(const EventArgs&) {
+void ShopPurchasePowerUI::onQuickUsed(const evt::QUICKUSE_CLOSE_BUYPOWER&) {
     if (closesOnQuickUse(defineid_)) {
         close();
     }

@@ -9,6 +9,7 @@
 #include "app/global/EventArgs.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Text.h"
 
@@ -51,7 +52,7 @@ class ShopPurchasePowerUI : public GameUI {
     void closeAnimated();
     void onStoreBought(const EventArgs& args);
     void onItemUsed(const EventArgs& args);
-    void onQuickUsed(const EventArgs& args);
+    void onQuickUsed(const evt::QUICKUSE_CLOSE_BUYPOWER& used);
 
     std::int64_t defineid_ = 0;
     std::optional<ItemTexts> texts_;

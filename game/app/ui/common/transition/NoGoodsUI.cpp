@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -63,13 +64,7 @@ void NoGoodsUI::onAdd(GameScene& scene) {
             GlobalFun::BindClickEventWithCtrl(slot.name, [this, i] { useShortcut(i); });
         }
     }
-    registEvent(EVT::NOGOODS_NOTIFY_PAGETYPE, [this](const EventArgs& args) {
-        if (!args.has(0)) {
-            engine::log::error("not-enough-goods page without a page type");
-            return;
-        }
-        drawPage(args.get<std::int64_t>(0));
-    });
+    registEvent([this](const evt::NOGOODS_NOTIFY_PAGETYPE& page) { drawPage(page.pageType); });
 }
 
 void NoGoodsUI::drawPage(std::int64_t pageType) {

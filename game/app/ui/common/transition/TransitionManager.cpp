@@ -32,6 +32,7 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/GetWayTables.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 
@@ -43,6 +44,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace TransitionManager {
@@ -72,9 +74,9 @@ void open(eUI id, Values&&... values) {
     scene->showUI(id, std::forward<Values>(values)...);
 }
 
-template <class... Values>
-void send(EVT event, Values&&... values) {
-    EventManager::sendEvent(event, std::forward<Values>(values)...);
+template <TypedEvent E>
+void send(const E& payload) {
+    EventManager::sendEvent(payload);
 }
 
 // "open n": the function's own closed tip ends the jump.
@@ -108,7 +110,7 @@ Entry shop(ShopType type, std::optional<std::int64_t> functionId = std::nullopt)
 void openActivity(const EventArgs& args) {
     open(eUI::UI_ActivityMain);
     if (args.has(0)) {
-        send(EVT::ACTIVITY_OPENACT, args.get<std::int64_t>(0));
+        send(evt::ACTIVITY_OPENACT{args.get<std::int64_t>(0)});
     }
 }
 
@@ -128,17 +130,18 @@ Entry growthTab(int tab) {
             return kNoResult;
         }
         open(eUI::UI_ChengZhangMain);
-        send(EVT::OPEN_WJCZ_CHILD_UI, hero, tab);
+        send(evt::OPEN_WJCZ_CHILD_UI{hero, tab});
         return kNoResult;
     };
 }
 
-// An item store window with its two tab records, then its page event.
-Entry itemStore(eUI id, std::int64_t firstKind, std::int64_t secondKind, std::optional<EVT> pageEvent) {
+// An item store window with its two tab records, then its page event (page 1) when it has one.
+template <class PageEvent = void>
+Entry itemStore(eUI id, std::int64_t firstKind, std::int64_t secondKind) {
     return [=](const EventArgs&) {
         open(id, BagTab{"tab1", firstKind}, BagTab{"tab2", secondKind});
-        if (pageEvent) {
-            send(*pageEvent, 1);
+        if constexpr (!std::is_void_v<PageEvent>) {
+            send(PageEvent{1});
         }
         return kNoResult;
     };
@@ -153,14 +156,13 @@ Entry dressPage(int page) {
             return kNoResult;
         }
         open(eUI::UI_DressMain);
-        send(EVT::DRESS_UPDATE_PAGE, page);
+        send(evt::DRESS_UPDATE_PAGE{page});
         return kNoResult;
     };
 }
 
 std::optional<bool> openPrivateShop(std::uint8_t shopType) {
-    SendGamePacket(packetId(PktType::C2S_OpenShop), pkt::CS_OpenShop{shopType},
-                   packetId(PktType::S2C_OpenShop));
+    SendGamePacket(pkt::CS_OpenShop{shopType}, awaits<pkt::SC_OpenShop>);
     return true;
 }
 
@@ -168,7 +170,7 @@ std::optional<bool> openPrivateShop(std::uint8_t shopType) {
 std::optional<bool> storeAt(const EventArgs& args) {
     if (!args.has(0)) {
         open(eUI::UI_STORE);
-        send(EVT::SHOP_CHOISEPAGE, 1);
+        send(evt::SHOP_CHOISEPAGE{1});
         return kNoResult;
     }
     std::int64_t itemId = args.get<std::int64_t>(0);
@@ -184,7 +186,7 @@ std::optional<bool> storeAt(const EventArgs& args) {
         }
     }
     open(eUI::UI_STORE);
-    send(EVT::SHOP_CHOISEPAGE, 2, false, position);
+    send(evt::SHOP_CHOISEPAGE{2, false, position});
     return kNoResult;
 }
 
@@ -245,10 +247,10 @@ JumpTable buildTable() {
     add(2, "jyfb", opens(eUI::UI_ELITE_CHAPTER, 27));
     add(3, "mjfb", opens(eUI::UI_STORY_CHAPTER, 17));
     add(4, "rcfb", opens(eUI::UI_VIP_CHAPTER));
-    add(5, "hero", itemStore(eUI::UI_HEROSTORESTORE, partner, partnersp, EVT::HEROSTORE_UPDATE_PAGE));
+    add(5, "hero", itemStore<evt::HEROSTORE_UPDATE_PAGE>(eUI::UI_HEROSTORESTORE, partner, partnersp));
     add(6, "equipment",
-        itemStore(eUI::UI_EQUIPMENTSTORE, equipment, equipmentsp, EVT::EQUIPSTORE_UPDATE_PAGE));
-    add(7, "treasure", itemStore(eUI::UI_TREASURESTORE, fabao, fabao, std::nullopt));
+        itemStore<evt::EQUIPSTORE_UPDATE_PAGE>(eUI::UI_EQUIPMENTSTORE, equipment, equipmentsp));
+    add(7, "treasure", itemStore(eUI::UI_TREASURESTORE, fabao, fabao));
     add(8, "store", storeAt);
     add(9, "friend", opens(eUI::UI_Friend));
     add(10, "arena", opens(eUI::UI_ArenaUI, 8));
@@ -298,10 +300,10 @@ JumpTable buildTable() {
     add(22, "shenzhuangStore", shop(Enum_Shop::chuangguan));
     add(23, "recuperation", [](const EventArgs&) {
         open(eUI::UI_RecoverMain);
-        send(EVT::HUISHOU_UPDATE_MAINPAGE, 1);
+        send(evt::HUISHOU_UPDATE_MAINPAGE{1});
         return kNoResult;
     });
-    add(24, "juexingBag", itemStore(eUI::UI_INVENTORY, nomalcom, jxcom, EVT::INVENTORYUI_UPDATE_PAGE));
+    add(24, "juexingBag", itemStore<evt::INVENTORYUI_UPDATE_PAGE>(eUI::UI_INVENTORY, nomalcom, jxcom));
     add(25, "shenge", opens(eUI::UI_XingMingUI, 9));
     add(26, "designation", [](const EventArgs& args) {
         if (!gate(44)) {
@@ -309,9 +311,9 @@ JumpTable buildTable() {
         }
         open(eUI::UI_Designation, args.getOr<std::int64_t>(0, 1));
         if (args.has(1)) {
-            send(EVT::UPDATE_DESIGNATION_CELL, args.get<std::int64_t>(1));
+            send(evt::UPDATE_DESIGNATION_CELL{args.get<std::int64_t>(1)});
         } else {
-            send(EVT::UPDATE_DESIGNATION_CELL);
+            send(evt::UPDATE_DESIGNATION_CELL{});
         }
         return kNoResult;
     });
@@ -325,12 +327,12 @@ JumpTable buildTable() {
     add(32, "dressQH", dressPage(2));
     add(33, "equipmentGrow", [](const EventArgs& args) {
         open(eUI::UI_EquipmentDevelopUI, args.getOr<std::string>(0, ""));
-        send(EVT::EQUIPMENTDEV_UPDATE_PAGE, args.getOr<std::int64_t>(1, 1));
+        send(evt::EQUIPMENTDEV_UPDATE_PAGE{args.getOr<std::int64_t>(1, 1)});
         return kNoResult;
     });
     add(34, "treasureGrow", [](const EventArgs& args) {
         open(eUI::UI_TREASUREDEVELOPE, args.getOr<std::string>(0, ""));
-        send(EVT::TREASUREDEV_UPDATE_PAGE, args.getOr<std::int64_t>(1, 1));
+        send(evt::TREASUREDEV_UPDATE_PAGE{args.getOr<std::int64_t>(1, 1)});
         return kNoResult;
     });
     add(35, "timeDiscoun", opens(eUI::UI_TimeDiscountUI));
@@ -350,7 +352,7 @@ JumpTable buildTable() {
             return kNoResult;
         }
         open(eUI::UI_DressMain);
-        send(EVT::DRESS_UPDATE_PAGE, 1);
+        send(evt::DRESS_UPDATE_PAGE{1});
         return kNoResult;
     });
     add(46, "shenmodian", [](const EventArgs&) {
@@ -399,7 +401,7 @@ JumpTable buildTable() {
     add(75, "wing", opens(eUI::UI_WingStoreUI, 102));
     add(76, "DayTask", [](const EventArgs&) {
         open(eUI::UI_DayTask);
-        send(EVT::DAYTASK_UPDATE_PAGE, 1);
+        send(evt::DAYTASK_UPDATE_PAGE{1});
         return kNoResult;
     });
     add(77, "enterPeakarenaMain", opens(eUI::UI_PEAKARENA_MAINUI));
