@@ -869,9 +869,9 @@ void Actor::dead() {
                 }
             });
         death->getAnimation().playWithIndex(0);
-        EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{
-            std::static_pointer_cast<engine::Node>(death), engine::Vec2{at.x, at.y + 100},
-            static_cast<int>(eHostType::HT_BattleLayer)});
+        EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{std::static_pointer_cast<engine::Node>(death),
+                                                          engine::Vec2{at.x, at.y + 100},
+                                                          static_cast<int>(eHostType::HT_BattleLayer)});
         self.rootNode->runAction(engine::Sequence::create(
             engine::FadeTo::create(kDeathFade, 0), engine::CallFunc::create(self.guarded([](Actor& actor) {
                 // Keep the figure alive through its own release: the pool may be its last holder.
