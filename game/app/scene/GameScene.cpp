@@ -25,6 +25,15 @@ void sendWindowEvent(EVT event, eUI id) {
 }
 }  // namespace SceneEvents
 
+std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args) {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        engine::log::info("window {} asked for without a scene: dropped", toInt(id));
+        return std::nullopt;
+    }
+    return scene->showUIWithArgs(id, args);
+}
+
 namespace {
 
 using SceneEvents::sendWindowEvent;

@@ -9,18 +9,18 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/global/helper/standins/FormationStore.h"
 #include "app/global/helper/standins/TreasureComposeUI.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UiTable.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 
 #include "engine/ui/Button.h"
 
@@ -49,10 +49,7 @@ class GuideProbeUI : public GameUI {
         return actions;
     }
 
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
-        presses.clear();
-    }
+    void build() override { presses.clear(); }
 
     // The button a getter returns for a key ("getBtn(2)"); made on first request.
     engine::ui::Button* button(const std::string& key) {

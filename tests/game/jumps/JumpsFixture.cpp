@@ -54,8 +54,7 @@ void RecordingUI::init(const UIArgs& args) {
     args_ = args;
 }
 
-void RecordingUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void RecordingUI::build() {
     openedLog().push_back({id(), args_});
 }
 

@@ -78,8 +78,7 @@ void RecordingUI::init(const UIArgs& args) {
     openedLog().push_back({static_cast<eUI>(0), args});
 }
 
-void RecordingUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void RecordingUI::build() {
     if (!openedLog().empty()) {
         openedLog().back().id = id();
     }

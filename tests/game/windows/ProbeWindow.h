@@ -18,8 +18,7 @@ class ProbeUI : public GameUI {
         initArg = args.getOr<std::string>(0, "");
         calls.push_back("init " + initArg);
     }
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
+    void build() override {
         auto button = engine::ui::Button::create();
         button->setName("Button_probe");
         button->setContentSize({100, 60});
@@ -39,10 +38,7 @@ class ProbeUI : public GameUI {
         calls.push_back("onShow " + lastShowArg);
     }
     void onHide() override { calls.push_back("onHide"); }
-    void onRemove() override {
-        GameUI::onRemove();
-        calls.push_back("onRemove");
-    }
+    void teardown() override { calls.push_back("onRemove"); }
     void heartbeat(double seconds) override { ticks.push_back(seconds); }
 
     std::string initArg;

@@ -2,6 +2,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "engine/platform/Native.h"
@@ -28,7 +29,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
     const eUI box = eUI::UI_CommonUIMsgBox;
-    client_.open(box, std::string("确定要离开吗？"), 2, note("yes", box), note("no", box));
+    client_.open(box, CommonUIMsBox::Args{"确定要离开吗？", 2, note("yes", box), note("no", box)});
     EXPECT_EQ(client_.text("//Label_content"), "确定要离开吗？");
     EXPECT_TRUE(client_.find("//Button_yes")->isVisible());
     EXPECT_FALSE(client_.find("//Button_ok")->isVisible());
@@ -39,7 +40,7 @@ TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
     EXPECT_EQ(calls_, (Strings{"yes (closed)"}));
 
     calls_.clear();
-    client_.open(box, std::string("再问一次"), 2, note("yes", box), note("no", box));
+    client_.open(box, CommonUIMsBox::Args{"再问一次", 2, note("yes", box), note("no", box)});
     ASSERT_TRUE(client_.tap("//Button_no"));
     EXPECT_EQ(calls_, (Strings{"no (open)"})) << "the cancel callback runs first";
     EXPECT_FALSE(client_.isOpen(box)) << "and the box closes at once, without the animation";
@@ -47,7 +48,7 @@ TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
 
 TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
     const eUI box = eUI::UI_CommonUIMsgBox;
-    client_.open(box, std::string("提示"), 1, note("ok", box));
+    client_.open(box, CommonUIMsBox::Args{.text = "提示", .confirm = note("ok", box)});
     EXPECT_FALSE(client_.find("//Button_yes")->isVisible());
     EXPECT_FALSE(client_.find("//Button_no")->isVisible());
     ASSERT_TRUE(client_.tap("//Button_ok"));
@@ -56,7 +57,7 @@ TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
     EXPECT_EQ(calls_, (Strings{"ok (closed)"}));
 
     // No cancel callback: "no" only closes, with the animation.
-    client_.open(box, std::string("提示"), 2, nullptr, nullptr);
+    client_.open(box, CommonUIMsBox::Args{.text = "提示", .kind = 2});
     ASSERT_TRUE(client_.tap("//Button_no"));
     EXPECT_TRUE(client_.isOpen(box));
     client_.runFor(0.2);
@@ -126,7 +127,7 @@ TEST_F(DialogTest, DialogAnimationsRunOnTheActionClock) {
     client_.step(0.08);
     EXPECT_NEAR(panel->getScale(), 2.0f, 1e-4);
 
-    client_.open(eUI::UI_CommonUIMsgBox, std::string("x"));
+    client_.open(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = "x"});
     auto window = client_.window(eUI::UI_CommonUIMsgBox);
     bool after = false;
     GlobalFun::closeMsgBoxAni(window.get(), panel.get(),

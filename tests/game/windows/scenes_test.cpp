@@ -8,6 +8,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -201,7 +202,8 @@ TEST_F(SceneTest, FromLoginToMainAndBackThroughRealWindows) {
     client_.connectGameServer();
     client_.enterLoginScene();
     bool confirmed = false;
-    client_.open(eUI::UI_CommonUIMsgBox, std::string("公告已读"), 1, UICallback([&] { confirmed = true; }));
+    client_.open(eUI::UI_CommonUIMsgBox,
+                 CommonUIMsBox::Args{.text = "公告已读", .confirm = [&] { confirmed = true; }});
     ASSERT_TRUE(client_.tap("//Button_ok"));
     client_.runFor(0.2);
     EXPECT_TRUE(confirmed);

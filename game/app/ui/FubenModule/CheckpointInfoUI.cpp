@@ -16,6 +16,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
@@ -126,8 +127,7 @@ std::int64_t CheckpointInfoUI::sweepCount() const {
     return std::max<std::int64_t>(0, std::min({attemptsLeft(), byStamina, std::int64_t{kMaxSweeps}}));
 }
 
-void CheckpointInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CheckpointInfoUI::build() {
     row_ = gamedata::GameDataLoader::get().requireRow<gamedata::DupCheckPointRow>(
         static_cast<std::int64_t>(checkpointInfo.DefineID), "CheckpointInfoUI");
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
@@ -404,8 +404,10 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
         }
         ChapterMsg::reqBuyCheckpointTimes(type, id);
     };
-    showUI(eUI::UI_CommonUIMsgBox, GlobalFun::getConsStr(kTextBuyConfirm, price, most - used),
-           kMessageBoxYesNo, yes, UICallback());
+    showUI(eUI::UI_CommonUIMsgBox,
+           CommonUIMsBox::Args{.text = GlobalFun::getConsStr(kTextBuyConfirm, price, most - used),
+                               .kind = kMessageBoxYesNo,
+                               .confirm = yes});
 }
 
 void CheckpointInfoUI::openVipDialog(std::int64_t vipLevel, std::int64_t count) {

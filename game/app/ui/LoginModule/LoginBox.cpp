@@ -29,8 +29,7 @@ std::string textOf(const engine::ui::EditBox* box) {
 
 }  // namespace
 
-void LoginBox::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginBox::build() {
     registMember<&LoginBox::onConnect>(EVT::CONNECT);
     registMember<&LoginBox::onRegistered>(EVT::NOTIFY_REGACCOUNT);
     registMember<&LoginBox::onPasswordChanged>(EVT::NOTIFY_CHANGEPWD2);
@@ -115,8 +114,7 @@ void LoginBox::onPasswordChanged(const EventArgs&) {
     }
 }
 
-void LoginChangePwd::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginChangePwd::build() {
     registMember<&LoginChangePwd::onChanged>(EVT::NOTIFY_CHANGEPWD);
     const engine::Node::Ptr root = GlobalFun::loadUI("login_LoginBoxChangePwd.csb");
     if (!root) {

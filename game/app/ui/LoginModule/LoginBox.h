@@ -10,7 +10,7 @@
 // name and the password digest; a typed password is never stored).
 class LoginBox : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     void onLogin();
     void onRegister();
@@ -28,7 +28,7 @@ class LoginBox : public GameUI {
 
 class LoginChangePwd : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onConfirm();
 
   private:

@@ -44,8 +44,7 @@ bool LoginChoseServer::__isVBServerData(std::int64_t serverid) {
     return serverid >= 1001 && serverid <= 2999;
 }
 
-void LoginChoseServer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginChoseServer::build() {
     registMember<&LoginChoseServer::onConnect>(EVT::CONNECT);
     const engine::Node::Ptr root = GlobalFun::loadUI("login_ServerListLayer.csb");
     if (!root) {
@@ -113,12 +112,11 @@ void LoginChoseServer::onAdd(GameScene& scene) {
     openChooseServer();
 }
 
-void LoginChoseServer::onRemove() {
+void LoginChoseServer::teardown() {
     *alive_ = false;
     if (table_) {
         table_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(nullptr));
     }
-    GameUI::onRemove();
 }
 
 void LoginChoseServer::onConnect(const EventArgs&) {

@@ -21,8 +21,8 @@ class LoginChoseServer : public GameUI {
     static constexpr std::size_t kPageSize = 100;
     static constexpr int kRowTag = 1001;
 
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     // Tab 1 (`Button_KVR`): ids up to 1000 and from 3000; tab 2 (`Button_VB`): 1001 to 2999.
     static bool __isKVRServerData(std::int64_t serverid);

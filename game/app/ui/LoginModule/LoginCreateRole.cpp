@@ -28,8 +28,7 @@ void showFigure(engine::Node* figure, bool shown) {
 
 }  // namespace
 
-void LoginCreateRole::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginCreateRole::build() {
     registMember<&LoginCreateRole::onRandomName>(EVT::LOGIN_RANDOM_NAME);
     const engine::Node::Ptr root = GlobalFun::loadUI("createrole_CreateRoleLayer.csb");
     if (!root) {

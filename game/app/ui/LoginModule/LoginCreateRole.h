@@ -10,7 +10,7 @@
 // back as a message box and the window stays for another try. It has no close control.
 class LoginCreateRole : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // 1 male, 0 female.

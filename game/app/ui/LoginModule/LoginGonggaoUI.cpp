@@ -37,8 +37,7 @@ std::string LoginGonggaoUI::pageAddress(std::int64_t now) {
     return host + "/hrpg/announcement/rk5/1013/index.html?timestamp=" + std::to_string(now);
 }
 
-void LoginGonggaoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginGonggaoUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI("login_GonggaoLayer.csb");
     if (!root) {
         return;
@@ -109,16 +108,14 @@ void LoginGonggaoUI::onClose() {
     }
 }
 
-void LoginGonggaoUI::onRemove() {
+void LoginGonggaoUI::teardown() {
     if (closeButton_) {
         closeButton_->removeFromParent();
         closeButton_.reset();
     }
-    GameUI::onRemove();
 }
 
-void OpeningVideo::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void OpeningVideo::build() {
     engine::Audio::get().pauseMusic();
     const engine::Node::Ptr root = GlobalFun::loadUI("common_videoplayer.csb");
     if (!root) {
@@ -165,8 +162,7 @@ void OpeningVideo::finish() {
     LoginWindows::open(eUI::UI_Login_CreateRole);
 }
 
-void OpeningVideo::onRemove() {
+void OpeningVideo::teardown() {
     playing_ = false;
     engine::Audio::get().resumeMusic();
-    GameUI::onRemove();
 }

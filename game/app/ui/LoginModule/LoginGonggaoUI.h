@@ -10,9 +10,9 @@
 // the gate of the road: showing the page starts the staged module loader, closing it sends EVT.LOGINSDK.
 class LoginGonggaoUI : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     // The page address: the announcement host, the fixed path and the creation time.
     static std::string pageAddress(std::int64_t now);
@@ -37,9 +37,9 @@ class OpeningVideo : public GameUI {
   public:
     static constexpr const char* kFilm = "cg/cg.mp4";
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     void onSkip();
     void onFilmEnded();

@@ -133,8 +133,7 @@ void fillRewardList(engine::ui::ListView* list, engine::Node* cellTemplate,
     }
 }
 
-void LoginNewWorldComingBackUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginNewWorldComingBackUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI("login_newWorldComingBack.csb");
     if (!root) {
         return;
@@ -219,8 +218,7 @@ void LoginNewWorldSummoningUI::init(const UIArgs& args) {
     download_ = downloadAddress(message_);
 }
 
-void LoginNewWorldSummoningUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginNewWorldSummoningUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI("login_newWorldSummoning.csb");
     if (!root) {
         return;

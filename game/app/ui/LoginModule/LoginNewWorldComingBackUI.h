@@ -34,7 +34,7 @@ class LoginNewWorldComingBackUI : public GameUI {
   public:
     static constexpr double kWaitingSeconds = 20;
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onVerify();
     void hideWaitingPanel();
     bool waiting() const;
@@ -50,7 +50,7 @@ class LoginNewWorldComingBackUI : public GameUI {
 class LoginNewWorldSummoningUI : public GameUI {
   public:
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     // Android the first entry of `http`, jailbroken iOS the second, other iOS the third, else "unknow".
     static std::string downloadAddress(const pkt::SC_SendCodeAndKey& msg);

@@ -80,9 +80,9 @@ void LoginUI::init(const UIArgs& args) {
     registMember<&LoginUI::onAreaChanged>(EventId(kSelectedAreaChanged));
 }
 
-void LoginUI::onAdd(GameScene& scene) {
+void LoginUI::build() {
+    GameScene& scene = *getScene();
     engine::net::NetManager::GetShareNetManager().close();
-    GameUI::onAdd(scene);
     scene.showUI(eUI::UI_WAITINGLAYER);
     scene.hideUI(eUI::UI_WAITINGLAYER);
 
@@ -156,7 +156,7 @@ void LoginUI::onAdd(GameScene& scene) {
     requestServerList();
 }
 
-void LoginUI::onRemove() {
+void LoginUI::teardown() {
     *alive_ = false;
     const Config& config = Config::get();
     if (config.ISKVR_PACKAGE || config.ISPL_PACKAGE) {
@@ -175,7 +175,6 @@ void LoginUI::onRemove() {
     if (config.ISPL_PACKAGE) {
         SdkMgr::plHideSwitchBtn(true);
     }
-    GameUI::onRemove();
 }
 
 void LoginUI::addBackgroundEffect(engine::Node* holder) {

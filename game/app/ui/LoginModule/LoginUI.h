@@ -21,8 +21,8 @@ class LoginUI : public GameUI {
     enum Tag { kLoginTag = 1, kServerTag = 2, kAccountTag = 3 };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     // The login button's action.
     void enterGame();

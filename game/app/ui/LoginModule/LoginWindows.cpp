@@ -2,6 +2,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Native.h"
@@ -38,7 +39,7 @@ void showTip(const std::string& text) {
 }
 
 void showMessage(const std::string& text, UICallback onOk) {
-    open(eUI::UI_CommonUIMsgBox, UIArgs::of(text, 1, std::move(onOk)));
+    open(eUI::UI_CommonUIMsgBox, UIArgs::of(CommonUIMsBox::Args{.text = text, .confirm = std::move(onOk)}));
 }
 
 void closeWaitingLayer() {

@@ -78,8 +78,7 @@ void SelectHeadTipsUI::init(const UIArgs& args) {
                    packetId(PktType::SC_AvatarListRet));
 }
 
-void SelectHeadTipsUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SelectHeadTipsUI::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         return;

@@ -23,7 +23,7 @@ class SelectHeadTipsUI : public GameUI {
     static constexpr int kFramesTab = 2;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // Read-outs.

@@ -142,8 +142,7 @@ T* MainUI::widget(std::string_view name) const {
     return layout_ ? engine::ui::seek<T>(layout_.get(), path) : nullptr;
 }
 
-void MainUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void MainUI::build() {
     layout_ = GlobalFun::loadUI(kLayout);
     if (!layout_) {
         return;
@@ -244,8 +243,7 @@ void MainUI::onHide() {
     showBarrage(false);
 }
 
-void MainUI::onRemove() {
-    GameUI::onRemove();
+void MainUI::teardown() {
     Day7TargetDataPool::get().setMainUINode({});
 }
 

@@ -42,10 +42,10 @@ class MainUI : public GameUI {
     static std::vector<std::size_t> makePreviousAndNextData(std::size_t i, std::size_t n);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
     void onHide() override;
-    void onRemove() override;
+    void teardown() override;
 
     // Guide locators.
     engine::ui::Widget* getBtn(std::size_t number) const;

@@ -95,8 +95,7 @@ void RoleInfoUI::init(const UIArgs& args) {
     registEvent(EVT::REFRESH_HUIZHANG_OPERATE, [this](const EventArgs&) { buildBadgeRows(); });
 }
 
-void RoleInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void RoleInfoUI::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         return;
@@ -178,9 +177,8 @@ void RoleInfoUI::onShow(const UIArgs& args) {
     showWornBadge(BadgeData::get().getActiveBadge());
 }
 
-void RoleInfoUI::onRemove() {
+void RoleInfoUI::teardown() {
     stopTimers();
-    GameUI::onRemove();
 }
 
 void RoleInfoUI::onCloseButton() {

@@ -25,9 +25,9 @@ class RoleInfoUI : public GameUI {
     ~RoleInfoUI() override;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     // Read-outs: the armed timer of each counter (stamina, energy, war tokens), 0 when none.
     int timerOf(std::size_t counter) const { return counters_.at(counter).timer; }

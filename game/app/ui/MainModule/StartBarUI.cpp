@@ -64,8 +64,7 @@ std::optional<int> StartBarUI::tabOf(eUI window) {
     return std::nullopt;
 }
 
-void StartBarUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void StartBarUI::build() {
     engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         return;

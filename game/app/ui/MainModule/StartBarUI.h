@@ -24,7 +24,7 @@ class StartBarUI : public GameUI {
     // The tab of a tab window; nothing for other windows.
     static std::optional<int> tabOf(eUI window);
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // Opens the tab's window; false when the open was held back for the hero destiny tab's prompt.

@@ -83,8 +83,7 @@ void CommonAwardTips::init(const UIArgs& args) {
     slots_ = visibleSlots(displays_.size());
 }
 
-void CommonAwardTips::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonAwardTips::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         // Nothing to show; the popup still ends by itself.

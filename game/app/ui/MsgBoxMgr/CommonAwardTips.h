@@ -43,7 +43,7 @@ class CommonAwardTips : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void refreshDisplayInfo();
     void playAction();
     void onCleanup();

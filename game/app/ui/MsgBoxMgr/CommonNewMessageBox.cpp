@@ -12,8 +12,7 @@ void CommonNewMessageBox::init(const UIArgs& args) {
     confirm_ = callbackArg(args, 2);
 }
 
-void CommonNewMessageBox::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonNewMessageBox::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -9,7 +9,7 @@ class CommonNewMessageBox : public GameUI {
     static constexpr const char* kLayout = "common_NewMessageBox.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:

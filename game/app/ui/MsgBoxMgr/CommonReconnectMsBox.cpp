@@ -17,8 +17,7 @@ void CommonReconnectMsBox::init(const UIArgs& args) {
     }
 }
 
-void CommonReconnectMsBox::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonReconnectMsBox::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

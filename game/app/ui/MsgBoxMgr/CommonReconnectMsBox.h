@@ -10,7 +10,7 @@ class CommonReconnectMsBox : public GameUI {
     static constexpr const char* kLayout = "common_ReconnectLayer.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
   private:
     void onReturn();

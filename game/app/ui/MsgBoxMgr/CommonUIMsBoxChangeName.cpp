@@ -42,8 +42,7 @@ void CommonUIMsBoxChangeName::init(const UIArgs&) {
     registEvent(EVT::SENSITTIVEWORD, EventHandler::member<&CommonUIMsBoxChangeName::onSensitiveWord>(), this);
 }
 
-void CommonUIMsBoxChangeName::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonUIMsBoxChangeName::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

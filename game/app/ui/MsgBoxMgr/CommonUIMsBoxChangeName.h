@@ -17,7 +17,7 @@ class CommonUIMsBoxChangeName : public GameUI {
     static std::int64_t renameCost(std::optional<std::int64_t> renamesMade);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     const std::string& typedName() const { return typedName_; }
 

@@ -10,8 +10,7 @@ void CommonUIShowTips::init(const UIArgs& args) {
     text_ = args.getOr<std::string>(0, "");
 }
 
-void CommonUIShowTips::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonUIShowTips::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

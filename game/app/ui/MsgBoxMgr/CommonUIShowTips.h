@@ -10,7 +10,7 @@ class CommonUIShowTips : public GameUI {
     static constexpr double kStaySeconds = 2;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:

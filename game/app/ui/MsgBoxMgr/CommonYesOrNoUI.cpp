@@ -42,8 +42,7 @@ void CommonYesOrNoUI::closeAnimated() {
     GlobalFun::closeMsgBoxAni(this, panel_);
 }
 
-void CommonYesOrNoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonYesOrNoUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -24,7 +24,7 @@ class CommonYesOrNoUI : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:

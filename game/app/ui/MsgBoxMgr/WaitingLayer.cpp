@@ -15,8 +15,7 @@ void WaitingLayer::init(const UIArgs& args) {
     NoReconnect = args.getOr<bool>(0, false);
 }
 
-void WaitingLayer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void WaitingLayer::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         root_ = engine::Node::create();

@@ -11,7 +11,7 @@ class WaitingLayer : public GameUI {
     static constexpr double kTimeoutSeconds = 25;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
     void onHide() override;
 

@@ -12,8 +12,7 @@ void WaitingTips::init(const UIArgs& args) {
     showMsg = args.getOr<std::string>(0, "");
 }
 
-void WaitingTips::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void WaitingTips::build() {
     if (const engine::Node::Ptr root = GlobalFun::loadUI(kLayout)) {
         addCCNode(root);
         Label_content = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_1");

@@ -11,7 +11,7 @@ class WaitingTips : public GameUI {
     static constexpr const char* kLayout = "common_MessageBoxTips.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     // The tips stay until they are closed.
     void onShow(const UIArgs& args) override;
     void setTips(const std::string& text);

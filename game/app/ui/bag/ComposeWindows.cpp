@@ -85,8 +85,7 @@ void ItemsComposeMain::init(const UIArgs& args) {
     page_ = args.getOr<int>(0, 1);
 }
 
-void ItemsComposeMain::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void ItemsComposeMain::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;
@@ -272,8 +271,7 @@ void ItemsCompose::currencyShort() const {
     BagServices::showTips(GlobalFun::getRewardUiInfo(costType, 0).name + "不足");
 }
 
-void ItemsCompose::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void ItemsCompose::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -21,7 +21,7 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     static constexpr float kTabSpacing = 135;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     void onFuncEvent(int index) override;
@@ -52,7 +52,7 @@ class ItemsCompose : public GameUI {
     static constexpr const char* kLayout = "quickuse_type_1.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t count() const { return count_; }

@@ -51,8 +51,7 @@ std::int64_t pageShowType(int page) {
 
 }  // namespace
 
-void InventoryUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void InventoryUI::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         return;

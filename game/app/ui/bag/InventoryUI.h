@@ -26,7 +26,7 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     static constexpr const char* kLayout = "bag_Baglayer.csb";
     static constexpr int kPages = 3;
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
     void onHide() override;
 

@@ -23,8 +23,7 @@ void JXAnalysisUI::init(const UIArgs& args) {
     held_ = InventoryData::get().GetItemCount(showType_, defineid_);
 }
 
-void JXAnalysisUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void JXAnalysisUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

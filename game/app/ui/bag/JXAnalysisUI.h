@@ -14,7 +14,7 @@ class JXAnalysisUI : public GameUI {
     static constexpr const char* kLayout = "bag_AnalysisDialog.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t count() const { return count_; }

@@ -52,8 +52,7 @@ void SellWindow::init(const UIArgs& args) {
     showType_ = args.getOr<std::int64_t>(0, ItemShowType::partner);
 }
 
-void SellWindow::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SellWindow::build() {
     root_ = GlobalFun::loadUI(layout());
     if (!root_) {
         return;
@@ -265,8 +264,8 @@ std::int64_t BagShenShiSellUI::countTotal() const {
     return total;
 }
 
-void BagShenShiSellUI::onAdd(GameScene& scene) {
-    SellWindow::onAdd(scene);
+void BagShenShiSellUI::build() {
+    SellWindow::build();
     if (!frameNode) {
         return;
     }
@@ -297,8 +296,7 @@ void SellByPinJi::init(const UIArgs& args) {
     ticked_.assign(rows_.size(), false);
 }
 
-void SellByPinJi::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SellByPinJi::build() {
     const std::size_t count = std::clamp<std::size_t>(rows_.size(), 1, 3);
     const engine::Node::Ptr root = GlobalFun::loadUI("bag_BagPinJiChuShou" + std::to_string(count) + ".csb");
     if (!root) {

@@ -23,7 +23,7 @@
 class SellWindow : public GameUI, public UITableViewExDelegate {
   public:
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     std::int64_t showType() const { return showType_; }
     const std::vector<BagViewRules::SellEntry>& entries() const { return entries_; }
@@ -75,7 +75,7 @@ class BagShenShiSellUI : public SellWindow {
   public:
     static constexpr const char* kLayout = "bag_BagShenShiSellLayer.csb";
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     std::int64_t countTotal() const override;
     void answerConfirm(bool yes);
 
@@ -89,7 +89,7 @@ class BagShenShiSellUI : public SellWindow {
 class SellByPinJi : public GameUI {
   public:
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     const std::vector<std::int64_t>& rows() const { return rows_; }

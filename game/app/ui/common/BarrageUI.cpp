@@ -47,8 +47,7 @@ engine::Color3B nameColour(std::uint32_t quality) {
 
 }  // namespace
 
-void BarrageUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BarrageUI::build() {
     const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         return;

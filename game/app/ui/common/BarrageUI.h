@@ -37,7 +37,7 @@ class BarrageUI : public GameUI {
                                                                   {51, 255, 51},
                                                                   {255, 255, 255}}};
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     void showTalk(int lane, const pkt::SC_StringTalk& message);
     void setToggleState(bool on);

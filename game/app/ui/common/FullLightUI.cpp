@@ -12,8 +12,7 @@ void FullLightUI::init(const UIArgs& args) {
     callback_ = callbackArg(args, 0);
 }
 
-void FullLightUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void FullLightUI::build() {
     engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (root) {
         addCCNode(root);
@@ -38,9 +37,8 @@ void FullLightUI::onAdd(GameScene& scene) {
     });
 }
 
-void FullLightUI::onRemove() {
+void FullLightUI::teardown() {
     // The same path the effect was registered under when it was made.
     const std::string fullPath = engine::FileUtils::get().fullPathForFilename(kEffectFile);
     GlobalFun::removeArmatureData(fullPath.empty() ? kEffectFile : fullPath);
-    GameUI::onRemove();
 }

@@ -13,8 +13,8 @@ class FullLightUI : public GameUI {
     static constexpr const char* kEffectFile = "uieffect/effect_fulllight/effect_fulllight.ExportJson";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     engine::Armature* light() const { return light_.get(); }
 

@@ -22,8 +22,7 @@ void HelpUI::init(const UIArgs& args) {
     entries_ = args.getOr<std::vector<HelpSection>>(0, {});
 }
 
-void HelpUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void HelpUI::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         return;

@@ -15,7 +15,7 @@ class HelpUI : public GameUI {
     static constexpr const char* kLayout = "common_help.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     engine::ui::ListView* list() const { return list_; }

@@ -22,8 +22,7 @@ void NoticeLayer::init(const UIArgs& args) {
     text_ = args.getOr<std::string>(1, "");
 }
 
-void NoticeLayer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void NoticeLayer::build() {
     const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         return;

@@ -20,7 +20,7 @@ class NoticeLayer : public GameUI {
 
     // (kind = 1, text)
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs&) override {}
     void onHide() override {}
 

@@ -51,8 +51,7 @@ void SystemSetUp::init(const UIArgs& args) {
     }
 }
 
-void SystemSetUp::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SystemSetUp::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;
@@ -181,8 +180,7 @@ std::int64_t SettingKeFuUI::textId() {
     return 110345;
 }
 
-void SettingKeFuUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SettingKeFuUI::build() {
     const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         return;
@@ -203,8 +201,7 @@ void SettingKeFuUI::onShow(const UIArgs& args) {
     GlobalFun::AttachMsgBoxAni(panel_);
 }
 
-void SettingShareDetailUi::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SettingShareDetailUi::build() {
     const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         return;

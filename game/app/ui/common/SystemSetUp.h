@@ -17,7 +17,7 @@ class SystemSetUp : public GameUI {
     static constexpr const char* kLayout = "common_SettingLayer.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
     void onHide() override {}
 
@@ -43,7 +43,7 @@ class SettingKeFuUI : public GameUI {
   public:
     static constexpr const char* kLayout = "common_SettingKeFu.csb";
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
     // The text id the box shows on this build and channel.
     static std::int64_t textId();
@@ -56,7 +56,7 @@ class SettingShareDetailUi : public GameUI {
   public:
     static constexpr const char* kLayout = "common_SettingShareDetailLayer.csb";
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:

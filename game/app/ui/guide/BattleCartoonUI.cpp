@@ -58,8 +58,7 @@ std::optional<int> BattleCartoonUI::comicSet(int skillId) {
     }
 }
 
-void BattleCartoonUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BattleCartoonUI::build() {
     engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         layout = engine::Node::create();
@@ -106,8 +105,7 @@ void BattleCartoonUI::onAdd(GameScene& scene) {
     registMember<&BattleCartoonUI::onCartoon>(EVT::BATTLE_CARTOON);
 }
 
-void BattleCartoonUI::onRemove() {
-    GameUI::onRemove();
+void BattleCartoonUI::teardown() {
     onEnd_ = nullptr;
 }
 

@@ -21,8 +21,7 @@ constexpr int kLocateActionTag = 0x6D1D;
 
 }  // namespace
 
-void GuideFilterUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void GuideFilterUI::build() {
     engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         // Without its layout the filter still has to keep touches off the screen.
@@ -58,8 +57,7 @@ void GuideFilterUI::onAdd(GameScene& scene) {
     registHearbeat();
 }
 
-void GuideFilterUI::onRemove() {
-    GameUI::onRemove();
+void GuideFilterUI::teardown() {
     unregistHearbeat();
     widget_.reset();
     GlobalFun::removeArmatureData(kFingerEffect);

@@ -94,8 +94,7 @@ std::vector<StoryTalkLine> StoryTalkUI::parseLines(int talkId, const gamedata::J
     return lines;
 }
 
-void StoryTalkUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void StoryTalkUI::build() {
     engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
     if (!layout) {
         layout = engine::Node::create();
@@ -132,8 +131,7 @@ void StoryTalkUI::onAdd(GameScene& scene) {
     }
 }
 
-void StoryTalkUI::onRemove() {
-    GameUI::onRemove();
+void StoryTalkUI::teardown() {
     frameNode->unscheduleAll();
     onEnd_ = nullptr;
 }

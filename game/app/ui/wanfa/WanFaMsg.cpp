@@ -5,10 +5,8 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/standins/AncientRuinsDataPool.h"
 #include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/global/helper/standins/FamousPersonData.h"
 #include "app/global/helper/standins/FeatureServices.h"
-#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/global/helper/standins/KuangDongDataPoll.h"
 #include "app/global/helper/standins/MysteryDataPool.h"
 #include "app/global/helper/standins/PeakRoadDataPool.h"
@@ -20,7 +18,9 @@
 #include "app/public/WanFaPackets.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/eUI.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
@@ -30,15 +30,6 @@
 
 namespace WanFaMsg {
 namespace {
-
-template <class... Values>
-void openWindow(eUI id, Values&&... values) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id, std::forward<Values>(values)...);
-    } else {
-        engine::log::error("wanfamsg: window {} asked for without a scene", static_cast<int>(id));
-    }
-}
 
 SjzdState& state() {
     return SjzdState::get();

@@ -33,8 +33,7 @@ void BagFullUI::init(const UIArgs& args) {
     }
 }
 
-void BagFullUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BagFullUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -23,7 +23,7 @@ class BagFullUI : public GameUI {
 
     // (title: text, or absent / "" for none; jumps: std::vector<BagFullButton>, two entries)
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
   private:
     void press(std::size_t index);

@@ -52,8 +52,7 @@ void DropInfoJueXingUI::init(const UIArgs& args) {
     }
 }
 
-void DropInfoJueXingUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void DropInfoJueXingUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -21,7 +21,7 @@ class DropInfoJueXingUI : public GameUI {
     static constexpr const char* kLayout = "dropinfo_DropInfoJueXing.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }

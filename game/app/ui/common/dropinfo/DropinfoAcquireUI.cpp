@@ -48,8 +48,7 @@ void DropinfoAcquireUI::init(const UIArgs& args) {
     sources_ = TransitionManager::getWayList(givenId_, rewardType_);
 }
 
-void DropinfoAcquireUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void DropinfoAcquireUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

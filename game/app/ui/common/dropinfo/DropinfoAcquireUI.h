@@ -19,7 +19,7 @@ class DropinfoAcquireUI : public GameUI {
     static constexpr const char* kLayout = "dropinfo_AcquireLayer.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }

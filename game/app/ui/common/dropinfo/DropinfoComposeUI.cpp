@@ -49,8 +49,7 @@ void DropinfoComposeUI::init(const UIArgs& args) {
     stack.insert(DropinfoComposeData::makeData(rootId_, 1));
 }
 
-void DropinfoComposeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void DropinfoComposeUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;
@@ -179,8 +178,7 @@ void DropinfoComposeUI::onShow(const UIArgs& args) {
     GlobalFun::AttachMsgBoxAni(content_);
 }
 
-void DropinfoComposeUI::onRemove() {
-    GameUI::onRemove();
+void DropinfoComposeUI::teardown() {
     DropinfoComposeData::get().clearData();
 }
 

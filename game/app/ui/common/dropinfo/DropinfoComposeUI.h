@@ -30,9 +30,9 @@ class DropinfoComposeUI : public GameUI {
     static constexpr std::size_t kMaxSlots = 4;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     std::size_t curItemIndex() const { return curItemIndex_; }
     int enterType() const { return enterType_; }

@@ -41,8 +41,7 @@ bool DropinfoDropInfoUI::showsCount() const {
            std::find(kNoCountItems.begin(), kNoCountItems.end(), defineid_) == kNoCountItems.end();
 }
 
-void DropinfoDropInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void DropinfoDropInfoUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

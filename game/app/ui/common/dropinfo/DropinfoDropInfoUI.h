@@ -12,7 +12,7 @@ class DropinfoDropInfoUI : public GameUI {
     static constexpr const char* kLayout = "dropinfo_DropInfoItem.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }

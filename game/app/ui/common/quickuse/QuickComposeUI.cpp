@@ -132,8 +132,7 @@ void QuickComposeUI::computeFragments(std::int64_t perItem) {
     cap_ = roomIn(targetKind_);
 }
 
-void QuickComposeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void QuickComposeUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -21,7 +21,7 @@ class QuickComposeUI : public GameUI {
     // Any kind but wingsp, fabao, equipmentsp, partnersp, soulwpsp and aq is the caller's error: ScriptError
     // "类型错误。", no dialog.
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t target() const { return target_; }

@@ -75,8 +75,7 @@ void QuickUseTypeOneUI::init(const UIArgs& args) {
     count_ = 1;
 }
 
-void QuickUseTypeOneUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void QuickUseTypeOneUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -25,7 +25,7 @@ class QuickUseTypeOneUI : public GameUI {
 
     // Another item than the three is the caller's error: ScriptError "不支持的批量使用类型！", no dialog.
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t count() const { return count_; }

@@ -66,8 +66,7 @@ void QuickUseTypeThreeUI::init(const UIArgs& args) {
     }
 }
 
-void QuickUseTypeThreeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void QuickUseTypeThreeUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -26,7 +26,7 @@ class QuickUseTypeThreeUI : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     const std::vector<Option>& options() const { return options_; }

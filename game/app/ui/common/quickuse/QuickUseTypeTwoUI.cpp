@@ -56,8 +56,7 @@ void QuickUseTypeTwoUI::init(const UIArgs& args) {
     showType_ = GlobalFun::getShowTypeWithCommodity(defineid_);
 }
 
-void QuickUseTypeTwoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void QuickUseTypeTwoUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -29,7 +29,7 @@ class QuickUseTypeTwoUI : public GameUI {
     enum class State { waiting, finished };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     State state() const { return state_; }

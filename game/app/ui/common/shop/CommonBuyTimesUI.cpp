@@ -33,8 +33,7 @@ void CommonBuyTimesUI::init(const UIArgs& args) {
     }
 }
 
-void CommonBuyTimesUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CommonBuyTimesUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

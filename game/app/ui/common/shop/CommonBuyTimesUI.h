@@ -26,7 +26,7 @@ class CommonBuyTimesUI : public GameUI {
     static constexpr const char* kUnlimited = "不限";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // `addBuyCount`: one count step; the price function is asked on every step.

@@ -24,8 +24,7 @@ void ShopGoldNotEnoughUI::init(const UIArgs& args) {
     moneyType_ = DialogParts::integerArg(args, 1);
 }
 
-void ShopGoldNotEnoughUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void ShopGoldNotEnoughUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

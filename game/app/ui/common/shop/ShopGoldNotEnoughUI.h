@@ -16,7 +16,7 @@ class ShopGoldNotEnoughUI : public GameUI {
     static constexpr const char* kDiamondTitle = "英雄，当前钻石不足,是否前往领取？";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:

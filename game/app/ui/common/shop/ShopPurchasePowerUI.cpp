@@ -110,8 +110,7 @@ void ShopPurchasePowerUI::readOwned() {
     owned_ = showType_ ? static_cast<std::int64_t>(GlobalFun::getGoodsCount(*showType_, defineid_)) : 0;
 }
 
-void ShopPurchasePowerUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void ShopPurchasePowerUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

@@ -35,7 +35,7 @@ class ShopPurchasePowerUI : public GameUI {
                                  double priceoff);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }

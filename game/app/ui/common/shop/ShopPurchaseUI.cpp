@@ -82,8 +82,7 @@ void ShopPurchaseUI::init(const UIArgs& args) {
     }
 }
 
-void ShopPurchaseUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void ShopPurchaseUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

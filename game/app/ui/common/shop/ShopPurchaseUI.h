@@ -64,7 +64,7 @@ class ShopPurchaseUI : public GameUI {
         std::optional<std::int64_t> showTips = std::nullopt);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // `addUseCount`: one count step (the five buttons and the first show).

@@ -64,8 +64,7 @@ void ShopUnbindPurchaseUI::init(const UIArgs& args) {
     }
 }
 
-void ShopUnbindPurchaseUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void ShopUnbindPurchaseUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

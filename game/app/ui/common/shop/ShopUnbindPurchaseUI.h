@@ -41,7 +41,7 @@ class ShopUnbindPurchaseUI : public GameUI {
                                          std::optional<std::int64_t> num = std::nullopt);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:

@@ -36,8 +36,7 @@ const NoGoodsUI::Page* NoGoodsUI::page(std::int64_t pageType) {
     return found == pages.end() ? nullptr : &found->second;
 }
 
-void NoGoodsUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void NoGoodsUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

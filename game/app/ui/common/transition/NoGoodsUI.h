@@ -32,7 +32,7 @@ class NoGoodsUI : public GameUI {
     // Pages 1 to 10; nothing for any other page type.
     static const Page* page(std::int64_t pageType);
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     std::optional<std::int64_t> pageType() const { return pageType_; }
 
