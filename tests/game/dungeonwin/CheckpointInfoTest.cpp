@@ -11,6 +11,7 @@
 #include "app/ui/FubenModule/CleanUpUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "config/Config.h"
 
@@ -40,7 +41,7 @@ class CheckpointInfoTest : public DungeonWinTest {
         settle();
     }
     CommonUIMsBox::Args boxArgs() { return probe(eUI::UI_CommonUIMsgBox).get<CommonUIMsBox::Args>(0); }
-    std::string tipText() { return probe(eUI::UI_CommonUIShowTips).get<std::string>(0); }
+    std::string tipText() { return probe(eUI::UI_CommonUIShowTips).get<CommonUIShowTips::Args>(0).text; }
 };
 
 TEST_F(CheckpointInfoTest, OpeningDrawsTheRowAndAsksForTheSweepFlags) {

@@ -2,6 +2,7 @@
 
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include <sstream>
 
@@ -152,7 +153,7 @@ std::vector<std::string> JumpsTest::takeTips() {
     std::vector<Opened> kept;
     for (Opened& opened : openedLog()) {
         if (opened.id == eUI::UI_CommonUIShowTips) {
-            tips.push_back(opened.args.getOr<std::string>(0, ""));
+            tips.push_back(opened.args.getOr<CommonUIShowTips::Args>(0, {}).text);
         } else {
             kept.push_back(std::move(opened));
         }

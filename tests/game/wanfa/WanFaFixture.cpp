@@ -30,6 +30,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/strategy/StrategyData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "engine/base/Clock.h"
 
@@ -208,7 +209,7 @@ std::vector<std::string> WanFaTest::tips() {
     std::vector<std::string> texts;
     for (const Opened& opened : openedLog()) {
         if (opened.id == eUI::UI_CommonUIShowTips) {
-            texts.push_back(opened.args.getOr<std::string>(0, ""));
+            texts.push_back(opened.args.getOr<CommonUIShowTips::Args>(0, {}).text);
         }
     }
     return texts;

@@ -5,6 +5,9 @@
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "engine/platform/Native.h"
 #include "support/TestClient.h"
 
@@ -66,7 +69,7 @@ TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
 
 TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
     const eUI box = eUI::UI_CommonNewMessage;
-    client_.open(box, std::string("领取成功"), 2, note("yes", box));
+    client_.open(box, CommonNewMessageBox::Args{.text = "领取成功", .kind = 2, .confirm = note("yes", box)});
     ASSERT_TRUE(client_.tap("//Button_yes"));
     EXPECT_EQ(calls_, (Strings{"yes (open)"}));
     EXPECT_TRUE(client_.isOpen(box));
@@ -76,8 +79,9 @@ TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
 
 TEST_F(DialogTest, TwoChoiceBoxButtonsAndBackground) {
     const eUI box = eUI::UI_CommonYesOrNo;
-    client_.open(box, std::string("选择"), CommonYesOrNoUI::Button{"前往", note("go", box)},
-                 CommonYesOrNoUI::Button{"", nullptr}, false);
+    client_.open(box, CommonYesOrNoUI::Args{.text = "选择",
+                                            .first = {"前往", note("go", box)},
+                                            .closeOnBackground = false});
     EXPECT_EQ(client_.text("//Text_desc"), "选择");
     EXPECT_EQ(client_.text("//Button_1"), "前往");
     ASSERT_TRUE(client_.tapAt({20, 20}));
@@ -91,24 +95,24 @@ TEST_F(DialogTest, TwoChoiceBoxButtonsAndBackground) {
     EXPECT_FALSE(client_.isOpen(box));
 
     calls_.clear();
-    client_.open(box, std::string(), CommonYesOrNoUI::Button{"a", nullptr},
-                 CommonYesOrNoUI::Button{"b", nullptr}, false,
-                 CommonYesOrNoUI::Action{note("background", box)});
+    client_.open(box, CommonYesOrNoUI::Args{.first = {"a", nullptr},
+                                            .second = {"b", nullptr},
+                                            .closeOnBackground = false,
+                                            .background = CommonYesOrNoUI::Action{note("background", box)}});
     ASSERT_TRUE(client_.tapAt({20, 20}));
     EXPECT_EQ(calls_, (Strings{"background (open)"}));
     client_.runFor(0.2);
     EXPECT_FALSE(client_.isOpen(box));
 
     // The default flag closes on a background click.
-    client_.open(box, std::string(), CommonYesOrNoUI::Button{"a", nullptr},
-                 CommonYesOrNoUI::Button{"b", nullptr});
+    client_.open(box, CommonYesOrNoUI::Args{.first = {"a", nullptr}, .second = {"b", nullptr}});
     ASSERT_TRUE(client_.tapAt({20, 20}));
     client_.runFor(0.2);
     EXPECT_FALSE(client_.isOpen(box));
 }
 
 TEST_F(DialogTest, FloatingTipClosesByItselfAfterAboutTwoSeconds) {
-    client_.open(eUI::UI_CommonUIShowTips, std::string("背包已满"));
+    client_.open(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = "背包已满"});
     EXPECT_EQ(client_.text("//Text_1"), "背包已满");
     client_.runFor(2.0);
     EXPECT_TRUE(client_.isOpen(eUI::UI_CommonUIShowTips));
@@ -163,7 +167,7 @@ class ReconnectBoxTest : public ::testing::Test {
 };
 
 TEST_F(ReconnectBoxTest, ReconnectClosesTheBoxAndLogsInAgainOnceConnected) {
-    client_.open(eUI::UI_CommonReconnectMsgBox, std::string("您的账号已在别处登录"));
+    client_.open(eUI::UI_CommonReconnectMsgBox, CommonReconnectMsBox::Args{.text = "您的账号已在别处登录"});
     EXPECT_EQ(client_.text("//Label_desc"), "您的账号已在别处登录");
     EXPECT_EQ(guidePauses_, 1);
     const int connects = client_.peer().connectCount();

@@ -1,6 +1,17 @@
 #include "app/ModuleRegistry.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/global/helper/RewardEnums.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/bag/JXAnalysisUI.h"
+#include "app/ui/common/baseInfo/BagFullUI.h"
+#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/dropinfo/DropinfoComposeUI.h"
+#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
+#include "app/ui/common/quickuse/QuickComposeUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
+#include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/UiTable.h"
 #include "app/ui/eUI.h"
 #include "support/TestClient.h"
@@ -16,52 +27,79 @@
 namespace {
 
 // Registered windows this test does not open, and why. A window registered later must either have a row in
-// the window registry (data/ui.json, or the rows a module adds) and open cleanly with its default arguments,
-// or be named here.
+// the window registry (data/ui.json, or the rows a module adds) and open cleanly with its default arguments
+// (or the sample arguments below), or be named here.
 struct Omitted {
     std::string_view className;
     std::string_view why;
 };
 constexpr std::string_view kTestWindow = "one of this suite's own test windows";
-constexpr std::string_view kNotOnBinder =
+constexpr std::string_view kNotMoved =
     "still reads positional arguments and fails without them; it moves to typed arguments with the binder";
 constexpr Omitted kOmitted[] = {
     {"ProbeUI", kTestWindow},
     {"OtherProbeUI", kTestWindow},
     {"BinderProbeUI", kTestWindow},
     {"SettingKeFuUI", "registered for the customer-service page, which has no window id yet"},
-    {"BagFullUI", kNotOnBinder},
-    {"BaseInfoEqupiMainUI", kNotOnBinder},
-    {"BaseInfoKnightMainUI", kNotOnBinder},
-    {"BaseInfoTreasureMainUI", kNotOnBinder},
-    {"BaseInfoWingMainUI", kNotOnBinder},
-    {"BattleUI", kNotOnBinder},
-    {"CheckpointInfoUI", kNotOnBinder},
-    {"CommonBuyTimesUI", kNotOnBinder},
-    {"CommonYesOrNoUI", kNotOnBinder},
-    {"DropInfoJueXingUI", kNotOnBinder},
-    {"DropinfoAcquireUI", kNotOnBinder},
-    {"DropinfoComposeUI", kNotOnBinder},
-    {"DropinfoDropInfoUI", kNotOnBinder},
-    {"DupStory", kNotOnBinder},
-    {"FightEndDupVipUI", kNotOnBinder},
-    {"FightEndEliteDupWinUI", kNotOnBinder},
-    {"FightEndEnemyWinUI", kNotOnBinder},
-    {"FightEndNormalDupWinUI", kNotOnBinder},
-    {"FightEndStoryDupWinUI", kNotOnBinder},
-    {"ItemsCompose", kNotOnBinder},
-    {"ItemsComposeMain", kNotOnBinder},
-    {"JXAnalysisUI", kNotOnBinder},
-    {"LoginNewWorldComingBackUI", kNotOnBinder},
-    {"LoginNewWorldSummoningUI", kNotOnBinder},
-    {"LoginUI", kNotOnBinder},
-    {"QuickComposeUI", kNotOnBinder},
-    {"QuickUseTypeOneUI", kNotOnBinder},
-    {"QuickUseTypeThreeUI", kNotOnBinder},
-    {"ShopPurchasePowerUI", kNotOnBinder},
-    {"ShopPurchaseUI", kNotOnBinder},
-    {"ShopUnbindPurchaseUI", kNotOnBinder},
+    {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
+    {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
+    {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
+    {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
+    {"BaseInfoEqupiMainUI", kNotMoved},
+    {"BaseInfoKnightMainUI", kNotMoved},
+    {"BaseInfoTreasureMainUI", kNotMoved},
+    {"BaseInfoWingMainUI", kNotMoved},
+    {"BattleUI", kNotMoved},
+    {"CheckpointInfoUI", kNotMoved},
+    {"DupStory", kNotMoved},
+    {"FightEndDupVipUI", kNotMoved},
+    {"FightEndEliteDupWinUI", kNotMoved},
+    {"FightEndEnemyWinUI", kNotMoved},
+    {"FightEndNormalDupWinUI", kNotMoved},
+    {"FightEndStoryDupWinUI", kNotMoved},
+    {"ShopPurchaseUI", "needs a purchase host and record; its arguments are still positional"},
+    {"ShopUnbindPurchaseUI", "needs a purchase host and record; its arguments are still positional"},
 };
+
+// Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
+// the sample tables instead of their defaults.
+UIArgs sampleArgs(std::string_view className) {
+    constexpr std::int64_t kStaminaItem = 40003;
+    constexpr std::int64_t kAwakeningItem = 41001;
+    constexpr std::int64_t kChooseBox = 40200;
+    if (className == "BagFullUI") {
+        return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
+    }
+    if (className == "CommonBuyTimesUI") {
+        return UIArgs::of(CommonBuyTimesUI::Args{
+            .canbuy = 3, .calcfun = [](std::int64_t count) { return 10.0 * count; }, .desc = "次数"});
+    }
+    if (className == "DropInfoJueXingUI") {
+        return UIArgs::of(DropInfoJueXingUI::Args{.defineid = kAwakeningItem});
+    }
+    if (className == "DropinfoAcquireUI") {
+        return UIArgs::of(DropinfoAcquireUI::Args{.defineid = kStaminaItem, .rewardType = RewardType::commodity});
+    }
+    if (className == "DropinfoComposeUI") {
+        return UIArgs::of(DropinfoComposeUI::Args{.rootId = kAwakeningItem});
+    }
+    if (className == "DropinfoDropInfoUI") {
+        return UIArgs::of(DropinfoDropInfoUI::Args{.defineid = kStaminaItem});
+    }
+    if (className == "JXAnalysisUI") {
+        return UIArgs::of(JXAnalysisUI::Args{.defineid = kAwakeningItem});
+    }
+    if (className == "QuickComposeUI") {
+        return UIArgs::of(QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = kAwakeningItem});
+    }
+    if (className == "QuickUseTypeOneUI") {
+        return UIArgs::of(QuickUseTypeOneUI::Args{.defineid = kStaminaItem});
+    }
+    if (className == "QuickUseTypeThreeUI") {
+        return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
+    }
+    return {};
+}
 
 // Modules that add their windows' rows to the registry when they load.
 constexpr const char* kRowModules[] = {"app/ui/LoginModule/Init"};
@@ -100,14 +138,14 @@ std::map<std::string, std::vector<eUI>> sampleRows() {
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
-std::vector<std::string> openAndClose(eUI id) {
+std::vector<std::string> openAndClose(eUI id, const UIArgs& args) {
     std::vector<std::string> faults;
     withRegistryClient([&](TestClient& client) {
         client.enterMainScene();
         client.step();
         client.log().clear();
         try {
-            if (client.open(id) != true && !client.isOpen(id)) {
+            if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
                 faults.push_back("it did not open");
             }
             if (const std::shared_ptr<GameUI> window = client.window(id)) {
@@ -152,7 +190,7 @@ TEST(EveryWindowTest, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOr
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id);
+            const std::vector<std::string> faults = openAndClose(id, sampleArgs(className));
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
             ++opened;

@@ -24,6 +24,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "config/Config.h"
 
@@ -446,7 +447,7 @@ void CheckpointInfoUI::buyForSweep() {
     }
     const std::int64_t need = ChapterDataPool::getDupNextBuyTimeNeedVip(checkpointInfo.Type);
     if (need == 0) {
-        showUI(eUI::UI_CommonUIShowTips, GlobalFun::getConsStr(kTextNoPurchaseSweep));
+        showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = GlobalFun::getConsStr(kTextNoPurchaseSweep)});
         return;
     }
     const std::optional<std::int64_t> count = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, need);
@@ -510,7 +511,7 @@ void CheckpointInfoUI::autoChallengeByTrust() {
                     close();
                 }
             } else {
-                showUI(eUI::UI_CommonUIShowTips, std::string(kTrustBagFull));
+                showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = kTrustBagFull});
                 ChapterDataPool::get().setOpenTrust(false);
                 ChapterDataPool::get().setAutoUseStrength(false);
                 close(eUI::UI_FubenTrustUI);

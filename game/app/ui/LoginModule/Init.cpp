@@ -17,6 +17,7 @@
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UiTable.h"
+#include "app/scene/GameScene.h"
 
 namespace LoginModule {
 namespace {
@@ -94,7 +95,7 @@ void installHooks() {
         SendGamePacket(packetId(EScriptPacketType::EPacket_CS_Login), packet);
     };
     core.isLoginWindowShown = [] { return LoginWindows::isVisible(eUI::UI_LOGIN); };
-    core.showLoginWindow = [] { LoginWindows::open(eUI::UI_LOGIN); };
+    core.showLoginWindow = [] { openWindow(eUI::UI_LOGIN); };
     core.closeOpeningVideoIfVisible = [] {
         if (LoginWindows::isVisible(eUI::UI_OpeningVideo)) {
             LoginWindows::close(eUI::UI_OpeningVideo);

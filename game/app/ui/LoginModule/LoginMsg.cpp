@@ -14,6 +14,7 @@
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/scene/GameScene.h"
 #include "config/Config.h"
 #include "launcher/Launcher.h"
 
@@ -96,7 +97,7 @@ void onLoginResult(const pkt::SC_LoginResultPacket& msg) {
         engine::log::error("login server refused the login (code {})", msg.errcode);
         if (Config::get().USEOFFICIAL) {
             LoginWindows::showTip("用户名或密码错误");
-            LoginWindows::open(eUI::UI_Login_Box);
+            openWindow(eUI::UI_Login_Box);
         } else {
             LoginWindows::showMessage(msg.errmsg);
         }
@@ -222,9 +223,9 @@ void RecvSC_CS_recvHaveRole(const pkt::SC_EmptPacket&) {
     SetSystemState(ScEnum::ChatBubble, 0);
     const TargetPlatform platform = Config::get().platform;
     if (isDesktop(platform) || isIos(platform)) {
-        LoginWindows::open(eUI::UI_Login_CreateRole);
+        openWindow(eUI::UI_Login_CreateRole);
     } else {
-        LoginWindows::open(eUI::UI_OpeningVideo);
+        openWindow(eUI::UI_OpeningVideo);
     }
 }
 

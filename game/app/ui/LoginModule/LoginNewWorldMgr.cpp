@@ -5,6 +5,7 @@
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
 #include "app/ui/LoginModule/LoginWindows.h"
+#include "app/scene/GameScene.h"
 
 LoginNewWorldMgr& LoginNewWorldMgr::getInstance() {
     static LoginNewWorldMgr instance;
@@ -35,10 +36,11 @@ void LoginNewWorldMgr::onConvertReply(const EventArgs& args) {
     if (window) {
         LoginWindows::showTip(reply.msg);
     } else {
-        LoginWindows::open(eUI::UI_LOGINNEWWORLDCOMINGBACKUI);
+        openWindow(eUI::UI_LOGINNEWWORLDCOMINGBACKUI);
     }
 }
 
 void LoginNewWorldMgr::onCodeAndKey(const EventArgs& args) {
-    LoginWindows::open(eUI::UI_LOGINNEWWORLDSUMMONINGUI, UIArgs::of(args.get<pkt::SC_SendCodeAndKey>(0)));
+    openWindow(eUI::UI_LOGINNEWWORLDSUMMONINGUI,
+               LoginNewWorldSummoningUI::Args{.message = args.get<pkt::SC_SendCodeAndKey>(0)});
 }

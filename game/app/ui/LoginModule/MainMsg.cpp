@@ -19,6 +19,9 @@
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/common/NoticeLayer.h"
 #include "launcher/Launcher.h"
 
 #include "engine/base/Clock.h"
@@ -180,7 +183,7 @@ void onForbidLogin(const pkt::SC_ForbidLogin& msg) {
 void RecvSC_OtherClientLogin(const pkt::SC_OtherClientLogin&) {
     engine::log::info("the account logged in elsewhere");
     engine::net::NetManager::GetShareNetManager().close();
-    LoginWindows::open(eUI::UI_CommonReconnectMsgBox, UIArgs::of(std::string("您的账号已在别处登录")));
+    openWindow(eUI::UI_CommonReconnectMsgBox, CommonReconnectMsBox::Args{.text = "您的账号已在别处登录"});
 }
 
 void onChangeName(const pkt::S2C_ChangeName& msg) {
@@ -276,10 +279,10 @@ void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t
         return;
     }
     if (channel == EChatChannelType::SystemMessage) {
-        LoginWindows::open(eUI::UI_Notice, UIArgs::of(1, msg));
+        openWindow(eUI::UI_Notice, NoticeLayer::Args{.kind = 1, .text = msg});
     } else if (channel == EChatChannelType::Broadcast) {
         if (from == 1 || (from == 0 && LoginWindows::isVisible(eUI::UI_Main))) {
-            LoginWindows::open(eUI::UI_Notice, UIArgs::of(2, msg));
+            openWindow(eUI::UI_Notice, NoticeLayer::Args{.kind = 2, .text = msg});
         }
     } else if (channel == EChatChannelType::ActivityMsg) {
         if (from == 0 && LoginWindows::isVisible(eUI::UI_AnswerMainUI)) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The rename box `UI_RoleChangeNameUI` for the player's character. Each edited name goes to the server's
 // sensitive-word check; the name the check answers with is the one the rename request carries.
@@ -17,15 +18,19 @@ class CommonUIMsBoxChangeName : public GameUI {
     static std::int64_t renameCost(std::optional<std::int64_t> renamesMade);
 
     void init(const UIArgs& args) override;
-    void build() override;
 
     const std::string& typedName() const { return typedName_; }
 
   private:
+    struct Widgets {
+        engine::ui::EditBox* input = nullptr;
+    };
+
+    void build() override;
     void onSensitiveWord(const EventArgs& args);
     void onConfirm();
     void onCloseButton();
 
     std::string typedName_;
-    engine::ui::EditBox* input_ = nullptr;
+    Widgets widgets_;
 };

@@ -10,6 +10,7 @@
 #include "app/ui/battle/window/BattleUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 
 #include "engine/base/Log.h"
 
@@ -138,7 +139,8 @@ std::map<std::int64_t, Row> buildRows() {
 
 void openReconnectBox() {
     if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonReconnectMsgBox, GlobalFun::getConsStr(kTextLostConnection));
+        scene->showUI(eUI::UI_CommonReconnectMsgBox,
+                      CommonReconnectMsBox::Args{.text = GlobalFun::getConsStr(kTextLostConnection)});
     } else {
         engine::log::error("result dispatch: no scene for the reconnect box");
     }

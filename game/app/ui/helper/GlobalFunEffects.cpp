@@ -5,6 +5,7 @@
 #include "app/ui/GameUI.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/common/FullLightUI.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Crash.h"
@@ -127,9 +128,7 @@ void removeArmatureData(const std::string& fullPath) {
 }
 
 void showFullLight(std::function<void()> callback) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_FullLightUI, std::move(callback));
-    }
+    openWindow(eUI::UI_FullLightUI, FullLightUI::Args{.callback = std::move(callback)});
 }
 
 engine::Action* delayPerform(engine::Node* node, std::function<void()> fn, double seconds) {

@@ -4,6 +4,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
@@ -271,9 +272,7 @@ bool isUiVisible(eUI id) {
 }
 
 void showErroTips(const std::string& text) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonUIShowTips, text);
-    }
+    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }
 
 std::vector<eUI>& GOTO_CLOSEUILIST() {

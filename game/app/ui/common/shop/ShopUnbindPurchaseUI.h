@@ -6,9 +6,11 @@
 
 #include "app/global/helper/RewardEnums.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,10 +43,23 @@ class ShopUnbindPurchaseUI : public GameUI {
                                          std::optional<std::int64_t> num = std::nullopt);
 
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
 
   private:
+    struct CostLine {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
+    struct Widgets {
+        engine::Node* content = nullptr;
+        DialogParts::ItemHead head{};
+        engine::ui::Text* name = nullptr;
+        std::array<CostLine, kCostLines> costs{};
+        engine::ui::Text* bundle = nullptr;
+    };
+
+    void build() override;
     void ok();
     void closeAnimated();
 
@@ -52,5 +67,5 @@ class ShopUnbindPurchaseUI : public GameUI {
     UnbindPurchaseRecord record_;
     PurchaseExtras extras_;
     bool filled_ = false;
-    engine::Node* content_ = nullptr;
+    Widgets widgets_;
 };

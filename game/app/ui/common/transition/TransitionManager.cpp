@@ -27,6 +27,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -64,16 +65,6 @@ constexpr std::optional<bool> kNoResult = std::nullopt;
 // --- What the entries do ---
 
 template <class... Values>
-void open(eUI id, Values&&... values) {
-    GameScene* scene = GameScene::current();
-    if (scene == nullptr) {
-        engine::log::error("feature jump to window {} without a scene", eUIToString(id));
-        return;
-    }
-    scene->showUI(id, std::forward<Values>(values)...);
-}
-
-template <class... Values>
 void send(EVT event, Values&&... values) {
     EventManager::sendEvent(event, std::forward<Values>(values)...);
 }
@@ -91,7 +82,7 @@ void showText(const std::string& text) {
 Entry opens(eUI id, std::optional<std::int64_t> functionId = std::nullopt) {
     return [id, functionId](const EventArgs&) {
         if (!functionId || gate(*functionId)) {
-            open(id);
+            openWindow(id);
         }
         return kNoResult;
     };
@@ -107,7 +98,7 @@ Entry shop(ShopType type, std::optional<std::int64_t> functionId = std::nullopt)
 }
 
 void openActivity(const EventArgs& args) {
-    open(eUI::UI_ActivityMain);
+    openWindow(eUI::UI_ActivityMain);
     if (args.has(0)) {
         send(EVT::ACTIVITY_OPENACT, args.get<std::int64_t>(0));
     }
@@ -128,7 +119,7 @@ Entry growthTab(int tab) {
             engine::log::error("growth jump to tab {} before the main hero is known", tab);
             return kNoResult;
         }
-        open(eUI::UI_ChengZhangMain);
+        openWindow(eUI::UI_ChengZhangMain);
         send(EVT::OPEN_WJCZ_CHILD_UI, hero, tab);
         return kNoResult;
     };
@@ -137,7 +128,11 @@ Entry growthTab(int tab) {
 // An item store window with its two tab records, then its page event.
 Entry itemStore(eUI id, std::int64_t firstKind, std::int64_t secondKind, std::optional<EVT> pageEvent) {
     return [=](const EventArgs&) {
-        open(id, BagTab{"tab1", firstKind}, BagTab{"tab2", secondKind});
+        if (id == eUI::UI_INVENTORY) {
+            openWindow(id, InventoryUI::Args{{{"tab1", firstKind}, {"tab2", secondKind}}});
+        } else {
+            openWindow(id, BagTab{"tab1", firstKind}, BagTab{"tab2", secondKind});
+        }
         if (pageEvent) {
             send(*pageEvent, 1);
         }
@@ -153,7 +148,7 @@ Entry dressPage(int page) {
             GlobalFun::showTips(110243, {GlobalFun::getOpenLevel(kDressFunction)});
             return kNoResult;
         }
-        open(eUI::UI_DressMain);
+        openWindow(eUI::UI_DressMain);
         send(EVT::DRESS_UPDATE_PAGE, page);
         return kNoResult;
     };
@@ -168,7 +163,7 @@ std::optional<bool> openPrivateShop(std::uint8_t shopType) {
 // The store on the item tab at the first entry that sells the item.
 std::optional<bool> storeAt(const EventArgs& args) {
     if (!args.has(0)) {
-        open(eUI::UI_STORE);
+        openWindow(eUI::UI_STORE);
         send(EVT::SHOP_CHOISEPAGE, 1);
         return kNoResult;
     }
@@ -184,13 +179,13 @@ std::optional<bool> storeAt(const EventArgs& args) {
             break;
         }
     }
-    open(eUI::UI_STORE);
+    openWindow(eUI::UI_STORE);
     send(EVT::SHOP_CHOISEPAGE, 2, false, position);
     return kNoResult;
 }
 
 void openCheckpointWindow(std::int64_t dupType, const pkt::S2C_GetCheckPointInfo& record) {
-    open(dupType == gamedata::eDupType::DT_General ? eUI::UI_STORY_CHECKPOINTINFO : eUI::UI_CHECKPOINT_INFO,
+    openWindow(dupType == gamedata::eDupType::DT_General ? eUI::UI_STORY_CHECKPOINTINFO : eUI::UI_CHECKPOINT_INFO,
          record);
 }
 
@@ -214,7 +209,7 @@ std::optional<bool> checkpointAt(const EventArgs& args) {
         return kNoResult;
     }
     ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(type), static_cast<std::uint32_t>(chapter));
-    open(eUI::UI_WAITINGLAYER);
+    openWindow(eUI::UI_WAITINGLAYER);
     AsynMsgCall::waitMsg(
         packetId(PktType::S2C_GetCheckPoints),
         [type, chapter, checkpointId] {
@@ -267,7 +262,7 @@ JumpTable buildTable() {
     });
     add(13, "treasureCompose", [](const EventArgs&) {
         if (gate(10)) {
-            open(eUI::UI_TREASURECOMPOSE, true);
+            openWindow(eUI::UI_TREASURECOMPOSE, true);
         }
         return kNoResult;
     });
@@ -298,7 +293,7 @@ JumpTable buildTable() {
     add(21, "shengwangStore", shop(Enum_Shop::shengwang));
     add(22, "shenzhuangStore", shop(Enum_Shop::chuangguan));
     add(23, "recuperation", [](const EventArgs&) {
-        open(eUI::UI_RecoverMain);
+        openWindow(eUI::UI_RecoverMain);
         send(EVT::HUISHOU_UPDATE_MAINPAGE, 1);
         return kNoResult;
     });
@@ -308,7 +303,7 @@ JumpTable buildTable() {
         if (!gate(44)) {
             return kNoResult;
         }
-        open(eUI::UI_Designation, args.getOr<std::int64_t>(0, 1));
+        openWindow(eUI::UI_Designation, args.getOr<std::int64_t>(0, 1));
         if (args.has(1)) {
             send(EVT::UPDATE_DESIGNATION_CELL, args.get<std::int64_t>(1));
         } else {
@@ -325,12 +320,12 @@ JumpTable buildTable() {
     add(30, "tuiguangShop", shop(Enum_Shop::tuiguang));
     add(32, "dressQH", dressPage(2));
     add(33, "equipmentGrow", [](const EventArgs& args) {
-        open(eUI::UI_EquipmentDevelopUI, args.getOr<std::string>(0, ""));
+        openWindow(eUI::UI_EquipmentDevelopUI, args.getOr<std::string>(0, ""));
         send(EVT::EQUIPMENTDEV_UPDATE_PAGE, args.getOr<std::int64_t>(1, 1));
         return kNoResult;
     });
     add(34, "treasureGrow", [](const EventArgs& args) {
-        open(eUI::UI_TREASUREDEVELOPE, args.getOr<std::string>(0, ""));
+        openWindow(eUI::UI_TREASUREDEVELOPE, args.getOr<std::string>(0, ""));
         send(EVT::TREASUREDEV_UPDATE_PAGE, args.getOr<std::int64_t>(1, 1));
         return kNoResult;
     });
@@ -350,7 +345,7 @@ JumpTable buildTable() {
             showText(levelTip(kDressFunction, "级开放战魄传承，请努力提升等级再来吧！"));
             return kNoResult;
         }
-        open(eUI::UI_DressMain);
+        openWindow(eUI::UI_DressMain);
         send(EVT::DRESS_UPDATE_PAGE, 1);
         return kNoResult;
     });
@@ -388,18 +383,18 @@ JumpTable buildTable() {
         if (!KuangDongDataPoll::get().getIsOpen()) {
             showText("未开启");
         } else {
-            open(eUI::UI_KuangDongMainUI);
+            openWindow(eUI::UI_KuangDongMainUI);
         }
         return kNoResult;
     });
     add(73, "jingShengStore", shop(Enum_Shop::promotion, 101));
     add(74, "itemCompse", [](const EventArgs&) {
-        open(eUI::UI_ITEMS_COMPOSEMAIN, 2);
+        openWindow(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 2});
         return kNoResult;
     });
     add(75, "wing", opens(eUI::UI_WingStoreUI, 102));
     add(76, "DayTask", [](const EventArgs&) {
-        open(eUI::UI_DayTask);
+        openWindow(eUI::UI_DayTask);
         send(EVT::DAYTASK_UPDATE_PAGE, 1);
         return kNoResult;
     });
@@ -407,7 +402,7 @@ JumpTable buildTable() {
     add(78, "shenheChallenge", [](const EventArgs&) {
         if (gate(105)) {
             sendShenHeChallengeMain();
-            open(eUI::UI_SHENHE_CHALLENGEUI);
+            openWindow(eUI::UI_SHENHE_CHALLENGEUI);
         }
         return kNoResult;
     });
@@ -415,7 +410,7 @@ JumpTable buildTable() {
     add(80, "shenheShop", [](const EventArgs&) {
         if (gate(105)) {
             sendMasterShopOpenMain();
-            open(eUI::UI_SHENHE_SHOPUI);
+            openWindow(eUI::UI_SHENHE_SHOPUI);
         }
         return kNoResult;
     });
@@ -424,7 +419,7 @@ JumpTable buildTable() {
     add(83, "openChargeUI", opens(eUI::UI_CHARGE));
     add(84, "firstTitle", opens(eUI::UI_FirstTitleMainUI));
     add(85, "sevenDay", [](const EventArgs&) {
-        open(eUI::UI_SevenDayUI, true);
+        openWindow(eUI::UI_SevenDayUI, true);
         return kNoResult;
     });
     add(86, "kaiFuJJ", activity(ActivityType::KaiFuJJ));
@@ -441,7 +436,7 @@ JumpTable buildTable() {
         return kNoResult;
     });
     add(95, "velkarisshop", [](const EventArgs&) {
-        open(eUI::UI_VELKARIS_SHOPUI);
+        openWindow(eUI::UI_VELKARIS_SHOPUI);
         sendCS_VelkarShop();
         return kNoResult;
     });
@@ -480,7 +475,7 @@ JumpTable buildTable() {
     add(103, "soulWpStore", shop(Enum_Shop::hunbing));
     add(104, "shenjiangge", [](const EventArgs&) {
         if (gate(111)) {
-            open(eUI::UI_SHENJIANGGEMANAGEUI, 1);
+            openWindow(eUI::UI_SHENJIANGGEMANAGEUI, 1);
             SendOpenSoulWpForging();
         }
         return kNoResult;
@@ -489,7 +484,7 @@ JumpTable buildTable() {
     add(130, "dhc", opens(eUI::UI_ArenaUI));
     add(356, "yyhl", [](const EventArgs&) {
         SendMsg_GetBoxQueryInfo();
-        open(eUI::UI_SeaShipUI);
+        openWindow(eUI::UI_SeaShipUI);
         return kNoResult;
     });
     add(1450, "hssl", opens(eUI::UI_Train_Map));
