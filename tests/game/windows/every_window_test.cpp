@@ -1,7 +1,8 @@
 #include "app/ModuleRegistry.h"
-#include "app/ui/LoginModule/PlayerData.h"
 #include "app/global/helper/RewardEnums.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/UiTable.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
@@ -12,7 +13,8 @@
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
-#include "app/ui/UiTable.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/eUI.h"
 #include "support/TestClient.h"
 
@@ -57,14 +59,22 @@ constexpr Omitted kOmitted[] = {
     {"FightEndEnemyWinUI", kNotMoved},
     {"FightEndNormalDupWinUI", kNotMoved},
     {"FightEndStoryDupWinUI", kNotMoved},
-    {"ShopPurchaseUI", "needs a purchase host and record; its arguments are still positional"},
-    {"ShopUnbindPurchaseUI", "needs a purchase host and record; its arguments are still positional"},
+};
+
+// A shop that prices every purchase at its count and sells nothing.
+class SampleShop : public PurchaseHost {
+  public:
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
+        return {count, {static_cast<double>(count)}};
+    }
+    void purchase(std::int64_t, const PurchaseExtras&) override {}
 };
 
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
 UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kStaminaItem = 40003;
+    constexpr std::int64_t kEnergyItem = 40004;
     constexpr std::int64_t kAwakeningItem = 41001;
     constexpr std::int64_t kChooseBox = 40200;
     if (className == "BagFullUI") {
@@ -78,7 +88,8 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(DropInfoJueXingUI::Args{.defineid = kAwakeningItem});
     }
     if (className == "DropinfoAcquireUI") {
-        return UIArgs::of(DropinfoAcquireUI::Args{.defineid = kStaminaItem, .rewardType = RewardType::commodity});
+        return UIArgs::of(
+            DropinfoAcquireUI::Args{.defineid = kStaminaItem, .rewardType = RewardType::commodity});
     }
     if (className == "DropinfoComposeUI") {
         return UIArgs::of(DropinfoComposeUI::Args{.rootId = kAwakeningItem});
@@ -97,6 +108,19 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "QuickUseTypeThreeUI") {
         return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
+    }
+    if (className == "ShopPurchaseUI") {
+        return UIArgs::of(ShopPurchaseUI::Args{
+            .host = std::make_shared<SampleShop>(),
+            .record = ShopPurchaseUI::makeData(
+                RewardType::commodity, kStaminaItem,
+                std::vector<PurchaseCost>{{.rewardtype = RewardType::commodity, .id = kEnergyItem}})});
+    }
+    if (className == "ShopUnbindPurchaseUI") {
+        return UIArgs::of(ShopUnbindPurchaseUI::Args{
+            .host = std::make_shared<SampleShop>(),
+            .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, kStaminaItem,
+                                                     std::vector<PurchaseCost>{{RewardType::unbind}})});
     }
     return {};
 }

@@ -10,9 +10,9 @@
 #include "app/public/config/TextFormat.h"
 #include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
-#include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -84,9 +84,8 @@ void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
     compose_ = binder.need<engine::ui::Button>("//Button_compose");
     getHomeX_ = get_->getPositionX();
 
-    binder.onClick("//Button_close", [this] {
-        closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); });
-    });
+    binder.onClick("//Button_close",
+                   [this] { closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); }); });
     GlobalFun::BindClickEventWithCtrl(ok_, [this] { closeAnimated(); });
     GlobalFun::BindClickEventWithCtrl(equip_, [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
     GlobalFun::BindClickEventWithCtrl(get_, [this] {
@@ -97,7 +96,8 @@ void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
         showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = defineid_, .showType = kind});
     });
     GlobalFun::BindClickEventWithCtrl(compose_, [this] {
-        showUI(eUI::UI_DropinfoCompose, DropinfoComposeUI::Args{.rootId = defineid_, .enterType = enterType_});
+        showUI(eUI::UI_DropinfoCompose,
+               DropinfoComposeUI::Args{.rootId = defineid_, .enterType = enterType_});
         if (markPanel_ != nullptr) {
             markPanel_->setVisible(false);
         }

@@ -94,7 +94,8 @@ void DropinfoAcquireUI::bindRows(WidgetBinder& binder) {
 engine::ui::TableViewCell::Ptr DropinfoAcquireUI::makeRow(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *rowTemplate_);
     const TransitionManager::GetWayItem& source = sources_[index];
-    DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source, [this, args = source.args] { follow(args); });
+    DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
+                                [this, args = source.args] { follow(args); });
     return cell;
 }
 

@@ -6,8 +6,8 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/standins/MidasDataPool.h"
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
-#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/LegacyWindowArgs.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
@@ -62,9 +62,8 @@ void DropinfoComposeUI::build() {
     mark_ = binder.need<engine::ui::CheckBox>("//CheckBox_mark");
     markLabel_ = binder.need<engine::ui::Text>("//Label_mark");
     mark_->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
-    binder.onClick("//Button_close", [this] {
-        closeAnimated([] { EventManager::sendEvent(EVT::JUEXING_COMPOSE_PAGE, 3); });
-    });
+    binder.onClick("//Button_close",
+                   [this] { closeAnimated([] { EventManager::sendEvent(EVT::JUEXING_COMPOSE_PAGE, 3); }); });
     registEvent(EVT::JUEXING_COMPOSE_RESULT, [this](const EventArgs&) { onComposeResult(); });
     registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
 }
@@ -84,9 +83,10 @@ void DropinfoComposeUI::bindCompose(WidgetBinder& binder) {
             Slot slot;
             slot.root = rowBinder.need<engine::Node>("//Panel_slot_" + std::to_string(i + 1));
             WidgetBinder slotBinder = binderFor(*slot.root, std::string(kLayout) + " material slot");
+            // A material shows no name, only its count.
             slot.head = DropinfoView::findHead(slotBinder, "//Image_slot_bg", "//Image_slot_icon",
-                                               "//Image_slot_frame", "//Label_slot_name");
-            slot.count = slotBinder.maybe<engine::ui::Text>("//Label_slot_count");
+                                               "//Image_slot_frame", "");
+            slot.count = slotBinder.need<engine::ui::Text>("//Label_slot_count");
             if (auto* touch = dynamic_cast<engine::ui::Widget*>(slot.root)) {
                 touch->setTouchEnabled(true);
                 GlobalFun::BindClickEventWithCtrl(touch, [this, i] { walkDown(i); });
@@ -133,7 +133,8 @@ void DropinfoComposeUI::bindSources(WidgetBinder& binder) {
 void DropinfoComposeUI::bindHead(engine::Node* head, std::size_t level) {
     WidgetBinder binder = binderFor(*head, std::string(kLayout) + " level head");
     head->setUserData(Head{
-        .item = DropinfoView::findHead(binder, "//Image_head_bg", "//Image_head_icon", "//Image_head_frame", ""),
+        .item =
+            DropinfoView::findHead(binder, "//Image_head_bg", "//Image_head_icon", "//Image_head_frame", ""),
         .selected = binder.maybe<engine::Node>("//Image_head_select"),
     });
     auto* touch = dynamic_cast<engine::ui::Widget*>(head);

@@ -60,7 +60,8 @@ SourceRow bindSourceRow(WidgetBinder& row) {
     };
 }
 
-void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source, std::function<void()> onGo) {
+void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source,
+                   std::function<void()> onGo) {
     UIExtends::setImage(row.icon, source.icon);
     row.title->setString(source.title);
     row.desc->setString(source.desc);
@@ -69,7 +70,8 @@ void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& so
     row.lock->setVisible(!source.isOpen);
 }
 
-engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table, const engine::Node& rowTemplate) {
+engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table,
+                                          const engine::Node& rowTemplate) {
     engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();

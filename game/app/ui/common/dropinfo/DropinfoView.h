@@ -44,9 +44,11 @@ struct SourceRow {
     engine::Node* lock = nullptr;
 };
 SourceRow bindSourceRow(WidgetBinder& row);
-void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source, std::function<void()> onGo);
+void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source,
+                   std::function<void()> onGo);
 // A table cell holding one row copy of the template, bound when it is made.
-engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table, const engine::Node& rowTemplate);
+engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table,
+                                          const engine::Node& rowTemplate);
 const SourceRow& sourceRowOf(const engine::ui::TableViewCell& cell);
 
 // Closes the pop-ups that a jump closes, then jumps with a source row's arguments.

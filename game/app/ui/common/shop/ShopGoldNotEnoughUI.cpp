@@ -30,7 +30,9 @@ void ShopGoldNotEnoughUI::build() {
         title->setString(*args_.title);
     }
     const bool diamonds = args_.moneyType == RewardType::liquan;
-    DialogParts::onClick(binder, "//Button_02", [this] { leaveFor(eUI::UI_WUXIANZIYUAN_UI); })->setVisible(diamonds);
+    DialogParts::onClick(binder, "//Button_02", [this] {
+        leaveFor(eUI::UI_WUXIANZIYUAN_UI);
+    })->setVisible(diamonds);
     DialogParts::onClick(binder, "//Button_03", [this] { leaveFor(eUI::UI_CHARGE); })->setVisible(!diamonds);
     if (diamonds) {
         title->setString(kDiamondTitle);

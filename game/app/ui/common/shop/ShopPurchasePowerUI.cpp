@@ -9,8 +9,8 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/LegacyWindowArgs.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -26,7 +26,6 @@
 HG_REGISTER_WINDOW(ShopPurchasePowerUI);
 
 namespace {
-
 
 constexpr std::int64_t kTextNoPurchasesLeft = 110109;
 constexpr std::int64_t kTextBought = 110136;
@@ -120,7 +119,8 @@ void ShopPurchasePowerUI::build() {
         .buyNum = binder.need<engine::ui::Text>("//Label_buyNum"),
         .ownNum = binder.need<engine::ui::Text>("//Label_ownNum"),
         .price = binder.need<engine::ui::Text>("//Label_price"),
-        .head = {binder.need<engine::ui::ImageView>("//Image_diban"), binder.need<engine::ui::ImageView>("//Image_icon"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
                  binder.need<engine::ui::ImageView>("//Image_frame")},
         .tips = binder.need<engine::ui::Text>("//Label_tips"),
         .itemValue = binder.need<engine::ui::Text>("//Label_itemValue"),

@@ -5,6 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
@@ -22,7 +23,6 @@ HG_REGISTER_GUIDE_TARGET(ShopPurchaseUI, eUI::UI_ShopPurchaseUI, "getBtn",
                          [](ShopPurchaseUI& dialog, const GuideTargetArgs&) { return dialog.getBtn(); });
 
 namespace {
-
 
 constexpr double kSoulCoinThreshold = 10000;
 constexpr double kTotalThreshold = 100000;
@@ -65,13 +65,23 @@ PurchaseRecord ShopPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
 
 void ShopPurchaseUI::init(const UIArgs& args) {
     GameUI::init(args);
-    host_ = args.getOr<PurchaseHost::Ptr>(0, nullptr);
-    record_ = args.getOr<PurchaseRecord>(1, PurchaseRecord());
-    extras_ = PurchaseExtras(args, 2);
+    // Positional callers pass (host, record, extras...).
+    bool positional = false;
+    Args request = argsOrPositional<Args>(args, className(), [&positional](const UIArgs& values) {
+        positional = true;
+        Args read{.host = values.getOr<PurchaseHost::Ptr>(0, nullptr)};
+        if (values.has(1)) {
+            read.record = values.get<PurchaseRecord>(1);
+        }
+        return read;
+    });
+    host_ = request.host;
+    record_ = request.record.value_or(PurchaseRecord());
+    extras_ = positional ? PurchaseExtras(args, 2) : PurchaseExtras(request.extras, 0);
     if (!host_) {
         engine::log::error("ShopPurchaseUI: opened without a purchase host");
     }
-    if (!args.has(1)) {
+    if (!request.record) {
         engine::log::error("ShopPurchaseUI: opened without a purchase record");
         host_ = nullptr;
     }
@@ -100,7 +110,8 @@ void ShopPurchaseUI::build() {
         .ok = DialogParts::onClick(binder, "//Button_buy", [this] { ok(); }),
         .count = binder.need<engine::ui::Text>("//Label_count"),
         .name = binder.need<engine::ui::Text>("//Label_name"),
-        .head = {binder.need<engine::ui::ImageView>("//Image_diban"), binder.need<engine::ui::ImageView>("//Image_icon"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
                  binder.need<engine::ui::ImageView>("//Image_frame")},
         .refreshPrice = binder.need<engine::Node>("//Label_refreshPrice"),
         .discount = binder.need<engine::Node>("//Image_zhekou"),

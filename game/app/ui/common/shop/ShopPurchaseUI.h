@@ -1,8 +1,8 @@
 #pragma once
 
 // The quantity purchase dialog `ShopPurchaseUI` (`UI_ShopPurchaseUI`): the player picks how many of one item
-// to buy; the purchase host prices each count and sends the request. Opened with (PurchaseHost::Ptr, the
-// record from `makeData`, extra arguments...); the extra arguments go back unchanged on every host call.
+// to buy; the purchase host prices each count and sends the request. The record comes from `makeData`; the
+// extra arguments go back unchanged on every host call.
 
 #include "app/ui/GameUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -63,6 +63,13 @@ class ShopPurchaseUI : public GameUI {
         std::optional<std::int64_t> num = std::nullopt, bool showRefreshTips = false,
         std::optional<double> discount = std::nullopt, std::optional<std::int64_t> buyCount = std::nullopt,
         std::optional<std::int64_t> showTips = std::nullopt);
+
+    struct Args {
+        PurchaseHost::Ptr host{};
+        std::optional<PurchaseRecord> record{};
+        // What the host needs back with each price and purchase.
+        UIArgs extras{};
+    };
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

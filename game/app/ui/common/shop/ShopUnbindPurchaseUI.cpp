@@ -1,6 +1,7 @@
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -12,7 +13,6 @@
 HG_REGISTER_WINDOW(ShopUnbindPurchaseUI);
 
 namespace {
-
 
 constexpr std::int64_t kTextBundle = 110229;
 
@@ -47,13 +47,23 @@ UnbindPurchaseRecord ShopUnbindPurchaseUI::makeData(std::optional<std::int64_t> 
 
 void ShopUnbindPurchaseUI::init(const UIArgs& args) {
     GameUI::init(args);
-    host_ = args.getOr<PurchaseHost::Ptr>(0, nullptr);
-    if (!args.has(1)) {
+    // Positional callers pass (host, record, extras...).
+    bool positional = false;
+    Args request = argsOrPositional<Args>(args, className(), [&positional](const UIArgs& values) {
+        positional = true;
+        Args read{.host = values.getOr<PurchaseHost::Ptr>(0, nullptr)};
+        if (values.has(1)) {
+            read.record = values.get<UnbindPurchaseRecord>(1);
+        }
+        return read;
+    });
+    host_ = request.host;
+    if (!request.record) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase record");
         host_ = nullptr;
     }
-    record_ = args.getOr<UnbindPurchaseRecord>(1, UnbindPurchaseRecord());
-    extras_ = PurchaseExtras(args, 2);
+    record_ = request.record.value_or(UnbindPurchaseRecord());
+    extras_ = positional ? PurchaseExtras(args, 2) : PurchaseExtras(request.extras, 0);
     if (!host_) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase host");
     }
@@ -66,7 +76,8 @@ void ShopUnbindPurchaseUI::init(const UIArgs& args) {
 void ShopUnbindPurchaseUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_.content = binder.need<engine::Node>("//Panel_Content");
-    widgets_.head = {binder.need<engine::ui::ImageView>("//Image_diban"), binder.need<engine::ui::ImageView>("//Image_icon"),
+    widgets_.head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                     binder.need<engine::ui::ImageView>("//Image_icon"),
                      binder.need<engine::ui::ImageView>("//Image_frame")};
     widgets_.name = binder.need<engine::ui::Text>("//Text_name");
     widgets_.bundle = binder.need<engine::ui::Text>("//Text_count");

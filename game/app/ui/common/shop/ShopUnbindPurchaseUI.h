@@ -1,8 +1,8 @@
 #pragma once
 
 // The single-item confirm dialog `ShopUnbindPurchaseUI` (`UI_ShopUnbindPurchase`): one bundle of one item at
-// a fixed price of one or two cost lines. Opened with (PurchaseHost::Ptr, the record from `makeData`, extra
-// arguments...); OK closes the dialog and then calls the host's `purchase` with count 1.
+// a fixed price of one or two cost lines, the record from `makeData`. OK closes the dialog and then calls the
+// host's `purchase` with count 1.
 
 #include "app/global/helper/RewardEnums.h"
 #include "app/ui/GameUI.h"
@@ -41,6 +41,13 @@ class ShopUnbindPurchaseUI : public GameUI {
                                          std::optional<std::int64_t> costType = std::nullopt,
                                          std::optional<std::string> name = std::nullopt,
                                          std::optional<std::int64_t> num = std::nullopt);
+
+    struct Args {
+        PurchaseHost::Ptr host{};
+        std::optional<UnbindPurchaseRecord> record{};
+        // What the host needs back with each price and purchase.
+        UIArgs extras{};
+    };
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
