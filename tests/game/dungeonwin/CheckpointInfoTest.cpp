@@ -10,8 +10,8 @@
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/guide/GuideTargets.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/guide/GuideTargets.h"
 
 #include "config/Config.h"
 

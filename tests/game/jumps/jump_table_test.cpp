@@ -18,9 +18,9 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
-#include "app/ui/bag/ComposeWindows.h"
 
 namespace jumps {
 namespace {
@@ -169,8 +169,10 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
         EXPECT_EQ(opened[0].id, tabs.window);
         // The bag takes its tabs in its argument struct, the stores as two values.
         const bool bag = tabs.window == eUI::UI_INVENTORY;
-        const auto first = bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(0) : opened[0].args.get<BagTab>(0);
-        const auto second = bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(1) : opened[0].args.get<BagTab>(1);
+        const auto first =
+            bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(0) : opened[0].args.get<BagTab>(0);
+        const auto second =
+            bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(1) : opened[0].args.get<BagTab>(1);
         EXPECT_EQ(first.name, "tab1");
         EXPECT_EQ(first.itemtype, tabs.first);
         EXPECT_EQ(second.name, "tab2");

@@ -11,8 +11,8 @@
 #include "app/public/config/TextTable.h"
 
 #include "app/network/LoginMgr.h"
-#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/NoticeLayer.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"
 

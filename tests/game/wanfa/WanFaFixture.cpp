@@ -25,12 +25,12 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/UiTable.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/strategy/StrategyData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
-#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "engine/base/Clock.h"
 

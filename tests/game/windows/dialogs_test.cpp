@@ -2,12 +2,12 @@
 #include "app/global/EventManager.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
-#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "engine/platform/Native.h"
 #include "support/TestClient.h"
 
@@ -79,9 +79,8 @@ TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
 
 TEST_F(DialogTest, TwoChoiceBoxButtonsAndBackground) {
     const eUI box = eUI::UI_CommonYesOrNo;
-    client_.open(box, CommonYesOrNoUI::Args{.text = "选择",
-                                            .first = {"前往", note("go", box)},
-                                            .closeOnBackground = false});
+    client_.open(box, CommonYesOrNoUI::Args{
+                          .text = "选择", .first = {"前往", note("go", box)}, .closeOnBackground = false});
     EXPECT_EQ(client_.text("//Text_desc"), "选择");
     EXPECT_EQ(client_.text("//Button_1"), "前往");
     ASSERT_TRUE(client_.tapAt({20, 20}));

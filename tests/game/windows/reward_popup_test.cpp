@@ -73,7 +73,8 @@ TEST_F(RewardPopupTest, TitlesFollowTheRechargeFlagAndTheTitleKind) {
                  {true, 2, "恭喜英雄，获得奖励！"},
                  {true, 3, "恭喜英雄，获得特等大奖！"}};
     for (const auto& c : cases) {
-        client_.open(kPopup, CommonAwardTips::Args{.rewards = rewards(1), .recharge = c.recharge, .titleKind = c.kind});
+        client_.open(kPopup, CommonAwardTips::Args{
+                                 .rewards = rewards(1), .recharge = c.recharge, .titleKind = c.kind});
         EXPECT_EQ(client_.text("//Label_name"), c.title);
         client_.close(kPopup);
     }

@@ -17,6 +17,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
@@ -24,7 +25,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "config/Config.h"
 
@@ -447,7 +447,8 @@ void CheckpointInfoUI::buyForSweep() {
     }
     const std::int64_t need = ChapterDataPool::getDupNextBuyTimeNeedVip(checkpointInfo.Type);
     if (need == 0) {
-        showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = GlobalFun::getConsStr(kTextNoPurchaseSweep)});
+        showUI(eUI::UI_CommonUIShowTips,
+               CommonUIShowTips::Args{.text = GlobalFun::getConsStr(kTextNoPurchaseSweep)});
         return;
     }
     const std::optional<std::int64_t> count = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, need);

@@ -4,6 +4,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
@@ -17,7 +18,6 @@
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UiTable.h"
-#include "app/scene/GameScene.h"
 
 namespace LoginModule {
 namespace {

@@ -20,7 +20,8 @@ namespace {
 
 // The layout's text field, replaced by an edit box.
 engine::ui::EditBox* editBox(WidgetBinder& binder, std::string_view name, bool password) {
-    return GlobalFun::replaceTextField(binder.need<engine::ui::TextField>(name), password, "common/empty.png");
+    return GlobalFun::replaceTextField(binder.need<engine::ui::TextField>(name), password,
+                                       "common/empty.png");
 }
 
 }  // namespace

@@ -148,7 +148,9 @@ void LoginChoseServer::openChooseServer() {
             fmt::format("{}-{}", kPageSize * (page - 1) + 1, std::min(kPageSize * page, n));
         pageTitles_.push_back(title);
         auto item = titleModel_->clone();
-        binderFor(*item, std::string(kLayout) + " page title").need<engine::ui::Text>("//Label_name")->setString(title);
+        binderFor(*item, std::string(kLayout) + " page title")
+            .need<engine::ui::Text>("//Label_name")
+            ->setString(title);
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(item.get())) {
             widget->setTouchEnabled(true);
             widget->addClickEventListener([this, page](engine::ui::Widget*) { onClickBtn(page); });
@@ -211,9 +213,8 @@ void LoginChoseServer::fillRecent() {
         recent.role->setString(fmt::format("{}({}级)", role.PlayerName, role.level));
         recent.icon->setVisible(false);
         recent.button->setTag(static_cast<int>(entry->serverid));
-        GlobalFun::minMoveClick(recent.button, [this](engine::ui::Widget* pressed) {
-            CallBackSelectServer(pressed->getTag());
-        });
+        GlobalFun::minMoveClick(
+            recent.button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/FirstBattle.h"
@@ -14,7 +15,6 @@
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/scene/GameScene.h"
 #include "config/Config.h"
 #include "launcher/Launcher.h"
 

@@ -106,8 +106,10 @@ void fillRewardList(GameUI& window, engine::ui::ListView& list, const engine::No
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(reward.type, reward.defineid);
         WidgetBinder binder(window, *cell, "migration reward cell");
         binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture(shown.icon);
-        binder.need<engine::ui::ImageView>("//Image_di")->loadTexture(GlobalFun::getQuilityBorder(shown.color));
-        binder.need<engine::ui::ImageView>("//Image_frame")->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        binder.need<engine::ui::ImageView>("//Image_di")
+            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        binder.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
         auto* count = binder.need<engine::ui::Text>("//Text_Count");
         count->setString(GlobalFun::numberChange(static_cast<double>(reward.count)));
         count->enableOutline({0, 0, 0, 255}, 2);

@@ -2,10 +2,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/scene/GameScene.h"
 
 LoginNewWorldMgr& LoginNewWorldMgr::getInstance() {
     static LoginNewWorldMgr instance;

@@ -168,9 +168,9 @@ void LoginUI::addBackgroundEffect(engine::Node* holder) {
                 config.KDSERVER ? "login_LoginBaseEffect_ziyin_kd.csb" : "login_LoginBaseEffect_ziyin_1.csb";
             effect = GlobalFun::loadUI(layout);
             // An armature only where the layout's loader builds one; a plain holder otherwise.
-            auto* armature =
-                effect ? dynamic_cast<engine::Armature*>(binderFor(*effect, layout).need<engine::Node>("//ArmatureNode_6"))
-                       : nullptr;
+            auto* armature = effect ? dynamic_cast<engine::Armature*>(
+                                          binderFor(*effect, layout).need<engine::Node>("//ArmatureNode_6"))
+                                    : nullptr;
             if (armature != nullptr && !config.KDSERVER) {
                 if (config.ISTEST_PACKAGE) {
                     armature->setVisible(false);

@@ -4,11 +4,11 @@
 #include "app/global/EventManager.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/scene/GameScene.h"
-#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
@@ -284,7 +284,8 @@ bool PlayerData::newUnbindEnough(std::optional<double> amount) const {
     }
     if (getNewUnBind() < *amount) {
         openWindow(eUI::UI_ShopGoldNotEnough,
-                   ShopGoldNotEnoughUI::Args{.title = "英雄，当前钻石不足,是否前往充值？", .moneyType = RewardType::liquan});
+                   ShopGoldNotEnoughUI::Args{.title = "英雄，当前钻石不足,是否前往充值？",
+                                             .moneyType = RewardType::liquan});
         return false;
     }
     return true;

@@ -147,8 +147,9 @@ SelectHeadTipsUI::Row SelectHeadTipsUI::newRow() {
         .tick = binder.need<engine::Node>("//Image_icon"),
     };
     // Each state shows its own controls.
-    for (engine::Node* control : {static_cast<engine::Node*>(row.gopay), static_cast<engine::Node*>(row.select),
-                                  static_cast<engine::Node*>(row.jihuo), row.tipsNot, row.tick}) {
+    for (engine::Node* control :
+         {static_cast<engine::Node*>(row.gopay), static_cast<engine::Node*>(row.select),
+          static_cast<engine::Node*>(row.jihuo), row.tipsNot, row.tick}) {
         control->setVisible(false);
     }
     return row;

@@ -262,7 +262,8 @@ void MainUI::loadDayOrNight() {
     const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
     dayNight_->setContentSize(screen);
     // Only the day layout has the picture to stretch.
-    if (auto* day = binderFor(*dayNight_, isNight_ ? kNightLayout : kDayLayout).maybe<engine::Node>("//Image_day")) {
+    if (auto* day =
+            binderFor(*dayNight_, isNight_ ? kNightLayout : kDayLayout).maybe<engine::Node>("//Image_day")) {
         day->setContentSize(screen);
     }
     holder->addChild(dayNight_);
@@ -315,11 +316,12 @@ void MainUI::wireSideMenu() {
     widgets_.panelMoreBtn = widget("Panel_MoreBtn");
     widgets_.moreBtn = widget("Button_More");
     if (widgets_.moreBtn != nullptr) {
-        widgets_.moreArrow = binderFor(*widgets_.moreBtn, std::string(kLayout) + " more button").need<engine::Node>("//Image_btn");
+        widgets_.moreArrow = binderFor(*widgets_.moreBtn, std::string(kLayout) + " more button")
+                                 .need<engine::Node>("//Image_btn");
     }
     if (widgets_.panelMoreBtn != nullptr) {
-        widgets_.moreBackdrop =
-            binderFor(*widgets_.panelMoreBtn, std::string(kLayout) + " side menu").need<engine::Node>("//ImageView_Bg");
+        widgets_.moreBackdrop = binderFor(*widgets_.panelMoreBtn, std::string(kLayout) + " side menu")
+                                    .need<engine::Node>("//ImageView_Bg");
         widgets_.panelMoreBtn->setVisible(false);
         widgets_.panelMoreBtn->setTouchEnabled(true);
         // A touch on the panel outside its buttons closes the menu.

@@ -178,7 +178,8 @@ void RoleInfoUI::refresh() {
     // The experience stays as it was while no main hero is known.
     if (const std::optional<double> need = GlobalFun::nextLevelExp()) {
         const auto experience = static_cast<std::int64_t>(std::floor(player.getExp()));
-        widgets_.expBar->setPercent(GlobalFun::experiencePercent(static_cast<double>(experience)).value_or(0));
+        widgets_.expBar->setPercent(
+            GlobalFun::experiencePercent(static_cast<double>(experience)).value_or(0));
         widgets_.expValue->setString(textFormat(experience, static_cast<std::int64_t>(*need)));
     }
     if (hero) {
@@ -246,7 +247,8 @@ void RoleInfoUI::fillCounter(std::size_t index, std::optional<std::int64_t> kind
     }
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(seconds);
-    timer->ctrl = [label = std::weak_ptr<engine::Node>(counter.next->weak_from_this())](const std::string& text) {
+    timer->ctrl = [label =
+                       std::weak_ptr<engine::Node>(counter.next->weak_from_this())](const std::string& text) {
         if (auto node = label.lock()) {
             static_cast<Text*>(node.get())->setString(text);
         }

@@ -92,7 +92,8 @@ std::vector<Entry> entries() {
 std::unique_ptr<ShopMenu> ShopMenu::create(MainUI& screen, WidgetBinder& layout) {
     auto* panel = layout.need<engine::ui::Widget>("//Panel_shop");
     WidgetBinder binder(screen, *panel, layout.layout() + " shop menu");
-    std::unique_ptr<ShopMenu> menu(new ShopMenu(screen, *panel, *binder.need<engine::ui::Widget>("//Image_shop")));
+    std::unique_ptr<ShopMenu> menu(
+        new ShopMenu(screen, *panel, *binder.need<engine::ui::Widget>("//Image_shop")));
     RedPoint::registRedPoint(binder.need<engine::Node>("//Image_shopTip"), eUI::UI_MainShop);
     binder.onClick("//Button_shop", [menu = menu.get()] { menu->onShopStatusChanged(menu->isFoldedOut()); });
     menu->wireEntries(binder);

@@ -15,9 +15,9 @@
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -104,13 +104,15 @@ void ItemsComposeMain::build() {
                 label->setString(name);
             }
             top->addChild(tab);
-            buttons.push_back({dynamic_cast<engine::ui::Widget*>(tab.get()), check, uncheck, nullptr, disable});
+            buttons.push_back(
+                {dynamic_cast<engine::ui::Widget*>(tab.get()), check, uncheck, nullptr, disable});
         }
     }
     engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
     cellTemplate_ = cell->clone();
     cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"), cellTemplate_->getContentSize());
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
+                                   cellTemplate_->getContentSize());
     table_->setDelegate(this);
     if (!buttons.empty()) {
         tabs_ = CheckPageUI::create(this, std::move(buttons));
@@ -166,7 +168,8 @@ void ItemsComposeMain::composeRecipe(std::size_t index) {
     const std::int64_t costType = entry(recipe.use, 1);
     if (heldOf(srcType, srcId) < needed) {
         const auto [id, showType] = GlobalFun::rewardType2ItemShowType(srcId, srcType);
-        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = id, .showType = showType.value_or(0)});
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = id, .showType = showType.value_or(0)});
     } else if (GlobalFun::getMoneyTypeCount(costType) < static_cast<double>(entry(recipe.use, 3))) {
         showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.rewardType = costType});
     } else {
@@ -300,9 +303,9 @@ void ItemsCompose::onShow(const UIArgs& args) {
             }
             ItemsComposeMain::showItem(widgets_.product, mix->target.enctype, mix->target.id, false);
         }
-        for (engine::Node* hidden : {static_cast<engine::Node*>(widgets_.costTitle),
-                                     static_cast<engine::Node*>(widgets_.costIcon),
-                                     static_cast<engine::Node*>(widgets_.cost)}) {
+        for (engine::Node* hidden :
+             {static_cast<engine::Node*>(widgets_.costTitle), static_cast<engine::Node*>(widgets_.costIcon),
+              static_cast<engine::Node*>(widgets_.cost)}) {
             hidden->setVisible(false);
         }
     } else {
@@ -311,7 +314,8 @@ void ItemsCompose::onShow(const UIArgs& args) {
             maxCount_ = BagViewRules::composeTimes(held(entry(recipe_->src, 1), entry(recipe_->src, 2)),
                                                    entry(recipe_->src, 3));
             const bool random = recipe_->dec.size() > 1;
-            ItemsComposeMain::showItem(widgets_.product, recipe_->dec.empty() ? 0 : recipe_->dec.front().enctype,
+            ItemsComposeMain::showItem(widgets_.product,
+                                       recipe_->dec.empty() ? 0 : recipe_->dec.front().enctype,
                                        recipe_->dec.empty() ? 0 : recipe_->dec.front().id, random);
             widgets_.costTitle->setString("花费:");
             widgets_.costIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(entry(recipe_->use, 1), 0));

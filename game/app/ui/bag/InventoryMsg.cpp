@@ -161,7 +161,8 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
     if (rewardType && target) {
         const std::vector<RewardEntry> rewards = {
             CommonAwardTips::make(*rewardType, static_cast<int>(*target), msg.count)};
-        BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), CommonAwardTips::Args{.rewards = rewards});
+        BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
+                            CommonAwardTips::Args{.rewards = rewards});
         std::string typeId;
         if (const auto* row = loader().row<gamedata::EquipmentBaseRow>(*target);
             row != nullptr && kind != "wingsp") {

@@ -50,10 +50,13 @@ void InventoryUI::build() {
         .topBar = binder.need<engine::Node>("//Panel_topbar"),
         .atlas = binder.onClick("//Button_atlas", [this] { showUI(eUI::UI_HandBookJueXing); }),
         .back = binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); }),
-        .compose = binder.onClick("//Button_compose", [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 1}); }),
+        .compose =
+            binder.onClick("//Button_compose",
+                           [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 1}); }),
         .cooking = binder.onClick("//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); }),
-        .sell = binder.onClick("//Button_sell",
-                               [this] { showUI(eUI::UI_ITEMS_SELL, SellWindow::Args{ItemShowType::wingbaoshi}); }),
+        .sell = binder.onClick(
+            "//Button_sell",
+            [this] { showUI(eUI::UI_ITEMS_SELL, SellWindow::Args{ItemShowType::wingbaoshi}); }),
     };
     binder.onClick("//Button_close", [this] { close(); });
     GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
@@ -73,7 +76,8 @@ void InventoryUI::build() {
                                    cellTemplate_->getContentSize());
     table_->setDelegate(this);
     tabs_ = CheckPageUI::create(this, std::move(buttons));
-    registEvent(EVT::INVENTORYUI_UPDATE_PAGE, [this](const EventArgs& args) { tabs_->setShowPage(args.get<int>(0)); });
+    registEvent(EVT::INVENTORYUI_UPDATE_PAGE,
+                [this](const EventArgs& args) { tabs_->setShowPage(args.get<int>(0)); });
     registEvent(EVT::USE_ITEM_CHANGED, [this](const EventArgs& args) { onItemChanged(args); });
     registEvent(EVT::JUEXING_FENJIE_RESULT, [this](const EventArgs& args) {
         const auto reply = args.get<pkt::SC_JxItemDeposeRet>(0);
@@ -224,9 +228,9 @@ void InventoryUI::activateBadge(const bag::StackRecord& item) {
     if (services.ownsBadge(*badge)) {
         const std::int64_t id = *badge;
         showUI(eUI::UI_CommonNewMessage,
-               CommonNewMessageBox::Args{.text = kOwnedBadgeQuestion,
-                                         .kind = kMessageYesNo,
-                                         .confirm = [id] { BagServices::get().activateBadge(id); }});
+               CommonNewMessageBox::Args{.text = kOwnedBadgeQuestion, .kind = kMessageYesNo, .confirm = [id] {
+                                             BagServices::get().activateBadge(id);
+                                         }});
         return;
     }
     services.activateBadge(*badge);

@@ -55,7 +55,8 @@ void SellWindow::build() {
     engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
     cellTemplate_ = cell->clone();
     cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"), cellTemplate_->getContentSize());
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
+                                   cellTemplate_->getContentSize());
     table_->setDelegate(this);
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_pinji", [this] { showUI(eUI::UI_SELLBYPINJI, SellByPinJi::Args{showType_}); });
@@ -194,7 +195,8 @@ void SellWindow::fillCell(const Cell& cell, const BagViewRules::SellEntry& entry
     const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(entry.defineid, showType_);
     cell.name->setString(info.name);
     cell.icon->loadTexture(info.icon);
-    GlobalFun::showFragment(cell.icon, entry.defineid, GlobalFun::itemShowType2RewardType(showType_).value_or(0));
+    GlobalFun::showFragment(cell.icon, entry.defineid,
+                            GlobalFun::itemShowType2RewardType(showType_).value_or(0));
     GlobalFun::setFrameImg(cell.frame, info.color, showType_);
     std::string first;
     std::string second;
@@ -273,7 +275,8 @@ void SellByPinJi::build() {
     WidgetBinder binder = bindLayout("bag_BagPinJiChuShou" + std::to_string(count) + ".csb");
     widgets_.panel = binder.need<engine::Node>("//Image_bg");
     if (showType_ == ItemShowType::wingbaoshi) {
-        binder.need<engine::ui::ImageView>("//Image_title")->loadTexture("ui/text/txt-common/andengjichushou2.png");
+        binder.need<engine::ui::ImageView>("//Image_title")
+            ->loadTexture("ui/text/txt-common/andengjichushou2.png");
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const std::string suffix = std::to_string(i + 1);

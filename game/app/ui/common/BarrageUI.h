@@ -37,7 +37,6 @@ class BarrageUI : public GameUI {
                                                                   {51, 255, 51},
                                                                   {255, 255, 255}}};
 
-
     void showTalk(int lane, const pkt::SC_StringTalk& message);
     void setToggleState(bool on);
     engine::Size getItemSize() const;

@@ -33,7 +33,8 @@ void HelpUI::build() {
     auto* rowTemplate = binder.need<engine::Node>("//Panel_item");
     rowTemplate->setVisible(false);
     templateHeight_ = rowTemplate->getContentSize().height;
-    templateDescHeight_ = binder.need<engine::ui::Text>("//Panel_item//Label_panjun")->getContentSize().height;
+    templateDescHeight_ =
+        binder.need<engine::ui::Text>("//Panel_item//Label_panjun")->getContentSize().height;
     widgets_.list->setItemModel(rowTemplate->sharedPtr());
     GlobalFun::ListViewFitNum(widgets_.list, entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -50,7 +51,8 @@ void HelpUI::build() {
     }
     auto* panel = binder.need<engine::ui::Widget>("//Panel_Root");
     panel->setTouchEnabled(true);
-    UIExtends::onClicked(panel, [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
+    UIExtends::onClicked(panel,
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
 }
 
 void HelpUI::onShow(const UIArgs& args) {

@@ -35,12 +35,12 @@ void NoticeLayer::build() {
         widgets_.banner->setVisible(true);
         widgets_.banner->setScale(0);
         std::weak_ptr<GameUI> weak = weak_from_this();
-        widgets_.banner->runAction(engine::Sequence::create(engine::ScaleTo::create(kBannerSeconds, 1),
-                                                    engine::CallFunc::create([weak] {
-                                                        if (const auto self = weak.lock()) {
-                                                            static_cast<NoticeLayer&>(*self).AniFinish();
-                                                        }
-                                                    })));
+        widgets_.banner->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(kBannerSeconds, 1), engine::CallFunc::create([weak] {
+                if (const auto self = weak.lock()) {
+                    static_cast<NoticeLayer&>(*self).AniFinish();
+                }
+            })));
         return;
     }
     widgets_.top->setVisible(true);

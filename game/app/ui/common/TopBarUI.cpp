@@ -218,7 +218,8 @@ void TopBarUI::entrance(engine::Node* node, GameUI* host, int style, bool playAn
         throw engine::ScriptError("TopBarUI.entrance: style " + std::to_string(style) + " is not 1 to 7");
     }
     // Bound through the host's binder, so that a slot its layout lacks is the host's recorded miss.
-    engine::Node* root = WidgetBinder(*host, *node, "top bar " + std::to_string(style)).maybe<engine::Node>("//Panel_Root");
+    engine::Node* root =
+        WidgetBinder(*host, *node, "top bar " + std::to_string(style)).maybe<engine::Node>("//Panel_Root");
     if (root == nullptr) {
         engine::log::error("TopBarUI.entrance: no Panel_Root under {}", node->getName());
         return;

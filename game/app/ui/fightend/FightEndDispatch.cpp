@@ -5,12 +5,12 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 
 #include "engine/base/Log.h"
 

@@ -34,9 +34,8 @@ void GuideFilterUI::build() {
     hintText_ = binder.need<engine::ui::Text>("//Label_tip_content");
     root_->setTouchEnabled(true);
     root_->setSwallowTouches(true);
-    root_->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
-        onRootTouch(widget, type);
-    });
+    root_->addTouchEventListener(
+        [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) { onRootTouch(widget, type); });
     hand_->setVisible(false);
     hintPanel_->setVisible(false);
     registMember<&GuideFilterUI::onNodeStart>(EVT::GUIDE_NODESTART);

@@ -33,7 +33,6 @@ HG_REGISTER_WINDOW(QuickComposeUI);
 
 namespace {
 
-
 constexpr std::int64_t kTextComposable = 110745;
 // The request carries the count in 8 bits.
 constexpr std::int64_t kMostPerRequest = std::numeric_limits<std::uint8_t>::max();
@@ -143,7 +142,8 @@ void QuickComposeUI::build() {
         .count = binder.need<engine::ui::Text>("//Label_count"),
         .name = binder.need<engine::ui::Text>("//Label_name"),
         .composable = binder.need<engine::ui::Text>("//Label_composable"),
-        .head = {binder.need<engine::ui::ImageView>("//Image_diban"), binder.need<engine::ui::ImageView>("//Image_icon"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
                  binder.need<engine::ui::ImageView>("//Image_frame")},
     };
     DialogParts::onClick(binder, "//Button_add1", [this] { step(1); });

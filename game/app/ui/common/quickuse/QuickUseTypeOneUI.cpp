@@ -6,8 +6,8 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/LegacyWindowArgs.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -22,7 +22,6 @@
 HG_REGISTER_WINDOW(QuickUseTypeOneUI);
 
 namespace {
-
 
 constexpr std::int64_t kTextNoStamina = 110672;
 constexpr std::int64_t kTextNoEnergy = 110673;

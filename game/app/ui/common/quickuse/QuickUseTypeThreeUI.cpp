@@ -23,7 +23,6 @@ HG_REGISTER_WINDOW(QuickUseTypeThreeUI);
 
 namespace {
 
-
 constexpr std::int64_t kTextCount = 110229;
 
 bool supported(std::size_t options) {
@@ -105,7 +104,8 @@ void QuickUseTypeThreeUI::build() {
                                                                   : name->getContentSize().width;
             GlobalFun::FitLabelHeight(name, look.name, width);
             DialogParts::paintName(name, look.name, look.color);
-            cellBinder.need<engine::ui::Text>("//Text_count")->setString(GlobalFun::getConsStr(kTextCount, option.count));
+            cellBinder.need<engine::ui::Text>("//Text_count")
+                ->setString(GlobalFun::getConsStr(kTextCount, option.count));
             DialogParts::onClick(icon, [shownId = look.defineid, showType = look.showType] {
                 if (showType) {
                     GlobalFun::showInfo(shownId, showType);

@@ -9,8 +9,8 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/LegacyWindowArgs.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -25,7 +25,6 @@
 HG_REGISTER_WINDOW(QuickUseTypeTwoUI);
 
 namespace {
-
 
 constexpr std::int64_t kTextUseNumber = 110230;
 constexpr std::int64_t kTextCount = 110229;
@@ -222,7 +221,8 @@ void QuickUseTypeTwoUI::logUse(const std::vector<pkt::OneInvReward>& rewards) {
     entry->setContentSize({width, height});
 
     if (entryTemplate_) {
-        auto* title = binderFor(*entry, std::string(kLayout) + " log entry").need<engine::ui::Text>("//Text_title");
+        auto* title =
+            binderFor(*entry, std::string(kLayout) + " log entry").need<engine::ui::Text>("//Text_title");
         title->setString(GlobalFun::getConsStr(kTextUseNumber, useNumber_));
         title->enableOutline({0, 0, 0, 255}, 2);
         title->setPosition(width / 2, height - kTitleHeight / 2);

@@ -27,11 +27,11 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/GetWayTables.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -185,8 +185,9 @@ std::optional<bool> storeAt(const EventArgs& args) {
 }
 
 void openCheckpointWindow(std::int64_t dupType, const pkt::S2C_GetCheckPointInfo& record) {
-    openWindow(dupType == gamedata::eDupType::DT_General ? eUI::UI_STORY_CHECKPOINTINFO : eUI::UI_CHECKPOINT_INFO,
-         record);
+    openWindow(
+        dupType == gamedata::eDupType::DT_General ? eUI::UI_STORY_CHECKPOINTINFO : eUI::UI_CHECKPOINT_INFO,
+        record);
 }
 
 // A dungeon checkpoint; the chapter list is asked for first when it is not loaded. A reply without the
