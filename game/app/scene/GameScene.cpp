@@ -20,6 +20,15 @@
 #include <algorithm>
 #include <set>
 
+std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args) {
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        engine::log::info("window {} asked for without a scene: dropped", toInt(id));
+        return std::nullopt;
+    }
+    return scene->showUIWithArgs(id, args);
+}
+
 namespace {
 
 std::string sheetFile(const UiRow& row) {

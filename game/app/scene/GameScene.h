@@ -100,12 +100,14 @@ class GameScene : public engine::Scene {
     std::vector<UIDataPtr> getOrderlyUiDatas() const;
     std::vector<eUI> getUIOrder() const;
     void onUiOrderChange();
+    // "Rnder": sic, the established name.
     void optimizeRnder(bool inherit);
     void removeUiFromOptimizeQueue(const UIDataPtr& entry);
     bool checkHideOther(eUI id) const;
     void clearOptimizeQueue(eUI id);
     void closeHigherUI(eUI id, bool all = false);
 
+    // "Hearbeat", "regist": sic, the established names.
     void registHearbeat(HeartbeatTarget* target);
     void unregistHearbeat(HeartbeatTarget* target);
     bool isTicking(const HeartbeatTarget* target) const;
@@ -173,5 +175,15 @@ class GameScene : public engine::Scene {
     std::vector<std::shared_ptr<GameUI>> closing_;
     bool closingFlushQueued_ = false;
 };
+
+// The one call that opens a window from code that is not a window: on the current scene; without one (message
+// modules under test) the request is logged and dropped. (A window opens others with its own showUI, which
+// may hold the request for the destiny reminder.) A window that takes typed arguments gets its `Args` struct
+// as the only value.
+std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args);
+template <class... Values>
+std::optional<bool> openWindow(eUI id, Values&&... values) {
+    return openWindowWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
+}
 
 // The scene sends UI_SHOW, UI_HIDE and UI_CLOSE with the window id as an int (SceneEvents.h).

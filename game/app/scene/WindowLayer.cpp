@@ -7,6 +7,7 @@
 #include "app/scene/LoginScene.h"
 #include "app/scene/MainScene.h"
 #include "app/scene/SceneEvents.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -24,13 +25,6 @@ const int kDialogListenerOwner = 0;
 
 void onShowWaitingTips(const evt::SHOW_WAITTING_TIPS& tips) {
     showWaitingTips(tips.text);
-}
-
-template <class... Values>
-void showInCurrent(eUI id, Values&&... values) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id, std::forward<Values>(values)...);
-    }
 }
 
 }  // namespace
@@ -51,12 +45,12 @@ void install() {
         return scene != nullptr && scene->isMainScene;
     };
     hooks.enterLoginScene = [] { GameScene::create<LoginScene>()->enter(); };
-    hooks.openDeveloperConsole = [] { showInCurrent(eUI::UI_DEBUG); };
+    hooks.openDeveloperConsole = [] { openWindow(eUI::UI_DEBUG); };
     hooks.sceneBackHandling = [] {
         GameScene* scene = GameScene::current();
         return scene != nullptr ? scene->backButtonCallback() : 1;
     };
-    hooks.showWaitingLayer = [] { showInCurrent(eUI::UI_WAITINGLAYER); };
+    hooks.showWaitingLayer = [] { openWindow(eUI::UI_WAITINGLAYER); };
     hooks.isWaitingLayerVisible = [] { return GlobalFun::isUiVisible(eUI::UI_WAITINGLAYER); };
     hooks.hideWaitingLayer = [] {
         if (GameScene* scene = GameScene::current()) {
@@ -65,9 +59,9 @@ void install() {
     };
     hooks.showTips = [](const std::string& text) { GlobalFun::showErroTips(text); };
     hooks.showMsgBox = [](int textId) {
-        showInCurrent(eUI::UI_CommonUIMsgBox, GlobalFun::getConsStr(textId));
+        openWindow(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = GlobalFun::getConsStr(textId)});
     };
-    hooks.showReconnectBox = [] { showInCurrent(eUI::UI_CommonReconnectMsgBox); };
+    hooks.showReconnectBox = [] { openWindow(eUI::UI_CommonReconnectMsgBox); };
 }
 
 void loadModules() {

@@ -2,12 +2,18 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
 #include "launcher/Boot.h"
+
+#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <typeinfo>
 
 UICallback callbackArg(const UIArgs& args, std::size_t index) {
@@ -40,9 +46,33 @@ void GameUI::baseInit() {
 
 void GameUI::init(const UIArgs&) {}
 
+namespace {
+
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace
+
+namespace detail {
+
+void logWrongWindowArgs(std::string_view window, const UIArgs& args, const std::type_info& wanted) {
+    const std::string first = args.has(0) ? readableName(args.raw(0).type()) : "nothing";
+    engine::log::error(
+        "{}: opened with {} argument(s), the first a {}, instead of one {}; its defaults are used\n{}",
+        window, args.size(), first, readableName(wanted), engine::currentStackTrace());
+}
+
+}  // namespace detail
+
 void GameUI::onAdd(GameScene& scene) {
     scene_ = &scene;
     registEvent(EventId(className_), EventHandler::member<&GameUI::onCloseEvent>(), this);
+    build();
 }
 
 void GameUI::onCloseEvent(const EventArgs&) {
@@ -50,6 +80,7 @@ void GameUI::onCloseEvent(const EventArgs&) {
 }
 
 void GameUI::onRemove() {
+    teardown();
     unregistAllEvents();
     for (const std::weak_ptr<GameUI>& weak : childuis_) {
         if (const auto child = weak.lock()) {
@@ -64,6 +95,28 @@ void GameUI::onShow(const UIArgs&) {
 }
 
 void GameUI::heartbeat(double) {}
+
+WidgetBinder GameUI::bindLayout(const std::string& layout) {
+    engine::Node::Ptr root = GlobalFun::loadUI(layout);
+    if (!root) {
+        root = engine::ui::Layout::create();
+        std::string line = className_ + ": " + layout + " cannot be loaded";
+        engine::log::error("{}", line);
+        bindMisses_.push_back(std::move(line));
+    }
+    addCCNode(root);
+    return {*this, *root, layout};
+}
+
+void GameUI::keepStandIn(std::string missLine, engine::Node::Ptr standIn) {
+    bindMisses_.push_back(std::move(missLine));
+    if (!standIns_) {
+        standIns_ = engine::Node::create();
+        standIns_->setVisible(false);
+        frameNode->addChild(standIns_);
+    }
+    standIns_->addChild(standIn);
+}
 
 GameScene* GameUI::sceneForRequests() const {
     return scene_ != nullptr ? scene_ : GameScene::current();

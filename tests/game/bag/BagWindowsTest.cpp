@@ -193,7 +193,7 @@ TEST_F(BagWindowsTest, SellWindowListsOnlyFreeHeroesAndRefusesOrangeAndAbove) {
     heroes.items = {hero("main", 20001, 5), hero("reserve", 21001, 1), hero("g1", 21001, 1),
                     hero("g2", 21001, 1), hero("o1", 21002, 1)};
     client_->push(PktType::S2C_InventoryPartnerList, heroes);
-    ASSERT_EQ(client_->open(eUI::UI_BAGSELL, std::int64_t{ItemShowType::partner}), true);
+    ASSERT_EQ(client_->open(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::partner}), true);
     auto sell = client_->window<BagSellUI>(eUI::UI_BAGSELL);
     ASSERT_EQ(sell->entries().size(), 3u) << "the main hero or a lineup hero was listed";
     EXPECT_EQ(sell->entries().back().GID, "o1") << "lowest quality first";
@@ -204,7 +204,7 @@ TEST_F(BagWindowsTest, SellWindowListsOnlyFreeHeroesAndRefusesOrangeAndAbove) {
     EXPECT_EQ(client_->sentCount(PktType::CS_SoldItems), 0u);
 
     // The chooser preselects every listed green entry; its answer comes from the open sell window.
-    ASSERT_EQ(client_->open(eUI::UI_SELLBYPINJI, std::int64_t{ItemShowType::partner}), true);
+    ASSERT_EQ(client_->open(eUI::UI_SELLBYPINJI, SellByPinJi::Args{ItemShowType::partner}), true);
     auto chooser = client_->window<SellByPinJi>(eUI::UI_SELLBYPINJI);
     ASSERT_EQ(chooser->rows(), (std::vector<std::int64_t>{1, 2, 3}));
     chooser->tapRow(0);
@@ -233,7 +233,7 @@ TEST_F(BagWindowsTest, SellWindowListsOnlyFreeHeroesAndRefusesOrangeAndAbove) {
 
 TEST_F(BagWindowsTest, GemSellCountsWholeStacks) {
     giveStacks({{42001, 7, 0}, {42010, 3, 0}});
-    client_->open(eUI::UI_ITEMS_SELL, std::int64_t{ItemShowType::wingbaoshi});
+    client_->open(eUI::UI_ITEMS_SELL, SellWindow::Args{ItemShowType::wingbaoshi});
     auto sell = client_->window<BagShenShiSellUI>(eUI::UI_ITEMS_SELL);
     ASSERT_EQ(sell->entries().size(), 2u);
     sell->toggle(0);
@@ -248,7 +248,7 @@ TEST_F(BagWindowsTest, GemSellCountsWholeStacks) {
 
 TEST_F(BagWindowsTest, DecomposeCountStaysWithinHeldAndTheReplyCloses) {
     giveStacks({{41001, 3, 0}});
-    ASSERT_EQ(client_->open(eUI::UI_JXAnalysis, std::int64_t{41001}), true);
+    ASSERT_EQ(client_->open(eUI::UI_JXAnalysis, JXAnalysisUI::Args{.defineid = 41001}), true);
     auto dialog = client_->window<JXAnalysisUI>(eUI::UI_JXAnalysis);
     ASSERT_EQ(dialog->held(), 3);
     client_->tap("//Button_add10");

@@ -207,7 +207,7 @@ TEST_F(MessageFlowTest, UseRepliesShowWhatWasObtained) {
     reply.uselist = {{0, {{4, 40004, 10}}}, {0, {{4, 40004, 10}, {4, 40001, 1}}}};
     client_->push(PktType::S2C_InventoryUseItemRet, reply);
     ASSERT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_CommonAwardTips)});
-    const auto rewards = args_[0].get<std::vector<RewardEntry>>(0);
+    const auto rewards = args_[0].get<CommonAwardTips::Args>(0).rewards;
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0], (RewardEntry{4, 40004, 20})) << "merged entries keep their first position";
 

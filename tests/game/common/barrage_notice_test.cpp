@@ -181,7 +181,7 @@ class NoticeTest : public WindowTest {
 
     // Seconds from opening until the window is gone.
     double lifetime(int kind, const std::string& text) {
-        client->open(eUI::UI_Notice, kind, text);
+        client->open(eUI::UI_Notice, NoticeLayer::Args{.kind = kind, .text = text});
         double seconds = 0;
         while (client->isOpen(eUI::UI_Notice) && seconds < 60) {
             client->step(0.01);
@@ -199,7 +199,7 @@ TEST_F(NoticeTest, PlainTextRunsAsOneWhiteRunAndMarkupAsItIs) {
               "<font size=\"22\" color=\"FFFFFF\"> a&lt;img src='x.png'/&gt;</font>")
         << "plain text cannot add markup";
 
-    client->open(eUI::UI_Notice, 1, std::string("a<img src='x.png'/>"));
+    client->open(eUI::UI_Notice, NoticeLayer::Args{.kind = 1, .text = "a<img src='x.png'/>"});
     auto notice = client->window<NoticeLayer>(eUI::UI_Notice);
     ASSERT_NE(notice, nullptr);
     const auto& runs = notice->getRunningText()->getElements();

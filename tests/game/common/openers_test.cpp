@@ -24,10 +24,7 @@ class RecordingUI : public GameUI {
         opened().push_back({eUI{}, args});
     }
     // The id is known once the window is added.
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
-        opened().back().id = id();
-    }
+    void build() override { opened().back().id = id(); }
     struct Opened {
         eUI id;
         UIArgs args;

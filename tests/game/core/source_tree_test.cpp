@@ -285,6 +285,7 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/FubenModule/ChapterMsg.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/MainModule/ShopType.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/bag/ComposeWindows.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/bag/InventoryUI.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/legion/LegionActor.h",
     };

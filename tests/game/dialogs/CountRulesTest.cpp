@@ -47,9 +47,11 @@ void openPurchase(DialogsTest& test, std::int64_t buyTimes, std::int64_t buyCoun
 }
 
 void openBuyTimes(DialogsTest& test, std::int64_t canbuy) {
-    test.client().open(eUI::UI_CommonBuyTimesUI, CommonBuyTimesUI::Callback(), std::int64_t{2}, canbuy,
-                       CommonBuyTimesUI::PriceFunction([](std::int64_t count) { return 10.0 * count; }),
-                       std::string("挑战次数"));
+    test.client().open(eUI::UI_CommonBuyTimesUI,
+                       CommonBuyTimesUI::Args{.curtimes = 2,
+                                              .canbuy = canbuy,
+                                              .calcfun = [](std::int64_t count) { return 10.0 * count; },
+                                              .desc = "挑战次数"});
 }
 
 class CountRulesTest : public DialogsTest {};
@@ -193,12 +195,14 @@ TEST_F(CountRulesTest, PurchaseDialogAsksTheHostOnlyWhenTheCountChanges) {
 
 TEST_F(CountRulesTest, BuyTimesAsksThePriceOnEveryStep) {
     std::vector<std::int64_t> asked;
-    client().open(eUI::UI_CommonBuyTimesUI, CommonBuyTimesUI::Callback(), std::int64_t{0}, std::int64_t{3},
-                  CommonBuyTimesUI::PriceFunction([&asked](std::int64_t count) {
-                      asked.push_back(count);
-                      return 10.0 * count;
-                  }),
-                  std::string("次数"));
+    client().open(eUI::UI_CommonBuyTimesUI, CommonBuyTimesUI::Args{.curtimes = 0,
+                                                                   .canbuy = 3,
+                                                                   .calcfun =
+                                                                       [&asked](std::int64_t count) {
+                                                                           asked.push_back(count);
+                                                                           return 10.0 * count;
+                                                                       },
+                                                                   .desc = "次数"});
     tap("Button_add10");
     tap("Button_add10");
     tap("Button_subtract10");

@@ -343,13 +343,12 @@ TEST_F(ShopDialogsTest, BuyTimesOkClosesThenPassesTheTotalOfTheCountShown) {
                             (client().isOpen(eUI::UI_CommonBuyTimesUI) ? " (open)" : " (closed)"));
         };
         const CommonBuyTimesUI::PriceFunction price = [](std::int64_t count) { return 15.0 * count; };
-        if (rewardType) {
-            client().open(eUI::UI_CommonBuyTimesUI, callback, std::int64_t{1}, std::int64_t{8}, price,
-                          std::string("组队副本挑战次数"), *rewardType);
-        } else {
-            client().open(eUI::UI_CommonBuyTimesUI, callback, std::int64_t{1}, std::int64_t{8}, price,
-                          std::string("组队副本挑战次数"));
-        }
+        client().open(eUI::UI_CommonBuyTimesUI, CommonBuyTimesUI::Args{.callback = callback,
+                                                                       .curtimes = 1,
+                                                                       .canbuy = 8,
+                                                                       .calcfun = price,
+                                                                       .desc = "组队副本挑战次数",
+                                                                       .rewardType = rewardType});
     };
     const auto icon = [&] {
         return dynamic_cast<engine::ui::ImageView*>(client().find("//Image_price"))->getRenderFile();

@@ -7,6 +7,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/global/helper/standins/CrossServerDataPoll.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 using dungeondatatest::DungeonDataProbeUI;
 
@@ -98,7 +99,7 @@ TEST_F(ChapterDataPoolTest, AStarClaimMarksTheBoxSendsTheChapterAndShowsTheRewar
     EXPECT_EQ(pool().counters(DT_Normal)->starBox, 1);
     ASSERT_EQ(count(EVT::FUBEN_UPDATE_STAR_BOX), 1u);
     EXPECT_EQ(calls(EVT::FUBEN_UPDATE_STAR_BOX)[0].get<std::int64_t>(0), kChapter);
-    const auto rewards = probe(eUI::UI_CommonAwardTips).get<std::vector<RewardEntry>>(0);
+    const auto rewards = probe(eUI::UI_CommonAwardTips).get<CommonAwardTips::Args>(0).rewards;
     EXPECT_EQ(rewards, (std::vector<RewardEntry>{{52, 0, 10000}, {4, 40100, 2}}));
     client().close(eUI::UI_CommonAwardTips);
 

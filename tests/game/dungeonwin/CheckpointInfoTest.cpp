@@ -9,6 +9,8 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/guide/GuideTargets.h"
 
 #include "config/Config.h"
@@ -31,13 +33,14 @@ class CheckpointInfoTest : public DungeonWinTest {
     }
     // Answers the yes/no box the panel opened.
     void answerYes() {
-        const UIArgs box = probe(eUI::UI_CommonUIMsgBox);
-        ASSERT_EQ(box.get<int>(1), 2) << "the purchase question is a yes/no box";
+        const CommonUIMsBox::Args box = boxArgs();
+        ASSERT_EQ(box.kind, 2) << "the purchase question is a yes/no box";
         client().close(eUI::UI_CommonUIMsgBox);
-        callbackArg(box, 2)();
+        box.confirm();
         settle();
     }
-    std::string tipText() { return probe(eUI::UI_CommonUIShowTips).get<std::string>(0); }
+    CommonUIMsBox::Args boxArgs() { return probe(eUI::UI_CommonUIMsgBox).get<CommonUIMsBox::Args>(0); }
+    std::string tipText() { return probe(eUI::UI_CommonUIShowTips).get<CommonUIShowTips::Args>(0).text; }
 };
 
 TEST_F(CheckpointInfoTest, OpeningDrawsTheRowAndAsksForTheSweepFlags) {
@@ -133,8 +136,7 @@ TEST_F(CheckpointInfoTest, ChallengeWithoutAttemptsBuysOneCheckingDiamondsAfterT
     openPanel(kPlain, 3, 15, 0);
     ASSERT_TRUE(tap("Button_Challenge"));
     settle();
-    EXPECT_EQ(probe(eUI::UI_CommonUIMsgBox).get<std::string>(0),
-              "是否花费20000钻石购买1次挑战次数？（今日还可购买1次）");
+    EXPECT_EQ(boxArgs().text, "是否花费20000钻石购买1次挑战次数？（今日还可购买1次）");
     answerYes();
     EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<std::string>(0), "");
     EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<std::int64_t>(1), std::int64_t{RewardType::liquan});

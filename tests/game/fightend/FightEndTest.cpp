@@ -7,6 +7,7 @@
 #include "app/global/helper/standins/CrossServerDataPoll.h"
 #include "app/global/helper/standins/ShouChongMainUI.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/FightEndGrade.h"
@@ -113,7 +114,8 @@ TEST_F(FightEndTest, MissingDungeonResultStopsTheBattleWithoutAWindow) {
 TEST_F(FightEndTest, MissingResultOfAnotherModeOpensTheReconnectBox) {
     setBattle(of(eFightType::FT_ENEMYINVASION));
     dispatch();
-    EXPECT_EQ(probe(eUI::UI_CommonReconnectMsgBox).get<std::string>(0), "与服务器的连接已断开");
+    EXPECT_EQ(probe(eUI::UI_CommonReconnectMsgBox).get<CommonReconnectMsBox::Args>(0).text,
+              "与服务器的连接已断开");
     EXPECT_FALSE(client().isOpen(eUI::UI_FightEndEnemyWinUI));
     client().runFor(0.5);
     EXPECT_EQ(battleOvers, 0) << "the battle waits under the box";

@@ -49,10 +49,7 @@ class GuideProbeUI : public GameUI {
         return actions;
     }
 
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
-        presses.clear();
-    }
+    void build() override { presses.clear(); }
 
     // The button a getter returns for a key ("getBtn(2)"); made on first request.
     engine::ui::Button* button(const std::string& key) {

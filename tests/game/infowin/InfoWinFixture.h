@@ -46,10 +46,7 @@ inline std::vector<Opened>& openedLog() {
 class RecordingUI : public GameUI {
   public:
     void init(const UIArgs& args) override { args_ = args; }
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
-        openedLog().push_back({id(), args_});
-    }
+    void build() override { openedLog().push_back({id(), args_}); }
 
   private:
     UIArgs args_;

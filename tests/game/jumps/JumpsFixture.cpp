@@ -1,5 +1,6 @@
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -54,8 +55,7 @@ void RecordingUI::init(const UIArgs& args) {
     args_ = args;
 }
 
-void RecordingUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void RecordingUI::build() {
     openedLog().push_back({id(), args_});
 }
 
@@ -153,7 +153,7 @@ std::vector<std::string> JumpsTest::takeTips() {
     std::vector<Opened> kept;
     for (Opened& opened : openedLog()) {
         if (opened.id == eUI::UI_CommonUIShowTips) {
-            tips.push_back(opened.args.getOr<std::string>(0, ""));
+            tips.push_back(opened.args.getOr<CommonUIShowTips::Args>(0, {}).text);
         } else {
             kept.push_back(std::move(opened));
         }

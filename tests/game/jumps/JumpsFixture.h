@@ -46,7 +46,7 @@ std::vector<Opened>& openedLog();
 class RecordingUI : public GameUI {
   public:
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
   private:
     UIArgs args_;

@@ -9,6 +9,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 
@@ -240,8 +241,8 @@ TEST_F(AwakeningTest, TheSourcePageLeadsToSourcesAndToTheComposeWindow) {
     std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].id, eUI::UI_DropinfoAcquire);
-    EXPECT_EQ(opened[0].args.get<std::int64_t>(0), kRoot);
-    EXPECT_EQ(opened[0].args.get<std::int64_t>(1), ItemShowType::jxcom);
+    EXPECT_EQ(opened[0].args.get<DropinfoAcquireUI::Args>(0).defineid, kRoot);
+    EXPECT_EQ(opened[0].args.get<DropinfoAcquireUI::Args>(0).showType, ItemShowType::jxcom);
 
     EventManager::sendEvent(EVT::JUEXING_HECHENG_ENTERTYPE, 2);
     ASSERT_TRUE(client->tap("//Button_compose"));
@@ -373,7 +374,7 @@ TEST_F(AwakeningTest, ComposeSendsWhenBothHoldAndOtherwiseSaysWhatIsShort) {
     const std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].id, eUI::UI_DropinfoAcquire);
-    EXPECT_EQ(opened[0].args.get<std::int64_t>(0), kFourSlot);
+    EXPECT_EQ(opened[0].args.get<DropinfoAcquireUI::Args>(0).defineid, kFourSlot);
 }
 
 TEST_F(AwakeningTest, ForAHeroSlotAComposedMaterialClimbsBackAndTheRootTurnsTheInfoWindow) {

@@ -18,6 +18,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
@@ -166,8 +167,12 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
         const std::vector<Opened> opened = takeOpened();
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].id, tabs.window);
-        const auto first = opened[0].args.get<BagTab>(0);
-        const auto second = opened[0].args.get<BagTab>(1);
+        // The bag takes its tabs in its argument struct, the stores as two values.
+        const bool bag = tabs.window == eUI::UI_INVENTORY;
+        const auto first =
+            bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(0) : opened[0].args.get<BagTab>(0);
+        const auto second =
+            bag ? opened[0].args.get<InventoryUI::Args>(0).tabs.at(1) : opened[0].args.get<BagTab>(1);
         EXPECT_EQ(first.name, "tab1");
         EXPECT_EQ(first.itemtype, tabs.first);
         EXPECT_EQ(second.name, "tab2");
@@ -205,7 +210,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
     const std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_TRUE(opened[0].args.get<bool>(0)) << "treasure compose opens with true";
-    EXPECT_EQ(opened[1].args.get<int>(0), 2) << "item compose on its second page";
+    EXPECT_EQ(opened[1].args.get<ItemsComposeMain::Args>(0).page, 2) << "item compose on its second page";
     EXPECT_TRUE(opened[2].args.get<bool>(0)) << "days 1 to 7";
 
     events.clear();

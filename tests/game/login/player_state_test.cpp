@@ -11,6 +11,8 @@
 #include "app/public/config/TextTable.h"
 
 #include "app/network/LoginMgr.h"
+#include "app/ui/common/NoticeLayer.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"
 
@@ -220,7 +222,8 @@ TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {
     LoginTestProbeUI::openings().clear();
     player.newUnbindEnough(6);
     ASSERT_EQ(LoginTestProbeUI::openings().size(), 1u);
-    EXPECT_EQ(LoginTestProbeUI::openings()[0].args.get<std::string>(0), "英雄，当前钻石不足,是否前往充值？");
+    EXPECT_EQ(LoginTestProbeUI::openings()[0].args.get<ShopGoldNotEnoughUI::Args>(0).title,
+              "英雄，当前钻石不足,是否前往充值？");
     EXPECT_THROW(player.isGoodsEnough(RewardType::zg, 1), engine::ScriptError);
 }
 
@@ -388,7 +391,7 @@ TEST_F(MainMessagesTest, ServerTextsShowByChannelOnlyOnTheMainScene) {
         const auto notices = LoginTestProbeUI::openingsOf(eUI::UI_Notice);
         ASSERT_EQ(notices.size(), c.noticeKind ? 1u : 0u) << int(c.channel) << "/" << int(c.from);
         if (c.noticeKind) {
-            EXPECT_EQ(notices[0].args.get<int>(0), *c.noticeKind);
+            EXPECT_EQ(notices[0].args.get<NoticeLayer::Args>(0).kind, *c.noticeKind);
         }
     }
 }

@@ -67,8 +67,10 @@ TEST_F(StartBarTest, EachTabOpensItsWindowMarksItAndHidesTheMainCityScreen) {
     EXPECT_EQ(bagPage[0].get<int>(0), 1);
     const auto bag = MainCityProbeUI::openingsOf(eUI::UI_INVENTORY);
     ASSERT_EQ(bag.size(), 1u);
-    EXPECT_EQ(bag[0].args.get<BagTab>(0).name, "tab1");
-    EXPECT_EQ(bag[0].args.get<BagTab>(1).itemtype, ItemShowType::jxcom);
+    const auto bagTabs = bag[0].args.get<InventoryUI::Args>(0).tabs;
+    ASSERT_EQ(bagTabs.size(), 2u);
+    EXPECT_EQ(bagTabs[0].name, "tab1");
+    EXPECT_EQ(bagTabs[1].itemtype, ItemShowType::jxcom);
 }
 
 TEST_F(StartBarTest, SwitchingTabsDropsTheStackBehindTheNewTabButKeepsTheMainCityScreen) {

@@ -38,8 +38,7 @@ namespace topbartest {
 class TopBarHostUI : public GameUI {
   public:
     void init(const UIArgs& args) override { style = args.getOr<int>(0, 1); }
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
+    void build() override {
         auto holder = engine::ui::Layout::create();
         holder->setName("Panel_topbar");
         holder->setContentSize({640, 100});

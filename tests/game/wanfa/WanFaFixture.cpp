@@ -25,6 +25,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/UiTable.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -78,8 +79,7 @@ void RecordingUI::init(const UIArgs& args) {
     openedLog().push_back({static_cast<eUI>(0), args});
 }
 
-void RecordingUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void RecordingUI::build() {
     if (!openedLog().empty()) {
         openedLog().back().id = id();
     }
@@ -209,7 +209,7 @@ std::vector<std::string> WanFaTest::tips() {
     std::vector<std::string> texts;
     for (const Opened& opened : openedLog()) {
         if (opened.id == eUI::UI_CommonUIShowTips) {
-            texts.push_back(opened.args.getOr<std::string>(0, ""));
+            texts.push_back(opened.args.getOr<CommonUIShowTips::Args>(0, {}).text);
         }
     }
     return texts;

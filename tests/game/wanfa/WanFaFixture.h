@@ -29,7 +29,7 @@ struct Opened {
 class RecordingUI : public GameUI {
   public:
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 };
 
 // Every send of the events it listens to, arguments included.

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // A window that records its hooks, for the window-manager scenarios. Its layout is one button,
@@ -15,11 +16,11 @@
 class ProbeUI : public GameUI {
   public:
     void init(const UIArgs& args) override {
-        initArg = args.getOr<std::string>(0, "");
+        initArgs = args;
+        initArg = textOf(args);
         calls.push_back("init " + initArg);
     }
-    void onAdd(GameScene& scene) override {
-        GameUI::onAdd(scene);
+    void build() override {
         auto button = engine::ui::Button::create();
         button->setName("Button_probe");
         button->setContentSize({100, 60});
@@ -35,22 +36,26 @@ class ProbeUI : public GameUI {
     void onShow(const UIArgs& args) override {
         GameUI::onShow(args);
         ++shows;
-        lastShowArg = args.getOr<std::string>(0, "");
+        lastShowArg = textOf(args);
         calls.push_back("onShow " + lastShowArg);
     }
     void onHide() override { calls.push_back("onHide"); }
-    void onRemove() override {
-        GameUI::onRemove();
-        calls.push_back("onRemove");
-    }
+    void teardown() override { calls.push_back("onRemove"); }
     void heartbeat(double seconds) override { ticks.push_back(seconds); }
 
+    // The first value when it is text ("" otherwise), and every value as given.
     std::string initArg;
+    UIArgs initArgs;
     std::string lastShowArg;
     int shows = 0;
     std::vector<std::string> calls;
     std::vector<double> ticks;
     std::function<void(ProbeUI&)> onPress;
+
+  private:
+    static std::string textOf(const UIArgs& args) {
+        return args.has(0) && args.raw(0).type() == typeid(std::string) ? args.get<std::string>(0) : "";
+    }
 };
 
 // A second class, for the close-by-class-name event.

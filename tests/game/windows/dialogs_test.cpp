@@ -2,6 +2,10 @@
 #include "app/global/EventManager.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "engine/platform/Native.h"
@@ -28,7 +32,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
     const eUI box = eUI::UI_CommonUIMsgBox;
-    client_.open(box, std::string("确定要离开吗？"), 2, note("yes", box), note("no", box));
+    client_.open(box, CommonUIMsBox::Args{"确定要离开吗？", 2, note("yes", box), note("no", box)});
     EXPECT_EQ(client_.text("//Label_content"), "确定要离开吗？");
     EXPECT_TRUE(client_.find("//Button_yes")->isVisible());
     EXPECT_FALSE(client_.find("//Button_ok")->isVisible());
@@ -39,7 +43,7 @@ TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
     EXPECT_EQ(calls_, (Strings{"yes (closed)"}));
 
     calls_.clear();
-    client_.open(box, std::string("再问一次"), 2, note("yes", box), note("no", box));
+    client_.open(box, CommonUIMsBox::Args{"再问一次", 2, note("yes", box), note("no", box)});
     ASSERT_TRUE(client_.tap("//Button_no"));
     EXPECT_EQ(calls_, (Strings{"no (open)"})) << "the cancel callback runs first";
     EXPECT_FALSE(client_.isOpen(box)) << "and the box closes at once, without the animation";
@@ -47,7 +51,7 @@ TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
 
 TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
     const eUI box = eUI::UI_CommonUIMsgBox;
-    client_.open(box, std::string("提示"), 1, note("ok", box));
+    client_.open(box, CommonUIMsBox::Args{.text = "提示", .confirm = note("ok", box)});
     EXPECT_FALSE(client_.find("//Button_yes")->isVisible());
     EXPECT_FALSE(client_.find("//Button_no")->isVisible());
     ASSERT_TRUE(client_.tap("//Button_ok"));
@@ -56,7 +60,7 @@ TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
     EXPECT_EQ(calls_, (Strings{"ok (closed)"}));
 
     // No cancel callback: "no" only closes, with the animation.
-    client_.open(box, std::string("提示"), 2, nullptr, nullptr);
+    client_.open(box, CommonUIMsBox::Args{.text = "提示", .kind = 2});
     ASSERT_TRUE(client_.tap("//Button_no"));
     EXPECT_TRUE(client_.isOpen(box));
     client_.runFor(0.2);
@@ -65,7 +69,7 @@ TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
 
 TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
     const eUI box = eUI::UI_CommonNewMessage;
-    client_.open(box, std::string("领取成功"), 2, note("yes", box));
+    client_.open(box, CommonNewMessageBox::Args{.text = "领取成功", .kind = 2, .confirm = note("yes", box)});
     ASSERT_TRUE(client_.tap("//Button_yes"));
     EXPECT_EQ(calls_, (Strings{"yes (open)"}));
     EXPECT_TRUE(client_.isOpen(box));
@@ -75,8 +79,8 @@ TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
 
 TEST_F(DialogTest, TwoChoiceBoxButtonsAndBackground) {
     const eUI box = eUI::UI_CommonYesOrNo;
-    client_.open(box, std::string("选择"), CommonYesOrNoUI::Button{"前往", note("go", box)},
-                 CommonYesOrNoUI::Button{"", nullptr}, false);
+    client_.open(box, CommonYesOrNoUI::Args{
+                          .text = "选择", .first = {"前往", note("go", box)}, .closeOnBackground = false});
     EXPECT_EQ(client_.text("//Text_desc"), "选择");
     EXPECT_EQ(client_.text("//Button_1"), "前往");
     ASSERT_TRUE(client_.tapAt({20, 20}));
@@ -90,24 +94,24 @@ TEST_F(DialogTest, TwoChoiceBoxButtonsAndBackground) {
     EXPECT_FALSE(client_.isOpen(box));
 
     calls_.clear();
-    client_.open(box, std::string(), CommonYesOrNoUI::Button{"a", nullptr},
-                 CommonYesOrNoUI::Button{"b", nullptr}, false,
-                 CommonYesOrNoUI::Action{note("background", box)});
+    client_.open(box, CommonYesOrNoUI::Args{.first = {"a", nullptr},
+                                            .second = {"b", nullptr},
+                                            .closeOnBackground = false,
+                                            .background = CommonYesOrNoUI::Action{note("background", box)}});
     ASSERT_TRUE(client_.tapAt({20, 20}));
     EXPECT_EQ(calls_, (Strings{"background (open)"}));
     client_.runFor(0.2);
     EXPECT_FALSE(client_.isOpen(box));
 
     // The default flag closes on a background click.
-    client_.open(box, std::string(), CommonYesOrNoUI::Button{"a", nullptr},
-                 CommonYesOrNoUI::Button{"b", nullptr});
+    client_.open(box, CommonYesOrNoUI::Args{.first = {"a", nullptr}, .second = {"b", nullptr}});
     ASSERT_TRUE(client_.tapAt({20, 20}));
     client_.runFor(0.2);
     EXPECT_FALSE(client_.isOpen(box));
 }
 
 TEST_F(DialogTest, FloatingTipClosesByItselfAfterAboutTwoSeconds) {
-    client_.open(eUI::UI_CommonUIShowTips, std::string("背包已满"));
+    client_.open(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = "背包已满"});
     EXPECT_EQ(client_.text("//Text_1"), "背包已满");
     client_.runFor(2.0);
     EXPECT_TRUE(client_.isOpen(eUI::UI_CommonUIShowTips));
@@ -126,7 +130,7 @@ TEST_F(DialogTest, DialogAnimationsRunOnTheActionClock) {
     client_.step(0.08);
     EXPECT_NEAR(panel->getScale(), 2.0f, 1e-4);
 
-    client_.open(eUI::UI_CommonUIMsgBox, std::string("x"));
+    client_.open(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = "x"});
     auto window = client_.window(eUI::UI_CommonUIMsgBox);
     bool after = false;
     GlobalFun::closeMsgBoxAni(window.get(), panel.get(),
@@ -162,7 +166,7 @@ class ReconnectBoxTest : public ::testing::Test {
 };
 
 TEST_F(ReconnectBoxTest, ReconnectClosesTheBoxAndLogsInAgainOnceConnected) {
-    client_.open(eUI::UI_CommonReconnectMsgBox, std::string("您的账号已在别处登录"));
+    client_.open(eUI::UI_CommonReconnectMsgBox, CommonReconnectMsBox::Args{.text = "您的账号已在别处登录"});
     EXPECT_EQ(client_.text("//Label_desc"), "您的账号已在别处登录");
     EXPECT_EQ(guidePauses_, 1);
     const int connects = client_.peer().connectCount();

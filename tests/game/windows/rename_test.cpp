@@ -3,6 +3,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "game/windows/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -81,7 +82,9 @@ TEST_F(RenameTest, TooFewCouponsOpenTheCurrencyWindowAndCloseTheBox) {
     ASSERT_TRUE(client_.tap("//Button_ok"));
     EXPECT_FALSE(client_.isOpen(kRename));
     ASSERT_TRUE(client_.isOpen(eUI::UI_ShopGoldNotEnough));
-    EXPECT_EQ(client_.window<ProbeUI>(eUI::UI_ShopGoldNotEnough)->initArg, "钻石不足，请充值");
+    const auto asked =
+        client_.window<ProbeUI>(eUI::UI_ShopGoldNotEnough)->initArgs.get<ShopGoldNotEnoughUI::Args>(0);
+    EXPECT_EQ(asked.title, "钻石不足，请充值");
     EXPECT_EQ(barrage_, (std::vector<bool>{true}));
     EXPECT_EQ(client_.sentCount(PktType::C2S_ChangeName), 0u);
 }

@@ -53,11 +53,11 @@ TEST_F(RewardPopupTest, TheNumberOfRewardsPicksTheSlots) {
         std::vector<int> slots;
     } cases[] = {{0, {}}, {1, {2}}, {2, {2, 3}}, {3, {1, 2, 3}}, {4, {1, 2, 3, 4}}, {5, {1, 2, 3, 4}}};
     for (const auto& c : cases) {
-        client_.open(kPopup, rewards(c.rewards));
+        client_.open(kPopup, CommonAwardTips::Args{.rewards = rewards(c.rewards)});
         EXPECT_EQ(shownSlots(), c.slots) << c.rewards << " rewards";
         client_.close(kPopup);
     }
-    client_.open(kPopup, rewards(5));
+    client_.open(kPopup, CommonAwardTips::Args{.rewards = rewards(5)});
     EXPECT_EQ(client_.window<CommonAwardTips>(kPopup)->displays().size(), 4u) << "the fifth is not shown";
     EXPECT_EQ(client_.window<CommonAwardTips>(kPopup)->displays()[1].item.name, "物品40002")
         << "the k-th visible slot shows the k-th reward";
@@ -73,7 +73,8 @@ TEST_F(RewardPopupTest, TitlesFollowTheRechargeFlagAndTheTitleKind) {
                  {true, 2, "恭喜英雄，获得奖励！"},
                  {true, 3, "恭喜英雄，获得特等大奖！"}};
     for (const auto& c : cases) {
-        client_.open(kPopup, rewards(1), c.recharge, c.kind);
+        client_.open(kPopup, CommonAwardTips::Args{
+                                 .rewards = rewards(1), .recharge = c.recharge, .titleKind = c.kind});
         EXPECT_EQ(client_.text("//Label_name"), c.title);
         client_.close(kPopup);
     }
@@ -94,7 +95,7 @@ TEST_F(RewardPopupTest, ThePopupSlidesInStaysAndClosesAfterOnePointFourSeconds) 
 }
 
 TEST_F(RewardPopupTest, AChestOfPurpleOrAbovePlaysFirst) {
-    client_.open(kPopup, rewards(1), false, 0, 8);
+    client_.open(kPopup, CommonAwardTips::Args{.rewards = rewards(1), .chestColour = 8});
     ASSERT_NE(client_.find("//BXNode"), nullptr);
     EXPECT_FALSE(client_.find("//ImageView_762")->isVisible());
     client_.runFor(1.6);
@@ -105,14 +106,14 @@ TEST_F(RewardPopupTest, AChestOfPurpleOrAbovePlaysFirst) {
     EXPECT_FALSE(client_.isOpen(kPopup)) << "2.9 s in all";
 
     // Blue has no chest animation: the popup plays as without one.
-    client_.open(kPopup, rewards(1), false, 0, 3);
+    client_.open(kPopup, CommonAwardTips::Args{.rewards = rewards(1), .chestColour = 3});
     EXPECT_EQ(client_.find("//BXNode"), nullptr);
     client_.runFor(1.5);
     EXPECT_FALSE(client_.isOpen(kPopup));
 }
 
 TEST_F(RewardPopupTest, SlotsShowNameColourFragmentMarkAndCount) {
-    client_.open(kPopup, std::vector<RewardEntry>{CommonAwardTips::make(4, 9005, 3)});
+    client_.open(kPopup, CommonAwardTips::Args{.rewards = {CommonAwardTips::make(4, 9005, 3)}});
     auto* slot = client_.find("//Panel_icon_2");
     auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(slot, "Text_name"));
     ASSERT_NE(name, nullptr);

@@ -8,6 +8,8 @@
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -201,11 +203,12 @@ TEST_F(SceneTest, FromLoginToMainAndBackThroughRealWindows) {
     client_.connectGameServer();
     client_.enterLoginScene();
     bool confirmed = false;
-    client_.open(eUI::UI_CommonUIMsgBox, std::string("公告已读"), 1, UICallback([&] { confirmed = true; }));
+    client_.open(eUI::UI_CommonUIMsgBox,
+                 CommonUIMsBox::Args{.text = "公告已读", .confirm = [&] { confirmed = true; }});
     ASSERT_TRUE(client_.tap("//Button_ok"));
     client_.runFor(0.2);
     EXPECT_TRUE(confirmed);
-    client_.open(eUI::UI_CommonUIShowTips, std::string("正在进入"));
+    client_.open(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = "正在进入"});
     auto tip = client_.window(eUI::UI_CommonUIShowTips);
 
     client_.enterMainScene();
@@ -214,7 +217,7 @@ TEST_F(SceneTest, FromLoginToMainAndBackThroughRealWindows) {
     EXPECT_EQ(EventManager::handlerCount(EventId("CommonUIShowTips")), 0u)
         << "the login scene's windows were removed when it was left";
 
-    client_.open(eUI::UI_CommonAwardTips, std::vector<RewardEntry>{});
+    client_.open(eUI::UI_CommonAwardTips, CommonAwardTips::Args{});
     client_.runFor(1.5);
     EXPECT_FALSE(client_.isOpen(eUI::UI_CommonAwardTips));
 

@@ -91,12 +91,12 @@ TEST_F(WaitingLayerTest, InTheLoginSceneTheTimeOutGivesTheConnectionUpAndShowsTh
 
 TEST_F(WaitingLayerTest, TheNoReconnectFlagNeverTimesOut) {
     client_.enterMainScene();
-    client_.open(kLayer, true);
+    client_.open(kLayer, WaitingLayer::Args{.noReconnect = true});
     client_.runFor(40);
     EXPECT_TRUE(client_.isShown(kLayer)) << "created with the flag";
 
     client_.hide(kLayer);
-    client_.open(kLayer, true);
+    client_.open(kLayer, WaitingLayer::Args{.noReconnect = true});
     client_.runFor(40);
     EXPECT_TRUE(client_.isShown(kLayer)) << "raised with the flag";
 

@@ -60,9 +60,7 @@ void showRewards(const std::vector<pkt::DupResultItems>& list) {
         rewards.push_back(CommonAwardTips::make(static_cast<int>(item.RewardType),
                                                 static_cast<int>(item.DefineID), item.Count));
     }
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonAwardTips, rewards);
-    }
+    openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
 }
 
 // The drop preview of a checkpoint: its own list and, for a special checkpoint, the activity's extras.

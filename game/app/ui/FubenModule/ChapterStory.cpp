@@ -90,8 +90,7 @@ void DupStory::init(const UIArgs& args) {
     stage = DialogParts::integerArg(args, 1).value_or(eStoryStage::SS_Start);
 }
 
-void DupStory::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void DupStory::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     const auto* chapterCfg = gamedata::loader().row<gamedata::DupChapterRow>(chapterId);
     if (!root || chapterCfg == nullptr) {
@@ -119,8 +118,7 @@ void DupStory::onAdd(GameScene& scene) {
     showStory();
 }
 
-void DupStory::onRemove() {
-    GameUI::onRemove();
+void DupStory::teardown() {
     GuideManager::get().reStartGuide();
     EventManager::sendEvent(kClosedEvent);
 }

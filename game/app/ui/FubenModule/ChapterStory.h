@@ -27,8 +27,8 @@ class DupStory : public GameUI {
     static constexpr double kStampSeconds = 0.2;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
     void heartbeat(double seconds) override;
 
     // n in Chinese numerals, for 1 <= n <= 9999.

@@ -16,6 +16,8 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
@@ -126,8 +128,7 @@ std::int64_t CheckpointInfoUI::sweepCount() const {
     return std::max<std::int64_t>(0, std::min({attemptsLeft(), byStamina, std::int64_t{kMaxSweeps}}));
 }
 
-void CheckpointInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CheckpointInfoUI::build() {
     row_ = gamedata::GameDataLoader::get().requireRow<gamedata::DupCheckPointRow>(
         static_cast<std::int64_t>(checkpointInfo.DefineID), "CheckpointInfoUI");
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
@@ -400,8 +401,10 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
         }
         ChapterMsg::reqBuyCheckpointTimes(type, id);
     };
-    showUI(eUI::UI_CommonUIMsgBox, GlobalFun::getConsStr(kTextBuyConfirm, price, most - used),
-           kMessageBoxYesNo, yes, UICallback());
+    showUI(eUI::UI_CommonUIMsgBox,
+           CommonUIMsBox::Args{.text = GlobalFun::getConsStr(kTextBuyConfirm, price, most - used),
+                               .kind = kMessageBoxYesNo,
+                               .confirm = yes});
 }
 
 void CheckpointInfoUI::openVipDialog(std::int64_t vipLevel, std::int64_t count) {
@@ -440,7 +443,8 @@ void CheckpointInfoUI::buyForSweep() {
     }
     const std::int64_t need = ChapterDataPool::getDupNextBuyTimeNeedVip(checkpointInfo.Type);
     if (need == 0) {
-        showUI(eUI::UI_CommonUIShowTips, GlobalFun::getConsStr(kTextNoPurchaseSweep));
+        showUI(eUI::UI_CommonUIShowTips,
+               CommonUIShowTips::Args{.text = GlobalFun::getConsStr(kTextNoPurchaseSweep)});
         return;
     }
     const std::optional<std::int64_t> count = ChapterDataPool::getDupBuyTimeMax(checkpointInfo.Type, need);
@@ -504,7 +508,7 @@ void CheckpointInfoUI::autoChallengeByTrust() {
                     close();
                 }
             } else {
-                showUI(eUI::UI_CommonUIShowTips, std::string(kTrustBagFull));
+                showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = kTrustBagFull});
                 ChapterDataPool::get().setOpenTrust(false);
                 ChapterDataPool::get().setAutoUseStrength(false);
                 close(eUI::UI_FubenTrustUI);

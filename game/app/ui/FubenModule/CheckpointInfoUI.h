@@ -30,7 +30,7 @@ class CheckpointInfoUI : public GameUI {
     static constexpr double kAutoChallengeDelay = 3;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // The guide's finger hint.

@@ -91,8 +91,7 @@ void CleanUpUI::init(const UIArgs& args) {
     sellTag = static_cast<int>(DialogParts::integerArg(args, 1).value_or(0));
 }
 
-void CleanUpUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CleanUpUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         close();

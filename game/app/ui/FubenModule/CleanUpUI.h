@@ -26,7 +26,7 @@ class CleanUpUI : public GameUI {
     static constexpr double kPulseSeconds = 0.3;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     int plannedTimes() const { return cleanupTimes; }
     int sellFlag() const { return sellTag; }

@@ -26,8 +26,7 @@ void FubenTrustUI::init(const UIArgs& args) {
     state_ = DialogParts::integerArg(args, 0).value_or(eTrustState::eStartTrust);
 }
 
-void FubenTrustUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void FubenTrustUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         close();

@@ -22,7 +22,7 @@ class FubenTrustUI : public GameUI {
     static constexpr int kCountdown = 3;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     std::int64_t state() const { return state_; }
 

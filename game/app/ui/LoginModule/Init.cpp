@@ -4,6 +4,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
@@ -94,7 +95,7 @@ void installHooks() {
         SendGamePacket(packetId(EScriptPacketType::EPacket_CS_Login), packet);
     };
     core.isLoginWindowShown = [] { return LoginWindows::isVisible(eUI::UI_LOGIN); };
-    core.showLoginWindow = [] { LoginWindows::open(eUI::UI_LOGIN); };
+    core.showLoginWindow = [] { openWindow(eUI::UI_LOGIN); };
     core.closeOpeningVideoIfVisible = [] {
         if (LoginWindows::isVisible(eUI::UI_OpeningVideo)) {
             LoginWindows::close(eUI::UI_OpeningVideo);

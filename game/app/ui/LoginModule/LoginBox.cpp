@@ -18,47 +18,37 @@ HG_REGISTER_WINDOW(LoginRegBox);
 
 namespace {
 
-engine::ui::EditBox* field(const engine::Node* root, std::string_view path, bool password) {
-    return GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(root, path), password,
+// The layout's text field, replaced by an edit box.
+engine::ui::EditBox* editBox(WidgetBinder& binder, std::string_view name, bool password) {
+    return GlobalFun::replaceTextField(binder.need<engine::ui::TextField>(name), password,
                                        "common/empty.png");
-}
-
-std::string textOf(const engine::ui::EditBox* box) {
-    return box != nullptr ? box->getText() : "";
 }
 
 }  // namespace
 
-void LoginBox::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginBox::build() {
     registMember<&LoginBox::onConnect>(EVT::CONNECT);
     registMember<&LoginBox::onRegistered>(EVT::NOTIFY_REGACCOUNT);
     registMember<&LoginBox::onPasswordChanged>(EVT::NOTIFY_CHANGEPWD2);
-    const engine::Node::Ptr root = GlobalFun::loadUI("login_LoginBox.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    const engine::Node* r = root.get();
-    user_ = field(r, "//TextField_1", false);
-    password_ = field(r, "//TextField_1_0", true);
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .user = editBox(binder, "//TextField_1", false),
+        .password = editBox(binder, "//TextField_1_0", true),
+    };
+    binder.onClick("//Button_1_1", [this] { onLogin(); });
+    binder.onClick("//Button_1_0", [this] { onRegister(); });
+    binder.onClick("//Button_1_0_0", [this] { showUI(eUI::UI_Login_ChangePwd); });
+    binder.onClick("//Button_1", [this] { showUI(eUI::UI_LOGINNEWWORLDCOMINGBACKUI); });
+    binder.onClick("//Panel_1", [this] { close(); });
+
     const LoginState& state = LoginState::get();
-    if (user_ != nullptr) {
-        user_->setText(state.username());
-    }
-    if (password_ != nullptr) {
-        password_->setText(state.tmp);
-    }
-    GlobalFun::BindClickEvent(r, "//Button_1_1", [this] { onLogin(); });
-    GlobalFun::BindClickEvent(r, "//Button_1_0", [this] { onRegister(); });
-    GlobalFun::BindClickEvent(r, "//Button_1_0_0", [this] { showUI(eUI::UI_Login_ChangePwd); });
-    GlobalFun::BindClickEvent(r, "//Button_1", [this] { showUI(eUI::UI_LOGINNEWWORLDCOMINGBACKUI); });
-    GlobalFun::BindClickEvent(r, "//Panel_1", [this] { close(); });
+    widgets_.user->setText(state.username());
+    widgets_.password->setText(state.tmp);
 }
 
 void LoginBox::onLogin() {
-    const std::string user = textOf(user_);
-    const std::string password = textOf(password_);
+    const std::string user = widgets_.user->getText();
+    const std::string password = widgets_.password->getText();
     if (user.empty() || password.empty()) {
         LoginWindows::showMessage("用户名或密码不能为空");
         return;
@@ -69,8 +59,8 @@ void LoginBox::onLogin() {
 }
 
 void LoginBox::onRegister() {
-    const std::string user = textOf(user_);
-    const std::string password = textOf(password_);
+    const std::string user = widgets_.user->getText();
+    const std::string password = widgets_.password->getText();
     const std::string chosen = password.empty() ? LoginSettings::get().defaultPassword : password;
     const std::string digest = engine::Crypto::md5Hex(chosen);
     GlobalFun::LoginSendMsg([user, digest] { CSSendReg(user, digest); });
@@ -83,8 +73,8 @@ void LoginBox::onConnect(const EventArgs&) {
     awaitingQuery_ = false;
     // The answer has already cleared a previous account's state (another user id) before it was applied.
     LoginState& state = LoginState::get();
-    const std::string user = textOf(user_);
-    const std::string password = textOf(password_);
+    const std::string user = widgets_.user->getText();
+    const std::string password = widgets_.password->getText();
     state.setUsername(user);
     state.pwd = engine::Crypto::md5Hex(password);
     state.tmp = password;
@@ -95,13 +85,11 @@ void LoginBox::onConnect(const EventArgs&) {
 
 void LoginBox::onRegistered(const EventArgs&) {
     LoginState& state = LoginState::get();
-    if (user_ != nullptr) {
-        user_->setText(state.username());
-    }
-    if (password_ != nullptr && !password_->getText().empty()) {
-        state.tmp = password_->getText();
-    } else if (password_ != nullptr) {
-        password_->setText(state.tmp);
+    widgets_.user->setText(state.username());
+    if (!widgets_.password->getText().empty()) {
+        state.tmp = widgets_.password->getText();
+    } else {
+        widgets_.password->setText(state.tmp);
     }
     awaitingQuery_ = true;
     const std::string user = state.username();
@@ -110,37 +98,27 @@ void LoginBox::onRegistered(const EventArgs&) {
 }
 
 void LoginBox::onPasswordChanged(const EventArgs&) {
-    if (password_ != nullptr) {
-        password_->setText(LoginState::get().tmp);
-    }
+    widgets_.password->setText(LoginState::get().tmp);
 }
 
-void LoginChangePwd::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginChangePwd::build() {
     registMember<&LoginChangePwd::onChanged>(EVT::NOTIFY_CHANGEPWD);
-    const engine::Node::Ptr root = GlobalFun::loadUI("login_LoginBoxChangePwd.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    const engine::Node* r = root.get();
-    if (auto* account = GlobalFun::findUIObject<engine::ui::Text>(r, "//AccountText")) {
-        account->setString(LoginState::get().username());
-    }
-    old_ = field(r, "//TextField_old", true);
-    new_ = field(r, "//TextField_new", true);
-    for (engine::ui::EditBox* box : {old_, new_}) {
-        if (box != nullptr) {
-            box->setText("");
-        }
-    }
-    GlobalFun::BindClickEvent(r, "//Button_1", [this] { onConfirm(); });
-    GlobalFun::BindClickEvent(r, "//Panel_1", [this] { close(); });
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .oldPassword = editBox(binder, "//TextField_old", true),
+        .newPassword = editBox(binder, "//TextField_new", true),
+    };
+    binder.onClick("//Button_1", [this] { onConfirm(); });
+    binder.onClick("//Panel_1", [this] { close(); });
+
+    binder.need<engine::ui::Text>("//AccountText")->setString(LoginState::get().username());
+    widgets_.oldPassword->setText("");
+    widgets_.newPassword->setText("");
 }
 
 void LoginChangePwd::onConfirm() {
-    const std::string oldPassword = textOf(old_);
-    const std::string newPassword = textOf(new_);
+    const std::string oldPassword = widgets_.oldPassword->getText();
+    const std::string newPassword = widgets_.newPassword->getText();
     if (oldPassword.empty() || newPassword.empty()) {
         LoginWindows::showMessage("密码不能为空");
         return;
@@ -154,7 +132,7 @@ void LoginChangePwd::onConfirm() {
 
 void LoginChangePwd::onChanged(const EventArgs&) {
     LoginState& state = LoginState::get();
-    state.tmp = sentPassword_.empty() ? textOf(new_) : sentPassword_;
+    state.tmp = sentPassword_.empty() ? widgets_.newPassword->getText() : sentPassword_;
     state.pwd = engine::Crypto::md5Hex(state.tmp);
     GlobalFun::SaveKey(Login_Pwd, state.pwd);
     EventManager::sendEvent(EVT::NOTIFY_CHANGEPWD2);

@@ -10,32 +10,43 @@
 // name and the password digest; a typed password is never stored).
 class LoginBox : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    static constexpr const char* kLayout = "login_LoginBox.csb";
 
     void onLogin();
     void onRegister();
 
   private:
+    struct Widgets {
+        engine::ui::EditBox* user = nullptr;
+        engine::ui::EditBox* password = nullptr;
+    };
+
+    void build() override;
     void onConnect(const EventArgs& args);
     void onRegistered(const EventArgs& args);
     void onPasswordChanged(const EventArgs& args);
 
-    engine::ui::EditBox* user_ = nullptr;
-    engine::ui::EditBox* password_ = nullptr;
+    Widgets widgets_;
     // Set once this box has sent an account query; only its answer stores the typed account.
     bool awaitingQuery_ = false;
 };
 
 class LoginChangePwd : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    static constexpr const char* kLayout = "login_LoginBoxChangePwd.csb";
+
     void onConfirm();
 
   private:
+    struct Widgets {
+        engine::ui::EditBox* oldPassword = nullptr;
+        engine::ui::EditBox* newPassword = nullptr;
+    };
+
+    void build() override;
     void onChanged(const EventArgs& args);
 
-    engine::ui::EditBox* old_ = nullptr;
-    engine::ui::EditBox* new_ = nullptr;
+    Widgets widgets_;
     std::string sentPassword_;
 };
 

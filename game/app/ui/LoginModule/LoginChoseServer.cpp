@@ -6,13 +6,13 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -20,22 +20,6 @@
 #include <algorithm>
 
 HG_REGISTER_WINDOW(LoginChoseServer);
-
-namespace {
-
-void setText(engine::Node* parent, std::string_view name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(parent, name))) {
-        label->setString(text);
-    }
-}
-
-void drawIcon(engine::Node* parent, int status) {
-    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(parent, "Image_icon"))) {
-        icon->loadTexture(status == GameStatus_New ? "login/new.png" : "login/hot.png");
-    }
-}
-
-}  // namespace
 
 bool LoginChoseServer::__isKVRServerData(std::int64_t serverid) {
     return serverid <= 1000 || serverid >= 3000;
@@ -45,81 +29,89 @@ bool LoginChoseServer::__isVBServerData(std::int64_t serverid) {
     return serverid >= 1001 && serverid <= 2999;
 }
 
-void LoginChoseServer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginChoseServer::build() {
     registMember<&LoginChoseServer::onConnect>(EVT::CONNECT);
-    const engine::Node::Ptr root = GlobalFun::loadUI("login_ServerListLayer.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    root_ = root.get();
-    GlobalFun::BindClickEvent(root_, "//Panel_3", [this] { close(); });
-    const char* tabNames[] = {"Button_KVR", "Button_VB"};
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Panel_3", [this] { close(); });
+    const char* tabNames[] = {"//Button_KVR", "//Button_VB"};
     for (int i = 0; i < 2; ++i) {
-        tabButtons_[i] = GlobalFun::findUIObject<engine::ui::Button>(root_, std::string("//") + tabNames[i]);
-        GlobalFun::BindClickEventWithCtrl(tabButtons_[i], [this, i] { switchTab(i + 1); });
-    }
-    if (Config::get().ISPL_PACKAGE && tabButtons_[1] != nullptr) {
-        tabButtons_[1]->setVisible(SdkMgr::getChannelId() == "appstore-j");
-    }
-    titles_ = GlobalFun::findUIObject<engine::ui::ListView>(root_, "//ListView_title");
-    if (auto* model = GlobalFun::findUIObject<engine::Node>(root_, "//Panel_model")) {
-        titleModel_ = model->clone();
-        model->removeFromParent();
-    }
-    if (auto* panel = GlobalFun::findUIObject<engine::Node>(root_, "//Panel_datalist")) {
-        if (auto* row = engine::ui::findByName(panel, "//Panel_35")) {
-            rowModel_ = row->clone();
-            row->removeFromParent();
-        }
-        delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-        delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-        delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-            return rowModel_ ? rowModel_->getContentSize() : engine::Size{560, 80};
+        auto* button = binder.onClick<engine::ui::Button>(tabNames[i], [this, i] { switchTab(i + 1); });
+        WidgetBinder tab = binderFor(*button, binder.layout() + " tab");
+        widgets_.tabs[static_cast<std::size_t>(i)] = TabButton{
+            .button = button,
+            .check = tab.need<engine::Node>("Label_check"),
+            .uncheck = tab.need<engine::Node>("Label_uncheck"),
+            .disable = tab.need<engine::Node>("Label_disable"),
         };
-        delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-            // A cell keeps its row template under a fixed tag and is refilled, not rebuilt.
-            engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-            if (!cell) {
-                cell = engine::ui::TableViewCell::create();
-                if (rowModel_) {
-                    auto row = rowModel_->clone();
-                    row->setTag(kRowTag);
-                    row->setPosition(0, 0);
-                    cell->addChild(row);
-                }
-            }
-            engine::Node* row = cell->getChildByTag(kRowTag);
-            if (row != nullptr && index < rows_.size()) {
-                const auto [left, right] = rows_[index];
-                fillCell(engine::ui::findByName(row, "Button_bg"), &tabList_[left - 1]);
-                fillCell(engine::ui::findByName(row, "Button_bg2"),
-                         right == 0 ? nullptr : &tabList_[right - 1]);
-            }
-            return cell;
+    }
+    if (Config::get().ISPL_PACKAGE) {
+        widgets_.tabs[1].button->setVisible(SdkMgr::getChannelId() == "appstore-j");
+    }
+    widgets_.titles = binder.need<engine::ui::ListView>("//ListView_title");
+    engine::Node* titleModel = binder.need<engine::Node>("//Panel_model");
+    titleModel_ = titleModel->clone();
+    titleModel->removeFromParent();
+    for (std::size_t i = 0; i < widgets_.recent.size(); ++i) {
+        auto* button = binder.need<engine::ui::Button>(fmt::format("//Panel_recent/Button_{}", i + 1));
+        WidgetBinder recent = binderFor(*button, binder.layout() + " recent server");
+        widgets_.recent[i] = ServerButton{
+            .button = button,
+            .name = recent.need<engine::ui::Text>("Label_name"),
+            .icon = recent.need<engine::ui::ImageView>("Image_icon"),
+            .role = recent.need<engine::ui::Text>("Label_name_0"),
         };
-        table_ = GlobalFun::addTableView(panel);
-        if (table_) {
-            table_->setDelegate(delegate_);
-        }
     }
-    for (std::size_t i = 0; i < recentButtons_.size(); ++i) {
-        recentButtons_[i] =
-            engine::ui::seek<engine::ui::Button>(root_, fmt::format("//Panel_recent/Button_{}", i + 1));
-    }
-    if (auto* ver = GlobalFun::findUIObject<engine::ui::Text>(root_, "//ver")) {
-        ver->setString("ver" + LoginState::get().clientVersion);
-    }
+    binder.need<engine::ui::Text>("//ver")->setString("ver" + LoginState::get().clientVersion);
+
+    auto* panel = binder.need<engine::Node>("//Panel_datalist");
+    engine::Node* rowModel = binder.need<engine::Node>("//Panel_datalist//Panel_35");
+    rowModel_ = rowModel->clone();
+    rowModel->removeFromParent();
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowModel_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return makeCell(*table, index);
+    };
+    table_ = GlobalFun::addTableView(panel);
+    table_->setDelegate(delegate_);
     openChooseServer();
 }
 
-void LoginChoseServer::onRemove() {
+engine::ui::TableViewCell::Ptr LoginChoseServer::makeCell(engine::ui::TableView& table, std::size_t index) {
+    // A cell keeps its row template under a fixed tag and is refilled, not rebuilt.
+    engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        auto row = rowModel_->clone();
+        row->setTag(kRowTag);
+        row->setPosition(0, 0);
+        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
+        const auto half = [&binder](const std::string& name) {
+            return ServerButton{
+                .button = binder.need<engine::ui::Button>(name),
+                .name = binder.need<engine::ui::Text>(name + "/Label_name"),
+                .icon = binder.need<engine::ui::ImageView>(name + "/Image_icon"),
+            };
+        };
+        row->setUserData(Row{.left = half("Button_bg"), .right = half("Button_bg2")});
+        cell->addChild(row);
+    }
+    engine::Node* row = cell->getChildByTag(kRowTag);
+    if (index < rows_.size()) {
+        const auto& halves = std::any_cast<const Row&>(row->getUserData());
+        const auto [left, right] = rows_[index];
+        fillCell(halves.left, &tabList_[left - 1]);
+        fillCell(halves.right, right == 0 ? nullptr : &tabList_[right - 1]);
+    }
+    return cell;
+}
+
+void LoginChoseServer::teardown() {
     *alive_ = false;
     if (table_) {
         table_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(nullptr));
     }
-    GameUI::onRemove();
 }
 
 void LoginChoseServer::onConnect(const EventArgs&) {
@@ -151,22 +143,20 @@ void LoginChoseServer::openChooseServer() {
     const std::size_t n = tabList_.size();
     pageCount_ = (n + kPageSize - 1) / kPageSize;
     pageTitles_.clear();
-    if (titles_ != nullptr) {
-        titles_->removeAllItems();
-    }
+    widgets_.titles->removeAllItems();
     for (std::size_t page = pageCount_; page >= 1; --page) {
         const std::string title =
             fmt::format("{}-{}", kPageSize * (page - 1) + 1, std::min(kPageSize * page, n));
         pageTitles_.push_back(title);
-        if (titles_ != nullptr && titleModel_) {
-            auto item = titleModel_->clone();
-            setText(item.get(), "//Label_name", title);
-            if (auto* widget = dynamic_cast<engine::ui::Widget*>(item.get())) {
-                widget->setTouchEnabled(true);
-                widget->addClickEventListener([this, page](engine::ui::Widget*) { onClickBtn(page); });
-            }
-            titles_->pushBackCustomItem(item);
+        auto item = titleModel_->clone();
+        binderFor(*item, std::string(kLayout) + " page title")
+            .need<engine::ui::Text>("//Label_name")
+            ->setString(title);
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(item.get())) {
+            widget->setTouchEnabled(true);
+            widget->addClickEventListener([this, page](engine::ui::Widget*) { onClickBtn(page); });
         }
+        widgets_.titles->pushBackCustomItem(item);
     }
     onClickBtn(pageCount_);
     fillRecent();
@@ -183,34 +173,25 @@ void LoginChoseServer::onClickBtn(std::size_t page) {
             rows_.emplace_back(position, position + 1 <= last ? position + 1 : 0);
         }
     }
-    if (table_) {
-        table_->reloadData();
-    }
+    table_->reloadData();
 }
 
-void LoginChoseServer::fillCell(engine::Node* cell, const ServerEntry* entry) {
-    if (cell == nullptr) {
-        return;
-    }
-    cell->setVisible(entry != nullptr);
+void LoginChoseServer::fillCell(const ServerButton& cell, const ServerEntry* entry) {
+    cell.button->setVisible(entry != nullptr);
     if (entry == nullptr) {
         return;
     }
-    setText(cell, "Label_name", entry->name);
-    drawIcon(cell, entry->status);
-    cell->setTag(static_cast<int>(entry->serverid));
-    if (auto* button = dynamic_cast<engine::ui::Widget*>(cell)) {
-        button->setTouchEnabled(true);
-        GlobalFun::minMoveClick(
-            button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
-    }
+    cell.name->setString(entry->name);
+    cell.icon->loadTexture(entry->status == GameStatus_New ? "login/new.png" : "login/hot.png");
+    cell.button->setTag(static_cast<int>(entry->serverid));
+    cell.button->setTouchEnabled(true);
+    GlobalFun::minMoveClick(cell.button,
+                            [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
 }
 
 void LoginChoseServer::fillRecent() {
-    for (engine::ui::Button* button : recentButtons_) {
-        if (button != nullptr) {
-            button->setVisible(false);
-        }
+    for (const ServerButton& recent : widgets_.recent) {
+        recent.button->setVisible(false);
     }
     recent_.clear();
     const LoginState& state = LoginState::get();
@@ -219,45 +200,34 @@ void LoginChoseServer::fillRecent() {
     }
     const bool white = state.isShowWhiteName();
     for (const auto& role : *state.loginedList) {
-        if (recent_.size() == recentButtons_.size()) {
+        if (recent_.size() == widgets_.recent.size()) {
             break;
         }
         const ServerEntry* entry = state.userFindServerAreaExist(role.Gsid);
         if (entry == nullptr || !(white || entry->visible == 1)) {
             continue;
         }
-        engine::ui::Button* button = recentButtons_[recent_.size()];
+        const ServerButton& recent = widgets_.recent[recent_.size()];
         recent_.push_back(*entry);
-        if (button == nullptr) {
-            continue;
-        }
-        button->setVisible(true);
-        setText(button, "Label_name", entry->name);
-        setText(button, "Label_name_0", fmt::format("{}({}级)", role.PlayerName, role.level));
-        if (auto* icon = engine::ui::findByName(button, "Image_icon")) {
-            icon->setVisible(false);
-        }
-        button->setTag(static_cast<int>(entry->serverid));
+        recent.button->setVisible(true);
+        recent.name->setString(entry->name);
+        recent.role->setString(fmt::format("{}({}级)", role.PlayerName, role.level));
+        recent.icon->setVisible(false);
+        recent.button->setTag(static_cast<int>(entry->serverid));
         GlobalFun::minMoveClick(
-            button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
+            recent.button, [this](engine::ui::Widget* pressed) { CallBackSelectServer(pressed->getTag()); });
     }
 }
 
 void LoginChoseServer::drawTabs() {
     for (int i = 0; i < 2; ++i) {
-        engine::ui::Button* button = tabButtons_[i];
-        if (button == nullptr) {
-            continue;
-        }
+        const TabButton& tab = widgets_.tabs[static_cast<std::size_t>(i)];
         const bool current = tab_ == i + 1;
-        button->setTouchEnabled(!current);
-        button->setBright(!current);
-        for (auto [name, shown] :
-             {std::pair{"Label_check", current}, {"Label_uncheck", !current}, {"Label_disable", false}}) {
-            if (auto* label = engine::ui::findByName(button, name)) {
-                label->setVisible(shown);
-            }
-        }
+        tab.button->setTouchEnabled(!current);
+        tab.button->setBright(!current);
+        tab.check->setVisible(current);
+        tab.uncheck->setVisible(!current);
+        tab.disable->setVisible(false);
     }
 }
 
@@ -275,10 +245,9 @@ void LoginChoseServer::CallBackSelectServer(std::int64_t serverid) {
         }
     }
     if (state.isWhiteAccoutnt && *state.isWhiteAccoutnt == 0 && entry.regStatus == 1 && !hasRole) {
-        LoginWindows::open(
-            eUI::UI_CommonNewMessage,
-            UIArgs::of(std::string("该服务器竞争过于激烈，已关闭注册，请前往最新服务器获得最优游戏体验！"),
-                       1));
+        openWindow(eUI::UI_CommonNewMessage,
+                   CommonNewMessageBox::Args{
+                       .text = "该服务器竞争过于激烈，已关闭注册，请前往最新服务器获得最优游戏体验！"});
         return;
     }
     LoginWindows::showWaitingLayer();

@@ -4,8 +4,10 @@
 #include "app/ui/LoginModule/LoginState.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <memory>
@@ -18,11 +20,9 @@
 // address and hands the entry back to the login window (EVT.LOGIN_SELECT_SERVER).
 class LoginChoseServer : public GameUI {
   public:
+    static constexpr const char* kLayout = "login_ServerListLayer.csb";
     static constexpr std::size_t kPageSize = 100;
     static constexpr int kRowTag = 1001;
-
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
 
     // Tab 1 (`Button_KVR`): ids up to 1000 and from 3000; tab 2 (`Button_VB`): 1001 to 2999.
     static bool __isKVRServerData(std::int64_t serverid);
@@ -45,20 +45,44 @@ class LoginChoseServer : public GameUI {
     const std::vector<ServerEntry>& recent() const { return recent_; }
 
   private:
+    // A server button: a half of a table row, or one of the recent ones.
+    struct ServerButton {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* role = nullptr;
+    };
+    struct TabButton {
+        engine::ui::Button* button = nullptr;
+        engine::Node* check = nullptr;
+        engine::Node* uncheck = nullptr;
+        engine::Node* disable = nullptr;
+    };
+    // Kept in each row's user data.
+    struct Row {
+        ServerButton left{};
+        ServerButton right{};
+    };
+    struct Widgets {
+        std::array<TabButton, 2> tabs{};
+        engine::ui::ListView* titles = nullptr;
+        std::array<ServerButton, 4> recent{};
+    };
+
+    void build() override;
+    void teardown() override;
     void onConnect(const EventArgs& args);
     void switchTab(int tab);
     void fillRecent();
     void drawTabs();
-    void fillCell(engine::Node* cell, const ServerEntry* entry);
+    void fillCell(const ServerButton& cell, const ServerEntry* entry);
+    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView& table, std::size_t index);
 
-    engine::Node* root_ = nullptr;
-    engine::ui::Button* tabButtons_[2] = {nullptr, nullptr};
-    engine::ui::ListView* titles_ = nullptr;
+    Widgets widgets_;
     engine::Node::Ptr titleModel_;
     engine::Node::Ptr rowModel_;
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    std::array<engine::ui::Button*, 4> recentButtons_{};
 
     int tab_ = 1;
     std::size_t pageCount_ = 0;

@@ -10,64 +10,38 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Clock.h"
-#include "engine/ui/LayoutLoader.h"
 
 HG_REGISTER_WINDOW(LoginCreateRole);
 
-namespace {
-
-// The figures are shown and hidden through their parent nodes.
-void showFigure(engine::Node* figure, bool shown) {
-    engine::Node* holder = figure != nullptr ? figure->getParent() : nullptr;
-    if (holder != nullptr) {
-        holder->setVisible(shown);
-    } else if (figure != nullptr) {
-        figure->setVisible(shown);
-    }
-}
-
-}  // namespace
-
-void LoginCreateRole::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void LoginCreateRole::build() {
     registMember<&LoginCreateRole::onRandomName>();
-    const engine::Node::Ptr root = GlobalFun::loadUI("createrole_CreateRoleLayer.csb");
-    if (!root) {
-        return;
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .name = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//Textview_name"), false,
+                                            "common/empty.png"),
+        .male = binder.need<engine::ui::CheckBox>("//CheckBox_male"),
+        .female = binder.need<engine::ui::CheckBox>("//CheckBox_female"),
+        .maleFigure = binder.need<engine::Node>("//Node_male"),
+        .femaleFigure = binder.need<engine::Node>("//Node_female"),
+    };
+    binder.onClick("//Button_tuozi", [this] { onDice(); });
+    binder.onClick("//Button_create", [this] { onCreate(); });
+    for (auto [box, male] : {std::pair{widgets_.male, true}, {widgets_.female, false}}) {
+        box->setTouchEnabled(true);
+        box->addEventListener([this, male = male](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
+            male ? selectMale() : selectFemale();
+        });
     }
-    addCCNode(root);
-    const engine::Node* r = root.get();
+
     const engine::Size screen{Game::get().visibleSize.width, Game::get().visibleSize.height};
-    for (const char* name : {"//Panel_20", "//createrole_bg"}) {
-        if (auto* panel = engine::ui::findByName(r, name)) {
-            panel->setContentSize(screen);
-        }
+    binder.need<engine::Node>("//Panel_20")->setContentSize(screen);
+    binder.need<engine::Node>("//createrole_bg")->setContentSize(screen);
+    if (GlobalFun::isWideScene()) {
+        binder.need<engine::Node>("//Panel_container")->setScale(0.88f);
     }
-    if (auto* container = engine::ui::findByName(r, "//Panel_container");
-        container && GlobalFun::isWideScene()) {
-        container->setScale(0.88f);
-    }
-    name_ = GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(r, "//Textview_name"),
-                                        false, "common/empty.png");
-    if (name_ != nullptr) {
-        name_->setText("");
-    }
-    male_ = GlobalFun::findUIObject<engine::ui::CheckBox>(r, "//CheckBox_male");
-    female_ = GlobalFun::findUIObject<engine::ui::CheckBox>(r, "//CheckBox_female");
-    maleFigure_ = engine::ui::findByName(r, "//role_aminan");
-    femaleFigure_ = engine::ui::findByName(r, "//role_aminv");
-    for (auto [box, male] : {std::pair{male_, true}, {female_, false}}) {
-        if (box != nullptr) {
-            box->setTouchEnabled(true);
-            box->addEventListener([this, male = male](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
-                male ? selectMale() : selectFemale();
-            });
-        }
-    }
-    GlobalFun::BindClickEvent(r, "//Button_tuozi", [this] { onDice(); });
-    GlobalFun::BindClickEvent(r, "//Button_create", [this] { onCreate(); });
-    showFigure(maleFigure_, true);
-    showFigure(femaleFigure_, false);
+    widgets_.name->setText("");
+    widgets_.maleFigure->setVisible(true);
+    widgets_.femaleFigure->setVisible(false);
     engine::Random::seed(static_cast<std::uint32_t>(engine::Clock::nowSeconds()));
     engine::Random::intBetween(1, 2) == 1 ? selectMale() : selectFemale();
 }
@@ -80,32 +54,23 @@ void LoginCreateRole::onShow(const UIArgs& args) {
 }
 
 void LoginCreateRole::selectMale() {
-    showFigure(femaleFigure_, false);
-    showFigure(maleFigure_, true);
-    sex_ = 1;
-    // The chosen box in its normal style, the other highlighted.
-    if (male_ != nullptr) {
-        male_->setSelected(true);
-        male_->setHighlighted(false);
-    }
-    if (female_ != nullptr) {
-        female_->setSelected(false);
-        female_->setHighlighted(true);
-    }
+    showSex(1);
 }
 
 void LoginCreateRole::selectFemale() {
-    showFigure(maleFigure_, false);
-    showFigure(femaleFigure_, true);
-    sex_ = 0;
-    if (female_ != nullptr) {
-        female_->setSelected(true);
-        female_->setHighlighted(false);
-    }
-    if (male_ != nullptr) {
-        male_->setSelected(false);
-        male_->setHighlighted(true);
-    }
+    showSex(0);
+}
+
+void LoginCreateRole::showSex(int sex) {
+    sex_ = sex;
+    const bool male = sex == 1;
+    widgets_.maleFigure->setVisible(male);
+    widgets_.femaleFigure->setVisible(!male);
+    // The chosen box in its normal style, the other highlighted.
+    widgets_.male->setSelected(male);
+    widgets_.male->setHighlighted(!male);
+    widgets_.female->setSelected(!male);
+    widgets_.female->setHighlighted(male);
 }
 
 void LoginCreateRole::onDice() {
@@ -113,7 +78,7 @@ void LoginCreateRole::onDice() {
 }
 
 void LoginCreateRole::onCreate() {
-    const std::string name = name_ != nullptr ? name_->getText() : "";
+    const std::string name = widgets_.name->getText();
     if (name.empty()) {
         LoginWindows::showTip("请输入角色名字");
         return;
@@ -123,7 +88,5 @@ void LoginCreateRole::onCreate() {
 }
 
 void LoginCreateRole::onRandomName(const evt::LOGIN_RANDOM_NAME& random) {
-    if (name_ != nullptr) {
-        name_->setText(random.name);
-    }
+    widgets_.name->setText(random.name);
 }

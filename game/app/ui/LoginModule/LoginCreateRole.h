@@ -11,7 +11,8 @@
 // back as a message box and the window stays for another try. It has no close control.
 class LoginCreateRole : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    static constexpr const char* kLayout = "createrole_CreateRoleLayer.csb";
+
     void onShow(const UIArgs& args) override;
 
     // 1 male, 0 female.
@@ -22,12 +23,19 @@ class LoginCreateRole : public GameUI {
     void onCreate();
 
   private:
+    struct Widgets {
+        engine::ui::EditBox* name = nullptr;
+        engine::ui::CheckBox* male = nullptr;
+        engine::ui::CheckBox* female = nullptr;
+        // The figures show and hide through these holders.
+        engine::Node* maleFigure = nullptr;
+        engine::Node* femaleFigure = nullptr;
+    };
+
+    void build() override;
     void onRandomName(const evt::LOGIN_RANDOM_NAME& random);
+    void showSex(int sex);
 
     int sex_ = 1;
-    engine::ui::EditBox* name_ = nullptr;
-    engine::ui::CheckBox* male_ = nullptr;
-    engine::ui::CheckBox* female_ = nullptr;
-    engine::Node* maleFigure_ = nullptr;
-    engine::Node* femaleFigure_ = nullptr;
+    Widgets widgets_;
 };

@@ -7,7 +7,6 @@
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
 #include "engine/base/Clock.h"
@@ -15,7 +14,6 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Native.h"
-#include "engine/ui/LayoutLoader.h"
 
 HG_REGISTER_WINDOW(LoginGonggaoUI);
 HG_REGISTER_WINDOW(OpeningVideo);
@@ -37,18 +35,13 @@ std::string LoginGonggaoUI::pageAddress(std::int64_t now) {
     return host + "/hrpg/announcement/rk5/1013/index.html?timestamp=" + std::to_string(now);
 }
 
-void LoginGonggaoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI("login_GonggaoLayer.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    panel_ = engine::ui::findByName(root.get(), "//Panel_root");
-    ok_ = GlobalFun::findUIObject<engine::ui::Button>(root.get(), "//Button_ok");
-    if (ok_ != nullptr) {
-        ok_->setLocalZOrder(255);
-    }
+void LoginGonggaoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .panel = binder.need<engine::Node>("//Panel_root"),
+        .ok = binder.need<engine::ui::Button>("//Button_ok"),
+    };
+    widgets_.ok->setLocalZOrder(255);
     address_ = pageAddress(engine::Clock::nowSeconds());
     if (phone()) {
         // The web view is the platform's; it loads the page (or the built-in one) and stays hidden until the
@@ -59,12 +52,8 @@ void LoginGonggaoUI::onAdd(GameScene& scene) {
 
 void LoginGonggaoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (panel_ == nullptr) {
-        onPageShown();
-        return;
-    }
     std::weak_ptr<GameUI> self = weak_from_this();
-    GlobalFun::AttachMsgBoxAni(panel_, [self] {
+    GlobalFun::AttachMsgBoxAni(widgets_.panel, [self] {
         if (auto window = std::static_pointer_cast<LoginGonggaoUI>(self.lock())) {
             window->onPageShown();
         }
@@ -77,14 +66,15 @@ void LoginGonggaoUI::onPageShown() {
     }
     pageShown_ = true;
     GameScene* scene = GameScene::current();
-    if (ok_ != nullptr && scene != nullptr && !closeButton_) {
+    const engine::ui::Button* ok = widgets_.ok;
+    if (scene != nullptr && !closeButton_) {
         // The copy sits on the scene above the window (and a web view), so it takes the touch at the
         // button's place; the window's own button has no action.
-        closeButton_ = std::dynamic_pointer_cast<engine::ui::Button>(ok_->clone());
+        closeButton_ = std::dynamic_pointer_cast<engine::ui::Button>(ok->clone());
         if (closeButton_) {
-            const engine::Vec2 world = ok_->getParent() != nullptr
-                                           ? ok_->getParent()->convertToWorldSpace(ok_->getPosition())
-                                           : ok_->getPosition();
+            const engine::Vec2 world = ok->getParent() != nullptr
+                                           ? ok->getParent()->convertToWorldSpace(ok->getPosition())
+                                           : ok->getPosition();
             closeButton_->setPosition(world);
             closeButton_->setTouchEnabled(true);
             std::weak_ptr<GameUI> self = weak_from_this();
@@ -109,23 +99,17 @@ void LoginGonggaoUI::onClose() {
     }
 }
 
-void LoginGonggaoUI::onRemove() {
+void LoginGonggaoUI::teardown() {
     if (closeButton_) {
         closeButton_->removeFromParent();
         closeButton_.reset();
     }
-    GameUI::onRemove();
 }
 
-void OpeningVideo::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void OpeningVideo::build() {
     engine::Audio::get().pauseMusic();
-    const engine::Node::Ptr root = GlobalFun::loadUI("common_videoplayer.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    GlobalFun::BindClickEvent(root.get(), "//Button_1", [this] { onSkip(); });
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_1", [this] { onSkip(); });
 }
 
 void OpeningVideo::onShow(const UIArgs& args) {
@@ -162,11 +146,10 @@ void OpeningVideo::finish() {
     finished_ = true;
     playing_ = false;
     close();
-    LoginWindows::open(eUI::UI_Login_CreateRole);
+    openWindow(eUI::UI_Login_CreateRole);
 }
 
-void OpeningVideo::onRemove() {
+void OpeningVideo::teardown() {
     playing_ = false;
     engine::Audio::get().resumeMusic();
-    GameUI::onRemove();
 }

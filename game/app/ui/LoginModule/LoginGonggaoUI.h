@@ -10,9 +10,9 @@
 // the gate of the road: showing the page starts the staged module loader, closing it sends EVT.LOGINSDK.
 class LoginGonggaoUI : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
+    static constexpr const char* kLayout = "login_GonggaoLayer.csb";
+
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
 
     // The page address: the announcement host, the fixed path and the creation time.
     static std::string pageAddress(std::int64_t now);
@@ -21,11 +21,17 @@ class LoginGonggaoUI : public GameUI {
     bool pageShown() const { return pageShown_; }
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Button* ok = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
     void onPageShown();
     void onClose();
 
-    engine::Node* panel_ = nullptr;
-    engine::ui::Button* ok_ = nullptr;
+    Widgets widgets_;
     engine::ui::Button::Ptr closeButton_;
     std::string address_;
     bool pageShown_ = false;
@@ -36,16 +42,17 @@ class LoginGonggaoUI : public GameUI {
 class OpeningVideo : public GameUI {
   public:
     static constexpr const char* kFilm = "cg/cg.mp4";
+    static constexpr const char* kLayout = "common_videoplayer.csb";
 
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
 
     void onSkip();
     void onFilmEnded();
     bool playing() const { return playing_; }
 
   private:
+    void build() override;
+    void teardown() override;
     void finish();
 
     bool playing_ = false;

@@ -7,6 +7,7 @@
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
@@ -98,7 +99,7 @@ void onLoginResult(const pkt::SC_LoginResultPacket& msg) {
         engine::log::error("login server refused the login (code {})", msg.errcode);
         if (Config::get().USEOFFICIAL) {
             LoginWindows::showTip("用户名或密码错误");
-            LoginWindows::open(eUI::UI_Login_Box);
+            openWindow(eUI::UI_Login_Box);
         } else {
             LoginWindows::showMessage(msg.errmsg);
         }
@@ -224,9 +225,9 @@ void RecvSC_CS_recvHaveRole(const pkt::SC_EmptPacket&) {
     SetSystemState(ScEnum::ChatBubble, 0);
     const TargetPlatform platform = Config::get().platform;
     if (isDesktop(platform) || isIos(platform)) {
-        LoginWindows::open(eUI::UI_Login_CreateRole);
+        openWindow(eUI::UI_Login_CreateRole);
     } else {
-        LoginWindows::open(eUI::UI_OpeningVideo);
+        openWindow(eUI::UI_OpeningVideo);
     }
 }
 

@@ -18,7 +18,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(LoginNewWorldComingBackUI);
@@ -45,27 +44,27 @@ constexpr const char* kSummoningNotice =
     "原有账号"
     "的数据，并且将获得幸运红包、百万银币等丰厚奖励。";
 
-void setFigure(const engine::Node* root, int heroPicture, float scale) {
-    if (auto* figure = GlobalFun::findUIObject<engine::ui::ImageView>(root, "//Image_role")) {
-        figure->loadTexture("battle/hero/" + std::to_string(heroPicture) + ".png");
-        figure->setScale(scale);
-    }
-}
-
-void addNotice(const engine::Node* root, const char* listName, const std::string& text) {
-    auto* list = GlobalFun::findUIObject<engine::ui::ListView>(root, listName);
-    if (list == nullptr) {
-        return;
-    }
-    auto label = engine::ui::Text::create(text, "", 22);
-    GlobalFun::FitLabelHeight(label.get(), text, list->getContentSize().width);
+// What both windows share: the figure, the blinking hint, the notice and the wide-screen scale.
+void setUpCommon(WidgetBinder& binder, int heroPicture, float scale, const std::string& notice) {
+    auto* figure = binder.need<engine::ui::ImageView>("//Image_role");
+    figure->loadTexture("battle/hero/" + std::to_string(heroPicture) + ".png");
+    figure->setScale(scale);
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_dianjiguanbi"), 1);
+    auto* list = binder.need<engine::ui::ListView>("//ListView_For_MsgTextToPlayer");
+    auto label = engine::ui::Text::create(notice, "", 22);
+    GlobalFun::FitLabelHeight(label.get(), notice, list->getContentSize().width);
     list->pushBackCustomItem(label);
+    if (GlobalFun::isWideScene()) {
+        binder.need<engine::Node>("//Panel_root")->setScale(0.9f);
+    }
 }
 
-void scaleOnWideScreens(const engine::Node* root) {
-    if (auto* panel = engine::ui::findByName(root, "//Panel_root"); panel && GlobalFun::isWideScene()) {
-        panel->setScale(0.9f);
-    }
+void fillRewards(GameUI& window, WidgetBinder& binder, const std::vector<MigrationReward>& rewards,
+                 bool tapForInfo) {
+    auto* model = binder.need<engine::Node>("//Panel_AwardIcon_Model");
+    fillRewardList(window, *binder.need<engine::ui::ListView>("//ListView_ForRewardIcon"), *model, rewards,
+                   tapForInfo);
+    model->setVisible(false);
 }
 
 }  // namespace
@@ -98,29 +97,22 @@ LoginNewWorldRow loginNewWorldRow() {
     return row;
 }
 
-void fillRewardList(engine::ui::ListView* list, engine::Node* cellTemplate,
+void fillRewardList(GameUI& window, engine::ui::ListView& list, const engine::Node& cellTemplate,
                     const std::vector<MigrationReward>& rewards, bool tapForInfo) {
-    if (list == nullptr || cellTemplate == nullptr) {
-        return;
-    }
-    list->removeAllItems();
+    list.removeAllItems();
     for (const MigrationReward& reward : rewards) {
-        auto cell = cellTemplate->clone();
+        auto cell = cellTemplate.clone();
         cell->setVisible(true);
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(reward.type, reward.defineid);
-        if (auto* icon = GlobalFun::findUIObject<engine::ui::ImageView>(cell.get(), "//Image_icon")) {
-            icon->loadTexture(shown.icon);
-        }
-        if (auto* back = GlobalFun::findUIObject<engine::ui::ImageView>(cell.get(), "//Image_di")) {
-            back->loadTexture(GlobalFun::getQuilityBorder(shown.color));
-        }
-        if (auto* frame = GlobalFun::findUIObject<engine::ui::ImageView>(cell.get(), "//Image_frame")) {
-            frame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
-        }
-        if (auto* count = GlobalFun::findUIObject<engine::ui::Text>(cell.get(), "//Text_Count")) {
-            count->setString(GlobalFun::numberChange(static_cast<double>(reward.count)));
-            count->enableOutline({0, 0, 0, 255}, 2);
-        }
+        WidgetBinder binder(window, *cell, "migration reward cell");
+        binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture(shown.icon);
+        binder.need<engine::ui::ImageView>("//Image_di")
+            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        binder.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        auto* count = binder.need<engine::ui::Text>("//Text_Count");
+        count->setString(GlobalFun::numberChange(static_cast<double>(reward.count)));
+        count->enableOutline({0, 0, 0, 255}, 2);
         if (auto* widget = dynamic_cast<engine::ui::Widget*>(cell.get()); widget && tapForInfo) {
             widget->setTouchEnabled(true);
             widget->addClickEventListener([reward](engine::ui::Widget*) {
@@ -129,41 +121,28 @@ void fillRewardList(engine::ui::ListView* list, engine::Node* cellTemplate,
                 GlobalFun::showInfo(defineid, showType);
             });
         }
-        list->pushBackCustomItem(cell);
+        list.pushBackCustomItem(cell);
     }
 }
 
-void LoginNewWorldComingBackUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI("login_newWorldComingBack.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    const engine::Node* r = root.get();
-    for (const char* name : {"//Panel_4", "//Panel_root"}) {
-        GlobalFun::BindClickEvent(r, name, [this] { close(); });
-    }
-    GlobalFun::BlinkAni(engine::ui::findByName(r, "//Text_dianjiguanbi"), 1);
-    setFigure(r, 30002, 1);
-    code1_ = GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(r, "//TextField_in_1"));
-    code2_ = GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(r, "//TextField_in_2"));
-    auto* model = engine::ui::findByName(r, "//Panel_AwardIcon_Model");
-    fillRewardList(GlobalFun::findUIObject<engine::ui::ListView>(r, "//ListView_ForRewardIcon"), model,
-                   loginNewWorldRow().awards, false);
-    if (model != nullptr) {
-        model->setVisible(false);
-    }
-    addNotice(r, "//ListView_For_MsgTextToPlayer", kComingBackNotice);
-    scaleOnWideScreens(r);
-    waitingPanel_ = engine::ui::findByName(r, "//Panel_WaitingTip");
+void LoginNewWorldComingBackUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .code1 = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_in_1")),
+        .code2 = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_in_2")),
+        .waitingPanel = binder.need<engine::Node>("//Panel_WaitingTip"),
+    };
+    binder.onClick("//Panel_4", [this] { close(); });
+    binder.onClick("//Panel_root", [this] { close(); });
+    binder.onClick("//Button_doYanZheng", [this] { onVerify(); });
+    setUpCommon(binder, 30002, 1, kComingBackNotice);
+    fillRewards(*this, binder, loginNewWorldRow().awards, false);
     hideWaitingPanel();
-    GlobalFun::BindClickEvent(r, "//Button_doYanZheng", [this] { onVerify(); });
 }
 
 void LoginNewWorldComingBackUI::onVerify() {
-    const std::string code = code1_ != nullptr ? code1_->getText() : "";
-    const std::string key = code2_ != nullptr ? code2_->getText() : "";
+    const std::string code = widgets_.code1->getText();
+    const std::string key = widgets_.code2->getText();
     if (code.empty()) {
         LoginWindows::showTip("请输入 秘纹1");
         return;
@@ -173,28 +152,24 @@ void LoginNewWorldComingBackUI::onVerify() {
         return;
     }
     CSConvertUser(code, key);
-    if (waitingPanel_ != nullptr) {
-        waitingPanel_->setVisible(true);
-        std::weak_ptr<GameUI> self = weak_from_this();
-        GlobalFun::delayPerform(
-            frameNode.get(),
-            [self] {
-                if (auto window = std::static_pointer_cast<LoginNewWorldComingBackUI>(self.lock())) {
-                    window->hideWaitingPanel();
-                }
-            },
-            kWaitingSeconds);
-    }
+    widgets_.waitingPanel->setVisible(true);
+    std::weak_ptr<GameUI> self = weak_from_this();
+    GlobalFun::delayPerform(
+        frameNode.get(),
+        [self] {
+            if (auto window = std::static_pointer_cast<LoginNewWorldComingBackUI>(self.lock())) {
+                window->hideWaitingPanel();
+            }
+        },
+        kWaitingSeconds);
 }
 
 void LoginNewWorldComingBackUI::hideWaitingPanel() {
-    if (waitingPanel_ != nullptr) {
-        waitingPanel_->setVisible(false);
-    }
+    widgets_.waitingPanel->setVisible(false);
 }
 
 bool LoginNewWorldComingBackUI::waiting() const {
-    return waitingPanel_ != nullptr && waitingPanel_->isVisible();
+    return widgets_.waitingPanel != nullptr && widgets_.waitingPanel->isVisible();
 }
 
 std::string LoginNewWorldSummoningUI::downloadAddress(const pkt::SC_SendCodeAndKey& msg) {
@@ -212,70 +187,38 @@ std::string LoginNewWorldSummoningUI::downloadAddress(const pkt::SC_SendCodeAndK
 }
 
 void LoginNewWorldSummoningUI::init(const UIArgs& args) {
-    GameUI::init(args);
-    if (args.has(0)) {
-        message_ = args.get<pkt::SC_SendCodeAndKey>(0);
-    }
+    message_ = readArgs<Args>(args).message;
     download_ = downloadAddress(message_);
 }
 
-void LoginNewWorldSummoningUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI("login_newWorldSummoning.csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    const engine::Node* r = root.get();
+void LoginNewWorldSummoningUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
     // The panels take every touch and close nothing: the window stays until its scene is left.
-    if (auto* panel = GlobalFun::findUIObject<engine::ui::Widget>(r, "//Panel_4")) {
-        panel->setTouchEnabled(true);
-    }
-    GlobalFun::BlinkAni(engine::ui::findByName(r, "//Text_dianjiguanbi"), 1);
-    setFigure(r, 30034, 1.3f);
-    if (auto* code = GlobalFun::findUIObject<engine::ui::Text>(r, "//Text_1_in_miwen")) {
-        code->setString(message_.code);
-    }
-    if (auto* key = GlobalFun::findUIObject<engine::ui::Text>(r, "//Text_2_in_miwen")) {
-        key->setString(message_.key);
-    }
-    if (auto* title = GlobalFun::findUIObject<engine::ui::Text>(r, "//Text_Title234sdaf")) {
-        title->setString(loginNewWorldRow().title);
-    }
-    if (auto* list = GlobalFun::findUIObject<engine::ui::ListView>(r, "//ListView_forBeniTextContent")) {
-        auto* model = engine::ui::findByName(r, "//Text_BeniContent_Model");
-        auto label = model != nullptr ? std::dynamic_pointer_cast<engine::ui::Text>(model->clone())
-                                      : engine::ui::Text::create();
-        if (label) {
-            GlobalFun::FitLabelHeight(label.get(), message_.encdesc, list->getContentSize().width);
-            list->pushBackCustomItem(label);
-        }
-        if (model != nullptr) {
-            model->setVisible(false);
-        }
-    }
+    binder.need<engine::ui::Widget>("//Panel_4")->setTouchEnabled(true);
+    binder.need<engine::ui::Text>("//Text_1_in_miwen")->setString(message_.code);
+    binder.need<engine::ui::Text>("//Text_2_in_miwen")->setString(message_.key);
+    binder.need<engine::ui::Text>("//Text_Title234sdaf")->setString(loginNewWorldRow().title);
+    auto* benefits = binder.need<engine::ui::ListView>("//ListView_forBeniTextContent");
+    auto* benefitModel = binder.need<engine::ui::Text>("//Text_BeniContent_Model");
+    auto label = std::dynamic_pointer_cast<engine::ui::Text>(benefitModel->clone());
+    GlobalFun::FitLabelHeight(label.get(), message_.encdesc, benefits->getContentSize().width);
+    benefits->pushBackCustomItem(label);
+    benefitModel->setVisible(false);
+
     std::vector<MigrationReward> rewards;
     for (const auto& reward : message_.enclist) {
         rewards.push_back(MigrationReward{reward.RewardType, reward.defineid, reward.count});
     }
-    auto* model = engine::ui::findByName(r, "//Panel_AwardIcon_Model");
-    fillRewardList(GlobalFun::findUIObject<engine::ui::ListView>(r, "//ListView_ForRewardIcon"), model,
-                   rewards, true);
-    if (model != nullptr) {
-        model->setVisible(false);
-    }
-    addNotice(r, "//ListView_For_MsgTextToPlayer", kSummoningNotice);
+    fillRewards(*this, binder, rewards, true);
     const std::string official = message_.officialhttp;
     const std::string site = LoginSettings::get().officialSite;
     const std::string download = download_;
-    GlobalFun::BindClickEvent(r, "//Text_Link1", [official] { LoginWindows::openWebAddress(official); });
-    GlobalFun::BindClickEvent(r, "//Text_Link2", [site] { LoginWindows::openWebAddress(site); });
-    GlobalFun::BindClickEvent(r, "//Button_goDownload",
-                              [download] { LoginWindows::openWebAddress(download); });
-    if (auto* info = GlobalFun::findUIObject<engine::ui::Text>(r, "//Text_3")) {
-        info->setString("角色ID:" + PlayerData::get().getPalyerId() + "    服务器名：" +
-                        LoginMgr::get().curSelectArea.name);
-        info->setTextColor({255, 0, 0, 255});
-    }
-    scaleOnWideScreens(r);
+    binder.onClick("//Text_Link1", [official] { LoginWindows::openWebAddress(official); });
+    binder.onClick("//Text_Link2", [site] { LoginWindows::openWebAddress(site); });
+    binder.onClick("//Button_goDownload", [download] { LoginWindows::openWebAddress(download); });
+    auto* info = binder.need<engine::ui::Text>("//Text_3");
+    info->setString("角色ID:" + PlayerData::get().getPalyerId() + "    服务器名：" +
+                    LoginMgr::get().curSelectArea.name);
+    info->setTextColor({255, 0, 0, 255});
+    setUpCommon(binder, 30034, 1.3f, kSummoningNotice);
 }

@@ -24,39 +24,54 @@ struct LoginNewWorldRow {
 };
 LoginNewWorldRow loginNewWorldRow();
 
-// Fills a reward list from its template (icon, quality background and frame, the count in short form).
-void fillRewardList(engine::ui::ListView* list, engine::Node* cellTemplate,
+// Fills a reward list of the window from its template (icon, quality background and frame, the count in
+// short form).
+void fillRewardList(GameUI& window, engine::ui::ListView& list, const engine::Node& cellTemplate,
                     const std::vector<MigrationReward>& rewards, bool tapForInfo);
 
 // The coming-back window (`UI_LOGINNEWWORLDCOMINGBACKUI`): the player enters the two codes of the old client
 // and the client asks the login server to bind the old characters to the account in use.
 class LoginNewWorldComingBackUI : public GameUI {
   public:
+    static constexpr const char* kLayout = "login_newWorldComingBack.csb";
     static constexpr double kWaitingSeconds = 20;
 
-    void onAdd(GameScene& scene) override;
     void onVerify();
     void hideWaitingPanel();
     bool waiting() const;
 
   private:
-    engine::ui::EditBox* code1_ = nullptr;
-    engine::ui::EditBox* code2_ = nullptr;
-    engine::Node* waitingPanel_ = nullptr;
+    struct Widgets {
+        engine::ui::EditBox* code1 = nullptr;
+        engine::ui::EditBox* code2 = nullptr;
+        engine::Node* waitingPanel = nullptr;
+    };
+
+    void build() override;
+
+    Widgets widgets_;
 };
 
 // The summoning window (`UI_LOGINNEWWORLDSUMMONINGUI`), opened in a running game by the code-and-key
 // message: the two codes, the rewards of moving and the links to the new client. It has no close control.
 class LoginNewWorldSummoningUI : public GameUI {
   public:
-    void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    static constexpr const char* kLayout = "login_newWorldSummoning.csb";
 
-    // Android the first entry of `http`, jailbroken iOS the second, other iOS the third, else "unknow".
+    struct Args {
+        pkt::SC_SendCodeAndKey message{};
+    };
+
+    void init(const UIArgs& args) override;
+
+    // Android the first entry of `http`, jailbroken iOS the second, other iOS the third, else "unknow"
+    // (sic: the established text).
     static std::string downloadAddress(const pkt::SC_SendCodeAndKey& msg);
     const std::string& download() const { return download_; }
 
   private:
+    void build() override;
+
     pkt::SC_SendCodeAndKey message_;
     std::string download_;
 };

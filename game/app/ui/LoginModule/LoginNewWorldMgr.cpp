@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
 #include "app/ui/LoginModule/LoginWindows.h"
@@ -33,10 +34,10 @@ void LoginNewWorldMgr::onConvertReply(const evt::RECV_NEWWORLDSUMMONING_WELCOME&
     if (window) {
         LoginWindows::showTip(reply.msg);
     } else {
-        LoginWindows::open(eUI::UI_LOGINNEWWORLDCOMINGBACKUI);
+        openWindow(eUI::UI_LOGINNEWWORLDCOMINGBACKUI);
     }
 }
 
 void LoginNewWorldMgr::onCodeAndKey(const evt::RECV_NEWWORLDSUMMONING_IVAITING& codes) {
-    LoginWindows::open(eUI::UI_LOGINNEWWORLDSUMMONINGUI, UIArgs::of(codes.reply));
+    openWindow(eUI::UI_LOGINNEWWORLDSUMMONINGUI, LoginNewWorldSummoningUI::Args{.message = codes.reply});
 }

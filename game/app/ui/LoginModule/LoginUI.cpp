@@ -23,7 +23,6 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <fmt/format.h>
 
@@ -80,61 +79,42 @@ void LoginUI::init(const UIArgs& args) {
     registMember<&LoginUI::onAreaChanged>(EventId(kSelectedAreaChanged));
 }
 
-void LoginUI::onAdd(GameScene& scene) {
+void LoginUI::build() {
+    GameScene& scene = *getScene();
     engine::net::NetManager::GetShareNetManager().close();
-    GameUI::onAdd(scene);
     scene.showUI(eUI::UI_WAITINGLAYER);
     scene.hideUI(eUI::UI_WAITINGLAYER);
 
     const Config& config = Config::get();
     const bool kvrLayout = config.ISKVR_PACKAGE || config.ISPL_PACKAGE;
-    const engine::Node::Ptr root =
-        GlobalFun::loadUI(kvrLayout ? "login_LoginMainLayerKVR.csb" : "login_LoginMainLayer.csb");
-    if (root) {
-        addCCNode(root);
-        const engine::Node* r = root.get();
-        auto* login = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_login");
-        choseServerBtn_ = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_selectServer");
-        auto* account = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_inputUser");
-        for (auto [button, tag] :
-             {std::pair{login, kLoginTag}, {choseServerBtn_, kServerTag}, {account, kAccountTag}}) {
-            if (button != nullptr) {
-                button->setTag(tag);
-                GlobalFun::BindClickEventWithCtrl(button, [this, t = tag] { onButton(t); });
-            }
-        }
-        if (choseServerBtn_ != nullptr) {
-            serverName_ = GlobalFun::findUIObject<engine::ui::Text>(choseServerBtn_, "Label_serverName");
-            serverIcon_ = GlobalFun::findUIObject<engine::Node>(choseServerBtn_, "Image_icon");
-            serverTitle_ = GlobalFun::findUIObject<engine::Node>(choseServerBtn_, "Label_titleServer");
-        }
-        if (auto* migrate = GlobalFun::findUIObject<engine::ui::Button>(r, "//Button_1")) {
-            migrate->setVisible(SdkMgr::getChannelId() == "appstore-j");
-            GlobalFun::BindClickEventWithCtrl(migrate, [this] { showUI(eUI::UI_LOGINNEWWORLDCOMINGBACKUI); });
-        }
-        Panel_shiling_ = GlobalFun::findUIObject<engine::Node>(r, "//Panel_shiling");
-        if (Panel_shiling_ != nullptr) {
-            Panel_shiling_->setVisible(false);
-            Panel_shiling_->setLocalZOrder(1000);
-        }
-        GlobalFun::BindClickEvent(r, "//Button_shiling", [this] {
-            if (Panel_shiling_ != nullptr) {
-                Panel_shiling_->setVisible(true);
-            }
-        });
-        GlobalFun::BindClickEvent(r, "//Button_shiling_sure", [this] {
-            if (Panel_shiling_ != nullptr) {
-                Panel_shiling_->setVisible(false);
-            }
-        });
-        if (auto* holder = GlobalFun::findUIObject<engine::Node>(r, "//Node_1")) {
-            addBackgroundEffect(holder);
-        }
-        ver_ = GlobalFun::findUIObject<engine::ui::Text>(r, "//ver");
-        for (const char* hidden : {"Image_icon", "CheckBox_1", "Button_reg"}) {
-            if (auto* node = engine::ui::findByName(r, hidden)) {
-                node->setVisible(false);
-            }
+    WidgetBinder binder = bindLayout(kvrLayout ? "login_LoginMainLayerKVR.csb" : "login_LoginMainLayer.csb");
+    auto* serverButton = binder.need<engine::ui::Button>("//Button_selectServer");
+    WidgetBinder server = binderFor(*serverButton, binder.layout() + " server button");
+    widgets_ = Widgets{
+        .choseServerBtn = serverButton,
+        .serverName = server.need<engine::ui::Text>("Label_serverName"),
+        .serverIcon = server.need<engine::ui::ImageView>("Image_icon"),
+        .serverTitle = server.need<engine::Node>("Label_titleServer"),
+        .ver = binder.need<engine::ui::Text>("//ver"),
+        .Panel_shiling = binder.need<engine::Node>("//Panel_shiling"),
+    };
+    for (auto [button, tag] : {std::pair{binder.need<engine::ui::Button>("//Button_login"), kLoginTag},
+                               {serverButton, kServerTag},
+                               {binder.need<engine::ui::Button>("//Button_inputUser"), kAccountTag}}) {
+        button->setTag(tag);
+        GlobalFun::BindClickEventWithCtrl(button, [this, t = tag] { onButton(t); });
+    }
+    binder.onClick("//Button_1", [this] { showUI(eUI::UI_LOGINNEWWORLDCOMINGBACKUI); })
+        ->setVisible(SdkMgr::getChannelId() == "appstore-j");
+    binder.onClick("//Button_shiling", [this] { widgets_.Panel_shiling->setVisible(true); });
+    binder.onClick("//Button_shiling_sure", [this] { widgets_.Panel_shiling->setVisible(false); });
+    widgets_.Panel_shiling->setVisible(false);
+    widgets_.Panel_shiling->setLocalZOrder(1000);
+    addBackgroundEffect(binder.need<engine::Node>("//Node_1"));
+    // Direct children of the plain layout only; the publisher's layout wraps it and has none.
+    for (const char* hidden : {"Image_icon", "CheckBox_1", "Button_reg"}) {
+        if (auto* node = binder.maybe<engine::Node>(hidden)) {
+            node->setVisible(false);
         }
     }
 
@@ -142,10 +122,8 @@ void LoginUI::onAdd(GameScene& scene) {
     state.onLoginWindowCreated();
     const std::optional<FileList> list = currentFileList();
     state.clientVersion = list ? list->version : "";
-    if (ver_ != nullptr) {
-        ver_->setString("ver" + state.clientVersion);
-        ver_->setVisible(false);
-    }
+    widgets_.ver->setString("ver" + state.clientVersion);
+    widgets_.ver->setVisible(false);
     netAddrIndex = 1;
     if (isIos(config.platform) && config.USEOFFICIAL && !config.IOS_JAILBREAK && !iapStarted()) {
         iapStarted() = true;
@@ -156,7 +134,7 @@ void LoginUI::onAdd(GameScene& scene) {
     requestServerList();
 }
 
-void LoginUI::onRemove() {
+void LoginUI::teardown() {
     *alive_ = false;
     const Config& config = Config::get();
     if (config.ISKVR_PACKAGE || config.ISPL_PACKAGE) {
@@ -175,7 +153,6 @@ void LoginUI::onRemove() {
     if (config.ISPL_PACKAGE) {
         SdkMgr::plHideSwitchBtn(true);
     }
-    GameUI::onRemove();
 }
 
 void LoginUI::addBackgroundEffect(engine::Node* holder) {
@@ -187,10 +164,12 @@ void LoginUI::addBackgroundEffect(engine::Node* holder) {
             image->setAnchorPoint({0, 0});
             effect = image;
         } else {
-            effect = GlobalFun::loadUI(config.KDSERVER ? "login_LoginBaseEffect_ziyin_kd.csb"
-                                                       : "login_LoginBaseEffect_ziyin_1.csb");
+            const std::string layout =
+                config.KDSERVER ? "login_LoginBaseEffect_ziyin_kd.csb" : "login_LoginBaseEffect_ziyin_1.csb";
+            effect = GlobalFun::loadUI(layout);
+            // An armature only where the layout's loader builds one; a plain holder otherwise.
             auto* armature = effect ? dynamic_cast<engine::Armature*>(
-                                          engine::ui::findByName(effect.get(), "//ArmatureNode_6"))
+                                          binderFor(*effect, layout).need<engine::Node>("//ArmatureNode_6"))
                                     : nullptr;
             if (armature != nullptr && !config.KDSERVER) {
                 if (config.ISTEST_PACKAGE) {
@@ -204,9 +183,9 @@ void LoginUI::addBackgroundEffect(engine::Node* holder) {
     } else {
         effect = GlobalFun::loadUI("login_LoginBaseEffect.csb");
         if (effect) {
-            if (auto* logo = GlobalFun::findUIObject<engine::ui::ImageView>(effect.get(), "//logo")) {
-                logo->loadTexture("ui/login/logo.png");
-            }
+            binderFor(*effect, "login_LoginBaseEffect.csb")
+                .need<engine::ui::ImageView>("//logo")
+                ->loadTexture("ui/login/logo.png");
         }
     }
     if (effect) {
@@ -546,30 +525,16 @@ void LoginUI::onAreaChanged(const EventArgs&) {
 }
 
 void LoginUI::setLoginBtnData(const ServerEntry& entry) {
-    if (choseServerBtn_ == nullptr) {
-        return;
-    }
-    if (serverName_ != nullptr) {
-        serverName_->setString(entry.name);
-    }
-    if (serverTitle_ != nullptr) {
-        serverTitle_->setVisible(true);
-    }
-    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(serverIcon_)) {
-        icon->setVisible(true);
-        icon->loadTexture(entry.status == GameStatus_New ? "login/new.png" : "login/hot.png");
-    }
+    widgets_.serverName->setString(entry.name);
+    widgets_.serverTitle->setVisible(true);
+    widgets_.serverIcon->setVisible(true);
+    widgets_.serverIcon->loadTexture(entry.status == GameStatus_New ? "login/new.png" : "login/hot.png");
 }
 
 void LoginUI::setLoginInit() {
-    if (serverName_ != nullptr) {
-        serverName_->setString("请输入用户名和密码");
-    }
-    for (engine::Node* node : {serverIcon_, serverTitle_}) {
-        if (node != nullptr) {
-            node->setVisible(false);
-        }
-    }
+    widgets_.serverName->setString("请输入用户名和密码");
+    widgets_.serverIcon->setVisible(false);
+    widgets_.serverTitle->setVisible(false);
 }
 
 void LoginUI::reportChoice() {

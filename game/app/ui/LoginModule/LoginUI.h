@@ -6,6 +6,7 @@
 #include "app/ui/LoginModule/LoginState.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -22,8 +23,6 @@ class LoginUI : public GameUI {
     enum Tag { kLoginTag = 1, kServerTag = 2, kAccountTag = 3 };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
 
     // The login button's action.
     void enterGame();
@@ -47,6 +46,18 @@ class LoginUI : public GameUI {
     std::string DnsUrl;
 
   private:
+    struct Widgets {
+        engine::ui::Button* choseServerBtn = nullptr;
+        engine::ui::Text* serverName = nullptr;
+        engine::ui::ImageView* serverIcon = nullptr;
+        engine::Node* serverTitle = nullptr;
+        engine::ui::Text* ver = nullptr;
+        // "Panel_shiling": the layout's name, kept for the handle.
+        engine::Node* Panel_shiling = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
     void onButton(int tag);
     void onServerButton();
     void onAccountButton();
@@ -60,12 +71,7 @@ class LoginUI : public GameUI {
     void onAreaChanged(const EventArgs& args);
     void addBackgroundEffect(engine::Node* holder);
 
-    engine::ui::Button* choseServerBtn_ = nullptr;
-    engine::ui::Text* serverName_ = nullptr;
-    engine::Node* serverIcon_ = nullptr;
-    engine::Node* serverTitle_ = nullptr;
-    engine::ui::Text* ver_ = nullptr;
-    engine::Node* Panel_shiling_ = nullptr;
+    Widgets widgets_;
     // While the preselection runs it draws the button itself at its end.
     bool preselecting_ = false;
     // The window that requested a fetch may be gone when the answer comes.

@@ -2,20 +2,12 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Native.h"
 
 namespace LoginWindows {
-
-void open(eUI id, const UIArgs& args) {
-    GameScene* scene = GameScene::current();
-    if (scene == nullptr) {
-        engine::log::info("login road: no scene to open {} on", eUIToString(id));
-        return;
-    }
-    scene->showUIWithArgs(id, args);
-}
 
 void close(eUI id) {
     if (GameScene* scene = GameScene::current()) {
@@ -38,7 +30,7 @@ void showTip(const std::string& text) {
 }
 
 void showMessage(const std::string& text, UICallback onOk) {
-    open(eUI::UI_CommonUIMsgBox, UIArgs::of(text, 1, std::move(onOk)));
+    openWindow(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = text, .confirm = std::move(onOk)});
 }
 
 void closeWaitingLayer() {

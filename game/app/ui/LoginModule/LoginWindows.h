@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-// How the login road and the player state reach the windows of the current scene. Without a running scene
-// each request is logged and dropped, so the message modules work the same in tests without windows.
+// How the login road and the player state reach the windows of the current scene (they open windows with
+// `openWindow`). Without a running scene each request is dropped, so the message modules work the same in
+// tests without windows.
 namespace LoginWindows {
 
-void open(eUI id, const UIArgs& args = UIArgs());
 void close(eUI id);
 std::shared_ptr<GameUI> find(eUI id);
 // Shown (the loaded status) in the current scene.

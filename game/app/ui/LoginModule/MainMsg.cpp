@@ -13,6 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
@@ -20,7 +21,9 @@
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/NoticeLayer.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "launcher/Launcher.h"
 
@@ -183,7 +186,7 @@ void onForbidLogin(const pkt::SC_ForbidLogin& msg) {
 void RecvSC_OtherClientLogin(const pkt::SC_OtherClientLogin&) {
     engine::log::info("the account logged in elsewhere");
     engine::net::NetManager::GetShareNetManager().close();
-    LoginWindows::open(eUI::UI_CommonReconnectMsgBox, UIArgs::of(std::string("您的账号已在别处登录")));
+    openWindow(eUI::UI_CommonReconnectMsgBox, CommonReconnectMsBox::Args{.text = "您的账号已在别处登录"});
 }
 
 void onChangeName(const pkt::S2C_ChangeName& msg) {
@@ -291,10 +294,10 @@ void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t
         return;
     }
     if (channel == EChatChannelType::SystemMessage) {
-        LoginWindows::open(eUI::UI_Notice, UIArgs::of(1, msg));
+        openWindow(eUI::UI_Notice, NoticeLayer::Args{.kind = 1, .text = msg});
     } else if (channel == EChatChannelType::Broadcast) {
         if (from == 1 || (from == 0 && LoginWindows::isVisible(eUI::UI_Main))) {
-            LoginWindows::open(eUI::UI_Notice, UIArgs::of(2, msg));
+            openWindow(eUI::UI_Notice, NoticeLayer::Args{.kind = 2, .text = msg});
         }
     } else if (channel == EChatChannelType::ActivityMsg) {
         if (from == 0 && LoginWindows::isVisible(eUI::UI_AnswerMainUI)) {

@@ -5,9 +5,12 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
@@ -271,7 +274,7 @@ bool PlayerData::BindEnough(std::optional<double> amount) const {
         return false;
     }
     if (getBind() < *amount) {
-        LoginWindows::open(eUI::UI_DropinfoAcquire, UIArgs::of(std::any{}, std::any{}, RewardType::bind));
+        openWindow(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.rewardType = RewardType::bind});
         return false;
     }
     return true;
@@ -282,7 +285,7 @@ bool PlayerData::UnbindEnough(std::optional<double> amount) const {
         return false;
     }
     if (getUnbind() < *amount) {
-        LoginWindows::open(eUI::UI_ShopGoldNotEnough, UIArgs());
+        openWindow(eUI::UI_ShopGoldNotEnough);
         return false;
     }
     return true;
@@ -293,8 +296,9 @@ bool PlayerData::newUnbindEnough(std::optional<double> amount) const {
         return false;
     }
     if (getNewUnBind() < *amount) {
-        LoginWindows::open(eUI::UI_ShopGoldNotEnough,
-                           UIArgs::of(std::string("英雄，当前钻石不足,是否前往充值？"), RewardType::liquan));
+        openWindow(eUI::UI_ShopGoldNotEnough,
+                   ShopGoldNotEnoughUI::Args{.title = "英雄，当前钻石不足,是否前往充值？",
+                                             .moneyType = RewardType::liquan});
         return false;
     }
     return true;
@@ -324,9 +328,9 @@ bool PlayerData::isGoodsEnough(std::int64_t rewardType, double amount, std::opti
     }
     if (prompt.value_or(true)) {
         if (rewardType == RewardType::unbind) {
-            LoginWindows::open(eUI::UI_ShopGoldNotEnough, UIArgs());
+            openWindow(eUI::UI_ShopGoldNotEnough);
         } else {
-            LoginWindows::open(eUI::UI_DropinfoAcquire, UIArgs::of(std::any{}, std::any{}, rewardType));
+            openWindow(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.rewardType = rewardType});
         }
     }
     return false;

@@ -53,17 +53,6 @@ const std::map<std::uint32_t, const char*> kHeadTips{{0, "头像已使用！"},
 // Head answers from this one on leave the chooser open (an activation, or nothing to activate).
 constexpr std::uint32_t kFirstStayingHeadAnswer = 3;
 
-template <class T>
-T* part(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, std::string("//") + std::string(name));
-}
-
-void setShown(const engine::Node* root, std::string_view name, bool shown) {
-    if (auto* node = part<engine::Node>(root, name)) {
-        node->setVisible(shown);
-    }
-}
-
 engine::Color4B withAlpha(Color3B colour) {
     return {colour.r, colour.g, colour.b, 255};
 }
@@ -78,43 +67,39 @@ void SelectHeadTipsUI::init(const UIArgs& args) {
     SendGamePacket(pkt::CS_AvatarList{}, awaits<pkt::SC_AvatarListRet>);
 }
 
-void SelectHeadTipsUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    const engine::Node* root = root_.get();
-    panel_ = part<engine::Node>(root, "Panel_root");
-    headTab_ = part<Button>(root, "Button_head");
-    frameTab_ = part<Button>(root, "Button_Vip");
-    headList_ = part<engine::ui::ListView>(root, "ListView_head");
-    frameList_ = part<engine::ui::ListView>(root, "ListView_Item");
-    if (engine::Node* row = part<engine::Node>(root, "Panel_item")) {
-        rowTemplate_ = row->clone();
-        row->setVisible(false);
-    }
-    GlobalFun::BindClickEvent(root, "//Button_close", [this] { closeWithBarrage(); });
-    GlobalFun::BindClickEvent(root, "//Button_head", [this] { selectTab(kHeadsTab); });
-    GlobalFun::BindClickEvent(root, "//Button_Vip", [this] { selectTab(kFramesTab); });
-    GlobalFun::BindClickEvent(root, "//Button_sure", [this] { onConfirm(); });
+void SelectHeadTipsUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    const auto tab = [&binder](const std::string& name) {
+        return Tab{.button = binder.need<Button>(name), .caption = binder.need<Text>(name + "/Text_")};
+    };
+    widgets_ = Widgets{
+        .panel = binder.need<engine::Node>("//Panel_root"),
+        .headTab = tab("//Button_head"),
+        .frameTab = tab("//Button_Vip"),
+        .headList = binder.need<engine::ui::ListView>("//ListView_head"),
+        .frameList = binder.need<engine::ui::ListView>("//ListView_Item"),
+    };
+    engine::Node* row = binder.need<engine::Node>("//Panel_item");
+    rowTemplate_ = row->clone();
+    row->setVisible(false);
+    binder.onClick("//Button_close", [this] { closeWithBarrage(); });
+    binder.onClick("//Button_head", [this] { selectTab(kHeadsTab); });
+    binder.onClick("//Button_Vip", [this] { selectTab(kFramesTab); });
+    binder.onClick("//Button_sure", [this] { onConfirm(); });
     buildFrameRows();
     selectTab(kHeadsTab);
-    if (panel_ != nullptr && GlobalFun::isWideScene()) {
-        panel_->setScale(kWideScale);
+    if (GlobalFun::isWideScene()) {
+        widgets_.panel->setScale(kWideScale);
     }
 }
 
 void SelectHeadTipsUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (panel_ == nullptr) {
-        return;
-    }
+    engine::Node* panel = widgets_.panel;
     const float middle = engine::Director::get().visibleHeight() / 2;
-    panel_->stopAllActions();
-    panel_->setPositionY(middle + panel_->getContentSize().height);
-    panel_->runAction(engine::MoveTo::create(kOpenSeconds, {panel_->getPositionX(), middle}));
+    panel->stopAllActions();
+    panel->setPositionY(middle + panel->getContentSize().height);
+    panel->runAction(engine::MoveTo::create(kOpenSeconds, {panel->getPositionX(), middle}));
 }
 
 std::optional<std::int64_t> SelectHeadTipsUI::selectedHead() const {
@@ -130,43 +115,48 @@ std::int64_t SelectHeadTipsUI::headRowAvatar(std::size_t index) const {
 
 void SelectHeadTipsUI::selectTab(int tab) {
     tab_ = tab;
-    if (headList_ != nullptr) {
-        headList_->setVisible(tab == kHeadsTab);
-    }
-    if (frameList_ != nullptr) {
-        frameList_->setVisible(tab == kFramesTab);
-    }
-    const auto style = [](Button* button, bool active) {
-        if (button == nullptr) {
-            return;
-        }
-        button->setTouchEnabled(!active);
-        button->setBright(!active);
-        if (auto* caption = part<Text>(button, "Text_")) {
-            caption->setTextColor(active ? kTabActive : kTabIdle);
-        }
+    widgets_.headList->setVisible(tab == kHeadsTab);
+    widgets_.frameList->setVisible(tab == kFramesTab);
+    const auto style = [](const Tab& button, bool active) {
+        button.button->setTouchEnabled(!active);
+        button.button->setBright(!active);
+        button.caption->setTextColor(active ? kTabActive : kTabIdle);
     };
-    style(headTab_, tab == kHeadsTab);
-    style(frameTab_, tab == kFramesTab);
+    style(widgets_.headTab, tab == kHeadsTab);
+    style(widgets_.frameTab, tab == kFramesTab);
 }
 
-engine::Node::Ptr SelectHeadTipsUI::newRow() {
+SelectHeadTipsUI::Row SelectHeadTipsUI::newRow() {
     engine::Node::Ptr cell = rowTemplate_->clone();
     cell->setVisible(true);
+    WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " row");
+    Row row{
+        .cell = cell,
+        .picture = binder.need<ImageView>("//Image_role"),
+        .frame = binder.need<ImageView>("//Image_fream"),
+        .name = binder.need<Text>("//Text_vipNum"),
+        .content = binder.need<Text>("//Text_content"),
+        .select = binder.need<Button>("//Button_Select"),
+        .gopay = binder.onClick<Button>("//Button_gopay",
+                                        [this] {
+                                            showUI(eUI::UI_CHARGE);
+                                            close();
+                                        }),
+        .jihuo = binder.need<Button>("//Button_jihuo"),
+        .tipsNot = binder.need<engine::Node>("//Image_tips_not"),
+        .tick = binder.need<engine::Node>("//Image_icon"),
+    };
     // Each state shows its own controls.
-    for (const char* name :
-         {"Button_gopay", "Button_Select", "Button_jihuo", "Image_tips_not", "Image_icon"}) {
-        setShown(cell.get(), name, false);
+    for (engine::Node* control :
+         {static_cast<engine::Node*>(row.gopay), static_cast<engine::Node*>(row.select),
+          static_cast<engine::Node*>(row.jihuo), row.tipsNot, row.tick}) {
+        control->setVisible(false);
     }
-    GlobalFun::BindClickEvent(cell.get(), "//Button_gopay", [this] {
-        showUI(eUI::UI_CHARGE);
-        close();
-    });
-    return cell;
+    return row;
 }
 
 void SelectHeadTipsUI::buildFrameRows() {
-    if (frameList_ == nullptr || rowTemplate_ == nullptr) {
+    if (rowTemplate_ == nullptr) {
         return;
     }
     const PlayerData& player = PlayerData::get();
@@ -176,37 +166,28 @@ void SelectHeadTipsUI::buildFrameRows() {
             engine::log::error("avatar frames: row {} has no number in its condition", row->defineid);
             continue;
         }
-        engine::Node::Ptr cell = newRow();
-        const engine::Node* at = cell.get();
-        if (auto* picture = part<ImageView>(at, "Image_role")) {
-            picture->loadTexture("vipframe/bg.png");
-            picture->ignoreContentAdaptWithSize(false);
-            picture->setContentSize({90, 94});
-        }
-        if (auto* frame = part<ImageView>(at, "Image_fream")) {
-            frame->loadTexture("vipframe/" + row->Icon + ".png");
-        }
-        if (auto* name = part<Text>(at, "Text_vipNum")) {
-            name->setString(row->Name);
-            name->setTextColor(kFrameName);
-        }
+        const Row cell = newRow();
+        cell.picture->loadTexture("vipframe/bg.png");
+        cell.picture->ignoreContentAdaptWithSize(false);
+        cell.picture->setContentSize({90, 94});
+        cell.frame->loadTexture("vipframe/" + row->Icon + ".png");
+        cell.name->setString(row->Name);
+        cell.name->setTextColor(kFrameName);
         const bool locked = player.getVipLevel() < *number;
-        if (auto* description = part<Text>(at, "Text_content")) {
-            description->setString(row->Description);
-            description->setTextColor(locked ? kLocked : kUnlocked);
-        }
-        setShown(at, "Button_Select", !locked);
-        setShown(at, "Button_gopay", locked);
+        cell.content->setString(row->Description);
+        cell.content->setTextColor(locked ? kLocked : kUnlocked);
+        cell.select->setVisible(!locked);
+        cell.gopay->setVisible(locked);
         const std::size_t index = frames_.size();
-        frames_.push_back(FrameRow{cell, *number, part<engine::Node>(at, "Image_icon")});
+        frames_.push_back(FrameRow{cell, *number});
         if (player.getAvatarbox() == *number) {
-            setShown(at, "Image_icon", true);
+            cell.tick->setVisible(true);
             frameSelected_ = index;
             frameOn_ = true;
             frameNumber_ = *number;
         }
-        GlobalFun::BindClickEvent(at, "//Button_Select", [this, index] { onFrameSelect(index); });
-        frameList_->pushBackCustomItem(cell);
+        GlobalFun::BindClickEventWithCtrl(cell.select, [this, index] { onFrameSelect(index); });
+        widgets_.frameList->pushBackCustomItem(cell.cell);
     }
 }
 
@@ -214,9 +195,7 @@ void SelectHeadTipsUI::onFrameSelect(std::size_t index) {
     FrameRow& row = frames_.at(index);
     if (frameSelected_ == index) {
         frameOn_ = !frameOn_;
-        if (row.tick != nullptr) {
-            row.tick->setVisible(frameOn_);
-        }
+        row.widgets.tick->setVisible(frameOn_);
         frameNumber_ = frameOn_ ? row.number : 0;
         return;
     }
@@ -224,14 +203,12 @@ void SelectHeadTipsUI::onFrameSelect(std::size_t index) {
     frameOn_ = true;
     frameNumber_ = row.number;
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        if (frames_[i].tick != nullptr) {
-            frames_[i].tick->setVisible(i == index);
-        }
+        frames_[i].widgets.tick->setVisible(i == index);
     }
 }
 
 void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
-    if (headList_ == nullptr || rowTemplate_ == nullptr) {
+    if (rowTemplate_ == nullptr) {
         return;
     }
     const pkt::SC_AvatarListRet& message = heads.reply;
@@ -245,65 +222,56 @@ void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
     } catch (const std::exception& error) {
         engine::log::error("avatar chooser: {}", error.what());
     }
-    headList_->removeAllItems();
+    engine::ui::ListView* headList = widgets_.headList;
+    headList->removeAllItems();
     heads_.clear();
     headSelected_.reset();
     for (const gamedata::ListedAvatar& avatar : listed) {
         const gamedata::AvatarRow& row = *avatar.row;
-        engine::Node::Ptr cell = newRow();
-        const engine::Node* at = cell.get();
-        if (auto* picture = part<ImageView>(at, "Image_role")) {
-            picture->loadTexture(gamedata::avatarPicture(row));
-        }
-        if (auto* frame = part<ImageView>(at, "Image_fream")) {
-            UIExtends::setImage(frame,
-                                std::string(config::dirRes::common) + std::string(GlobaVar::COLOR_FRAM[0]));
-        }
-        if (auto* name = part<Text>(at, "Text_vipNum")) {
-            name->setString(row.headname);
-            name->enableOutline(kOutline, 1);
-        }
-        if (auto* content = part<Text>(at, "Text_content")) {
-            const bool known = row.avatype == gamedata::kAvatarVip || row.avatype == gamedata::kAvatarEvent;
-            const gamedata::AvatarCaption caption =
-                known ? gamedata::avatarCaption(row, avatar.state, avatar.daysLeft)
-                      : gamedata::AvatarCaption{};
-            content->setString(caption.text);
-            if (caption.red) {
-                content->setTextColor(withAlpha(GlobaVar::COLOR_ARRAY[5]));
-            }
+        const Row cell = newRow();
+        cell.picture->loadTexture(gamedata::avatarPicture(row));
+        UIExtends::setImage(cell.frame,
+                            std::string(config::dirRes::common) + std::string(GlobaVar::COLOR_FRAM[0]));
+        cell.name->setString(row.headname);
+        cell.name->enableOutline(kOutline, 1);
+        const bool known = row.avatype == gamedata::kAvatarVip || row.avatype == gamedata::kAvatarEvent;
+        const gamedata::AvatarCaption caption =
+            known ? gamedata::avatarCaption(row, avatar.state, avatar.daysLeft) : gamedata::AvatarCaption{};
+        cell.content->setString(caption.text);
+        if (caption.red) {
+            cell.content->setTextColor(withAlpha(GlobaVar::COLOR_ARRAY[5]));
         }
         const std::size_t index = heads_.size();
-        heads_.push_back(HeadRow{cell, &row, avatar.state, part<engine::Node>(at, "Image_icon")});
+        heads_.push_back(HeadRow{cell, &row, avatar.state});
         switch (avatar.state) {
             case gamedata::AvatarState::Owned:
-                setShown(at, "Button_Select", true);
+                cell.select->setVisible(true);
                 break;
             case gamedata::AvatarState::InUse:
-                setShown(at, "Button_Select", true);
-                setShown(at, "Image_icon", true);
+                cell.select->setVisible(true);
+                cell.tick->setVisible(true);
                 headSelected_ = index;
                 break;
             case gamedata::AvatarState::ReadyToActivate:
-                setShown(at, "Button_jihuo", row.avatype == gamedata::kAvatarEvent);
+                cell.jihuo->setVisible(row.avatype == gamedata::kAvatarEvent);
                 break;
             default:
-                setShown(at, "Button_gopay", row.avatype == gamedata::kAvatarVip);
-                setShown(at, "Image_tips_not", row.avatype == gamedata::kAvatarEvent);
+                cell.gopay->setVisible(row.avatype == gamedata::kAvatarVip);
+                cell.tipsNot->setVisible(row.avatype == gamedata::kAvatarEvent);
                 break;
         }
-        GlobalFun::BindClickEvent(at, "//Button_Select", [this, index] { onHeadSelect(index); });
-        GlobalFun::BindClickEvent(at, "//Button_jihuo", [this, index] {
+        GlobalFun::BindClickEventWithCtrl(cell.select, [this, index] { onHeadSelect(index); });
+        GlobalFun::BindClickEventWithCtrl(cell.jihuo, [this, index] {
             const HeadRow& head = heads_.at(index);
             pkt::CS_ChangeAvatar request;
             request.id = static_cast<std::uint32_t>(head.row->defineid);
             request.state = static_cast<std::uint8_t>(head.state);
             SendGamePacket(request, awaits<pkt::SC_ChangeAvatarRet>);
         });
-        headList_->pushBackCustomItem(cell);
+        headList->pushBackCustomItem(cell.cell);
     }
-    headList_->scheduleOnce(
-        [list = std::weak_ptr<engine::Node>(headList_->weak_from_this())] {
+    headList->scheduleOnce(
+        [list = std::weak_ptr<engine::Node>(headList->weak_from_this())] {
             if (auto node = list.lock()) {
                 static_cast<engine::ui::ListView*>(node.get())->jumpToTop();
             }
@@ -313,18 +281,14 @@ void SelectHeadTipsUI::onHeadList(const evt::GET_HEAD_STATE& heads) {
 
 void SelectHeadTipsUI::onHeadSelect(std::size_t index) {
     if (headSelected_) {
-        if (engine::Node* tick = heads_.at(*headSelected_).tick) {
-            tick->setVisible(false);
-        }
+        heads_.at(*headSelected_).widgets.tick->setVisible(false);
     }
     if (headSelected_ == index) {
         headSelected_.reset();
         return;
     }
     headSelected_ = index;
-    if (engine::Node* tick = heads_.at(index).tick) {
-        tick->setVisible(true);
-    }
+    heads_.at(index).widgets.tick->setVisible(true);
 }
 
 void SelectHeadTipsUI::onConfirm() {

@@ -24,7 +24,6 @@ class SelectHeadTipsUI : public GameUI {
     static constexpr int kFramesTab = 2;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     // Read-outs.
@@ -34,24 +33,48 @@ class SelectHeadTipsUI : public GameUI {
     // The selected head row's avatar id, or nothing.
     std::optional<std::int64_t> selectedHead() const;
     std::size_t headRowCount() const { return heads_.size(); }
-    engine::Node* headRow(std::size_t index) const { return heads_.at(index).cell.get(); }
+    engine::Node* headRow(std::size_t index) const { return heads_.at(index).widgets.cell.get(); }
     std::int64_t headRowAvatar(std::size_t index) const;
     std::size_t frameRowCount() const { return frames_.size(); }
-    engine::Node* frameRow(std::size_t index) const { return frames_.at(index).cell.get(); }
+    engine::Node* frameRow(std::size_t index) const { return frames_.at(index).widgets.cell.get(); }
 
   private:
-    struct FrameRow {
+    // A row copied from the template, bound once when it is made.
+    struct Row {
         engine::Node::Ptr cell;
-        std::int64_t number = 0;
+        engine::ui::ImageView* picture = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* content = nullptr;
+        engine::ui::Button* select = nullptr;
+        engine::ui::Button* gopay = nullptr;
+        engine::ui::Button* jihuo = nullptr;
+        engine::Node* tipsNot = nullptr;
+        // The selection mark.
         engine::Node* tick = nullptr;
+    };
+    struct FrameRow {
+        Row widgets;
+        std::int64_t number = 0;
     };
     struct HeadRow {
-        engine::Node::Ptr cell;
+        Row widgets;
         const gamedata::AvatarRow* row = nullptr;
         std::int64_t state = 0;
-        engine::Node* tick = nullptr;
+    };
+    struct Tab {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* caption = nullptr;
+    };
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        Tab headTab{};
+        Tab frameTab{};
+        engine::ui::ListView* headList = nullptr;
+        engine::ui::ListView* frameList = nullptr;
     };
 
+    void build() override;
     void selectTab(int tab);
     void buildFrameRows();
     void onFrameSelect(std::size_t index);
@@ -61,7 +84,7 @@ class SelectHeadTipsUI : public GameUI {
     void onHeadAnswer(const evt::SET_HEAD_STATE& answer);
     void onFrameAnswer(const evt::SELECT_HEAD& answer);
     void closeWithBarrage();
-    engine::Node::Ptr newRow();
+    Row newRow();
 
     int tab_ = kHeadsTab;
     std::int64_t frameNumber_ = 0;
@@ -71,11 +94,6 @@ class SelectHeadTipsUI : public GameUI {
     std::vector<FrameRow> frames_;
     std::vector<HeadRow> heads_;
 
-    engine::Node::Ptr root_;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Button* headTab_ = nullptr;
-    engine::ui::Button* frameTab_ = nullptr;
-    engine::ui::ListView* headList_ = nullptr;
-    engine::ui::ListView* frameList_ = nullptr;
+    Widgets widgets_;
     engine::Node::Ptr rowTemplate_;
 };

@@ -136,39 +136,39 @@ void MainUI::init(const UIArgs& args) {
 }
 
 template <class T>
-T* MainUI::widget(std::string_view name) const {
+T* MainUI::widget(std::string_view name) {
     const std::string path = "//" + std::string(name);
-    if (dayNight_) {
-        if (engine::Node* found = engine::ui::findByName(dayNight_.get(), path)) {
-            return dynamic_cast<T*>(found);
+    if (sceneryBinder_ != nullptr) {
+        if (T* found = sceneryBinder_->maybe<T>(path)) {
+            return found;
         }
     }
-    return layout_ ? engine::ui::seek<T>(layout_.get(), path) : nullptr;
+    return screenBinder_->need<T>(path);
 }
 
-void MainUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    layout_ = GlobalFun::loadUI(kLayout);
-    if (!layout_) {
-        return;
-    }
-    addCCNode(layout_);
-    root_ = GlobalFun::findUIObject<engine::ui::Layout>(layout_.get(), "//Panel_Bg");
-    if (root_ != nullptr) {
-        root_->addCleanupHook(
-            [] { GlobalFun::removeArmatureData(GlobalFun::effectFilePath(MainUI::kTitleEffect)); });
-    }
+void MainUI::build() {
+    WidgetBinder screen = bindLayout(kLayout);
+    screenBinder_ = &screen;
+    layout_ = screen.root().sharedPtr();
+    widgets_.root = screen.need<engine::ui::Layout>("//Panel_Bg");
+    widgets_.root->addCleanupHook(
+        [] { GlobalFun::removeArmatureData(GlobalFun::effectFilePath(MainUI::kTitleEffect)); });
     registerEvents();
     loadDayOrNight();
+    std::optional<WidgetBinder> scenery;
+    if (dayNight_) {
+        scenery.emplace(binderFor(*dayNight_, isNight_ ? kNightLayout : kDayLayout));
+        sceneryBinder_ = &*scenery;
+    }
     addBuildingEffects();
-    imgCircle_ = widget<engine::Node>("Panel_16");
+    widgets_.imgCircle = widget<engine::Node>("Panel_16");
     adaptScreen();
 
-    proty_ = widget<engine::ui::Layout>("Panel_RoleInfo");
-    qiPao_ = widget("Image_qi_pao");
-    talk_ = widget<engine::ui::Text>("Text_talk");
-    if (qiPao_ != nullptr) {
-        qiPao_->setVisible(false);
+    widgets_.proty = widget<engine::ui::Layout>("Panel_RoleInfo");
+    widgets_.qiPao = widget("Image_qi_pao");
+    widgets_.talk = widget<engine::ui::Text>("Text_talk");
+    if (widgets_.qiPao != nullptr) {
+        widgets_.qiPao->setVisible(false);
     }
     if (auto* pagerPanel = widget<engine::ui::Layout>("PageView_role")) {
         pageView_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(pagerPanel->sharedPtr()));
@@ -182,12 +182,12 @@ void MainUI::onAdd(GameScene& scene) {
     wireSideMenu();
     wireBuildings();
     wireFixedButtons();
-    shopMenu_ = ShopMenu::create(*this, *layout_);
+    shopMenu_ = ShopMenu::create(*this, screen);
     bindSideMenuRedPoints();
     ChatDataPool::init();
     RedPacketsDataPool::initInfo();
 
-    TopBtn::build(*this, *layout_, topBtns_);
+    TopBtn::build(*this, screen, topBtns_);
     std::vector<engine::ui::Widget*> weekTargets;
     for (int index = 41; index <= 44; ++index) {
         weekTargets.push_back(topBtns_.button(index));
@@ -195,9 +195,9 @@ void MainUI::onAdd(GameScene& scene) {
     Day7TargetDataPool::get().setMainUINode(std::move(weekTargets));
     HorseDataPool::get().showHorse();
 
-    if (groupDupInvitationBtn_ != nullptr) {
-        groupDupInvitationBtn_->setVisible(false);
-        if (auto* button = dynamic_cast<engine::ui::Button*>(groupDupInvitationBtn_)) {
+    if (widgets_.groupDupInvitationBtn != nullptr) {
+        widgets_.groupDupInvitationBtn->setVisible(false);
+        if (auto* button = dynamic_cast<engine::ui::Button*>(widgets_.groupDupInvitationBtn)) {
             button->setPressedActionEnabled(false);
         }
     }
@@ -213,6 +213,8 @@ void MainUI::onAdd(GameScene& scene) {
     if (pageView_) {
         pageView_->addEventListener([this](const SSPageView::Event& event) { pageViewEvent(event.name); });
     }
+    screenBinder_ = nullptr;
+    sceneryBinder_ = nullptr;
 }
 
 void MainUI::onShow(const UIArgs& args) {
@@ -220,8 +222,8 @@ void MainUI::onShow(const UIArgs& args) {
     if (pageView_) {
         pageView_->onUpdate();
     }
-    if (proty_ != nullptr) {
-        TopBarUI::entrance(proty_, this, kStatusBarStyle, false);
+    if (widgets_.proty != nullptr) {
+        TopBarUI::entrance(widgets_.proty, this, kStatusBarStyle, false);
     }
     if (shopMenu_) {
         shopMenu_->subMenu()->setScale(0);
@@ -248,18 +250,14 @@ void MainUI::onHide() {
     showBarrage(false);
 }
 
-void MainUI::onRemove() {
-    GameUI::onRemove();
+void MainUI::teardown() {
     Day7TargetDataPool::get().setMainUINode({});
 }
 
 // --- Building the screen -----------------------------------------------------------------------------------
 
 void MainUI::loadDayOrNight() {
-    auto* holder = engine::ui::seek<engine::ui::Layout>(layout_.get(), "//Panel_dayAndNight");
-    if (holder == nullptr) {
-        return;
-    }
+    auto* holder = screenBinder_->need<engine::ui::Layout>("//Panel_dayAndNight");
     dayNight_ = GlobalFun::loadUI(isNight_ ? kNightLayout : kDayLayout);
     if (!dayNight_) {
         return;
@@ -267,7 +265,9 @@ void MainUI::loadDayOrNight() {
     const auto& director = engine::Director::get();
     const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
     dayNight_->setContentSize(screen);
-    if (engine::Node* day = engine::ui::findByName(dayNight_.get(), "//Image_day")) {
+    // Only the day layout has the picture to stretch.
+    if (auto* day =
+            binderFor(*dayNight_, isNight_ ? kNightLayout : kDayLayout).maybe<engine::Node>("//Image_day")) {
         day->setContentSize(screen);
     }
     holder->addChild(dayNight_);
@@ -304,9 +304,9 @@ void MainUI::adaptScreen() {
         if (middle != nullptr) {
             middle->setPositionY(middle->getPositionY() - 150);
         }
-        if (imgCircle_ != nullptr) {
-            imgCircle_->setScale(0.8f);
-            imgCircle_->setPositionY(imgCircle_->getPositionY() - 35);
+        if (widgets_.imgCircle != nullptr) {
+            widgets_.imgCircle->setScale(0.8f);
+            widgets_.imgCircle->setPositionY(widgets_.imgCircle->getPositionY() - 35);
         }
         return;
     }
@@ -317,19 +317,21 @@ void MainUI::adaptScreen() {
 }
 
 void MainUI::wireSideMenu() {
-    panelMoreBtn_ = widget("Panel_MoreBtn");
-    moreBtn_ = widget("Button_More");
-    if (moreBtn_ != nullptr) {
-        moreArrow_ = engine::ui::findByName(moreBtn_, "//Image_btn");
+    widgets_.panelMoreBtn = widget("Panel_MoreBtn");
+    widgets_.moreBtn = widget("Button_More");
+    if (widgets_.moreBtn != nullptr) {
+        widgets_.moreArrow = binderFor(*widgets_.moreBtn, std::string(kLayout) + " more button")
+                                 .need<engine::Node>("//Image_btn");
     }
-    if (panelMoreBtn_ != nullptr) {
-        moreBackdrop_ = engine::ui::findByName(panelMoreBtn_, "//ImageView_Bg");
-        panelMoreBtn_->setVisible(false);
-        panelMoreBtn_->setTouchEnabled(true);
+    if (widgets_.panelMoreBtn != nullptr) {
+        widgets_.moreBackdrop = binderFor(*widgets_.panelMoreBtn, std::string(kLayout) + " side menu")
+                                    .need<engine::Node>("//ImageView_Bg");
+        widgets_.panelMoreBtn->setVisible(false);
+        widgets_.panelMoreBtn->setTouchEnabled(true);
         // A touch on the panel outside its buttons closes the menu.
-        GlobalFun::BindClickEventWithCtrl(panelMoreBtn_, [this] { moreBtnAnim(false); });
+        GlobalFun::BindClickEventWithCtrl(widgets_.panelMoreBtn, [this] { moreBtnAnim(false); });
     }
-    GlobalFun::BindClickEventWithCtrl(moreBtn_, [this] { moreBtnAnim(true); });
+    GlobalFun::BindClickEventWithCtrl(widgets_.moreBtn, [this] { moreBtnAnim(true); });
 
     // Function N: the function-open check of row N of `level_limit` with its closed tip.
     const auto bind = [this](const char* name, std::int64_t function, std::function<void()> action) {
@@ -381,8 +383,8 @@ void MainUI::wireSideMenu() {
         showBarrage(false);
     });
     GlobalFun::BindClickEventWithCtrl(widget("Button_setting"), [this] {
-        if (panelMoreBtn_ != nullptr) {
-            panelMoreBtn_->setVisible(false);
+        if (widgets_.panelMoreBtn != nullptr) {
+            widgets_.panelMoreBtn->setVisible(false);
         }
         moreBtnAnim(false);
         showUI(eUI::UI_SystemSetUp);
@@ -404,8 +406,8 @@ void MainUI::wireSideMenu() {
             }
         }
     }
-    mailBubble_ = widget("ImageView_newMailBubble");
-    mailCount_ = widget<engine::ui::Text>("Label_newMailTxt_0");
+    widgets_.mailBubble = widget("ImageView_newMailBubble");
+    widgets_.mailCount = widget<engine::ui::Text>("Label_newMailTxt_0");
 }
 
 void MainUI::bindSideMenuRedPoints() {
@@ -449,8 +451,8 @@ void MainUI::bindSideMenuRedPoints() {
             RedPoint::registRedPoint(point, binding.keys);
         }
     }
-    shenyouRedPoint_ = widget<engine::Node>("Image_Tips_shenyou");
-    shenyiRedPoint_ = widget<engine::Node>("Image_Tips_shenyi");
+    widgets_.shenyouRedPoint = widget<engine::Node>("Image_Tips_shenyou");
+    widgets_.shenyiRedPoint = widget<engine::Node>("Image_Tips_shenyi");
 }
 
 void MainUI::wireBuildings() {
@@ -477,8 +479,8 @@ void MainUI::wireBuildings() {
         showUI(eUI::UI_XingMingUI);
         guideTouchEnd();
     });
-    recycleBtn_ = widget("Button_recycle");
-    GlobalFun::BindClickEventWithCtrl(recycleBtn_, [this] {
+    widgets_.recycleBtn = widget("Button_recycle");
+    GlobalFun::BindClickEventWithCtrl(widgets_.recycleBtn, [this] {
         showUI(eUI::UI_RecoverMain);
         EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{1});
         guideTouchEnd();
@@ -501,14 +503,14 @@ void MainUI::wireFixedButtons() {
         showUI(eUI::UI_WUXIANZIYUAN_UI);
         showBarrage(false);
     });
-    onlineGiftBtn_ = widget("Button_OnlineGift");
-    GlobalFun::BindClickEventWithCtrl(onlineGiftBtn_, [this] {
+    widgets_.onlineGiftBtn = widget("Button_OnlineGift");
+    GlobalFun::BindClickEventWithCtrl(widgets_.onlineGiftBtn, [this] {
         showUI(eUI::UI_CHARGECARD);
         showBarrage(false);
     });
-    groupDupInvitationBtn_ = widget("Button_GroupDup_invitation");
-    if (groupDupInvitationBtn_ != nullptr) {
-        GlobalFun::BindClickEventWithCtrl(groupDupInvitationBtn_,
+    widgets_.groupDupInvitationBtn = widget("Button_GroupDup_invitation");
+    if (widgets_.groupDupInvitationBtn != nullptr) {
+        GlobalFun::BindClickEventWithCtrl(widgets_.groupDupInvitationBtn,
                                           [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
     }
 }
@@ -529,14 +531,14 @@ void MainUI::registerEvents() {
     registEvent(EVT::GROUPDUP_INVITATION_TIPS, [this](const EventArgs&) { showGDInvitation(); });
     registEvent(EVT::CHAT_OPEN, [this](const EventArgs&) { showUI(eUI::UI_CHAT); });
     registEvent([this](const evt::ONLINEGIFT_ICON& icon) {
-        if (onlineGiftBtn_ != nullptr) {
-            onlineGiftBtn_->setVisible(icon.visible);
+        if (widgets_.onlineGiftBtn != nullptr) {
+            widgets_.onlineGiftBtn->setVisible(icon.visible);
         }
     });
     registEvent(EVT::SHOW_WORLDMAIN_UI, [this](const EventArgs&) { showUI(eUI::UI_WorldMainUI); });
     registEvent([this](const evt::SET_HEAD_STATE&) {
-        if (proty_ != nullptr) {
-            TopBarUI::entrance(proty_, this, kStatusBarStyle, false);
+        if (widgets_.proty != nullptr) {
+            TopBarUI::entrance(widgets_.proty, this, kStatusBarStyle, false);
         }
     });
 }
@@ -574,43 +576,43 @@ void MainUI::showBtnAnim() {
 // --- Side menu, barrage, mail, invitations -----------------------------------------------------------------
 
 bool MainUI::isSideMenuOpen() const {
-    return panelMoreBtn_ != nullptr && panelMoreBtn_->isVisible();
+    return widgets_.panelMoreBtn != nullptr && widgets_.panelMoreBtn->isVisible();
 }
 
 void MainUI::moreBtnAnim(bool open) {
-    if (panelMoreBtn_ == nullptr) {
+    if (widgets_.panelMoreBtn == nullptr) {
         return;
     }
     if (open) {
-        panelMoreBtn_->setVisible(true);
-        if (moreArrow_ != nullptr) {
-            moreArrow_->stopAllActions();
-            moreArrow_->runAction(engine::RotateTo::create(kMoreMenuSeconds, 180));
+        widgets_.panelMoreBtn->setVisible(true);
+        if (widgets_.moreArrow != nullptr) {
+            widgets_.moreArrow->stopAllActions();
+            widgets_.moreArrow->runAction(engine::RotateTo::create(kMoreMenuSeconds, 180));
         }
-        if (moreBackdrop_ != nullptr) {
-            moreBackdrop_->stopAllActions();
-            moreBackdrop_->setScale(0);
-            moreBackdrop_->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
+        if (widgets_.moreBackdrop != nullptr) {
+            widgets_.moreBackdrop->stopAllActions();
+            widgets_.moreBackdrop->setScale(0);
+            widgets_.moreBackdrop->runAction(engine::ScaleTo::create(kMoreMenuSeconds, 1));
         }
-        if (shenyouRedPoint_ != nullptr) {
-            shenyouRedPoint_->setVisible(ShenYouMainUI::checkMianRed());
+        if (widgets_.shenyouRedPoint != nullptr) {
+            widgets_.shenyouRedPoint->setVisible(ShenYouMainUI::checkMianRed());
         }
-        if (shenyiRedPoint_ != nullptr) {
-            shenyiRedPoint_->setVisible(InventoryData::get().checkWingRedPoint());
+        if (widgets_.shenyiRedPoint != nullptr) {
+            widgets_.shenyiRedPoint->setVisible(InventoryData::get().checkWingRedPoint());
         }
         return;
     }
-    if (moreArrow_ != nullptr) {
-        moreArrow_->stopAllActions();
-        moreArrow_->runAction(engine::RotateTo::create(kMoreMenuSeconds, 0));
+    if (widgets_.moreArrow != nullptr) {
+        widgets_.moreArrow->stopAllActions();
+        widgets_.moreArrow->runAction(engine::RotateTo::create(kMoreMenuSeconds, 0));
     }
-    if (moreBackdrop_ == nullptr) {
-        panelMoreBtn_->setVisible(false);
+    if (widgets_.moreBackdrop == nullptr) {
+        widgets_.panelMoreBtn->setVisible(false);
         return;
     }
-    moreBackdrop_->stopAllActions();
-    engine::ui::Widget* panel = panelMoreBtn_;
-    moreBackdrop_->runAction(
+    widgets_.moreBackdrop->stopAllActions();
+    engine::ui::Widget* panel = widgets_.panelMoreBtn;
+    widgets_.moreBackdrop->runAction(
         engine::Sequence::create(engine::ScaleTo::create(kMoreMenuSeconds, 0),
                                  engine::CallFunc::create([panel] { panel->setVisible(false); })));
 }
@@ -628,34 +630,34 @@ void MainUI::showBarrage(bool on) {
 }
 
 void MainUI::updateMailBtn() {
-    if (mailBubble_ != nullptr) {
-        mailBubble_->setVisible(false);
+    if (widgets_.mailBubble != nullptr) {
+        widgets_.mailBubble->setVisible(false);
     }
     EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{19, false});
     const std::int64_t unread = MailDataPool::getUnRead();
     if (unread <= 0) {
         return;
     }
-    if (mailBubble_ != nullptr) {
-        mailBubble_->setVisible(true);
+    if (widgets_.mailBubble != nullptr) {
+        widgets_.mailBubble->setVisible(true);
     }
-    if (mailCount_ != nullptr) {
-        mailCount_->setString(std::to_string(unread));
+    if (widgets_.mailCount != nullptr) {
+        widgets_.mailCount->setString(std::to_string(unread));
     }
     EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{19, true});
 }
 
 void MainUI::showGDInvitation() {
-    if (groupDupInvitationBtn_ == nullptr) {
+    if (widgets_.groupDupInvitationBtn == nullptr) {
         return;
     }
-    groupDupInvitationBtn_->stopAllActions();
+    widgets_.groupDupInvitationBtn->stopAllActions();
     if (GroupDupDataPool::get().recvedInvitationList.empty()) {
-        groupDupInvitationBtn_->setVisible(false);
+        widgets_.groupDupInvitationBtn->setVisible(false);
         return;
     }
-    groupDupInvitationBtn_->setVisible(true);
-    GlobalFun::breatheAni(groupDupInvitationBtn_, groupDupInvitationBtn_->getScale(), 0.2f);
+    widgets_.groupDupInvitationBtn->setVisible(true);
+    GlobalFun::breatheAni(widgets_.groupDupInvitationBtn, widgets_.groupDupInvitationBtn->getScale(), 0.2f);
 }
 
 void MainUI::initLiuliangActivity() {
@@ -675,8 +677,8 @@ void MainUI::updateCircle() {
         while (pageView_->getPageCount() > 0) {
             pageView_->removePageAtIndex(pageView_->getPageCount());
         }
-        if (qiPao_ != nullptr) {
-            qiPao_->setVisible(false);
+        if (widgets_.qiPao != nullptr) {
+            widgets_.qiPao->setVisible(false);
         }
         return;
     }
@@ -734,7 +736,7 @@ void MainUI::pageViewEvent(const std::string& name) {
     showQIPao(*data_[curShowIndex_ - 1]);
 }
 
-engine::ui::Widget::Ptr MainUI::makePage(std::size_t heroIndex) const {
+engine::ui::Widget::Ptr MainUI::makePage(std::size_t heroIndex) {
     if (!pageTemplate_) {
         return engine::ui::Layout::create();
     }
@@ -744,6 +746,15 @@ engine::ui::Widget::Ptr MainUI::makePage(std::size_t heroIndex) const {
         return engine::ui::Layout::create();
     }
     page->setVisible(true);
+    WidgetBinder binder = binderFor(*page, std::string(kLayout) + " hero page");
+    page->setUserData(Page{
+        .picture = binder.need<engine::ui::Widget>("//Image_role"),
+        .name = binder.need<engine::ui::Text>("//Text_name"),
+        .plate = binder.need<engine::Node>("//Image_name"),
+        .title = binder.need<engine::Node>("//Panel_designation"),
+        .badge = binder.need<engine::ui::ImageView>("//img_huizhang"),
+        .effect = binder.need<engine::Node>("//Panel_effect"),
+    });
     fillPage(*page, heroIndex);
     return page;
 }
@@ -753,17 +764,21 @@ void MainUI::fillPage(engine::ui::Widget& page, std::size_t heroIndex) const {
         return;
     }
     // A hero whose tables cannot be read leaves its page as it was; the rest of the screen goes on.
+    const auto* widgets = std::any_cast<Page>(&page.getUserData());
+    if (widgets == nullptr) {
+        return;
+    }
     engine::guardedCall("MainUI.updatePageViewItem",
-                        [&] { updatePageViewItem(page, *data_[heroIndex - 1]); });
+                        [&] { updatePageViewItem(*widgets, *data_[heroIndex - 1]); });
 }
 
-void MainUI::updatePageViewItem(engine::ui::Widget& page, const bag::HeroRecord& hero) const {
-    auto* picture = engine::ui::seek<engine::ui::Widget>(&page, "//Image_role");
-    auto* name = engine::ui::seek<engine::ui::Text>(&page, "//Text_name");
-    engine::Node* plate = engine::ui::findByName(&page, "//Image_name");
-    engine::Node* title = engine::ui::findByName(&page, "//Panel_designation");
-    auto* badge = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(&page, "//img_huizhang"));
-    engine::Node* effect = engine::ui::findByName(&page, "//Panel_effect");
+void MainUI::updatePageViewItem(const Page& page, const bag::HeroRecord& hero) const {
+    engine::ui::Widget* picture = page.picture;
+    engine::ui::Text* name = page.name;
+    engine::Node* plate = page.plate;
+    engine::Node* title = page.title;
+    engine::ui::ImageView* badge = page.badge;
+    engine::Node* effect = page.effect;
     if (title != nullptr) {
         title->setVisible(false);
     }
@@ -880,12 +895,12 @@ void MainUI::showQIPao(const bag::HeroRecord& hero) {
         stopHeroVoice();
         soundeffect_ = GlobalFun::PlaySoundEffect(static_cast<int>(row->sound));
     }
-    if (talk_ != nullptr) {
-        talk_->setString(row->say);
+    if (widgets_.talk != nullptr) {
+        widgets_.talk->setString(row->say);
     }
-    if (qiPao_ != nullptr) {
-        qiPao_->setVisible(true);
-        GlobalFun::popDialogBoxAni(qiPao_, GlobalFun::isWideScene() ? 0.8f : 1.0f);
+    if (widgets_.qiPao != nullptr) {
+        widgets_.qiPao->setVisible(true);
+        GlobalFun::popDialogBoxAni(widgets_.qiPao, GlobalFun::isWideScene() ? 0.8f : 1.0f);
     }
 }
 

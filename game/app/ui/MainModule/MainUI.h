@@ -42,14 +42,12 @@ class MainUI : public GameUI {
     static std::vector<std::size_t> makePreviousAndNextData(std::size_t i, std::size_t n);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
     void onHide() override;
-    void onRemove() override;
 
     // Guide locators.
     engine::ui::Widget* getBtn(std::size_t number) const;
-    engine::ui::Widget* getRecycleBtn() const { return recycleBtn_; }
+    engine::ui::Widget* getRecycleBtn() const { return widgets_.recycleBtn; }
     // Slides every guide target in from x = 800 to where it was created, one after another.
     void showBtnAnim();
 
@@ -74,6 +72,36 @@ class MainUI : public GameUI {
     bool isSideMenuOpen() const;
 
   private:
+    struct Widgets {
+        engine::ui::Layout* root = nullptr;
+        engine::ui::Layout* proty = nullptr;
+        engine::ui::Widget* panelMoreBtn = nullptr;
+        engine::ui::Widget* moreBtn = nullptr;
+        engine::Node* moreArrow = nullptr;
+        engine::Node* moreBackdrop = nullptr;
+        engine::Node* imgCircle = nullptr;
+        engine::ui::Widget* qiPao = nullptr;
+        engine::ui::Text* talk = nullptr;
+        engine::ui::Widget* mailBubble = nullptr;
+        engine::ui::Text* mailCount = nullptr;
+        engine::ui::Widget* onlineGiftBtn = nullptr;
+        engine::ui::Widget* groupDupInvitationBtn = nullptr;
+        engine::ui::Widget* recycleBtn = nullptr;
+        engine::Node* shenyouRedPoint = nullptr;
+        engine::Node* shenyiRedPoint = nullptr;
+    };
+    // A hero page, bound once when it is made; kept in the page's user data.
+    struct Page {
+        engine::ui::Widget* picture = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::Node* plate = nullptr;
+        engine::Node* title = nullptr;
+        engine::ui::ImageView* badge = nullptr;
+        engine::Node* effect = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
     void loadDayOrNight();
     void addBuildingEffects();
     void adaptScreen();
@@ -84,9 +112,9 @@ class MainUI : public GameUI {
     void registerEvents();
     void collectGuideTargets();
 
-    engine::ui::Widget::Ptr makePage(std::size_t heroIndex) const;
+    engine::ui::Widget::Ptr makePage(std::size_t heroIndex);
     void fillPage(engine::ui::Widget& page, std::size_t heroIndex) const;
-    void updatePageViewItem(engine::ui::Widget& page, const bag::HeroRecord& hero) const;
+    void updatePageViewItem(const Page& page, const bag::HeroRecord& hero) const;
     void createDesignEffect(engine::Node& titlePanel, std::int64_t titleId) const;
     void showWingEffect(engine::Node& effectPanel, const bag::HeroRecord& hero) const;
     void refreshPages();
@@ -94,24 +122,19 @@ class MainUI : public GameUI {
     void showQIPao(const bag::HeroRecord& hero);
     void stopHeroVoice();
 
-    // Finds a widget of the screen (the main layout or the day or night layout) by name at any depth.
+    // While the screen is built: a widget of the day or night layout, else of the main layout, by name at any
+    // depth, through their binders.
     template <class T = engine::ui::Widget>
-    T* widget(std::string_view name) const;
+    T* widget(std::string_view name);
 
     bool isNight_ = false;
     engine::Node::Ptr layout_;
     engine::Node::Ptr dayNight_;
-    engine::ui::Layout* root_ = nullptr;
-    engine::ui::Layout* proty_ = nullptr;
-    engine::ui::Widget* panelMoreBtn_ = nullptr;
-    engine::ui::Widget* moreBtn_ = nullptr;
-    engine::Node* moreArrow_ = nullptr;
-    engine::Node* moreBackdrop_ = nullptr;
-    engine::Node* imgCircle_ = nullptr;
+    WidgetBinder* screenBinder_ = nullptr;
+    WidgetBinder* sceneryBinder_ = nullptr;
+    Widgets widgets_;
     std::shared_ptr<SSPageView> pageView_;
     engine::Node::Ptr pageTemplate_;
-    engine::ui::Widget* qiPao_ = nullptr;
-    engine::ui::Text* talk_ = nullptr;
     std::vector<bag::HeroPtr> data_;
     std::size_t curShowIndex_ = 1;
     std::vector<std::size_t> pageViewData_;
@@ -123,11 +146,4 @@ class MainUI : public GameUI {
     std::array<GuideTarget, kGuideTargets> btnList_{};
     TopBtnStrip topBtns_;
     std::unique_ptr<ShopMenu> shopMenu_;
-    engine::ui::Widget* mailBubble_ = nullptr;
-    engine::ui::Text* mailCount_ = nullptr;
-    engine::ui::Widget* onlineGiftBtn_ = nullptr;
-    engine::ui::Widget* groupDupInvitationBtn_ = nullptr;
-    engine::ui::Widget* recycleBtn_ = nullptr;
-    engine::Node* shenyouRedPoint_ = nullptr;
-    engine::Node* shenyiRedPoint_ = nullptr;
 };

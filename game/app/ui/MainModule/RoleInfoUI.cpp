@@ -27,7 +27,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,19 +48,8 @@ constexpr float kBadgeListMargin = 20;
 constexpr float kBadgeRowX = 268;
 constexpr const char* kSvipImage = "text/txt-common/SVIP.png";
 
-template <class T>
-T* widget(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, std::string("//") + std::string(name));
-}
-
 std::string whole(double value) {
     return std::to_string(static_cast<std::int64_t>(std::floor(value)));
-}
-
-void setText(Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setString(text);
-    }
 }
 
 std::string textFormat(std::int64_t a, std::int64_t b) {
@@ -96,92 +84,80 @@ void RoleInfoUI::init(const UIArgs& args) {
     registEvent(EVT::REFRESH_HUIZHANG_OPERATE, [this](const EventArgs&) { buildBadgeRows(); });
 }
 
-void RoleInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    const engine::Node* root = root_.get();
-    panel_ = widget<engine::Node>(root, "Panel_20");
-    level_ = widget<Text>(root, "Label_Lv");
-    name_ = widget<Text>(root, "Label_Name");
-    expBar_ = widget<engine::ui::LoadingBar>(root, "LoadingBar_Exp");
-    expValue_ = widget<Text>(root, "Label_ExpValue");
-    vipDigits_ = widget<engine::ui::TextAtlas>(root, "LabelAtlas_VIP");
-    vipImage_ = widget<ImageView>(root, "ImageView_1504");
-    if (vipImage_ != nullptr) {
-        vipImageFile_ = vipImage_->getRenderFile();
-    }
+void RoleInfoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    auto* vipDigits = binder.need<engine::ui::TextAtlas>("//LabelAtlas_VIP");
+    widgets_ = Widgets{
+        .panel = binder.need<engine::Node>("//Panel_20"),
+        .level = binder.need<Text>("//Label_Lv"),
+        .name = binder.need<Text>("//Label_Name"),
+        .expBar = binder.need<engine::ui::LoadingBar>("//LoadingBar_Exp"),
+        .expValue = binder.need<Text>("//Label_ExpValue"),
+        .vipDigits = vipDigits,
+        .vipGroup = binder.need<engine::Node>("//Panel_vip"),
+        .vipImage = binder.need<ImageView>("//ImageView_1504"),
+        .head = binder.need<ImageView>("//ImageView_Head"),
+        .headButton = binder.need<Button>("//Button_knight"),
+        .frame = binder.need<ImageView>("//Image_headbg"),
+        .badge = binder.need<ImageView>("//Image_huizhang"),
+        .title = binder.need<Button>("//Button_designation"),
+        .badgeList = binder.need<ImageView>("//ImageView_hui"),
+    };
+    vipImageFile_ = widgets_.vipImage->getRenderFile();
     const char* moneyLabels[] = {"Label_FightValue",    "Label_SilverValue", "Label_GoldValue",
                                  "Label_liquanValue",   "Label_FriendValue", "Label_corpContriValue",
                                  "Label_PrestigeValue", "Label_MedalValue",  "Label_JingPoValue",
                                  "Label_TowerValue"};
-    for (std::size_t i = 0; i < money_.size(); ++i) {
-        money_[i] = widget<Text>(root, moneyLabels[i]);
+    for (std::size_t i = 0; i < widgets_.money.size(); ++i) {
+        widgets_.money[i] = binder.need<Text>(std::string("//") + moneyLabels[i]);
     }
     const char* counterNames[] = {"TiLi", "JingLi", "ChuZheng"};
-    for (std::size_t i = 0; i < counters_.size(); ++i) {
-        const std::string base = std::string("Label_") + counterNames[i];
-        Counter& counter = counters_[i];
-        counter.value = widget<Text>(root, base + "Pro");
-        counter.next = widget<Text>(root, base + "RestoreTime");
-        counter.full = widget<Text>(root, base + "RestoreAllTime");
-        if (counter.full != nullptr) {
-            counter.fullColour = counter.full->getTextColor();
-        }
+    for (std::size_t i = 0; i < widgets_.counters.size(); ++i) {
+        const std::string base = std::string("//Label_") + counterNames[i];
+        Counter& counter = widgets_.counters[i];
+        counter.value = binder.need<Text>(base + "Pro");
+        counter.next = binder.need<Text>(base + "RestoreTime");
+        counter.full = binder.need<Text>(base + "RestoreAllTime");
+        counter.fullColour = counter.full->getTextColor();
     }
-    head_ = widget<ImageView>(root, "ImageView_Head");
-    headButton_ = widget<Button>(root, "Button_knight");
-    frame_ = widget<ImageView>(root, "Image_headbg");
-    badge_ = widget<ImageView>(root, "Image_huizhang");
-    title_ = widget<Button>(root, "Button_designation");
-    badgeList_ = widget<ImageView>(root, "ImageView_hui");
-    if (engine::Node* row = widget<engine::Node>(root, "Panel_item2")) {
-        badgeTemplate_ = row->clone();
-        row->setVisible(false);
-    }
+    engine::Node* row = binder.need<engine::Node>("//Panel_item2");
+    badgeTemplate_ = row->clone();
+    row->setVisible(false);
 
-    GlobalFun::BindClickEvent(root, "//Button_Comfirm", [this] { onCloseButton(); });
-    GlobalFun::BindClickEvent(root, "//Button_modifName", [this] {
+    binder.onClick("//Button_Comfirm", [this] { onCloseButton(); });
+    binder.onClick("//Button_modifName", [this] {
         showUI(eUI::UI_RoleChangeNameUI);
         close();
     });
-    GlobalFun::BindClickEvent(root, "//Button_knight", [this] {
+    binder.onClick("//Button_knight", [this] {
         showUI(eUI::UI_SELECT_HEAD_TIP);
         close();
     });
-    GlobalFun::BindClickEvent(root, "//Button_designation", [this] {
+    binder.onClick("//Button_designation", [this] {
         if (titleId_) {
             showUI(eUI::UI_DesignationInfo, *titleId_, true);
         }
     });
     buildBadgeRows();
 }
-
 void RoleInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     EventManager::sendEvent(evt::BRRRAGE_CONTROL{false});
-    if (panel_ != nullptr) {
-        const float middle = engine::Director::get().visibleHeight() / 2;
-        panel_->stopAllActions();
-        panel_->setPositionY(middle + panel_->getContentSize().height);
-        panel_->runAction(engine::MoveTo::create(kOpenSeconds, {panel_->getPositionX(), middle}));
-    }
-    if (title_ != nullptr) {
-        title_->setVisible(titleId_.has_value());
-        if (titleId_) {
-            title_->loadTextureNormal(titleIcon_);
-            title_->ignoreContentAdaptWithSize(true);
-        }
+    engine::Node* panel = widgets_.panel;
+    const float middle = engine::Director::get().visibleHeight() / 2;
+    panel->stopAllActions();
+    panel->setPositionY(middle + panel->getContentSize().height);
+    panel->runAction(engine::MoveTo::create(kOpenSeconds, {panel->getPositionX(), middle}));
+    widgets_.title->setVisible(titleId_.has_value());
+    if (titleId_) {
+        widgets_.title->loadTextureNormal(titleIcon_);
+        widgets_.title->ignoreContentAdaptWithSize(true);
     }
     showWornBadge(BadgeData::get().getActiveBadge());
 }
 
-void RoleInfoUI::onRemove() {
+void RoleInfoUI::teardown() {
     stopTimers();
-    GameUI::onRemove();
 }
 
 void RoleInfoUI::onCloseButton() {
@@ -191,47 +167,35 @@ void RoleInfoUI::onCloseButton() {
 }
 
 void RoleInfoUI::refresh() {
-    if (!root_) {
-        return;
-    }
     const PlayerData& player = PlayerData::get();
     const bag::HeroPtr hero = getMainPartner();
-    setText(level_, gamedata::getConsStr(kLevelText, {player.getLevel()}));
-    if (name_ != nullptr) {
-        name_->setString(player.getName());
-        const std::int64_t quality = hero ? bag::colorOf(*hero) : 0;
-        if (quality >= 1 && quality <= GlobaVar::kQualityCount) {
-            const Color3B colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(quality - 1)];
-            name_->setTextColor({colour.r, colour.g, colour.b, 255});
-        }
+    widgets_.level->setString(gamedata::getConsStr(kLevelText, {player.getLevel()}));
+    widgets_.name->setString(player.getName());
+    const std::int64_t nameQuality = hero ? bag::colorOf(*hero) : 0;
+    if (nameQuality >= 1 && nameQuality <= GlobaVar::kQualityCount) {
+        const Color3B colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(nameQuality - 1)];
+        widgets_.name->setTextColor({colour.r, colour.g, colour.b, 255});
     }
     // The experience stays as it was while no main hero is known.
     if (const std::optional<double> need = GlobalFun::nextLevelExp()) {
         const auto experience = static_cast<std::int64_t>(std::floor(player.getExp()));
-        if (expBar_ != nullptr) {
-            expBar_->setPercent(GlobalFun::experiencePercent(static_cast<double>(experience)).value_or(0));
-        }
-        setText(expValue_, textFormat(experience, static_cast<std::int64_t>(*need)));
+        widgets_.expBar->setPercent(
+            GlobalFun::experiencePercent(static_cast<double>(experience)).value_or(0));
+        widgets_.expValue->setString(textFormat(experience, static_cast<std::int64_t>(*need)));
     }
-    if (hero && headButton_ != nullptr) {
+    if (hero) {
         const std::int64_t quality = bag::colorOf(*hero);
         if (quality >= 1 && quality <= GlobaVar::kQualityCount) {
-            headButton_->loadTextureNormal(
+            widgets_.headButton->loadTextureNormal(
                 std::string(GlobaVar::hero_color[static_cast<std::size_t>(quality - 1)]));
         }
     }
 
-    if (vipDigits_ != nullptr) {
-        if (engine::Node* group = vipDigits_->getParent()) {
-            group->setVisible(!Config::get().IOSTISHEN);
-        }
-        const std::int64_t vip = player.getVipLevel();
-        const bool special = vip > gamedata::VIPGMFIRST;
-        vipDigits_->setString(std::to_string(special ? vip - gamedata::VIPGMFIRST : vip));
-        if (vipImage_ != nullptr) {
-            vipImage_->loadTexture(special ? std::string(kSvipImage) : vipImageFile_);
-        }
-    }
+    widgets_.vipGroup->setVisible(!Config::get().IOSTISHEN);
+    const std::int64_t vip = player.getVipLevel();
+    const bool special = vip > gamedata::VIPGMFIRST;
+    widgets_.vipDigits->setString(std::to_string(special ? vip - gamedata::VIPGMFIRST : vip));
+    widgets_.vipImage->loadTexture(special ? std::string(kSvipImage) : vipImageFile_);
 
     const double values[] = {static_cast<double>(FormationRuntimeMgr::get().getZDL()),
                              player.getBind(),
@@ -243,77 +207,69 @@ void RoleInfoUI::refresh() {
                              player.getZG(),
                              player.getJH(),
                              player.getWM()};
-    for (std::size_t i = 0; i < money_.size(); ++i) {
+    for (std::size_t i = 0; i < widgets_.money.size(); ++i) {
         // Power and the three main currencies in ten-thousands, the rest as whole numbers.
-        setText(money_[i], i < 4 ? GlobalFun::GetWan(std::floor(values[i])) : whole(values[i]));
+        widgets_.money[i]->setString(i < 4 ? GlobalFun::GetWan(std::floor(values[i])) : whole(values[i]));
     }
 
     fillCounter(0, player.staminaKind());
     fillCounter(1, player.energyKind());
     fillCounter(2, player.warTokenKind());
 
-    if (head_ != nullptr) {
-        if (const auto face = AvatarFrames::shownFace()) {
-            head_->loadTexture(GlobalFun::getKnightIcon(std::to_string(*face)));
-        }
+    if (const auto face = AvatarFrames::shownFace()) {
+        widgets_.head->loadTexture(GlobalFun::getKnightIcon(std::to_string(*face)));
     }
-    if (frame_ != nullptr) {
-        const std::int64_t frame = player.getAvatarbox();
-        frame_->setVisible(frame > 0);
-        if (frame > 0) {
-            frame_->loadTexture(AvatarFrames::frameImage(frame));
-        }
+    const std::int64_t frame = player.getAvatarbox();
+    widgets_.frame->setVisible(frame > 0);
+    if (frame > 0) {
+        widgets_.frame->loadTexture(AvatarFrames::frameImage(frame));
     }
 }
 
 void RoleInfoUI::fillCounter(std::size_t index, std::optional<std::int64_t> kind) {
-    Counter& counter = counters_[index];
-    TimerMgr::KillTimerMgr(counter.timer);
-    counter.timer = 0;
+    const Counter& counter = widgets_.counters[index];
+    TimerMgr::KillTimerMgr(timers_[index]);
+    timers_[index] = 0;
     const PlayerData& player = PlayerData::get();
     if (!kind) {
         engine::log::error("player card: counter {} has no config row", index + 1);
         return;
     }
     const AutoIncRecord* record = player.getAutoIncInfo(*kind);
-    setText(counter.value,
-            textFormat(record != nullptr ? record->curcount : 0, player.getAutoIncAtrMaxLimit(*kind)));
+    counter.value->setString(
+        textFormat(record != nullptr ? record->curcount : 0, player.getAutoIncAtrMaxLimit(*kind)));
     const auto [full, when] = player.getAutoIncValueTimeStr(*kind);
-    if (counter.full != nullptr) {
-        counter.full->setString(when);
-        counter.full->setTextColor(full ? kFullColour : counter.fullColour);
-    }
+    counter.full->setString(when);
+    counter.full->setTextColor(full ? kFullColour : counter.fullColour);
     const std::int64_t seconds = record != nullptr ? player.GetNextTime(*kind) : 0;
-    setText(counter.next, GlobalFun::formatTime(seconds));
+    counter.next->setString(GlobalFun::formatTime(seconds));
     if (seconds <= 0) {
         return;
     }
     auto timer = TimerData::create();
     timer->elapse = static_cast<double>(seconds);
-    if (counter.next != nullptr) {
-        timer->ctrl =
-            [label = std::weak_ptr<engine::Node>(counter.next->weak_from_this())](const std::string& text) {
-                if (auto node = label.lock()) {
-                    static_cast<Text*>(node.get())->setString(text);
-                }
-            };
-    }
+    timer->ctrl = [label =
+                       std::weak_ptr<engine::Node>(counter.next->weak_from_this())](const std::string& text) {
+        if (auto node = label.lock()) {
+            static_cast<Text*>(node.get())->setString(text);
+        }
+    };
     timer->TimerMgrFunc = [self = std::weak_ptr<GameUI>(weak_from_this()), index](int, const std::any&) {
         const auto window = std::static_pointer_cast<RoleInfoUI>(self.lock());
         if (window == nullptr || window->status == eUIStatus::UIS_Unload) {
             return;
         }
         // The timer is dropped after this call: forget its handle before the refresh arms the new ones.
-        window->counters_[index].timer = 0;
+        window->timers_[index] = 0;
         window->refresh();
     };
-    counter.timer = TimerMgr::SetTimer(timer);
+    timers_[index] = TimerMgr::SetTimer(timer);
 }
 
 void RoleInfoUI::stopTimers() {
-    for (Counter& counter : counters_) {
-        TimerMgr::KillTimerMgr(counter.timer);
-        counter.timer = 0;
+    for (int& timer : timers_) {
+        TimerMgr::KillTimerMgr(timer);
+        timer = 0;
     }
 }
 
@@ -322,9 +278,10 @@ void RoleInfoUI::buildBadgeRows() {
         row->removeFromParent();
     }
     badgeRows_.clear();
-    if (badgeList_ == nullptr || badgeTemplate_ == nullptr) {
+    if (badgeTemplate_ == nullptr) {
         return;
     }
+    engine::ui::ImageView* badgeList = widgets_.badgeList;
     std::vector<const gamedata::BadgeRow*> rows;
     try {
         for (const auto& [key, row] : gamedata::GameDataLoader::get().table<gamedata::BadgeRow>().rows()) {
@@ -334,45 +291,34 @@ void RoleInfoUI::buildBadgeRows() {
         engine::log::error("player card: {}", error.what());
     }
     const float height = kBadgeRowHeight * static_cast<float>(rows.size()) + kBadgeListMargin;
-    badgeList_->setContentSize({badgeList_->getContentSize().width, height});
-    badgeList_->setVisible(!rows.empty());
+    badgeList->setContentSize({badgeList->getContentSize().width, height});
+    badgeList->setVisible(!rows.empty());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const gamedata::BadgeRow& row = *rows[i];
         engine::Node::Ptr cell = badgeTemplate_->clone();
         cell->setVisible(true);
         cell->setPosition(kBadgeRowX, height - kBadgeRowHeight * static_cast<float>(i + 1));
-        badgeList_->addChild(cell);
+        badgeList->addChild(cell);
         badgeRows_.push_back(cell);
-        if (auto* picture = widget<ImageView>(cell.get(), "Image_title")) {
-            UIExtends::setImage(picture, gamedata::badgeListIcon(row));
-        }
-        setText(widget<Text>(cell.get(), "Text_name"), row.name);
-        setText(widget<Text>(cell.get(), "Text_desc"), row.Describe);
-        if (auto* already = widget<engine::Node>(cell.get(), "Image_already")) {
-            already->setVisible(false);
-        }
-        auto* go = widget<Button>(cell.get(), "Button_goto");
-        auto* wear = widget<Button>(cell.get(), "Button_dress");
+        WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " badge row");
+        UIExtends::setImage(binder.need<ImageView>("//Image_title"), gamedata::badgeListIcon(row));
+        binder.need<Text>("//Text_name")->setString(row.name);
+        binder.need<Text>("//Text_desc")->setString(row.Describe);
+        binder.need<engine::Node>("//Image_already")->setVisible(false);
+        auto* go = binder.need<Button>("//Button_goto");
+        auto* wear = binder.need<Button>("//Button_dress");
         const auto owned = BadgeData::get().getOneBadgeData(row.defineid);
         const bool worn = owned && owned->bEquip == 1;
-        if (go != nullptr) {
-            go->setVisible(!owned);
-        }
-        if (wear != nullptr) {
-            wear->setVisible(owned.has_value());
-            if (auto* takeOff = widget<engine::Node>(wear, "Text_62")) {
-                takeOff->setVisible(worn);
-            }
-            if (auto* putOn = widget<engine::Node>(wear, "Text_63")) {
-                putOn->setVisible(!worn);
-            }
-        }
+        go->setVisible(!owned);
+        wear->setVisible(owned.has_value());
+        binder.need<engine::Node>("//Button_dress//Text_62")->setVisible(worn);
+        binder.need<engine::Node>("//Button_dress//Text_63")->setVisible(!worn);
         const auto badgeId = static_cast<std::uint32_t>(row.defineid);
-        if (owned && wear != nullptr) {
+        if (owned) {
             const std::uint32_t operation = worn ? BadgeData::OP_DROP : BadgeData::OP_USE;
             GlobalFun::BindClickEventWithCtrl(
                 wear, [operation, badgeId] { BadgeData::send_C2S_BadgeOperate(operation, badgeId); });
-        } else if (go != nullptr) {
+        } else {
             const std::optional<std::int64_t> getWay = getWayOf(row.JumpTo);
             GlobalFun::BindClickEventWithCtrl(go, [this, getWay] {
                 GlobalFun::closePopView();
@@ -386,23 +332,17 @@ void RoleInfoUI::buildBadgeRows() {
 }
 
 void RoleInfoUI::showWornBadge(const std::optional<std::int64_t>& badgeId) {
-    if (badge_ == nullptr) {
-        return;
-    }
     const gamedata::BadgeRow* row = badgeId ? BadgeData::get().getBaseBadgeData(*badgeId) : nullptr;
-    badge_->setVisible(row != nullptr);
+    widgets_.badge->setVisible(row != nullptr);
     if (row != nullptr) {
-        badge_->loadTexture(gamedata::badgeWornIcon(*row));
+        widgets_.badge->loadTexture(gamedata::badgeWornIcon(*row));
     }
 }
 
 void RoleInfoUI::onBadgeChanged(const EventArgs& args) {
-    if (badge_ == nullptr) {
-        return;
-    }
     // The badge row now worn, or nothing when the badge came off.
     if (!args.has(0)) {
-        badge_->setVisible(false);
+        widgets_.badge->setVisible(false);
         return;
     }
     const std::any& value = args.raw(0);
@@ -412,8 +352,8 @@ void RoleInfoUI::onBadgeChanged(const EventArgs& args) {
     } else if (const auto* copy = std::any_cast<gamedata::BadgeRow>(&value)) {
         row = copy;
     }
-    badge_->setVisible(row != nullptr);
+    widgets_.badge->setVisible(row != nullptr);
     if (row != nullptr) {
-        badge_->loadTexture(gamedata::badgeWornIcon(*row));
+        widgets_.badge->loadTexture(gamedata::badgeWornIcon(*row));
     }
 }

@@ -25,12 +25,10 @@ class RoleInfoUI : public GameUI {
     ~RoleInfoUI() override;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
 
     // Read-outs: the armed timer of each counter (stamina, energy, war tokens), 0 when none.
-    int timerOf(std::size_t counter) const { return counters_.at(counter).timer; }
+    int timerOf(std::size_t counter) const { return timers_.at(counter); }
     std::size_t badgeRowCount() const { return badgeRows_.size(); }
     engine::Node* badgeRow(std::size_t index) const { return badgeRows_.at(index).get(); }
 
@@ -39,10 +37,30 @@ class RoleInfoUI : public GameUI {
         engine::ui::Text* value = nullptr;
         engine::ui::Text* next = nullptr;
         engine::ui::Text* full = nullptr;
-        engine::Color4B fullColour;
-        int timer = 0;
+        // The layout's colour of `full`, shown while the counter is not full.
+        engine::Color4B fullColour{};
+    };
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::LoadingBar* expBar = nullptr;
+        engine::ui::Text* expValue = nullptr;
+        engine::ui::TextAtlas* vipDigits = nullptr;
+        engine::Node* vipGroup = nullptr;
+        engine::ui::ImageView* vipImage = nullptr;
+        std::array<engine::ui::Text*, 10> money{};
+        std::array<Counter, 3> counters{};
+        engine::ui::ImageView* head = nullptr;
+        engine::ui::Button* headButton = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* badge = nullptr;
+        engine::ui::Button* title = nullptr;
+        engine::ui::ImageView* badgeList = nullptr;
     };
 
+    void build() override;
+    void teardown() override;
     void refresh();
     void fillCounter(std::size_t index, std::optional<std::int64_t> kind);
     void stopTimers();
@@ -54,23 +72,9 @@ class RoleInfoUI : public GameUI {
     std::optional<std::int64_t> titleId_;
     std::string titleIcon_;
 
-    engine::Node::Ptr root_;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* level_ = nullptr;
-    engine::ui::Text* name_ = nullptr;
-    engine::ui::LoadingBar* expBar_ = nullptr;
-    engine::ui::Text* expValue_ = nullptr;
-    engine::ui::TextAtlas* vipDigits_ = nullptr;
-    engine::ui::ImageView* vipImage_ = nullptr;
+    Widgets widgets_;
     std::string vipImageFile_;
-    std::array<engine::ui::Text*, 10> money_{};
-    std::array<Counter, 3> counters_{};
-    engine::ui::ImageView* head_ = nullptr;
-    engine::ui::Button* headButton_ = nullptr;
-    engine::ui::ImageView* frame_ = nullptr;
-    engine::ui::ImageView* badge_ = nullptr;
-    engine::ui::Button* title_ = nullptr;
-    engine::ui::ImageView* badgeList_ = nullptr;
+    std::array<int, 3> timers_{};
     engine::Node::Ptr badgeTemplate_;
     std::vector<engine::Node::Ptr> badgeRows_;
 };

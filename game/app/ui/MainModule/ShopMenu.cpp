@@ -90,14 +90,14 @@ std::vector<Entry> entries() {
 
 }  // namespace
 
-std::unique_ptr<ShopMenu> ShopMenu::create(MainUI& screen, const engine::Node& root) {
-    auto* panel = engine::ui::seek<engine::ui::Widget>(&root, "//Panel_shop");
-    auto* subMenu = panel != nullptr ? engine::ui::seek<engine::ui::Widget>(panel, "//Image_shop") : nullptr;
-    if (panel == nullptr || subMenu == nullptr) {
-        return nullptr;
-    }
-    std::unique_ptr<ShopMenu> menu(new ShopMenu(screen, *panel, *subMenu));
-    menu->wireEntries();
+std::unique_ptr<ShopMenu> ShopMenu::create(MainUI& screen, WidgetBinder& layout) {
+    auto* panel = layout.need<engine::ui::Widget>("//Panel_shop");
+    WidgetBinder binder(screen, *panel, layout.layout() + " shop menu");
+    std::unique_ptr<ShopMenu> menu(
+        new ShopMenu(screen, *panel, *binder.need<engine::ui::Widget>("//Image_shop")));
+    RedPoint::registRedPoint(binder.need<engine::Node>("//Image_shopTip"), eUI::UI_MainShop);
+    binder.onClick("//Button_shop", [menu = menu.get()] { menu->onShopStatusChanged(menu->isFoldedOut()); });
+    menu->wireEntries(binder);
     return menu;
 }
 
@@ -107,20 +107,11 @@ ShopMenu::ShopMenu(MainUI& screen, engine::ui::Widget& panel, engine::ui::Widget
     panel_.setLocalZOrder(1);
     subMenu_->setVisible(false);
     subMenu_->setScale(0);
-    if (engine::Node* tip = engine::ui::seekByName(&panel_, "//Image_shopTip")) {
-        RedPoint::registRedPoint(tip, eUI::UI_MainShop);
-    }
-    if (auto* button = engine::ui::seek<engine::ui::Widget>(&panel_, "//Button_shop")) {
-        GlobalFun::BindClickEventWithCtrl(button, [this] { onShopStatusChanged(isFoldedOut()); });
-    }
 }
 
-void ShopMenu::wireEntries() {
+void ShopMenu::wireEntries(WidgetBinder& binder) {
     for (const Entry& entry : entries()) {
-        auto* button = engine::ui::seek<engine::ui::Widget>(subMenu_, std::string("//") + entry.widget);
-        if (button == nullptr) {
-            continue;
-        }
+        auto* button = binder.need<engine::ui::Widget>(std::string("//Image_shop//") + entry.widget);
         GlobalFun::BindClickEventWithCtrl(button, [this, function = entry.function, action = entry.action] {
             if (function != 0 && !GlobalFun::funcIsOpen(function, true)) {
                 return;
@@ -132,8 +123,8 @@ void ShopMenu::wireEntries() {
         if (entry.redPoint == nullptr) {
             continue;
         }
-        engine::Node* tip = engine::ui::seekByName(subMenu_, std::string("//") + entry.redPoint);
-        if (tip != nullptr && entry.key) {
+        engine::Node* tip = binder.need<engine::Node>(std::string("//Image_shop//") + entry.redPoint);
+        if (entry.key) {
             RedPoint::registRedPoint(tip, std::vector<RedPoint::Key>{*entry.key});
         }
     }

@@ -5,6 +5,8 @@
 // entry sends what opens its shop and folds the menu away; opening the menu refreshes the red points of five
 // currency shops.
 
+#include "app/ui/WidgetBinder.h"
+
 #include "engine/base/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -16,8 +18,8 @@ class ShopMenu {
   public:
     static constexpr double kFoldSeconds = 0.2;
 
-    // Wires the shop panel of the screen's layout; null when the layout has no shop panel.
-    static std::unique_ptr<ShopMenu> create(MainUI& screen, const engine::Node& root);
+    // Binds and wires the shop panel of the screen's layout.
+    static std::unique_ptr<ShopMenu> create(MainUI& screen, WidgetBinder& layout);
 
     // isOpen true folds the menu away, false folds it out.
     void onShopStatusChanged(bool isOpen);
@@ -30,7 +32,7 @@ class ShopMenu {
 
   private:
     ShopMenu(MainUI& screen, engine::ui::Widget& panel, engine::ui::Widget& subMenu);
-    void wireEntries();
+    void wireEntries(WidgetBinder& binder);
     void refreshCurrencyShopRedPoints() const;
 
     MainUI& screen_;

@@ -12,10 +12,8 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
-#include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <set>
 #include <string>
@@ -66,31 +64,20 @@ std::optional<int> StartBarUI::tabOf(eUI window) {
     return std::nullopt;
 }
 
-void StartBarUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        return;
-    }
-    addCCNode(layout);
-    if (engine::Node* panel = engine::ui::seekByName(layout.get(), "//Panel_Bg")) {
-        widget_ = panel->sharedPtr();
-    }
+void StartBarUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
     for (int tab = 1; tab <= kTabs; ++tab) {
-        engine::Node* panel = engine::ui::seekByName(layout.get(), "//panel_" + std::to_string(tab));
-        if (panel == nullptr) {
-            continue;
-        }
-        const auto slot = static_cast<std::size_t>(tab - 1);
-        selectT_[slot] = engine::ui::seekByName(panel, "select");
-        buttons_[slot] = engine::ui::seek<engine::ui::Widget>(panel, "btn");
-        GlobalFun::BindClickEventWithCtrl(buttons_[slot], [this, tab] { onTabReleased(tab); });
+        auto* panel = binder.need<engine::Node>("//panel_" + std::to_string(tab));
+        WidgetBinder tabBinder = binderFor(*panel, binder.layout() + " tab " + std::to_string(tab));
+        widgets_.tabs[static_cast<std::size_t>(tab - 1)] = Tab{
+            .button = tabBinder.onClick("btn", [this, tab] { onTabReleased(tab); }),
+            .select = tabBinder.need<engine::Node>("select"),
+        };
     }
     for (const auto& [tab, name] : kTabRedPoints) {
-        if (engine::Node* point = engine::ui::seekByName(layout.get(), std::string("//") + name)) {
-            point->setVisible(false);
-            RedPoint::registRedPoint(point, kTabWindows[static_cast<std::size_t>(tab - 1)]);
-        }
+        auto* point = binder.need<engine::Node>(std::string("//") + name);
+        point->setVisible(false);
+        RedPoint::registRedPoint(point, kTabWindows[static_cast<std::size_t>(tab - 1)]);
     }
     registEvent(EVT::OPEN_UI_BY_STARTBAR_INDEX, [this](const EventArgs&) { openUiByCurIndex(); });
     registEvent([this](const evt::UI_SHOW& shown) { onUiShowed(shown.window); });
@@ -130,7 +117,7 @@ bool StartBarUI::openUiByIndex(int tab, bool resetLineupPosition) {
             showUI(*window);
             break;
         case 5:
-            showUI(*window, BagTab{"tab1", ItemShowType::nomalcom}, BagTab{"tab2", ItemShowType::jxcom});
+            showUI(*window, InventoryUI::Args{});
             EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{1});
             break;
         default:
@@ -163,15 +150,13 @@ void StartBarUI::openUiByCurIndex() {
 
 void StartBarUI::updateTabStatus(int tab) {
     for (int k = 1; k <= kTabs; ++k) {
-        if (engine::Node* mark = selectT_[static_cast<std::size_t>(k - 1)]) {
-            mark->setVisible(k == tab);
-        }
+        widgets_.tabs[static_cast<std::size_t>(k - 1)].select->setVisible(k == tab);
     }
 }
 
 std::optional<int> StartBarUI::markedTab() const {
     for (int k = 1; k <= kTabs; ++k) {
-        const engine::Node* mark = selectT_[static_cast<std::size_t>(k - 1)];
+        const engine::Node* mark = widgets_.tabs[static_cast<std::size_t>(k - 1)].select;
         if (mark != nullptr && mark->isVisible()) {
             return k;
         }
@@ -212,5 +197,5 @@ engine::ui::Widget* StartBarUI::getBtn(int tab) const {
     if (tab < 1 || tab > kTabs) {
         return nullptr;
     }
-    return buttons_[static_cast<std::size_t>(tab - 1)];
+    return widgets_.tabs[static_cast<std::size_t>(tab - 1)].button;
 }

@@ -24,7 +24,6 @@ class StartBarUI : public GameUI {
     // The tab of a tab window; nothing for other windows.
     static std::optional<int> tabOf(eUI window);
 
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     // Opens the tab's window; false when the open was held back for the hero destiny tab's prompt.
@@ -42,10 +41,18 @@ class StartBarUI : public GameUI {
     std::optional<int> markedTab() const;
 
   private:
+    struct Tab {
+        engine::ui::Widget* button = nullptr;
+        // The mark of the tab in front.
+        engine::Node* select = nullptr;
+    };
+    struct Widgets {
+        std::array<Tab, kTabs> tabs{};
+    };
+
+    void build() override;
     void onTabReleased(int tab);
 
     int showIndex_ = 1;
-    engine::Node::Ptr widget_;
-    std::array<engine::Node*, kTabs> selectT_{};
-    std::array<engine::ui::Widget*, kTabs> buttons_{};
+    Widgets widgets_;
 };

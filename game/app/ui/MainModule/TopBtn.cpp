@@ -313,14 +313,11 @@ bool hasRedPoint(const TopButton& button) {
     return button.redPoint.widget != nullptr || button.widget == nullptr;
 }
 
-void bindRedPoint(const TopButton& button, engine::Node& widget) {
+void bindRedPoint(const TopButton& button, WidgetBinder& binder) {
     if (!hasRedPoint(button)) {
         return;
     }
-    engine::Node* tip = engine::ui::seekByName(&widget, "//" + redPointName(button));
-    if (tip == nullptr) {
-        return;
-    }
+    engine::Node* tip = binder.need<engine::Node>("//" + redPointName(button));
     if (button.redPoint.start != Tip::Layout) {
         tip->setVisible(button.redPoint.start == Tip::Shown);
     }
@@ -333,13 +330,13 @@ void bindRedPoint(const TopButton& button, engine::Node& widget) {
 
 // --- The strip ---------------------------------------------------------------------------------------------
 
-void TopBtnStrip::initTopInfo(engine::ui::Widget* widget, int index) {
+void TopBtnStrip::initTopInfo(engine::ui::Widget* widget, engine::ui::Text* countdown, int index) {
     if (widget == nullptr) {
         return;
     }
     Entry entry;
     entry.widget = widget;
-    entry.countdown = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(widget, "Text_timecd"));
+    entry.countdown = countdown;
     buttons_[index] = entry;
     slots_.push_back(widget->getPosition());
 }
@@ -428,24 +425,20 @@ bool isNewYearGiftDay(int year, int month, int day) {
     return year == 2018 && month == 1 && day >= 1 && day <= 3;
 }
 
-void build(MainUI& screen, const engine::Node& root, TopBtnStrip& strip) {
+void build(MainUI& screen, WidgetBinder& layout, TopBtnStrip& strip) {
     const bool review = Config::get().IOSTISHEN;
     for (const TopButton& button : topButtons()) {
-        auto* widget = engine::ui::seek<engine::ui::Widget>(&root, "//" + buttonName(button));
-        if (widget == nullptr) {
-            continue;
-        }
+        auto* widget = layout.need<engine::ui::Widget>("//" + buttonName(button));
+        WidgetBinder binder(screen, *widget, layout.layout() + " top button " + std::to_string(button.index));
         if (button.action) {
             GlobalFun::BindClickEventWithCtrl(widget, [&screen, action = button.action] { action(screen); });
         }
-        bindRedPoint(button, *widget);
+        bindRedPoint(button, binder);
         if (button.hiddenAtCreation) {
             widget->setVisible(false);
         }
         if (button.index == 35) {
-            if (engine::Node* light = engine::ui::findByName(widget, "//ArmatureNode_tip_light")) {
-                light->setVisible(false);
-            }
+            binder.need<engine::Node>("//ArmatureNode_tip_light")->setVisible(false);
         }
         if (button.index == 50) {
             widget->setVisible(true);
@@ -453,7 +446,7 @@ void build(MainUI& screen, const engine::Node& root, TopBtnStrip& strip) {
         if (review && (button.index == 13 || button.index == 18)) {
             widget->setVisible(false);
         }
-        strip.initTopInfo(widget, button.index);
+        strip.initTopInfo(widget, binder.maybe<engine::ui::Text>("Text_timecd"), button.index);
     }
 
     screen.initLiuliangActivity();
@@ -467,9 +460,9 @@ void build(MainUI& screen, const engine::Node& root, TopBtnStrip& strip) {
     const ActivityGoldDay& goldDay = ActivityGoldDay::get();
     strip.updateTopBtnState(32, goldDay.openFlag);
     if (engine::ui::Widget* gold = strip.button(32)) {
-        if (engine::Node* tip = engine::ui::findByName(gold, "//Button_userRedTips")) {
-            tip->setVisible(goldDay.showRedPoint);
-        }
+        WidgetBinder(screen, *gold, layout.layout() + " top button 32")
+            .need<engine::Node>("//Button_userRedTips")
+            ->setVisible(goldDay.showRedPoint);
     }
     strip.updateTopBtnState(49, true);
 }

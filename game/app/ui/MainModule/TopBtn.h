@@ -5,6 +5,8 @@
 // countdown on it with UPDATE_MAIN_TOPBTNCD (index, visible, text); the visible buttons are packed into the
 // first slots of the strip in index order, whatever order the events came in.
 
+#include "app/ui/WidgetBinder.h"
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Text.h"
@@ -23,7 +25,7 @@ class TopBtnStrip {
 
     // Registers a top button: the widget, its current position (the next slot) and its `Text_timecd` child.
     // A missing widget is skipped.
-    void initTopInfo(engine::ui::Widget* widget, int index);
+    void initTopInfo(engine::ui::Widget* widget, engine::ui::Text* countdown, int index);
     // Shows or hides the button (review mode keeps 13 and 18 hidden), then packs the strip again. An index
     // with no button changes nothing but still packs.
     void updateTopBtnState(int index, bool visible);
@@ -59,6 +61,6 @@ bool isNewYearGiftDay(int year, int month, int day);
 
 // Wires the fifty buttons of the screen's layout: presses, red points, the visibility they have at creation,
 // registration in index order, then the settings the screen makes itself (buttons 7, 26, 31, 32, 49).
-void build(MainUI& screen, const engine::Node& root, TopBtnStrip& strip);
+void build(MainUI& screen, WidgetBinder& layout, TopBtnStrip& strip);
 
 }  // namespace TopBtn

@@ -66,13 +66,10 @@ std::string CommonAwardTips::titleFor(bool recharge, int titleKind) {
 }
 
 void CommonAwardTips::init(const UIArgs& args) {
-    const std::vector<RewardEntry> rewards = args.getOr<std::vector<RewardEntry>>(0, {});
-    recharge_ = args.getOr<bool>(1, false);
-    titleKind_ = args.getOr<int>(2, 0);
-    chestColour_ = args.getOr<int>(3, 0);
+    args_ = readArgs<Args>(args);
     displays_.clear();
-    for (std::size_t i = 0; i < rewards.size() && i < kSlots; ++i) {
-        const RewardEntry& reward = rewards[i];
+    for (std::size_t i = 0; i < args_.rewards.size() && i < kSlots; ++i) {
+        const RewardEntry& reward = args_.rewards[i];
         Display display;
         display.item = SceneServices::get().rewardDisplay(reward.type, reward.defineid);
         display.count = std::to_string(reward.count);
@@ -83,33 +80,36 @@ void CommonAwardTips::init(const UIArgs& args) {
     slots_ = visibleSlots(displays_.size());
 }
 
-void CommonAwardTips::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        // Nothing to show; the popup still ends by itself.
-        frameNode->runAction(
-            engine::Sequence::create(engine::DelayTime::create(kMoveSeconds * 2 + kStaySeconds),
-                                     engine::CallFunc::create([this] { close(); })));
-        return;
+void CommonAwardTips::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.root().addCleanupHook([this] { onCleanup(); });
+    widgets_.title = binder.need<engine::ui::Text>("//Label_name");
+    widgets_.content = binder.need<engine::Node>("//ImageView_762");
+    widgets_.panelRoot = binder.need<engine::ui::Widget>("//Panel_Root");
+    widgets_.beganPos = binder.need<engine::Node>("//Panel_beganPos");
+    widgets_.endPos = binder.need<engine::Node>("//Panel_endPos");
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        auto* panel = binder.need<engine::Node>("//Panel_icon_" + std::to_string(i + 1));
+        WidgetBinder slot = binderFor(*panel, binder.layout() + " slot " + std::to_string(i + 1));
+        widgets_.slots[i] = Slot{
+            .panel = panel,
+            .frame = slot.need<engine::ui::ImageView>("Image_frame"),
+            .icon = slot.need<engine::ui::ImageView>("Image_icon"),
+            .plate = slot.need<engine::ui::ImageView>("Image_diban"),
+            .name = slot.need<engine::ui::Text>("Text_name"),
+            .count = slot.need<engine::ui::Text>("Text_count"),
+        };
     }
-    addCCNode(root_);
-    root_->addCleanupHook([this] { onCleanup(); });
-    if (auto* title = GlobalFun::findUIObject<engine::ui::Text>(root_.get(), "//Label_name")) {
-        title->setString(titleFor(recharge_, titleKind_));
-    }
-    content_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//ImageView_762");
-    auto* panelRoot = GlobalFun::findUIObject<engine::ui::Widget>(root_.get(), "//Panel_Root");
-    if (chestColour_ != 0 && panelRoot != nullptr) {
-        if (engine::ui::ImageView::Ptr chest = GlobalFun::showUseBaoXiangAni(chestColour_)) {
+
+    widgets_.title->setString(titleFor(args_.recharge, args_.titleKind));
+    if (args_.chestColour != 0) {
+        if (engine::ui::ImageView::Ptr chest = GlobalFun::showUseBaoXiangAni(args_.chestColour)) {
             chest->setName("BXNode");
-            const engine::Size size = panelRoot->getContentSize();
+            const engine::Size size = widgets_.panelRoot->getContentSize();
             chest->setPosition(size.width / 2, size.height / 2);
-            panelRoot->addChild(chest);
-            if (content_ != nullptr) {
-                content_->setVisible(false);
-            }
-            panelRoot->setTouchEnabled(true);
+            widgets_.panelRoot->addChild(chest);
+            widgets_.content->setVisible(false);
+            widgets_.panelRoot->setTouchEnabled(true);
             withChest_ = true;
         }
     }
@@ -118,64 +118,39 @@ void CommonAwardTips::onAdd(GameScene& scene) {
 }
 
 void CommonAwardTips::refreshDisplayInfo() {
-    if (!root_) {
-        return;
-    }
-    for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot) {
-        auto* panel =
-            GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_icon_" + std::to_string(slot));
-        if (panel == nullptr) {
-            continue;
-        }
-        const auto chosen = std::find(slots_.begin(), slots_.end(), slot);
-        panel->setVisible(chosen != slots_.end());
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        const Slot& slot = widgets_.slots[i];
+        const auto chosen = std::find(slots_.begin(), slots_.end(), static_cast<int>(i + 1));
+        slot.panel->setVisible(chosen != slots_.end());
         if (chosen == slots_.end()) {
             continue;
         }
         const Display& display = displays_[static_cast<std::size_t>(chosen - slots_.begin())];
         const std::size_t quality = qualityIndex(display.item.color);
-        if (auto* frame = GlobalFun::findUIObject<engine::ui::ImageView>(panel, "Image_frame")) {
-            frame->loadTexture(display.item.frame);
+        slot.frame->loadTexture(display.item.frame);
+        UIExtends::setImage(slot.icon, display.item.icon);
+        slot.icon->removeChildByName("Image_fragment");
+        if (display.item.fragment) {
+            auto mark = engine::ui::ImageView::create(kFragmentMark);
+            mark->setName("Image_fragment");
+            slot.icon->addChild(mark);
         }
-        if (auto* icon = GlobalFun::findUIObject<engine::ui::ImageView>(panel, "Image_icon")) {
-            UIExtends::setImage(icon, display.item.icon);
-            icon->removeChildByName("Image_fragment");
-            if (display.item.fragment) {
-                auto mark = engine::ui::ImageView::create(kFragmentMark);
-                mark->setName("Image_fragment");
-                icon->addChild(mark);
-            }
-        }
-        if (auto* plate = GlobalFun::findUIObject<engine::ui::ImageView>(panel, "Image_diban")) {
-            plate->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
-        }
-        if (auto* name = GlobalFun::findUIObject<engine::ui::Text>(panel, "Text_name")) {
-            const Color3B colour = GlobaVar::COLOR_ARRAY[quality];
-            name->setString(display.item.name);
-            name->setTextColor({colour.r, colour.g, colour.b, 255});
-        }
-        if (auto* count = GlobalFun::findUIObject<engine::ui::Text>(panel, "Text_count")) {
-            count->setString(GlobalFun::getConsStr(110229, display.count));
-        }
+        slot.plate->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+        const Color3B colour = GlobaVar::COLOR_ARRAY[quality];
+        slot.name->setString(display.item.name);
+        slot.name->setTextColor({colour.r, colour.g, colour.b, 255});
+        slot.count->setString(GlobalFun::getConsStr(110229, display.count));
     }
 }
 
 void CommonAwardTips::playAction() {
-    if (content_ == nullptr || !root_) {
-        return;
-    }
-    const float startY = [&] {
-        const auto* began = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_beganPos");
-        return began != nullptr ? began->getPositionY() : content_->getPositionY();
-    }();
-    const float endY = [&] {
-        const auto* end = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_endPos");
-        return end != nullptr ? end->getPositionY() : content_->getPositionY();
-    }();
-    const float x = content_->getPositionX();
+    engine::Node* content = widgets_.content;
+    const float startY = widgets_.beganPos->getPositionY();
+    const float endY = widgets_.endPos->getPositionY();
+    const float x = content->getPositionX();
     const float middleY = engine::Director::get().visibleHeight() / 2;
-    content_->setPositionY(startY);
-    UIExtends::setAllChildrenOpacity(content_, 0);
+    content->setPositionY(startY);
+    UIExtends::setAllChildrenOpacity(content, 0);
 
     std::vector<engine::FiniteTimeActionPtr> steps;
     if (withChest_) {
@@ -190,7 +165,7 @@ void CommonAwardTips::playAction() {
         engine::Spawn::create(engine::EaseIn::create(engine::MoveTo::create(kMoveSeconds, {x, endY}), 2.0),
                               engine::FadeOut::create(kMoveSeconds)));
     steps.push_back(engine::CallFunc::create([this] { close(); }));
-    content_->runAction(engine::Sequence::create(std::move(steps)));
+    content->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void CommonAwardTips::onCleanup() {

@@ -4,6 +4,9 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,9 +19,8 @@ struct RewardEntry {
     bool operator==(const RewardEntry&) const = default;
 };
 
-// The reward popup `UI_CommonAwardTips`: (rewards, recharge flag, title kind, chest colour). Up to four
-// rewards slide into the middle of the screen, stay, slide out, and the window closes by itself: 1.4 s, or
-// 2.9 s when a chest animation of the colour plays first.
+// The reward popup `UI_CommonAwardTips`. Up to four rewards slide into the middle of the screen, stay, slide
+// out, and the window closes by itself: 1.4 s, or 2.9 s when a chest animation of the colour plays first.
 class CommonAwardTips : public GameUI {
   public:
     static constexpr const char* kLayout = "common_SystemGoodsPopWindowsLayer.csb";
@@ -35,6 +37,15 @@ class CommonAwardTips : public GameUI {
     static std::vector<int> visibleSlots(std::size_t rewards);
     static std::string titleFor(bool recharge, int titleKind);
 
+    struct Args {
+        std::vector<RewardEntry> rewards{};
+        bool recharge = false;
+        // 2 and 3 name their own titles.
+        int titleKind = 0;
+        // A chest of this quality opens first; 0 for none.
+        int chestColour = 0;
+    };
+
     struct Display {
         SceneServices::RewardDisplay item;
         std::string count;
@@ -43,7 +54,6 @@ class CommonAwardTips : public GameUI {
     };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void refreshDisplayInfo();
     void playAction();
     void onCleanup();
@@ -51,12 +61,28 @@ class CommonAwardTips : public GameUI {
     const std::vector<Display>& displays() const { return displays_; }
 
   private:
+    struct Slot {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* plate = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Text* title = nullptr;
+        engine::Node* content = nullptr;
+        engine::ui::Widget* panelRoot = nullptr;
+        engine::Node* beganPos = nullptr;
+        engine::Node* endPos = nullptr;
+        std::array<Slot, kSlots> slots{};
+    };
+
+    void build() override;
+
+    Args args_;
     std::vector<Display> displays_;
     std::vector<int> slots_;
-    bool recharge_ = false;
-    int titleKind_ = 0;
-    int chestColour_ = 0;
     bool withChest_ = false;
-    engine::Node::Ptr root_;
-    engine::Node* content_ = nullptr;
+    Widgets widgets_;
 };

@@ -2,21 +2,40 @@
 
 #include "app/ui/GameUI.h"
 
-// The second message box `UI_CommonNewMessage`: (text, kind = 1, confirm). Yes and confirm run the callback
-// at once and then close with the animation; no only closes with the animation.
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <string>
+
+// The second message box `UI_CommonNewMessage`. Kind 2 has yes and no, any other kind one confirm button.
+// Yes and confirm run the callback at once and then close with the animation; no only closes with the
+// animation.
 class CommonNewMessageBox : public GameUI {
   public:
     static constexpr const char* kLayout = "common_NewMessageBox.csb";
 
+    struct Args {
+        std::string text{};
+        int kind = 1;
+        UICallback confirm{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* content = nullptr;
+        engine::ui::Widget* yes = nullptr;
+        engine::ui::Widget* no = nullptr;
+        engine::ui::Widget* ok = nullptr;
+    };
+
+    void build() override;
+    void onConfirm();
     void closeAnimated();
 
-    std::string text_;
-    int kind_ = 1;
-    UICallback confirm_;
-    engine::Node* panel_ = nullptr;
+    Args args_;
+    Widgets widgets_;
 };

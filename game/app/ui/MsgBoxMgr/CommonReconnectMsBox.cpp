@@ -7,30 +7,25 @@
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/UIFactory.h"
-#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(CommonReconnectMsBox);
 
 void CommonReconnectMsBox::init(const UIArgs& args) {
-    if (args.has(0)) {
-        text_ = args.get<std::string>(0);
-    }
+    args_ = readArgs<Args>(args);
 }
 
-void CommonReconnectMsBox::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
+void CommonReconnectMsBox::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    auto* desc = binder.need<engine::ui::Text>("//Label_desc");
+    if (args_.text) {
+        desc->setString(*args_.text);
     }
-    addCCNode(root);
-    if (auto* label = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_desc"); label && text_) {
-        label->setString(*text_);
-    }
+    binder.onClick("//Button_return", [this] { onReturn(); });
+    binder.onClick("//Button_reconnect", [this] { onReconnect(); });
     // The layout's timeline (frames 0 to 25) has nothing to play in the headless engine.
     SceneServices::get().pauseGuide();
-    GlobalFun::BindClickEvent(root.get(), "//Button_return", [this] { onReturn(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_reconnect", [this] { onReconnect(); });
 }
 
 void CommonReconnectMsBox::onReturn() {

@@ -2,19 +2,27 @@
 
 #include "app/ui/GameUI.h"
 
-// The box shown when the game-server connection is lost (`UI_CommonReconnectMsgBox`): (optional text).
-// Return goes back to the login scene; reconnect connects to the game server again and logs in with the
-// kept fields, closing the box at once.
+#include <optional>
+#include <string>
+
+// The box shown when the game-server connection is lost (`UI_CommonReconnectMsgBox`). Return goes back to
+// the login scene; reconnect connects to the game server again and logs in with the kept fields, closing the
+// box at once.
 class CommonReconnectMsBox : public GameUI {
   public:
     static constexpr const char* kLayout = "common_ReconnectLayer.csb";
 
+    struct Args {
+        // Replaces the layout's own text.
+        std::optional<std::string> text{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
 
   private:
+    void build() override;
     void onReturn();
     void onReconnect();
 
-    std::optional<std::string> text_;
+    Args args_;
 };

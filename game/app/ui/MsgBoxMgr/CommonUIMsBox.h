@@ -5,24 +5,38 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-// The message box `UI_CommonUIMsgBox`: (text, kind = 1, confirm, cancel). Kind 2 has yes and no; any other
-// kind one confirm button. Yes and confirm close with the animation and then run the confirm callback; no
-// runs the cancel callback and closes at once, or without one only closes with the animation.
+#include <string>
+
+// The message box `UI_CommonUIMsgBox`. Kind 2 has yes and no; any other kind one confirm button. Yes and
+// confirm close with the animation and then run the confirm callback; no runs the cancel callback and closes
+// at once, or without one only closes with the animation.
 class CommonUIMsBox : public GameUI {
   public:
     static constexpr const char* kLayout = "CommonUI_MessageBox.csb";
 
+    struct Args {
+        std::string text{};
+        int kind = 1;
+        UICallback confirm{};
+        UICallback cancel{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* content = nullptr;
+        engine::ui::Button* yes = nullptr;
+        engine::ui::Button* no = nullptr;
+        engine::ui::Button* ok = nullptr;
+    };
+
+    void build() override;
     void onYes();
     void onNo();
 
-    std::string text_;
-    int kind_ = 1;
-    UICallback confirm_;
-    UICallback cancel_;
-    engine::Node* panel_ = nullptr;
+    Args args_;
+    Widgets widgets_;
 };

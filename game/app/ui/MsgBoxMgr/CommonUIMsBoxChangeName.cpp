@@ -10,6 +10,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <array>
@@ -43,46 +44,35 @@ void CommonUIMsBoxChangeName::init(const UIArgs&) {
     registMember<&CommonUIMsBoxChangeName::onSensitiveWord>();
 }
 
-void CommonUIMsBoxChangeName::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    input_ =
-        GlobalFun::replaceTextField(GlobalFun::findUIObject<engine::ui::Widget>(root.get(), "//TextField_1"),
-                                    false, std::string(config::dirRes::common) + "empty.png");
-    if (input_ != nullptr) {
-        input_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
-            if (type == engine::ui::EditBoxEventType::Began) {
-                box->setText(typedName_);
-            } else if (type == engine::ui::EditBoxEventType::Ended) {
-                typedName_ = box->getText();
-                SceneServices::get().SensittiveWord(typedName_);
-            }
-        });
-    }
-    if (auto* cost = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_spent")) {
-        cost->setString(std::to_string(renameCost(SceneServices::get().renamesMade())));
-    }
-    GlobalFun::BindClickEvent(root.get(), "//Button_ok", [this] { onConfirm(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { onCloseButton(); });
+void CommonUIMsBoxChangeName::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.input = GlobalFun::replaceTextField(binder.need<engine::ui::TextField>("//TextField_1"), false,
+                                                 std::string(config::dirRes::common) + "empty.png");
+    widgets_.input->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+        if (type == engine::ui::EditBoxEventType::Began) {
+            box->setText(typedName_);
+        } else if (type == engine::ui::EditBoxEventType::Ended) {
+            typedName_ = box->getText();
+            SceneServices::get().SensittiveWord(typedName_);
+        }
+    });
+    binder.need<engine::ui::Text>("//Text_spent")
+        ->setString(std::to_string(renameCost(SceneServices::get().renamesMade())));
+    binder.onClick("//Button_ok", [this] { onConfirm(); });
+    binder.onClick("//Button_close", [this] { onCloseButton(); });
 }
 
 void CommonUIMsBoxChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
     // The checked name replaces what was typed, in the box and in what the rename will send.
     typedName_ = checked.text;
-    if (input_ != nullptr) {
-        input_->setText(typedName_);
-    }
+    widgets_.input->setText(typedName_);
 }
 
 void CommonUIMsBoxChangeName::onConfirm() {
     auto& services = SceneServices::get();
     if (services.couponsHeld() < renameCost(services.renamesMade())) {
-        showUI(eUI::UI_ShopGoldNotEnough, std::string("钻石不足，请充值"),
-               static_cast<int>(RewardType::liquan));
+        showUI(eUI::UI_ShopGoldNotEnough,
+               ShopGoldNotEnoughUI::Args{.title = "钻石不足，请充值", .moneyType = RewardType::liquan});
         close();
         EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
         return;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The rename box `UI_RoleChangeNameUI` for the player's character. Each edited name goes to the server's
 // sensitive-word check; the name the check answers with is the one the rename request carries.
@@ -18,15 +19,19 @@ class CommonUIMsBoxChangeName : public GameUI {
     static std::int64_t renameCost(std::optional<std::int64_t> renamesMade);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
 
     const std::string& typedName() const { return typedName_; }
 
   private:
+    struct Widgets {
+        engine::ui::EditBox* input = nullptr;
+    };
+
+    void build() override;
     void onSensitiveWord(const evt::SENSITTIVEWORD& checked);
     void onConfirm();
     void onCloseButton();
 
     std::string typedName_;
-    engine::ui::EditBox* input_ = nullptr;
+    Widgets widgets_;
 };

@@ -2,19 +2,33 @@
 
 #include "app/ui/GameUI.h"
 
-// The floating tip `UI_CommonUIShowTips`: (text). Pops in over 0.04 s, stays 2 s and closes itself.
+#include "engine/ui/Text.h"
+
+#include <string>
+
+// The floating tip `UI_CommonUIShowTips`. Pops in over 0.04 s, stays 2 s and closes itself.
 class CommonUIShowTips : public GameUI {
   public:
     static constexpr const char* kLayout = "common_MessageBoxTips.csb";
     static constexpr double kPopSeconds = 0.04;
     static constexpr double kStaySeconds = 2;
 
+    struct Args {
+        std::string text{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
-    std::string text_;
-    engine::Node* panel_ = nullptr;
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* text = nullptr;
+    };
+
+    void build() override;
+
+    Args args_;
+    Widgets widgets_;
     float panelScale_ = 1;
 };

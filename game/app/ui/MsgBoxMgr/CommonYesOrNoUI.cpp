@@ -3,78 +3,51 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/helper/GlobalFunLayout.h"
-#include "engine/base/Crash.h"
-#include "engine/ui/Button.h"
 
 HG_REGISTER_WINDOW(CommonYesOrNoUI);
 
 void CommonYesOrNoUI::init(const UIArgs& args) {
-    text_ = args.getOr<std::string>(0, "");
-    if (!args.has(1) || !args.has(2)) {
-        throw engine::ScriptError("CommonYesOrNoUI needs both button records");
-    }
-    first_ = args.get<Button>(1);
-    second_ = args.get<Button>(2);
-    first_.callback = wrap(std::move(first_.callback));
-    second_.callback = wrap(std::move(second_.callback));
-    closeOnBackground_ = args.getOr<bool>(3, true);
-    if (args.has(4)) {
-        background_ = args.get<Action>(4);
-        background_->callback = wrap(std::move(background_->callback));
-    }
+    args_ = readArgs<Args>(args);
 }
 
-UICallback CommonYesOrNoUI::wrap(UICallback callback) {
-    return [this, callback = std::move(callback)] {
-        if (callback) {
-            callback();
-        }
-        closeAnimated();
+void CommonYesOrNoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .panel = binder.need<engine::Node>("//Image_content"),
+        .desc = binder.need<engine::ui::Text>("//Text_desc"),
+        .first = binder.need<engine::ui::Button>("//Button_1"),
+        .second = binder.need<engine::ui::Button>("//Button_2"),
     };
-}
-
-void CommonYesOrNoUI::closeAnimated() {
-    if (panel_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, panel_);
-}
-
-void CommonYesOrNoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    panel_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_content");
-    auto* background = GlobalFun::findUIObject<engine::ui::Widget>(root.get(), "//Panel_Root");
-    desc_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_desc");
-    firstButton_ = GlobalFun::findUIObject<engine::ui::Button>(root.get(), "//Button_1");
-    secondButton_ = GlobalFun::findUIObject<engine::ui::Button>(root.get(), "//Button_2");
-    UIExtends::onClicked(background, [this](engine::ui::Widget*) {
-        if (background_) {
-            background_->callback();
-        } else if (closeOnBackground_) {
-            closeAnimated();
-        }
-    });
-    UIExtends::onClicked(firstButton_, [this](engine::ui::Widget*) { first_.callback(); });
-    UIExtends::onClicked(secondButton_, [this](engine::ui::Widget*) { second_.callback(); });
+    // A plain click (the sound, no press zoom), as the box always had.
+    UIExtends::onClicked(binder.need<engine::ui::Widget>("//Panel_Root"),
+                         [this](engine::ui::Widget*) { onBackground(); });
+    UIExtends::onClicked(widgets_.first, [this](engine::ui::Widget*) { answer(args_.first.callback); });
+    UIExtends::onClicked(widgets_.second, [this](engine::ui::Widget*) { answer(args_.second.callback); });
 }
 
 void CommonYesOrNoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (desc_ != nullptr) {
-        desc_->setString(text_);
+    widgets_.desc->setString(args_.text);
+    widgets_.first->setTitleText(args_.first.text);
+    widgets_.second->setTitleText(args_.second.text);
+    GlobalFun::AttachMsgBoxAni(widgets_.panel);
+}
+
+void CommonYesOrNoUI::answer(const UICallback& callback) {
+    if (callback) {
+        callback();
     }
-    if (firstButton_ != nullptr) {
-        firstButton_->setTitleText(first_.text);
+    closeAnimated();
+}
+
+void CommonYesOrNoUI::onBackground() {
+    if (args_.background) {
+        answer(args_.background->callback);
+    } else if (args_.closeOnBackground) {
+        closeAnimated();
     }
-    if (secondButton_ != nullptr) {
-        secondButton_->setTitleText(second_.text);
-    }
-    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+void CommonYesOrNoUI::closeAnimated() {
+    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
 }

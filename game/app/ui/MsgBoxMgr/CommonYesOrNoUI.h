@@ -8,37 +8,45 @@
 #include <optional>
 #include <string>
 
-// The two-choice box `UI_CommonYesOrNo`: (text = "", first button, second button, close on a background
-// click = true, background action). Each button, and the background action, runs its callback and then
-// closes the box with the animation.
+// The two-choice box `UI_CommonYesOrNo`. Each button, and the background action, runs its callback and then
+// closes the box with the animation; without a background action a click beside the box closes it when
+// `closeOnBackground` says so.
 class CommonYesOrNoUI : public GameUI {
   public:
     static constexpr const char* kLayout = "common_yesorno.csb";
 
     struct Button {
-        std::string text;
-        UICallback callback;
+        std::string text{};
+        UICallback callback{};
     };
     struct Action {
-        UICallback callback;
+        UICallback callback{};
+    };
+    struct Args {
+        std::string text{};
+        Button first{};
+        Button second{};
+        bool closeOnBackground = true;
+        std::optional<Action> background{};
     };
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* desc = nullptr;
+        engine::ui::Button* first = nullptr;
+        engine::ui::Button* second = nullptr;
+    };
+
+    void build() override;
     // The caller's callback, then the close with the animation.
-    UICallback wrap(UICallback callback);
+    void answer(const UICallback& callback);
+    void onBackground();
     void closeAnimated();
 
-    std::string text_;
-    Button first_;
-    Button second_;
-    bool closeOnBackground_ = true;
-    std::optional<Action> background_;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* desc_ = nullptr;
-    engine::ui::Button* firstButton_ = nullptr;
-    engine::ui::Button* secondButton_ = nullptr;
+    Args args_;
+    Widgets widgets_;
 };

@@ -4,7 +4,6 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/UIFactory.h"
-#include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -12,16 +11,11 @@
 HG_REGISTER_WINDOW(WaitingLayer);
 
 void WaitingLayer::init(const UIArgs& args) {
-    NoReconnect = args.getOr<bool>(0, false);
+    NoReconnect = readArgs<Args>(args).noReconnect;
 }
 
-void WaitingLayer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        root_ = engine::Node::create();
-    }
-    addCCNode(root_);
+void WaitingLayer::build() {
+    root_ = &bindLayout(kLayout).root();
 }
 
 void WaitingLayer::onShow(const UIArgs& args) {
@@ -29,7 +23,7 @@ void WaitingLayer::onShow(const UIArgs& args) {
     // The first showing keeps the constructor's flag; later ones take the flag of their own request (none
     // when a covering window goes or a child hides).
     if (shown_) {
-        NoReconnect = args.getOr<bool>(0, false);
+        NoReconnect = readArgs<Args>(args).noReconnect;
     }
     shown_ = true;
     updateData();
@@ -48,9 +42,7 @@ void WaitingLayer::updateData() {
 }
 
 void WaitingLayer::onHide() {
-    if (root_) {
-        root_->stopAllActions();
-    }
+    root_->stopAllActions();
 }
 
 void WaitingLayer::runOver() {

@@ -2,17 +2,21 @@
 
 #include "app/ui/GameUI.h"
 
-// The waiting layer `UI_WAITINGLAYER`, shown while a request awaits its reply: (no-reconnect flag). After
-// 25 s without the reply it hides itself and, on the main scene, opens the reconnect box as its child, so
-// that closing that box (reconnecting) shows the layer again with a fresh time-out. On the login road it
-// gives the connection up instead, which shows the road's box; the next try connects anew.
+// The waiting layer `UI_WAITINGLAYER`, shown while a request awaits its reply. After 25 s without the reply
+// it hides itself and, on the main scene, opens the reconnect box as its child, so that closing that box
+// (reconnecting) shows the layer again with a fresh time-out. On the login road it gives the connection up
+// instead, which shows the road's box; the next try connects anew.
 class WaitingLayer : public GameUI {
   public:
     static constexpr const char* kLayout = "common_WaitingLayer.csb";
     static constexpr double kTimeoutSeconds = 25;
 
+    struct Args {
+        // Never times out.
+        bool noReconnect = false;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
     void onHide() override;
 
@@ -22,7 +26,10 @@ class WaitingLayer : public GameUI {
     bool noReconnect() const { return NoReconnect; }
 
   private:
+    void build() override;
+
     bool NoReconnect = false;
     bool shown_ = false;
-    engine::Node::Ptr root_;
+    // What the time-out runs on.
+    engine::Node* root_ = nullptr;
 };

@@ -2,22 +2,17 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/UIFactory.h"
-#include "app/ui/helper/GlobalFunLayout.h"
-#include "engine/base/Director.h"
 #include "engine/ui/Layout.h"
 
 HG_REGISTER_WINDOW(WaitingTips);
 
 void WaitingTips::init(const UIArgs& args) {
-    showMsg = args.getOr<std::string>(0, "");
+    showMsg = readArgs<Args>(args).text;
 }
 
-void WaitingTips::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    if (const engine::Node::Ptr root = GlobalFun::loadUI(kLayout)) {
-        addCCNode(root);
-        Label_content = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_1");
-    }
+void WaitingTips::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    Label_content = binder.need<engine::ui::Text>("//Text_1");
     setTips(showMsg);
     auto catcher = engine::ui::Layout::create();
     catcher->setName("Panel_touchCatcher");
@@ -29,9 +24,7 @@ void WaitingTips::onShow(const UIArgs&) {}
 
 void WaitingTips::setTips(const std::string& text) {
     showMsg = text;
-    if (Label_content != nullptr) {
-        Label_content->setString(text);
-    }
+    Label_content->setString(text);
 }
 
 void showWaitingTips(const std::string& text) {
@@ -43,5 +36,5 @@ void showWaitingTips(const std::string& text) {
         open->setTips(text);
         return;
     }
-    scene->showUI(eUI::UI_WAITINGTIPS, text);
+    openWindow(eUI::UI_WAITINGTIPS, WaitingTips::Args{.text = text});
 }

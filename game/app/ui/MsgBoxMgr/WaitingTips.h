@@ -4,21 +4,29 @@
 
 #include "engine/ui/Text.h"
 
-// The waiting tips `UI_WAITINGTIPS`: (text) over a screen-wide touch catcher, until closed. The login queue
-// shows the player's place with them.
+#include <string>
+
+// The waiting tips `UI_WAITINGTIPS` over a screen-wide touch catcher, until closed. The login queue shows the
+// player's place with them.
 class WaitingTips : public GameUI {
   public:
     static constexpr const char* kLayout = "common_MessageBoxTips.csb";
 
+    struct Args {
+        std::string text{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     // The tips stay until they are closed.
     void onShow(const UIArgs& args) override;
     void setTips(const std::string& text);
     const std::string& text() const { return showMsg; }
 
   private:
+    void build() override;
+
     std::string showMsg;
+    // "Label_content": the established name of the text handle.
     engine::ui::Text* Label_content = nullptr;
 };
 

@@ -146,8 +146,7 @@ std::string CheckLineupUI::levelBadge(std::int64_t colour) {
 
 // --- Window ---
 
-void CheckLineupUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void CheckLineupUI::build() {
     registMember<&CheckLineupUI::initView>(EVT::CHECKLINEUP_UPDATELIST);
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {

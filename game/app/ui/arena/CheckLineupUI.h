@@ -52,7 +52,7 @@ class CheckLineupUI : public GameUI {
     // The level badge background of an equipment colour.
     static std::string levelBadge(std::int64_t colour);
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void initView(const EventArgs& args = {});
 
     // Selection: the hero (1-based) or nothing while the hidden weapon is selected.

@@ -16,6 +16,7 @@
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -34,19 +35,9 @@ constexpr const char* kRandomGemIcon = "common/icon_wenhao.png";
 const engine::Color3B kRed{255, 0, 0};
 const engine::Color3B kWhite{255, 255, 255};
 
-template <class T>
-T* child(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, name);
-}
-
-void setText(const engine::Node* root, std::string_view name, const std::string& text,
-             std::optional<engine::Color3B> colour = std::nullopt) {
-    if (auto* label = child<engine::ui::Text>(root, name)) {
-        label->setString(text);
-        if (colour) {
-            label->setColor(*colour);
-        }
-    }
+void setText(engine::ui::Text* label, const std::string& text, engine::Color3B colour) {
+    label->setString(text);
+    label->setColor(colour);
 }
 
 // The inventory count of an item given as a reward type and id.
@@ -59,45 +50,41 @@ std::int64_t entry(const std::vector<std::int64_t>& list, std::size_t position) 
     return gamedata::entryOr(list, position, std::int64_t{0});
 }
 
-void showItem(const engine::Node& root, std::string_view prefix, std::int64_t rewardType,
-              std::int64_t defineid, bool random) {
-    const std::string p(prefix);
+}  // namespace
+
+ItemsComposeMain::ItemSlot ItemsComposeMain::bindItem(WidgetBinder& binder, const std::string& prefix) {
+    return ItemSlot{
+        .icon = binder.need<engine::ui::ImageView>("//Image_" + prefix + "Icon"),
+        .frame = binder.need<engine::ui::ImageView>("//Image_" + prefix + "Frame"),
+        .name = binder.need<engine::ui::Text>("//Label_" + prefix + "Name"),
+    };
+}
+
+void ItemsComposeMain::showItem(const ItemSlot& slot, std::int64_t rewardType, std::int64_t defineid,
+                                bool random) {
     if (random) {
-        if (auto* icon = child<engine::ui::ImageView>(&root, "//Image_" + p + "Icon")) {
-            icon->loadTexture(kRandomGemIcon);
-        }
-        setText(&root, "//Label_" + p + "Name", kRandomGemName);
+        slot.icon->loadTexture(kRandomGemIcon);
+        slot.name->setString(kRandomGemName);
         return;
     }
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineid);
-    if (auto* icon = child<engine::ui::ImageView>(&root, "//Image_" + p + "Icon")) {
-        icon->loadTexture(info.icon);
-    }
-    if (auto* frame = child<engine::ui::ImageView>(&root, "//Image_" + p + "Frame")) {
-        frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-    }
-    setText(&root, "//Label_" + p + "Name", info.name);
+    slot.icon->loadTexture(info.icon);
+    slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    slot.name->setString(info.name);
 }
-
-}  // namespace
 
 void ItemsComposeMain::init(const UIArgs& args) {
     GameUI::init(args);
-    page_ = args.getOr<int>(0, 1);
+    page_ = readArgs<Args>(args).page;
 }
 
-void ItemsComposeMain::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    topBar_ = child<engine::Node>(root.get(), "//Panel_topbar");
+void ItemsComposeMain::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//Panel_topbar");
     std::vector<CheckPageBtn> buttons;
-    engine::Node* top = child<engine::Node>(root.get(), "//Panel_top");
-    engine::Node* tabTemplate = child<engine::Node>(root.get(), "//Button_tabTemplate");
-    if (top != nullptr && tabTemplate != nullptr) {
+    engine::Node* top = binder.need<engine::Node>("//Panel_top");
+    engine::Node* tabTemplate = binder.need<engine::Node>("//Button_tabTemplate");
+    {
         tabTemplate->setVisible(false);
         const auto pages = loader().table<bag::CommodityComposePageRow>().sequence();
         for (std::size_t i = 1; i <= pages.size(); ++i) {
@@ -110,29 +97,28 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
             tab->setVisible(true);
             tab->setPosition({tabTemplate->getPosition().x + kTabSpacing * static_cast<float>(i - 1),
                               tabTemplate->getPosition().y});
-            for (const char* label : {"//Label_check", "//Label_uncheck", "//Label_disable"}) {
-                setText(tab.get(), label, name);
+            WidgetBinder tabBinder = binderFor(*tab, std::string(kLayout) + " tab");
+            auto* check = tabBinder.need<engine::ui::Text>("//Label_check");
+            auto* uncheck = tabBinder.need<engine::ui::Text>("//Label_uncheck");
+            auto* disable = tabBinder.need<engine::ui::Text>("//Label_disable");
+            for (engine::ui::Text* label : {check, uncheck, disable}) {
+                label->setString(name);
             }
             top->addChild(tab);
-            buttons.push_back({dynamic_cast<engine::ui::Widget*>(tab.get()),
-                               child<engine::Node>(tab.get(), "//Label_check"),
-                               child<engine::Node>(tab.get(), "//Label_uncheck"), nullptr,
-                               child<engine::Node>(tab.get(), "//Label_disable")});
+            buttons.push_back(
+                {dynamic_cast<engine::ui::Widget*>(tab.get()), check, uncheck, nullptr, disable});
         }
     }
-    if (engine::Node* cell = child<engine::Node>(root.get(), "//Panel_cell")) {
-        cellTemplate_ = cell->clone();
-        cell->removeFromParent();
-    }
-    if (auto* panel = child<engine::ui::Layout>(root.get(), "//Panel_list")) {
-        table_ = UITableViewEx::create(
-            *panel, cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 140});
-        table_->setDelegate(this);
-    }
+    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
+    cellTemplate_ = cell->clone();
+    cell->removeFromParent();
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
+                                   cellTemplate_->getContentSize());
+    table_->setDelegate(this);
     if (!buttons.empty()) {
         tabs_ = CheckPageUI::create(this, std::move(buttons));
     }
-    GlobalFun::BindClickEvent(root.get(), "//Button_back", [this] { close(); });
+    binder.onClick("//Button_back", [this] { close(); });
     registEvent([this](const evt::ITEMS_COMPOSE& composed) {
         const pkt::SC_CommodityCompose& reply = composed.reply;
         if (reply.err == 0) {
@@ -141,7 +127,7 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
                 rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.RewardType),
                                                         static_cast<int>(reward.defineid), reward.count));
             }
-            showUI(eUI::UI_CommonAwardTips, rewards);
+            showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
         }
         rebuild();
     });
@@ -149,9 +135,7 @@ void ItemsComposeMain::onAdd(GameScene& scene) {
 
 void ItemsComposeMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (topBar_ != nullptr) {
-        TopBarUI::entrance(topBar_, this, 1);
-    }
+    TopBarUI::entrance(topBar_, this, 1);
     if (tabs_) {
         tabs_->setShowPage(page_);
     } else {
@@ -171,9 +155,7 @@ void ItemsComposeMain::rebuild() {
             recipes_.push_back(row);
         }
     }
-    if (table_) {
-        table_->getTableView()->reloadData();
-    }
+    table_->getTableView()->reloadData();
 }
 
 void ItemsComposeMain::composeRecipe(std::size_t index) {
@@ -187,11 +169,12 @@ void ItemsComposeMain::composeRecipe(std::size_t index) {
     const std::int64_t costType = entry(recipe.use, 1);
     if (heldOf(srcType, srcId) < needed) {
         const auto [id, showType] = GlobalFun::rewardType2ItemShowType(srcId, srcType);
-        showUI(eUI::UI_DropinfoAcquire, id, showType.value_or(0));
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = id, .showType = showType.value_or(0)});
     } else if (GlobalFun::getMoneyTypeCount(costType) < static_cast<double>(entry(recipe.use, 3))) {
-        showUI(eUI::UI_DropinfoAcquire, std::int64_t{0}, std::int64_t{0}, costType);
+        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.rewardType = costType});
     } else {
-        showUI(eUI::UI_ITEMS_COMPOSE, recipe.defineid, 0);
+        showUI(eUI::UI_ITEMS_COMPOSE, ItemsCompose::Args{.recipeId = recipe.defineid});
     }
 }
 
@@ -207,51 +190,60 @@ engine::ui::TableViewCell::Ptr ItemsComposeMain::tableCellAtIndex(engine::ui::Ta
                                                                   std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
+        // The template's copy is bound once, when the cell is made; refills go through its handles.
         cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = cellTemplate_->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
+        content->setUserData(Cell{
+            .source = bindItem(binder, "src"),
+            .product = bindItem(binder, "dst"),
+            .have = binder.need<engine::ui::Text>("//Label_have"),
+            .times = binder.need<engine::ui::Text>("//Label_times"),
+            .costIcon = binder.need<engine::ui::ImageView>("//Image_cost"),
+            .cost = binder.need<engine::ui::Text>("//Label_cost"),
+            .compose = binder.need<engine::ui::Widget>("//Button_compose"),
+        });
+        cell->addChild(content);
     }
-    cell->removeAllChildren();
-    if (!cellTemplate_ || index >= recipes_.size()) {
+    engine::Node* content = cell->getChildren().front().get();
+    content->setVisible(index < recipes_.size());
+    if (index >= recipes_.size()) {
         return cell;
     }
-    const engine::Node::Ptr content = cellTemplate_->clone();
-    content->setVisible(true);
-    content->setPosition({0, 0});
-    fillCell(*content, *recipes_[index]);
-    GlobalFun::BindClickEvent(content.get(), "//Button_compose", [this, index] { composeRecipe(index); });
-    cell->addChild(content);
+    const auto& widgets = std::any_cast<const Cell&>(content->getUserData());
+    fillCell(widgets, *recipes_[index]);
+    GlobalFun::BindClickEventWithCtrl(widgets.compose, [this, index] { composeRecipe(index); });
     return cell;
 }
 
-void ItemsComposeMain::fillCell(engine::Node& cell, const bag::CommodityComposeRow& recipe) const {
+void ItemsComposeMain::fillCell(const Cell& cell, const bag::CommodityComposeRow& recipe) const {
     const std::int64_t srcType = entry(recipe.src, 1);
     const std::int64_t srcId = entry(recipe.src, 2);
     const std::int64_t needed = entry(recipe.src, 3);
     const std::int64_t held = heldOf(srcType, srcId);
-    showItem(cell, "src", srcType, srcId, false);
-    setText(&cell, "//Label_have", std::to_string(held) + "/" + std::to_string(needed),
-            held < needed ? kRed : kWhite);
+    showItem(cell.source, srcType, srcId, false);
+    setText(cell.have, std::to_string(held) + "/" + std::to_string(needed), held < needed ? kRed : kWhite);
     const bool random = recipe.dec.size() > 1;
     const std::int64_t product = recipe.dec.empty() ? 0 : recipe.dec.front().id;
-    showItem(cell, "dst", recipe.dec.empty() ? 0 : recipe.dec.front().enctype, product, random);
+    showItem(cell.product, recipe.dec.empty() ? 0 : recipe.dec.front().enctype, product, random);
     if (held >= needed) {
-        setText(&cell, "//Label_times", "可合成:" + std::to_string(BagViewRules::composeTimes(held, needed)),
-                kWhite);
+        setText(cell.times, "可合成:" + std::to_string(BagViewRules::composeTimes(held, needed)), kWhite);
     } else {
-        setText(&cell, "//Label_times", "材料不足", kRed);
+        setText(cell.times, "材料不足", kRed);
     }
     const std::int64_t costType = entry(recipe.use, 1);
     const std::int64_t cost = entry(recipe.use, 3);
-    if (auto* icon = child<engine::ui::ImageView>(&cell, "//Image_cost")) {
-        icon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(costType, 0));
-    }
-    setText(&cell, "//Label_cost", GlobalFun::numberChange(static_cast<double>(cost)),
+    cell.costIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(costType, 0));
+    setText(cell.cost, GlobalFun::numberChange(static_cast<double>(cost)),
             GlobalFun::getMoneyTypeCount(costType) < static_cast<double>(cost) ? kRed : kWhite);
 }
 
 void ItemsCompose::init(const UIArgs& args) {
     GameUI::init(args);
-    recipeId_ = args.getOr<std::int64_t>(0, 0);
-    mode_ = args.getOr<int>(1, 0);
+    const Args request = readArgs<Args>(args);
+    recipeId_ = request.recipeId;
+    mode_ = request.mode;
 }
 
 std::int64_t ItemsCompose::held(std::int64_t showType, std::int64_t defineid) const {
@@ -273,35 +265,32 @@ void ItemsCompose::currencyShort() const {
     BagServices::showTips(GlobalFun::getRewardUiInfo(costType, 0).name + "不足");
 }
 
-void ItemsCompose::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    panel_ = child<engine::Node>(root.get(), "//Image_bg");
-    countLabel_ = child<engine::ui::Text>(root.get(), "//Label_count");
-    costLabel_ = child<engine::ui::Text>(root.get(), "//Label_cost");
-    if (auto* title = child<engine::ui::ImageView>(root.get(), "//Image_title")) {
-        title->loadTexture("mainpage/btn_daojihecheng.png");
-        title->setScale(1.5f);
-    }
-    if (auto* plusTen = child<engine::Node>(root.get(), "//Button_add10")) {
-        plusTen->setVisible(false);
-    }
-    GlobalFun::BindClickEvent(root.get(), "//Button_add1", [this] { plusOne(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_max", [this] { max(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_sub1", [this] { minus(1); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_sub10", [this] { minus(10); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_ok", [this] { ok(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_cancel", [this] { closeAnimated(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { closeAnimated(); });
+void ItemsCompose::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .panel = binder.need<engine::Node>("//Image_bg"),
+        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .cost = binder.need<engine::ui::Text>("//Label_cost"),
+        .costTitle = binder.need<engine::ui::Text>("//Label_costTitle"),
+        .costIcon = binder.need<engine::ui::ImageView>("//Image_cost"),
+        .max = binder.need<engine::ui::Text>("//Label_max"),
+        .product = ItemsComposeMain::bindItem(binder, "dst"),
+    };
+    auto* title = binder.need<engine::ui::ImageView>("//Image_title");
+    title->loadTexture("mainpage/btn_daojihecheng.png");
+    title->setScale(1.5f);
+    binder.need<engine::Node>("//Button_add10")->setVisible(false);
+    binder.onClick("//Button_add1", [this] { plusOne(); });
+    binder.onClick("//Button_max", [this] { max(); });
+    binder.onClick("//Button_sub1", [this] { minus(1); });
+    binder.onClick("//Button_sub10", [this] { minus(10); });
+    binder.onClick("//Button_ok", [this] { ok(); });
+    binder.onClick("//Button_cancel", [this] { closeAnimated(); });
+    binder.onClick("//Button_close", [this] { closeAnimated(); });
 }
 
 void ItemsCompose::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    engine::Node* root = frameNode.get();
     if (mode_ == 1) {
         const auto* mix = loader().requireRow<gamedata::NightFairMixRow>(recipeId_, "night-fair cooking");
         if (mix != nullptr) {
@@ -313,12 +302,12 @@ void ItemsCompose::onShow(const UIArgs& args) {
                 maxCount_ = std::min(BagViewRules::composeTimes(held(a.enctype, a.id), a.num),
                                      BagViewRules::composeTimes(held(b.enctype, b.id), b.num));
             }
-            showItem(*root, "dst", mix->target.enctype, mix->target.id, false);
+            ItemsComposeMain::showItem(widgets_.product, mix->target.enctype, mix->target.id, false);
         }
-        for (const char* hidden : {"//Label_costTitle", "//Image_cost", "//Label_cost"}) {
-            if (auto* node = child<engine::Node>(root, hidden)) {
-                node->setVisible(false);
-            }
+        for (engine::Node* hidden :
+             {static_cast<engine::Node*>(widgets_.costTitle), static_cast<engine::Node*>(widgets_.costIcon),
+              static_cast<engine::Node*>(widgets_.cost)}) {
+            hidden->setVisible(false);
         }
     } else {
         recipe_ = loader().requireRow<bag::CommodityComposeRow>(recipeId_, "item compose");
@@ -326,18 +315,17 @@ void ItemsCompose::onShow(const UIArgs& args) {
             maxCount_ = BagViewRules::composeTimes(held(entry(recipe_->src, 1), entry(recipe_->src, 2)),
                                                    entry(recipe_->src, 3));
             const bool random = recipe_->dec.size() > 1;
-            showItem(*root, "dst", recipe_->dec.empty() ? 0 : recipe_->dec.front().enctype,
-                     recipe_->dec.empty() ? 0 : recipe_->dec.front().id, random);
-            setText(root, "//Label_costTitle", "花费:");
-            if (auto* icon = child<engine::ui::ImageView>(root, "//Image_cost")) {
-                icon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(entry(recipe_->use, 1), 0));
-            }
+            ItemsComposeMain::showItem(widgets_.product,
+                                       recipe_->dec.empty() ? 0 : recipe_->dec.front().enctype,
+                                       recipe_->dec.empty() ? 0 : recipe_->dec.front().id, random);
+            widgets_.costTitle->setString("花费:");
+            widgets_.costIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(entry(recipe_->use, 1), 0));
         }
     }
-    setText(root, "//Label_max", "可合成:" + std::to_string(maxCount_));
+    widgets_.max->setString("可合成:" + std::to_string(maxCount_));
     count_ = 1;
     redraw();
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_.panel);
 }
 
 void ItemsCompose::plusOne() {
@@ -390,18 +378,10 @@ void ItemsCompose::ok() {
 }
 
 void ItemsCompose::redraw() {
-    if (countLabel_ != nullptr) {
-        countLabel_->setString(std::to_string(count_));
-    }
-    if (costLabel_ != nullptr) {
-        costLabel_->setString(std::to_string(count_ * unitCost()));
-    }
+    widgets_.count->setString(std::to_string(count_));
+    widgets_.cost->setString(std::to_string(count_ * unitCost()));
 }
 
 void ItemsCompose::closeAnimated() {
-    if (panel_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, panel_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
 }

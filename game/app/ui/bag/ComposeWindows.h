@@ -1,18 +1,21 @@
 #pragma once
 
-// The item compose windows: the recipe list `ItemsComposeMain` (`UI_ITEMS_COMPOSEMAIN`, optional page) with
-// one tab per `commoditycomposepage` row, and the count dialog `ItemsCompose` (`UI_ITEMS_COMPOSE`, recipe id
-// and mode: 0 a `commoditycompose` recipe, 1 a `nightfairmix` row, which costs nothing).
+// The item compose windows: the recipe list `ItemsComposeMain` (`UI_ITEMS_COMPOSEMAIN`) with one tab per
+// `commoditycomposepage` row, and the count dialog `ItemsCompose` (`UI_ITEMS_COMPOSE`) for a
+// `commoditycompose` recipe or a `nightfairmix` row, which costs nothing.
 
 #include "app/public/bagsystem/BagTables.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableViewExDelegate {
@@ -20,8 +23,11 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     static constexpr const char* kLayout = "items_compose.csb";
     static constexpr float kTabSpacing = 135;
 
+    struct Args {
+        int page = 1;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     void onFuncEvent(int index) override;
@@ -34,9 +40,31 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
     engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
+    // An item shown with its icon, frame and name.
+    struct ItemSlot {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+    };
+    // The slot of "Image_<prefix>Icon", "Image_<prefix>Frame" and "Label_<prefix>Name".
+    static ItemSlot bindItem(WidgetBinder& binder, const std::string& prefix);
+    static void showItem(const ItemSlot& slot, std::int64_t rewardType, std::int64_t defineid, bool random);
+
   private:
+    // Kept in each cell's user data.
+    struct Cell {
+        ItemSlot source{};
+        ItemSlot product{};
+        engine::ui::Text* have = nullptr;
+        engine::ui::Text* times = nullptr;
+        engine::ui::ImageView* costIcon = nullptr;
+        engine::ui::Text* cost = nullptr;
+        engine::ui::Widget* compose = nullptr;
+    };
+
+    void build() override;
     void rebuild();
-    void fillCell(engine::Node& cell, const bag::CommodityComposeRow& recipe) const;
+    void fillCell(const Cell& cell, const bag::CommodityComposeRow& recipe) const;
 
     int page_ = 1;
     std::vector<const bag::CommodityComposeRow*> recipes_;
@@ -51,8 +79,13 @@ class ItemsCompose : public GameUI {
   public:
     static constexpr const char* kLayout = "quickuse_type_1.csb";
 
+    struct Args {
+        std::int64_t recipeId = 0;
+        // 0 a `commoditycompose` recipe, 1 a `nightfairmix` row.
+        int mode = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t count() const { return count_; }
@@ -63,6 +96,17 @@ class ItemsCompose : public GameUI {
     void ok();
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* cost = nullptr;
+        engine::ui::Text* costTitle = nullptr;
+        engine::ui::ImageView* costIcon = nullptr;
+        engine::ui::Text* max = nullptr;
+        ItemsComposeMain::ItemSlot product{};
+    };
+
+    void build() override;
     std::int64_t held(std::int64_t showType, std::int64_t defineid) const;
     std::int64_t currency() const;
     std::int64_t unitCost() const;
@@ -75,7 +119,5 @@ class ItemsCompose : public GameUI {
     const bag::CommodityComposeRow* recipe_ = nullptr;
     std::int64_t maxCount_ = 0;
     std::int64_t count_ = 1;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
-    engine::ui::Text* costLabel_ = nullptr;
+    Widgets widgets_;
 };

@@ -149,7 +149,8 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
     if (rewardType && target) {
         const std::vector<RewardEntry> rewards = {
             CommonAwardTips::make(*rewardType, static_cast<int>(*target), msg.count)};
-        BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards);
+        BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
+                            CommonAwardTips::Args{.rewards = rewards});
         std::string typeId;
         if (const auto* row = loader().row<gamedata::EquipmentBaseRow>(*target);
             row != nullptr && kind != "wingsp") {
@@ -199,7 +200,8 @@ void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
                 rewards.push_back(CommonAwardTips::make(static_cast<int>(item.type),
                                                         static_cast<int>(item.defineid), item.count));
             }
-            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards);
+            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
+                                CommonAwardTips::Args{.rewards = rewards});
             EventManager::sendEvent(EVT::KNIGHT_FENGSHEN_SUCCESS_CZ);
             break;
         }

@@ -12,9 +12,13 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
+#include "app/ui/bag/ComposeWindows.h"
+#include "app/ui/bag/JXAnalysisUI.h"
+#include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -38,75 +42,50 @@ constexpr const char* kOwnedBadgeQuestion =
     "你已拥有该徽章，使用该道具不可重复获得，但可获取500钻的补偿奖励。";
 constexpr int kMessageYesNo = 2;
 
-template <class T>
-T* child(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, name);
-}
-
-void show(const engine::Node* root, std::string_view name, bool visible) {
-    if (auto* node = child<engine::Node>(root, name)) {
-        node->setVisible(visible);
-    }
-}
-
 std::int64_t pageShowType(int page) {
     return page == 1 ? ItemShowType::nomalcom : page == 2 ? ItemShowType::jxcom : ItemShowType::wingbaoshi;
 }
 
 }  // namespace
 
-void InventoryUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    topBar_ = child<engine::Node>(root_.get(), "//Panel_topbar");
-    if (auto* background = child<engine::ui::Widget>(root_.get(), "//Image_bg")) {
-        GlobalFun::setBgAdapation(background);
-    }
+void InventoryUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .topBar = binder.need<engine::Node>("//Panel_topbar"),
+        .atlas = binder.onClick("//Button_atlas", [this] { showUI(eUI::UI_HandBookJueXing); }),
+        .back = binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); }),
+        .compose =
+            binder.onClick("//Button_compose",
+                           [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 1}); }),
+        .cooking = binder.onClick("//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); }),
+        .sell = binder.onClick(
+            "//Button_sell",
+            [this] { showUI(eUI::UI_ITEMS_SELL, SellWindow::Args{ItemShowType::wingbaoshi}); }),
+    };
+    binder.onClick("//Button_close", [this] { close(); });
+    GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
     awakeningOpen_ = BagServices::funcIsOpen(kAwakeningFunction);
     std::vector<CheckPageBtn> buttons;
     for (int i = 1; i <= kPages; ++i) {
-        auto* tab = child<engine::ui::Widget>(root_.get(), "//Button_tab" + std::to_string(i));
-        if (tab == nullptr) {
-            continue;
-        }
-        buttons.push_back({tab, child<engine::Node>(tab, "//Label_check"),
-                           child<engine::Node>(tab, "//Label_uncheck"), nullptr,
-                           child<engine::Node>(tab, "//Label_disable")});
+        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
+        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
+        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
+                           tabBinder.need<engine::Node>("//Label_uncheck"), nullptr,
+                           tabBinder.need<engine::Node>("//Label_disable")});
     }
-    if (engine::Node* cell = child<engine::Node>(root_.get(), "//Panel_cell")) {
-        cellTemplate_ = cell->clone();
-        cell->removeFromParent();
-    }
-    if (auto* panel = child<engine::ui::Layout>(root_.get(), "//Panel_list")) {
-        table_ = UITableViewEx::create(
-            *panel, cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 130});
-        table_->setDelegate(this);
-    }
-    GlobalFun::BindClickEvent(root_.get(), "//Button_atlas", [this] { showUI(eUI::UI_HandBookJueXing); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_back", [this] { showUI(eUI::UI_Main); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_compose",
-                              [this] { showUI(eUI::UI_ITEMS_COMPOSEMAIN, 1); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_sell",
-                              [this] { showUI(eUI::UI_ITEMS_SELL, std::int64_t{ItemShowType::wingbaoshi}); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_close", [this] { close(); });
-    if (!buttons.empty()) {
-        tabs_ = CheckPageUI::create(this, std::move(buttons));
-    }
-    registEvent([this](const evt::INVENTORYUI_UPDATE_PAGE& turn) {
-        if (tabs_) {
-            tabs_->setShowPage(turn.page);
-        }
-    });
+    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
+    cellTemplate_ = cell->clone();
+    cell->removeFromParent();
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
+                                   cellTemplate_->getContentSize());
+    table_->setDelegate(this);
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    registEvent([this](const evt::INVENTORYUI_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::USE_ITEM_CHANGED& changed) { onItemChanged(changed); });
     registEvent([this](const evt::JUEXING_FENJIE_RESULT& decomposed) {
         const std::vector<RewardEntry> rewards = {
             CommonAwardTips::make(RewardType::sh, 0, decomposed.reply.shadd)};
-        showUI(eUI::UI_CommonAwardTips, rewards);
+        showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
         emptyCheck();
     });
     registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { setList(BagViewRules::pageList(2)); });
@@ -116,14 +95,8 @@ void InventoryUI::onAdd(GameScene& scene) {
 
 void InventoryUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (topBar_ != nullptr) {
-        TopBarUI::entrance(topBar_, this, 2);
-    }
-    if (tabs_) {
-        tabs_->setShowPage(page_);
-    } else {
-        selectPage(page_);
-    }
+    TopBarUI::entrance(widgets_.topBar, this, 2);
+    tabs_->setShowPage(page_);
 }
 
 void InventoryUI::onHide() {
@@ -142,11 +115,11 @@ void InventoryUI::onFuncEvent(int index) {
 
 void InventoryUI::selectPage(int page) {
     page_ = std::clamp(page, 1, kPages);
-    show(root_.get(), "//Button_atlas", page_ == 2);
-    show(root_.get(), "//Button_back", page_ == 2);
-    show(root_.get(), "//Button_compose", page_ != 2);
-    show(root_.get(), "//Button_cooking", page_ == 1);
-    show(root_.get(), "//Button_sell", false);
+    widgets_.atlas->setVisible(page_ == 2);
+    widgets_.back->setVisible(page_ == 2);
+    widgets_.compose->setVisible(page_ != 2);
+    widgets_.cooking->setVisible(page_ == 1);
+    widgets_.sell->setVisible(false);
     setList(BagViewRules::pageList(page_));
     emptyCheck();
 }
@@ -158,9 +131,7 @@ void InventoryUI::setList(std::vector<bag::StackPtr> list) {
     for (std::size_t i = 0; i < list_.size(); ++i) {
         positions_[list_[i]->data.defineid] = i;
     }
-    if (table_) {
-        table_->getTableView()->reloadData();
-    }
+    table_->getTableView()->reloadData();
 }
 
 void InventoryUI::emptyCheck() const {
@@ -180,9 +151,7 @@ void InventoryUI::onItemChanged(const evt::USE_ITEM_CHANGED& changed) {
         const std::size_t index = found->second;
         if (record->data.count > 0) {
             list_[index] = record;
-            if (table_) {
-                table_->getTableView()->updateCellAtIndex(index);
-            }
+            table_->getTableView()->updateCellAtIndex(index);
             return;
         }
         list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -190,9 +159,7 @@ void InventoryUI::onItemChanged(const evt::USE_ITEM_CHANGED& changed) {
         for (std::size_t i = 0; i < list_.size(); ++i) {
             positions_[list_[i]->data.defineid] = i;
         }
-        if (table_) {
-            table_->getTableView()->removeCellAtIndex(index);
-        }
+        table_->getTableView()->removeCellAtIndex(index);
         emptyCheck();
         return;
     }
@@ -202,16 +169,14 @@ void InventoryUI::onItemChanged(const evt::USE_ITEM_CHANGED& changed) {
     // A newly gained item goes to the end until the page is selected again.
     list_.push_back(record);
     positions_[record->data.defineid] = list_.size() - 1;
-    if (table_) {
-        engine::ui::TableView* view = table_->getTableView();
-        const bool overflowing = view->getInnerContainerSize().height > view->getViewSize().height;
-        view->insertCellAtIndex(list_.size() - 1);
-        // The insert keeps the distance from the top, so the offset moves by 50 points minus the growth; a
-        // list taller than its view thus moves on by 50 points and the player sees that something arrived.
-        if (overflowing) {
-            const engine::Vec2 offset = view->getContentOffset();
-            view->setContentOffset({offset.x, offset.y + 50});
-        }
+    engine::ui::TableView* view = table_->getTableView();
+    const bool overflowing = view->getInnerContainerSize().height > view->getViewSize().height;
+    view->insertCellAtIndex(list_.size() - 1);
+    // The insert keeps the distance from the top, so the offset moves by 50 points minus the growth; a list
+    // taller than its view thus moves on by 50 points and the player sees that something arrived.
+    if (overflowing) {
+        const engine::Vec2 offset = view->getContentOffset();
+        view->setContentOffset({offset.x, offset.y + 50});
     }
     emptyCheck();
 }
@@ -220,9 +185,8 @@ engine::ui::Widget* InventoryUI::getObjectBtn(int index) const {
     if (!table_ || index < 1) {
         return nullptr;
     }
-    engine::ui::TableViewCell* cell =
-        table_->getTableView()->cellAtIndex(static_cast<std::size_t>(index - 1));
-    return cell == nullptr ? nullptr : child<engine::ui::Widget>(cell, "//Button_middle");
+    const Cell* cell = cellOf(table_->getTableView()->cellAtIndex(static_cast<std::size_t>(index - 1)));
+    return cell == nullptr ? nullptr : cell->middle;
 }
 
 void InventoryUI::useItem(const bag::StackRecord& item, bool batch) {
@@ -264,8 +228,10 @@ void InventoryUI::activateBadge(const bag::StackRecord& item) {
     }
     if (services.ownsBadge(*badge)) {
         const std::int64_t id = *badge;
-        UICallback activate = [id] { BagServices::get().activateBadge(id); };
-        showUI(eUI::UI_CommonNewMessage, std::string(kOwnedBadgeQuestion), kMessageYesNo, activate);
+        showUI(eUI::UI_CommonNewMessage,
+               CommonNewMessageBox::Args{.text = kOwnedBadgeQuestion, .kind = kMessageYesNo, .confirm = [id] {
+                                             BagServices::get().activateBadge(id);
+                                         }});
         return;
     }
     services.activateBadge(*badge);
@@ -277,7 +243,7 @@ void InventoryUI::pressMiddle(std::size_t index) {
     }
     const bag::StackRecord& item = *list_[index];
     if (page_ == 2) {
-        showUI(eUI::UI_JXAnalysis, static_cast<std::int64_t>(item.data.defineid));
+        showUI(eUI::UI_JXAnalysis, JXAnalysisUI::Args{.defineid = item.data.defineid});
         BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_INVENTORY));
         return;
     }
@@ -331,25 +297,44 @@ std::optional<engine::Size> InventoryUI::cellSizeForTable(engine::ui::TableView*
     return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
 }
 
+const InventoryUI::Cell* InventoryUI::cellOf(const engine::ui::TableViewCell* cell) {
+    if (cell == nullptr || cell->getChildren().empty()) {
+        return nullptr;
+    }
+    return std::any_cast<Cell>(&cell->getChildren().front()->getUserData());
+}
+
 engine::ui::TableViewCell::Ptr InventoryUI::tableCellAtIndex(engine::ui::TableView* table,
                                                              std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
+        // The template's copy is bound once, when the cell is made; refills go through its handles.
         cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = cellTemplate_->clone();
+        content->setVisible(true);
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
+        content->setUserData(Cell{
+            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+            .name = binder.need<engine::ui::Text>("//Label_name"),
+            .count = binder.need<engine::ui::Text>("//Label_count"),
+            .describe = binder.need<engine::ui::Text>("//Label_desc"),
+            .middle = binder.need<engine::ui::Button>("//Button_middle"),
+            .right = binder.need<engine::ui::Button>("//Button_right"),
+            .batch = binder.need<engine::ui::Button>("//Button_batch"),
+        });
+        cell->addChild(content);
     }
-    cell->removeAllChildren();
-    if (!cellTemplate_ || index >= list_.size()) {
-        return cell;
+    const Cell* widgets = cellOf(cell.get());
+    cell->getChildren().front()->setVisible(index < list_.size());
+    if (widgets != nullptr && index < list_.size()) {
+        fillCell(*widgets, index);
     }
-    const engine::Node::Ptr content = cellTemplate_->clone();
-    content->setVisible(true);
-    content->setPosition({0, 0});
-    cell->addChild(content);
-    fillCell(*content, index);
     return cell;
 }
 
-void InventoryUI::fillCell(engine::Node& cell, std::size_t index) {
+void InventoryUI::fillCell(const Cell& cell, std::size_t index) {
     const bag::StackRecord& item = *list_[index];
     const std::int64_t defineid = item.data.defineid;
     const std::int64_t showType = pageShowType(page_) == ItemShowType::nomalcom && item.row != nullptr
@@ -357,53 +342,34 @@ void InventoryUI::fillCell(engine::Node& cell, std::size_t index) {
                                       : pageShowType(page_);
     const auto rewardType = GlobalFun::itemShowType2RewardType(showType).value_or(RewardType::commodity);
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineid);
-    if (auto* icon = child<engine::ui::ImageView>(&cell, "//Image_icon")) {
-        icon->loadTexture(info.icon);
-        GlobalFun::showFragment(icon, defineid, rewardType);
-        icon->setTouchEnabled(true);
-        icon->addClickEventListener(
-            [defineid, showType](engine::ui::Widget*) { GlobalFun::showInfo(defineid, showType); });
+    cell.icon->loadTexture(info.icon);
+    GlobalFun::showFragment(cell.icon, defineid, rewardType);
+    cell.icon->setTouchEnabled(true);
+    cell.icon->addClickEventListener(
+        [defineid, showType](engine::ui::Widget*) { GlobalFun::showInfo(defineid, showType); });
+    cell.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    cell.name->setString(info.name);
+    // Cells are reused: a cycling tint of the row's previous item must not carry over.
+    cell.name->stopAllActions();
+    cell.name->setColor({255, 255, 255});
+    if (info.color >= 8) {
+        GlobalFun::setLableTintAction(cell.name);
+    } else {
+        const auto colour = GlobaVar::qualityColor(static_cast<int>(info.color));
+        UIExtends::setColor(cell.name, {colour.r, colour.g, colour.b}, true);
     }
-    if (auto* frame = child<engine::ui::ImageView>(&cell, "//Image_frame")) {
-        frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-    }
-    if (auto* name = child<engine::ui::Text>(&cell, "//Label_name")) {
-        name->setString(info.name);
-        // Cells are reused: a cycling tint of the row's previous item must not carry over.
-        name->stopAllActions();
-        name->setColor({255, 255, 255});
-        if (info.color >= 8) {
-            GlobalFun::setLableTintAction(name);
-        } else {
-            const auto colour = GlobaVar::qualityColor(static_cast<int>(info.color));
-            UIExtends::setColor(name, {colour.r, colour.g, colour.b}, true);
-        }
-    }
-    if (auto* count = child<engine::ui::Text>(&cell, "//Label_count")) {
-        count->setString(std::to_string(item.data.count));
-    }
-    if (auto* describe = child<engine::ui::Text>(&cell, "//Label_desc")) {
-        describe->setString(item.row != nullptr ? item.row->describe : std::string());
-    }
+    cell.count->setString(std::to_string(item.data.count));
+    cell.describe->setString(item.row != nullptr ? item.row->describe : std::string());
     const BagViewRules::CellActions actions = BagViewRules::cellActions(page_, item);
-    auto* middle = child<engine::ui::Button>(&cell, "//Button_middle");
-    auto* right = child<engine::ui::Button>(&cell, "//Button_right");
-    auto* batch = child<engine::ui::Button>(&cell, "//Button_batch");
-    if (middle != nullptr) {
-        middle->setVisible(actions.buttons == BagViewRules::CellButtons::middle);
-        middle->setTitleText(actions.caption);
-        GlobalFun::BindClickEventWithCtrl(middle, [this, index] { pressMiddle(index); });
-    }
-    if (right != nullptr) {
-        right->setVisible(actions.buttons == BagViewRules::CellButtons::rightAndBatch);
-        right->setTitleText(actions.caption);
-        GlobalFun::BindClickEventWithCtrl(right, [this, index] { pressRight(index); });
-    }
-    if (batch != nullptr) {
-        batch->setVisible(actions.buttons == BagViewRules::CellButtons::rightAndBatch);
-        batch->setTitleText(actions.batchCaption);
-        batch->setEnabled(actions.batchEnabled);
-        batch->setBright(actions.batchEnabled);
-        GlobalFun::BindClickEventWithCtrl(batch, [this, index] { pressBatch(index); });
-    }
+    cell.middle->setVisible(actions.buttons == BagViewRules::CellButtons::middle);
+    cell.middle->setTitleText(actions.caption);
+    GlobalFun::BindClickEventWithCtrl(cell.middle, [this, index] { pressMiddle(index); });
+    cell.right->setVisible(actions.buttons == BagViewRules::CellButtons::rightAndBatch);
+    cell.right->setTitleText(actions.caption);
+    GlobalFun::BindClickEventWithCtrl(cell.right, [this, index] { pressRight(index); });
+    cell.batch->setVisible(actions.buttons == BagViewRules::CellButtons::rightAndBatch);
+    cell.batch->setTitleText(actions.batchCaption);
+    cell.batch->setEnabled(actions.batchEnabled);
+    cell.batch->setBright(actions.batchEnabled);
+    GlobalFun::BindClickEventWithCtrl(cell.batch, [this, index] { pressBatch(index); });
 }

@@ -3,11 +3,16 @@
 // The bag of stackable items `InventoryUI` (`UI_INVENTORY`): three tabs (items with costumes, awakening
 // items, wing gems), each a list with one cell per item held and the actions that fit the tab.
 
+#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <map>
@@ -27,7 +32,11 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     static constexpr const char* kLayout = "bag_Baglayer.csb";
     static constexpr int kPages = 3;
 
-    void onAdd(GameScene& scene) override;
+    // The first two tabs, as every opener names them.
+    struct Args {
+        std::vector<BagTab> tabs{{"tab1", ItemShowType::nomalcom}, {"tab2", ItemShowType::jxcom}};
+    };
+
     void onShow(const UIArgs& args) override;
     void onHide() override;
 
@@ -48,13 +57,36 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   private:
+    // Kept in each cell's user data.
+    struct Cell {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* describe = nullptr;
+        engine::ui::Button* middle = nullptr;
+        engine::ui::Button* right = nullptr;
+        engine::ui::Button* batch = nullptr;
+    };
+    struct Widgets {
+        // Where the status bar binds (style 2) on every show.
+        engine::Node* topBar = nullptr;
+        engine::Node* atlas = nullptr;
+        engine::Node* back = nullptr;
+        engine::Node* compose = nullptr;
+        engine::Node* cooking = nullptr;
+        engine::Node* sell = nullptr;
+    };
+
+    void build() override;
     void selectPage(int page);
     void setList(std::vector<bag::StackPtr> list);
     void emptyCheck() const;
     void useItem(const bag::StackRecord& item, bool batch);
     void activateBadge(const bag::StackRecord& item);
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
-    void fillCell(engine::Node& cell, std::size_t index);
+    void fillCell(const Cell& cell, std::size_t index);
+    static const Cell* cellOf(const engine::ui::TableViewCell* cell);
 
     int page_ = 1;
     bool awakeningOpen_ = true;
@@ -62,9 +94,7 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::map<std::int64_t, std::size_t> positions_;
     std::int64_t listType_ = 0;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::Node::Ptr root_;
-    // Where the status bar binds (style 2) on every show.
-    engine::Node* topBar_ = nullptr;
+    Widgets widgets_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
 };

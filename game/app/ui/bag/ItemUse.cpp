@@ -241,9 +241,11 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
         if (quickuse == 5) {
             const int colour =
                 SceneServices::get().rewardDisplay(rewards.front().type, rewards.front().defineid).color;
-            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards, false, 0, colour);
+            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
+                                CommonAwardTips::Args{.rewards = rewards, .chestColour = colour});
         } else {
-            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips), rewards);
+            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
+                                CommonAwardTips::Args{.rewards = rewards});
         }
     }
 }

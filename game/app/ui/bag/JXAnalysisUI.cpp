@@ -19,52 +19,39 @@ HG_REGISTER_WINDOW(JXAnalysisUI);
 
 void JXAnalysisUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
+    defineid_ = readArgs<Args>(args).defineid;
     showType_ = GlobalFun::getShowTypeWithCommodity(defineid_).value_or(ItemShowType::jxcom);
     held_ = InventoryData::get().GetItemCount(showType_, defineid_);
 }
 
-void JXAnalysisUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    panel_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_bg");
-    countLabel_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_count");
-    yieldLabel_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_yield");
+void JXAnalysisUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .panel = binder.need<engine::Node>("//Image_bg"),
+        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .yield = binder.need<engine::ui::Text>("//Label_yield"),
+    };
     const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(defineid_, showType_);
     quality_ = info.color;
-    if (auto* icon = GlobalFun::findUIObject<engine::ui::ImageView>(root.get(), "//Image_icon")) {
-        icon->loadTexture(info.icon);
-    }
-    if (auto* frame = GlobalFun::findUIObject<engine::ui::ImageView>(root.get(), "//Image_frame")) {
-        GlobalFun::setFrameImg(frame, info.color, showType_);
-    }
-    if (auto* name = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_name")) {
-        name->setString(info.name);
-    }
-    if (auto* have = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_have")) {
-        have->setString(std::to_string(held_));
-    }
-    GlobalFun::BindClickEvent(root.get(), "//Panel_head",
-                              [this] { GlobalFun::showInfo(defineid_, showType_, true); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_add1", [this] { step(1); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_add10", [this] { step(10); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_sub1", [this] { step(-1); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_sub10", [this] { step(-10); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_decompose",
-                              [this] { DropinfoMsg::SendCS_JxItemDepose(defineid_, count_); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { closeAnimated(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_cancel", [this] { closeAnimated(); });
+    binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture(info.icon);
+    GlobalFun::setFrameImg(binder.need<engine::ui::ImageView>("//Image_frame"), info.color, showType_);
+    binder.need<engine::ui::Text>("//Label_name")->setString(info.name);
+    binder.need<engine::ui::Text>("//Label_have")->setString(std::to_string(held_));
+    binder.onClick("//Panel_head", [this] { GlobalFun::showInfo(defineid_, showType_, true); });
+    binder.onClick("//Button_add1", [this] { step(1); });
+    binder.onClick("//Button_add10", [this] { step(10); });
+    binder.onClick("//Button_sub1", [this] { step(-1); });
+    binder.onClick("//Button_sub10", [this] { step(-10); });
+    binder.onClick("//Button_decompose", [this] { DropinfoMsg::SendCS_JxItemDepose(defineid_, count_); });
+    binder.onClick("//Button_close", [this] { closeAnimated(); });
+    binder.onClick("//Button_cancel", [this] { closeAnimated(); });
     registEvent([this](const evt::JUEXING_FENJIE_RESULT&) { close(); });
     redraw();
 }
 
 void JXAnalysisUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_.panel);
 }
 
 std::int64_t JXAnalysisUI::yield() const {
@@ -77,18 +64,10 @@ void JXAnalysisUI::step(std::int64_t delta) {
 }
 
 void JXAnalysisUI::redraw() {
-    if (countLabel_ != nullptr) {
-        countLabel_->setString(std::to_string(count_));
-    }
-    if (yieldLabel_ != nullptr) {
-        yieldLabel_->setString(std::to_string(yield()));
-    }
+    widgets_.count->setString(std::to_string(count_));
+    widgets_.yield->setString(std::to_string(yield()));
 }
 
 void JXAnalysisUI::closeAnimated() {
-    if (panel_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, panel_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.panel);
 }

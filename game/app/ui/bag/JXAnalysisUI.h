@@ -6,15 +6,19 @@
 
 #include <cstdint>
 
-// The awakening-item decompose dialog `UI_JXAnalysis` (definition id): how many of the item to decompose
+// The awakening-item decompose dialog `UI_JXAnalysis`: how many of the item to decompose
 // and the awakening currency they yield. It sends the request and closes when the reply arrives; the bag
 // window shows the reward.
 class JXAnalysisUI : public GameUI {
   public:
     static constexpr const char* kLayout = "bag_AnalysisDialog.csb";
 
+    struct Args {
+        // The awakening item.
+        std::int64_t defineid = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t count() const { return count_; }
@@ -22,6 +26,13 @@ class JXAnalysisUI : public GameUI {
     std::int64_t yield() const;
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* yield = nullptr;
+    };
+
+    void build() override;
     void step(std::int64_t delta);
     void redraw();
     void closeAnimated();
@@ -31,7 +42,5 @@ class JXAnalysisUI : public GameUI {
     std::int64_t quality_ = 0;
     std::int64_t held_ = 0;
     std::int64_t count_ = 1;
-    engine::Node* panel_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
-    engine::ui::Text* yieldLabel_ = nullptr;
+    Widgets widgets_;
 };

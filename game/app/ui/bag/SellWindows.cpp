@@ -29,17 +29,6 @@ constexpr std::int64_t kTextFragmentValue = 110288;
 constexpr std::int64_t kTextQualityRow = 110827;
 constexpr const char* kGemIcon = "icon/basic/157.png";
 
-template <class T>
-T* child(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, name);
-}
-
-void setText(const engine::Node* root, std::string_view name, const std::string& text) {
-    if (auto* label = child<engine::ui::Text>(root, name)) {
-        label->setString(text);
-    }
-}
-
 std::string colourWord(std::int64_t quality) {
     static const std::vector<std::string> kWords = {"白色", "绿色", "蓝色", "紫色",
                                                     "橙色", "红色", "金色", "七彩"};
@@ -50,39 +39,29 @@ std::string colourWord(std::int64_t quality) {
 
 void SellWindow::init(const UIArgs& args) {
     GameUI::init(args);
-    showType_ = args.getOr<std::int64_t>(0, ItemShowType::partner);
+    showType_ = readArgs<Args>(args).showType;
 }
 
-void SellWindow::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(layout());
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    if (auto* title = child<engine::ui::ImageView>(root_.get(), "//Image_title")) {
-        title->loadTexture(titleImage());
-    }
-    moneyLabel_ = child<engine::ui::Text>(root_.get(), "//Label_money");
-    countLabel_ = child<engine::ui::Text>(root_.get(), "//Label_num");
-    if (auto* icon = child<engine::ui::ImageView>(root_.get(), "//Image_money")) {
-        const auto currency = BagViewRules::sellCurrency(showType_);
-        icon->loadTexture(currency ? GlobalFun::getMoneyTypeMiniIcon(*currency, 0) : kGemIcon);
-    }
-    if (engine::Node* cell = child<engine::Node>(root_.get(), "//Panel_cell")) {
-        cellTemplate_ = cell->clone();
-        cell->removeFromParent();
-    }
-    if (auto* panel = child<engine::ui::Layout>(root_.get(), "//Panel_list")) {
-        const engine::Size cellSize =
-            cellTemplate_ ? cellTemplate_->getContentSize() : engine::Size{600, 120};
-        table_ = UITableViewEx::create(*panel, cellSize);
-        table_->setDelegate(this);
-    }
-    GlobalFun::BindClickEvent(root_.get(), "//Button_back", [this] { close(); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_pinji",
-                              [this] { showUI(eUI::UI_SELLBYPINJI, showType_); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_sell", [this] { sell(); });
+void SellWindow::build() {
+    binder_.emplace(bindLayout(layout()));
+    WidgetBinder& binder = *binder_;
+    widgets_ = Widgets{
+        .money = binder.need<engine::ui::Text>("//Label_money"),
+        .count = binder.need<engine::ui::Text>("//Label_num"),
+    };
+    binder.need<engine::ui::ImageView>("//Image_title")->loadTexture(titleImage());
+    const auto currency = BagViewRules::sellCurrency(showType_);
+    binder.need<engine::ui::ImageView>("//Image_money")
+        ->loadTexture(currency ? GlobalFun::getMoneyTypeMiniIcon(*currency, 0) : kGemIcon);
+    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
+    cellTemplate_ = cell->clone();
+    cell->removeFromParent();
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
+                                   cellTemplate_->getContentSize());
+    table_->setDelegate(this);
+    binder.onClick("//Button_back", [this] { close(); });
+    binder.onClick("//Button_pinji", [this] { showUI(eUI::UI_SELLBYPINJI, SellByPinJi::Args{showType_}); });
+    binder.onClick("//Button_sell", [this] { sell(); });
     registEvent([this](const evt::BAGSELL_HASOBJECT& asked) {
         const std::int64_t quality = asked.quality;
         const bool found = std::any_of(entries_.begin(), entries_.end(),
@@ -113,9 +92,7 @@ void SellWindow::rebuild(std::map<std::int64_t, bool> flags) {
             }
         }
     }
-    if (table_) {
-        table_->getTableView()->reloadData();
-    }
+    table_->getTableView()->reloadData();
     redrawTotals();
 }
 
@@ -132,12 +109,8 @@ std::int64_t SellWindow::countTotal() const {
 }
 
 void SellWindow::redrawTotals() {
-    if (moneyLabel_ != nullptr) {
-        moneyLabel_->setString(std::to_string(moneyTotal()));
-    }
-    if (countLabel_ != nullptr) {
-        countLabel_->setString(std::to_string(countTotal()));
-    }
+    widgets_.money->setString(std::to_string(moneyTotal()));
+    widgets_.count->setString(std::to_string(countTotal()));
 }
 
 void SellWindow::toggle(std::size_t index) {
@@ -152,9 +125,7 @@ void SellWindow::toggle(std::size_t index) {
             selection_[entry.GID] = entry.Money;
         }
     }
-    if (table_) {
-        table_->getTableView()->updateCellAtIndex(index);
-    }
+    table_->getTableView()->updateCellAtIndex(index);
     redrawTotals();
 }
 
@@ -187,36 +158,45 @@ std::optional<engine::Size> SellWindow::cellSizeForTable(engine::ui::TableView*,
 engine::ui::TableViewCell::Ptr SellWindow::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
+        // The template's copy is bound once, when the cell is made; refills go through its handles.
         cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = cellTemplate_->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, layout() + " cell");
+        content->setUserData(Cell{
+            .name = binder.need<engine::ui::Text>("//Label_name"),
+            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+            .info1 = binder.need<engine::ui::Text>("//Label_info1"),
+            .info2 = binder.need<engine::ui::Text>("//Label_info2"),
+            .price = binder.need<engine::ui::Text>("//Label_price"),
+            .select = binder.need<engine::ui::CheckBox>("//CheckBox_select"),
+        });
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(content.get())) {
+            widget->setTouchEnabled(true);
+            widget->setSwallowTouches(false);
+        }
+        cell->addChild(content);
     }
-    cell->removeAllChildren();
-    if (!cellTemplate_ || index >= entries_.size()) {
+    engine::Node* content = cell->getChildren().front().get();
+    content->setVisible(index < entries_.size());
+    if (index >= entries_.size()) {
         return cell;
     }
-    const engine::Node::Ptr content = cellTemplate_->clone();
-    content->setVisible(true);
-    content->setPosition({0, 0});
-    fillCell(*content, entries_[index]);
-    if (auto* widget = dynamic_cast<engine::ui::Widget*>(content.get())) {
-        widget->setTouchEnabled(true);
-        widget->setSwallowTouches(false);
+    fillCell(std::any_cast<const Cell&>(content->getUserData()), entries_[index]);
+    if (auto* widget = dynamic_cast<engine::ui::Widget*>(content)) {
         GlobalFun::minMoveClick(widget, [this, index](engine::ui::Widget*) { toggle(index); });
     }
-    cell->addChild(content);
     return cell;
 }
 
-void SellWindow::fillCell(engine::Node& cell, const BagViewRules::SellEntry& entry) const {
+void SellWindow::fillCell(const Cell& cell, const BagViewRules::SellEntry& entry) const {
     const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(entry.defineid, showType_);
-    setText(&cell, "//Label_name", info.name);
-    if (auto* icon = child<engine::ui::ImageView>(&cell, "//Image_icon")) {
-        icon->loadTexture(info.icon);
-        GlobalFun::showFragment(icon, entry.defineid,
-                                GlobalFun::itemShowType2RewardType(showType_).value_or(0));
-    }
-    if (auto* frame = child<engine::ui::ImageView>(&cell, "//Image_frame")) {
-        GlobalFun::setFrameImg(frame, info.color, showType_);
-    }
+    cell.name->setString(info.name);
+    cell.icon->loadTexture(info.icon);
+    GlobalFun::showFragment(cell.icon, entry.defineid,
+                            GlobalFun::itemShowType2RewardType(showType_).value_or(0));
+    GlobalFun::setFrameImg(cell.frame, info.color, showType_);
     std::string first;
     std::string second;
     if (showType_ == ItemShowType::partnersp || showType_ == ItemShowType::equipmentsp) {
@@ -230,15 +210,13 @@ void SellWindow::fillCell(engine::Node& cell, const BagViewRules::SellEntry& ent
     } else {
         first = "Lv." + std::to_string(entry.quality);
     }
-    setText(&cell, "//Label_info1", first);
-    setText(&cell, "//Label_info2", second);
+    cell.info1->setString(first);
+    cell.info2->setString(second);
     const std::int64_t price =
         showType_ == ItemShowType::wingbaoshi && entry.count > 0 ? entry.Money / entry.count : entry.Money;
-    setText(&cell, "//Label_price", gamedata::getConsStr(kTextPrice, {price}));
-    if (auto* box = child<engine::ui::CheckBox>(&cell, "//CheckBox_select")) {
-        box->setTouchEnabled(false);
-        box->setSelected(selection_.count(entry.GID) != 0);
-    }
+    cell.price->setString(gamedata::getConsStr(kTextPrice, {price}));
+    cell.select->setTouchEnabled(false);
+    cell.select->setSelected(selection_.count(entry.GID) != 0);
 }
 
 std::string BagSellUI::titleImage() const {
@@ -264,69 +242,56 @@ std::int64_t BagShenShiSellUI::countTotal() const {
     return total;
 }
 
-void BagShenShiSellUI::onAdd(GameScene& scene) {
-    SellWindow::onAdd(scene);
-    if (!frameNode) {
-        return;
-    }
-    setText(frameNode.get(), "//Label_confirm", "Vashtor，是否出售已选中的所有神石？");
-    GlobalFun::BindClickEvent(frameNode.get(), "//Button_yes", [this] { answerConfirm(true); });
-    GlobalFun::BindClickEvent(frameNode.get(), "//Button_no", [this] { answerConfirm(false); });
+void BagShenShiSellUI::build() {
+    SellWindow::build();
+    WidgetBinder& layout = binder();
+    confirmPanel_ = layout.need<engine::Node>("//Panel_confirm");
+    layout.need<engine::ui::Text>("//Label_confirm")->setString("Vashtor，是否出售已选中的所有神石？");
+    layout.onClick("//Button_yes", [this] { answerConfirm(true); });
+    layout.onClick("//Button_no", [this] { answerConfirm(false); });
 }
 
 void BagShenShiSellUI::confirmAndSend() {
-    if (engine::Node* panel = GlobalFun::findUIObject<engine::Node>(frameNode.get(), "//Panel_confirm")) {
-        panel->setVisible(true);
-    }
+    confirmPanel_->setVisible(true);
 }
 
 void BagShenShiSellUI::answerConfirm(bool yes) {
     if (yes) {
         send();
     }
-    if (engine::Node* panel = GlobalFun::findUIObject<engine::Node>(frameNode.get(), "//Panel_confirm")) {
-        panel->setVisible(false);
-    }
+    confirmPanel_->setVisible(false);
 }
 
 void SellByPinJi::init(const UIArgs& args) {
     GameUI::init(args);
-    showType_ = args.getOr<std::int64_t>(0, ItemShowType::partner);
+    showType_ = readArgs<Args>(args).showType;
     rows_ = BagViewRules::sellChooserRows(showType_);
     ticked_.assign(rows_.size(), false);
 }
 
-void SellByPinJi::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SellByPinJi::build() {
     const std::size_t count = std::clamp<std::size_t>(rows_.size(), 1, 3);
-    const engine::Node::Ptr root = GlobalFun::loadUI("bag_BagPinJiChuShou" + std::to_string(count) + ".csb");
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    panel_ = child<engine::Node>(root.get(), "//Image_bg");
+    WidgetBinder binder = bindLayout("bag_BagPinJiChuShou" + std::to_string(count) + ".csb");
+    widgets_.panel = binder.need<engine::Node>("//Image_bg");
     if (showType_ == ItemShowType::wingbaoshi) {
-        if (auto* title = child<engine::ui::ImageView>(root.get(), "//Image_title")) {
-            title->loadTexture("ui/text/txt-common/andengjichushou2.png");
-        }
+        binder.need<engine::ui::ImageView>("//Image_title")
+            ->loadTexture("ui/text/txt-common/andengjichushou2.png");
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const std::string suffix = std::to_string(i + 1);
         const std::int64_t quality = rows_[i];
-        setText(root.get(), "//Label_" + suffix,
-                showType_ == ItemShowType::wingbaoshi
-                    ? std::to_string(quality) + "级神石"
-                    : gamedata::getConsStr(kTextQualityRow, {colourWord(quality)}));
-        auto* box = child<engine::ui::CheckBox>(root.get(), "//CheckBox_" + suffix);
-        if (box != nullptr) {
-            box->setTouchEnabled(false);
-            box->setSelected(false);
-        }
-        boxes_.push_back(box);
-        GlobalFun::BindClickEvent(root.get(), "//Panel_row" + suffix, [this, i] { tapRow(i); });
+        binder.need<engine::ui::Text>("//Label_" + suffix)
+            ->setString(showType_ == ItemShowType::wingbaoshi
+                            ? std::to_string(quality) + "级神石"
+                            : gamedata::getConsStr(kTextQualityRow, {colourWord(quality)}));
+        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + suffix);
+        box->setTouchEnabled(false);
+        box->setSelected(false);
+        widgets_.boxes.push_back(box);
+        binder.onClick("//Panel_row" + suffix, [this, i] { tapRow(i); });
     }
-    GlobalFun::BindClickEvent(root.get(), "//Button_ok", [this] { confirm(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { close(); });
+    binder.onClick("//Button_ok", [this] { confirm(); });
+    binder.onClick("//Button_close", [this] { close(); });
     registEvent([this](const evt::SELLSELECT_RESULT& answer) {
         if (!asking_ || answer.quality != rows_[*asking_]) {
             return;
@@ -338,15 +303,13 @@ void SellByPinJi::onAdd(GameScene& scene) {
             return;
         }
         ticked_[row] = !ticked_[row];
-        if (boxes_[row] != nullptr) {
-            boxes_[row]->setSelected(ticked_[row]);
-        }
+        widgets_.boxes[row]->setSelected(ticked_[row]);
     });
 }
 
 void SellByPinJi::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(panel_);
+    GlobalFun::AttachMsgBoxAni(widgets_.panel);
 }
 
 void SellByPinJi::tapRow(std::size_t row) {
@@ -366,10 +329,5 @@ void SellByPinJi::confirm() {
         }
     }
     const auto fire = [flags] { EventManager::sendEvent(evt::UPDATE_SELECTCOLOR{flags}); };
-    if (panel_ == nullptr) {
-        close();
-        fire();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, panel_, fire);
+    GlobalFun::closeMsgBoxAni(this, widgets_.panel, fire);
 }

@@ -6,12 +6,14 @@
 // request for all of them. The reply (registered with the inventory messages) removes what was sold and
 // fires UPDATE_SELECTCOLOR, on which an open sell window rebuilds.
 
+#include "app/global/helper/RewardEnums.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/UITableViewEx.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -23,8 +25,12 @@
 
 class SellWindow : public GameUI, public UITableViewExDelegate {
   public:
+    struct Args {
+        // One of the kinds the window sells.
+        std::int64_t showType = ItemShowType::partner;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
 
     std::int64_t showType() const { return showType_; }
     const std::vector<BagViewRules::SellEntry>& entries() const { return entries_; }
@@ -40,6 +46,7 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   protected:
+    void build() override;
     virtual std::string layout() const = 0;
     virtual std::string titleImage() const = 0;
     // The flag key of an entry: its quality, for gems its level.
@@ -47,20 +54,37 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     virtual void confirmAndSend() { send(); }
     void send();
 
+    // The window's own layout, for a derived window's extra controls.
+    WidgetBinder& binder() { return *binder_; }
+
   private:
+    // Kept in each cell's user data.
+    struct Cell {
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* info1 = nullptr;
+        engine::ui::Text* info2 = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::ui::CheckBox* select = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Text* money = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+
     void rebuild(std::map<std::int64_t, bool> flags);
     void redrawTotals();
-    void fillCell(engine::Node& cell, const BagViewRules::SellEntry& entry) const;
+    void fillCell(const Cell& cell, const BagViewRules::SellEntry& entry) const;
 
     std::int64_t showType_ = 0;
     std::vector<BagViewRules::SellEntry> entries_;
     std::map<std::string, std::int64_t> selection_;
     std::map<std::int64_t, bool> flags_;
-    engine::Node::Ptr root_;
+    Widgets widgets_;
+    std::optional<WidgetBinder> binder_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
-    engine::ui::Text* moneyLabel_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
 };
 
 class BagSellUI : public SellWindow {
@@ -76,21 +100,25 @@ class BagShenShiSellUI : public SellWindow {
   public:
     static constexpr const char* kLayout = "bag_BagShenShiSellLayer.csb";
 
-    void onAdd(GameScene& scene) override;
     std::int64_t countTotal() const override;
     void answerConfirm(bool yes);
 
   protected:
+    void build() override;
     std::string layout() const override { return kLayout; }
     std::string titleImage() const override { return "ui/text/txt-common/shenshichushou.png"; }
     std::int64_t flagOf(const BagViewRules::SellEntry& entry) const override { return entry.quality; }
     void confirmAndSend() override;
+
+  private:
+    engine::Node* confirmPanel_ = nullptr;
 };
 
 class SellByPinJi : public GameUI {
   public:
+    using Args = SellWindow::Args;
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     const std::vector<std::int64_t>& rows() const { return rows_; }
@@ -99,10 +127,16 @@ class SellByPinJi : public GameUI {
     void confirm();
 
   private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        std::vector<engine::ui::CheckBox*> boxes{};
+    };
+
+    void build() override;
+
     std::int64_t showType_ = 0;
     std::vector<std::int64_t> rows_;
     std::vector<bool> ticked_;
     std::optional<std::size_t> asking_;
-    engine::Node* panel_ = nullptr;
-    std::vector<engine::ui::CheckBox*> boxes_;
+    Widgets widgets_;
 };

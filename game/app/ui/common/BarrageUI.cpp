@@ -47,22 +47,13 @@ engine::Color3B nameColour(std::uint32_t quality) {
 
 }  // namespace
 
-void BarrageUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        return;
-    }
-    addCCNode(layout);
-    root_ = GlobalFun::findUIObject<engine::ui::Layout>(layout.get(), "//Panel_Root");
-    content_ = GlobalFun::findUIObject<engine::ui::Layout>(layout.get(), "//Panel_content");
-    item_ = GlobalFun::findUIObject<engine::ui::Layout>(layout.get(), "//Panel_item");
-    if (item_ != nullptr) {
-        item_->setVisible(false);
-    }
-    if (root_ != nullptr) {
-        root_->setVisible(GetSystemSetState(ScEnum::Barrage) == 1);
-    }
+void BarrageUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.root = binder.need<engine::ui::Layout>("//Panel_Root");
+    widgets_.content = binder.need<engine::ui::Layout>("//Panel_content");
+    widgets_.item = binder.need<engine::ui::Layout>("//Panel_item");
+    widgets_.item->setVisible(false);
+    widgets_.root->setVisible(GetSystemSetState(ScEnum::Barrage) == 1);
     registMember<&BarrageUI::onShowTalk>();
     registMember<&BarrageUI::onToggleState>();
 }
@@ -76,36 +67,35 @@ void BarrageUI::onToggleState(const evt::BARRAGE_TOGGLE_STATE& toggle) {
 }
 
 void BarrageUI::setToggleState(bool on) {
-    if (root_ != nullptr) {
-        root_->setVisible(on);
+    if (widgets_.root != nullptr) {
+        widgets_.root->setVisible(on);
     }
 }
 
 engine::Size BarrageUI::getItemSize() const {
-    return item_ != nullptr ? item_->getContentSize() : engine::Size{};
+    return widgets_.item != nullptr ? widgets_.item->getContentSize() : engine::Size{};
 }
 
 engine::Size BarrageUI::getContentPanelSize() const {
-    return content_ != nullptr ? content_->getContentSize() : engine::Size{};
+    return widgets_.content != nullptr ? widgets_.content->getContentSize() : engine::Size{};
 }
 
 void BarrageUI::showTalk(int lane, const pkt::SC_StringTalk& message) {
     const DmRow* row = gamedata::loader().row<DmRow>(message.stringid);
-    if (row == nullptr || item_ == nullptr || content_ == nullptr) {
+    if (row == nullptr || widgets_.item == nullptr || widgets_.content == nullptr) {
         // The line cannot be built; its lane must not be lost.
         engine::log::error("barrage: no template {} or no line panel; the line is dropped", message.stringid);
         BarrageData::get().addRandomListItem(lane);
         return;
     }
-    const auto line = engine::ui::cloneAs<engine::ui::Layout>(*item_);
+    const auto line = engine::ui::cloneAs<engine::ui::Layout>(*widgets_.item);
     line->setVisible(true);
+    WidgetBinder lineBinder = binderFor(*line, std::string(kLayout) + " line");
     std::vector<engine::ui::Text*> labels;
     for (int i = 1; i <= kLabelCount; ++i) {
-        auto* label = dynamic_cast<engine::ui::Text*>(line->getChildByName("Text_item_" + std::to_string(i)));
-        if (label != nullptr) {
-            label->setVisible(false);
-            labels.push_back(label);
-        }
+        auto* label = lineBinder.need<engine::ui::Text>("Text_item_" + std::to_string(i));
+        label->setVisible(false);
+        labels.push_back(label);
     }
     std::vector<std::pair<std::string, std::uint32_t>> names{{message.playername, message.playercolor},
                                                              {message.targetname, message.targetcolor}};
@@ -137,7 +127,7 @@ void BarrageUI::showTalk(int lane, const pkt::SC_StringTalk& message) {
         }
     }
     line->setContentSize({x, line->getContentSize().height});
-    content_->addChild(line);
+    widgets_.content->addChild(line);
     const engine::Vec2 start = BarrageData::get().getPosWithLine(lane);
     line->setPosition(start);
     auto run = engine::Sequence::create(engine::MoveTo::create(kRunSeconds, {-x, start.y}),

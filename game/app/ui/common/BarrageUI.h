@@ -38,21 +38,25 @@ class BarrageUI : public GameUI {
                                                                   {51, 255, 51},
                                                                   {255, 255, 255}}};
 
-    void onAdd(GameScene& scene) override;
-
     void showTalk(int lane, const pkt::SC_StringTalk& message);
     void setToggleState(bool on);
     engine::Size getItemSize() const;
     engine::Size getContentPanelSize() const;
 
-    engine::ui::Layout* getRoot() const { return root_; }
-    engine::ui::Layout* getContentPanel() const { return content_; }
+    engine::ui::Layout* getRoot() const { return widgets_.root; }
+    engine::ui::Layout* getContentPanel() const { return widgets_.content; }
 
   private:
+    void build() override;
     void onShowTalk(const evt::BARRAGE_SHOW_TALK& talk);
     void onToggleState(const evt::BARRAGE_TOGGLE_STATE& toggle);
 
-    engine::ui::Layout* root_ = nullptr;
-    engine::ui::Layout* content_ = nullptr;
-    engine::ui::Layout* item_ = nullptr;
+    struct Widgets {
+        engine::ui::Layout* root = nullptr;
+        // Where the lines run.
+        engine::ui::Layout* content = nullptr;
+        // The line template.
+        engine::ui::Layout* item = nullptr;
+    };
+    Widgets widgets_;
 };

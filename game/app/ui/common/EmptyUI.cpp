@@ -5,8 +5,7 @@
 
 HG_REGISTER_WINDOW(EmptyUI);
 
-void EmptyUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void EmptyUI::build() {
     if (engine::Node::Ptr root = GlobalFun::loadUI(kLayout)) {
         addCCNode(root);
     }

@@ -8,5 +8,5 @@ class EmptyUI : public GameUI {
   public:
     static constexpr const char* kLayout = "common_empty.csb";
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
 };

@@ -9,25 +9,18 @@
 HG_REGISTER_WINDOW(FullLightUI);
 
 void FullLightUI::init(const UIArgs& args) {
-    callback_ = callbackArg(args, 0);
+    callback_ = readArgs<Args>(args).callback;
 }
 
-void FullLightUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (root) {
-        addCCNode(root);
-    }
+void FullLightUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
     // The layout marks where the flash stands; the skeletal node itself is made here.
     light_ = GlobalFun::createUiEffect(kEffect, 0, {}, false);
     light_->setName("ArmatureNode_light");
-    engine::Node* holder = root ? root.get() : frameNode.get();
-    if (engine::Node* marker = GlobalFun::findUIObject<engine::Node>(holder, "//ArmatureNode_light")) {
-        light_->setPosition(marker->getPosition());
-        engine::Node* parent = marker->getParent();
-        marker->removeFromParent();
-        holder = parent != nullptr ? parent : holder;
-    }
+    engine::Node* marker = binder.need<engine::Node>("//ArmatureNode_light");
+    light_->setPosition(marker->getPosition());
+    engine::Node* holder = marker->getParent() != nullptr ? marker->getParent() : &binder.root();
+    marker->removeFromParent();
     holder->addChild(light_);
     light_->setVisible(false);
     GlobalFun::playerUIEffect(light_.get(), 0, [this] {
@@ -38,9 +31,8 @@ void FullLightUI::onAdd(GameScene& scene) {
     });
 }
 
-void FullLightUI::onRemove() {
+void FullLightUI::teardown() {
     // The same path the effect was registered under when it was made.
     const std::string fullPath = engine::FileUtils::get().fullPathForFilename(kEffectFile);
     GlobalFun::removeArmatureData(fullPath.empty() ? kEffectFile : fullPath);
-    GameUI::onRemove();
 }

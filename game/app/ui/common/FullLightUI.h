@@ -12,13 +12,19 @@ class FullLightUI : public GameUI {
     static constexpr const char* kEffect = "effect_fulllight";
     static constexpr const char* kEffectFile = "uieffect/effect_fulllight/effect_fulllight.ExportJson";
 
+    struct Args {
+        // Runs when the flash ends, just before the window closes.
+        UICallback callback{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
 
     engine::Armature* light() const { return light_.get(); }
 
   private:
+    void build() override;
+    void teardown() override;
+
     UICallback callback_;
     engine::Armature::Ptr light_;
 };

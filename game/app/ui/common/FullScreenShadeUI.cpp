@@ -5,8 +5,7 @@
 
 HG_REGISTER_WINDOW(FullScreenShadeUI);
 
-void FullScreenShadeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void FullScreenShadeUI::build() {
     if (engine::Node::Ptr root = GlobalFun::loadUI(kLayout)) {
         addCCNode(root);
     }

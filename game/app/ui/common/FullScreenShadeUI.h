@@ -8,5 +8,5 @@ class FullScreenShadeUI : public GameUI {
   public:
     static constexpr const char* kLayout = "fullScreenShadeLayer.csb";
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
 };

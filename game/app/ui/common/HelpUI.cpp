@@ -1,5 +1,6 @@
 #include "app/ui/common/HelpUI.h"
 
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -19,68 +20,59 @@ constexpr float kDescTopGap = 39;
 }  // namespace
 
 void HelpUI::init(const UIArgs& args) {
-    entries_ = args.getOr<std::vector<HelpSection>>(0, {});
+    entries_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+                   return Args{.entries = positional.getOr<std::vector<HelpSection>>(0, {})};
+               }).entries;
 }
 
-void HelpUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    content_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_Content");
-    list_ = GlobalFun::findUIObject<engine::ui::ListView>(root_.get(), "//ListView_1");
-    hint_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Image_click_continue");
-    if (auto* rowTemplate = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_item")) {
-        rowTemplate->setVisible(false);
-        templateHeight_ = rowTemplate->getContentSize().height;
-        if (const auto* desc = GlobalFun::findUIObject<engine::ui::Text>(rowTemplate, "//Label_panjun")) {
-            templateDescHeight_ = desc->getContentSize().height;
+void HelpUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.content = binder.need<engine::Node>("//Panel_Content");
+    widgets_.list = binder.need<engine::ui::ListView>("//ListView_1");
+    widgets_.hint = binder.need<engine::Node>("//Image_click_continue");
+    auto* rowTemplate = binder.need<engine::Node>("//Panel_item");
+    rowTemplate->setVisible(false);
+    templateHeight_ = rowTemplate->getContentSize().height;
+    templateDescHeight_ =
+        binder.need<engine::ui::Text>("//Panel_item//Label_panjun")->getContentSize().height;
+    widgets_.list->setItemModel(rowTemplate->sharedPtr());
+    GlobalFun::ListViewFitNum(widgets_.list, entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        engine::Node* row = widgets_.list->getItem(i);
+        if (row == nullptr) {
+            continue;
         }
-        if (list_ != nullptr) {
-            list_->setItemModel(rowTemplate->sharedPtr());
-        }
+        WidgetBinder rowBinder = binderFor(*row, std::string(kLayout) + " row");
+        widgets_.rows.push_back(Row{
+            .row = row,
+            .title = rowBinder.need<engine::ui::Text>("//Label_panjunTitle"),
+            .desc = rowBinder.need<engine::ui::Text>("//Label_panjun"),
+        });
     }
-    if (list_ != nullptr) {
-        GlobalFun::ListViewFitNum(list_, entries_.size());
-    }
-    if (auto* panel = GlobalFun::findUIObject<engine::ui::Widget>(root_.get(), "//Panel_Root")) {
-        panel->setTouchEnabled(true);
-        UIExtends::onClicked(panel,
-                             [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, content_); });
-    }
+    auto* panel = binder.need<engine::ui::Widget>("//Panel_Root");
+    panel->setTouchEnabled(true);
+    UIExtends::onClicked(panel,
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
 }
 
 void HelpUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (list_ == nullptr) {
-        return;
+    for (std::size_t i = 0; i < widgets_.rows.size() && i < entries_.size(); ++i) {
+        fillRow(widgets_.rows[i], entries_[i]);
     }
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (engine::Node* row = list_->getItem(i)) {
-            fillRow(*row, entries_[i]);
-        }
-    }
-    list_->refreshView();
-    GlobalFun::clickContinueAni(hint_);
-    GlobalFun::AttachMsgBoxAni(content_);
+    widgets_.list->refreshView();
+    GlobalFun::clickContinueAni(widgets_.hint);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
-void HelpUI::fillRow(engine::Node& row, const HelpSection& entry) const {
-    auto* title = GlobalFun::findUIObject<engine::ui::Text>(&row, "//Label_panjunTitle");
-    auto* desc = GlobalFun::findUIObject<engine::ui::Text>(&row, "//Label_panjun");
-    if (title == nullptr || desc == nullptr) {
-        engine::log::error("HelpUI: a help row lacks its title or description label");
-        return;
-    }
-    title->setString(entry.title);
-    GlobalFun::FitLabelHeight(desc, entry.desc, desc->getContentSize().width);
-    const float height = templateHeight_ - templateDescHeight_ + desc->getContentSize().height;
-    row.setContentSize({row.getContentSize().width, height});
-    if (engine::Node* titleHolder = title->getParent()) {
+void HelpUI::fillRow(const Row& row, const HelpSection& entry) const {
+    row.title->setString(entry.title);
+    GlobalFun::FitLabelHeight(row.desc, entry.desc, row.desc->getContentSize().width);
+    const float height = templateHeight_ - templateDescHeight_ + row.desc->getContentSize().height;
+    row.row->setContentSize({row.row->getContentSize().width, height});
+    if (engine::Node* titleHolder = row.title->getParent()) {
         titleHolder->setPositionY(height - kTitleTopGap);
     }
-    desc->setPosition(kDescX, height - kDescTopGap);
-    row.setVisible(true);
+    row.desc->setPosition(kDescX, height - kDescTopGap);
+    row.row->setVisible(true);
 }

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI.h"
 
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 #include <vector>
 
@@ -14,21 +15,34 @@ class HelpUI : public GameUI {
   public:
     static constexpr const char* kLayout = "common_help.csb";
 
+    struct Args {
+        std::vector<HelpSection> entries{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_.list; }
     const std::vector<HelpSection>& entries() const { return entries_; }
 
   private:
-    void fillRow(engine::Node& row, const HelpSection& entry) const;
+    struct Row {
+        engine::Node* row = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* desc = nullptr;
+    };
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::ListView* list = nullptr;
+        engine::Node* hint = nullptr;
+        std::vector<Row> rows{};
+    };
+
+    void build() override;
+    void fillRow(const Row& row, const HelpSection& entry) const;
 
     std::vector<HelpSection> entries_;
-    engine::Node::Ptr root_;
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* hint_ = nullptr;
+    Widgets widgets_;
     // The row template's own height and that of its description label, which a row's height is made from.
     float templateHeight_ = 0;
     float templateDescHeight_ = 0;

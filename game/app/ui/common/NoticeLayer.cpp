@@ -18,44 +18,38 @@ std::string NoticeLayer::noticeMarkup(const std::string& text) {
 
 void NoticeLayer::init(const UIArgs& args) {
     GameUI::init(args);
-    kind_ = args.getOr<int>(0, 1);
-    text_ = args.getOr<std::string>(1, "");
+    Args request = readArgs<Args>(args);
+    kind_ = request.kind;
+    text_ = std::move(request.text);
 }
 
-void NoticeLayer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        return;
-    }
-    addCCNode(layout);
-    const engine::Node* panel = GlobalFun::findUIObject<engine::Node>(layout.get(), "//Panel_18");
-    top_ = GlobalFun::findUIObject<engine::ui::Layout>(panel, "Panel_Top");
-    banner_ = GlobalFun::findUIObject<engine::ui::ImageView>(panel, "Image_Spindle");
-    bannerText_ = GlobalFun::findUIObject<engine::ui::Layout>(banner_, "Panel_Bg");
-    if (top_ == nullptr || banner_ == nullptr || bannerText_ == nullptr) {
-        return;
-    }
+void NoticeLayer::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .top = binder.need<engine::ui::Layout>("//Panel_18/Panel_Top"),
+        .banner = binder.need<engine::ui::ImageView>("//Panel_18/Image_Spindle"),
+        .bannerText = binder.need<engine::ui::Layout>("//Panel_18/Image_Spindle/Panel_Bg"),
+    };
     if (kind_ == 2) {
-        top_->setVisible(false);
-        banner_->setVisible(true);
-        banner_->setScale(0);
+        widgets_.top->setVisible(false);
+        widgets_.banner->setVisible(true);
+        widgets_.banner->setScale(0);
         std::weak_ptr<GameUI> weak = weak_from_this();
-        banner_->runAction(engine::Sequence::create(engine::ScaleTo::create(kBannerSeconds, 1),
-                                                    engine::CallFunc::create([weak] {
-                                                        if (const auto self = weak.lock()) {
-                                                            static_cast<NoticeLayer&>(*self).AniFinish();
-                                                        }
-                                                    })));
+        widgets_.banner->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(kBannerSeconds, 1), engine::CallFunc::create([weak] {
+                if (const auto self = weak.lock()) {
+                    static_cast<NoticeLayer&>(*self).AniFinish();
+                }
+            })));
         return;
     }
-    top_->setVisible(true);
-    banner_->setVisible(false);
+    widgets_.top->setVisible(true);
+    widgets_.banner->setVisible(false);
     AniFinish();
 }
 
 void NoticeLayer::AniFinish() {
-    engine::Node* host = kind_ == 2 ? static_cast<engine::Node*>(bannerText_) : top_;
+    engine::Node* host = kind_ == 2 ? static_cast<engine::Node*>(widgets_.bannerText) : widgets_.top;
     if (host == nullptr) {
         return;
     }
@@ -66,7 +60,7 @@ void NoticeLayer::AniFinish() {
     richText_->setAnchorPoint({0, 0});
     SafeMarkup::setString(*richText_, noticeMarkup(text_));
     host->addChild(richText_);
-    x_ = bannerText_->getContentSize().width;
+    x_ = widgets_.bannerText->getContentSize().width;
     richText_->setPosition(x_, 6);
     width_ = richText_->getLaidOutSize().width;
     std::weak_ptr<GameUI> weak = weak_from_this();
@@ -96,12 +90,12 @@ void NoticeLayer::Update(double dt) {
 }
 
 void NoticeLayer::runOver() {
-    if (kind_ != 2 || banner_ == nullptr) {
+    if (kind_ != 2 || widgets_.banner == nullptr) {
         RunClose();
         return;
     }
     std::weak_ptr<GameUI> weak = weak_from_this();
-    banner_->runAction(
+    widgets_.banner->runAction(
         engine::Sequence::create(engine::FadeOut::create(kBannerSeconds), engine::CallFunc::create([weak] {
                                      if (const auto self = weak.lock()) {
                                          static_cast<NoticeLayer&>(*self).RunClose();

@@ -18,9 +18,13 @@ class NoticeLayer : public GameUI {
     static constexpr float kSpeed = 60;
     static constexpr double kBannerSeconds = 0.5;
 
-    // (kind = 1, text)
+    struct Args {
+        // 1 along the top, 2 in the banner.
+        int kind = 1;
+        std::string text{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs&) override {}
     void onHide() override {}
 
@@ -35,11 +39,17 @@ class NoticeLayer : public GameUI {
     static std::string noticeMarkup(const std::string& text);
 
   private:
+    struct Widgets {
+        engine::ui::Layout* top = nullptr;
+        engine::ui::ImageView* banner = nullptr;
+        engine::ui::Layout* bannerText = nullptr;
+    };
+
+    void build() override;
+
     int kind_ = 1;
     std::string text_;
-    engine::ui::Layout* top_ = nullptr;
-    engine::ui::ImageView* banner_ = nullptr;
-    engine::ui::Layout* bannerText_ = nullptr;
+    Widgets widgets_;
     engine::ui::RichText::Ptr richText_;
     float x_ = 0;
     float width_ = 0;

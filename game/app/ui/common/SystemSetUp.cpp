@@ -29,11 +29,6 @@ std::string settingImage(const std::string& file) {
     return std::string(config::dirRes::setting) + file;
 }
 
-template <class T>
-T* find(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, name);
-}
-
 }  // namespace
 
 void SystemSetUp::init(const UIArgs& args) {
@@ -52,97 +47,85 @@ void SystemSetUp::init(const UIArgs& args) {
     }
 }
 
-void SystemSetUp::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    auto* project = find<engine::Node>(root.get(), "//ProjectNode_SetItem");
-    engine::Node* rowTemplate = project != nullptr ? find<engine::Node>(project, "Panel_12") : nullptr;
-    if (project != nullptr) {
-        project->setVisible(false);
-    }
-    back_ = find<engine::Node>(root.get(), "//Image_back");
-    const engine::Node* panel = find<engine::Node>(back_, "Panel");
-    const engine::Node* settings = find<engine::Node>(panel, "Panel_settings");
-    list_ = find<engine::ui::ListView>(settings, "ListViewObj");
-    userId_ = find<engine::ui::Text>(settings, "Label_userId_value");
-    server_ = find<engine::ui::Text>(settings, "Label_server_value");
-    GlobalFun::BindClickEvent(panel, "Button_close", [this] { closeWindow(); });
-    if (list_ != nullptr && rowTemplate != nullptr) {
-        auto model = rowTemplate->clone();
-        model->setVisible(true);
-        list_->setItemModel(model);
-        GlobalFun::ListViewFitNum(list_, static_cast<std::size_t>(SystemSettings::count()));
+void SystemSetUp::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    auto* project = binder.need<engine::Node>("//ProjectNode_SetItem");
+    engine::Node* rowTemplate = binder.need<engine::Node>("//ProjectNode_SetItem/Panel_12");
+    project->setVisible(false);
+    const std::string settings = "//Image_back/Panel/Panel_settings/";
+    widgets_ = Widgets{
+        .back = binder.need<engine::Node>("//Image_back"),
+        .list = binder.need<engine::ui::ListView>(settings + "ListViewObj"),
+        .userId = binder.need<engine::ui::Text>(settings + "Label_userId_value"),
+        .server = binder.need<engine::ui::Text>(settings + "Label_server_value"),
+    };
+    binder.onClick("//Image_back/Panel/Button_close", [this] { closeWindow(); });
+    auto model = rowTemplate->clone();
+    model->setVisible(true);
+    widgets_.list->setItemModel(model);
+    GlobalFun::ListViewFitNum(widgets_.list, static_cast<std::size_t>(SystemSettings::count()));
+    for (int id = 1; id <= SystemSettings::count(); ++id) {
+        engine::Node* item = widgets_.list->getItem(static_cast<std::size_t>(id - 1));
+        if (item == nullptr) {
+            widgets_.rows.emplace_back();
+            continue;
+        }
+        WidgetBinder row = binderFor(*item, std::string(kLayout) + " row");
+        widgets_.rows.push_back(Row{
+            .button = row.need<engine::ui::Widget>("//Button_item"),
+            .name = row.need<engine::ui::Text>("//Label_item_name"),
+            .tip = row.maybe<engine::ui::Text>("//Label_item_tip"),
+            .image = row.need<engine::ui::ImageView>("//Image_item_open"),
+            .sub = row.need<engine::ui::Widget>("//Button_item_sub"),
+            .subImage = row.need<engine::ui::ImageView>("//Button_item_sub/Image_item_btn"),
+        });
     }
     updateData();
 }
 
 void SystemSetUp::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::AttachMsgBoxAni(back_);
+    GlobalFun::AttachMsgBoxAni(widgets_.back);
 }
 
 void SystemSetUp::closeWindow() {
-    if (back_ != nullptr) {
-        GlobalFun::closeMsgBoxAni(this, back_);
-    } else {
-        close();
-    }
+    GlobalFun::closeMsgBoxAni(this, widgets_.back);
     EventManager::sendEvent(evt::BRRRAGE_CONTROL{true});
 }
 
 void SystemSetUp::updateData() {
-    if (userId_ != nullptr) {
-        userId_->setString(PlayerData::get().getPalyerId());
-    }
-    if (server_ != nullptr) {
-        server_->setString(LoginMgr::get().curSelectArea.name);
-    }
-    if (list_ == nullptr) {
-        return;
-    }
+    widgets_.userId->setString(PlayerData::get().getPalyerId());
+    widgets_.server->setString(LoginMgr::get().curSelectArea.name);
     rowImages_.clear();
     const auto handler = [this](const UIExtends::TouchEvent& event) { onClick(event.target, event.name); };
     for (int id = 1; id <= SystemSettings::count(); ++id) {
         const SystemSettings::Row* row = SystemSettings::row(id);
-        engine::Node* item = list_->getItem(static_cast<std::size_t>(id - 1));
-        if (row == nullptr || item == nullptr) {
+        const auto slot = static_cast<std::size_t>(id - 1);
+        if (row == nullptr || slot >= widgets_.rows.size() || widgets_.rows[slot].button == nullptr) {
             continue;
         }
-        auto* button = find<engine::ui::Widget>(item, "//Button_item");
-        auto* name = find<engine::ui::Text>(item, "//Label_item_name");
-        auto* tip = find<engine::ui::Text>(item, "//Label_item_tip");
-        auto* image = find<engine::ui::ImageView>(item, "//Image_item_open");
-        auto* sub = find<engine::ui::Widget>(item, "//Button_item_sub");
-        if (button == nullptr || name == nullptr || image == nullptr || sub == nullptr) {
-            continue;
+        const Row& widgets = widgets_.rows[slot];
+        UIExtends::onTouch(widgets.button, handler);
+        widgets.button->setTag(id);
+        widgets.name->setString(row->des);
+        widgets.name->enableOutline({0, 0, 0, 255});
+        if (widgets.tip != nullptr) {
+            widgets.tip->setString(row->tips);
         }
-        UIExtends::onTouch(button, handler);
-        button->setTag(id);
-        name->setString(row->des);
-        name->enableOutline({0, 0, 0, 255});
-        if (tip != nullptr) {
-            tip->setString(row->tips);
-        }
-        image->setVisible(false);
-        rowImages_[button] = image;
-        sub->setVisible(false);
+        widgets.image->setVisible(false);
+        rowImages_[widgets.button] = widgets.image;
+        widgets.sub->setVisible(false);
         if (row->Type == 1) {
-            image->setVisible(true);
-            image->loadTexture(settingImage(row->state == 1 ? row->img : row->closeImg));
+            widgets.image->setVisible(true);
+            widgets.image->loadTexture(settingImage(row->state == 1 ? row->img : row->closeImg));
         } else if (row->id == ScEnum::SwitchUser) {
-            name->setAnchorPoint({0.5f, 0.5f});
-            name->setPosition(215, 65);
+            widgets.name->setAnchorPoint({0.5f, 0.5f});
+            widgets.name->setPosition(215, 65);
         } else {
-            sub->setVisible(true);
-            UIExtends::onTouch(sub, handler);
-            sub->setTag(id);
-            if (auto* subImage = find<engine::ui::ImageView>(sub, "Image_item_btn")) {
-                UIExtends::setImage(subImage, settingImage(row->img));
-            }
+            widgets.sub->setVisible(true);
+            UIExtends::onTouch(widgets.sub, handler);
+            widgets.sub->setTag(id);
+            UIExtends::setImage(widgets.subImage, settingImage(row->img));
         }
     }
 }
@@ -182,21 +165,13 @@ std::int64_t SettingKeFuUI::textId() {
     return 110345;
 }
 
-void SettingKeFuUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        return;
-    }
-    addCCNode(layout);
-    const engine::Node* root = find<engine::Node>(layout.get(), "//Panel_Root");
-    panel_ = find<engine::Node>(root, "//Image_2");
+void SettingKeFuUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Image_2");
     const auto closeBox = [this] { GlobalFun::closeMsgBoxAni(this, panel_); };
-    GlobalFun::BindClickEvent(root, "//Button_ok", closeBox);
-    GlobalFun::BindClickEvent(root, "//Button_close", closeBox);
-    if (auto* text = find<engine::ui::Text>(find<engine::Node>(root, "//Image_3"), "Text_1")) {
-        text->setString(gamedata::getConsStr(textId()));
-    }
+    binder.onClick("//Button_ok", closeBox);
+    binder.onClick("//Button_close", closeBox);
+    binder.need<engine::ui::Text>("//Image_3/Text_1")->setString(gamedata::getConsStr(textId()));
 }
 
 void SettingKeFuUI::onShow(const UIArgs& args) {
@@ -204,28 +179,20 @@ void SettingKeFuUI::onShow(const UIArgs& args) {
     GlobalFun::AttachMsgBoxAni(panel_);
 }
 
-void SettingShareDetailUi::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        return;
-    }
-    addCCNode(layout);
-    const engine::Node* root = find<engine::Node>(layout.get(), "//Panel_Root");
-    panel_ = find<engine::Node>(root, "//Image_2");
-    text_ = find<engine::ui::Text>(panel_, "Text_1");
-    GlobalFun::BindClickEvent(panel_, "Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
-    for (const char* share : {"Button_to_weibo", "Button_to_wechat"}) {
-        GlobalFun::BindClickEvent(panel_, share, [] {});
+void SettingShareDetailUi::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Image_2");
+    text_ = binder.need<engine::ui::Text>("//Image_2/Text_1");
+    binder.onClick("//Image_2/Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    for (const char* share : {"//Image_2/Button_to_weibo", "//Image_2/Button_to_wechat"}) {
+        binder.onClick(share, [] {});
     }
 }
 
 void SettingShareDetailUi::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (text_ != nullptr) {
-        const std::string text =
-            gamedata::getConsStr(110202, {PlayerData::get().getName(), LoginMgr::get().curSelectArea.name});
-        GlobalFun::FitLabelHeight(text_, text, text_->getContentSize().width);
-    }
+    const std::string text =
+        gamedata::getConsStr(110202, {PlayerData::get().getName(), LoginMgr::get().curSelectArea.name});
+    GlobalFun::FitLabelHeight(text_, text, text_->getContentSize().width);
     GlobalFun::AttachMsgBoxAni(panel_);
 }

@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 
 #include <map>
+#include <vector>
 
 class SystemSetUp : public GameUI {
   public:
     static constexpr const char* kLayout = "common_SettingLayer.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
     void onHide() override {}
 
@@ -26,15 +26,30 @@ class SystemSetUp : public GameUI {
     void onClick(engine::ui::Widget* button, const std::string& eventName);
     void funShowShare();
 
-    engine::ui::ListView* getList() const { return list_; }
+    engine::ui::ListView* getList() const { return widgets_.list; }
 
   private:
+    struct Row {
+        engine::ui::Widget* button = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* tip = nullptr;
+        engine::ui::ImageView* image = nullptr;
+        engine::ui::Widget* sub = nullptr;
+        engine::ui::ImageView* subImage = nullptr;
+    };
+    struct Widgets {
+        engine::Node* back = nullptr;
+        engine::ui::ListView* list = nullptr;
+        engine::ui::Text* userId = nullptr;
+        engine::ui::Text* server = nullptr;
+        // One per setting row, in id order.
+        std::vector<Row> rows{};
+    };
+
+    void build() override;
     void closeWindow();
 
-    engine::Node* back_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
-    engine::ui::Text* userId_ = nullptr;
-    engine::ui::Text* server_ = nullptr;
+    Widgets widgets_;
     // The image each switch row's button updates.
     std::map<const engine::ui::Widget*, engine::ui::ImageView*> rowImages_;
 };
@@ -43,12 +58,13 @@ class SettingKeFuUI : public GameUI {
   public:
     static constexpr const char* kLayout = "common_SettingKeFu.csb";
 
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
     // The text id the box shows on this build and channel.
     static std::int64_t textId();
 
   private:
+    void build() override;
+
     engine::Node* panel_ = nullptr;
 };
 
@@ -56,10 +72,11 @@ class SettingShareDetailUi : public GameUI {
   public:
     static constexpr const char* kLayout = "common_SettingShareDetailLayer.csb";
 
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
+    void build() override;
+
     engine::Node* panel_ = nullptr;
     engine::ui::Text* text_ = nullptr;
 };

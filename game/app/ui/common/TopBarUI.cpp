@@ -134,19 +134,6 @@ struct TopBarUI::Slot {
     }
 };
 
-namespace {
-
-template <class T>
-T* slotWidget(engine::Node* content, std::string_view name) {
-    auto* widget = dynamic_cast<T*>(engine::ui::findByName(content, std::string("//") + std::string(name)));
-    if (widget == nullptr) {
-        engine::log::error("top bar: slot {} has no {} {}", content->getName(), typeid(T).name(), name);
-    }
-    return widget;
-}
-
-}  // namespace
-
 const std::vector<TopBarUI::TYPE>& TopBarUI::styleFields(int style) {
     static const std::map<int, std::vector<TYPE>> styles{
         {1, {LEVEL, EXP, POWER, BIND, liquan}},
@@ -209,7 +196,9 @@ void TopBarUI::entrance(engine::Node* node, GameUI* host, int style, bool playAn
     if (styleFields(style).empty()) {
         throw engine::ScriptError("TopBarUI.entrance: style " + std::to_string(style) + " is not 1 to 7");
     }
-    engine::Node* root = engine::ui::findByName(node, "//Panel_Root");
+    // Bound through the host's binder, so that a slot its layout lacks is the host's recorded miss.
+    engine::Node* root =
+        WidgetBinder(*host, *node, "top bar " + std::to_string(style)).maybe<engine::Node>("//Panel_Root");
     if (root == nullptr) {
         engine::log::error("TopBarUI.entrance: no Panel_Root under {}", node->getName());
         return;
@@ -232,43 +221,41 @@ void TopBarUI::bind(engine::Node* root, GameUI* host, int style) {
     style_ = style;
     rootSize_ = root->getContentSize();
     const std::vector<TYPE>& fields = styleFields(style);
+    const std::string layout = "top bar " + std::to_string(style);
+    WidgetBinder binder(*host, *root, layout);
     for (std::size_t index = 0; index < fields.size(); ++index) {
         auto slot = std::make_unique<Slot>();
         slot->field = fields[index];
         const std::string name = "Content_" + std::to_string(index + 1);
-        slot->content = engine::ui::findByName(root, "//" + name);
-        if (slot->content == nullptr) {
-            engine::log::error("top bar: style {} has no {}", style, name);
-            slots_.push_back(std::move(slot));
-            continue;
-        }
-        engine::Node* content = slot->content;
+        slot->content = binder.need<engine::Node>("//" + name);
+        WidgetBinder contentBinder(*host, *slot->content, layout + " " + name);
+
         switch (slot->field) {
             case LEVEL:
-                slot->value = slotWidget<Text>(content, "Label_level");
+                slot->value = contentBinder.need<Text>("//Label_level");
                 break;
             case EXP:
-                slot->bar = slotWidget<LoadingBar>(content, "LoadingBar_Exp");
+                slot->bar = contentBinder.need<LoadingBar>("//LoadingBar_Exp");
                 break;
             case NAME:
-                slot->value = slotWidget<Text>(content, "Label_Name");
+                slot->value = contentBinder.need<Text>("//Label_Name");
                 break;
             case VIP:
-                slot->vipDigits = slotWidget<TextAtlas>(content, "LabelAtlas_VIP");
-                slot->vipBackground = slotWidget<ImageView>(content, "Image_vipBg");
+                slot->vipDigits = contentBinder.need<TextAtlas>("//LabelAtlas_VIP");
+                slot->vipBackground = contentBinder.need<ImageView>("//Image_vipBg");
                 if (slot->vipBackground != nullptr) {
                     slot->vipBackgroundFile = slot->vipBackground->getRenderFile();
                 }
                 break;
             case ICON:
-                slot->head = slotWidget<ImageView>(content, "ImageView_Head");
+                slot->head = contentBinder.need<ImageView>("//ImageView_Head");
                 break;
             case MAINPOWER:
-                slot->value = slotWidget<Text>(content, "Label_value");
+                slot->value = contentBinder.need<Text>("//Label_value");
                 break;
             default:
-                slot->value = slotWidget<Text>(content, "Label_value");
-                slot->tag = slotWidget<Text>(content, "Label_add");
+                slot->value = contentBinder.need<Text>("//Label_value");
+                slot->tag = contentBinder.need<Text>("//Label_add");
                 break;
         }
         if (slot->tag != nullptr) {

@@ -39,8 +39,7 @@ void EncCenterGiftLayer::init(const UIArgs& args) {
     entries_ = args.get<std::vector<EncCenterGiftEntry>>(0);
 }
 
-void EncCenterGiftLayer::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void EncCenterGiftLayer::build() {
     root_ = GlobalFun::loadUI(kLayout, [this](engine::Node& node) {
         if (!node.getName().empty()) {
             widgets_.emplace(node.getName(), &node);

@@ -28,7 +28,7 @@ class EncCenterGiftLayer : public GameUI {
     static std::size_t rowsFor(std::size_t rewards) { return (rewards + kPerRow - 1) / kPerRow; }
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     const std::vector<EncCenterGiftEntry>& entries() const { return entries_; }

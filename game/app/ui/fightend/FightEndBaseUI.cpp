@@ -9,8 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
 
-void FightEndBaseUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void FightEndBaseUI::build() {
     root = GlobalFun::loadUI(layoutFile());
     if (!root) {
         // Without a layout nothing could ever end the battle: end it now.
@@ -29,8 +28,7 @@ void FightEndBaseUI::onAdd(GameScene& scene) {
     }
 }
 
-void FightEndBaseUI::onRemove() {
-    GameUI::onRemove();
+void FightEndBaseUI::teardown() {
     uiAnimTable.clear();
 }
 

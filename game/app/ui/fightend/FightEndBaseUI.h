@@ -17,8 +17,8 @@
 // and stops the battle unless the window hands over to a follow-up window.
 class FightEndBaseUI : public GameUI {
   public:
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     void playResultAnim();
     void runNextAnim();

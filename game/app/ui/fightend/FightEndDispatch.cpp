@@ -5,6 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"
@@ -138,7 +139,8 @@ std::map<std::int64_t, Row> buildRows() {
 
 void openReconnectBox() {
     if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonReconnectMsgBox, GlobalFun::getConsStr(kTextLostConnection));
+        scene->showUI(eUI::UI_CommonReconnectMsgBox,
+                      CommonReconnectMsBox::Args{.text = GlobalFun::getConsStr(kTextLostConnection)});
     } else {
         engine::log::error("result dispatch: no scene for the reconnect box");
     }

@@ -101,8 +101,7 @@ void FightEndDropRewardUI::init(const UIArgs& args) {
     dropList_ = groupDrops(drops);
 }
 
-void FightEndDropRewardUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void FightEndDropRewardUI::build() {
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         engine::log::error("drop reward: layout {} missing; the battle is stopped", kLayout);
@@ -133,8 +132,7 @@ void FightEndDropRewardUI::onAdd(GameScene& scene) {
     setInfo();
 }
 
-void FightEndDropRewardUI::onRemove() {
-    GameUI::onRemove();
+void FightEndDropRewardUI::teardown() {
     GlobalFun::removeArmatureData(kCardEffect);
 }
 

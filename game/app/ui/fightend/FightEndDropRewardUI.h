@@ -20,8 +20,8 @@ class FightEndDropRewardUI : public GameUI {
     static constexpr const char* kCardEffect = "uieffect/effect_battle_card/effect_battle_card.ExportJson";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     // The drops by card: heroes one icon each, then every other kind, then equipment; empty cards left out.
     static std::vector<std::vector<pkt::OneReward>> groupDrops(const std::vector<pkt::OneReward>& drops);

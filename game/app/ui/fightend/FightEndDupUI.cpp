@@ -53,13 +53,13 @@ void FightEndNormalDupWinUI::listenForTrust() {
     listening_ = true;
 }
 
-void FightEndNormalDupWinUI::onRemove() {
+void FightEndNormalDupWinUI::teardown() {
     if (listening_) {
         EventManager::unregistEvent(EVT::CHAPTER_CONTINUE_TRUST,
                                     EventHandler::member<&FightEndNormalDupWinUI::onContinueTrust>(), this);
         listening_ = false;
     }
-    FightEndBaseUI::onRemove();
+    FightEndBaseUI::teardown();
 }
 
 void FightEndNormalDupWinUI::onContinueTrust(const EventArgs&) {
@@ -104,8 +104,8 @@ void FightEndEliteDupWinUI::init(const UIArgs& args) {
     result_ = storedResult("FightEndEliteDupWinUI");
 }
 
-void FightEndEliteDupWinUI::onAdd(GameScene& scene) {
-    FightEndNormalDupWinUI::onAdd(scene);
+void FightEndEliteDupWinUI::build() {
+    FightEndNormalDupWinUI::build();
     listenForTrust();
 }
 

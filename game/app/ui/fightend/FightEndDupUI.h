@@ -9,7 +9,7 @@
 class FightEndNormalDupWinUI : public FightEndBaseUI {
   public:
     void init(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
     // The auto-battle goes on: close without the drop-reward window and stop the battle.
     void continueChapterTrust();
     int getFightResult() const override;
@@ -32,7 +32,7 @@ class FightEndEliteDupWinUI : public FightEndNormalDupWinUI {
   public:
     int getFightResult() const override;
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
   protected:
     void addStarCell(int star) override;

@@ -58,35 +58,23 @@ std::optional<int> BattleCartoonUI::comicSet(int skillId) {
     }
 }
 
-void BattleCartoonUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        layout = engine::Node::create();
-    }
-    addCCNode(layout);
+void BattleCartoonUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
     const auto& director = engine::Director::get();
     const float width = director.visibleWidth();
     const float height = director.visibleHeight();
-    const engine::Node* root = layout.get();
-    if (auto* panelRoot = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Root")) {
-        panelRoot->setPosition(width / 2, height / 2);
-    }
-    if (auto* shadow = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Shadow")) {
-        shadow->setContentSize({width, height});
-    }
-    manhua_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Manhua");
-    if (manhua_ != nullptr) {
-        manhua_->setScale(std::min(width / kPageWidth, height / kPageHeight));
-    }
+    binder.need<engine::Node>("//Panel_Root")->setPosition(width / 2, height / 2);
+    binder.need<engine::Node>("//Panel_Shadow")->setContentSize({width, height});
+    manhua_ = binder.need<engine::Node>("//Panel_Manhua");
+    manhua_->setScale(std::min(width / kPageWidth, height / kPageHeight));
     for (int i = 0; i < kPanels; ++i) {
         const std::string number = std::to_string(i + 1);
-        pictures_[i] = GlobalFun::findUIObject<engine::Node>(root, "//Image_Paper_" + number);
-        balloons_[i] = GlobalFun::findUIObject<engine::Node>(root, "//Image_Duihua_" + number);
-        effectHolders_[i] = GlobalFun::findUIObject<engine::Node>(root, "//EffectNode_" + number);
+        pictures_[i] = binder.need<engine::Node>("//Image_Paper_" + number);
+        balloons_[i] = binder.need<engine::Node>("//Image_Duihua_" + number);
+        effectHolders_[i] = binder.need<engine::Node>("//EffectNode_" + number);
     }
-    lettering_ = GlobalFun::findUIObject<engine::Node>(root, "//Image_Zi");
-    frameHolder_ = GlobalFun::findUIObject<engine::Node>(root, "//ArmatureNode_kuang");
+    lettering_ = binder.need<engine::Node>("//Image_Zi");
+    frameHolder_ = binder.need<engine::Node>("//ArmatureNode_kuang");
     for (int i = 0; i < kPanels; ++i) {
         for (engine::Node* hidden : {pictures_[i], balloons_[i], effectHolders_[i]}) {
             if (hidden != nullptr) {
@@ -97,7 +85,7 @@ void BattleCartoonUI::onAdd(GameScene& scene) {
     if (lettering_ != nullptr) {
         lettering_->setVisible(false);
     }
-    layout->addCleanupHook([] {
+    binder.root().addCleanupHook([] {
         for (int set = 1; set <= 4; ++set) {
             GlobalFun::removeArmatureData(effectFile("effect_manhua" + std::to_string(set)));
         }
@@ -106,8 +94,7 @@ void BattleCartoonUI::onAdd(GameScene& scene) {
     registMember<&BattleCartoonUI::onCartoon>();
 }
 
-void BattleCartoonUI::onRemove() {
-    GameUI::onRemove();
+void BattleCartoonUI::teardown() {
     onEnd_ = nullptr;
 }
 

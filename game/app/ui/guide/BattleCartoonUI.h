@@ -25,8 +25,8 @@ class BattleCartoonUI : public GameUI {
     // The comic set of a combined skill, 1 to 4; nothing for a skill without a comic.
     static std::optional<int> comicSet(int skillId);
 
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     // Read-outs.
     std::optional<int> playingSet() const { return set_; }

@@ -21,45 +21,30 @@ constexpr int kLocateActionTag = 0x6D1D;
 
 }  // namespace
 
-void GuideFilterUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        // Without its layout the filter still has to keep touches off the screen.
-        auto fallback = engine::ui::Layout::create();
-        fallback->setName("Root");
-        fallback->setTouchEnabled(true);
-        layout = fallback;
-    }
-    addCCNode(layout);
-    root_ = dynamic_cast<engine::ui::Widget*>(layout.get());
+void GuideFilterUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    // The layout's root panel; without the layout the binder's empty panel, which still has to keep touches
+    // off the screen.
+    root_ = dynamic_cast<engine::ui::Widget*>(&binder.root());
     if (root_ == nullptr) {
-        root_ = GlobalFun::findUIObject<engine::ui::Widget>(layout.get(), "//Root");
+        root_ = binder.need<engine::ui::Widget>("//Root");
     }
-    hand_ = GlobalFun::findUIObject<engine::Node>(layout.get(), "//Image_hand");
-    hintPanel_ = GlobalFun::findUIObject<engine::Node>(layout.get(), "//Panel_root");
-    hintText_ = GlobalFun::findUIObject<engine::ui::Text>(layout.get(), "//Label_tip_content");
-    if (root_ != nullptr) {
-        root_->setTouchEnabled(true);
-        root_->setSwallowTouches(true);
-        root_->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
-            onRootTouch(widget, type);
-        });
-    }
-    if (hand_ != nullptr) {
-        hand_->setVisible(false);
-    }
-    if (hintPanel_ != nullptr) {
-        hintPanel_->setVisible(false);
-    }
+    hand_ = binder.need<engine::Node>("//Image_hand");
+    hintPanel_ = binder.need<engine::Node>("//Panel_root");
+    hintText_ = binder.need<engine::ui::Text>("//Label_tip_content");
+    root_->setTouchEnabled(true);
+    root_->setSwallowTouches(true);
+    root_->addTouchEventListener(
+        [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) { onRootTouch(widget, type); });
+    hand_->setVisible(false);
+    hintPanel_->setVisible(false);
     registMember<&GuideFilterUI::onNodeStart>();
     registMember<&GuideFilterUI::onNodeStop>(EVT::GUIDE_NODESTOP);
     registMember<&GuideFilterUI::onNodeHide>(EVT::GUIDE_NODEHIDE);
     registHearbeat();
 }
 
-void GuideFilterUI::onRemove() {
-    GameUI::onRemove();
+void GuideFilterUI::teardown() {
     unregistHearbeat();
     widget_.reset();
     GlobalFun::removeArmatureData(kFingerEffect);

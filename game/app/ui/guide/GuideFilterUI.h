@@ -30,8 +30,8 @@ class GuideFilterUI : public GameUI {
     // Seconds after a touch ends before touches are swallowed again.
     static constexpr double kSwallowBackSeconds = 0.1;
 
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
     void heartbeat(double seconds) override;
 
     // Runs fn after the delay as an action of the touch layer, so that closing the window cancels it.

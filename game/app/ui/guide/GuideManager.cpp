@@ -516,7 +516,11 @@ void GuideManager::askSkip() {
     }
     CommonYesOrNoUI::Button goOn{GlobalFun::getConsStr(kTextGoOn), [this] { showStep(); }};
     CommonYesOrNoUI::Button skip{GlobalFun::getConsStr(kTextSkip), [] { GuideMsg::sendSkipGuideEvent(); }};
-    scene->showUI(eUI::UI_CommonYesOrNo, GlobalFun::getConsStr(kTextSkipQuestion, 1), goOn, skip, false);
+    scene->showUI(eUI::UI_CommonYesOrNo,
+                  CommonYesOrNoUI::Args{.text = GlobalFun::getConsStr(kTextSkipQuestion, 1),
+                                        .first = goOn,
+                                        .second = skip,
+                                        .closeOnBackground = false});
 }
 
 void GuideManager::touchEnd(eUI windowId) {

@@ -94,23 +94,17 @@ std::vector<StoryTalkLine> StoryTalkUI::parseLines(int talkId, const gamedata::J
     return lines;
 }
 
-void StoryTalkUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    engine::Node::Ptr layout = GlobalFun::loadUI(kLayout);
-    if (!layout) {
-        layout = engine::Node::create();
-    }
-    addCCNode(layout);
-    const engine::Node* root = layout.get();
-    panelClick_ = GlobalFun::findUIObject<engine::ui::Widget>(root, "//Panel_click");
-    list_ = GlobalFun::findUIObject<engine::ui::ScrollView>(root, "//ScrollView_1");
-    leftTemplate_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_item_left");
-    rightTemplate_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_item_right");
-    goodsPanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Goods");
-    goodsImage_ = GlobalFun::findUIObject<engine::ui::ImageView>(root, "//Image_goods");
-    goodsFirstText_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_Desc_1");
-    goodsSecondText_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_Desc_2");
-    tailor_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_tailor");
+void StoryTalkUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panelClick_ = binder.need<engine::ui::Widget>("//Panel_click");
+    list_ = binder.need<engine::ui::ScrollView>("//ScrollView_1");
+    leftTemplate_ = binder.need<engine::Node>("//Panel_item_left");
+    rightTemplate_ = binder.need<engine::Node>("//Panel_item_right");
+    goodsPanel_ = binder.need<engine::Node>("//Panel_Goods");
+    goodsImage_ = binder.need<engine::ui::ImageView>("//Image_goods");
+    goodsFirstText_ = binder.need<engine::ui::Text>("//Label_Desc_1");
+    goodsSecondText_ = binder.need<engine::ui::Text>("//Label_Desc_2");
+    tailor_ = binder.need<engine::Node>("//Panel_tailor");
     for (engine::Node* hidden : {leftTemplate_, rightTemplate_, goodsPanel_}) {
         if (hidden != nullptr) {
             hidden->setVisible(false);
@@ -132,8 +126,7 @@ void StoryTalkUI::onAdd(GameScene& scene) {
     }
 }
 
-void StoryTalkUI::onRemove() {
-    GameUI::onRemove();
+void StoryTalkUI::teardown() {
     frameNode->unscheduleAll();
     onEnd_ = nullptr;
 }
@@ -300,11 +293,12 @@ engine::Node::Ptr StoryTalkUI::buildBubble(const StoryTalkLine& line) {
     }
     engine::Node::Ptr bubble = source->clone();
     bubble->setVisible(true);
-    auto* name = GlobalFun::findUIObject<engine::ui::Text>(bubble.get(), "//Label_Name");
-    auto* text = GlobalFun::findUIObject<engine::ui::Text>(bubble.get(), "//Label_Desc");
-    auto* picture = GlobalFun::findUIObject<engine::ui::ImageView>(bubble.get(), "//Image_model");
-    auto* namePlate = GlobalFun::findUIObject<engine::Node>(bubble.get(), "//Image_name");
-    auto* background = GlobalFun::findUIObject<engine::Node>(bubble.get(), "//Image_Bg");
+    WidgetBinder binder = binderFor(*bubble, std::string(kLayout) + " bubble");
+    auto* name = binder.need<engine::ui::Text>("//Label_Name");
+    auto* text = binder.need<engine::ui::Text>("//Label_Desc");
+    auto* picture = binder.need<engine::ui::ImageView>("//Image_model");
+    auto* namePlate = binder.need<engine::Node>("//Image_name");
+    auto* background = binder.need<engine::Node>("//Image_Bg");
 
     const PlayerData& player = PlayerData::get();
     std::int64_t hero = line.heroDefineid;

@@ -55,8 +55,8 @@ class StoryTalkUI : public GameUI {
     // The lines of a talk row; a row that is not a list of records is logged and gives no lines.
     static std::vector<StoryTalkLine> parseLines(int talkId, const gamedata::Json& row);
 
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     // A tap on the tap area: the next line, or the end after the last.
     void next();

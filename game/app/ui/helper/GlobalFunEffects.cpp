@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/FullLightUI.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/actions/Actions.h"
@@ -127,9 +128,7 @@ void removeArmatureData(const std::string& fullPath) {
 }
 
 void showFullLight(std::function<void()> callback) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_FullLightUI, std::move(callback));
-    }
+    openWindow(eUI::UI_FullLightUI, FullLightUI::Args{.callback = std::move(callback)});
 }
 
 engine::Action* delayPerform(engine::Node* node, std::function<void()> fn, double seconds) {

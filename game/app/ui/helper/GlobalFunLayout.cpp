@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -271,9 +272,7 @@ bool isUiVisible(eUI id) {
 }
 
 void showErroTips(const std::string& text) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonUIShowTips, text);
-    }
+    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }
 
 std::vector<eUI>& GOTO_CLOSEUILIST() {

@@ -43,7 +43,7 @@ engine::Node::Ptr loadUI(const std::string& path, const std::function<void(engin
 // "//Name": every node of that name in root's subtree, root included; "Name": the direct children of that
 // name.
 std::vector<engine::Node*> findUIObject(const engine::Node* root, std::string_view name);
-// The first match as a T, or null (a missing or mistyped node is logged).
+// The first match as a T, or null, quietly. Windows bind through WidgetBinder; kept until all do.
 template <class T>
 T* findUIObject(const engine::Node* root, std::string_view name) {
     const std::vector<engine::Node*> found = findUIObject(root, name);

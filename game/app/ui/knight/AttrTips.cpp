@@ -233,13 +233,8 @@ void AttrTips::init(const UIArgs& args) {
     boxWeapon_ = args.getOr<bool>(3, false);
 }
 
-void AttrTips::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    registMember<&AttrTips::onCloseAttrTips>(EVT::CLOSE_ATTR_TIPS_UI);
-    build();
-}
-
 void AttrTips::build() {
+    registMember<&AttrTips::onCloseAttrTips>(EVT::CLOSE_ATTR_TIPS_UI);
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {
         return;
@@ -290,7 +285,7 @@ void AttrTips::onShow(const UIArgs& args) {
     clock->runAction(closing);
 }
 
-void AttrTips::onRemove() {
+void AttrTips::teardown() {
     for (engine::Scheduler::Handle handle : rolls_) {
         frameNode->unschedule(handle);
     }
@@ -298,7 +293,6 @@ void AttrTips::onRemove() {
     for (const auto& [key, label] : getWigetByUiType(callingWindow_)) {
         label->setScale(1);
     }
-    GameUI::onRemove();
 }
 
 void AttrTips::onCloseAttrTips(const EventArgs& args) {

@@ -50,9 +50,9 @@ class AttrTips : public GameUI {
     static std::string formatNumber(double value);
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     // What the popup was opened for, and its lines (1-based; null when the layout lacks one).
     eUI callingWindow() const { return callingWindow_; }
@@ -70,7 +70,6 @@ class AttrTips : public GameUI {
     enum class Movement { rise, fade };
 
     void onCloseAttrTips(const EventArgs& args);
-    void build();
     void runBranch();
     void branchHeroLevelUp();
     void branchKnightBattlePosition();

@@ -27,8 +27,7 @@ std::size_t qualityIndex(std::int64_t colour) {
 
 }  // namespace
 
-void SevenDayChoiseUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void SevenDayChoiseUI::build() {
     registMember<&SevenDayChoiseUI::onEnter>(EVT::SEVEN_CHOISEENTER);
     root_ = GlobalFun::loadUI(kLayout);
     if (!root_) {

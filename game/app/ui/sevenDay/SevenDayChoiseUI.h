@@ -28,7 +28,7 @@ class SevenDayChoiseUI : public GameUI {
     static constexpr const char* kLayout = "day7_Choise.csb";
     static constexpr std::size_t kSlots = 4;
 
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     // The selected position (1-based) and the number of options shown.

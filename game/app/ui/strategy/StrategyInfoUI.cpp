@@ -21,8 +21,7 @@ void StrategyInfoUI::init(const UIArgs& args) {
     }
 }
 
-void StrategyInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void StrategyInfoUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

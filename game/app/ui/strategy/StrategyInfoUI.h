@@ -20,7 +20,7 @@ class StrategyInfoUI : public GameUI {
     static constexpr const char* kLayout = "tipsinfo_list3.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t chapterId() const { return chapterId_; }

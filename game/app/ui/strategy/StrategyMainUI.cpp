@@ -22,8 +22,7 @@ void StrategyMainUI::init(const UIArgs& args) {
     chapters_ = StrategyData::get().getChapterData();
 }
 
-void StrategyMainUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void StrategyMainUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;

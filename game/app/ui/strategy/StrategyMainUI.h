@@ -17,7 +17,7 @@ class StrategyMainUI : public GameUI {
     static constexpr const char* kLayout = "tipsinfo_list2.csb";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     const std::vector<GonglueChapterRow>& chapters() const { return chapters_; }
     engine::ui::TableView* table() const { return table_.get(); }

@@ -33,15 +33,6 @@
 namespace WanFaMsg {
 namespace {
 
-template <class... Values>
-void openWindow(eUI id, Values&&... values) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id, std::forward<Values>(values)...);
-    } else {
-        engine::log::error("wanfamsg: window {} asked for without a scene", static_cast<int>(id));
-    }
-}
-
 SjzdState& state() {
     return SjzdState::get();
 }

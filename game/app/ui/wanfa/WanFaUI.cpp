@@ -136,8 +136,7 @@ void WanFaUI::init(const UIArgs& args) {
     listening_ = true;
 }
 
-void WanFaUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void WanFaUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;
@@ -534,9 +533,8 @@ void WanFaUI::jumpToSelfPos(const Panel& panel) {
     modeList_->jumpToPercentVertical(std::min(100.0f, offset / range * 100));
 }
 
-void WanFaUI::onRemove() {
+void WanFaUI::teardown() {
     if (GameScene* scene = getScene(); scene != nullptr && scene->getUI(eUI::UI_SJZDMain)) {
         scene->closeUI(eUI::UI_SJZDMain);
     }
-    GameUI::onRemove();
 }

@@ -49,9 +49,9 @@ class WanFaUI : public GameUI {
     ~WanFaUI() override;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     // Panel 1 to 13, after scrolling the list to it; null (and no scroll) for any other index.
     engine::Node* getBtn(std::int64_t index);

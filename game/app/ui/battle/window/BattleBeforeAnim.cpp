@@ -14,8 +14,7 @@ void BattleBeforeAnim::init(const UIArgs& args) {
     GameUI::init(args);
 }
 
-void BattleBeforeAnim::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BattleBeforeAnim::build() {
     const auto& director = engine::Director::get();
     // A touchable full-screen panel: nothing below may be pressed while the battle is being set up.
     auto blocker = engine::ui::Layout::create();

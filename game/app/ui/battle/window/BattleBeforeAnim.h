@@ -15,7 +15,7 @@ class BattleBeforeAnim : public GameUI {
     static constexpr const char* kEnterFrame = "ChuXian";
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     void createKaiChangEffect();
 

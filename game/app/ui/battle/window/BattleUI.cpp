@@ -97,8 +97,7 @@ void BattleUI::init(const UIArgs& args) {
 
 // --- Creating the window ---------------------------------------------------------------------------------
 
-void BattleUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BattleUI::build() {
     root = GlobalFun::loadUI(GlobalFun::isWideScene() ? kWideLayout : kLayout);
     if (!root) {
         engine::log::error(
@@ -134,10 +133,9 @@ void BattleUI::onAdd(GameScene& scene) {
     GlobalFun::closeWAITINGLAYER();
 }
 
-void BattleUI::onRemove() {
+void BattleUI::teardown() {
     unregistCountdown();
     modePanels_.reset();
-    GameUI::onRemove();
 }
 
 void BattleUI::bindWidgets() {

@@ -45,8 +45,8 @@ class BattleUI : public GameUI {
     ~BattleUI() override;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
     void heartbeat(double seconds) override;
 
     void initBattleUI();

@@ -1,5 +1,6 @@
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -19,42 +20,33 @@ constexpr std::size_t kJumpCount = 2;
 
 void BagFullUI::init(const UIArgs& args) {
     GameUI::init(args);
-    if (args.has(0)) {
-        std::string title = args.get<std::string>(0);
-        if (!title.empty()) {
-            title_ = std::move(title);
-        }
+    Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+        return Args{.title = positional.getOr<std::string>(0, ""),
+                    .jumps = positional.getOr<std::vector<BagFullButton>>(1, {})};
+    });
+    if (!request.title.empty()) {
+        title_ = std::move(request.title);
     }
-    if (args.has(1)) {
-        jumps_ = args.get<std::vector<BagFullButton>>(1);
-    }
+    jumps_ = std::move(request.jumps);
     if (jumps_.size() != kJumpCount) {
         engine::log::error("BagFullUI: {} jumps given, {} expected", jumps_.size(), kJumpCount);
     }
 }
 
-void BagFullUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
+void BagFullUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
     if (title_) {
-        if (auto* label = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_title")) {
-            label->setString(*title_);
-        }
+        binder.need<engine::ui::Text>("//Label_title")->setString(*title_);
     }
     // Button 1 shows its picture in Image_2 and button 2 in Image_1, as the layout has them.
     const std::array<const char*, kJumpCount> buttons{"//Button_01", "//Button_02"};
     const std::array<const char*, kJumpCount> images{"//Image_2", "//Image_1"};
     for (std::size_t index = 0; index < kJumpCount; ++index) {
+        auto* image = binder.need<engine::ui::ImageView>(images[index]);
         if (index < jumps_.size()) {
-            if (auto* image = GlobalFun::findUIObject<engine::ui::ImageView>(root.get(), images[index])) {
-                image->loadTexture(std::string(kImageFolder) + jumps_[index].btnimage);
-            }
+            image->loadTexture(std::string(kImageFolder) + jumps_[index].btnimage);
         }
-        auto* button = GlobalFun::findUIObject<engine::ui::Widget>(root.get(), buttons[index]);
+        auto* button = binder.need<engine::ui::Widget>(buttons[index]);
         UIExtends::onTouch(button, [this, index](const UIExtends::TouchEvent& event) {
             if (event.name == "ended") {
                 press(index);

@@ -21,11 +21,17 @@ class BagFullUI : public GameUI {
     // Button images live in this folder of the interface resources.
     static constexpr const char* kImageFolder = "Equip/";
 
-    // (title: text, or absent / "" for none; jumps: std::vector<BagFullButton>, two entries)
+    struct Args {
+        // "" for none.
+        std::string title{};
+        // Two entries.
+        std::vector<BagFullButton> jumps{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
 
   private:
+    void build() override;
     void press(std::size_t index);
 
     std::optional<std::string> title_;

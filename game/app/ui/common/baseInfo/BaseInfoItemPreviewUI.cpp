@@ -36,8 +36,7 @@ void BaseInfoItemPreviewUI::init(const UIArgs& args) {
     registMember<&BaseInfoItemPreviewUI::setItemList>();
 }
 
-void BaseInfoItemPreviewUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BaseInfoItemPreviewUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
     if (!root) {
         return;
@@ -56,8 +55,7 @@ void BaseInfoItemPreviewUI::onAdd(GameScene& scene) {
     GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { close(); });
 }
 
-void BaseInfoItemPreviewUI::onRemove() {
-    GameUI::onRemove();
+void BaseInfoItemPreviewUI::teardown() {
     if (tableView_) {
         tableView_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(nullptr));
     }

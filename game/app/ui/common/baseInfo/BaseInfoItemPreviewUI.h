@@ -29,8 +29,8 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
     ~BaseInfoItemPreviewUI() override;
 
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
-    void onRemove() override;
+    void build() override;
+    void teardown() override;
 
     // BASEINFO_ITEMPREVIEW: lists the gift's entries in column order and reloads the list.
     void setItemList(const evt::BASEINFO_ITEMPREVIEW& preview);

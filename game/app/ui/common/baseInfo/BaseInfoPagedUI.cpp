@@ -50,8 +50,7 @@ void BaseInfoPagedUI::init(const UIArgs& args) {
     initData(args);
 }
 
-void BaseInfoPagedUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BaseInfoPagedUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(layout_);
     if (!root) {
         return;
@@ -79,8 +78,7 @@ void BaseInfoPagedUI::onShow(const UIArgs& args) {
     GlobalFun::AttachMsgBoxAni(content_);
 }
 
-void BaseInfoPagedUI::onRemove() {
-    GameUI::onRemove();
+void BaseInfoPagedUI::teardown() {
     if (sourceTable_) {
         sourceTable_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(nullptr));
     }

@@ -34,9 +34,9 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
 
     // (defineid, page = 1)
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
+    void teardown() override;
 
     // What a test or the guide reads back.
     int pageCount() const { return pageCount_; }

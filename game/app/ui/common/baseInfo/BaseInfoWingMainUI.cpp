@@ -63,8 +63,7 @@ void BaseInfoWingMainUI::initData() {
     gotoData_ = TransitionManager::getWayList(*wingSpId_, std::nullopt, ItemShowType::wingsp);
 }
 
-void BaseInfoWingMainUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
+void BaseInfoWingMainUI::build() {
     const engine::Node::Ptr root = GlobalFun::loadUI(kLayout, [this](engine::Node& made) {
         if (!made.getName().empty()) {
             nodes_.emplace(made.getName(), &made);

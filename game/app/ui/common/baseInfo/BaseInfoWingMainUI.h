@@ -29,7 +29,7 @@ class BaseInfoWingMainUI : public GameUI {
 
     // (wing defineid, page = 1)
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
+    void build() override;
 
     std::int64_t wingId() const { return wingId_; }
     std::optional<std::int64_t> wingSpId() const { return wingSpId_; }

@@ -8,8 +8,11 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -41,9 +44,14 @@ int enterTypeArg(const EventArgs& args) {
 
 void DropInfoJueXingUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
-    pageType_ = args.getOr<int>(1, 1);
-    slot_ = args.getOr<std::int64_t>(2, 0);
+    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+        return Args{.defineid = positional.getOr<std::int64_t>(0, 0),
+                    .pageType = positional.getOr<int>(1, 1),
+                    .slot = positional.getOr<std::int64_t>(2, 0)};
+    });
+    defineid_ = request.defineid;
+    pageType_ = request.pageType;
+    slot_ = request.slot;
     haveCount_ = held(defineid_);
     if (pageType_ == 3) {
         isCompose_ = GlobalFun::isComposeWithJueXingID(defineid_);
@@ -53,41 +61,32 @@ void DropInfoJueXingUI::init(const UIArgs& args) {
     }
 }
 
-void DropInfoJueXingUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    bindControls(root.get());
+void DropInfoJueXingUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    bindControls(binder);
     registerEvents();
 }
 
-void DropInfoJueXingUI::bindControls(engine::Node* root) {
-    content_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Content");
-    head_ = DropinfoView::findHead(root, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+void DropInfoJueXingUI::bindControls(WidgetBinder& binder) {
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                    "//Label_item_name");
-    desc_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_desc");
-    have_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_have_value");
+    desc_ = binder.need<engine::ui::Text>("//Label_desc");
+    have_ = binder.need<engine::ui::Text>("//Label_have_value");
     for (std::size_t i = 0; i < attributes_.size(); ++i) {
-        attributes_[i] =
-            GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_attr_" + std::to_string(i + 1));
+        attributes_[i] = binder.need<engine::ui::Text>("//Label_attr_" + std::to_string(i + 1));
     }
-    markPanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_mark");
-    markName_ = GlobalFun::findUIObject<engine::ui::Text>(root, "//Label_mark_name");
-    mark_ = GlobalFun::findUIObject<engine::ui::CheckBox>(root, "//CheckBox_mark");
-    ok_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_ok");
-    equip_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_equip");
-    get_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_get");
-    compose_ = GlobalFun::findUIObject<engine::ui::Button>(root, "//Button_compose");
-    if (get_ != nullptr) {
-        getHomeX_ = get_->getPositionX();
-    }
+    markPanel_ = binder.need<engine::Node>("//Panel_mark");
+    markName_ = binder.need<engine::ui::Text>("//Label_mark_name");
+    mark_ = binder.need<engine::ui::CheckBox>("//CheckBox_mark");
+    ok_ = binder.need<engine::ui::Button>("//Button_ok");
+    equip_ = binder.need<engine::ui::Button>("//Button_equip");
+    get_ = binder.need<engine::ui::Button>("//Button_get");
+    compose_ = binder.need<engine::ui::Button>("//Button_compose");
+    getHomeX_ = get_->getPositionX();
 
-    GlobalFun::BindClickEvent(root, "//Button_close", [this] {
-        closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); });
-    });
+    binder.onClick("//Button_close",
+                   [this] { closeAnimated([] { EventManager::sendEvent(EVT::UPDATE_JUEXING_UI); }); });
     GlobalFun::BindClickEventWithCtrl(ok_, [this] { closeAnimated(); });
     GlobalFun::BindClickEventWithCtrl(equip_, [this] { sendMsg_PartnerAddJXItem(partnerId_, slot_); });
     GlobalFun::BindClickEventWithCtrl(get_, [this] {
@@ -95,10 +94,11 @@ void DropInfoJueXingUI::bindControls(engine::Node* root) {
         const std::int64_t kind =
             row != nullptr ? GlobalFun::getShowTypeWithCommodity(defineid_).value_or(ItemShowType::jxcom)
                            : ItemShowType::jxcom;
-        showUI(eUI::UI_DropinfoAcquire, defineid_, kind);
+        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = defineid_, .showType = kind});
     });
     GlobalFun::BindClickEventWithCtrl(compose_, [this] {
-        showUI(eUI::UI_DropinfoCompose, defineid_, enterType_);
+        showUI(eUI::UI_DropinfoCompose,
+               DropinfoComposeUI::Args{.rootId = defineid_, .enterType = enterType_});
         if (markPanel_ != nullptr) {
             markPanel_->setVisible(false);
         }

@@ -20,8 +20,16 @@ class DropInfoJueXingUI : public GameUI {
   public:
     static constexpr const char* kLayout = "dropinfo_DropInfoJueXing.csb";
 
+    struct Args {
+        // The awakening item.
+        std::int64_t defineid = 0;
+        // 1 information, 2 equip, 3 the compose and get buttons.
+        int pageType = 1;
+        // The hero's slot an equip goes to.
+        std::int64_t slot = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }
@@ -31,7 +39,8 @@ class DropInfoJueXingUI : public GameUI {
     const std::string& partnerId() const { return partnerId_; }
 
   private:
-    void bindControls(engine::Node* root);
+    void build() override;
+    void bindControls(WidgetBinder& binder);
     void registerEvents();
     void draw();
     void drawButtons();

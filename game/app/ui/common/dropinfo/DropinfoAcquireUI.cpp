@@ -4,6 +4,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/standins/CleanupExDataPool.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -29,9 +30,14 @@ bool hasSweep(std::int64_t showType) {
 
 void DropinfoAcquireUI::init(const UIArgs& args) {
     GameUI::init(args);
-    givenId_ = optionalArg(args, 0);
-    showType_ = optionalArg(args, 1);
-    rewardType_ = optionalArg(args, 2);
+    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+        return Args{.defineid = optionalArg(positional, 0),
+                    .showType = optionalArg(positional, 1),
+                    .rewardType = optionalArg(positional, 2)};
+    });
+    givenId_ = request.defineid;
+    showType_ = request.showType;
+    rewardType_ = request.rewardType;
     if (showType_ == 0 && rewardType_ == 0) {
         throw engine::ScriptError("显示类型和奖励类型不能同时为空！");
     }
@@ -48,44 +54,26 @@ void DropinfoAcquireUI::init(const UIArgs& args) {
     sources_ = TransitionManager::getWayList(givenId_, rewardType_);
 }
 
-void DropinfoAcquireUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_Content");
-    head_ = DropinfoView::findHead(root.get(), "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+void DropinfoAcquireUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                    "//Label_item_name");
-    haveLabel_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_have_value");
-    emptyHint_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Label_not_open_tip");
+    haveLabel_ = binder.need<engine::ui::Text>("//Label_have_value");
+    emptyHint_ = binder.need<engine::Node>("//Label_not_open_tip");
 
     const bool sweep = hasSweep(showType_);
-    for (const char* name : {"//Button_close1", "//Button_cleanup"}) {
-        if (engine::Node* button = GlobalFun::findUIObject<engine::Node>(root.get(), name)) {
-            button->setVisible(sweep);
-        }
-    }
-    if (engine::Node* close = GlobalFun::findUIObject<engine::Node>(root.get(), "//Button_close")) {
-        close->setVisible(!sweep);
-    }
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { closeAnimated(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_close1", [this] { closeAnimated(); });
-    GlobalFun::BindClickEvent(root.get(), "//Button_cleanup", [this] { startSweep(); });
-    bindRows(root.get());
+    binder.onClick("//Button_close", [this] { closeAnimated(); })->setVisible(!sweep);
+    binder.onClick("//Button_close1", [this] { closeAnimated(); })->setVisible(sweep);
+    binder.onClick("//Button_cleanup", [this] { startSweep(); })->setVisible(sweep);
+    bindRows(binder);
 }
 
-void DropinfoAcquireUI::bindRows(engine::Node* root) {
-    if (engine::Node* project = GlobalFun::findUIObject<engine::Node>(root, "//ProjectNode_1")) {
-        rowTemplate_ = GlobalFun::findUIObject<engine::Node>(project, "//Panel_sub");
-        project->setVisible(false);
-    }
-    engine::Node* tailor = GlobalFun::findUIObject<engine::Node>(root, "//Panel_Tailor");
-    table_ = GlobalFun::addTableView(tailor);
-    if (!table_ || rowTemplate_ == nullptr) {
-        return;
-    }
+void DropinfoAcquireUI::bindRows(WidgetBinder& binder) {
+    engine::Node* project = binder.need<engine::Node>("//ProjectNode_1");
+    rowTemplate_ = binder.need<engine::Node>("//ProjectNode_1//Panel_sub");
+    project->setVisible(false);
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_Tailor"));
     rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
     rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
     rows_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowTemplate_->getContentSize(); };
@@ -104,18 +92,10 @@ void DropinfoAcquireUI::bindRows(engine::Node* root) {
 }
 
 engine::ui::TableViewCell::Ptr DropinfoAcquireUI::makeRow(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = rowTemplate_->clone();
-        row->setVisible(true);
-        row->setPosition(0, 0);
-        row->setAnchorPoint({0, 0});
-        cell->addChild(row);
-    }
-    cell->setContentSize(rowTemplate_->getContentSize());
+    engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *rowTemplate_);
     const TransitionManager::GetWayItem& source = sources_[index];
-    DropinfoView::drawSourceRow(*cell, source, [this, args = source.args] { follow(args); });
+    DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
+                                [this, args = source.args] { follow(args); });
     return cell;
 }
 
@@ -123,23 +103,17 @@ void DropinfoAcquireUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     drawHeader();
     const bool any = !sources_.empty();
-    if (emptyHint_ != nullptr) {
-        emptyHint_->setVisible(!any);
-    }
-    if (table_) {
-        table_->setVisible(any);
-        if (any) {
-            table_->reloadData();
-        }
+    emptyHint_->setVisible(!any);
+    table_->setVisible(any);
+    if (any) {
+        table_->reloadData();
     }
     GlobalFun::AttachMsgBoxAni(content_);
 }
 
 void DropinfoAcquireUI::drawHeader() {
     DropinfoView::drawHead(head_, info_, defineid_, rewardType_, showType_);
-    if (haveLabel_ != nullptr) {
-        haveLabel_->setString(std::to_string(static_cast<long long>(std::floor(held_))));
-    }
+    haveLabel_->setString(std::to_string(static_cast<long long>(std::floor(held_))));
 }
 
 void DropinfoAcquireUI::follow(std::vector<std::int64_t> args) {
@@ -148,13 +122,6 @@ void DropinfoAcquireUI::follow(std::vector<std::int64_t> args) {
 }
 
 void DropinfoAcquireUI::closeAnimated(std::function<void()> then) {
-    if (content_ == nullptr) {
-        close();
-        if (then) {
-            then();
-        }
-        return;
-    }
     GlobalFun::closeMsgBoxAni(this, content_, std::move(then));
 }
 

@@ -18,8 +18,14 @@ class DropinfoAcquireUI : public GameUI {
   public:
     static constexpr const char* kLayout = "dropinfo_AcquireLayer.csb";
 
+    struct Args {
+        std::int64_t defineid = 0;
+        // One of the two names the kind; both 0 is the caller's error.
+        std::int64_t showType = 0;
+        std::int64_t rewardType = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }
@@ -28,8 +34,9 @@ class DropinfoAcquireUI : public GameUI {
     const TransitionManager::GetWayList& sources() const { return sources_; }
 
   private:
+    void build() override;
     void drawHeader();
-    void bindRows(engine::Node* root);
+    void bindRows(WidgetBinder& binder);
     engine::ui::TableViewCell::Ptr makeRow(engine::ui::TableView* table, std::size_t index);
     void follow(std::vector<std::int64_t> args);
     void closeAnimated(std::function<void()> then = {});

@@ -6,8 +6,10 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/standins/MidasDataPool.h"
 #include "app/global/helper/standins/ShopScoreDataMgr.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/extends/UIExtends.h"
@@ -29,11 +31,6 @@ constexpr std::int64_t kTextCoinsShort = 110036;
 constexpr std::int64_t kTextMarkMaterials = 110988;
 constexpr float kLevelScrollSeconds = 0.3f;
 
-template <class T>
-T* quietFind(const engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(engine::ui::findByName(root, name));
-}
-
 std::string countText(std::int64_t owned, std::int64_t needed) {
     return std::to_string(owned) + "/" + std::to_string(needed);
 }
@@ -42,67 +39,55 @@ std::string countText(std::int64_t owned, std::int64_t needed) {
 
 void DropinfoComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    rootId_ = args.getOr<std::int64_t>(0, 0);
-    enterType_ = args.getOr<int>(1, 1);
+    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+        return Args{.rootId = positional.getOr<std::int64_t>(0, 0), .enterType = positional.getOr<int>(1, 1)};
+    });
+    rootId_ = request.rootId;
+    enterType_ = request.enterType;
     curItemIndex_ = 0;
     DropinfoComposeData& stack = DropinfoComposeData::get();
     stack.clearData();
     stack.insert(DropinfoComposeData::makeData(rootId_, 1));
 }
 
-void DropinfoComposeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_Content");
-    levels_ = GlobalFun::findUIObject<engine::ui::ListView>(root.get(), "//ListView_level");
-    if (levels_ != nullptr && levels_->getItemCount() > 0) {
+void DropinfoComposeUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    levels_ = binder.need<engine::ui::ListView>("//ListView_level");
+    if (levels_->getItemCount() > 0) {
         headTemplate_ = levels_->getItem(0)->clone();
         bindHead(levels_->getItem(0), 0);
     }
-    bindCompose(root.get());
-    bindSources(root.get());
-    mark_ = GlobalFun::findUIObject<engine::ui::CheckBox>(root.get(), "//CheckBox_mark");
-    markLabel_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_mark");
-    if (mark_ != nullptr) {
-        mark_->addEventListener(
-            [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
-    }
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] {
-        closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{3}); });
-    });
+    bindCompose(binder);
+    bindSources(binder);
+    mark_ = binder.need<engine::ui::CheckBox>("//CheckBox_mark");
+    markLabel_ = binder.need<engine::ui::Text>("//Label_mark");
+    mark_->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { toggleMark(); });
+    binder.onClick("//Button_close",
+                   [this] { closeAnimated([] { EventManager::sendEvent(evt::JUEXING_COMPOSE_PAGE{3}); }); });
     registEvent([this](const evt::JUEXING_COMPOSE_RESULT&) { onComposeResult(); });
     registEvent(EVT::TIANQIMARK_NOTICE, [this](const EventArgs& args) { onMarkNotice(args.get<bool>(0)); });
 }
 
-void DropinfoComposeUI::bindCompose(engine::Node* root) {
-    composePanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_compose");
-    if (composePanel_ == nullptr) {
-        return;
-    }
-    composeHead_ = DropinfoView::findHead(composePanel_, "//Image_item_bg", "//Image_item_icon",
-                                          "//Image_item_frame", "//Label_item_name");
-    composeCount_ = GlobalFun::findUIObject<engine::ui::Text>(composePanel_, "//Label_item_count");
-    price_ = GlobalFun::findUIObject<engine::ui::Text>(composePanel_, "//Label_price");
+void DropinfoComposeUI::bindCompose(WidgetBinder& binder) {
+    composePanel_ = binder.need<engine::Node>("//Panel_compose");
+    WidgetBinder panel = binderFor(*composePanel_, std::string(kLayout) + " compose panel");
+    composeHead_ = DropinfoView::findHead(panel, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+                                          "//Label_item_name");
+    composeCount_ = panel.need<engine::ui::Text>("//Label_item_count");
+    price_ = panel.need<engine::ui::Text>("//Label_price");
     for (auto [row, name, count] : {std::tuple{&row3_, "//Panel_slot3", std::size_t{3}},
                                     std::tuple{&row4_, "//Panel_slot4", std::size_t{4}}}) {
-        row->root = GlobalFun::findUIObject<engine::Node>(composePanel_, name);
-        if (row->root == nullptr) {
-            continue;
-        }
+        row->root = panel.need<engine::Node>(name);
+        WidgetBinder rowBinder = binderFor(*row->root, std::string(kLayout) + " material row");
         for (std::size_t i = 0; i < count; ++i) {
             Slot slot;
-            slot.root =
-                GlobalFun::findUIObject<engine::Node>(row->root, "//Panel_slot_" + std::to_string(i + 1));
-            if (slot.root == nullptr) {
-                continue;
-            }
-            slot.head = DropinfoView::findHead(slot.root, "//Image_slot_bg", "//Image_slot_icon",
-                                               "//Image_slot_frame", "//Label_slot_name");
-            slot.count = quietFind<engine::ui::Text>(slot.root, "//Label_slot_count");
+            slot.root = rowBinder.need<engine::Node>("//Panel_slot_" + std::to_string(i + 1));
+            WidgetBinder slotBinder = binderFor(*slot.root, std::string(kLayout) + " material slot");
+            // A material shows no name, only its count.
+            slot.head = DropinfoView::findHead(slotBinder, "//Image_slot_bg", "//Image_slot_icon",
+                                               "//Image_slot_frame", "");
+            slot.count = slotBinder.need<engine::ui::Text>("//Label_slot_count");
             if (auto* touch = dynamic_cast<engine::ui::Widget*>(slot.root)) {
                 touch->setTouchEnabled(true);
                 GlobalFun::BindClickEventWithCtrl(touch, [this, i] { walkDown(i); });
@@ -110,51 +95,36 @@ void DropinfoComposeUI::bindCompose(engine::Node* root) {
             row->slots.push_back(slot);
         }
     }
-    GlobalFun::BindClickEvent(composePanel_, "//Button_compose", [this] { compose(); });
-    GlobalFun::BindClickEvent(composePanel_, "//Button_get", [this] {
+    panel.onClick("//Button_compose", [this] { compose(); });
+    panel.onClick("//Button_get", [this] {
         if (const ComposeView* view = current()) {
-            showUI(eUI::UI_DropinfoAcquire, view->item.defineid, std::int64_t{ItemShowType::jxcom});
+            showUI(eUI::UI_DropinfoAcquire,
+                   DropinfoAcquireUI::Args{.defineid = view->item.defineid, .showType = ItemShowType::jxcom});
         }
     });
 }
 
-void DropinfoComposeUI::bindSources(engine::Node* root) {
-    sourcePanel_ = GlobalFun::findUIObject<engine::Node>(root, "//Panel_source");
-    if (sourcePanel_ == nullptr) {
-        return;
-    }
-    sourceHead_ = DropinfoView::findHead(sourcePanel_, "//Image_src_bg", "//Image_src_icon",
-                                         "//Image_src_frame", "//Label_src_name");
-    extraCaption_ = GlobalFun::findUIObject<engine::Node>(sourcePanel_, "//Label_extra");
-    rowTemplate_ = GlobalFun::findUIObject<engine::Node>(sourcePanel_, "//Panel_sub");
-    if (rowTemplate_ != nullptr) {
-        rowTemplate_->setVisible(false);
-    }
-    GlobalFun::BindClickEvent(sourcePanel_, "//Button_back", [this] {
+void DropinfoComposeUI::bindSources(WidgetBinder& binder) {
+    sourcePanel_ = binder.need<engine::Node>("//Panel_source");
+    WidgetBinder panel = binderFor(*sourcePanel_, std::string(kLayout) + " source panel");
+    sourceHead_ = DropinfoView::findHead(panel, "//Image_src_bg", "//Image_src_icon", "//Image_src_frame",
+                                         "//Label_src_name");
+    extraCaption_ = panel.need<engine::Node>("//Label_extra");
+    rowTemplate_ = panel.need<engine::Node>("//Panel_sub");
+    rowTemplate_->setVisible(false);
+    panel.onClick("//Button_back", [this] {
         if (curItemIndex_ > 0) {
             popTo(curItemIndex_ - 1);
         }
     });
-    table_ = GlobalFun::addTableView(GlobalFun::findUIObject<engine::Node>(sourcePanel_, "//Panel_Tailor"));
-    if (!table_ || rowTemplate_ == nullptr) {
-        return;
-    }
+    table_ = GlobalFun::addTableView(panel.need<engine::Node>("//Panel_Tailor"));
     rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
     rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
     rows_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowTemplate_->getContentSize(); };
     rows_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowTemplate_->clone();
-            row->setVisible(true);
-            row->setAnchorPoint({0, 0});
-            row->setPosition(0, 0);
-            cell->addChild(row);
-        }
-        cell->setContentSize(rowTemplate_->getContentSize());
+        engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *rowTemplate_);
         const TransitionManager::GetWayItem& source = sources_[index];
-        DropinfoView::drawSourceRow(*cell, source,
+        DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
                                     [args = source.args] { DropinfoView::followSource(args); });
         return cell;
     };
@@ -162,6 +132,12 @@ void DropinfoComposeUI::bindSources(engine::Node* root) {
 }
 
 void DropinfoComposeUI::bindHead(engine::Node* head, std::size_t level) {
+    WidgetBinder binder = binderFor(*head, std::string(kLayout) + " level head");
+    head->setUserData(Head{
+        .item =
+            DropinfoView::findHead(binder, "//Image_head_bg", "//Image_head_icon", "//Image_head_frame", ""),
+        .selected = binder.maybe<engine::Node>("//Image_head_select"),
+    });
     auto* touch = dynamic_cast<engine::ui::Widget*>(head);
     if (touch == nullptr) {
         return;
@@ -180,8 +156,7 @@ void DropinfoComposeUI::onShow(const UIArgs& args) {
     GlobalFun::AttachMsgBoxAni(content_);
 }
 
-void DropinfoComposeUI::onRemove() {
-    GameUI::onRemove();
+void DropinfoComposeUI::teardown() {
     DropinfoComposeData::get().clearData();
 }
 
@@ -225,17 +200,19 @@ void DropinfoComposeUI::drawHeads() {
         return;
     }
     for (std::size_t level = 0; level < levels_->getItemCount(); ++level) {
-        engine::Node* head = levels_->getItem(level);
+        const auto* head = std::any_cast<Head>(&levels_->getItem(level)->getUserData());
+        if (head == nullptr) {
+            continue;
+        }
         const ComposeView* view = DropinfoComposeData::get().getData(level + 1);
         if (view != nullptr) {
             const GlobalFun::ShowInfo info =
                 GlobalFun::getRewardUiInfo(RewardType::commodity, view->item.defineid);
-            DropinfoView::drawHead(DropinfoView::findHead(head, "//Image_head_bg", "//Image_head_icon",
-                                                          "//Image_head_frame", ""),
-                                   info, view->item.defineid, RewardType::commodity, ItemShowType::jxcom);
+            DropinfoView::drawHead(head->item, info, view->item.defineid, RewardType::commodity,
+                                   ItemShowType::jxcom);
         }
-        if (engine::Node* selected = quietFind<engine::Node>(head, "//Image_head_select")) {
-            selected->setVisible(level == curItemIndex_);
+        if (head->selected != nullptr) {
+            head->selected->setVisible(level == curItemIndex_);
         }
     }
 }

@@ -29,10 +29,14 @@ class DropinfoComposeUI : public GameUI {
     static constexpr const char* kLayout = "dropinfo_DropInfoCompose.csb";
     static constexpr std::size_t kMaxSlots = 4;
 
+    struct Args {
+        // The awakening item the chain starts from.
+        std::int64_t rootId = 0;
+        int enterType = 1;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
-    void onRemove() override;
 
     std::size_t curItemIndex() const { return curItemIndex_; }
     int enterType() const { return enterType_; }
@@ -52,9 +56,16 @@ class DropinfoComposeUI : public GameUI {
         engine::Node* root = nullptr;
         std::vector<Slot> slots;
     };
+    // A level head of the chain, kept in the head's user data.
+    struct Head {
+        DropinfoView::ItemHead item;
+        engine::Node* selected = nullptr;
+    };
 
-    void bindCompose(engine::Node* root);
-    void bindSources(engine::Node* root);
+    void build() override;
+    void teardown() override;
+    void bindCompose(WidgetBinder& binder);
+    void bindSources(WidgetBinder& binder);
     void bindHead(engine::Node* head, std::size_t level);
     ComposeView* current();
     void displayLevel();

@@ -4,6 +4,7 @@
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -26,7 +27,9 @@ constexpr std::array<std::int64_t, 3> kNoCountItems{40570, 40571, 40572};
 
 void DropinfoDropInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
+    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
+                }).defineid;
     if (const auto* row = gamedata::loader().row<gamedata::CommodityRow>(defineid_)) {
         describe_ = row->describe;
         ordinary_ = row->pos == "nomalcom";
@@ -41,44 +44,24 @@ bool DropinfoDropInfoUI::showsCount() const {
            std::find(kNoCountItems.begin(), kNoCountItems.end(), defineid_) == kNoCountItems.end();
 }
 
-void DropinfoDropInfoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    root_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_Root");
-    content_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_Content");
-    head_ = DropinfoView::findHead(root.get(), "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
+void DropinfoDropInfoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    root_ = binder.need<engine::ui::Widget>("//Panel_Root");
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    head_ = DropinfoView::findHead(binder, "//Image_item_bg", "//Image_item_icon", "//Image_item_frame",
                                    "//Label_item_name");
-    if (auto* desc = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_desc")) {
-        desc->setString(describe_);
+    binder.need<engine::ui::Text>("//Label_desc")->setString(describe_);
+    binder.need<engine::Node>("//Label_com_Title")->setVisible(ordinary_);
+    binder.need<engine::Node>("//Label_goods_Title")->setVisible(!ordinary_);
+    auto* count = binder.need<engine::ui::Text>("//Label_name_count_value");
+    if (engine::Node* countRow = count->getParent()) {
+        countRow->setVisible(showsCount());
     }
-    for (const auto& [name, shown] :
-         {std::pair{"//Label_com_Title", ordinary_}, {"//Label_goods_Title", !ordinary_}}) {
-        if (engine::Node* title = GlobalFun::findUIObject<engine::Node>(root.get(), name)) {
-            title->setVisible(shown);
-        }
-    }
-    if (auto* count = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Label_name_count_value")) {
-        if (engine::Node* countRow = count->getParent()) {
-            countRow->setVisible(showsCount());
-        }
-        count->setString(std::to_string(
-            static_cast<long long>(std::floor(GlobalFun::getGoodsCount(ItemShowType::nomalcom, defineid_)))));
-    }
-    GlobalFun::clickContinueAni(GlobalFun::findUIObject<engine::Node>(root.get(), "//Label_continue"));
-    if (auto* panel = dynamic_cast<engine::ui::Widget*>(root_)) {
-        panel->setTouchEnabled(true);
-        panel->addClickEventListener([this](engine::ui::Widget*) {
-            if (content_ != nullptr) {
-                GlobalFun::closeMsgBoxAni(this, content_);
-            } else {
-                close();
-            }
-        });
-    }
+    count->setString(std::to_string(
+        static_cast<long long>(std::floor(GlobalFun::getGoodsCount(ItemShowType::nomalcom, defineid_)))));
+    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Label_continue"));
+    root_->setTouchEnabled(true);
+    root_->addClickEventListener([this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, content_); });
 }
 
 void DropinfoDropInfoUI::onShow(const UIArgs& args) {

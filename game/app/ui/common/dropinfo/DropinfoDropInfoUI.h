@@ -11,14 +11,19 @@ class DropinfoDropInfoUI : public GameUI {
   public:
     static constexpr const char* kLayout = "dropinfo_DropInfoItem.csb";
 
+    struct Args {
+        // The item shown.
+        std::int64_t defineid = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }
     bool showsCount() const;
 
   private:
+    void build() override;
     void draw();
 
     std::int64_t defineid_ = 0;
@@ -26,7 +31,7 @@ class DropinfoDropInfoUI : public GameUI {
     std::string describe_;
     GlobalFun::ShowInfo info_;
 
-    engine::Node* root_ = nullptr;
+    engine::ui::Widget* root_ = nullptr;
     engine::Node* content_ = nullptr;
     DropinfoView::ItemHead head_;
 };

@@ -6,28 +6,16 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
 
 namespace DropinfoView {
 
-namespace {
-
-template <class T>
-T* quietFind(const engine::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(engine::ui::findByName(root, name));
-}
-
-}  // namespace
-
-ItemHead findHead(const engine::Node* root, const std::string& background, const std::string& icon,
+ItemHead findHead(WidgetBinder& binder, const std::string& background, const std::string& icon,
                   const std::string& frame, const std::string& name) {
-    const auto find = [root]<class T>(const std::string& path, T*) -> T* {
-        return path.empty() ? nullptr : GlobalFun::findUIObject<T>(root, path);
+    const auto image = [&binder](const std::string& path) {
+        return path.empty() ? nullptr : binder.need<engine::ui::ImageView>(path);
     };
-    return ItemHead{find(background, static_cast<engine::ui::ImageView*>(nullptr)),
-                    find(icon, static_cast<engine::ui::ImageView*>(nullptr)),
-                    find(frame, static_cast<engine::ui::ImageView*>(nullptr)),
-                    find(name, static_cast<engine::ui::Text*>(nullptr))};
+    return ItemHead{image(background), image(icon), image(frame),
+                    name.empty() ? nullptr : binder.need<engine::ui::Text>(name)};
 }
 
 void drawHead(const ItemHead& head, const GlobalFun::ShowInfo& info, std::int64_t defineid,
@@ -62,24 +50,45 @@ void setQualityName(engine::ui::Text* label, const std::string& text, std::int64
     UIExtends::setColor(label, {colour.r, colour.g, colour.b});
 }
 
-void drawSourceRow(engine::Node& row, const TransitionManager::GetWayItem& source,
+SourceRow bindSourceRow(WidgetBinder& row) {
+    return SourceRow{
+        .icon = row.need<engine::ui::ImageView>("//Image_icon"),
+        .title = row.need<engine::ui::Text>("//Label_title"),
+        .desc = row.need<engine::ui::Text>("//Label_desc"),
+        .go = row.need<engine::ui::Button>("//Button_go"),
+        .lock = row.need<engine::Node>("//Image_lock"),
+    };
+}
+
+void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source,
                    std::function<void()> onGo) {
-    if (auto* icon = quietFind<engine::ui::ImageView>(&row, "//Image_icon")) {
-        UIExtends::setImage(icon, source.icon);
+    UIExtends::setImage(row.icon, source.icon);
+    row.title->setString(source.title);
+    row.desc->setString(source.desc);
+    row.go->setVisible(source.isOpen);
+    GlobalFun::BindClickEventWithCtrl(row.go, std::move(onGo));
+    row.lock->setVisible(!source.isOpen);
+}
+
+engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table,
+                                          const engine::Node& rowTemplate) {
+    engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        engine::Node::Ptr row = rowTemplate.clone();
+        row->setVisible(true);
+        row->setPosition(0, 0);
+        row->setAnchorPoint({0, 0});
+        WidgetBinder binder(window, *row, "source row");
+        cell->setUserData(bindSourceRow(binder));
+        cell->addChild(row);
     }
-    if (auto* title = quietFind<engine::ui::Text>(&row, "//Label_title")) {
-        title->setString(source.title);
-    }
-    if (auto* desc = quietFind<engine::ui::Text>(&row, "//Label_desc")) {
-        desc->setString(source.desc);
-    }
-    if (auto* go = quietFind<engine::ui::Button>(&row, "//Button_go")) {
-        go->setVisible(source.isOpen);
-        GlobalFun::BindClickEventWithCtrl(go, std::move(onGo));
-    }
-    if (auto* lock = quietFind<engine::Node>(&row, "//Image_lock")) {
-        lock->setVisible(!source.isOpen);
-    }
+    cell->setContentSize(rowTemplate.getContentSize());
+    return cell;
+}
+
+const SourceRow& sourceRowOf(const engine::ui::TableViewCell& cell) {
+    return std::any_cast<const SourceRow&>(cell.getUserData());
 }
 
 void followSource(const std::vector<std::int64_t>& args) {

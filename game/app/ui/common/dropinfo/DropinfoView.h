@@ -4,10 +4,13 @@
 // icon with its fragment mark, quality frame, name in its quality colour) and an item source row.
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/ui/GameUI.h"
+#include "app/ui/WidgetBinder.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -23,8 +26,8 @@ struct ItemHead {
     engine::ui::ImageView* frame = nullptr;
     engine::ui::Text* name = nullptr;
 };
-// The head's widgets by name below the root; a missing one stays null and is skipped when drawn.
-ItemHead findHead(const engine::Node* root, const std::string& background, const std::string& icon,
+// The head's widgets by name through the binder; an empty name leaves its widget null, skipped when drawn.
+ItemHead findHead(WidgetBinder& binder, const std::string& background, const std::string& icon,
                   const std::string& frame, const std::string& name);
 void drawHead(const ItemHead& head, const GlobalFun::ShowInfo& info, std::int64_t defineid,
               std::int64_t rewardType, std::int64_t showType);
@@ -32,9 +35,21 @@ void drawHead(const ItemHead& head, const GlobalFun::ShowInfo& info, std::int64_
 void setQualityName(engine::ui::Text* label, const std::string& text, std::int64_t color);
 
 // A source row: icon at its natural size, title, description, and the go button when the source is open,
-// else the lock. The go button runs `onGo`.
-void drawSourceRow(engine::Node& row, const TransitionManager::GetWayItem& source,
+// else the lock. Bound once per row copy; the go button runs `onGo`.
+struct SourceRow {
+    engine::ui::ImageView* icon = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* desc = nullptr;
+    engine::ui::Widget* go = nullptr;
+    engine::Node* lock = nullptr;
+};
+SourceRow bindSourceRow(WidgetBinder& row);
+void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source,
                    std::function<void()> onGo);
+// A table cell holding one row copy of the template, bound when it is made.
+engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table,
+                                          const engine::Node& rowTemplate);
+const SourceRow& sourceRowOf(const engine::ui::TableViewCell& cell);
 
 // Closes the pop-ups that a jump closes, then jumps with a source row's arguments.
 void followSource(const std::vector<std::int64_t>& args);

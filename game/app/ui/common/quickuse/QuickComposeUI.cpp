@@ -12,6 +12,7 @@
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
@@ -30,8 +31,6 @@
 HG_REGISTER_WINDOW(QuickComposeUI);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextComposable = 110745;
 // The request carries the count in 8 bits.
@@ -80,8 +79,12 @@ std::int64_t roomIn(std::int64_t kind) {
 
 void QuickComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    kind_ = DialogParts::integerArg(args, 0).value_or(0);
-    defineid_ = args.getOr<std::int64_t>(1, 0);
+    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+        return Args{.kind = DialogParts::integerArg(positional, 0).value_or(0),
+                    .defineid = positional.getOr<std::int64_t>(1, 0)};
+    });
+    kind_ = request.kind;
+    defineid_ = request.defineid;
     switch (kind_) {
         case ItemShowType::partnersp:
             target_ = GlobalFun::getTargetIDWithFragID(defineid_);
@@ -131,24 +134,25 @@ void QuickComposeUI::computeFragments(std::int64_t perItem) {
     cap_ = roomIn(targetKind_);
 }
 
-void QuickComposeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_add1"), [this] { step(1); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_max"), [this] { step(composable_); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub1"), [this] { step(-1); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub10"), [this] { step(-10); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_ok"), [this] { ok(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Image_icon"),
-                         [this] { GlobalFun::showInfo(defineid_, kind_); });
+void QuickComposeUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .content = binder.need<engine::Node>("//Panel_Content"),
+        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .name = binder.need<engine::ui::Text>("//Label_name"),
+        .composable = binder.need<engine::ui::Text>("//Label_composable"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
+                 binder.need<engine::ui::ImageView>("//Image_frame")},
+    };
+    DialogParts::onClick(binder, "//Button_add1", [this] { step(1); });
+    DialogParts::onClick(binder, "//Button_max", [this] { step(composable_); });
+    DialogParts::onClick(binder, "//Button_sub1", [this] { step(-1); });
+    DialogParts::onClick(binder, "//Button_sub10", [this] { step(-10); });
+    DialogParts::onClick(binder, "//Button_ok", [this] { ok(); });
+    DialogParts::onClick(binder, "//Button_cancel", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Image_icon", [this] { GlobalFun::showInfo(defineid_, kind_); });
     registMember<&QuickComposeUI::onComposed>(EVT::COMPOSE_SUCCESS);
 }
 
@@ -158,23 +162,18 @@ void QuickComposeUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    const engine::Node* root = frameNode.get();
     const std::int64_t rewardType = GlobalFun::itemShowType2RewardType(kind_).value_or(RewardType::commodity);
     const DialogParts::ItemLook look = DialogParts::lookOf(rewardType, defineid_);
-    DialogParts::paintName(find<engine::ui::Text>(root, "Label_name"), look.name, look.color);
-    DialogParts::setText(find<engine::ui::Text>(root, "Label_composable"),
-                         GlobalFun::getConsStr(kTextComposable, composable_));
-    DialogParts::paintHead(
-        {find<engine::ui::ImageView>(root, "Image_diban"), find<engine::ui::ImageView>(root, "Image_icon"),
-         find<engine::ui::ImageView>(root, "Image_frame")},
-        look, rewardType, defineid_);
-    DialogParts::setText(countLabel_, std::to_string(count_));
-    GlobalFun::AttachMsgBoxAni(content_);
+    DialogParts::paintName(widgets_.name, look.name, look.color);
+    widgets_.composable->setString(GlobalFun::getConsStr(kTextComposable, composable_));
+    DialogParts::paintHead(widgets_.head, look, rewardType, defineid_);
+    widgets_.count->setString(std::to_string(count_));
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void QuickComposeUI::step(std::int64_t delta) {
     count_ = std::min({cap_, composable_, std::max<std::int64_t>(1, count_ + delta)});
-    DialogParts::setText(countLabel_, std::to_string(count_));
+    widgets_.count->setString(std::to_string(count_));
 }
 
 void QuickComposeUI::ok() {
@@ -192,11 +191,7 @@ void QuickComposeUI::ok() {
 }
 
 void QuickComposeUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }
 
 void QuickComposeUI::onComposed(const EventArgs&) {

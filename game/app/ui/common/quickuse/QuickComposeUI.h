@@ -7,6 +7,7 @@
 
 #include "app/global/EventArgs.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"
 
@@ -20,8 +21,13 @@ class QuickComposeUI : public GameUI {
 
     // Any kind but wingsp, fabao, equipmentsp, partnersp, soulwpsp and aq is the caller's error: ScriptError
     // "类型错误。", no dialog.
+    struct Args {
+        // The fragment's (or treasure's) show type.
+        std::int64_t kind = 0;
+        std::int64_t defineid = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t target() const { return target_; }
@@ -30,6 +36,15 @@ class QuickComposeUI : public GameUI {
     std::int64_t count() const { return count_; }
 
   private:
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* composable = nullptr;
+        DialogParts::ItemHead head{};
+    };
+
+    void build() override;
     void computeFragments(std::int64_t perItem);
     void step(std::int64_t delta);
     void ok();
@@ -45,6 +60,5 @@ class QuickComposeUI : public GameUI {
     std::int64_t count_ = 1;
     bool filled_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
+    Widgets widgets_;
 };

@@ -6,6 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -22,8 +23,6 @@
 HG_REGISTER_WINDOW(QuickUseTypeOneUI);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextNoStamina = 110672;
 constexpr std::int64_t kTextNoEnergy = 110673;
@@ -51,7 +50,9 @@ std::optional<QuickUseTypeOneUI::TYPE> QuickUseTypeOneUI::kindOf(std::int64_t de
 
 void QuickUseTypeOneUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
+    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
+                }).defineid;
     const std::optional<TYPE> kind = kindOf(defineid_);
     if (!kind) {
         throw engine::ScriptError("不支持的批量使用类型！");
@@ -76,28 +77,30 @@ void QuickUseTypeOneUI::init(const UIArgs& args) {
     count_ = 1;
 }
 
-void QuickUseTypeOneUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Image_bg");
-    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_add1"), [this] { plusOne(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_add10"), [this] { plusTen(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_max"), [this] { toMax(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub1"), [this] { minus(1); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub10"), [this] { minus(10); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_ok"), [this] { ok(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Image_dstIcon"),
-                         [this] { GlobalFun::showInfo(defineid_, showType_); });
+void QuickUseTypeOneUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .content = binder.need<engine::Node>("//Image_bg"),
+        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_dstDiban"),
+                 binder.need<engine::ui::ImageView>("//Image_dstIcon"),
+                 binder.need<engine::ui::ImageView>("//Image_dstFrame")},
+        .name = binder.need<engine::ui::Text>("//Label_dstName"),
+        .own = binder.need<engine::ui::Text>("//Label_own"),
+        .plusTen = DialogParts::onClick(binder, "//Button_add10", [this] { plusTen(); }),
+        .max = DialogParts::onClick(binder, "//Button_max", [this] { toMax(); }),
+        .tip = binder.need<engine::ui::Text>("//Label_tips"),
+    };
+    DialogParts::onClick(binder, "//Button_add1", [this] { plusOne(); });
+    DialogParts::onClick(binder, "//Button_sub1", [this] { minus(1); });
+    DialogParts::onClick(binder, "//Button_sub10", [this] { minus(10); });
+    DialogParts::onClick(binder, "//Button_ok", [this] { ok(); });
+    DialogParts::onClick(binder, "//Button_cancel", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Image_dstIcon", [this] { GlobalFun::showInfo(defineid_, showType_); });
     // The layout is shared with the item compose dialog; its cost line is not used here.
-    for (const char* unused : {"Label_max", "Label_costTitle", "Image_cost", "Label_cost"}) {
-        DialogParts::setVisible(DialogParts::findNode(root.get(), unused), false);
+    for (const char* unused : {"//Label_max", "//Label_costTitle", "//Image_cost", "//Label_cost"}) {
+        binder.need<engine::Node>(unused)->setVisible(false);
     }
 }
 
@@ -107,29 +110,24 @@ void QuickUseTypeOneUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    const engine::Node* root = frameNode.get();
     const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::commodity, defineid_);
-    DialogParts::paintHead({find<engine::ui::ImageView>(root, "Image_dstDiban"),
-                            find<engine::ui::ImageView>(root, "Image_dstIcon"),
-                            find<engine::ui::ImageView>(root, "Image_dstFrame")},
-                           look, RewardType::commodity, defineid_);
-    DialogParts::paintName(find<engine::ui::Text>(root, "Label_dstName"), look.name, look.color);
-    DialogParts::setText(find<engine::ui::Text>(root, "Label_own"), std::to_string(owned_));
-    DialogParts::setVisible(find<engine::Node>(root, "Button_add10"), kind_ == TYPE::ZTL);
-    DialogParts::setVisible(find<engine::Node>(root, "Button_max"), kind_ != TYPE::ZTL);
-    auto* tip = find<engine::ui::Text>(root, "Label_tips");
+    DialogParts::paintHead(widgets_.head, look, RewardType::commodity, defineid_);
+    DialogParts::paintName(widgets_.name, look.name, look.color);
+    widgets_.own->setString(std::to_string(owned_));
+    widgets_.plusTen->setVisible(kind_ == TYPE::ZTL);
+    widgets_.max->setVisible(kind_ != TYPE::ZTL);
     std::int64_t tipText = 0;
     if (kind_ == TYPE::TILI && PlayerData::get().getTiLi() <= 0) {
         tipText = kTextNoStamina;
     } else if (kind_ == TYPE::JINGLI && PlayerData::get().getJingLi() <= 0) {
         tipText = kTextNoEnergy;
     }
-    DialogParts::setVisible(tip, tipText != 0);
+    widgets_.tip->setVisible(tipText != 0);
     if (tipText != 0) {
-        DialogParts::setText(tip, GlobalFun::getConsStr(tipText));
+        widgets_.tip->setString(GlobalFun::getConsStr(tipText));
     }
     redraw();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void QuickUseTypeOneUI::plusOne() {
@@ -161,13 +159,9 @@ void QuickUseTypeOneUI::ok() {
 }
 
 void QuickUseTypeOneUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }
 
 void QuickUseTypeOneUI::redraw() {
-    DialogParts::setText(countLabel_, std::to_string(count_));
+    widgets_.count->setString(std::to_string(count_));
 }

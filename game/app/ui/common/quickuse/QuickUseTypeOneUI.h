@@ -5,6 +5,7 @@
 // within its over-limit (stamina 25 and energy 10 per item) and within what the player owns.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -23,15 +24,31 @@ class QuickUseTypeOneUI : public GameUI {
     // The kind of a definition id; nothing for an item this window does not serve.
     static std::optional<TYPE> kindOf(std::int64_t defineid);
 
+    struct Args {
+        // The stamina, energy or war-token item.
+        std::int64_t defineid = 0;
+    };
+
     // Another item than the three is the caller's error: ScriptError "不支持的批量使用类型！", no dialog.
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t count() const { return count_; }
     std::int64_t cap() const { return cap_; }
 
   private:
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::Text* count = nullptr;
+        DialogParts::ItemHead head{};
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* own = nullptr;
+        engine::Node* plusTen = nullptr;
+        engine::Node* max = nullptr;
+        engine::ui::Text* tip = nullptr;
+    };
+
+    void build() override;
     void plusOne();
     void plusTen();
     void toMax();
@@ -48,6 +65,5 @@ class QuickUseTypeOneUI : public GameUI {
     std::int64_t count_ = 1;
     bool filled_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
+    Widgets widgets_;
 };

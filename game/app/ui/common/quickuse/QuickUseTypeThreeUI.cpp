@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -22,8 +23,6 @@ HG_REGISTER_WINDOW(QuickUseTypeThreeUI);
 
 namespace {
 
-using DialogParts::find;
-
 constexpr std::int64_t kTextCount = 110229;
 
 bool supported(std::size_t options) {
@@ -34,7 +33,9 @@ bool supported(std::size_t options) {
 
 void QuickUseTypeThreeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
+    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
+                }).defineid;
     const auto* use = gamedata::loader().row<gamedata::CommodityUseRow>(defineid_);
     if (use == nullptr || use->usetype != gamedata::kBoxChooseOne) {
         engine::log::error("QuickUseTypeThreeUI: item {} is not a box to choose from", defineid_);
@@ -66,52 +67,45 @@ void QuickUseTypeThreeUI::init(const UIArgs& args) {
     }
 }
 
-void QuickUseTypeThreeUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_add1"), [this] { plusOne(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_max"), [this] { toMax(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub1"), [this] { minus(1, false); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_sub10"), [this] { minus(10, true); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_ok"), [this] { ok(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
+void QuickUseTypeThreeUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.content = binder.need<engine::Node>("//Panel_Content");
+    widgets_.count = binder.need<engine::ui::Text>("//Label_count");
+    widgets_.name = binder.need<engine::ui::Text>("//Label_name");
+    DialogParts::onClick(binder, "//Button_add1", [this] { plusOne(); });
+    DialogParts::onClick(binder, "//Button_max", [this] { toMax(); });
+    DialogParts::onClick(binder, "//Button_sub1", [this] { minus(1, false); });
+    DialogParts::onClick(binder, "//Button_sub10", [this] { minus(10, true); });
+    DialogParts::onClick(binder, "//Button_ok", [this] { ok(); });
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
 
     for (std::size_t panels = kLeastOptions; panels <= kMostOptions; ++panels) {
-        auto* panel = find<engine::Node>(root.get(), "Panel_option" + std::to_string(panels));
+        const std::string panel = "//Panel_option" + std::to_string(panels);
         const bool shown = panels == options_.size();
-        DialogParts::setVisible(panel, shown);
-        if (!shown || panel == nullptr) {
+        binder.need<engine::Node>(panel)->setVisible(shown);
+        if (!shown) {
             continue;
         }
         for (std::size_t i = 0; i < options_.size(); ++i) {
             const Option& option = options_[i];
-            auto* cell = find<engine::ui::Widget>(panel, "Panel_cell_" + std::to_string(i + 1));
-            if (cell == nullptr) {
-                continue;
-            }
-            cells_.emplace_back(option.number, cell);
+            const std::string cellName = panel + "//Panel_cell_" + std::to_string(i + 1);
+            auto* cell = binder.need<engine::ui::Widget>(cellName);
+            WidgetBinder cellBinder = binderFor(*cell, std::string(kLayout) + " option cell");
+            auto* box = cellBinder.need<engine::ui::CheckBox>("//CheckBox_select");
+            box->setTouchEnabled(false);
+            widgets_.cells.push_back(Cell{.number = option.number, .select = box});
             const DialogParts::ItemLook look = DialogParts::lookOf(option.rewardType, option.defineid);
-            auto* icon = find<engine::ui::ImageView>(cell, "Image_icon");
-            DialogParts::paintHead({find<engine::ui::ImageView>(cell, "Image_diban"), icon,
-                                    find<engine::ui::ImageView>(cell, "Image_frame")},
+            auto* icon = cellBinder.need<engine::ui::ImageView>("//Image_icon");
+            DialogParts::paintHead({cellBinder.need<engine::ui::ImageView>("//Image_diban"), icon,
+                                    cellBinder.need<engine::ui::ImageView>("//Image_frame")},
                                    look, option.rewardType, option.defineid);
-            if (auto* name = find<engine::ui::Text>(cell, "Text_name")) {
-                const float width = name->getTextAreaSize().width > 0 ? name->getTextAreaSize().width
-                                                                      : name->getContentSize().width;
-                GlobalFun::FitLabelHeight(name, look.name, width);
-                DialogParts::paintName(name, look.name, look.color);
-            }
-            DialogParts::setText(find<engine::ui::Text>(cell, "Text_count"),
-                                 GlobalFun::getConsStr(kTextCount, option.count));
-            if (auto* box = find<engine::ui::CheckBox>(cell, "CheckBox_select")) {
-                box->setTouchEnabled(false);
-            }
+            auto* name = cellBinder.need<engine::ui::Text>("//Text_name");
+            const float width = name->getTextAreaSize().width > 0 ? name->getTextAreaSize().width
+                                                                  : name->getContentSize().width;
+            GlobalFun::FitLabelHeight(name, look.name, width);
+            DialogParts::paintName(name, look.name, look.color);
+            cellBinder.need<engine::ui::Text>("//Text_count")
+                ->setString(GlobalFun::getConsStr(kTextCount, option.count));
             DialogParts::onClick(icon, [shownId = look.defineid, showType = look.showType] {
                 if (showType) {
                     GlobalFun::showInfo(shownId, showType);
@@ -134,11 +128,10 @@ void QuickUseTypeThreeUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    const engine::Node* root = frameNode.get();
     const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::commodity, defineid_);
-    DialogParts::paintName(find<engine::ui::Text>(root, "Label_name"), look.name, look.color);
+    DialogParts::paintName(widgets_.name, look.name, look.color);
     redraw();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void QuickUseTypeThreeUI::select(std::int64_t number) {
@@ -174,27 +167,16 @@ void QuickUseTypeThreeUI::ok() {
     const auto send = [defineid, selected, count] {
         sendC2S_InventoryUseItem(defineid, selected, count, true);
     };
-    if (content_ == nullptr) {
-        close();
-        send();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_, send);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content, send);
 }
 
 void QuickUseTypeThreeUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }
 
 void QuickUseTypeThreeUI::redraw() {
-    DialogParts::setText(countLabel_, std::to_string(count_));
-    for (const auto& [number, cell] : cells_) {
-        if (auto* box = find<engine::ui::CheckBox>(cell, "CheckBox_select")) {
-            box->setSelected(number == selected_);
-        }
+    widgets_.count->setString(std::to_string(count_));
+    for (const Cell& cell : widgets_.cells) {
+        cell.select->setSelected(cell.number == selected_);
     }
 }

@@ -6,6 +6,9 @@
 
 #include "app/ui/GameUI.h"
 
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -25,8 +28,12 @@ class QuickUseTypeThreeUI : public GameUI {
         std::int64_t count = 0;
     };
 
+    struct Args {
+        // The box to choose from.
+        std::int64_t defineid = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     const std::vector<Option>& options() const { return options_; }
@@ -36,6 +43,19 @@ class QuickUseTypeThreeUI : public GameUI {
     void select(std::int64_t number);
 
   private:
+    // A cell of the shown panel with its option number.
+    struct Cell {
+        std::int64_t number = 0;
+        engine::ui::CheckBox* select = nullptr;
+    };
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+        std::vector<Cell> cells{};
+    };
+
+    void build() override;
     void plusOne();
     void toMax();
     void minus(std::int64_t step, bool clamp);
@@ -50,8 +70,5 @@ class QuickUseTypeThreeUI : public GameUI {
     std::int64_t cap_ = 0;
     bool filled_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
-    // The shown panel's cells, in option order, with their checkboxes.
-    std::vector<std::pair<std::int64_t, engine::Node*>> cells_;
+    Widgets widgets_;
 };

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -24,8 +25,6 @@
 HG_REGISTER_WINDOW(QuickUseTypeTwoUI);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextUseNumber = 110230;
 constexpr std::int64_t kTextCount = 110229;
@@ -52,28 +51,25 @@ engine::Node::Ptr detachTemplate(engine::Node* node) {
 
 void QuickUseTypeTwoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
+    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
+                }).defineid;
     showType_ = GlobalFun::getShowTypeWithCommodity(defineid_);
 }
 
-void QuickUseTypeTwoUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    log_ = find<engine::ui::ListView>(root.get(), "ListView_log");
-    ownLabel_ = find<engine::ui::Text>(root.get(), "Label_own");
-    stopButton_ = find<engine::Node>(root.get(), "Button_stop");
-    completeButton_ = find<engine::Node>(root.get(), "Button_complete");
-    entryTemplate_ = detachTemplate(find<engine::Node>(root.get(), "Panel_entry"));
-    headTemplate_ = detachTemplate(find<engine::Node>(root.get(), "Panel_head"));
-    DialogParts::setVisible(completeButton_, false);
-    DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(stopButton_), [this] { requestStop(); });
-    DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(completeButton_), [this] { close(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { close(); });
+void QuickUseTypeTwoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .content = binder.need<engine::Node>("//Panel_Content"),
+        .log = binder.need<engine::ui::ListView>("//ListView_log"),
+        .own = binder.need<engine::ui::Text>("//Label_own"),
+        .stop = DialogParts::onClick(binder, "//Button_stop", [this] { requestStop(); }),
+        .complete = DialogParts::onClick(binder, "//Button_complete", [this] { close(); }),
+    };
+    entryTemplate_ = detachTemplate(binder.need<engine::Node>("//Panel_entry"));
+    headTemplate_ = detachTemplate(binder.need<engine::Node>("//Panel_head"));
+    widgets_.complete->setVisible(false);
+    DialogParts::onClick(binder, "//Button_close", [this] { close(); });
     registMember<&QuickUseTypeTwoUI::onBatchUsed>();
     registMember<&QuickUseTypeTwoUI::onBagFullJump>();
 }
@@ -84,7 +80,7 @@ void QuickUseTypeTwoUI::onShow(const UIArgs& args) {
         return;
     }
     started_ = true;
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
     showOwned();
     if (owned() >= 1) {
         sendOne();
@@ -95,7 +91,7 @@ void QuickUseTypeTwoUI::onShow(const UIArgs& args) {
 }
 
 std::size_t QuickUseTypeTwoUI::logSize() const {
-    return log_ != nullptr ? log_->getItemCount() : 0;
+    return widgets_.log->getItemCount();
 }
 
 std::int64_t QuickUseTypeTwoUI::owned() const {
@@ -103,7 +99,7 @@ std::int64_t QuickUseTypeTwoUI::owned() const {
 }
 
 void QuickUseTypeTwoUI::showOwned() {
-    DialogParts::setText(ownLabel_, std::to_string(owned()));
+    widgets_.own->setString(std::to_string(owned()));
 }
 
 void QuickUseTypeTwoUI::sendOne() {
@@ -142,8 +138,8 @@ void QuickUseTypeTwoUI::step() {
 
 void QuickUseTypeTwoUI::finish() {
     state_ = State::finished;
-    DialogParts::setVisible(stopButton_, false);
-    DialogParts::setVisible(completeButton_, true);
+    widgets_.stop->setVisible(false);
+    widgets_.complete->setVisible(true);
 }
 
 bool QuickUseTypeTwoUI::bagTestPasses() const {
@@ -192,18 +188,19 @@ bool QuickUseTypeTwoUI::bagTestPasses() const {
     return true;
 }
 
-engine::Node::Ptr QuickUseTypeTwoUI::makeHead(const pkt::OneInvReward& reward) const {
+engine::Node::Ptr QuickUseTypeTwoUI::makeHead(const pkt::OneInvReward& reward) {
     engine::Node::Ptr head = headTemplate_ ? headTemplate_->clone() : engine::ui::Layout::create();
     const auto type = static_cast<std::int64_t>(reward.type);
     const auto id = static_cast<std::int64_t>(reward.defineid);
     const DialogParts::ItemLook look = DialogParts::lookOf(type, id);
-    auto* icon = find<engine::ui::ImageView>(head.get(), "Image_icon");
-    DialogParts::paintHead({find<engine::ui::ImageView>(head.get(), "Image_diban"), icon,
-                            find<engine::ui::ImageView>(head.get(), "Image_frame")},
+    WidgetBinder binder = binderFor(*head, std::string(kLayout) + " reward head");
+    auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
+    DialogParts::paintHead({binder.need<engine::ui::ImageView>("//Image_diban"), icon,
+                            binder.need<engine::ui::ImageView>("//Image_frame")},
                            look, type, id);
-    DialogParts::paintName(find<engine::ui::Text>(head.get(), "Text_name"), look.name, look.color);
-    DialogParts::setText(find<engine::ui::Text>(head.get(), "Text_count"),
-                         GlobalFun::getConsStr(kTextCount, GlobalFun::GetWan(reward.count, kCountThreshold)));
+    DialogParts::paintName(binder.need<engine::ui::Text>("//Text_name"), look.name, look.color);
+    binder.need<engine::ui::Text>("//Text_count")
+        ->setString(GlobalFun::getConsStr(kTextCount, GlobalFun::GetWan(reward.count, kCountThreshold)));
     DialogParts::onClick(icon, [shownId = look.defineid, showType = look.showType] {
         if (showType) {
             GlobalFun::showInfo(shownId, showType);
@@ -216,14 +213,16 @@ void QuickUseTypeTwoUI::logUse(const std::vector<pkt::OneInvReward>& rewards) {
     ++useNumber_;
     engine::Node::Ptr entry = entryTemplate_ ? entryTemplate_->clone() : engine::ui::Layout::create();
     const float width = entry->getContentSize().width;
-    const float margin = log_ != nullptr ? log_->getItemsMargin() : 0;
+    const float margin = widgets_.log->getItemsMargin();
     const engine::Size headSize = headTemplate_ ? headTemplate_->getContentSize() : engine::Size{};
     const std::size_t rows = rewards.empty() ? 1 : (rewards.size() + kHeadsPerRow - 1) / kHeadsPerRow;
     const float rowHeight = rewards.empty() ? kTitleHeight : headSize.height + margin;
     const float height = kTitleHeight + static_cast<float>(rows) * rowHeight;
     entry->setContentSize({width, height});
 
-    if (auto* title = find<engine::ui::Text>(entry.get(), "Text_title")) {
+    if (entryTemplate_) {
+        auto* title =
+            binderFor(*entry, std::string(kLayout) + " log entry").need<engine::ui::Text>("//Text_title");
         title->setString(GlobalFun::getConsStr(kTextUseNumber, useNumber_));
         title->enableOutline({0, 0, 0, 255}, 2);
         title->setPosition(width / 2, height - kTitleHeight / 2);
@@ -257,12 +256,9 @@ void QuickUseTypeTwoUI::logClosingLine() {
 }
 
 void QuickUseTypeTwoUI::appendToLog(const engine::Node::Ptr& entry) {
-    if (log_ == nullptr) {
-        return;
-    }
-    log_->pushBackCustomItem(entry);
-    log_->refreshView();
-    log_->jumpToBottom();
+    widgets_.log->pushBackCustomItem(entry);
+    widgets_.log->refreshView();
+    widgets_.log->jumpToBottom();
 }
 
 void QuickUseTypeTwoUI::onBatchUsed(const evt::COM_BATCHUSE_SUCCESS& batch) {

@@ -29,8 +29,12 @@ class QuickUseTypeTwoUI : public GameUI {
 
     enum class State { waiting, finished };
 
+    struct Args {
+        // The item used one after another.
+        std::int64_t defineid = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     State state() const { return state_; }
@@ -40,6 +44,15 @@ class QuickUseTypeTwoUI : public GameUI {
     std::size_t logSize() const;
 
   private:
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::ListView* log = nullptr;
+        engine::ui::Text* own = nullptr;
+        engine::Node* stop = nullptr;
+        engine::Node* complete = nullptr;
+    };
+
+    void build() override;
     void sendOne();
     void trigger();
     void step();
@@ -51,7 +64,7 @@ class QuickUseTypeTwoUI : public GameUI {
     void logUse(const std::vector<pkt::OneInvReward>& rewards);
     void logClosingLine();
     void appendToLog(const engine::Node::Ptr& entry);
-    engine::Node::Ptr makeHead(const pkt::OneInvReward& reward) const;
+    engine::Node::Ptr makeHead(const pkt::OneInvReward& reward);
     void onBatchUsed(const evt::COM_BATCHUSE_SUCCESS& batch);
     void onBagFullJump(const evt::INVENTORY_FULL_JUMP& jump);
 
@@ -64,11 +77,7 @@ class QuickUseTypeTwoUI : public GameUI {
     State state_ = State::waiting;
     bool started_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::ListView* log_ = nullptr;
-    engine::ui::Text* ownLabel_ = nullptr;
-    engine::Node* stopButton_ = nullptr;
-    engine::Node* completeButton_ = nullptr;
+    Widgets widgets_;
     engine::Node::Ptr entryTemplate_;
     engine::Node::Ptr headTemplate_;
 };

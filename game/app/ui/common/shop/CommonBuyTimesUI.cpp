@@ -14,47 +14,41 @@
 
 HG_REGISTER_WINDOW(CommonBuyTimesUI);
 
-namespace {
-
-using DialogParts::find;
-
-}  // namespace
-
 void CommonBuyTimesUI::init(const UIArgs& args) {
     GameUI::init(args);
-    callback_ = args.getOr<Callback>(0, nullptr);
-    curtimes_ = args.getOr<std::int64_t>(1, 0);
-    canbuy_ = args.getOr<std::int64_t>(2, 0);
-    calcfun_ = args.getOr<PriceFunction>(3, nullptr);
-    desc_ = args.getOr<std::string>(4, "");
-    rewardType_ = DialogParts::integerArg(args, 5);
+    Args request = readArgs<Args>(args);
+    callback_ = std::move(request.callback);
+    curtimes_ = request.curtimes;
+    canbuy_ = request.canbuy;
+    calcfun_ = std::move(request.calcfun);
+    desc_ = std::move(request.desc);
+    rewardType_ = request.rewardType;
     if (!calcfun_) {
         engine::log::error("CommonBuyTimesUI: opened without a price function");
     }
 }
 
-void CommonBuyTimesUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
-    priceLabel_ = find<engine::ui::Text>(root.get(), "Label_priceValue");
-    DialogParts::setText(find<engine::ui::Text>(root.get(), "Label_name"), desc_);
-    if (auto* icon = find<engine::ui::ImageView>(root.get(), "Image_price")) {
-        icon->loadTexture(rewardType_ == RewardType::liquan ? kDiamondIcon : kCurrencyIcon);
-    }
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_buy"), [this] { ok(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
-    const std::array<std::pair<const char*, std::int64_t>, 4> steps{
-        {{"Button_add01", 1}, {"Button_add10", 10}, {"Button_subtract01", -1}, {"Button_subtract10", -10}}};
+void CommonBuyTimesUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .content = binder.need<engine::Node>("//Panel_Content"),
+        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .price = binder.need<engine::ui::Text>("//Label_priceValue"),
+        .bought = binder.need<engine::ui::Text>("//Label_num"),
+        .purchasable = binder.need<engine::ui::Text>("//Label_num_0"),
+    };
+    binder.need<engine::ui::Text>("//Label_name")->setString(desc_);
+    binder.need<engine::ui::ImageView>("//Image_price")
+        ->loadTexture(rewardType_ == RewardType::liquan ? kDiamondIcon : kCurrencyIcon);
+    DialogParts::onClick(binder, "//Button_buy", [this] { ok(); });
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Button_cancel", [this] { closeAnimated(); });
+    const std::array<std::pair<const char*, std::int64_t>, 4> steps{{{"//Button_add01", 1},
+                                                                     {"//Button_add10", 10},
+                                                                     {"//Button_subtract01", -1},
+                                                                     {"//Button_subtract10", -10}}};
     for (const auto& [name, delta] : steps) {
-        DialogParts::onClick(find<engine::ui::Widget>(root.get(), name),
-                             [this, delta = delta] { addBuyCount(delta); });
+        DialogParts::onClick(binder, name, [this, delta = delta] { addBuyCount(delta); });
     }
 }
 
@@ -64,15 +58,13 @@ void CommonBuyTimesUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    const engine::Node* root = frameNode.get();
-    DialogParts::setText(find<engine::ui::Text>(root, "Label_num"), std::to_string(curtimes_));
-    auto* purchasable = find<engine::ui::Text>(root, "Label_num_0");
-    DialogParts::setText(purchasable, std::to_string(canbuy_));
+    widgets_.bought->setString(std::to_string(curtimes_));
+    widgets_.purchasable->setString(std::to_string(canbuy_));
     addBuyCount(1);
     if (canbuy_ < 0) {
-        DialogParts::setText(purchasable, kUnlimited);
+        widgets_.purchasable->setString(kUnlimited);
     }
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void CommonBuyTimesUI::addBuyCount(std::int64_t delta) {
@@ -82,9 +74,9 @@ void CommonBuyTimesUI::addBuyCount(std::int64_t delta) {
     } else if (buyCount_ < 1) {
         buyCount_ = 1;
     }
-    DialogParts::setText(countLabel_, std::to_string(buyCount_));
+    widgets_.count->setString(std::to_string(buyCount_));
     totalprice_ = calcfun_ ? calcfun_(buyCount_) : 0;
-    DialogParts::setText(priceLabel_, DialogParts::plainNumber(totalprice_));
+    widgets_.price->setString(DialogParts::plainNumber(totalprice_));
 }
 
 void CommonBuyTimesUI::ok() {
@@ -98,9 +90,5 @@ void CommonBuyTimesUI::ok() {
 }
 
 void CommonBuyTimesUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }

@@ -25,8 +25,19 @@ class CommonBuyTimesUI : public GameUI {
     static constexpr const char* kCurrencyIcon = "common/icon_mini_yuanbao2.png";
     static constexpr const char* kUnlimited = "不限";
 
+    struct Args {
+        // Runs after the close with the total and the count chosen.
+        Callback callback{};
+        std::int64_t curtimes = 0;
+        // How many may still be bought; below 0 without a limit.
+        std::int64_t canbuy = 0;
+        PriceFunction calcfun{};
+        std::string desc{};
+        // Diamonds show the diamond icon, anything else the currency one.
+        std::optional<std::int64_t> rewardType{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     // `addBuyCount`: one count step; the price function is asked on every step.
@@ -35,6 +46,15 @@ class CommonBuyTimesUI : public GameUI {
     double totalPrice() const { return totalprice_; }
 
   private:
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::ui::Text* bought = nullptr;
+        engine::ui::Text* purchasable = nullptr;
+    };
+
+    void build() override;
     void ok();
     void closeAnimated();
 
@@ -48,7 +68,5 @@ class CommonBuyTimesUI : public GameUI {
     double totalprice_ = 0;
     bool filled_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
-    engine::ui::Text* priceLabel_ = nullptr;
+    Widgets widgets_;
 };

@@ -26,6 +26,12 @@ void onClick(engine::ui::Widget* widget, std::function<void()> fn) {
     GlobalFun::BindClickEventWithCtrl(widget, std::move(fn));
 }
 
+engine::ui::Widget* onClick(WidgetBinder& binder, std::string_view name, std::function<void()> fn) {
+    engine::ui::Widget* widget = binder.need<engine::ui::Widget>(name);
+    onClick(widget, std::move(fn));
+    return widget;
+}
+
 void setVisible(engine::Node* node, bool visible) {
     if (node != nullptr) {
         node->setVisible(visible);

@@ -4,6 +4,7 @@
 // item head (quality background, icon, fragment mark, quality frame) and a name in its quality colour.
 
 #include "app/global/EventArgs.h"
+#include "app/ui/WidgetBinder.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
@@ -29,8 +30,11 @@ T* find(const engine::Node* root, std::string_view name) {
     return dynamic_cast<T*>(findNode(root, name));
 }
 
-// Runs fn when a touch ends on the widget (with the click sound); nothing for a null widget.
+// Runs fn when a touch ends on the widget (with the click sound), turning its touch on; nothing for a null
+// widget.
 void onClick(engine::ui::Widget* widget, std::function<void()> fn);
+// The same for the named widget of a layout, which the binder needs; the widget comes back.
+engine::ui::Widget* onClick(WidgetBinder& binder, std::string_view name, std::function<void()> fn);
 void setVisible(engine::Node* node, bool visible);
 void setText(engine::ui::Text* label, const std::string& text);
 

@@ -1,58 +1,43 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "app/global/helper/RewardEnums.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
-#include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Text.h"
 
 HG_REGISTER_WINDOW(ShopGoldNotEnoughUI);
 
-namespace {
-
-using DialogParts::find;
-
-}  // namespace
-
 void ShopGoldNotEnoughUI::init(const UIArgs& args) {
     GameUI::init(args);
-    if (args.has(0)) {
-        title_ = args.get<std::string>(0);
-    }
-    moneyType_ = DialogParts::integerArg(args, 1);
+    args_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+        Args read;
+        if (positional.has(0)) {
+            read.title = positional.get<std::string>(0);
+        }
+        read.moneyType = DialogParts::integerArg(positional, 1);
+        return read;
+    });
 }
 
-void ShopGoldNotEnoughUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
+void ShopGoldNotEnoughUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    auto* title = binder.need<engine::ui::Text>("//Panel_26//Label_title");
+    if (args_.title) {
+        title->setString(*args_.title);
     }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    auto* title = find<engine::ui::Text>(find<engine::Node>(root.get(), "Panel_26"), "Label_title");
-    auto* claim = find<engine::ui::Widget>(root.get(), "Button_02");
-    auto* recharge = find<engine::ui::Widget>(root.get(), "Button_03");
-    if (title_) {
-        DialogParts::setText(title, *title_);
-    }
-    const bool diamonds = moneyType_ == RewardType::liquan;
-    DialogParts::setVisible(claim, diamonds);
-    DialogParts::setVisible(recharge, !diamonds);
+    const bool diamonds = args_.moneyType == RewardType::liquan;
+    DialogParts::onClick(binder, "//Button_02", [this] {
+        leaveFor(eUI::UI_WUXIANZIYUAN_UI);
+    })->setVisible(diamonds);
+    DialogParts::onClick(binder, "//Button_03", [this] { leaveFor(eUI::UI_CHARGE); })->setVisible(!diamonds);
     if (diamonds) {
-        DialogParts::setText(title, kDiamondTitle);
+        title->setString(kDiamondTitle);
     }
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_01"), [this] {
-        if (content_ == nullptr) {
-            close();
-            return;
-        }
-        GlobalFun::closeMsgBoxAni(this, content_);
-    });
-    DialogParts::onClick(claim, [this] { leaveFor(eUI::UI_WUXIANZIYUAN_UI); });
-    DialogParts::onClick(recharge, [this] { leaveFor(eUI::UI_CHARGE); });
+    DialogParts::onClick(binder, "//Button_01", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
 }
 
 void ShopGoldNotEnoughUI::onShow(const UIArgs& args) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The not-enough-currency dialog `ShopGoldNotEnoughUI` (`UI_ShopGoldNotEnough`), opened with (title text or
-// nothing, money type or nothing): the way to get more of the short currency. Diamonds (`liquan`) lead to
+// The not-enough-currency dialog `ShopGoldNotEnoughUI` (`UI_ShopGoldNotEnough`): the way to get more of the
+// short currency. Diamonds (`liquan`) lead to
 // the diamond claim window with a fixed title; anything else to the recharge window.
 
 #include "app/ui/GameUI.h"
@@ -15,15 +15,20 @@ class ShopGoldNotEnoughUI : public GameUI {
     static constexpr const char* kLayout = "shop_GoldNotEnoughDialog.csb";
     static constexpr const char* kDiamondTitle = "英雄，当前钻石不足,是否前往领取？";
 
+    struct Args {
+        // Replaces the layout's title.
+        std::optional<std::string> title{};
+        std::optional<std::int64_t> moneyType{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
+    void build() override;
     void leaveFor(eUI window);
 
-    std::optional<std::string> title_;
-    std::optional<std::int64_t> moneyType_;
+    Args args_;
     bool popped_ = false;
     engine::Node* content_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -25,8 +26,6 @@
 HG_REGISTER_WINDOW(ShopPurchasePowerUI);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextNoPurchasesLeft = 110109;
 constexpr std::int64_t kTextBought = 110136;
@@ -77,7 +76,9 @@ std::int64_t ShopPurchasePowerUI::calPrice(std::int64_t defineid, std::int64_t f
 
 void ShopPurchasePowerUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = args.getOr<std::int64_t>(0, 0);
+    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
+                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
+                }).defineid;
     texts_ = textsOf(defineid_);
     if (!texts_) {
         engine::log::error("ShopPurchasePowerUI: item {} is not one the dialog sells", defineid_);
@@ -110,22 +111,25 @@ void ShopPurchasePowerUI::readOwned() {
     owned_ = showType_ ? static_cast<std::int64_t>(GlobalFun::getGoodsCount(*showType_, defineid_)) : 0;
 }
 
-void ShopPurchasePowerUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    buyPanel_ = find<engine::Node>(root.get(), "Panel_buy");
-    buyNum_ = find<engine::ui::Text>(root.get(), "Label_buyNum");
-    ownNum_ = find<engine::ui::Text>(root.get(), "Label_ownNum");
-    priceLabel_ = find<engine::ui::Text>(root.get(), "Label_price");
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_buy"), [this] { buy(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_use"), [this] { use(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Image_icon"), [this] {
+void ShopPurchasePowerUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .content = binder.need<engine::Node>("//Panel_Content"),
+        .buyPanel = binder.need<engine::Node>("//Panel_buy"),
+        .buyNum = binder.need<engine::ui::Text>("//Label_buyNum"),
+        .ownNum = binder.need<engine::ui::Text>("//Label_ownNum"),
+        .price = binder.need<engine::ui::Text>("//Label_price"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
+                 binder.need<engine::ui::ImageView>("//Image_frame")},
+        .tips = binder.need<engine::ui::Text>("//Label_tips"),
+        .itemValue = binder.need<engine::ui::Text>("//Label_itemValue"),
+        .discount = binder.need<engine::Node>("//Image_zhekou"),
+    };
+    DialogParts::onClick(binder, "//Button_buy", [this] { buy(); });
+    DialogParts::onClick(binder, "//Button_use", [this] { use(); });
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Image_icon", [this] {
         if (showType_) {
             GlobalFun::showInfo(defineid_, showType_);
         }
@@ -145,29 +149,24 @@ void ShopPurchasePowerUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    const engine::Node* root = frameNode.get();
     const DialogParts::ItemLook look = DialogParts::lookOf(rewardType_, defineid_);
-    DialogParts::paintHead(
-        {find<engine::ui::ImageView>(root, "Image_diban"), find<engine::ui::ImageView>(root, "Image_icon"),
-         find<engine::ui::ImageView>(root, "Image_frame")},
-        look, rewardType_, defineid_);
-    DialogParts::setText(find<engine::ui::Text>(root, "Label_tips"), GlobalFun::getConsStr(texts_->tips));
-    DialogParts::setText(find<engine::ui::Text>(root, "Label_itemValue"),
-                         GlobalFun::getConsStr(texts_->itemValue));
+    DialogParts::paintHead(widgets_.head, look, rewardType_, defineid_);
+    widgets_.tips->setString(GlobalFun::getConsStr(texts_->tips));
+    widgets_.itemValue->setString(GlobalFun::getConsStr(texts_->itemValue));
     const double priceoff = ShopMgr::get().storedata.priceoff;
-    DialogParts::setVisible(find<engine::Node>(root, "Image_zhekou"), priceoff > 0 && priceoff < 1);
+    widgets_.discount->setVisible(priceoff > 0 && priceoff < 1);
     redraw();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void ShopPurchasePowerUI::redraw() {
-    DialogParts::setText(ownNum_, std::to_string(owned_));
+    widgets_.ownNum->setString(std::to_string(owned_));
     const bool limited = record_ && record_->buytimes >= 0;
-    DialogParts::setVisible(buyPanel_, limited);
+    widgets_.buyPanel->setVisible(limited);
     if (limited) {
-        DialogParts::setText(buyNum_, std::to_string(record_->buytimes));
+        widgets_.buyNum->setString(std::to_string(record_->buytimes));
     }
-    DialogParts::setText(priceLabel_, std::to_string(price_));
+    widgets_.price->setString(std::to_string(price_));
 }
 
 void ShopPurchasePowerUI::buy() {
@@ -196,11 +195,7 @@ void ShopPurchasePowerUI::use() {
 }
 
 void ShopPurchasePowerUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }
 
 void ShopPurchasePowerUI::onStoreBought(const EventArgs&) {
@@ -212,7 +207,7 @@ void ShopPurchasePowerUI::onStoreBought(const EventArgs&) {
 
 void ShopPurchasePowerUI::onItemUsed(const EventArgs&) {
     readOwned();
-    DialogParts::setText(ownNum_, std::to_string(owned_));
+    widgets_.ownNum->setString(std::to_string(owned_));
 }
 
 void ShopPurchasePowerUI::onQuickUsed(const evt::QUICKUSE_CLOSE_BUYPOWER&) {

@@ -10,6 +10,7 @@
 #include "app/global/helper/standins/FeatureServices.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"
 
@@ -35,8 +36,12 @@ class ShopPurchasePowerUI : public GameUI {
     static std::int64_t calPrice(std::int64_t defineid, std::int64_t flatPrice, std::int64_t purchaseNumber,
                                  double priceoff);
 
+    struct Args {
+        // The stamina, energy or war-token item offered.
+        std::int64_t defineid = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t defineid() const { return defineid_; }
@@ -44,6 +49,19 @@ class ShopPurchasePowerUI : public GameUI {
     std::int64_t owned() const { return owned_; }
 
   private:
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::Node* buyPanel = nullptr;
+        engine::ui::Text* buyNum = nullptr;
+        engine::ui::Text* ownNum = nullptr;
+        engine::ui::Text* price = nullptr;
+        DialogParts::ItemHead head{};
+        engine::ui::Text* tips = nullptr;
+        engine::ui::Text* itemValue = nullptr;
+        engine::Node* discount = nullptr;
+    };
+
+    void build() override;
     void readStore();
     void readOwned();
     void redraw();
@@ -64,9 +82,5 @@ class ShopPurchasePowerUI : public GameUI {
     std::int64_t price_ = 0;
     bool filled_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::Node* buyPanel_ = nullptr;
-    engine::ui::Text* buyNum_ = nullptr;
-    engine::ui::Text* ownNum_ = nullptr;
-    engine::ui::Text* priceLabel_ = nullptr;
+    Widgets widgets_;
 };

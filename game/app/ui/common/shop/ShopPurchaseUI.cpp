@@ -4,6 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -22,8 +23,6 @@ HG_REGISTER_GUIDE_TARGET(ShopPurchaseUI, eUI::UI_ShopPurchaseUI, "getBtn",
                          [](ShopPurchaseUI& dialog, const GuideTargetArgs&) { return dialog.getBtn(); });
 
 namespace {
-
-using DialogParts::find;
 
 constexpr double kSoulCoinThreshold = 10000;
 constexpr double kTotalThreshold = 100000;
@@ -66,13 +65,23 @@ PurchaseRecord ShopPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
 
 void ShopPurchaseUI::init(const UIArgs& args) {
     GameUI::init(args);
-    host_ = args.getOr<PurchaseHost::Ptr>(0, nullptr);
-    record_ = args.getOr<PurchaseRecord>(1, PurchaseRecord());
-    extras_ = PurchaseExtras(args, 2);
+    // Positional callers pass (host, record, extras...).
+    bool positional = false;
+    Args request = argsOrPositional<Args>(args, className(), [&positional](const UIArgs& values) {
+        positional = true;
+        Args read{.host = values.getOr<PurchaseHost::Ptr>(0, nullptr)};
+        if (values.has(1)) {
+            read.record = values.get<PurchaseRecord>(1);
+        }
+        return read;
+    });
+    host_ = request.host;
+    record_ = request.record.value_or(PurchaseRecord());
+    extras_ = positional ? PurchaseExtras(args, 2) : PurchaseExtras(request.extras, 0);
     if (!host_) {
         engine::log::error("ShopPurchaseUI: opened without a purchase host");
     }
-    if (!args.has(1)) {
+    if (!request.record) {
         engine::log::error("ShopPurchaseUI: opened without a purchase record");
         host_ = nullptr;
     }
@@ -82,40 +91,49 @@ void ShopPurchaseUI::init(const UIArgs& args) {
     }
 }
 
-void ShopPurchaseUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    okButton_ = find<engine::ui::Widget>(root.get(), "Button_buy");
-    countLabel_ = find<engine::ui::Text>(root.get(), "Label_count");
-    const auto bindLines = [](engine::Node* panel, CostPanel& lines) {
+void ShopPurchaseUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    const auto bindLines = [&binder](const std::string& panel) {
+        CostPanel lines{};
         for (std::size_t i = 0; i < kCostLines; ++i) {
-            CostLine& line = lines[i];
-            line.panel = find<engine::Node>(panel, "Panel_price_" + std::to_string(i + 1));
-            line.icon = find<engine::ui::ImageView>(line.panel, "Image_price");
-            line.value = find<engine::ui::Text>(line.panel, "Label_priceValue");
+            const std::string line = panel + "//Panel_price_" + std::to_string(i + 1);
+            lines[i] = CostLine{
+                .panel = binder.need<engine::Node>(line),
+                .icon = binder.need<engine::ui::ImageView>(line + "//Image_price"),
+                .value = binder.need<engine::ui::Text>(line + "//Label_priceValue"),
+            };
         }
+        return lines;
     };
-    bindLines(find<engine::Node>(root.get(), "Panel_RightPrice"), rightLines_);
-    bindLines(find<engine::Node>(root.get(), "Panel_CenterPrice"), centerLines_);
-
-    DialogParts::onClick(okButton_, [this] { ok(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
-    const std::array<std::pair<const char*, std::int64_t>, 5> steps{{{"Button_add01", 1},
-                                                                     {"Button_add10", 10},
-                                                                     {"Button_add50", 50},
-                                                                     {"Button_subtract01", -1},
-                                                                     {"Button_subtract10", -10}}};
+    widgets_ = Widgets{
+        .content = binder.need<engine::Node>("//Panel_Content"),
+        .ok = DialogParts::onClick(binder, "//Button_buy", [this] { ok(); }),
+        .count = binder.need<engine::ui::Text>("//Label_count"),
+        .name = binder.need<engine::ui::Text>("//Label_name"),
+        .head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                 binder.need<engine::ui::ImageView>("//Image_icon"),
+                 binder.need<engine::ui::ImageView>("//Image_frame")},
+        .refreshPrice = binder.need<engine::Node>("//Label_refreshPrice"),
+        .discount = binder.need<engine::Node>("//Image_zhekou"),
+        .owned = binder.need<engine::ui::Text>("//Label_num"),
+        .bundle = binder.need<engine::ui::Text>("//Text_count"),
+        .remaining = binder.need<engine::ui::Text>("//Label_buyCount"),
+        .rightPanel = binder.need<engine::Node>("//Panel_RightPrice"),
+        .centerPanel = binder.need<engine::Node>("//Panel_CenterPrice"),
+        .rightLines = bindLines("//Panel_RightPrice"),
+        .centerLines = bindLines("//Panel_CenterPrice"),
+    };
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Button_cancel", [this] { closeAnimated(); });
+    const std::array<std::pair<const char*, std::int64_t>, 5> steps{{{"//Button_add01", 1},
+                                                                     {"//Button_add10", 10},
+                                                                     {"//Button_add50", 50},
+                                                                     {"//Button_subtract01", -1},
+                                                                     {"//Button_subtract10", -10}}};
     for (const auto& [name, delta] : steps) {
-        DialogParts::onClick(find<engine::ui::Widget>(root.get(), name),
-                             [this, delta = delta] { addUseCount(delta); });
+        DialogParts::onClick(binder, name, [this, delta = delta] { addUseCount(delta); });
     }
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Image_icon"), [this] {
+    DialogParts::onClick(binder, "//Image_icon", [this] {
         if (showType_) {
             GlobalFun::showInfo(shownId_, showType_);
         }
@@ -136,18 +154,13 @@ void ShopPurchaseUI::onShow(const UIArgs& args) {
 }
 
 void ShopPurchaseUI::fill() {
-    const engine::Node* root = frameNode.get();
     const DialogParts::ItemLook look = DialogParts::lookOf(record_.rewardType, record_.defineid);
     shownId_ = look.defineid;
     showType_ = look.showType;
-    DialogParts::paintName(find<engine::ui::Text>(root, "Label_name"), record_.name.value_or(look.name),
-                           look.color);
-    DialogParts::paintHead(
-        {find<engine::ui::ImageView>(root, "Image_diban"), find<engine::ui::ImageView>(root, "Image_icon"),
-         find<engine::ui::ImageView>(root, "Image_frame")},
-        look, record_.rewardType, record_.defineid);
-    DialogParts::setVisible(find<engine::Node>(root, "Label_refreshPrice"), record_.showRefreshTips);
-    DialogParts::setVisible(find<engine::Node>(root, "Image_zhekou"), record_.showZheKou);
+    DialogParts::paintName(widgets_.name, record_.name.value_or(look.name), look.color);
+    DialogParts::paintHead(widgets_.head, look, record_.rewardType, record_.defineid);
+    widgets_.refreshPrice->setVisible(record_.showRefreshTips);
+    widgets_.discount->setVisible(record_.showZheKou);
 
     std::string owned;
     if (record_.defineid == kSoulCoinItem) {
@@ -155,37 +168,35 @@ void ShopPurchaseUI::fill() {
     } else {
         owned = GlobalFun::GetWan(showType_ ? GlobalFun::getGoodsCount(*showType_, shownId_) : 0);
     }
-    DialogParts::setText(find<engine::ui::Text>(root, "Label_num"), owned);
+    widgets_.owned->setString(owned);
 
-    auto* bundle = find<engine::ui::Text>(root, "Text_count");
-    DialogParts::setVisible(bundle, record_.num > 1);
+    widgets_.bundle->setVisible(record_.num > 1);
     if (record_.num > 1) {
-        DialogParts::setText(bundle, GlobalFun::getConsStr(kTextBundle, record_.num));
+        widgets_.bundle->setString(GlobalFun::getConsStr(kTextBundle, record_.num));
     }
 
-    auto* remaining = find<engine::ui::Text>(root, "Label_buyCount");
     rightPanelActive_ = record_.buyTimes > 0;
     if (rightPanelActive_) {
-        DialogParts::setVisible(remaining, true);
-        DialogParts::setText(remaining, GlobalFun::getConsStr(record_.showTips, record_.buyTimes));
+        widgets_.remaining->setVisible(true);
+        widgets_.remaining->setString(GlobalFun::getConsStr(record_.showTips, record_.buyTimes));
     } else {
-        DialogParts::setVisible(remaining, false);
-        DialogParts::setVisible(find<engine::Node>(root, "Label_refreshPrice"), false);
+        widgets_.remaining->setVisible(false);
+        widgets_.refreshPrice->setVisible(false);
     }
-    DialogParts::setVisible(find<engine::Node>(root, "Panel_RightPrice"), rightPanelActive_);
-    DialogParts::setVisible(find<engine::Node>(root, "Panel_CenterPrice"), !rightPanelActive_);
-    const CostPanel& lines = rightPanelActive_ ? rightLines_ : centerLines_;
+    widgets_.rightPanel->setVisible(rightPanelActive_);
+    widgets_.centerPanel->setVisible(!rightPanelActive_);
+    const CostPanel& lines = rightPanelActive_ ? widgets_.rightLines : widgets_.centerLines;
     for (std::size_t i = 0; i < kCostLines; ++i) {
         const bool used = i < record_.costType.size();
-        DialogParts::setVisible(lines[i].panel, used);
-        if (used && lines[i].icon != nullptr) {
+        lines[i].panel->setVisible(used);
+        if (used) {
             const PurchaseCost& cost = record_.costType[i];
             lines[i].icon->loadTexture(GlobalFun::getRewardUiInfo(cost.rewardtype, cost.id).icon);
         }
     }
 
     addUseCount(record_.buyCount);
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void ShopPurchaseUI::addUseCount(std::int64_t delta) {
@@ -200,11 +211,11 @@ void ShopPurchaseUI::addUseCount(std::int64_t delta) {
     }
     const PurchaseQuote quote = host_->calPrice(wanted, extras_);
     count_ = quote.count;
-    DialogParts::setText(countLabel_, std::to_string(count_));
-    const CostPanel& lines = rightPanelActive_ ? rightLines_ : centerLines_;
+    widgets_.count->setString(std::to_string(count_));
+    const CostPanel& lines = rightPanelActive_ ? widgets_.rightLines : widgets_.centerLines;
     for (std::size_t i = 0; i < kCostLines && i < record_.costType.size(); ++i) {
         const double total = i < quote.totals.size() ? quote.totals[i] : 0;
-        DialogParts::setText(lines[i].value, GlobalFun::GetWan(total, kTotalThreshold));
+        lines[i].value->setString(GlobalFun::GetWan(total, kTotalThreshold));
     }
 }
 
@@ -220,9 +231,5 @@ void ShopPurchaseUI::ok() {
 }
 
 void ShopPurchaseUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The quantity purchase dialog `ShopPurchaseUI` (`UI_ShopPurchaseUI`): the player picks how many of one item
-// to buy; the purchase host prices each count and sends the request. Opened with (PurchaseHost::Ptr, the
-// record from `makeData`, extra arguments...); the extra arguments go back unchanged on every host call.
+// to buy; the purchase host prices each count and sends the request. The record comes from `makeData`; the
+// extra arguments go back unchanged on every host call.
 
 #include "app/ui/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
 #include "engine/ui/ImageView.h"
@@ -63,15 +64,21 @@ class ShopPurchaseUI : public GameUI {
         std::optional<double> discount = std::nullopt, std::optional<std::int64_t> buyCount = std::nullopt,
         std::optional<std::int64_t> showTips = std::nullopt);
 
+    struct Args {
+        PurchaseHost::Ptr host{};
+        std::optional<PurchaseRecord> record{};
+        // What the host needs back with each price and purchase.
+        UIArgs extras{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
     // `addUseCount`: one count step (the five buttons and the first show).
     void addUseCount(std::int64_t delta);
     std::int64_t count() const { return count_; }
     // The OK button, for the guide's finger hint.
-    engine::ui::Widget* getBtn() const { return okButton_; }
+    engine::ui::Widget* getBtn() const { return widgets_.ok; }
 
   private:
     struct CostLine {
@@ -80,7 +87,24 @@ class ShopPurchaseUI : public GameUI {
         engine::ui::Text* value = nullptr;
     };
     using CostPanel = std::array<CostLine, kCostLines>;
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::Widget* ok = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+        DialogParts::ItemHead head{};
+        engine::Node* refreshPrice = nullptr;
+        engine::Node* discount = nullptr;
+        engine::ui::Text* owned = nullptr;
+        engine::ui::Text* bundle = nullptr;
+        engine::ui::Text* remaining = nullptr;
+        engine::Node* rightPanel = nullptr;
+        engine::Node* centerPanel = nullptr;
+        CostPanel rightLines{};
+        CostPanel centerLines{};
+    };
 
+    void build() override;
     void fill();
     void ok();
     void closeAnimated();
@@ -94,9 +118,5 @@ class ShopPurchaseUI : public GameUI {
     bool filled_ = false;
     bool rightPanelActive_ = false;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Widget* okButton_ = nullptr;
-    engine::ui::Text* countLabel_ = nullptr;
-    CostPanel rightLines_{};
-    CostPanel centerLines_{};
+    Widgets widgets_;
 };

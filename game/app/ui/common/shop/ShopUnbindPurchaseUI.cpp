@@ -1,6 +1,7 @@
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -12,8 +13,6 @@
 HG_REGISTER_WINDOW(ShopUnbindPurchaseUI);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextBundle = 110229;
 
@@ -48,13 +47,23 @@ UnbindPurchaseRecord ShopUnbindPurchaseUI::makeData(std::optional<std::int64_t> 
 
 void ShopUnbindPurchaseUI::init(const UIArgs& args) {
     GameUI::init(args);
-    host_ = args.getOr<PurchaseHost::Ptr>(0, nullptr);
-    if (!args.has(1)) {
+    // Positional callers pass (host, record, extras...).
+    bool positional = false;
+    Args request = argsOrPositional<Args>(args, className(), [&positional](const UIArgs& values) {
+        positional = true;
+        Args read{.host = values.getOr<PurchaseHost::Ptr>(0, nullptr)};
+        if (values.has(1)) {
+            read.record = values.get<UnbindPurchaseRecord>(1);
+        }
+        return read;
+    });
+    host_ = request.host;
+    if (!request.record) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase record");
         host_ = nullptr;
     }
-    record_ = args.getOr<UnbindPurchaseRecord>(1, UnbindPurchaseRecord());
-    extras_ = PurchaseExtras(args, 2);
+    record_ = request.record.value_or(UnbindPurchaseRecord());
+    extras_ = positional ? PurchaseExtras(args, 2) : PurchaseExtras(request.extras, 0);
     if (!host_) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase host");
     }
@@ -64,17 +73,25 @@ void ShopUnbindPurchaseUI::init(const UIArgs& args) {
     }
 }
 
-void ShopUnbindPurchaseUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
+void ShopUnbindPurchaseUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.content = binder.need<engine::Node>("//Panel_Content");
+    widgets_.head = {binder.need<engine::ui::ImageView>("//Image_diban"),
+                     binder.need<engine::ui::ImageView>("//Image_icon"),
+                     binder.need<engine::ui::ImageView>("//Image_frame")};
+    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
+    widgets_.bundle = binder.need<engine::ui::Text>("//Text_count");
+    for (std::size_t i = 0; i < kCostLines; ++i) {
+        const std::string line = "//Panel_cost_" + std::to_string(i + 1);
+        widgets_.costs[i] = CostLine{
+            .panel = binder.need<engine::Node>(line),
+            .icon = binder.need<engine::ui::ImageView>(line + "//Image_23"),
+            .value = binder.need<engine::ui::Text>(line + "//Text_costValue"),
+        };
     }
-    addCCNode(root);
-    content_ = find<engine::Node>(root.get(), "Panel_Content");
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_ok"), [this] { ok(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_close"), [this] { closeAnimated(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_cancel"), [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Button_ok", [this] { ok(); });
+    DialogParts::onClick(binder, "//Button_close", [this] { closeAnimated(); });
+    DialogParts::onClick(binder, "//Button_cancel", [this] { closeAnimated(); });
 }
 
 void ShopUnbindPurchaseUI::onShow(const UIArgs& args) {
@@ -87,34 +104,25 @@ void ShopUnbindPurchaseUI::onShow(const UIArgs& args) {
         return;
     }
     filled_ = true;
-    const engine::Node* root = frameNode.get();
     const DialogParts::ItemLook look = DialogParts::lookOf(record_.rewardType, record_.defineid);
-    DialogParts::paintHead(
-        {find<engine::ui::ImageView>(root, "Image_diban"), find<engine::ui::ImageView>(root, "Image_icon"),
-         find<engine::ui::ImageView>(root, "Image_frame")},
-        look, record_.rewardType, record_.defineid);
-    DialogParts::paintName(find<engine::ui::Text>(root, "Text_name"), record_.name.value_or(look.name),
-                           look.color);
+    DialogParts::paintHead(widgets_.head, look, record_.rewardType, record_.defineid);
+    DialogParts::paintName(widgets_.name, record_.name.value_or(look.name), look.color);
     for (std::size_t i = 0; i < kCostLines; ++i) {
-        auto* line = find<engine::Node>(root, "Panel_cost_" + std::to_string(i + 1));
+        const CostLine& line = widgets_.costs[i];
         const bool used = i < record_.costValue.size();
-        DialogParts::setVisible(line, used);
+        line.panel->setVisible(used);
         if (!used) {
             continue;
         }
         const PurchaseCost& cost = record_.costValue[i];
-        if (auto* icon = find<engine::ui::ImageView>(line, "Image_23")) {
-            icon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(cost.rewardtype, cost.id));
-        }
-        DialogParts::setText(find<engine::ui::Text>(line, "Text_costValue"),
-                             DialogParts::plainNumber(cost.num));
+        line.icon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(cost.rewardtype, cost.id));
+        line.value->setString(DialogParts::plainNumber(cost.num));
     }
-    auto* bundle = find<engine::ui::Text>(root, "Text_count");
-    DialogParts::setVisible(bundle, record_.num > 1);
+    widgets_.bundle->setVisible(record_.num > 1);
     if (record_.num > 1) {
-        DialogParts::setText(bundle, GlobalFun::getConsStr(kTextBundle, record_.num));
+        widgets_.bundle->setString(GlobalFun::getConsStr(kTextBundle, record_.num));
     }
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void ShopUnbindPurchaseUI::ok() {
@@ -126,9 +134,5 @@ void ShopUnbindPurchaseUI::ok() {
 }
 
 void ShopUnbindPurchaseUI::closeAnimated() {
-    if (content_ == nullptr) {
-        close();
-        return;
-    }
-    GlobalFun::closeMsgBoxAni(this, content_);
+    GlobalFun::closeMsgBoxAni(this, widgets_.content);
 }

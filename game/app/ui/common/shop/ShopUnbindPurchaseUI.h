@@ -1,14 +1,16 @@
 #pragma once
 
 // The single-item confirm dialog `ShopUnbindPurchaseUI` (`UI_ShopUnbindPurchase`): one bundle of one item at
-// a fixed price of one or two cost lines. Opened with (PurchaseHost::Ptr, the record from `makeData`, extra
-// arguments...); OK closes the dialog and then calls the host's `purchase` with count 1.
+// a fixed price of one or two cost lines, the record from `makeData`. OK closes the dialog and then calls the
+// host's `purchase` with count 1.
 
 #include "app/global/helper/RewardEnums.h"
 #include "app/ui/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,11 +42,31 @@ class ShopUnbindPurchaseUI : public GameUI {
                                          std::optional<std::string> name = std::nullopt,
                                          std::optional<std::int64_t> num = std::nullopt);
 
+    struct Args {
+        PurchaseHost::Ptr host{};
+        std::optional<UnbindPurchaseRecord> record{};
+        // What the host needs back with each price and purchase.
+        UIArgs extras{};
+    };
+
     void init(const UIArgs& args) override;
-    void onAdd(GameScene& scene) override;
     void onShow(const UIArgs& args) override;
 
   private:
+    struct CostLine {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
+    struct Widgets {
+        engine::Node* content = nullptr;
+        DialogParts::ItemHead head{};
+        engine::ui::Text* name = nullptr;
+        std::array<CostLine, kCostLines> costs{};
+        engine::ui::Text* bundle = nullptr;
+    };
+
+    void build() override;
     void ok();
     void closeAnimated();
 
@@ -52,5 +74,5 @@ class ShopUnbindPurchaseUI : public GameUI {
     UnbindPurchaseRecord record_;
     PurchaseExtras extras_;
     bool filled_ = false;
-    engine::Node* content_ = nullptr;
+    Widgets widgets_;
 };

@@ -37,32 +37,19 @@ const NoGoodsUI::Page* NoGoodsUI::page(std::int64_t pageType) {
     return found == pages.end() ? nullptr : &found->second;
 }
 
-void NoGoodsUI::onAdd(GameScene& scene) {
-    GameUI::onAdd(scene);
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    background_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_25");
-    tips_ = GlobalFun::findUIObject<engine::ui::Text>(root.get(), "//Text_tips");
-    role_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_role");
-    if (role_ != nullptr) {
-        roleScale_ = role_->getScale();
-    }
+void NoGoodsUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    background_ = binder.need<engine::Node>("//Image_25");
+    tips_ = binder.need<engine::ui::Text>("//Text_tips");
+    role_ = binder.need<engine::Node>("//Image_role");
+    roleScale_ = role_->getScale();
     for (std::size_t i = 0; i < kSlots; ++i) {
+        const std::string slotName = "//Image_func_" + std::to_string(i + 1);
         Slot& slot = slots_[i];
-        slot.root =
-            GlobalFun::findUIObject<engine::Node>(root.get(), "//Image_func_" + std::to_string(i + 1));
-        if (slot.root == nullptr) {
-            continue;
-        }
-        slot.icon = GlobalFun::findUIObject<engine::ui::ImageView>(slot.root, "//Image_icon");
-        slot.name = GlobalFun::findUIObject<engine::ui::Text>(slot.root, "//Text_name");
-        if (slot.name != nullptr) {
-            slot.name->setTouchEnabled(true);
-            GlobalFun::BindClickEventWithCtrl(slot.name, [this, i] { useShortcut(i); });
-        }
+        slot.root = binder.need<engine::Node>(slotName);
+        slot.icon = binder.need<engine::ui::ImageView>(slotName + "//Image_icon");
+        slot.name = binder.onClick<engine::ui::Text>(slotName + "//Text_name", [this, i] { useShortcut(i); });
+        slot.name->setTouchEnabled(true);
     }
     registEvent([this](const evt::NOGOODS_NOTIFY_PAGETYPE& page) { drawPage(page.pageType); });
 }

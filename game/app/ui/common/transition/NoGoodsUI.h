@@ -32,11 +32,10 @@ class NoGoodsUI : public GameUI {
     // Pages 1 to 10; nothing for any other page type.
     static const Page* page(std::int64_t pageType);
 
-    void onAdd(GameScene& scene) override;
-
     std::optional<std::int64_t> pageType() const { return pageType_; }
 
   private:
+    void build() override;
     void drawPage(std::int64_t pageType);
     void useShortcut(std::size_t slot);
 

@@ -30,6 +30,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/GetWayTables.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -64,16 +65,6 @@ constexpr std::optional<bool> kNoResult = std::nullopt;
 
 // --- What the entries do ---
 
-template <class... Values>
-void open(eUI id, Values&&... values) {
-    GameScene* scene = GameScene::current();
-    if (scene == nullptr) {
-        engine::log::error("feature jump to window {} without a scene", eUIToString(id));
-        return;
-    }
-    scene->showUI(id, std::forward<Values>(values)...);
-}
-
 template <TypedEvent E>
 void send(const E& payload) {
     EventManager::sendEvent(payload);
@@ -92,7 +83,7 @@ void showText(const std::string& text) {
 Entry opens(eUI id, std::optional<std::int64_t> functionId = std::nullopt) {
     return [id, functionId](const EventArgs&) {
         if (!functionId || gate(*functionId)) {
-            open(id);
+            openWindow(id);
         }
         return kNoResult;
     };
@@ -108,7 +99,7 @@ Entry shop(ShopType type, std::optional<std::int64_t> functionId = std::nullopt)
 }
 
 void openActivity(const EventArgs& args) {
-    open(eUI::UI_ActivityMain);
+    openWindow(eUI::UI_ActivityMain);
     if (args.has(0)) {
         send(evt::ACTIVITY_OPENACT{args.get<std::int64_t>(0)});
     }
@@ -129,7 +120,7 @@ Entry growthTab(int tab) {
             engine::log::error("growth jump to tab {} before the main hero is known", tab);
             return kNoResult;
         }
-        open(eUI::UI_ChengZhangMain);
+        openWindow(eUI::UI_ChengZhangMain);
         send(evt::OPEN_WJCZ_CHILD_UI{hero, tab});
         return kNoResult;
     };
@@ -139,7 +130,11 @@ Entry growthTab(int tab) {
 template <class PageEvent = void>
 Entry itemStore(eUI id, std::int64_t firstKind, std::int64_t secondKind) {
     return [=](const EventArgs&) {
-        open(id, BagTab{"tab1", firstKind}, BagTab{"tab2", secondKind});
+        if (id == eUI::UI_INVENTORY) {
+            openWindow(id, InventoryUI::Args{{{"tab1", firstKind}, {"tab2", secondKind}}});
+        } else {
+            openWindow(id, BagTab{"tab1", firstKind}, BagTab{"tab2", secondKind});
+        }
         if constexpr (!std::is_void_v<PageEvent>) {
             send(PageEvent{1});
         }
@@ -155,7 +150,7 @@ Entry dressPage(int page) {
             GlobalFun::showTips(110243, {GlobalFun::getOpenLevel(kDressFunction)});
             return kNoResult;
         }
-        open(eUI::UI_DressMain);
+        openWindow(eUI::UI_DressMain);
         send(evt::DRESS_UPDATE_PAGE{page});
         return kNoResult;
     };
@@ -169,7 +164,7 @@ std::optional<bool> openPrivateShop(std::uint8_t shopType) {
 // The store on the item tab at the first entry that sells the item.
 std::optional<bool> storeAt(const EventArgs& args) {
     if (!args.has(0)) {
-        open(eUI::UI_STORE);
+        openWindow(eUI::UI_STORE);
         send(evt::SHOP_CHOISEPAGE{1});
         return kNoResult;
     }
@@ -185,14 +180,15 @@ std::optional<bool> storeAt(const EventArgs& args) {
             break;
         }
     }
-    open(eUI::UI_STORE);
+    openWindow(eUI::UI_STORE);
     send(evt::SHOP_CHOISEPAGE{2, false, position});
     return kNoResult;
 }
 
 void openCheckpointWindow(std::int64_t dupType, const pkt::S2C_GetCheckPointInfo& record) {
-    open(dupType == gamedata::eDupType::DT_General ? eUI::UI_STORY_CHECKPOINTINFO : eUI::UI_CHECKPOINT_INFO,
-         record);
+    openWindow(
+        dupType == gamedata::eDupType::DT_General ? eUI::UI_STORY_CHECKPOINTINFO : eUI::UI_CHECKPOINT_INFO,
+        record);
 }
 
 // A dungeon checkpoint; the chapter list is asked for first when it is not loaded. A reply without the
@@ -215,7 +211,7 @@ std::optional<bool> checkpointAt(const EventArgs& args) {
         return kNoResult;
     }
     ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(type), static_cast<std::uint32_t>(chapter));
-    open(eUI::UI_WAITINGLAYER);
+    openWindow(eUI::UI_WAITINGLAYER);
     AsynMsgCall::waitMsg(
         packetId(PktType::S2C_GetCheckPoints),
         [type, chapter, checkpointId] {
@@ -268,7 +264,7 @@ JumpTable buildTable() {
     });
     add(13, "treasureCompose", [](const EventArgs&) {
         if (gate(10)) {
-            open(eUI::UI_TREASURECOMPOSE, true);
+            openWindow(eUI::UI_TREASURECOMPOSE, true);
         }
         return kNoResult;
     });
@@ -299,7 +295,7 @@ JumpTable buildTable() {
     add(21, "shengwangStore", shop(Enum_Shop::shengwang));
     add(22, "shenzhuangStore", shop(Enum_Shop::chuangguan));
     add(23, "recuperation", [](const EventArgs&) {
-        open(eUI::UI_RecoverMain);
+        openWindow(eUI::UI_RecoverMain);
         send(evt::HUISHOU_UPDATE_MAINPAGE{1});
         return kNoResult;
     });
@@ -309,7 +305,7 @@ JumpTable buildTable() {
         if (!gate(44)) {
             return kNoResult;
         }
-        open(eUI::UI_Designation, args.getOr<std::int64_t>(0, 1));
+        openWindow(eUI::UI_Designation, args.getOr<std::int64_t>(0, 1));
         if (args.has(1)) {
             send(evt::UPDATE_DESIGNATION_CELL{args.get<std::int64_t>(1)});
         } else {
@@ -326,12 +322,12 @@ JumpTable buildTable() {
     add(30, "tuiguangShop", shop(Enum_Shop::tuiguang));
     add(32, "dressQH", dressPage(2));
     add(33, "equipmentGrow", [](const EventArgs& args) {
-        open(eUI::UI_EquipmentDevelopUI, args.getOr<std::string>(0, ""));
+        openWindow(eUI::UI_EquipmentDevelopUI, args.getOr<std::string>(0, ""));
         send(evt::EQUIPMENTDEV_UPDATE_PAGE{args.getOr<std::int64_t>(1, 1)});
         return kNoResult;
     });
     add(34, "treasureGrow", [](const EventArgs& args) {
-        open(eUI::UI_TREASUREDEVELOPE, args.getOr<std::string>(0, ""));
+        openWindow(eUI::UI_TREASUREDEVELOPE, args.getOr<std::string>(0, ""));
         send(evt::TREASUREDEV_UPDATE_PAGE{args.getOr<std::int64_t>(1, 1)});
         return kNoResult;
     });
@@ -351,7 +347,7 @@ JumpTable buildTable() {
             showText(levelTip(kDressFunction, "级开放战魄传承，请努力提升等级再来吧！"));
             return kNoResult;
         }
-        open(eUI::UI_DressMain);
+        openWindow(eUI::UI_DressMain);
         send(evt::DRESS_UPDATE_PAGE{1});
         return kNoResult;
     });
@@ -389,18 +385,18 @@ JumpTable buildTable() {
         if (!KuangDongDataPoll::get().getIsOpen()) {
             showText("未开启");
         } else {
-            open(eUI::UI_KuangDongMainUI);
+            openWindow(eUI::UI_KuangDongMainUI);
         }
         return kNoResult;
     });
     add(73, "jingShengStore", shop(Enum_Shop::promotion, 101));
     add(74, "itemCompse", [](const EventArgs&) {
-        open(eUI::UI_ITEMS_COMPOSEMAIN, 2);
+        openWindow(eUI::UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args{.page = 2});
         return kNoResult;
     });
     add(75, "wing", opens(eUI::UI_WingStoreUI, 102));
     add(76, "DayTask", [](const EventArgs&) {
-        open(eUI::UI_DayTask);
+        openWindow(eUI::UI_DayTask);
         send(evt::DAYTASK_UPDATE_PAGE{1});
         return kNoResult;
     });
@@ -408,7 +404,7 @@ JumpTable buildTable() {
     add(78, "shenheChallenge", [](const EventArgs&) {
         if (gate(105)) {
             sendShenHeChallengeMain();
-            open(eUI::UI_SHENHE_CHALLENGEUI);
+            openWindow(eUI::UI_SHENHE_CHALLENGEUI);
         }
         return kNoResult;
     });
@@ -416,7 +412,7 @@ JumpTable buildTable() {
     add(80, "shenheShop", [](const EventArgs&) {
         if (gate(105)) {
             sendMasterShopOpenMain();
-            open(eUI::UI_SHENHE_SHOPUI);
+            openWindow(eUI::UI_SHENHE_SHOPUI);
         }
         return kNoResult;
     });
@@ -425,7 +421,7 @@ JumpTable buildTable() {
     add(83, "openChargeUI", opens(eUI::UI_CHARGE));
     add(84, "firstTitle", opens(eUI::UI_FirstTitleMainUI));
     add(85, "sevenDay", [](const EventArgs&) {
-        open(eUI::UI_SevenDayUI, true);
+        openWindow(eUI::UI_SevenDayUI, true);
         return kNoResult;
     });
     add(86, "kaiFuJJ", activity(ActivityType::KaiFuJJ));
@@ -442,7 +438,7 @@ JumpTable buildTable() {
         return kNoResult;
     });
     add(95, "velkarisshop", [](const EventArgs&) {
-        open(eUI::UI_VELKARIS_SHOPUI);
+        openWindow(eUI::UI_VELKARIS_SHOPUI);
         sendCS_VelkarShop();
         return kNoResult;
     });
@@ -481,7 +477,7 @@ JumpTable buildTable() {
     add(103, "soulWpStore", shop(Enum_Shop::hunbing));
     add(104, "shenjiangge", [](const EventArgs&) {
         if (gate(111)) {
-            open(eUI::UI_SHENJIANGGEMANAGEUI, 1);
+            openWindow(eUI::UI_SHENJIANGGEMANAGEUI, 1);
             SendOpenSoulWpForging();
         }
         return kNoResult;
@@ -490,7 +486,7 @@ JumpTable buildTable() {
     add(130, "dhc", opens(eUI::UI_ArenaUI));
     add(356, "yyhl", [](const EventArgs&) {
         SendMsg_GetBoxQueryInfo();
-        open(eUI::UI_SeaShipUI);
+        openWindow(eUI::UI_SeaShipUI);
         return kNoResult;
     });
     add(1450, "hssl", opens(eUI::UI_Train_Map));

@@ -1,0 +1,188 @@
+#include "app/ui/GameUI.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/WidgetBinder.h"
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "game/windows/ProbeWindow.h"
+#include "support/TestClient.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A window whose build step is the test's: it binds the layout named by `layout` and hands the binder to
+// `bind`.
+class BinderProbeUI : public GameUI {
+  public:
+    static inline std::string layout;
+    static inline std::function<void(BinderProbeUI&, WidgetBinder&)> bind;
+
+    using GameUI::binderFor;
+
+  private:
+    void build() override {
+        WidgetBinder binder = bindLayout(layout);
+        if (bind) {
+            bind(*this, binder);
+        }
+    }
+};
+
+HG_REGISTER_WINDOW(BinderProbeUI);
+
+namespace {
+
+constexpr eUI kWindow = static_cast<eUI>(29001);
+
+constexpr const char* kLayoutText = R"({"root": {
+  "type": "Layout", "name": "Panel_root", "size": [640, 960],
+  "children": [
+    {"type": "Button", "name": "Button_ok", "size": [100, 60], "position": [320, 480], "anchor": [0.5, 0.5]},
+    {"type": "Text", "name": "Text_title", "text": "标题"},
+    {"type": "Layout", "name": "Panel_cell", "size": [300, 60],
+     "children": [{"type": "Text", "name": "Text_name"}]}
+  ]}})";
+
+class BinderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        client_.writeResource("ui/binder_probe.json", kLayoutText);
+        probeRow(kWindow, ProbeRow{.className = "BinderProbeUI"});
+        BinderProbeUI::layout = "binder_probe.csb";
+        client_.enterLoginScene();
+        client_.log().clear();
+    }
+    void TearDown() override {
+        BinderProbeUI::bind = nullptr;
+        UiTable::clearAddedRows();
+    }
+
+    std::shared_ptr<GameUI> open(std::function<void(BinderProbeUI&, WidgetBinder&)> bind) {
+        BinderProbeUI::bind = std::move(bind);
+        client_.open(kWindow);
+        return client_.window(kWindow);
+    }
+    std::vector<std::string> errors() {
+        std::vector<std::string> lines;
+        for (const auto& line : client_.log().lines()) {
+            if (line.level == engine::log::Level::Error) {
+                lines.push_back(line.text);
+            }
+        }
+        return lines;
+    }
+
+    TestClient client_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(BinderTest, PresentNodesBindQuietlyAndClicksArriveThroughTheTouchPath) {
+    int clicks = 0;
+    engine::Node* root = nullptr;
+    engine::ui::Text* title = nullptr;
+    const auto window = open([&](BinderProbeUI&, WidgetBinder& binder) {
+        root = binder.need<engine::ui::Layout>("//Panel_root");
+        title = binder.need<engine::ui::Text>("Text_title");
+        binder.onClick<engine::ui::Button>("//Button_ok", [&] { ++clicks; });
+        EXPECT_NE(binder.maybe<engine::ui::Text>("Panel_cell//Text_name"), nullptr) << "a path";
+    });
+    ASSERT_TRUE(window);
+    EXPECT_EQ(root, client_.find("//Panel_root")) << "\"//Name\" counts the layout's root";
+    EXPECT_EQ(title->getString(), "标题");
+    ASSERT_TRUE(client_.tap("//Button_ok"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(window->bindMisses().empty());
+    EXPECT_EQ(errors(), Lines{});
+}
+
+TEST_F(BinderTest, MissingOrMistypedNodeIsLoggedRecordedAndReplacedByAnInertStandIn) {
+    bool clicked = false;
+    bool actionRan = false;
+    engine::ui::Text* missing = nullptr;
+    engine::ui::Button* mistyped = nullptr;
+    engine::ui::Button* unbound = nullptr;
+    const auto window = open([&](BinderProbeUI&, WidgetBinder& binder) {
+        missing = binder.need<engine::ui::Text>("//Text_missing");
+        mistyped = binder.need<engine::ui::Button>("//Text_title");
+        unbound = binder.onClick<engine::ui::Button>("//Button_gone", [&] { clicked = true; });
+        EXPECT_EQ(binder.maybe<engine::ui::Text>("//Text_absent"), nullptr) << "maybe: absent is no miss";
+        EXPECT_EQ(binder.maybe<engine::ui::Button>("Text_title"), nullptr) << "maybe: another type is one";
+    });
+    ASSERT_TRUE(window);
+    const Lines expected{
+        "BinderProbeUI: binder_probe.csb has no //Text_missing (Text)",
+        "BinderProbeUI: binder_probe.csb has no //Text_title (Button); it has a Text of that name",
+        "BinderProbeUI: binder_probe.csb has no //Button_gone (Button)",
+        "BinderProbeUI: binder_probe.csb has no Text_title (Button); it has a Text of that name",
+    };
+    EXPECT_EQ(window->bindMisses(), expected);
+    EXPECT_EQ(errors(), expected) << "every miss is logged as it is recorded";
+
+    // The stand-ins take whatever the window does to them, and stay out of reach.
+    ASSERT_NE(missing, nullptr);
+    ASSERT_NE(mistyped, nullptr);
+    ASSERT_NE(unbound, nullptr);
+    missing->setString("无处显示");
+    mistyped->setVisible(true);
+    unbound->setVisible(true);
+    unbound->setContentSize({640, 960});
+    client_.tapAt({320, 100});
+    EXPECT_FALSE(clicked) << "no touch reaches a stand-in, even one made visible";
+    EXPECT_EQ(missing->getString(), "无处显示");
+    EXPECT_EQ(client_.find("//Text_missing"), nullptr);
+    EXPECT_EQ(client_.text("//Text_title"), "标题") << "the mistyped node itself is left alone";
+    // ...and their actions still run, so a close animation on a missing panel still ends.
+    missing->runAction(engine::CallFunc::create([&] { actionRan = true; }));
+    client_.step();
+    EXPECT_TRUE(actionRan);
+}
+
+TEST_F(BinderTest, UnreadableLayoutIsOneMissAndEveryNeedStillGetsAStandIn) {
+    BinderProbeUI::layout = "binder_absent.csb";
+    engine::ui::Button* button = nullptr;
+    const auto window = open([&](BinderProbeUI&, WidgetBinder& binder) {
+        button = binder.onClick<engine::ui::Button>("//Button_ok", [] {});
+    });
+    ASSERT_TRUE(window);
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(window->bindMisses().empty());
+    EXPECT_EQ(window->bindMisses().front(), "BinderProbeUI: binder_absent.csb cannot be loaded");
+    EXPECT_EQ(window->bindMisses().back(), "BinderProbeUI: binder_absent.csb has no //Button_ok (Button)");
+}
+
+TEST_F(BinderTest, CellsBindThroughTheSameBinderOverTheClonedTemplate) {
+    engine::ui::Text* name = nullptr;
+    const auto window = open([&](BinderProbeUI& self, WidgetBinder& binder) {
+        const engine::Node::Ptr cell = binder.need<engine::Node>("Panel_cell")->clone();
+        binder.root().addChild(cell);
+        WidgetBinder cellBinder = self.binderFor(*cell, "binder_probe.csb cell");
+        name = cellBinder.need<engine::ui::Text>("//Text_name");
+        cellBinder.need<engine::ui::Button>("//Button_buy");
+    });
+    ASSERT_TRUE(window);
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(name->getParent(), nullptr) << "the clone's own node, not a stand-in";
+    EXPECT_EQ(window->bindMisses(),
+              Lines{"BinderProbeUI: binder_probe.csb cell has no //Button_buy (Button)"});
+}
+
+struct Defaulted {
+    std::string text = "默认";
+    int count = 3;
+};
+
+TEST(WindowArgsTest, TheStructTheDefaultsOrALoggedMismatch) {
+    engine::LogCapture log;
+    EXPECT_EQ(windowArgs<Defaulted>(UIArgs::of(Defaulted{"给定", 5}), "W").count, 5);
+    EXPECT_EQ(windowArgs<Defaulted>(UIArgs(), "W").text, "默认") << "opened by id from data";
+    EXPECT_TRUE(log.lines().empty());
+
+    const Defaulted wrong = windowArgs<Defaulted>(UIArgs::of(std::string("旧的"), 2), "W");
+    EXPECT_EQ(wrong.count, 3);
+    EXPECT_TRUE(log.containsError("W: opened with 2 argument(s)")) << "positional values are not the struct";
+}
+
+}  // namespace

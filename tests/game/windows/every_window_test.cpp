@@ -1,0 +1,227 @@
+#include "app/ModuleRegistry.h"
+#include "app/global/helper/RewardEnums.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/UIFactory.h"
+#include "app/ui/UiTable.h"
+#include "app/ui/bag/JXAnalysisUI.h"
+#include "app/ui/common/baseInfo/BagFullUI.h"
+#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/dropinfo/DropinfoComposeUI.h"
+#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
+#include "app/ui/common/quickuse/QuickComposeUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
+#include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/eUI.h"
+#include "support/TestClient.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Registered windows this test does not open, and why. A window registered later must either have a row in
+// the window registry (data/ui.json, or the rows a module adds) and open cleanly with its default arguments
+// (or the sample arguments below), or be named here.
+struct Omitted {
+    std::string_view className;
+    std::string_view why;
+};
+constexpr std::string_view kTestWindow = "one of this suite's own test windows";
+constexpr std::string_view kNotMoved =
+    "still reads positional arguments and fails without them; it moves to typed arguments with the binder";
+constexpr Omitted kOmitted[] = {
+    {"ProbeWindowUI", kTestWindow},
+    {"ProbeUI", kTestWindow},
+    {"OtherProbeUI", kTestWindow},
+    {"BinderProbeUI", kTestWindow},
+    {"SettingKeFuUI", "registered for the customer-service page, which has no window id yet"},
+    {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
+    {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
+    {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
+    {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
+    {"BaseInfoEqupiMainUI", kNotMoved},
+    {"BaseInfoKnightMainUI", kNotMoved},
+    {"BaseInfoTreasureMainUI", kNotMoved},
+    {"BaseInfoWingMainUI", kNotMoved},
+    {"BattleUI", kNotMoved},
+    {"CheckpointInfoUI", kNotMoved},
+    {"DupStory", kNotMoved},
+    {"FightEndDupVipUI", kNotMoved},
+    {"FightEndEliteDupWinUI", kNotMoved},
+    {"FightEndEnemyWinUI", kNotMoved},
+    {"FightEndNormalDupWinUI", kNotMoved},
+    {"FightEndStoryDupWinUI", kNotMoved},
+};
+
+// A shop that prices every purchase at its count and sells nothing.
+class SampleShop : public PurchaseHost {
+  public:
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
+        return {count, {static_cast<double>(count)}};
+    }
+    void purchase(std::int64_t, const PurchaseExtras&) override {}
+};
+
+// Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
+// the sample tables instead of their defaults.
+UIArgs sampleArgs(std::string_view className) {
+    constexpr std::int64_t kStaminaItem = 40003;
+    constexpr std::int64_t kEnergyItem = 40004;
+    constexpr std::int64_t kAwakeningItem = 41001;
+    constexpr std::int64_t kChooseBox = 40200;
+    if (className == "BagFullUI") {
+        return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
+    }
+    if (className == "CommonBuyTimesUI") {
+        return UIArgs::of(CommonBuyTimesUI::Args{
+            .canbuy = 3, .calcfun = [](std::int64_t count) { return 10.0 * count; }, .desc = "次数"});
+    }
+    if (className == "DropInfoJueXingUI") {
+        return UIArgs::of(DropInfoJueXingUI::Args{.defineid = kAwakeningItem});
+    }
+    if (className == "DropinfoAcquireUI") {
+        return UIArgs::of(
+            DropinfoAcquireUI::Args{.defineid = kStaminaItem, .rewardType = RewardType::commodity});
+    }
+    if (className == "DropinfoComposeUI") {
+        return UIArgs::of(DropinfoComposeUI::Args{.rootId = kAwakeningItem});
+    }
+    if (className == "DropinfoDropInfoUI") {
+        return UIArgs::of(DropinfoDropInfoUI::Args{.defineid = kStaminaItem});
+    }
+    if (className == "JXAnalysisUI") {
+        return UIArgs::of(JXAnalysisUI::Args{.defineid = kAwakeningItem});
+    }
+    if (className == "QuickComposeUI") {
+        return UIArgs::of(QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = kAwakeningItem});
+    }
+    if (className == "QuickUseTypeOneUI") {
+        return UIArgs::of(QuickUseTypeOneUI::Args{.defineid = kStaminaItem});
+    }
+    if (className == "QuickUseTypeThreeUI") {
+        return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
+    }
+    if (className == "ShopPurchaseUI") {
+        return UIArgs::of(ShopPurchaseUI::Args{
+            .host = std::make_shared<SampleShop>(),
+            .record = ShopPurchaseUI::makeData(
+                RewardType::commodity, kStaminaItem,
+                std::vector<PurchaseCost>{{.rewardtype = RewardType::commodity, .id = kEnergyItem}})});
+    }
+    if (className == "ShopUnbindPurchaseUI") {
+        return UIArgs::of(ShopUnbindPurchaseUI::Args{
+            .host = std::make_shared<SampleShop>(),
+            .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, kStaminaItem,
+                                                     std::vector<PurchaseCost>{{RewardType::unbind}})});
+    }
+    return {};
+}
+
+// Modules that add their windows' rows to the registry when they load.
+constexpr const char* kRowModules[] = {"app/ui/LoginModule/Init"};
+
+// Runs fn on a clean client with those modules loaded. The player state they fill holds rows of that
+// client's tables (refilled as its main scene goes), so it is cleared once the client has gone.
+template <class Fn>
+void withRegistryClient(Fn fn) {
+    {
+        TestClient client;
+        for (const char* module : kRowModules) {
+            ModuleRegistry::require(module);
+        }
+        fn(client);
+    }
+    PlayerData::get().reset();
+}
+
+const Omitted* omitted(std::string_view className) {
+    const auto found = std::find_if(std::begin(kOmitted), std::end(kOmitted),
+                                    [&](const Omitted& entry) { return entry.className == className; });
+    return found == std::end(kOmitted) ? nullptr : found;
+}
+
+// Class name to its window ids in the sample registry, with the modules loaded.
+std::map<std::string, std::vector<eUI>> sampleRows() {
+    std::map<std::string, std::vector<eUI>> rows;
+    withRegistryClient([&](TestClient&) {
+        for (const eUIName& entry : kEUINames) {
+            if (const UiRow* row = UiTable::row(entry.id)) {
+                rows[row->ClassName].push_back(entry.id);
+            }
+        }
+    });
+    return rows;
+}
+
+// Everything the window left wrong while opening on the main scene, living a few frames and closing.
+std::vector<std::string> openAndClose(eUI id, const UIArgs& args) {
+    std::vector<std::string> faults;
+    withRegistryClient([&](TestClient& client) {
+        client.enterMainScene();
+        client.step();
+        client.log().clear();
+        try {
+            if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
+                faults.push_back("it did not open");
+            }
+            if (const std::shared_ptr<GameUI> window = client.window(id)) {
+                for (const std::string& miss : window->bindMisses()) {
+                    faults.push_back("miss: " + miss);
+                }
+            }
+            client.runFor(0.5);
+            client.close(id);
+            client.step();
+        } catch (const std::exception& error) {
+            faults.push_back(std::string("raised: ") + error.what());
+        }
+        for (const auto& line : client.log().lines()) {
+            if (line.level == engine::log::Level::Error) {
+                faults.push_back("error: " + line.text);
+            }
+        }
+    });
+    return faults;
+}
+
+TEST(EveryWindowTest, OmittedWindowsAreRegistered) {
+    const std::vector<std::string> registered = UIFactory::classNames();
+    for (const Omitted& entry : kOmitted) {
+        EXPECT_NE(std::find(registered.begin(), registered.end(), entry.className), registered.end())
+            << entry.className << " is omitted but no longer registered: take it off the list";
+    }
+}
+
+TEST(EveryWindowTest, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
+    const std::map<std::string, std::vector<eUI>> rows = sampleRows();
+    std::size_t opened = 0;
+    for (const std::string& className : UIFactory::classNames()) {
+        if (omitted(className) != nullptr) {
+            continue;
+        }
+        const auto found = rows.find(className);
+        if (found == rows.end()) {
+            ADD_FAILURE() << className << " is registered but has no row in the window registry: add one to "
+                          << "data/ui.json, or name it in kOmitted with the reason";
+            continue;
+        }
+        for (const eUI id : found->second) {
+            const std::vector<std::string> faults = openAndClose(id, sampleArgs(className));
+            EXPECT_TRUE(faults.empty())
+                << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
+            ++opened;
+        }
+    }
+    EXPECT_GT(opened, 0u);
+}
+
+}  // namespace
