@@ -81,6 +81,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/common/SystemSetUp",
             "app/ui/common/BarrageData",
             "app/ui/FubenModule/ChapterMsg",
+            "app/ui/FubenModule/CleanupExMsg",
             "app/ui/arena/ArenaMsg",
             "app/ui/friend/FriendMsg",
             "app/ui/legion/LegionMsg",

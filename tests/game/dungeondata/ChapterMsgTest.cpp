@@ -94,12 +94,21 @@ TEST_F(ChapterMsgTest, SweepRepliesGoToTheExtendedSweepWhileItRuns) {
     reply.CleanUpType = CleanUpType::Dup;
     reply.Param = {"1", "9101"};
     reply.Reward = {{1, 40100, 0}, {1, 40101, 3}, {1, 40102, 0}};
-    CleanupExDataPool::get().running = true;
+    // A run whose first sweep is in flight.
+    setStamina(100);
+    CleanupExDataPool& extended = CleanupExDataPool::get();
+    pkt::S2C_GetCheckPointLeftCount left;
+    left.List = {{1, 9101, 2}};
+    extended.setCleanupList(left);
+    ASSERT_TRUE(extended.startCleanup());
+    ASSERT_TRUE(extended.isEx());
     push(PktType::S2C_CleanUp, reply);
     EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u);
-    ASSERT_EQ(CleanupExDataPool::get().received.size(), 1u);
-    EXPECT_EQ(CleanupExDataPool::get().received[0].Reward.size(), 1u) << "empty rewards dropped first";
-    CleanupExDataPool::get().reset();
+    EXPECT_FALSE(extended.isEx());
+    EXPECT_EQ(extended.getCleanupInfo().list[0].Count, 1u);
+    ASSERT_EQ(extended.getFinishInfo().reward.size(), 1u) << "empty rewards dropped first";
+    EXPECT_EQ(extended.getFinishInfo().reward[0].DefineID, 40101u);
+    extended.clearInfo();
     push(PktType::S2C_CleanUp, reply);
     EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u);
 }

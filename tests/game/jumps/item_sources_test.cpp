@@ -237,15 +237,24 @@ TEST_F(ItemSourcesTest, OnlyHeroAndEquipmentFragmentsOfferTheSweep) {
     }
 
     client->open(eUI::UI_DropinfoAcquire, kHeroFragment, std::int64_t{ItemShowType::partnersp});
+    auto window = client->window<DropinfoAcquireUI>(eUI::UI_DropinfoAcquire);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(points(window->sources()), (std::vector<std::int64_t>{102, 7204, 0, 0}));
+    ASSERT_TRUE(window->sources()[0].isOpen);
+    ASSERT_FALSE(window->sources()[1].isOpen) << "its elite chapter never arrived";
     ASSERT_TRUE(client->tap("//Button_cleanup"));
+    EXPECT_EQ(client->sentCount(PktType::C2S_GetCheckPointLeftCount), 0u) << "not before the window closed";
     client->runFor(0.3);
     EXPECT_FALSE(client->isOpen(eUI::UI_DropinfoAcquire));
-    const auto& started = CleanupExDataPool::get().lastStarted;
-    ASSERT_TRUE(started) << "the sweep starts after the window closed";
-    EXPECT_EQ(started->item.definid, kHeroFragment);
-    EXPECT_EQ(started->item.showType, ItemShowType::partnersp);
-    EXPECT_EQ(started->item.rewardType, RewardType::commodity);
-    EXPECT_EQ(points(started->ways), (std::vector<std::int64_t>{102, 7204, 0, 0}));
+    const auto asked = client->lastSent<pkt::C2S_GetCheckPointLeftCount>(PktType::C2S_GetCheckPointLeftCount);
+    ASSERT_TRUE(asked) << "the sweep asks for the sweeps left";
+    ASSERT_EQ(asked->List.size(), 1u) << "only the open checkpoint rows";
+    EXPECT_EQ(asked->List[0].Type, 1u);
+    EXPECT_EQ(asked->List[0].DefineID, 102u);
+    const CleanupExItem& item = CleanupExDataPool::get().getCleanupInfo().data;
+    EXPECT_EQ(item.definid, kHeroFragment);
+    EXPECT_EQ(item.showType, ItemShowType::partnersp);
+    EXPECT_EQ(item.rewardType, RewardType::commodity);
 }
 
 TEST_F(ItemSourcesTest, AWindowWithoutKindOrRewardTypeIsAProgrammingError) {

@@ -13,7 +13,7 @@ const char* const kPaths[] = {
     "app/ui/dress/DressMsg",           "app/ui/arena/ArenaMsg",
     "app/ui/FubenModule/ChapterMsg",   "app/ui/tequan/TeQuanMsg",
     "app/ui/activity/ActivityWineMsg", "app/ui/legion/LegionMsg",
-    "app/ui/legion/LegionBattleMsg",
+    "app/ui/legion/LegionBattleMsg",   "app/ui/FubenModule/CleanupExMsg",
 };
 
 // The registrations as the static registrars left them, read before any test client clears the registry.

@@ -1,0 +1,102 @@
+#include "app/ui/FubenModule/CleanupExMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/InventoryEvents.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
+
+#include "engine/base/Log.h"
+
+namespace CleanupExMsg {
+namespace {
+
+CleanupExDataPool& pool() {
+    return CleanupExDataPool::get();
+}
+
+void RecvS2C_GetCleanUpSetting(const pkt::S2C_GetCleanUpSetting& msg) {
+    pool().setInfoData(msg.MonsterUprising);
+    EventManager::sendEvent(CleanupExEvents::kSettingArrived);
+}
+
+void RecvS2C_GetCheckPointLeftCount(const pkt::S2C_GetCheckPointLeftCount& msg) {
+    pool().onLeftCount(msg);
+}
+
+void recvMainClearnFlag(const pkt::SC_UpSetMainClearnFlag& msg) {
+    pool().setclearnFlag(msg.IsMainAutoSela);
+    EventManager::sendEvent(EVT::CLEANUPEX_MAINCLEARNFLAG);
+}
+
+void registHandlers() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket(RecvS2C_GetCleanUpSetting);
+    RegistScriptPacket(RecvS2C_GetCheckPointLeftCount);
+    RegistScriptPacket(recvMainClearnFlag);
+}
+
+void registListeners() {
+    const void* owner = &pool();
+    EventManager::registEvent(EVT::ENTER_MAIN, EventHandler([](const EventArgs&) { pool().initAutoState(); }),
+                              owner);
+    EventManager::registEvent(EventHandler([](const evt::USE_ITEM_CHANGED& changed) {
+                                  if (changed.record) {
+                                      pool().onItemChanged(changed.record->data.defineid);
+                                  }
+                              }),
+                              owner);
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/FubenModule/CleanupExMsg", onModuleLoad);
+
+void sendGetCleanupSettingEvent() {
+    SendGamePacket(pkt::C2S_GetCleanUpSetting{}, awaits<pkt::S2C_GetCleanUpSetting>);
+}
+
+void sendSetCleanupSettingEvent(std::uint32_t s1, std::uint32_t s2, std::uint32_t s3, std::uint32_t autoUse) {
+    pkt::C2S_SetCleanUpSetting msg;
+    msg.MonsterUprising.AutoUse = autoUse;
+    msg.MonsterUprising.Strength = {s1, s2, s3};
+    SendGamePacket(msg, awaits<pkt::S2C_GetCleanUpSetting>);
+}
+
+void sendGetCleanupInfoEvent(const std::vector<pkt::CleanUpCheckPoint>& list) {
+    pkt::C2S_GetCheckPointLeftCount msg;
+    msg.List = list;
+    SendGamePacket(msg, awaits<pkt::S2C_GetCheckPointLeftCount>);
+}
+
+void sendCleanUp(std::uint32_t kind, std::vector<std::string> param) {
+    pkt::C2S_CleanUp msg;
+    msg.CleanUpType = kind;
+    msg.Param = std::move(param);
+    SendGamePacket(msg, awaits<pkt::S2C_CleanUp>);
+}
+
+void sendMainClearnFlagInit() {
+    SendGamePacket(pkt::CS_UpSetMainClearnFlagInit{}, awaits<pkt::SC_UpSetMainClearnFlag>);
+}
+
+void sendMainClearnFlag(std::uint8_t flag) {
+    pkt::CS_UpSetMainClearnFlag msg;
+    msg.IsMainAutoSela = flag;
+    SendGamePacket(msg, awaits<pkt::SC_UpSetMainClearnFlag>);
+}
+
+void onModuleLoad() {
+    registHandlers();
+    registListeners();
+    // Leaving the main scene drops every reply wait, so a run cannot go on; the settings stay.
+    MainSceneExit::join(MainSceneExit::Step::ChapterPool, "CleanupExDataPool",
+                        [] { CleanupExDataPool::get().abandonRun(); });
+    MainSceneExit::keepForReconnect("CleanupExDataPool", [] { CleanupExDataPool::get().reset(); });
+}
+
+}  // namespace CleanupExMsg
