@@ -1,0 +1,35 @@
+#pragma once
+
+// The demon-attack settings window `CleanupExSet2UI` (`UI_CleanupSet2UI`), opened from the demon invasion:
+// per demon level (1, 2, 3 and above) the one-token or the full-strength attack, and whether campaign orders
+// count towards an attack. Nothing is sent unless it is confirmed; the server's answer replaces the settings.
+
+#include "app/ui/GameUI.h"
+
+#include "engine/ui/Controls.h"
+
+#include <array>
+#include <cstdint>
+
+class CleanupExSet2UI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "cleanupex_set2Layer.csb";
+    static constexpr std::size_t kLevels = 3;
+
+    void onShow(const UIArgs& args) override;
+
+  private:
+    struct Widgets {
+        engine::Node* panel = nullptr;
+        // Per level: the one-token box, then the full-strength one.
+        std::array<std::array<engine::ui::CheckBox*, 2>, kLevels> levels{};
+        engine::ui::CheckBox* cost = nullptr;
+    };
+
+    void build() override;
+    void draw();
+    void choose(std::size_t level, std::size_t box);
+    void confirm();
+
+    Widgets widgets_;
+};
