@@ -3,8 +3,8 @@
 
 #include "BattleFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/UiTable.h"
 #include "app/ui/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"

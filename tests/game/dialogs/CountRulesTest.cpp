@@ -3,8 +3,8 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"

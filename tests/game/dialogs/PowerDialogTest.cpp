@@ -3,11 +3,11 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 namespace dialogtest {
 namespace {

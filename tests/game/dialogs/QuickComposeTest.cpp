@@ -2,10 +2,10 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/AQPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 
 #include "engine/base/Crash.h"

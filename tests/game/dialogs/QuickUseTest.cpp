@@ -2,12 +2,12 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeTwoUI.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Crash.h"
 #include "engine/ui/Controls.h"

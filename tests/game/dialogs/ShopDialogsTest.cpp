@@ -4,16 +4,16 @@
 #include "DialogsFixture.h"
 
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Crash.h"
 #include "engine/ui/ImageView.h"

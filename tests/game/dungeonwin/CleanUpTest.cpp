@@ -4,9 +4,9 @@
 #include "DungeonWinFixture.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 
 #include "engine/ui/LayoutLoader.h"

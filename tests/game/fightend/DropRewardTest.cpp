@@ -3,7 +3,7 @@
 
 #include "FightEndFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 
 namespace fightendtest {

@@ -3,14 +3,14 @@
 
 #include "FightEndFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/ShouChongMainUI.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/firstRecharge/ShouChongMainUI.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"

@@ -5,8 +5,6 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/TreasureComposeUI.h"
 #include "app/network/NetInit.h"
 #include "app/public/ShopPacket.h"
 #include "app/scene/MainSceneExit.h"
@@ -16,6 +14,8 @@
 #include "app/ui/guide/StoryTalkUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
 #include "config/Config.h"
 
 #include "engine/ui/TouchInput.h"

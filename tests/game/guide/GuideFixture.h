@@ -9,9 +9,6 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/TreasureComposeUI.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
@@ -21,6 +18,8 @@
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
 
 #include "engine/ui/Button.h"
 

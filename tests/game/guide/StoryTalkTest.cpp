@@ -4,9 +4,9 @@
 #include "GuideFixture.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/battle/data/FightTalkRow.h"
 #include "app/ui/guide/StoryTalkUI.h"

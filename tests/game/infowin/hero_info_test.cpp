@@ -4,7 +4,7 @@
 #include "InfoWinFixture.h"
 
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/baseInfo/BaseInfoKnightMainUI.h"
 
 #include "engine/platform/Audio.h"

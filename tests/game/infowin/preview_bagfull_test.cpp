@@ -5,8 +5,8 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoItemPreviewUI.h"
 

@@ -4,10 +4,10 @@
 #include "game/jumps/JumpsFixture.h"
 
 #include "app/global/helper/HeroRules.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"

@@ -3,7 +3,7 @@
 
 #include "game/jumps/JumpsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"

@@ -5,9 +5,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"

@@ -6,7 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"

@@ -1,5 +1,5 @@
 #include "app/ModuleRegistry.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/UiTable.h"

@@ -6,10 +6,10 @@
 // dropped with a logged error. Handlers fire the events the hero, equipment, treasure, soul-weapon and
 // soul-tool windows redraw on; the queries never change state.
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/bagsystem/KeyedStore.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemExp.h"
@@ -10,6 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ItemTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"

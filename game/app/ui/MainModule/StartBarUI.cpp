@@ -2,7 +2,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/MainModule/RedPoint.h"

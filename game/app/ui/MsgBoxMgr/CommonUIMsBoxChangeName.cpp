@@ -2,10 +2,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/UIFactory.h"

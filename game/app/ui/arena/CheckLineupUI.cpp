@@ -5,8 +5,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/WJJingShengDataPool.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -17,6 +15,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Crash.h"

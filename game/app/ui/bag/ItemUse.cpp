@@ -1,7 +1,6 @@
 #include "app/ui/bag/ItemUse.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"
@@ -9,6 +8,7 @@
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/InventoryMsg.h"

@@ -2,9 +2,9 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/InventoryMsg.h"

@@ -1,10 +1,10 @@
 #include "app/ui/battle/BattleManager.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/UiTable.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"

@@ -3,9 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryUI.h"
@@ -14,6 +13,7 @@
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

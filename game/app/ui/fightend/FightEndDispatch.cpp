@@ -1,7 +1,5 @@
 #include "app/ui/fightend/FightEndDispatch.h"
 
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/ShouChongMainUI.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI.h"
@@ -9,6 +7,8 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/firstRecharge/ShouChongMainUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

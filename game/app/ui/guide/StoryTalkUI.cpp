@@ -1,11 +1,10 @@
 #include "app/ui/guide/StoryTalkUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"

@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/HeroAttr.h"
@@ -15,6 +14,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/legion/LegionActor.h"
 

@@ -1,8 +1,6 @@
 #include "app/ui/battle/data/BattleMsg.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/global/helper/standins/GenericArenaDataPool.h"
-#include "app/global/helper/standins/OnLineCheckData.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
@@ -11,6 +9,8 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/eUI.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/onlineCheck/OnLineCheckData.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

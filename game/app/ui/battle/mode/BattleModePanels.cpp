@@ -3,8 +3,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/GlMonsterFightData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextFormat.h"
@@ -18,7 +16,9 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/shouzuruqing/GlMonsterFightData.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

@@ -3,7 +3,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"

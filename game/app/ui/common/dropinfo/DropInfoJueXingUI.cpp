@@ -2,12 +2,11 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/HeroRules.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -16,6 +15,7 @@
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 

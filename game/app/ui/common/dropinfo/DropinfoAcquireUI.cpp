@@ -2,8 +2,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/CleanupExDataPool.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"

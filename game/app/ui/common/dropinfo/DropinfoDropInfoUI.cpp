@@ -1,9 +1,9 @@
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -2,10 +2,10 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"

@@ -1,6 +1,6 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
