@@ -696,6 +696,11 @@ enum class EVT : int {
     updateAtkTimes = 30612,
     // Ours: a list of the inventory changed (an InventoryChange argument).
     INVENTORY_CHANGED = 30613,
+    // Ours: the inventory handled a stack list or a unique list message, or changed a hero's attributes
+    // (InventoryEvents.h); the bag's window side answers them.
+    INVENTORY_STACKS_HANDLED = 30614,
+    INVENTORY_LIST_HANDLED = 30615,
+    HERO_ATTRIBUTES_CHANGED = 30616,
 };
 
 struct EvtName {
@@ -704,7 +709,7 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 689> kEvtNames{{
+inline constexpr std::array<EvtName, 692> kEvtNames{{
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -942,6 +947,7 @@ inline constexpr std::array<EvtName, 689> kEvtNames{{
     {EVT::HANDBOOK_UPDATE_RED_POINT, "HANDBOOK_UPDATE_RED_POINT"},
     {EVT::HENGE_UPHUNGE, "HENGE_UPHUNGE"},
     {EVT::HEROSTORE_UPDATE_PAGE, "HEROSTORE_UPDATE_PAGE"},
+    {EVT::HERO_ATTRIBUTES_CHANGED, "HERO_ATTRIBUTES_CHANGED"},
     {EVT::HORSE_BROADCAST, "HORSE_BROADCAST"},
     {EVT::HORSE_CHATADD, "HORSE_CHATADD"},
     {EVT::HORSE_END, "HORSE_END"},
@@ -976,6 +982,8 @@ inline constexpr std::array<EvtName, 689> kEvtNames{{
     {EVT::INVENTORYUI_UPDATE_PAGE, "INVENTORYUI_UPDATE_PAGE"},
     {EVT::INVENTORY_CHANGED, "INVENTORY_CHANGED"},
     {EVT::INVENTORY_FULL_JUMP, "INVENTORY_FULL_JUMP"},
+    {EVT::INVENTORY_LIST_HANDLED, "INVENTORY_LIST_HANDLED"},
+    {EVT::INVENTORY_STACKS_HANDLED, "INVENTORY_STACKS_HANDLED"},
     {EVT::INVITATION_RECVVIS, "INVITATION_RECVVIS"},
     {EVT::ITEMS_COMPOSE, "ITEMS_COMPOSE"},
     {EVT::JDXL_SHOW_SHOUHUO_BUTTON, "JDXL_SHOW_SHOUHUO_BUTTON"},

@@ -22,6 +22,7 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
+#include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
@@ -598,7 +599,7 @@ void MainUI::moreBtnAnim(bool open) {
             widgets_.shenyouRedPoint->setVisible(ShenYouMainUI::checkMianRed());
         }
         if (widgets_.shenyiRedPoint != nullptr) {
-            widgets_.shenyiRedPoint->setVisible(InventoryData::get().checkWingRedPoint());
+            widgets_.shenyiRedPoint->setVisible(InventoryReactions::checkWingRedPoint());
         }
         return;
     }

@@ -16,6 +16,7 @@
 #include "app/ui/UIFactory.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
@@ -274,7 +275,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         }
         case 2: {
             // ProcessBagCompose also posts or withdraws the treasure entry; both run every time.
-            const bool compose = InventoryData::get().ProcessBagCompose(ItemShowType::fabaosp);
+            const bool compose = InventoryReactions::ProcessBagCompose(ItemShowType::fabaosp);
             const bool achievement = DayTaskData::get().checkDbChengJiuHaveGetReward();
             return (compose || achievement) && isOpen(10);
         }
