@@ -98,14 +98,15 @@ void GameUI::heartbeat(double) {}
 
 WidgetBinder GameUI::bindLayout(const std::string& layout) {
     engine::Node::Ptr root = GlobalFun::loadUI(layout);
-    if (!root) {
+    const bool loaded = root != nullptr;
+    if (!loaded) {
         root = engine::ui::Layout::create();
         std::string line = className_ + ": " + layout + " cannot be loaded";
         engine::log::error("{}", line);
         bindMisses_.push_back(std::move(line));
     }
     addCCNode(root);
-    return {*this, *root, layout};
+    return {*this, *root, layout, loaded};
 }
 
 void GameUI::keepStandIn(std::string missLine, engine::Node::Ptr standIn) {

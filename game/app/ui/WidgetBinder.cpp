@@ -7,8 +7,8 @@
 
 #include <utility>
 
-WidgetBinder::WidgetBinder(GameUI& window, engine::Node& root, std::string layout)
-    : window_(&window), root_(&root), layout_(std::move(layout)) {}
+WidgetBinder::WidgetBinder(GameUI& window, engine::Node& root, std::string layout, bool loaded)
+    : window_(&window), root_(&root), layout_(std::move(layout)), loaded_(loaded) {}
 
 engine::Node* WidgetBinder::lookup(std::string_view name) const {
     if (name.starts_with("//") && name.find('/', 2) == std::string_view::npos &&

@@ -28,10 +28,13 @@ class GameUI;
 class WidgetBinder {
   public:
     // `layout` names what is bound in the miss lines: the layout file, or "<file> cell" for a cell.
-    WidgetBinder(GameUI& window, engine::Node& root, std::string layout);
+    // `loaded` is false for the empty panel that stands in for a layout that could not be loaded.
+    WidgetBinder(GameUI& window, engine::Node& root, std::string layout, bool loaded = true);
 
     engine::Node& root() const { return *root_; }
     const std::string& layout() const { return layout_; }
+    // Whether the root is the layout itself; a window that cannot work without it can give up.
+    bool loaded() const { return loaded_; }
 
     // Never null.
     template <class T>
@@ -77,4 +80,5 @@ class WidgetBinder {
     GameUI* window_;
     engine::Node* root_;
     std::string layout_;
+    bool loaded_;
 };

@@ -4,6 +4,7 @@
 #include "BagFixture.h"
 
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/eUI.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ class InventoryTest : public BagTest {
         BagServices::get().showUI = [this](int window, const EventArgs& args) {
             windows_.push_back(window);
             if (window == static_cast<int>(eUI::UI_BagFull)) {
-                bagFullButtons_ = args.get<std::vector<BagFullButton>>(1);
+                bagFullButtons_ = args.get<BagFullUI::Args>(0).jumps;
             }
         };
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };

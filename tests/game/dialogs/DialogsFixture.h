@@ -19,6 +19,7 @@
 #include "app/ui/GameUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UiTable.h"
+#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 #include "app/ui/eUI.h"
 
 #include "engine/ui/Text.h"

@@ -16,7 +16,7 @@ namespace {
 class QuickComposeTest : public DialogsTest {
   protected:
     void open(std::int64_t kind, std::int64_t defineid) {
-        client().open(eUI::UI_QuickCompose, kind, defineid);
+        client().open(eUI::UI_QuickCompose, QuickComposeUI::Args{.kind = kind, .defineid = defineid});
     }
     std::shared_ptr<QuickComposeUI> dialog() { return window<QuickComposeUI>(eUI::UI_QuickCompose); }
     std::optional<pkt::CS_InventoryItemSPCompose> lastCompose() {

@@ -5,6 +5,8 @@
 #include "app/ui/UiTable.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
+#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
+#include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
@@ -48,10 +50,6 @@ constexpr Omitted kOmitted[] = {
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
-    {"BaseInfoEqupiMainUI", kNotMoved},
-    {"BaseInfoKnightMainUI", kNotMoved},
-    {"BaseInfoTreasureMainUI", kNotMoved},
-    {"BaseInfoWingMainUI", kNotMoved},
     {"BattleUI", kNotMoved},
     {"CheckpointInfoUI", kNotMoved},
     {"DupStory", kNotMoved},
@@ -78,6 +76,22 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kEnergyItem = 40004;
     constexpr std::int64_t kAwakeningItem = 41001;
     constexpr std::int64_t kChooseBox = 40200;
+    constexpr std::int64_t kHero = 21001;
+    constexpr std::int64_t kEquipment = 10001;
+    constexpr std::int64_t kTreasureFragment = 40003;
+    constexpr std::int64_t kWing = 80001;
+    if (className == "BaseInfoKnightMainUI") {
+        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
+    }
+    if (className == "BaseInfoEqupiMainUI") {
+        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kEquipment, .page = 2});
+    }
+    if (className == "BaseInfoTreasureMainUI") {
+        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kTreasureFragment, .page = 2});
+    }
+    if (className == "BaseInfoWingMainUI") {
+        return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = kWing, .page = 2});
+    }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
     }

@@ -241,7 +241,9 @@ void storePurse(std::int64_t itemId) {
         entry->type, entry->defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind}},
         entry->buytimes, std::nullopt, itemId == 40064 ? 10000 : 1, refreshTips, store.priceoff);
     if (scene != nullptr) {
-        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseHost(), record, *entry);
+        scene->showUI(eUI::UI_ShopPurchaseUI,
+                      ShopPurchaseUI::Args{
+                          .host = StoreUI::purchaseHost(), .record = record, .extras = UIArgs::of(*entry)});
     }
 }
 

@@ -10,7 +10,11 @@
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/baseInfo/BagFullUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/eUI.h"
 
@@ -749,7 +753,8 @@ bool InventoryData::ItemEnough(std::int64_t showType, std::int64_t defineid, std
         return true;
     }
     if (openSources) {
-        BagServices::showUI(static_cast<int>(eUI::UI_DropinfoAcquire), defineid, showType);
+        BagServices::showUI(static_cast<int>(eUI::UI_DropinfoAcquire),
+                            DropinfoAcquireUI::Args{.defineid = defineid, .showType = showType});
     }
     return false;
 }
@@ -1128,7 +1133,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
         title = text(110120);
         buttons = {{"chushouhunshi.png",
                     [=] {
-                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::partner);
+                        show(static_cast<int>(eUI::UI_BAGSELL), SellWindow::Args{ItemShowType::partner});
                         fullJump(0);
                     }},
                    {"hunshishengji.png", [=] {
@@ -1140,7 +1145,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
         buttons = {{"chushouzhuangbei.png",
                     [=] {
                         fullJump(2);
-                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::equipment);
+                        show(static_cast<int>(eUI::UI_BAGSELL), SellWindow::Args{ItemShowType::equipment});
                     }},
                    {"zhuangbeifeijie.png", [=] {
                         fullJump(3);
@@ -1153,7 +1158,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
         buttons = {{"chushouhungu.png",
                     [=] {
                         fullJump(4);
-                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::fabao);
+                        show(static_cast<int>(eUI::UI_BAGSELL), SellWindow::Args{ItemShowType::fabao});
                     }},
                    {"hunguqiangh.png", [=] {
                         fullJump(5);
@@ -1161,7 +1166,7 @@ void InventoryData::openBagFull(std::int64_t showType) const {
                              ItemShowType::fabao);
                     }}};
     }
-    show(static_cast<int>(eUI::UI_BagFull), title, buttons);
+    show(static_cast<int>(eUI::UI_BagFull), BagFullUI::Args{.title = title, .jumps = buttons});
 }
 
 bool InventoryData::bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const {

@@ -21,6 +21,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/eUI.h"
 #include "engine/base/Log.h"
 
@@ -292,7 +293,7 @@ void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
 bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
     if (PlayerData::get().getTiLi() < staminaCost) {
         if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+            scene->showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         }
         return false;
     }

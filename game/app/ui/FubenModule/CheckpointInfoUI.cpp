@@ -20,6 +20,8 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -367,7 +369,7 @@ void CheckpointInfoUI::onChallenge() {
         return;
     }
     if (sweepCount() == 0) {
-        showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         return;
     }
     if (bagFull()) {
@@ -386,7 +388,7 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
         return PlayerData::get().getNewUnBind() < static_cast<double>(price);
     };
     if (checkDiamondsFirst && diamondsShort()) {
-        showUI(eUI::UI_ShopGoldNotEnough, std::string(), std::int64_t{RewardType::liquan});
+        showUI(eUI::UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
         return;
     }
     const std::uint8_t type = checkpointInfo.Type;
@@ -395,7 +397,8 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
     UICallback yes = [type, id, diamondsShort, scene, checkDiamondsFirst] {
         if (!checkDiamondsFirst && diamondsShort()) {
             if (GameScene* current = GameScene::current(); current != nullptr && current == scene) {
-                current->showUI(eUI::UI_ShopGoldNotEnough, std::string(), std::int64_t{RewardType::liquan});
+                current->showUI(eUI::UI_ShopGoldNotEnough,
+                                ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
             }
             return;
         }
@@ -408,7 +411,9 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
 }
 
 void CheckpointInfoUI::openVipDialog(std::int64_t vipLevel, std::int64_t count) {
-    showUI(eUI::UI_ShopGoldNotEnough, GlobalFun::getConsStr(kTextVipNeeded, vipName(vipLevel), count));
+    showUI(
+        eUI::UI_ShopGoldNotEnough,
+        ShopGoldNotEnoughUI::Args{.title = GlobalFun::getConsStr(kTextVipNeeded, vipName(vipLevel), count)});
 }
 
 void CheckpointInfoUI::buyForChallenge() {
@@ -480,7 +485,7 @@ void CheckpointInfoUI::startSweep() {
     }
     const std::int64_t count = sweepCount();
     if (count == 0) {
-        showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         return;
     }
     if (bagFull()) {

@@ -1,6 +1,5 @@
 #include "app/ui/common/HelpUI.h"
 
-#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -20,9 +19,7 @@ constexpr float kDescTopGap = 39;
 }  // namespace
 
 void HelpUI::init(const UIArgs& args) {
-    entries_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                   return Args{.entries = positional.getOr<std::vector<HelpSection>>(0, {})};
-               }).entries;
+    entries_ = readArgs<Args>(args).entries;
 }
 
 void HelpUI::build() {

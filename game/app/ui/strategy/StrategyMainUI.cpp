@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/HelpUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -100,7 +101,7 @@ void StrategyMainUI::openChapter(std::size_t index) {
             topics.push_back(std::move(section));
         }
     }
-    showUI(eUI::UI_HELP, topics);
+    showUI(eUI::UI_HELP, HelpUI::Args{.entries = std::move(topics)});
 }
 
 void StrategyMainUI::back() {

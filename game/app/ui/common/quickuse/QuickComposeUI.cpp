@@ -12,7 +12,6 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
@@ -79,10 +78,7 @@ std::int64_t roomIn(std::int64_t kind) {
 
 void QuickComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        return Args{.kind = DialogParts::integerArg(positional, 0).value_or(0),
-                    .defineid = positional.getOr<std::int64_t>(1, 0)};
-    });
+    const Args request = readArgs<Args>(args);
     kind_ = request.kind;
     defineid_ = request.defineid;
     switch (kind_) {

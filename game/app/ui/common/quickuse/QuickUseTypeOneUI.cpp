@@ -6,7 +6,6 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -50,9 +49,7 @@ std::optional<QuickUseTypeOneUI::TYPE> QuickUseTypeOneUI::kindOf(std::int64_t de
 
 void QuickUseTypeOneUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     const std::optional<TYPE> kind = kindOf(defineid_);
     if (!kind) {
         throw engine::ScriptError("不支持的批量使用类型！");

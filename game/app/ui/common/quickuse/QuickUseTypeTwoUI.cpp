@@ -9,7 +9,6 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -51,9 +50,7 @@ engine::Node::Ptr detachTemplate(engine::Node* node) {
 
 void QuickUseTypeTwoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     showType_ = GlobalFun::getShowTypeWithCommodity(defineid_);
 }
 

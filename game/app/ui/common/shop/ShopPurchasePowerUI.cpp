@@ -9,7 +9,6 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/LegacyWindowArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -76,9 +75,7 @@ std::int64_t ShopPurchasePowerUI::calPrice(std::int64_t defineid, std::int64_t f
 
 void ShopPurchasePowerUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     texts_ = textsOf(defineid_);
     if (!texts_) {
         engine::log::error("ShopPurchasePowerUI: item {} is not one the dialog sells", defineid_);

@@ -13,6 +13,12 @@
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/HelpUI.h"
+#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
+#include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
+#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -23,7 +29,6 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 
-#include <any>
 #include <vector>
 
 namespace GlobalFun {
@@ -33,15 +38,6 @@ using gamedata::eDupType::DT_Daliy;
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_General;
 using gamedata::eDupType::DT_Normal;
-
-template <class... Values>
-void show(eUI id, Values&&... values) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id, std::forward<Values>(values)...);
-    } else {
-        engine::log::error("window {} asked for without a scene", static_cast<int>(id));
-    }
-}
 
 std::optional<eUI> chapterWindow(std::int64_t dupType) {
     switch (dupType) {
@@ -77,9 +73,14 @@ void openChapterStory(std::int64_t chapterId) {
     if (isStoryTalked(flag)) {
         return;
     }
-    show(eUI::UI_DUP_STORY, chapterId, 1);
+    openWindow(eUI::UI_DUP_STORY, chapterId, 1);
     EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{true});
     setStoryTalked(flag);
+}
+
+// An info window of the paged kind, on the page asked for.
+void info(eUI id, std::int64_t defineid, int page) {
+    openWindow(id, BaseInfoPagedUI::Args{.defineid = defineid, .page = page});
 }
 
 }  // namespace
@@ -91,47 +92,60 @@ void showInfo(std::optional<std::int64_t> defineId, std::optional<std::int64_t> 
     const std::int64_t id = *defineId;
     switch (*showType) {
         case ItemShowType::partner:
-            return show(eUI::UI_BaseInfoKnightMain, id, 2);
+            return info(eUI::UI_BaseInfoKnightMain, id, 2);
         case ItemShowType::partnersp:
-            return show(eUI::UI_BaseInfoKnightMain, getTargetIDWithFragID(id), 1);
+            return info(eUI::UI_BaseInfoKnightMain, getTargetIDWithFragID(id), 1);
         case ItemShowType::equipment:
-            return show(eUI::UI_BaseInfoEqupiMain, id, 2);
+            return info(eUI::UI_BaseInfoEqupiMain, id, 2);
         case ItemShowType::equipmentsp:
-            return show(eUI::UI_BaseInfoEqupiMain, getTargetIDWithFragID(id), 1);
+            return info(eUI::UI_BaseInfoEqupiMain, getTargetIDWithFragID(id), 1);
         case ItemShowType::fabao: {
             const std::optional<std::int64_t> fragment = getFragIDWithTargetID(id);
             if (!fragment) {
                 engine::log::error("showInfo: treasure {} has no fragment", id);
                 return;
             }
-            return show(eUI::UI_BaseInfoTreasureMain, *fragment, 2);
+            return info(eUI::UI_BaseInfoTreasureMain, *fragment, 2);
         }
         case ItemShowType::fabaosp:
-            return show(eUI::UI_BaseInfoTreasureMain, id, 1);
+            return info(eUI::UI_BaseInfoTreasureMain, id, 1);
         case ItemShowType::wing:
-            return show(eUI::UI_BaseInfoWingMainUI, id, 2);
+            openWindow(eUI::UI_BaseInfoWingMainUI, BaseInfoWingMainUI::Args{.defineid = id, .page = 2});
+            return;
         case ItemShowType::wingsp:
-            return show(eUI::UI_BaseInfoWingMainUI, getTargetIDWithFragID(id), 1);
+            openWindow(eUI::UI_BaseInfoWingMainUI,
+                       BaseInfoWingMainUI::Args{.defineid = getTargetIDWithFragID(id), .page = 1});
+            return;
         case ItemShowType::aq:
-            return show(eUI::BaseInfoAnqiMainUI, id, 1);
+            openWindow(eUI::BaseInfoAnqiMainUI, id, 1);
+            return;
         case ItemShowType::boxequip:
-            return show(eUI::BaseInfoAnqiMainUI, id, 2);
+            openWindow(eUI::BaseInfoAnqiMainUI, id, 2);
+            return;
         case ItemShowType::soulwpsp:
-            return show(eUI::UI_HunBingSuipianUI, id, 1);
+            openWindow(eUI::UI_HunBingSuipianUI, id, 1);
+            return;
         case ItemShowType::soulwp:
             if (const auto fragment = HunBingDataPool::HunBingTable(id)) {
-                show(eUI::UI_HunBingSuipianUI, *fragment, 2);
+                openWindow(eUI::UI_HunBingSuipianUI, *fragment, 2);
             }
             return;
         case ItemShowType::shenhe:
-            return show(eUI::UI_SHENHE_BASEINFO_UI, id);
+            openWindow(eUI::UI_SHENHE_BASEINFO_UI, id);
+            return;
         case ItemShowType::nomalcom:
         case ItemShowType::goods:
         case ItemShowType::dress:
         case ItemShowType::wingbaoshi:
-            return show(eUI::UI_DropinfoDropInfo, id);
+            openWindow(eUI::UI_DropinfoDropInfo, DropinfoDropInfoUI::Args{.defineid = id});
+            return;
         case ItemShowType::jxcom:
-            return show(dropInfoOnly ? eUI::UI_DropinfoDropInfo : eUI::UI_DropInfoJueXing, id);
+            if (dropInfoOnly) {
+                openWindow(eUI::UI_DropinfoDropInfo, DropinfoDropInfoUI::Args{.defineid = id});
+            } else {
+                openWindow(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = id});
+            }
+            return;
         default:
             return;
     }
@@ -141,21 +155,21 @@ void showPreview(std::optional<std::int64_t> contentsId) {
     if (!contentsId) {
         return;
     }
-    show(eUI::UI_BaseInfoItemPreviewUI);
+    openWindow(eUI::UI_BaseInfoItemPreviewUI);
     EventManager::sendEvent(evt::BASEINFO_ITEMPREVIEW{*contentsId});
 }
 
 void showDup(std::int64_t dupType, std::optional<std::int64_t> chapterId,
              std::optional<std::int64_t> checkpointId, bool keepChapterShown) {
     if (dupType == DT_Daliy) {
-        show(eUI::UI_VIP_CHAPTER);
+        openWindow(eUI::UI_VIP_CHAPTER);
         return;
     }
     const std::optional<eUI> window = chapterWindow(dupType);
     if (!window) {
         return;
     }
-    show(*window);
+    openWindow(*window);
     if (!chapterId) {
         return;
     }
@@ -239,12 +253,12 @@ void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {
 }
 
 void openRecoverUI(int page) {
-    show(eUI::UI_RecoverMain);
+    openWindow(eUI::UI_RecoverMain);
     EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{page});
 }
 
 void openShopEvent(int page) {
-    show(eUI::UI_STORE);
+    openWindow(eUI::UI_STORE);
     EventManager::sendEvent(evt::SHOP_CHOISEPAGE{page});
 }
 
@@ -259,7 +273,7 @@ void showHelp(std::int64_t helpId) {
         engine::log::error("showHelp: no help entry {}", helpId);
         return;
     }
-    show(eUI::UI_HELP, *entry);
+    openWindow(eUI::UI_HELP, HelpUI::Args{.entries = *entry});
 }
 
 void showTips(std::int64_t textId, std::initializer_list<gamedata::TextArg> values) {
@@ -271,7 +285,7 @@ void showTips(std::int64_t textId, std::initializer_list<gamedata::TextArg> valu
 
 void showNoGoodsUI(int pageType, std::int64_t count) {
     if (count <= 0) {
-        show(eUI::UI_NoGoods);
+        openWindow(eUI::UI_NoGoods);
         EventManager::sendEvent(evt::NOGOODS_NOTIFY_PAGETYPE{pageType});
         return;
     }
@@ -281,7 +295,8 @@ void showNoGoodsUI(int pageType, std::int64_t count) {
 }
 
 void showGoTo(std::int64_t rewardType, std::optional<std::int64_t> /*ignored*/, std::int64_t defineId) {
-    show(eUI::UI_DropinfoAcquire, defineId, std::any(), rewardType);
+    openWindow(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = defineId, .rewardType = rewardType});
 }
 
 void closeWAITINGLAYER() {
