@@ -203,7 +203,10 @@ TEST_F(ChecksTest, LevelCapAndCounterLimitsComeFromTheTables) {
 TEST_F(ChecksTest, LoginSideHelpers) {
     EXPECT_EQ(isAppStore("https://example.invalid/appstore/notice"), 3);
     EXPECT_EQ(isAppStore("https://example.invalid/notice"), 2);
-    LoginState::get().setServerList({ServerEntry{.serverid = 7, .name = "七区"}});
+    ServerEntry seven;
+    seven.serverid = 7;
+    seven.name = "七区";
+    LoginState::get().setServerList({seven});
     EXPECT_EQ(getServer("7").name, "七区");
     EXPECT_EQ(getServer(8).name, "") << "an unknown server still has a name to show";
     EXPECT_EQ(getServer("x7").name, "");

@@ -21,6 +21,7 @@
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 namespace jumps {
 namespace {
