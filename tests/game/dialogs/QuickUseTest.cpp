@@ -7,8 +7,8 @@
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeTwoUI.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Crash.h"
 #include "engine/ui/Controls.h"

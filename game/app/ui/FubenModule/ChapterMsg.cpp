@@ -20,8 +20,8 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/eUI.h"
 #include "engine/base/Log.h"
 
