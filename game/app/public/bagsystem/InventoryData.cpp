@@ -17,6 +17,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/eUI.h"
+#include "app/ui/knight/AttrTips.h"
 
 #include "engine/base/Log.h"
 
@@ -421,9 +422,9 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
     BagServices::featureRefresh().setAttrTips(before, after, operate);
     if (operate == "addjxitem") {
         EventManager::sendEvent(EVT::CLOSE_JXITEM);
-        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
+        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), AttrTips::Args{.window = eUI::UI_WJAwake});
     } else if (operate == "jxlevelup") {
-        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
+        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), AttrTips::Args{.window = eUI::UI_WJAwake});
     }
     EventManager::sendEvent(evt::OPEN_WJJX_DATA{stored, false, operate == "jxlevelup"});
 }
