@@ -1,5 +1,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/RewardEnums.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/UIFactory.h"
 #include "app/ui/UiTable.h"
@@ -50,14 +52,8 @@ constexpr Omitted kOmitted[] = {
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
+    {"CheckpointInfoUI", "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
     {"BattleUI", kNotMoved},
-    {"CheckpointInfoUI", kNotMoved},
-    {"DupStory", kNotMoved},
-    {"FightEndDupVipUI", kNotMoved},
-    {"FightEndEliteDupWinUI", kNotMoved},
-    {"FightEndEnemyWinUI", kNotMoved},
-    {"FightEndNormalDupWinUI", kNotMoved},
-    {"FightEndStoryDupWinUI", kNotMoved},
 };
 
 // A shop that prices every purchase at its count and sells nothing.
@@ -80,6 +76,7 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kEquipment = 10001;
     constexpr std::int64_t kTreasureFragment = 40003;
     constexpr std::int64_t kWing = 80001;
+    constexpr std::int64_t kChapter = 11001;
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -91,6 +88,9 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "BaseInfoWingMainUI") {
         return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = kWing, .page = 2});
+    }
+    if (className == "DupStory") {
+        return UIArgs::of(DupStory::Args{.chapterId = kChapter});
     }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
@@ -140,6 +140,35 @@ UIArgs sampleArgs(std::string_view className) {
     return {};
 }
 
+// What a window reads from a data pool instead of its arguments, set up before it opens: the result windows
+// show the stored result of the dungeon battle that just ended.
+void prepareFor(std::string_view className) {
+    constexpr std::uint32_t kCheckpoint = 101;
+    if (className.starts_with("FightEnd")) {
+        ChapterDataPool::DupResult result;
+        result.Type = 1;
+        result.DefineID = kCheckpoint;
+        result.WinFlag = !className.ends_with("FailedUI");
+        result.Star = 3;
+        pkt::DupResultItems reward;
+        reward.RewardType = 4;
+        reward.DefineID = 40002;
+        reward.Count = 1;
+        result.Items = {reward};
+        ChapterDataPool::get().saveDupResult(result);
+    }
+    // The chapter story numbers its chapter among the chapters the server listed.
+    if (className == "DupStory") {
+        pkt::S2C_GetChapters chapters;
+        chapters.Type = 1;
+        pkt::S2C_ChapterInfo chapter;
+        chapter.DefineID = 11001;
+        chapter.Type = 1;
+        chapters.Container = {chapter};
+        ChapterDataPool::get().initChaptersFromServer(chapters);
+    }
+}
+
 // Modules that add their windows' rows to the registry when they load.
 constexpr const char* kRowModules[] = {"app/ui/LoginModule/Init"};
 
@@ -177,11 +206,12 @@ std::map<std::string, std::vector<eUI>> sampleRows() {
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
-std::vector<std::string> openAndClose(eUI id, const UIArgs& args) {
+std::vector<std::string> openAndClose(eUI id, std::string_view className, const UIArgs& args) {
     std::vector<std::string> faults;
     withRegistryClient([&](TestClient& client) {
         client.enterMainScene();
         client.step();
+        prepareFor(className);
         client.log().clear();
         try {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
@@ -229,7 +259,7 @@ TEST(EveryWindowTest, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOr
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id, sampleArgs(className));
+            const std::vector<std::string> faults = openAndClose(id, className, sampleArgs(className));
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
             ++opened;
