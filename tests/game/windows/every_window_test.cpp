@@ -40,8 +40,6 @@ struct Omitted {
     std::string_view why;
 };
 constexpr std::string_view kTestWindow = "one of this suite's own test windows";
-constexpr std::string_view kNotMoved =
-    "still reads positional arguments and fails without them; it moves to typed arguments with the binder";
 constexpr Omitted kOmitted[] = {
     {"ProbeWindowUI", kTestWindow},
     {"ProbeUI", kTestWindow},
@@ -53,7 +51,6 @@ constexpr Omitted kOmitted[] = {
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
     {"CheckpointInfoUI", "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
-    {"BattleUI", kNotMoved},
 };
 
 // A shop that prices every purchase at its count and sells nothing.
