@@ -20,8 +20,6 @@ HG_REGISTER_WINDOW(DupStory);
 
 namespace {
 
-using DialogParts::find;
-
 constexpr std::int64_t kTextHeading = 110391;
 
 // One code point per entry; a broken lead byte counts as a character of its own so typing never stalls.
