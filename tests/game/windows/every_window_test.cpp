@@ -1,5 +1,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/RewardEnums.h"
+#include "app/global/helper/standins/FeatureServices.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -17,6 +18,7 @@
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/eUI.h"
@@ -49,7 +51,6 @@ constexpr Omitted kOmitted[] = {
     {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
-    {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
     {"CheckpointInfoUI", "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
 };
 
@@ -121,6 +122,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "QuickUseTypeThreeUI") {
         return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
     }
+    if (className == "ShopPurchasePowerUI") {
+        return UIArgs::of(ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
+    }
     if (className == "ShopPurchaseUI") {
         return UIArgs::of(ShopPurchaseUI::Args{
             .host = std::make_shared<SampleShop>(),
@@ -153,6 +157,10 @@ void prepareFor(std::string_view className) {
         reward.Count = 1;
         result.Items = {reward};
         ChapterDataPool::get().saveDupResult(result);
+    }
+    // The stamina dialog sells from the store list the server sent.
+    if (className == "ShopPurchasePowerUI") {
+        ShopMgr::get().storedata.item = {StoreItem{7, 40003, 50, RewardType::commodity, 10, 0}};
     }
     // The chapter story numbers its chapter among the chapters the server listed.
     if (className == "DupStory") {
