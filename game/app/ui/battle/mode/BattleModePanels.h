@@ -5,10 +5,10 @@
 // demon, world-boss and guild-boss battles, and the heroes' entrance of a scripted story battle. All are
 // chosen by the fight type of the battle data pool.
 //
-// The battle window owns one of these from `onAdd` on: it calls `initPanels` at the end of `initBattleUI`
-// and `startWithIntro` from its ready action. Event handlers are registered through the window, so they go
-// with it; every timed step is an action on the window's layout root, so it runs at the battle speed and is
-// dropped when the window closes.
+// The battle window owns one of these from its build step on: it calls `initPanels` at the end of
+// `initBattleUI` and `startWithIntro` from its ready action. Event handlers are registered through the
+// window, so they go with it; every timed step is an action on the window's layout root, so it runs at the
+// battle speed and is dropped when the window closes.
 
 #include "app/ui/WidgetBinder.h"
 
