@@ -24,7 +24,7 @@ class CleanUpTest : public DungeonWinTest {
         PlayerData::get().level = 9;
     }
     std::shared_ptr<CleanUpUI> openSweep(int planned, int sell) {
-        client().open(eUI::UI_CLEANUP, planned, sell);
+        client().open(eUI::UI_CLEANUP, CleanUpUI::Args{.planned = planned, .autoSell = sell});
         settle();
         return client().window<CleanUpUI>(eUI::UI_CLEANUP);
     }

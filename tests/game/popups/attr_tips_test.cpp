@@ -60,7 +60,8 @@ class AttrTipsTest : public PopupTest {
     }
 
     AttrTips& open(eUI caller, int slot = 0, std::string uuid = "", bool boxWeapon = false) {
-        client->open(kTips, caller, slot, uuid, boxWeapon);
+        client->open(kTips, AttrTips::Args{
+                                .window = caller, .slotOrType = slot, .uuid = uuid, .boxWeapon = boxWeapon});
         auto tips = client->window<AttrTips>(kTips);
         if (!tips) {
             ADD_FAILURE() << "no popup";

@@ -17,6 +17,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/eUI.h"
+#include "app/ui/knight/AttrTips.h"
 
 #include "engine/base/Log.h"
 

@@ -122,10 +122,10 @@ class MainUI : public GameUI {
     void showQIPao(const bag::HeroRecord& hero);
     void stopHeroVoice();
 
-    // While the screen is built: a widget of the day or night layout, else of the main layout, by name at any
+    // While the screen is built: a part of the day or night layout, else of the main layout, by name at any
     // depth, through their binders.
     template <class T = engine::ui::Widget>
-    T* widget(std::string_view name);
+    T* bindPart(std::string_view name);
 
     bool isNight_ = false;
     engine::Node::Ptr layout_;

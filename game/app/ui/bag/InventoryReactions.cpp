@@ -8,6 +8,7 @@
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/eUI.h"
+#include "app/ui/knight/AttrTips.h"
 
 #include <string>
 
@@ -45,9 +46,9 @@ void onHeroAttributesChanged(const evt::HERO_ATTRIBUTES_CHANGED& changed) {
     BagServices::featureRefresh().setAttrTips(changed.before, changed.after, changed.operate);
     if (changed.operate == "addjxitem") {
         EventManager::sendEvent(EVT::CLOSE_JXITEM);
-        openWindow(eUI::UI_AttrTips, eUI::UI_WJAwake);
+        openWindow(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WJAwake});
     } else if (changed.operate == "jxlevelup") {
-        openWindow(eUI::UI_AttrTips, eUI::UI_WJAwake);
+        openWindow(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WJAwake});
     }
 }
 

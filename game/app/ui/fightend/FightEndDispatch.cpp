@@ -2,6 +2,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/battle/BattleManager.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::int64_t kTextLostConnection = 110013;
 constexpr double kNoWindowStopDelay = 0.2;
-constexpr int kTrustContinueState = 3;
+constexpr std::int64_t kTrustContinueState = eTrustState::eEndTrust;
 
 bool hasDupResult() {
     return ChapterDataPool::get().getDupResult() != nullptr;
@@ -201,7 +202,7 @@ void showResult(GameUI& battleWindow) {
         battleWindow.showUI(win ? row->win : row->lose);
     }
     if (trustMode && win && chapters.getIsOpenTrust()) {
-        battleWindow.showUI(eUI::UI_FubenTrustUI, kTrustContinueState);
+        battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = kTrustContinueState});
     }
     if (auto* battleUi = dynamic_cast<BattleUI*>(&battleWindow);
         battleUi != nullptr && battleUi->isVisBarrage()) {

@@ -99,7 +99,7 @@ void FightEndNormalDupWinUI::onCloseTap() {
 // --- Elite ---
 
 void FightEndEliteDupWinUI::init(const UIArgs& args) {
-    // The elite win listens from onAdd on, so skip the main-line init's registration.
+    // The elite win listens from its build step on, so skip the main-line init's registration.
     FightEndBaseUI::init(args);
     result_ = storedResult("FightEndEliteDupWinUI");
 }

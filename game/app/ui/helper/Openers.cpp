@@ -12,6 +12,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
@@ -73,7 +74,7 @@ void openChapterStory(std::int64_t chapterId) {
     if (isStoryTalked(flag)) {
         return;
     }
-    openWindow(eUI::UI_DUP_STORY, chapterId, 1);
+    openWindow(eUI::UI_DUP_STORY, DupStory::Args{.chapterId = chapterId, .stage = eStoryStage::SS_Start});
     EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{true});
     setStoryTalked(flag);
 }
