@@ -4,8 +4,8 @@
 #include "BagFixture.h"
 
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
-#include "app/ui/eUI.h"
 
 #include <algorithm>
 #include <string>

@@ -7,8 +7,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
-#include "app/ui/eUI.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 
 #include "engine/platform/FileUtils.h"

@@ -5,8 +5,8 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/UiTable.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 

@@ -4,7 +4,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
 #include "app/ui/legion/LegionActor.h"

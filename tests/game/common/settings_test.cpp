@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SystemSetUp.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/platform/Audio.h"

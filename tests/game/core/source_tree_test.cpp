@@ -161,7 +161,7 @@ bool isFeatureFolder(const std::string& path) {
     if (!std::regex_search(path, match, feature)) {
         return false;
     }
-    static const std::set<std::string> shared{"common", "helper", "extends", "MsgBoxMgr"};
+    static const std::set<std::string> shared{"GameUI", "common", "helper", "extends", "MsgBoxMgr"};
     return !shared.contains(match[1].str());
 }
 
@@ -314,7 +314,7 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
         {"app/global/helper/Checks.cpp", "app/network/NetInit.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/helper/GlobalFunLayout.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI.h", true},
+        {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
         {"app/ui/bag/InventoryUI.cpp", "app/ui/MainModule/RedPoint.h", true},
     };
     for (const Case& item : cases) {

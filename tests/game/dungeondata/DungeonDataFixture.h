@@ -19,13 +19,13 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/eUI.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "game/jumps/JumpsFixture.h"
 
 #include "app/global/PoolRegistry.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <sstream>

@@ -2,9 +2,10 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
@@ -20,7 +21,6 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
-#include "app/ui/eUI.h"
 #include "support/TestClient.h"
 
 #include <algorithm>

@@ -10,14 +10,7 @@
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/bag/SellWindows.h"
-#include "app/ui/common/CommonEvents.h"
-#include "app/ui/common/baseInfo/BagFullUI.h"
-#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
-#include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/eUI.h"
-#include "app/ui/knight/AttrTips.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Log.h"
 
@@ -69,7 +62,6 @@ constexpr std::array<std::int64_t, 5> kComposeTypes = {ItemShowType::partnersp, 
 
 constexpr std::int64_t kTreasureComposeFunction = 10;
 constexpr std::int64_t kConstellationFunction = 9;
-constexpr int kHeroStoreJump = 5;
 
 const std::map<std::int64_t, bag::StackPtr> kNoStacks;
 
@@ -135,10 +127,6 @@ InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
     InventoryChanges changes;
     addChange(changes, changeOf(showType, operate, store));
     return changes;
-}
-
-std::string text(std::int64_t id) {
-    return gamedata::getConsStr(id);
 }
 
 bool untouchedHero(const pkt::InventoryPartner& hero) {
@@ -754,8 +742,7 @@ bool InventoryData::ItemEnough(std::int64_t showType, std::int64_t defineid, std
         return true;
     }
     if (openSources) {
-        BagServices::showUI(static_cast<int>(eUI::UI_DropinfoAcquire),
-                            DropinfoAcquireUI::Args{.defineid = defineid, .showType = showType});
+        EventManager::sendEvent(evt::ITEM_SOURCES_WANTED{defineid, showType});
     }
     return false;
 }
@@ -1123,58 +1110,10 @@ bool InventoryData::isFull(std::int64_t showType, std::int64_t adding) const {
     return static_cast<std::int64_t>(listSize(showType)) + added >= getBagLimit(showType);
 }
 
-void InventoryData::openBagFull(std::int64_t showType) const {
-    const auto show = [](int window, auto&&... values) {
-        BagServices::showUI(window, std::forward<decltype(values)>(values)...);
-    };
-    const auto fullJump = [](int way) { EventManager::sendEvent(evt::INVENTORY_FULL_JUMP{way}); };
-    std::string title;
-    std::vector<BagFullButton> buttons;
-    if (showType == ItemShowType::partner) {
-        title = text(110120);
-        buttons = {{"chushouhunshi.png",
-                    [=] {
-                        show(static_cast<int>(eUI::UI_BAGSELL), SellWindow::Args{ItemShowType::partner});
-                        fullJump(0);
-                    }},
-                   {"hunshishengji.png", [=] {
-                        BagServices::featureRefresh().featureJump(kHeroStoreJump);
-                        fullJump(1);
-                    }}};
-    } else if (showType == ItemShowType::equipment) {
-        title = text(110123);
-        buttons = {{"chushouzhuangbei.png",
-                    [=] {
-                        fullJump(2);
-                        show(static_cast<int>(eUI::UI_BAGSELL), SellWindow::Args{ItemShowType::equipment});
-                    }},
-                   {"zhuangbeifeijie.png", [=] {
-                        fullJump(3);
-                        BagServices::windows().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
-                        show(static_cast<int>(eUI::UI_RecoverMain));
-                        EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{2});
-                    }}};
-    } else {
-        title = text(110126);
-        buttons = {{"chushouhungu.png",
-                    [=] {
-                        fullJump(4);
-                        show(static_cast<int>(eUI::UI_BAGSELL), SellWindow::Args{ItemShowType::fabao});
-                    }},
-                   {"hunguqiangh.png", [=] {
-                        fullJump(5);
-                        show(static_cast<int>(eUI::UI_TREASURESTORE), std::string("tab1"),
-                             ItemShowType::fabao);
-                    }}};
-    }
-    show(static_cast<int>(eUI::UI_BagFull), BagFullUI::Args{.title = title, .jumps = buttons});
-}
-
 bool InventoryData::bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const {
     const bool full = isFull(showType, adding);
     if (full && showDialog) {
-        openBagFull(showType);
-        BagServices::windows().closePopView();
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{showType, true});
     }
     return full;
 }
@@ -1210,7 +1149,7 @@ bool InventoryData::SoulwpIsEnough(bool showDialog, std::int64_t adding) const {
 bool InventoryData::HeroStoreFull() const {
     const bool full = isFull(ItemShowType::partner, 0);
     if (full) {
-        openBagFull(ItemShowType::partner);
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{ItemShowType::partner, false});
     }
     return full;
 }
@@ -1218,7 +1157,7 @@ bool InventoryData::HeroStoreFull() const {
 bool InventoryData::EquipStoreFull() const {
     const bool full = isFull(ItemShowType::equipment, 0);
     if (full) {
-        openBagFull(ItemShowType::equipment);
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{ItemShowType::equipment, false});
     }
     return full;
 }
@@ -1226,7 +1165,7 @@ bool InventoryData::EquipStoreFull() const {
 bool InventoryData::FabaoStoreFull() const {
     const bool full = isFull(ItemShowType::fabao, 0);
     if (full) {
-        openBagFull(ItemShowType::fabao);
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{ItemShowType::fabao, false});
     }
     return full;
 }

@@ -29,12 +29,6 @@ std::optional<std::int64_t> showTypeByName(std::string_view name);
 // Whether the show type keeps unique items by uuid.
 bool isUniqueShowType(std::int64_t showType);
 
-// A button of the bag-full dialog `UI_BagFull`: its image in the folder "Equip/" and what it does.
-struct BagFullButton {
-    std::string btnimage;
-    std::function<void()> callback;
-};
-
 // The `FenZhengquickEntry` type of the treasure quick entry.
 inline constexpr std::string_view kQuickEntryTreasure = "DB";
 
@@ -161,7 +155,6 @@ class InventoryData {
     std::shared_ptr<Record> storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
                                         std::string_view table);
     bool isFull(std::int64_t showType, std::int64_t adding) const;
-    void openBagFull(std::int64_t showType) const;
     // The full-bag check of the hero, equipment and treasure bags: dialog first, then the pop view closes.
     bool bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const;
     void partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,

@@ -36,6 +36,12 @@ HG_EVENT(INVENTORY_LIST_HANDLED, (std::int64_t, showType));
 HG_EVENT(HERO_ATTRIBUTES_CHANGED, (std::string, operate), (gamedata::AttrMap, before),
          (gamedata::AttrMap, after));
 
+// A bag check found the hero, equipment or treasure bag full and its caller asked for the dialog; with
+// closePopView, the pop view closes after the dialog opens.
+HG_EVENT(INVENTORY_BAG_FULL, (std::int64_t, showType), (bool, closePopView));
+// An item check came up short and its caller asked for the item's sources.
+HG_EVENT(ITEM_SOURCES_WANTED, (std::int64_t, defineid), (std::int64_t, showType));
+
 // An item stack's record (the incoming one when the stack went), with its show type when known.
 HG_EVENT(USE_ITEM_CHANGED, (bag::StackPtr, record), (std::optional<std::int64_t>, showType));
 // Fragments changed; the inventory always sends false.

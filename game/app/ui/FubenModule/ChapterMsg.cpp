@@ -17,12 +17,12 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/eUI.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // paused while it is open; its closing is reported by events the checkpoint map, the demon popup and the
 // chapter data pool wait for.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
 

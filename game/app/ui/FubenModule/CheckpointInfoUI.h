@@ -9,7 +9,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

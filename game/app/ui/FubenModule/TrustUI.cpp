@@ -2,7 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -4,7 +4,7 @@
 // start panel (use stamina potions or not), 2 the running notice, 3 the three-second countdown after a won
 // battle that goes on by itself unless the player ends trust mode.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
 

@@ -6,7 +6,7 @@
 // it as its first tab; it lives until the main scene is left.
 
 #include "app/public/bagsystem/ItemRecords.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MainModule/ShopMenu.h"
 #include "app/ui/MainModule/TopBtn.h"
 

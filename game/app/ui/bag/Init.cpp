@@ -13,10 +13,10 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
-#include "app/ui/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace {

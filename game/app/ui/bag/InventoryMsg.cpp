@@ -10,12 +10,12 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarFields.h"
-#include "app/ui/eUI.h"
 
 #include "engine/base/Log.h"
 

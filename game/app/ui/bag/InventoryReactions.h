@@ -6,7 +6,9 @@
 // and the mode hub's red point; then the constellation red point, the lineup's red points and the wing
 // store's red point. After the equipment, treasure, wing and soul-weapon lists: the lineup's red points.
 // After a hero's awakening or talent change: the attribute-change snapshot and, for an awakening, the popup.
-// All in the frame of the message.
+// All in the frame of the message. A bag check that finds a bag full, or an item check that comes up short,
+// asks for its dialog by event; the bag-full dialog (then the pop view closing) and the item's sources open
+// here.
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 

@@ -10,13 +10,13 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeTwoUI.h"
-#include "app/ui/eUI.h"
 
 #include "engine/base/Log.h"
 

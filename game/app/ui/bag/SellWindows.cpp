@@ -6,7 +6,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -7,7 +7,7 @@
 // fires UPDATE_SELECTCOLOR, on which an open sell window rebuilds.
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/UITableViewEx.h"

@@ -5,7 +5,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/UiTable.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"

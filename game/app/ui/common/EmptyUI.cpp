@@ -1,6 +1,6 @@
 #include "app/ui/common/EmptyUI.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 
 HG_REGISTER_WINDOW(EmptyUI);
 

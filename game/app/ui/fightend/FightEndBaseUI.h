@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/fightend/FightEndCells.h"
 
 #include "engine/base/Node.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Node.h"

@@ -1,7 +1,7 @@
 #include "app/ui/firstRecharge/ShouChongMainUI.h"
 
 #include "app/scene/GameScene.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 namespace ShouChongMainUI {
 bool& pendingFlag() {

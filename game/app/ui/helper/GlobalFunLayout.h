@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/TextFormat.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"

@@ -12,7 +12,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/ConfigRow.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "app/ui/strategy/StrategyInfoUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -3,7 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/HelpTable.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/extends/UIExtends.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/global/EventArgs.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"

@@ -6,9 +6,9 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/eUI.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/onlineCheck/OnLineCheckData.h"
 

@@ -6,7 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextFormat.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"

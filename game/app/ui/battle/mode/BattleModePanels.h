@@ -10,7 +10,7 @@
 // window, so they go with it; every timed step is an action on the window's layout root, so it runs at the
 // battle speed and is dropped when the window closes.
 
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Node.h"

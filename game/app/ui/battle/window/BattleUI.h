@@ -6,7 +6,7 @@
 // special modes). It decides nothing about the battle: `BattleManager` tells it what to show through
 // events, and it closes on BATTLE_OVER.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 

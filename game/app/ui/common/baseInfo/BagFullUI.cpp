@@ -1,6 +1,6 @@
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

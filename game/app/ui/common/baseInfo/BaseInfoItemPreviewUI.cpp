@@ -5,7 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"

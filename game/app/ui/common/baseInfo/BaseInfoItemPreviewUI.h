@@ -5,7 +5,7 @@
 // event BASEINFO_ITEMPREVIEW (the gift's defineid) that its opener sends right after opening it; a later
 // event refills it. A tap on an entry's icon opens that entry's info window.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/ImageView.h"

@@ -9,7 +9,7 @@
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TalentTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"

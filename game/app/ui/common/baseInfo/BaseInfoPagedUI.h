@@ -10,7 +10,7 @@
 // Page 1 is the fragment page in every window. Its widgets and the source list are the frame's; the window
 // gives what to show on it.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/ui/ImageView.h"

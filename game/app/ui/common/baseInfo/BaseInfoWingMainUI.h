@@ -7,7 +7,7 @@
 // backdrop close, no page-turn sound.
 
 #include "app/public/config/ItemTables.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/transition/TransitionManager.h"
 

@@ -7,7 +7,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"

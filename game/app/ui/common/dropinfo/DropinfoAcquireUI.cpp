@@ -4,7 +4,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -12,7 +12,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -5,7 +5,7 @@
 // colour.
 
 #include "app/global/EventArgs.h"
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"

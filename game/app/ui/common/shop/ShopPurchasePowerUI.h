@@ -7,7 +7,7 @@
 // and uses and refreshes on the store's and the inventory's events.
 
 #include "app/global/EventArgs.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

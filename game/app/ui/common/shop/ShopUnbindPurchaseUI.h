@@ -5,7 +5,7 @@
 // host's `purchase` with count 1.
 
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"

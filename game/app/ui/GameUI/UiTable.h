@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/ConfigRow.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/ui/EventBook.h"
+#include "app/ui/GameUI/EventBook.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"

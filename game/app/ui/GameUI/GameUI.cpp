@@ -1,4 +1,4 @@
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"

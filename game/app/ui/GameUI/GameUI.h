@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/global/EventArgs.h"
-#include "app/ui/EventBook.h"
+#include "app/ui/GameUI/EventBook.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Heartbeat.h"
-#include "app/ui/WidgetBinder.h"
-#include "app/ui/eUI.h"
 
 #include "engine/base/Action.h"
 #include "engine/ui/Layout.h"

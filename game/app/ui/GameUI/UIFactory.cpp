@@ -1,6 +1,6 @@
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include <map>
 

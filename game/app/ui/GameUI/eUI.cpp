@@ -1,4 +1,4 @@
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <string>
 #include <unordered_map>

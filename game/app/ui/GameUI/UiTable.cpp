@@ -1,4 +1,4 @@
-#include "app/ui/UiTable.h"
+#include "app/ui/GameUI/UiTable.h"
 
 #include "app/public/config/GameDataLoader.h"
 
