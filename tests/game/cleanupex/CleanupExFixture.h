@@ -12,8 +12,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/GlMonsterUpData.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -23,10 +21,12 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/eUI.h"
+#include "app/ui/shouzuruqing/GlMonsterUpData.h"
 
 #include <nlohmann/json.hpp>
 

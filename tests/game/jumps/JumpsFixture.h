@@ -10,18 +10,17 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/GlobalFunState.h"
-#include "app/global/helper/standins/EncCenterData.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/KuangDongDataPoll.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
+#include "app/ui/enccenter/EncCenterData.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"

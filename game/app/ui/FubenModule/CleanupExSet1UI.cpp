@@ -5,7 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

@@ -5,7 +5,7 @@
 // auto-sell mark. Confirm saves the switches, sends the auto-sell flag and runs the first step; the progress
 // window opens only when that step went on. The window closes either way.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"

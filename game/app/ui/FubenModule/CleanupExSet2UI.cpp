@@ -3,7 +3,7 @@
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include <string>

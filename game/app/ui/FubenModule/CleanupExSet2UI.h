@@ -4,7 +4,7 @@
 // per demon level (1, 2, 3 and above) the one-token or the full-strength attack, and whether campaign orders
 // count towards an attack. Nothing is sent unless it is confirmed; the server's answer replaces the settings.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Controls.h"
 
