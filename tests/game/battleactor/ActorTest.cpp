@@ -6,6 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/skill/BattleSkillPlayer.h"
 
 #include "engine/armature/Bone.h"
 #include "engine/platform/FileUtils.h"
@@ -341,17 +342,25 @@ TEST_F(BattleActorTest, TableNamesThatLeaveTheSearchPathsAreSkippedAndTheFigureG
         return engine::ArmatureDataManager::get().isFileRegistered(file);
     };
 
+    const auto pictureOn = [](engine::Armature& armature) -> std::string {
+        const engine::Bone* bone = armature.getBone("renwu1");
+        const engine::Node* shown = bone != nullptr ? bone->getDisplayRenderNode() : nullptr;
+        if (shown == nullptr || shown->getChildren().size() != 1) {
+            return "no picture";
+        }
+        const auto* picture = dynamic_cast<const engine::ui::Sprite*>(shown->getChildren().front().get());
+        return picture != nullptr ? picture->getTexture() : "no sprite";
+    };
     auto hero = fighter(2);
     auto actor = placed(hero);
     ASSERT_NE(actor, nullptr);
-    const engine::Node* body = actor->getBodyNode()->getBone("renwu1")->getDisplayRenderNode();
-    ASSERT_NE(body, nullptr);
-    ASSERT_EQ(body->getChildren().size(), 1u);
-    const auto* picture = dynamic_cast<const engine::ui::Sprite*>(body->getChildren().front().get());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->getTexture(), gamedata::kMissingModelImage)
+    EXPECT_EQ(pictureOn(*actor->getBodyNode()), gamedata::kMissingModelImage)
         << "the stand-in picture, not the step out";
     EXPECT_TRUE(client.log().containsError("body image 'battle/hero/../hero/21001.png'"));
+    // The same name dressing a combined skill's effect.
+    auto dressed = engine::Armature::create("skill_sample");
+    battleskill::replaceSkin(*dressed, {21001}, true, {});
+    EXPECT_EQ(pictureOn(*dressed), gamedata::kMissingModelImage);
 
     auto skill = plainSkill();
     skill.readyEffect = "up/../effect_x";
