@@ -1,10 +1,10 @@
 #include "BattleActorFixture.h"
 
 #include "app/global/GlobaVar.h"
-#include "app/global/helper/standins/NightFairDataPool.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/BattleSkillPlayer.h"
 
