@@ -164,6 +164,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
     engine::Scheduler::Handle moveUpdate_ = 0;
 };
 
-// Effects loaded for a figure; the battle armature loader of the skill module may take this over.
+// Effects loaded for a figure; the battle armature loader of the skill module may take this over. Null
+// (logged) for a name that would leave the search paths.
 engine::Armature::Ptr createBattleEffect(const std::string& effectRes);
 engine::Armature::Ptr createBattleAnimWithJson(const std::string& name);

@@ -699,7 +699,11 @@ void SkillSequencer::playSkillEffect(bool byKeyFrames) {
     const int k = ++keyFrames_;
     if (cfg->trigger(k) == 0) {
         engine::log::error("关键帧个数大于技能触发类型的配置！skilid:{}", step_.skill->id);
-        return;
+        if (k > hitCount_) {
+            return;
+        }
+        // A frame the hits still wait for goes on: its hit ends its records unshown (it has no trigger
+        // either) and the casters still finish, or the step would wait for them for ever.
     }
     const int first = step_.skill->src.front();
     SkillFighter* firstCaster = stage_.fighter(first);
