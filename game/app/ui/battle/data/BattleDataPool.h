@@ -62,6 +62,7 @@ class BattleDataPool {
 
     // --- Reply and lifecycle. ---
     // Unpacks a battle reply (or the scripted tutorial record of the same form).
+    // "Forom" (sic): the name the battle openers call.
     void initForomServerData(pkt::SC_BattleReply reply);
     // Empties the battle; the context, win flag, server type, other info and drops stay.
     void clear();

@@ -38,6 +38,7 @@ engine::Armature::Ptr createUiEffect(const std::string& name);
 engine::Armature::Ptr creatUiEffectWithJson(const std::string& name);
 
 // Unloads every remembered file and forgets them.
+// "Cach" (sic): the name the scene exit calls.
 void clearAllCach();
 void removeArmatureData();
 
