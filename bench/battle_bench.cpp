@@ -24,6 +24,7 @@
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/NetManager.h"
 #include "engine/platform/FileUtils.h"
@@ -70,6 +71,8 @@ struct BattleClient {
         PlayerData::reload();
         PlayerData::get().name = "天启剑客";
         PlayerData::get().level = 30;
+        // Errors only, as a shipped build logs: the console is not what is measured.
+        engine::log::setDebugLevel(0);
         EventManager::registEvent(EVT::BATTLE_SHOW_RESULT,
                                   EventHandler([this](const EventArgs&) { shown = true; }), this);
     }

@@ -4,6 +4,7 @@
 
 #include "devserver/WireClient.h"
 
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CrossFunctionPacket.h"
@@ -117,8 +118,8 @@ class DungeonServerTest : public ::testing::Test {
     std::vector<std::uint32_t> chapters(std::uint8_t type) {
         ask(PktType::C2S_GetChapters, pkt::C2S_GetChapters{type}, packetId(PktType::S2C_GetChapters));
         std::vector<std::uint32_t> ids;
-        for (const auto& chapter :
-             game.last<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters))->Container) {
+        const auto reply = game.last<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters));
+        for (const auto& chapter : reply->Container) {
             ids.push_back(chapter.DefineID);
         }
         return ids;
@@ -194,7 +195,9 @@ TEST_F(DungeonServerTest, AFightIsAnsweredWithTheUpdatesTheAttemptsTheResultAndT
     again.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
     ASSERT_TRUE(again.waitFor(packetId(PktType::S2C_EnterMain)));
     bool found = false;
-    for (const auto& counter : again.last<pkt::SC_PlayerAutoInc>(stamina)->AutoIncList) {
+    const auto counters = again.last<pkt::SC_PlayerAutoInc>(stamina);
+    ASSERT_TRUE(counters.has_value());
+    for (const auto& counter : counters->AutoIncList) {
         found = found || (counter.oritype == 11 && counter.curcount == 62);
     }
     EXPECT_TRUE(found) << "three fights of 6 stamina";
@@ -268,7 +271,8 @@ TEST_F(DungeonServerTest, ClearingAChapterPushesTheChaptersItOpens) {
     EXPECT_LT(at(kResult), at(packetId(PktType::S2C_ChapterInfo)));
 
     EXPECT_EQ(chapters(kMainLine), (std::vector<std::uint32_t>{11001, 11002}));
-    const auto first = game.last<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters))->Container.at(0);
+    const pkt::S2C_ChapterInfo first =
+        game.last<pkt::S2C_GetChapters>(packetId(PktType::S2C_GetChapters))->Container.at(0);
     EXPECT_EQ(first.TotalPassCount, 3u);
     EXPECT_EQ(first.ReceivedStar, 9u);
     EXPECT_EQ(first.TotalStar, 9u);
@@ -351,8 +355,10 @@ TEST_F(DungeonServerTest, LeftCountsSweepSettingsBoxesRankReplayAndTheDayChange)
             {{kMainLine, 101}, {kElite, 7204}, {kStory, 14310}, {kMainLine, 999}}},
         packetId(PktType::S2C_GetCheckPointLeftCount));
     std::vector<std::uint32_t> counts;
-    for (const auto& entry :
-         game.last<pkt::S2C_GetCheckPointLeftCount>(packetId(PktType::S2C_GetCheckPointLeftCount))->List) {
+    const auto left =
+        game.last<pkt::S2C_GetCheckPointLeftCount>(packetId(PktType::S2C_GetCheckPointLeftCount));
+    ASSERT_TRUE(left.has_value());
+    for (const auto& entry : left->List) {
         counts.push_back(entry.Count);
     }
     EXPECT_EQ(counts, (std::vector<std::uint32_t>{14, 3, 5, 0})) << "the story's five are shared";

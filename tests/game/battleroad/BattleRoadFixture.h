@@ -93,6 +93,7 @@ class BattleRoadTest : public ::testing::Test {
                               BattleDataPool::get().getAllHeros(eArmyType::AT_Enemy).empty();
         });
         on(EVT::BATTLE_UPDATE_HURT, [this](const EventArgs& args) { lastHurt = args.get<double>(0); });
+        on(EVT::BATTLE_UPDATE_ROUND, [this](const EventArgs&) { started_ = true; });
     }
 
     void TearDown() override {
@@ -124,7 +125,8 @@ class BattleRoadTest : public ::testing::Test {
 
     // The fight as the checkpoint info panel starts it, answered as the devserver answers it.
     void fight() {
-        started_ = engine::Clock::now();
+        started_ = false;
+        begin_ = engine::Clock::now();
         ASSERT_TRUE(ChapterMsg::reqEnterDup(kMainLine, kCheckpoint, kStamina));
         ASSERT_TRUE(client.lastSent<pkt::C2S_EnterDup>(PktType::C2S_EnterDup).has_value());
         pkt::S2C_DupResult result;
@@ -139,7 +141,8 @@ class BattleRoadTest : public ::testing::Test {
         client.push(PktType::S2C_BattleQueue, battle_);
     }
 
-    bool battleRunning() { return client.isOpen(eUI::UI_BATTLE) && BattleManager::getStepIndex() > 0; }
+    // The walk of this fight has begun (its first round marker).
+    bool battleRunning() const { return started_; }
 
     // Plays until the result shows; false on a time-out.
     bool playToResult() {
@@ -211,11 +214,12 @@ class BattleRoadTest : public ::testing::Test {
         for (const FighterPtr& own : pool.getAllHeros(eArmyType::AT_Friend)) {
             end.ownHp[own->battlePos] = own->hp;
         }
-        end.virtualSeconds = engine::Clock::now() - started_;
+        end.virtualSeconds = engine::Clock::now() - begin_;
     }
 
     pkt::SC_BattleReply battle_;
-    double started_ = 0;
+    double begin_ = 0;
+    bool started_ = false;
     std::vector<EVT> registered_;
 };
 
