@@ -280,6 +280,15 @@ TEST_F(DungeonServerTest, ClearingAChapterPushesTheChaptersItOpens) {
     EXPECT_EQ(first.StarEncList[0].StarLimit, 10u) << "sorted";
     EXPECT_EQ(checkpoints(kMainLine, 11002).size(), 2u);
     EXPECT_EQ(checkpoints(kMainLine, 11001).at(2).Star, 3);
+
+    // The story chapter it opened counts its attempts in the shared story record.
+    fight(kStory, 14310);
+    ASSERT_EQ(game.count(kBattle), 1) << tip();
+    const auto shared = game.last<pkt::S2C_DupUpdateTime>(kTimes);
+    EXPECT_TRUE(shared->SharedTimes);
+    EXPECT_TRUE(shared->Total);
+    EXPECT_EQ(shared->UsedCountLimit, 1u);
+    EXPECT_EQ(checkpoints(kStory, 14001).at(0).UsedCountLimit, 0u) << "a story checkpoint keeps no count";
 }
 
 TEST_F(DungeonServerTest, SweepsNeedThreeStarsAndTheSwitchAnswersRetCodeTen) {

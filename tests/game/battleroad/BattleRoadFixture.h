@@ -66,7 +66,7 @@ struct EndState {
     double virtualSeconds = 0;
 };
 
-class BattleRoadTest : public ::testing::Test {
+class CheckpointBattleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         client.enterMainScene();

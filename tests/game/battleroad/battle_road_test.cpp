@@ -11,11 +11,15 @@
 namespace battleroadtest {
 namespace {
 
-TEST_F(BattleRoadTest, AFirstVictoryPlaysThroughTheWindowToTheWinWindowAndBackToBattleOver) {
+TEST_F(CheckpointBattleTest, AFirstVictoryPlaysThroughTheWindowToTheWinWindowAndBackToBattleOver) {
     knowCheckpoint(0);
     fight();
     ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_BATTLE); }, kStepLimit))
         << "the curtain brings the battle window";
+    const engine::Node* map =
+        engine::ui::findByName(client.window(eUI::UI_BATTLE)->frameNode.get(), "//bgImg");
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(map->getContentSize().height, 1430) << "the checkpoint's map is the tall one";
     ASSERT_TRUE(playToResult()) << "the battle did not reach its result; step "
                                 << BattleManager::getStepIndex();
     EXPECT_EQ(end.results, 1);
@@ -39,7 +43,7 @@ TEST_F(BattleRoadTest, AFirstVictoryPlaysThroughTheWindowToTheWinWindowAndBackTo
     EXPECT_EQ(record->Star, 3) << "the stored result reached the checkpoint";
 }
 
-TEST_F(BattleRoadTest, SpeedThreeAndASkipEndAsThePlainPlaybackDoes) {
+TEST_F(CheckpointBattleTest, SpeedThreeAndASkipEndAsThePlainPlaybackDoes) {
     // Three stars already: a main-line battle may then be skipped without VIP.
     knowCheckpoint(3);
     struct Mode {
