@@ -415,6 +415,65 @@ TEST_F(DungeonServerTest, LeftCountsSweepSettingsBoxesRankReplayAndTheDayChange)
     EXPECT_EQ(checkpoints(kMainLine, 11001).at(0).Star, 3) << "the stars stay";
 }
 
+// The extended sweep's two settings are kept per role; a setting outside its switches is refused with a
+// tip, and the reply still comes with what is kept, so the client's wait ends.
+TEST_F(DungeonServerTest, TheExtendedSweepKeepsItsSettingsAndRefusesOnesOutsideTheSwitches) {
+    const std::uint16_t flag = packetId(PktType::SC_UpSetMainClearnFlag);
+    const std::uint16_t setting = packetId(PktType::S2C_GetCleanUpSetting);
+    ask(PktType::CS_UpSetMainClearnFlagInit, pkt::CS_UpSetMainClearnFlagInit{}, flag, false);
+    EXPECT_EQ(game.last<pkt::SC_UpSetMainClearnFlag>(flag)->IsMainAutoSela, 0);
+    ask(PktType::C2S_GetCleanUpSetting, pkt::C2S_GetCleanUpSetting{}, setting, false);
+    EXPECT_EQ(game.last<pkt::S2C_GetCleanUpSetting>(setting)->MonsterUprising.Strength,
+              (std::vector<std::uint32_t>{0, 0, 0}))
+        << "one switch per demon level, all off";
+
+    struct FlagCase {
+        std::uint8_t asked;
+        std::uint8_t kept;
+        bool refused;
+    };
+    for (const FlagCase& c : {FlagCase{1, 1, false}, FlagCase{2, 1, true}, FlagCase{0, 0, false}}) {
+        ask(PktType::CS_UpSetMainClearnFlag, pkt::CS_UpSetMainClearnFlag{c.asked}, flag, false);
+        EXPECT_EQ(game.last<pkt::SC_UpSetMainClearnFlag>(flag)->IsMainAutoSela, c.kept) << int{c.asked};
+        EXPECT_EQ(game.count(kTip) > 0, c.refused) << int{c.asked};
+    }
+
+    struct SettingCase {
+        const char* what;
+        pkt::MonsterUprisingCleanUpSetting asked;
+        pkt::MonsterUprisingCleanUpSetting kept;
+        bool refused;
+    };
+    const pkt::MonsterUprisingCleanUpSetting chosen{1, {1, 0, 1}};
+    const std::vector<SettingCase> cases{
+        {"a choice", chosen, chosen, false},
+        {"two levels", {1, {1, 1}}, chosen, true},
+        {"four levels", {0, {0, 0, 0, 0}}, chosen, true},
+        {"a switch of 2", {0, {0, 2, 0}}, chosen, true},
+        {"item use of 5", {5, {0, 0, 0}}, chosen, true},
+        {"all off again", {0, {0, 0, 0}}, {0, {0, 0, 0}}, false},
+    };
+    for (const SettingCase& c : cases) {
+        ask(PktType::C2S_SetCleanUpSetting, pkt::C2S_SetCleanUpSetting{c.asked}, setting, false);
+        const auto reply = game.last<pkt::S2C_GetCleanUpSetting>(setting);
+        EXPECT_EQ(reply->MonsterUprising.AutoUse, c.kept.AutoUse) << c.what;
+        EXPECT_EQ(reply->MonsterUprising.Strength, c.kept.Strength) << c.what;
+        EXPECT_EQ(game.count(kTip) > 0, c.refused) << c.what;
+    }
+
+    // Kept by the server across connections, and through the day change.
+    ask(PktType::CS_UpSetMainClearnFlag, pkt::CS_UpSetMainClearnFlag{1}, flag, false);
+    ask(PktType::C2S_SetCleanUpSetting, pkt::C2S_SetCleanUpSetting{chosen}, setting, false);
+    server.pushDayChange();
+    WireClient again(server);
+    ASSERT_TRUE(enterGame(again));
+    again.send(packetId(PktType::CS_UpSetMainClearnFlagInit), pkt::CS_UpSetMainClearnFlagInit{});
+    again.send(packetId(PktType::C2S_GetCleanUpSetting), pkt::C2S_GetCleanUpSetting{});
+    ASSERT_TRUE(again.pump([&] { return again.count(flag) > 0 && again.count(setting) > 0; }));
+    EXPECT_EQ(again.last<pkt::SC_UpSetMainClearnFlag>(flag)->IsMainAutoSela, 1);
+    EXPECT_EQ(again.last<pkt::S2C_GetCleanUpSetting>(setting)->MonsterUprising.Strength, chosen.Strength);
+}
+
 // The fixture battle as the client will unpack it: everything it names is in the client's tables, its
 // damage adds up to the enemies' hit points, and it holds every kind of step the playback has.
 TEST_F(DungeonServerTest, TheFixtureBattleIsConsistentWithTheClientsTables) {

@@ -31,7 +31,8 @@ class Server;
 // role creation with a random name, the login burst, enter-main, the awaited replies of the enter-main
 // burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
 // fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
-// sweep settings, the day change). Unknown requests are logged and left unanswered.
+// sweep settings and those of the extended sweep, the day change). Unknown requests are logged and left
+// unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
@@ -84,6 +85,10 @@ struct RoleState {
     // The sweep settings (`SC_UpClearnFlagInit`).
     std::uint8_t sweepCheck = 0;
     std::uint8_t sweepAutoSell = 0;
+    // The extended sweep's settings: auto-sell of the item run (`SC_UpSetMainClearnFlag`), and the demon
+    // attack's stamina item use and strong attack by demon level (`S2C_GetCleanUpSetting`).
+    std::uint8_t mainSweepAutoSell = 0;
+    pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
     std::optional<pkt::SC_BattleReply> lastBattle;
 };
 

@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/CrossFunctionPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -120,6 +121,52 @@ void DevServer::registerDungeonBuiltIns() {
         state->sweepAutoSell = request->IsAutoSela;
         send(session, packetId(PktType::SC_UpClearnFlagInit),
              pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
+    };
+    // The extended sweep's settings. A setting outside its switches (0 or 1; one strong-attack switch per
+    // demon level) is refused; the reply then carries what is kept, which ends the client's wait.
+    builtIns_[packetId(PktType::CS_UpSetMainClearnFlagInit)] = [this](Session& session, const Frame&) {
+        if (RoleState* state = roleState(session)) {
+            send(session, packetId(PktType::SC_UpSetMainClearnFlag),
+                 pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
+        }
+    };
+    builtIns_[packetId(PktType::CS_UpSetMainClearnFlag)] = [this](Session& session, const Frame& frame) {
+        const auto request = decodeFrame<pkt::CS_UpSetMainClearnFlag>(frame);
+        RoleState* state = roleState(session);
+        if (!request || state == nullptr) {
+            return;
+        }
+        if (request->IsMainAutoSela > 1) {
+            refuse(session, "扫荡设置无效");
+        } else {
+            state->mainSweepAutoSell = request->IsMainAutoSela;
+        }
+        send(session, packetId(PktType::SC_UpSetMainClearnFlag),
+             pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
+    };
+    builtIns_[packetId(PktType::C2S_GetCleanUpSetting)] = [this](Session& session, const Frame&) {
+        if (RoleState* state = roleState(session)) {
+            send(session, packetId(PktType::S2C_GetCleanUpSetting),
+                 pkt::S2C_GetCleanUpSetting{state->demonSweep});
+        }
+    };
+    builtIns_[packetId(PktType::C2S_SetCleanUpSetting)] = [this](Session& session, const Frame& frame) {
+        const auto request = decodeFrame<pkt::C2S_SetCleanUpSetting>(frame);
+        RoleState* state = roleState(session);
+        if (!request || state == nullptr) {
+            return;
+        }
+        const pkt::MonsterUprisingCleanUpSetting& asked = request->MonsterUprising;
+        const bool valid = asked.AutoUse <= 1 && asked.Strength.size() == state->demonSweep.Strength.size() &&
+                           std::all_of(asked.Strength.begin(), asked.Strength.end(),
+                                       [](std::uint32_t strong) { return strong <= 1; });
+        if (valid) {
+            state->demonSweep = asked;
+        } else {
+            refuse(session, "扫荡设置无效");
+        }
+        send(session, packetId(PktType::S2C_GetCleanUpSetting),
+             pkt::S2C_GetCleanUpSetting{state->demonSweep});
     };
     builtIns_[packetId(PktType::C2S_GetCheckPointLeftCount)] = [this](Session& session, const Frame& frame) {
         const auto request = decodeFrame<pkt::C2S_GetCheckPointLeftCount>(frame);
