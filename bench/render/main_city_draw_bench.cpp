@@ -8,7 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainScene.h"
-#include "app/scene/WindowLayer.h"
+#include "app/ui/GameUI/WindowLayer.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"

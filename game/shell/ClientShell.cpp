@@ -2,8 +2,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/StartBarUI.h"
-#include "app/ui/UiTable.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

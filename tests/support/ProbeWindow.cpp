@@ -1,7 +1,7 @@
 #include "support/ProbeWindow.h"
 
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
 
 #include <string>
 

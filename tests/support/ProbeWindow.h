@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <cstdint>
 

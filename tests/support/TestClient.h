@@ -6,8 +6,8 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/LoginScene.h"
 #include "app/scene/MainScene.h"
-#include "app/ui/GameUI.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/net/Codec.h"

@@ -696,6 +696,14 @@ enum class EVT : int {
     updateAtkTimes = 30612,
     // Ours: a list of the inventory changed (an InventoryChange argument).
     INVENTORY_CHANGED = 30613,
+    // Ours: the inventory handled a stack list or a unique list message, or changed a hero's attributes
+    // (InventoryEvents.h); the bag's window side answers them.
+    INVENTORY_STACKS_HANDLED = 30614,
+    INVENTORY_LIST_HANDLED = 30615,
+    HERO_ATTRIBUTES_CHANGED = 30616,
+    // Ours: a bag check asked for the bag-full dialog or an item check for the item's sources.
+    INVENTORY_BAG_FULL = 30617,
+    ITEM_SOURCES_WANTED = 30618,
 };
 
 struct EvtName {
@@ -704,7 +712,7 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 689> kEvtNames{{
+inline constexpr std::array<EvtName, 694> kEvtNames{{
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -942,6 +950,7 @@ inline constexpr std::array<EvtName, 689> kEvtNames{{
     {EVT::HANDBOOK_UPDATE_RED_POINT, "HANDBOOK_UPDATE_RED_POINT"},
     {EVT::HENGE_UPHUNGE, "HENGE_UPHUNGE"},
     {EVT::HEROSTORE_UPDATE_PAGE, "HEROSTORE_UPDATE_PAGE"},
+    {EVT::HERO_ATTRIBUTES_CHANGED, "HERO_ATTRIBUTES_CHANGED"},
     {EVT::HORSE_BROADCAST, "HORSE_BROADCAST"},
     {EVT::HORSE_CHATADD, "HORSE_CHATADD"},
     {EVT::HORSE_END, "HORSE_END"},
@@ -974,10 +983,14 @@ inline constexpr std::array<EvtName, 689> kEvtNames{{
     {EVT::INDIANA_UPDATE_INFO, "INDIANA_UPDATE_INFO"},
     {EVT::INIT_ENTRY_JIFEN, "INIT_ENTRY_JIFEN"},
     {EVT::INVENTORYUI_UPDATE_PAGE, "INVENTORYUI_UPDATE_PAGE"},
+    {EVT::INVENTORY_BAG_FULL, "INVENTORY_BAG_FULL"},
     {EVT::INVENTORY_CHANGED, "INVENTORY_CHANGED"},
     {EVT::INVENTORY_FULL_JUMP, "INVENTORY_FULL_JUMP"},
+    {EVT::INVENTORY_LIST_HANDLED, "INVENTORY_LIST_HANDLED"},
+    {EVT::INVENTORY_STACKS_HANDLED, "INVENTORY_STACKS_HANDLED"},
     {EVT::INVITATION_RECVVIS, "INVITATION_RECVVIS"},
     {EVT::ITEMS_COMPOSE, "ITEMS_COMPOSE"},
+    {EVT::ITEM_SOURCES_WANTED, "ITEM_SOURCES_WANTED"},
     {EVT::JDXL_SHOW_SHOUHUO_BUTTON, "JDXL_SHOW_SHOUHUO_BUTTON"},
     {EVT::JINDI_CLOSE_FRIENDLIST, "JINDI_CLOSE_FRIENDLIST"},
     {EVT::JINDI_SKILL_RED_POINT, "JINDI_SKILL_RED_POINT"},

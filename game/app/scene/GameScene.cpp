@@ -8,7 +8,7 @@
 #include "app/network/LoginMgr.h"
 #include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "config/Config.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ui/EventBook.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/EventBook.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Heartbeat.h"
-#include "app/ui/UiTable.h"
-#include "app/ui/eUI.h"
 
 #include "engine/base/Scene.h"
 

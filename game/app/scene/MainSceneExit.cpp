@@ -4,7 +4,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/network/LoginMgr.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 

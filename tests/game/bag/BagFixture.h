@@ -1,7 +1,8 @@
 #pragma once
 
-// Each case starts from a clean item model over a fresh data folder that holds every table the formation
-// runtime reads, nearly empty; a case writes the rows it needs next to its assertions.
+// Each case starts from a clean item model, with the bag's window-side answers to its events, over a fresh
+// data folder that holds every table the formation runtime reads, nearly empty; a case writes the rows it
+// needs next to its assertions.
 
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/BagServices.h"
@@ -10,6 +11,7 @@
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/bag/InventoryReactions.h"
 
 #include "engine/base/Log.h"
 
@@ -30,6 +32,7 @@ class BagTest : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         resetModel();
+        InventoryReactions::install();
         gamedata::loader().setDataFolder(folder_.string());
         for (const char* name : {"partnerbase",
                                  "partnerchengzhang",

@@ -4,10 +4,12 @@
 #include "BagFixture.h"
 
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/baseInfo/BagFullUI.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bagtest {
@@ -23,6 +25,7 @@ class InventoryTest : public BagTest {
             "40001": {"defineid": 40001, "pos": "partnersp", "color": 5, "sp_target": 21001},
             "45001": {"defineid": 45001, "pos": "equipmentsp", "color": 5, "sp_target": 10001},
             "43001": {"defineid": 43001, "pos": "dress", "color": 5},
+            "42001": {"defineid": 42001, "pos": "fabaosp", "color": 5, "sp_target": 15001},
             "60101": {"defineid": 60101, "pos": "wingbaoshi", "color": 2},
             "90052": {"defineid": 90052, "pos": "autouse", "color": 5}})");
         table("equipmentbase",
@@ -37,7 +40,7 @@ class InventoryTest : public BagTest {
         BagServices::get().showUI = [this](int window, const EventArgs& args) {
             windows_.push_back(window);
             if (window == static_cast<int>(eUI::UI_BagFull)) {
-                bagFullButtons_ = args.get<std::vector<BagFullButton>>(1);
+                bagFullButtons_ = args.get<BagFullUI::Args>(0).jumps;
             }
         };
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
@@ -212,6 +215,92 @@ TEST_F(InventoryTest, ComposeFlagsFollowFragmentCounts) {
     EXPECT_TRUE(heroStore->first) << "the hero store red point did not open";
     inventory.initData();
     EXPECT_FALSE(inventory.verifyCompose(ItemShowType::partnersp));
+}
+
+// What the pool's events lead to, in order: red points, quick entries, the hooks the window side calls, the
+// pool's own change events.
+class InventoryReactionsTest : public InventoryTest {
+  protected:
+    void SetUp() override {
+        InventoryTest::SetUp();
+        recordTrail();
+        BagServices::get().isFormationShowRedPoint = [this] { trail_.push_back("lineup"); };
+        BagServices::get().wanFaRedPoint = [this] { trail_.push_back("mode hub"); };
+        BagServices::get().setAttrTips = [this](const BagServices::AttrMap&, const BagServices::AttrMap&,
+                                                const std::string& operate) {
+            trail_.push_back("snapshot " + operate);
+        };
+    }
+
+    void recordTrail() {
+        const auto point = [this](const char* state) {
+            return [this, state](const EventArgs& args) {
+                trail_.push_back(std::string(state) + " " + std::string(eUIToString(args.get<eUI>(0))));
+            };
+        };
+        EventManager::registEvent(EVT::UI_RED_POINT_OPEN, point("lit"));
+        EventManager::registEvent(EVT::UI_RED_POINT_CLOSE, point("cleared"));
+        EventManager::registEvent(EVT::FENZHEN_BTNSHOW_NOTICE, [this](const EventArgs& args) {
+            trail_.push_back("entry shown " + args.get<std::string>(0));
+        });
+        EventManager::registEvent(EVT::FENZHEN_BTNHIDE_NOTICE, [this](const EventArgs& args) {
+            trail_.push_back("entry hidden " + args.get<std::string>(0));
+        });
+        EventManager::registEvent(EVT::INVENTORY_CHANGED, [this](const EventArgs& args) {
+            trail_.push_back("changed " + std::to_string(args.get<InventoryChange>(0).showType));
+        });
+        EventManager::registEvent(EVT::CLOSE_JXITEM,
+                                  [this](const EventArgs&) { trail_.push_back("close jx"); });
+        EventManager::registEvent(EVT::OPEN_WJJX_DATA,
+                                  [this](const EventArgs&) { trail_.push_back("awakening data"); });
+    }
+
+    std::vector<std::string> takeTrail() { return std::exchange(trail_, {}); }
+
+    std::vector<std::string> trail_;
+};
+
+TEST_F(InventoryReactionsTest, AStackMessageLightsItsRedPointsBeforeItsChangesGoOut) {
+    const auto needed = static_cast<std::uint32_t>(COMPOSE_NUM::partnersp[5]);
+    InventoryData::get().onRecvDataList("updateone",
+                                        {stack(40001, needed), stack(45001, 1), stack(42001, 1)});
+    EXPECT_EQ(takeTrail(),
+              (std::vector<std::string>{"lit UI_HEROSTORESTORE", "cleared UI_EQUIPMENTSTORE",
+                                        "entry hidden DB", "mode hub", "cleared UI_XingMingUI", "lineup",
+                                        "cleared UI_WingStoreUI", "changed 2", "changed 4", "changed 6"}));
+    InventoryData::get().onRecvDataList("useitem", {stack(40004, 1)});
+    EXPECT_EQ(takeTrail(), (std::vector<std::string>{"cleared UI_XingMingUI", "lineup",
+                                                     "cleared UI_WingStoreUI", "changed 10"}))
+        << "an item list without fragments checks no compose flag, the rest as always";
+
+    // The pool alone: its events still go out, and nothing lights a red point or calls a feature.
+    EventManager::reset();
+    recordTrail();
+    InventoryData::get().onRecvDataList("updateone", {stack(40001, needed - 1)});
+    EXPECT_EQ(takeTrail(), std::vector<std::string>{"changed 2"});
+    EXPECT_FALSE(InventoryData::get().verifyCompose(ItemShowType::partnersp)) << "the flag is the pool's own";
+}
+
+TEST_F(InventoryReactionsTest, UniqueListsRefreshTheLineupRedPointsWhereTheyAlwaysDid) {
+    InventoryData::get().onRecvEquipmentList("updateone", {equipment("e1", 10001, 1)});
+    EXPECT_EQ(takeTrail(), (std::vector<std::string>{"lineup", "changed 3"}));
+    InventoryData::get().onRecvPartnerList("updateone", {hero("h1", 21001, 1)});
+    EXPECT_EQ(takeTrail(), std::vector<std::string>{"changed 1"}) << "a hero list leaves the lineup alone";
+}
+
+TEST_F(InventoryReactionsTest, AnAwakeningStoresTheSnapshotAndAsksForThePopupBeforeTheAwakeningData) {
+    InventoryData::get().onRecvPartnerList("updateall", {hero("h1", 21001, 1)});
+    takeTrail();
+    const pkt::InventoryPartner awakened = hero("h1", 21001, 2);
+    InventoryData::get().onRecvPartnerList("addjxitem", {awakened});
+    EXPECT_EQ(takeTrail(),
+              (std::vector<std::string>{"snapshot addjxitem", "close jx", "awakening data", "changed 1"}));
+    EXPECT_TRUE(log_.contains("window " + std::to_string(static_cast<int>(eUI::UI_AttrTips)) + " asked for"))
+        << "the popup is asked for (and dropped here, without a scene)";
+    log_.clear();
+    InventoryData::get().onRecvPartnerList("talentup", {awakened});
+    EXPECT_EQ(takeTrail(), (std::vector<std::string>{"snapshot talentup", "awakening data", "changed 1"}));
+    EXPECT_FALSE(log_.contains("asked for")) << "a talent change opens no popup";
 }
 
 TEST_F(InventoryTest, BagFullAtTheLimitNotAbove) {

@@ -9,6 +9,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/ItemUse.h"
+#include "app/ui/common/baseInfo/BagFullUI.h"
 
 namespace bagtest {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(MessageFlowTest, HeroBoxWithAFullHeroBagOpensTheDialog) {
     client_->push(PktType::S2C_InventoryPartnerList, heroes);
     InventoryData::get().useItemHandle(40202);
     EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
-    EXPECT_EQ(args_[0].get<std::string>(0), "英雄背包已满");
+    EXPECT_EQ(args_[0].get<BagFullUI::Args>(0).title, "英雄背包已满");
     EXPECT_EQ(uses(), 0u);
 }
 

@@ -1,8 +1,8 @@
 #include "BattleActorFixture.h"
 
 #include "app/global/GlobaVar.h"
-#include "app/global/helper/standins/NightFairDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/ui/ImageView.h"

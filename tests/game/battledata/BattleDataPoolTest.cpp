@@ -3,13 +3,13 @@
 
 #include "BattleFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/GenericArenaDataPool.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
-#include "app/ui/eUI.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
 
 #include "engine/platform/FileUtils.h"
 

@@ -3,10 +3,10 @@
 
 #include "BattleFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/UiTable.h"
-#include "app/ui/eUI.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 

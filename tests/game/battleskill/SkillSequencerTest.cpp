@@ -1,6 +1,6 @@
 #include "SkillFixture.h"
 
-#include "app/global/helper/standins/SkillType.h"
+#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Log.h"
 

@@ -4,7 +4,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
 #include "app/ui/legion/LegionActor.h"
@@ -57,6 +57,14 @@ class ModePanelsTest : public ::testing::Test {
             label("title", part.get());
             label("value", part.get());
         }
+        auto duel = named("panel_pvp", ui);
+        for (const char* name : {"panel_friend", "panel_enemy"}) {
+            auto card = named(name, duel.get());
+            named("head", card.get());
+            label("text_name", card.get());
+            label("text_power", card.get());
+            named("img_frist", card.get());
+        }
         for (const char* name : {"panel_win_condition", "panel_gongxun", "panel_drop_extral"}) {
             find(name)->setVisible(false);
         }
@@ -80,7 +88,8 @@ class ModePanelsTest : public ::testing::Test {
         BattleUiCfg cfg;
         cfg.currlevel = level;
         BattleDataPool::get().setBattleUiCfg(cfg);
-        panels_ = std::make_unique<BattleModePanels>(*window_, root_.get());
+        WidgetBinder layout(*window_, *root_, "battle layout");
+        panels_ = std::make_unique<BattleModePanels>(*window_, layout);
     }
 
     TestClient client_;

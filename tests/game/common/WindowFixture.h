@@ -9,14 +9,13 @@
 
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/GlobalFunState.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/common/BarrageData.h"
 #include "app/ui/common/SystemSettings.h"
+#include "app/ui/knight/FormationStore.h"
 
 #include "engine/ui/TouchInput.h"
 

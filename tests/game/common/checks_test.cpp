@@ -1,9 +1,14 @@
 #include "CommonFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FeatureServices.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/firstRecharge/FirstRechargeDataPool.h"
+#include "app/ui/tequan/TeQuanOffers.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/xinfaSystem/XinfaDataPool.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +39,7 @@ class ChecksTest : public CommonTest {
     }
 
     void TearDown() override {
-        resetFeatureServices();
+        PoolRegistry::resetAll();
         CoreHooks::reset();
         CommonTest::TearDown();
     }
@@ -151,17 +156,17 @@ TEST_F(ChecksTest, ABagIsFullFromItsLimitOn) {
 }
 
 TEST_F(ChecksTest, SamePricePendingOffersAreFoundInOrder) {
-    OfferPools& pools = OfferPools::get();
-    pools.tequan.push_back({98, 0, kNow - 1});
+    std::vector<TeQuanOffer>& privileges = TeQuanOffers::getInfoData();
+    privileges.push_back({98, 0, kNow - 1});
     EXPECT_FALSE(isHaveSameMoney(98)) << "a privilege offer whose choice has lapsed does not count";
-    pools.tequan.push_back({98, 0, kNow + 100});
+    privileges.push_back({98, 0, kNow + 100});
     EXPECT_TRUE(isHaveSameMoney(98));
-    pools.firstRecharge.push_back({6, ShouChongState::SelNoBuy});
-    pools.senior.push_back({128, 1});
+    FirstRechargeDataPool::get().gears.push_back({6, ShouChongState::SelNoBuy});
+    VelkarisDataPool::getSeniorData().push_back({128, 1});
     EXPECT_TRUE(isHaveSameMoney(6));
     EXPECT_FALSE(isHaveSameMoney(128)) << "a badge that is no longer awaiting payment";
     EXPECT_FALSE(isHaveSameMoney(30));
-    pools.zzjihuo = 1;
+    XinfaDataPool::get().zzjihuo = 1;
     EXPECT_TRUE(isHaveSameMoney(30));
     EXPECT_FALSE(isHaveSameMoney(50));
 }
@@ -198,7 +203,10 @@ TEST_F(ChecksTest, LevelCapAndCounterLimitsComeFromTheTables) {
 TEST_F(ChecksTest, LoginSideHelpers) {
     EXPECT_EQ(isAppStore("https://example.invalid/appstore/notice"), 3);
     EXPECT_EQ(isAppStore("https://example.invalid/notice"), 2);
-    ServerList::setServers({{7, "七区"}});
+    ServerEntry seven;
+    seven.serverid = 7;
+    seven.name = "七区";
+    LoginState::get().setServerList({seven});
     EXPECT_EQ(getServer("7").name, "七区");
     EXPECT_EQ(getServer(8).name, "") << "an unknown server still has a name to show";
     EXPECT_EQ(getServer("x7").name, "");

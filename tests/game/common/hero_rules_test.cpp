@@ -3,8 +3,8 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FormationStore.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/knight/FormationStore.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,8 +1,8 @@
 #include "CommonFixture.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FormationStore.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/knight/FormationStore.h"
 #include "engine/ui/Layout.h"
 
 #include <string>

@@ -3,16 +3,18 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/TopStatus.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -135,8 +137,14 @@ TEST_F(OpenersTest, InfoWindowsOpenByShowTypeWithTheirIdAndPage) {
         client->close(c.window);
         showInfo(c.id, c.showType);
         ASSERT_EQ(last().id, c.window);
-        EXPECT_EQ(last().args.get<std::int64_t>(0), c.shownId);
-        EXPECT_EQ(last().args.get<int>(1), c.page);
+        // The paged info windows take their typed arguments; the windows still to come, positional values.
+        if (const auto* typed = std::any_cast<BaseInfoPagedUI::Args>(&last().args.raw(0))) {
+            EXPECT_EQ(typed->defineid, c.shownId);
+            EXPECT_EQ(typed->page, c.page);
+        } else {
+            EXPECT_EQ(last().args.get<std::int64_t>(0), c.shownId);
+            EXPECT_EQ(last().args.get<int>(1), c.page);
+        }
     }
     showInfo(41001, ItemShowType::jxcom);
     EXPECT_EQ(last().id, eUI::UI_DropInfoJueXing);

@@ -1,12 +1,13 @@
 #include "WindowFixture.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SystemSetUp.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 
 #include <vector>
@@ -44,9 +45,10 @@ class SettingsTest : public WindowTest {
         auto window = client->window<SystemSetUp>(eUI::UI_SystemSetUp);
         return window == nullptr ? nullptr : window->getList()->getItem(static_cast<std::size_t>(id - 1));
     }
-    void tapRow(int id) { engine::ui::tap(*GlobalFun::findUIObject<engine::Node>(row(id), "//Button_item")); }
+    void tapRow(int id) { engine::ui::tap(*engine::ui::findByName(row(id), "//Button_item")); }
     std::string rowImage(int id) {
-        return GlobalFun::findUIObject<engine::ui::ImageView>(row(id), "//Image_item_open")->getRenderFile();
+        return dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row(id), "//Image_item_open"))
+            ->getRenderFile();
     }
 
     struct Sent {
@@ -123,8 +125,8 @@ TEST_F(SettingsTest, TheAnnouncementRowOpensTheAnnouncementAndKeepsItsState) {
     client->open(eUI::UI_SystemSetUp);
     client->window<SystemSetUp>(eUI::UI_SystemSetUp)->getList()->jumpToBottom();
     engine::Node* notice = row(ScEnum::SystemNotice);
-    EXPECT_FALSE(GlobalFun::findUIObject<engine::Node>(notice, "//Image_item_open")->isVisible());
-    engine::ui::tap(*GlobalFun::findUIObject<engine::Node>(notice, "//Button_item_sub"));
+    EXPECT_FALSE(engine::ui::findByName(notice, "//Image_item_open")->isVisible());
+    engine::ui::tap(*engine::ui::findByName(notice, "//Button_item_sub"));
     EXPECT_TRUE(client->isOpen(eUI::UI_LoginGongGao));
     EXPECT_EQ(GetSystemSetState(ScEnum::SystemNotice), 0);
     EXPECT_EQ(GlobalFun::GetKey("SystemNotice"), "") << "an action row saves nothing";

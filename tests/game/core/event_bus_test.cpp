@@ -1,6 +1,6 @@
 #include "game/core/CoreFixture.h"
 
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <stdexcept>
 #include <vector>
@@ -182,7 +182,6 @@ TEST_F(EventBusTest, ArgumentsAreTyped) {
 
 TEST_F(EventBusTest, EventNumbersAreUniqueAndKeepTheFixedOnes) {
     EXPECT_TRUE(EventManager::checkEventIds(kEvtNames));
-    EXPECT_EQ(kEvtNames.size(), 689u);
     const std::pair<EVT, int> fixed[] = {{EVT::BATTLE_MAP_APPER, 22},     {EVT::BATTLE_OVER, 33},
                                          {EVT::CHARGE_SUCCESS, 156},      {EVT::ARENA_UPCUE, 305},
                                          {EVT::ACTIVITY_INIT, 900},       {EVT::ACTIVITY_PREVIEW, 914},

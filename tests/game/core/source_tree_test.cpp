@@ -51,65 +51,69 @@ std::map<std::string, std::string> filesWithMarker() {
 TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
     // Shrinks as the owners arrive: a real module replaces the file and its line goes from here.
     const std::map<std::string, std::string> expected{
-        {"game/app/global/helper/RewardEnums.h", "shared enumerations"},
-        {"game/app/global/helper/standins/ActivityDataPool.h", "activity centre"},
-        {"game/app/global/helper/standins/ActivityGoldDay.h", "activity centre"},
-        {"game/app/global/helper/standins/ActivityNoticeData.h", "activity centre"},
-        {"game/app/global/helper/standins/AncientRuinsDataPool.h", "challenge dungeons"},
-        {"game/app/global/helper/standins/AnswerDataPool.h", "small timed events"},
-        {"game/app/global/helper/standins/ArenaRankingList.h", "arenas"},
-        {"game/app/global/helper/standins/BadgeData.h", "social"},
-        {"game/app/global/helper/standins/CleanupExDataPool.h", "story dungeons"},
-        {"game/app/global/helper/standins/CrossServerDataPoll.h", "cross-server PvP"},
-        {"game/app/global/helper/standins/Day7TargetDataPool.h", "seven-day events"},
-        {"game/app/global/helper/standins/DayTaskData.h", "seven-day and daily-task"},
-        {"game/app/global/helper/standins/DesignationData.h", "social"},
-        {"game/app/global/helper/standins/DragonDataPool.h", "cross-server PvP"},
-        {"game/app/global/helper/standins/DrawLineMsg.h", "small timed events"},
-        {"game/app/global/helper/standins/EncCenterData.h", "social"},
-        {"game/app/global/helper/standins/FamousPersonData.h", "social"},
-        {"game/app/global/helper/standins/FeatureServices.h", "several later features"},
-        {"game/app/global/helper/standins/FestivalActivityDataPool.h", "seven-day and festival events"},
-        {"game/app/global/helper/standins/FormationStore.h", "heroes"},
-        {"game/app/global/helper/standins/GenericArenaDataPool.h", "arenas"},
-        {"game/app/global/helper/standins/GlMonsterFightData.h", "world boss and demon invasion"},
-        {"game/app/global/helper/standins/GlazeBallMsg.h", "small timed events"},
-        {"game/app/global/helper/standins/GmShopData.h", "activity pages"},
-        {"game/app/global/helper/standins/GroupDupDataPool.h", "challenge dungeons"},
-        {"game/app/global/helper/standins/HallOfFameMsg.h", "social"},
-        {"game/app/global/helper/standins/HorseDataPool.h", "small timed events"},
-        {"game/app/global/helper/standins/KaiFuJJ.h", "activity pages"},
-        {"game/app/global/helper/standins/KuangDongDataPoll.h", "small timed events"},
-        {"game/app/global/helper/standins/LuckyDrawActivityDataPool.h", "small timed events"},
-        {"game/app/global/helper/standins/LuckyHappyMsg.h", "small timed events"},
-        {"game/app/global/helper/standins/MailDataPool.h", "social"},
-        {"game/app/global/helper/standins/MidasDataPool.h", "small timed events"},
-        {"game/app/global/helper/standins/MoShenInfoDialog.h", "world boss and demon invasion"},
-        {"game/app/global/helper/standins/MoShenMsg.h", "world boss and demon invasion"},
-        {"game/app/global/helper/standins/MysteryDataPool.h", "mini-games"},
-        {"game/app/global/helper/standins/NightFairDataPool.h", "small timed events"},
-        {"game/app/global/helper/standins/OnLineCheckData.h", "social"},
-        {"game/app/global/helper/standins/PeakArenaDataPool.h", "arenas"},
-        {"game/app/global/helper/standins/PeakRoadDataPool.h", "arenas"},
-        {"game/app/global/helper/standins/RedPacketsDataPool.h", "recharge promotions"},
-        {"game/app/global/helper/standins/RouletteDataPool.h", "seven-day and festival events"},
-        {"game/app/global/helper/standins/SJZDData.h", "challenge dungeons"},
-        {"game/app/global/helper/standins/SeaShipMsg.h", "small timed events"},
-        {"game/app/global/helper/standins/ShenHeMsg.h", "soul-master cards"},
-        {"game/app/global/helper/standins/ShenYouMainUI.h", "outfits and god blessing"},
-        {"game/app/global/helper/standins/Shen_JZDProtocol.h", "challenge dungeons"},
-        {"game/app/global/helper/standins/ShopScoreDataMgr.h", "store"},
-        {"game/app/global/helper/standins/ShouChongMainUI.h", "recharge promotions"},
-        {"game/app/global/helper/standins/SkillType.h", "battle"},
-        {"game/app/global/helper/standins/SoulWpForgingMsg.h", "soul weapons"},
-        {"game/app/global/helper/standins/StoreUI.h", "store"},
-        {"game/app/global/helper/standins/TreasureComposeUI.h", "treasures"},
-        {"game/app/global/helper/standins/VelkarisDataPool.h", "world boss and academy pass"},
-        {"game/app/global/helper/standins/WJJingShengDataPool.h", "hero growth"},
-        {"game/app/global/helper/standins/WorldBossActor.h", "world boss"},
-        {"game/app/global/helper/standins/WorldMainMsg.h", "small timed events"},
-        {"game/app/global/helper/standins/chargeMsg.h", "store and recharge"},
-        {"game/app/global/helper/standins/shareChargeMsg.h", "recharge promotions"},
+        {"game/app/public/enum/RewardEnums.h", "shared enumerations"},
+        {"game/app/ui/FubenModule/CleanupExDataPool.h", "story dungeons"},
+        {"game/app/ui/GroupDup/GroupDupDataPool.h", "challenge dungeons"},
+        {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
+        {"game/app/ui/NightMarket/NightFairDataPool.h", "small timed events"},
+        {"game/app/ui/PeakArena/PeakArenaDataPool.h", "arenas"},
+        {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
+        {"game/app/ui/Shen_JZDnew/Shen_JZDProtocol.h", "challenge dungeons"},
+        {"game/app/ui/activity/ActivityDataPool.h", "activity centre"},
+        {"game/app/ui/activity/ActivityGoldDay.h", "activity centre"},
+        {"game/app/ui/activity/GmShopData.h", "activity pages"},
+        {"game/app/ui/activity/KaiFuJJ.h", "activity pages"},
+        {"game/app/ui/activityNotice/ActivityNoticeData.h", "activity centre"},
+        {"game/app/ui/ancientRuins/AncientRuinsDataPool.h", "challenge dungeons"},
+        {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
+        {"game/app/ui/chat/ChatDataPool.h", "social"},
+        {"game/app/ui/crossserver/CrossServerDataPoll.h", "cross-server PvP"},
+        {"game/app/ui/day7target/Day7TargetDataPool.h", "seven-day events"},
+        {"game/app/ui/dayTask/DayTaskData.h", "seven-day and daily-task"},
+        {"game/app/ui/designation/BadgeData.h", "social"},
+        {"game/app/ui/designation/DesignationData.h", "social"},
+        {"game/app/ui/dragonlegend/DragonDataPool.h", "cross-server PvP"},
+        {"game/app/ui/enccenter/EncCenterData.h", "social"},
+        {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
+        {"game/app/ui/famousPerson/FamousPersonData.h", "social"},
+        {"game/app/ui/famousPerson/HallOfFameMsg.h", "social"},
+        {"game/app/ui/festivalActivity/FestivalActivityDataPool.h", "seven-day and festival events"},
+        {"game/app/ui/firstRecharge/FirstRechargeDataPool.h", "recharge promotions"},
+        {"game/app/ui/firstRecharge/ShouChongMainUI.h", "recharge promotions"},
+        {"game/app/ui/genericArena/GenericArenaDataPool.h", "arenas"},
+        {"game/app/ui/horse/HorseDataPool.h", "small timed events"},
+        {"game/app/ui/hunbing/HunBingDataPool.h", "soul weapons"},
+        {"game/app/ui/jindixiulian/JinDiData.h", "training lands"},
+        {"game/app/ui/knight/FormationStore.h", "heroes"},
+        {"game/app/ui/kuangdong/KuangDongDataPoll.h", "small timed events"},
+        {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
+        {"game/app/ui/mail/MailDataPool.h", "social"},
+        {"game/app/ui/midas/MidasDataPool.h", "small timed events"},
+        {"game/app/ui/mystery/MysteryDataPool.h", "mini-games"},
+        {"game/app/ui/onlineCheck/OnLineCheckData.h", "social"},
+        {"game/app/ui/peakroad/PeakRoadDataPool.h", "arenas"},
+        {"game/app/ui/redPackets/RedPacketsDataPool.h", "recharge promotions"},
+        {"game/app/ui/roulette/RouletteDataPool.h", "seven-day and festival events"},
+        {"game/app/ui/shareCharge/shareChargeMsg.h", "recharge promotions"},
+        {"game/app/ui/shenHe/ShenHeMsg.h", "soul-master cards"},
+        {"game/app/ui/shenjiang_shop/ShenYouMainUI.h", "outfits and god blessing"},
+        {"game/app/ui/shenjiang_shop/ShopMgr.h", "store"},
+        {"game/app/ui/shenjiang_shop/ShopScoreDataMgr.h", "store"},
+        {"game/app/ui/shenjiang_shop/StoreUI.h", "store"},
+        {"game/app/ui/shenjiang_shop/chargeMsg.h", "store and recharge"},
+        {"game/app/ui/shenjiangge/SoulWpForgingMsg.h", "soul weapons"},
+        {"game/app/ui/shenjinzhidi/SJZDData.h", "challenge dungeons"},
+        {"game/app/ui/shouzuruqing/GlMonsterFightData.h", "world boss and demon invasion"},
+        {"game/app/ui/shouzuruqing/MoShenInfoDialog.h", "world boss and demon invasion"},
+        {"game/app/ui/shouzuruqing/MoShenMsg.h", "world boss and demon invasion"},
+        {"game/app/ui/shouzuruqing/WorldBossActor.h", "world boss"},
+        {"game/app/ui/tequan/TeQuanOffers.h", "privileges"},
+        {"game/app/ui/treasure/TreasureComposeUI.h", "treasures"},
+        {"game/app/ui/velkaris/VelkarisDataPool.h", "world boss and academy pass"},
+        {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
+        {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
+        {"game/app/ui/wujiangchengzhang/WJJingShengDataPool.h", "hero growth"},
+        {"game/app/ui/xinfaSystem/XinfaDataPool.h", "hero growth and heart method"},
     };
     const std::map<std::string, std::string> found = filesWithMarker();
     for (const auto& [file, subsystem] : found) {
@@ -126,20 +130,10 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
     }
 }
 
-TEST(SourceTree, EveryHeaderInTheStandInFolderCarriesTheMarker) {
-    const std::map<std::string, std::string> found = filesWithMarker();
-    for (const std::filesystem::path& file : sourceFiles()) {
-        const std::string path = "game/" + relativeToGame(file);
-        if (path.starts_with("game/app/global/helper/standins/") && file.extension() == ".h") {
-            EXPECT_TRUE(found.contains(path)) << path << " sits with the stand-ins without the marker";
-        }
-    }
-}
-
 enum class Layer { Protocol, Config, Global, Scene, UiCommon, Ui, Other };
 
 Layer layerOf(const std::string& path) {
-    if (path.starts_with("app/public/config/")) {
+    if (path.starts_with("app/public/config/") || path.starts_with("app/public/enum/")) {
         return Layer::Config;
     }
     if (path.starts_with("app/public/") && std::count(path.begin(), path.end(), '/') == 2) {
@@ -167,7 +161,7 @@ bool isFeatureFolder(const std::string& path) {
     if (!std::regex_search(path, match, feature)) {
         return false;
     }
-    static const std::set<std::string> shared{"common", "helper", "extends", "MsgBoxMgr"};
+    static const std::set<std::string> shared{"GameUI", "common", "helper", "extends", "MsgBoxMgr"};
     return !shared.contains(match[1].str());
 }
 
@@ -189,85 +183,57 @@ bool allowed(const std::string& from, const std::string& to) {
     }
 }
 
+TEST(SourceTree, StandInsSitWhereTheirOwnersWillLive) {
+    // The owner's module replaces the file in place, so a stand-in lives in a feature folder of app/ui or
+    // with the shared models of app/public, never in the helper library, the core or the scenes.
+    for (const auto& [file, subsystem] : filesWithMarker()) {
+        const std::string path = file.substr(std::string_view("game/").size());
+        const bool sharedModel = path.starts_with("app/public/") && layerOf(path) != Layer::Protocol;
+        EXPECT_TRUE(isFeatureFolder(path) || sharedModel)
+            << file << " is a stand-in outside its owner's folder";
+    }
+}
+
 TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
     // Today's crossings, file by file. The list may only shrink: a new crossing fails, and so does a
     // listed one that is gone.
     const std::set<std::string> exceptions{
         "app/global/helper/Checks.cpp -> app/scene/GameScene.h",
+        "app/global/helper/Checks.cpp -> app/ui/LoginModule/LoginState.h",
         "app/global/helper/Checks.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/Checks.cpp -> app/ui/common/shop/ShopPurchaseUI.h",
+        "app/global/helper/Checks.cpp -> app/ui/firstRecharge/FirstRechargeDataPool.h",
+        "app/global/helper/Checks.cpp -> app/ui/shenjiang_shop/ShopMgr.h",
+        "app/global/helper/Checks.cpp -> app/ui/shenjiang_shop/StoreUI.h",
+        "app/global/helper/Checks.cpp -> app/ui/tequan/TeQuanOffers.h",
+        "app/global/helper/Checks.cpp -> app/ui/velkaris/VelkarisDataPool.h",
+        "app/global/helper/Checks.cpp -> app/ui/xinfaSystem/XinfaDataPool.h",
         "app/global/helper/HeroRules.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/HeroRules.cpp -> app/ui/common/dropinfo/DropinfoComposeData.h",
         "app/global/helper/HeroRules.cpp -> app/ui/helper/GlobalFunLayout.h",
+        "app/global/helper/HeroRules.cpp -> app/ui/knight/FormationStore.h",
         "app/global/helper/ItemDisplay.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/ItemDisplay.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
-        "app/global/helper/Openers.cpp -> app/scene/GameScene.h",
-        "app/global/helper/Openers.cpp -> app/ui/FubenModule/ChapterDataPool.h",
-        "app/global/helper/Openers.cpp -> app/ui/FubenModule/ChapterEvents.h",
-        "app/global/helper/Openers.cpp -> app/ui/common/CommonEvents.h",
-        "app/global/helper/Openers.cpp -> app/ui/common/transition/PageEvents.h",
-        "app/global/helper/Openers.cpp -> app/ui/common/transition/TransitionManager.h",
-        "app/global/helper/Openers.cpp -> app/ui/helper/GlobalFunSound.h",
+        "app/global/helper/ItemDisplay.cpp -> app/ui/knight/FormationStore.h",
         "app/global/helper/TimeFormats.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/TopStatus.cpp -> app/scene/GameScene.h",
         "app/global/helper/TopStatus.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/global/helper/TopStatus.cpp -> app/ui/extends/UIExtends.h",
         "app/global/helper/TopStatus.cpp -> app/ui/helper/GlobalFunLayout.h",
-        "app/global/helper/standins/AncientRuinsDataPool.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/AncientRuinsDataPool.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/AncientRuinsDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/CleanupExDataPool.h -> app/ui/common/transition/TransitionManager.h",
-        "app/global/helper/standins/CrossServerDataPoll.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/CrossServerDataPoll.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/CrossServerDataPoll.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/DragonDataPool.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/DragonDataPool.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/DragonDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/FamousPersonData.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/FamousPersonData.cpp -> app/ui/wanfa/SortType.h",
-        "app/global/helper/standins/FeatureServices.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/FeatureServices.cpp -> app/ui/FubenModule/ChapterDataPool.h",
-        "app/global/helper/standins/FeatureServices.cpp -> app/ui/LoginModule/PlayerData.h",
-        "app/global/helper/standins/FeatureServices.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/FeatureServices.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/GenericArenaDataPool.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/GenericArenaDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/GroupDupDataPool.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/GroupDupDataPool.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/GroupDupDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/HorseDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/KaiFuJJ.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/KuangDongDataPoll.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/KuangDongDataPoll.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/KuangDongDataPoll.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/MidasDataPool.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/MoShenMsg.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/MoShenMsg.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/MoShenMsg.cpp -> app/ui/common/transition/TransitionManager.h",
-        "app/global/helper/standins/PeakArenaDataPool.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/PeakArenaDataPool.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/PeakArenaDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/PeakRoadDataPool.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/PeakRoadDataPool.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/RedPacketsDataPool.cpp -> app/ui/wanfa/SortType.h",
-        "app/global/helper/standins/RedPacketsDataPool.cpp -> app/ui/wanfa/WanFaEvents.h",
-        "app/global/helper/standins/SJZDData.cpp -> app/ui/wanfa/WanFaEvents.h",
-        "app/global/helper/standins/SJZDData.cpp -> app/ui/wanfa/WanFaRedPont.h",
-        "app/global/helper/standins/Shen_JZDProtocol.cpp -> app/ui/MainModule/FenZhengquickEntry.h",
-        "app/global/helper/standins/Shen_JZDProtocol.cpp -> app/ui/MainModule/MainCityEvents.h",
-        "app/global/helper/standins/ShopScoreDataMgr.h -> app/ui/MainModule/ShopType.h",
-        "app/global/helper/standins/ShouChongMainUI.cpp -> app/scene/GameScene.h",
-        "app/global/helper/standins/ShouChongMainUI.cpp -> app/ui/eUI.h",
-        "app/global/helper/standins/StoreUI.cpp -> app/ui/LoginModule/PlayerData.h",
-        "app/global/helper/standins/StoreUI.cpp -> app/ui/common/shop/ShopPurchasePowerUI.h",
-        "app/global/helper/standins/StoreUI.h -> app/ui/common/shop/PurchaseHost.h",
+        "app/global/helper/TopStatus.cpp -> app/ui/knight/FormationStore.h",
         "app/ui/common/BarrageData.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/SystemSetUp.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/TopBarUI.cpp -> app/ui/LoginModule/PlayerData.h",
+        "app/ui/common/baseInfo/BaseInfoData.cpp -> app/ui/battle/data/BattleTypes.h",
+        "app/ui/common/baseInfo/BaseInfoKnightMainUI.cpp -> app/ui/battle/data/BattleTypes.h",
         "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideManager.h",
         "app/ui/common/baseInfo/BaseInfoTreasureMainUI.cpp -> app/ui/guide/GuideTargets.h",
         "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/bag/InventoryMsg.h",
+        "app/ui/common/dropinfo/DropInfoJueXingUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
+        "app/ui/common/dropinfo/DropinfoAcquireUI.cpp -> app/ui/FubenModule/CleanupExDataPool.h",
         "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/LoginModule/PlayerData.h",
+        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/midas/MidasDataPool.h",
+        "app/ui/common/dropinfo/DropinfoComposeUI.cpp -> app/ui/shenjiang_shop/ShopScoreDataMgr.h",
         "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/bag/InventoryMsg.h",
         "app/ui/common/quickuse/QuickComposeUI.cpp -> app/ui/boxEquipment/service/BoxEquip_Service.h",
         "app/ui/common/quickuse/QuickUseTypeOneUI.cpp -> app/ui/LoginModule/PlayerData.h",
@@ -276,6 +242,7 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
         "app/ui/common/quickuse/QuickUseTypeTwoUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/quickuse/QuickUseTypeTwoUI.cpp -> app/ui/bag/InventoryMsg.h",
         "app/ui/common/shop/ShopPurchasePowerUI.cpp -> app/ui/LoginModule/PlayerData.h",
+        "app/ui/common/shop/ShopPurchasePowerUI.h -> app/ui/shenjiang_shop/ShopMgr.h",
         "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideManager.h",
         "app/ui/common/shop/ShopPurchaseUI.cpp -> app/ui/guide/GuideTargets.h",
@@ -285,9 +252,26 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/FubenModule/ChapterMsg.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/LoginModule/PlayerData.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/MainModule/ShopType.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/SeaShip/SeaShipMsg.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/Shen_JZDnew/Shen_JZDProtocol.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/activity/ActivityDataPool.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/bag/ComposeWindows.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/bag/InventoryUI.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/chat/ChatDataPool.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/enccenter/EncCenterData.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/famousPerson/HallOfFameMsg.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/jindixiulian/JinDiData.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/knight/FormationStore.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/kuangdong/KuangDongDataPoll.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/legion/LegionActor.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/midas/MidasDataPool.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/roulette/RouletteDataPool.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/shenHe/ShenHeMsg.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/shenjiang_shop/ShopMgr.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/shenjiangge/SoulWpForgingMsg.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/shouzuruqing/MoShenMsg.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/shouzuruqing/WorldBossActor.h",
+        "app/ui/common/transition/TransitionManager.cpp -> app/ui/velkaris/VelkarisDataPool.h",
     };
     static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::set<std::string> crossings;
@@ -321,13 +305,16 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
         {"app/public/PacketEnum.h", "app/public/config/GameDataLoader.h", false},
         {"app/public/config/ItemTables.h", "app/public/PacketEnum.h", true},
         {"app/public/config/ItemTables.h", "app/global/EventManager.h", false},
+        {"app/public/enum/RewardEnums.h", "app/public/config/ConfigRow.h", true},
+        {"app/public/enum/RewardEnums.h", "app/global/EventManager.h", false},
+        {"app/global/helper/Checks.cpp", "app/public/enum/RewardEnums.h", true},
         {"app/public/bagsystem/InventoryData.cpp", "app/ui/bag/InventoryMsg.h", true},
         {"app/global/EventManager.cpp", "app/scene/GameScene.h", false},
         {"app/global/helper/Checks.cpp", "app/ui/common/TopBarUI.h", false},
         {"app/global/helper/Checks.cpp", "app/network/NetInit.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/helper/GlobalFunLayout.h", true},
         {"app/ui/common/TopBarUI.cpp", "app/ui/MainModule/RedPoint.h", false},
-        {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI.h", true},
+        {"app/ui/common/TopBarUI.cpp", "app/ui/GameUI/GameUI.h", true},
         {"app/ui/bag/InventoryUI.cpp", "app/ui/MainModule/RedPoint.h", true},
     };
     for (const Case& item : cases) {

@@ -3,9 +3,12 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/quickuse/QuickComposeUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -43,7 +46,7 @@ void openPurchase(DialogsTest& test, std::int64_t buyTimes, std::int64_t buyCoun
     const PurchaseRecord record = ShopPurchaseUI::makeData(
         RewardType::commodity, 40100, std::vector<PurchaseCost>{{RewardType::unbind}}, buyTimes, std::nullopt,
         std::nullopt, false, std::nullopt, buyCount);
-    test.client().open(eUI::UI_ShopPurchaseUI, PurchaseHost::Ptr(host), record);
+    test.client().open(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = record});
 }
 
 void openBuyTimes(DialogsTest& test, std::int64_t canbuy) {
@@ -62,7 +65,7 @@ TEST_F(CountRulesTest, EveryDialogKeepsItsCountBetweenOneAndItsCap) {
          [](DialogsTest& t) {
              t.give(kStaminaItem, 3);
              t.setStamina(90);
-             t.client().open(eUI::UI_QuickUseTypeOne, kStaminaItem);
+             t.client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = kStaminaItem});
          },
          {"Button_add1", "Button_add1", "Button_add1", "Button_sub10", "Button_max"},
          {"2", "2", "2", "1", "2"}},
@@ -70,21 +73,21 @@ TEST_F(CountRulesTest, EveryDialogKeepsItsCountBetweenOneAndItsCap) {
          [](DialogsTest& t) {
              t.give(kEnergyItem, 7);
              t.setEnergy(95);
-             t.client().open(eUI::UI_QuickUseTypeOne, kEnergyItem);
+             t.client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = kEnergyItem});
          },
          {"Button_max", "Button_add1", "Button_sub1"},
          {"1", "1", "1"}},
         {"campaign orders: +10 stops at the 6 owned",
          [](DialogsTest& t) {
              t.give(kCampaignOrder, 6);
-             t.client().open(eUI::UI_QuickUseTypeOne, kCampaignOrder);
+             t.client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = kCampaignOrder});
          },
          {"Button_add10", "Button_add1", "Button_sub1", "Button_sub10"},
          {"6", "6", "5", "1"}},
         {"choose-one box: the owned count caps",
          [](DialogsTest& t) {
              t.give(kChooseBox, 5);
-             t.client().open(eUI::UI_QuickUseTypeThree, kChooseBox);
+             t.client().open(eUI::UI_QuickUseTypeThree, QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
          },
          {"Button_sub1", "Button_add1", "Button_max", "Button_add1", "Button_sub10", "Button_sub1"},
          {"1", "2", "5", "5", "1", "1"}},
@@ -92,23 +95,23 @@ TEST_F(CountRulesTest, EveryDialogKeepsItsCountBetweenOneAndItsCap) {
          [](DialogsTest& t) {
              t.give(40201, 5);
              t.giveHeroes(8);
-             t.client().open(eUI::UI_QuickUseTypeThree, std::int64_t{40201});
+             t.client().open(eUI::UI_QuickUseTypeThree, QuickUseTypeThreeUI::Args{.defineid = 40201});
          },
          {"Button_max", "Button_add1", "Button_sub1", "Button_sub1"},
          {"2", "2", "1", "1"}},
         {"quick compose: 7 hero fragments at 10 each make none, the count drops to 0",
          [](DialogsTest& t) {
              t.give(41001, 7);
-             t.client().open(eUI::UI_QuickCompose, std::int64_t{ItemShowType::partnersp},
-                             std::int64_t{41001});
+             t.client().open(eUI::UI_QuickCompose,
+                             QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = 41001});
          },
          {"Button_add1"},
          {"0"}},
         {"quick compose: 25 hero fragments at 10 each make 2, with room for 10",
          [](DialogsTest& t) {
              t.give(41001, 25);
-             t.client().open(eUI::UI_QuickCompose, std::int64_t{ItemShowType::partnersp},
-                             std::int64_t{41001});
+             t.client().open(eUI::UI_QuickCompose,
+                             QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = 41001});
          },
          {"Button_max", "Button_add1", "Button_sub1", "Button_max", "Button_sub10"},
          {"2", "2", "1", "2", "1"}},
@@ -116,15 +119,16 @@ TEST_F(CountRulesTest, EveryDialogKeepsItsCountBetweenOneAndItsCap) {
          [](DialogsTest& t) {
              t.give(41001, 25);
              t.giveHeroes(9);
-             t.client().open(eUI::UI_QuickCompose, std::int64_t{ItemShowType::partnersp},
-                             std::int64_t{41001});
+             t.client().open(eUI::UI_QuickCompose,
+                             QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = 41001});
          },
          {"Button_add1", "Button_max", "Button_sub10"},
          {"1", "1", "1"}},
         {"quick compose: 130 soul-weapon fragments make 2",
          [](DialogsTest& t) {
              t.give(42001, 130);
-             t.client().open(eUI::UI_QuickCompose, std::int64_t{ItemShowType::soulwpsp}, std::int64_t{42001});
+             t.client().open(eUI::UI_QuickCompose,
+                             QuickComposeUI::Args{.kind = ItemShowType::soulwpsp, .defineid = 42001});
          },
          {"Button_max", "Button_add1", "Button_sub10", "Button_sub1"},
          {"2", "2", "1", "1"}},
@@ -165,7 +169,7 @@ TEST_F(CountRulesTest, EveryDialogKeepsItsCountBetweenOneAndItsCap) {
 
 TEST_F(CountRulesTest, DialogsOpenAtTheirFirstCount) {
     give(kStaminaItem, 3);
-    client().open(eUI::UI_QuickUseTypeOne, kStaminaItem);
+    client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = kStaminaItem});
     EXPECT_EQ(text("Label_count"), "1");
     client().close(eUI::UI_QuickUseTypeOne);
 
@@ -185,7 +189,7 @@ TEST_F(CountRulesTest, PurchaseDialogAsksTheHostOnlyWhenTheCountChanges) {
     auto host = std::make_shared<CountingHost>();
     const PurchaseRecord record = ShopPurchaseUI::makeData(
         RewardType::commodity, 40100, std::vector<PurchaseCost>{{RewardType::unbind}}, std::int64_t{5});
-    client().open(eUI::UI_ShopPurchaseUI, PurchaseHost::Ptr(host), record);
+    client().open(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = record});
     ASSERT_TRUE(tap("Button_add50"));
     ASSERT_TRUE(tap("Button_add01"));
     ASSERT_TRUE(tap("Button_add10"));

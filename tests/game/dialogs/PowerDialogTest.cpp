@@ -3,11 +3,11 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 namespace dialogtest {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(PowerDialogTest, ShowsTheCurrentPriceAndRefreshesAfterEachPurchase) {
     give(kStaminaItem, 2);
     stock(kStaminaItem, 10, 10);
     setMoney(RewardType::unbind, 500);
-    client().open(eUI::UI_ShopPurchasePower, kStaminaItem);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     EXPECT_EQ(text("Label_price"), "10") << "nothing bought yet: purchase 1";
     EXPECT_EQ(text("Label_buyNum"), "10");
     EXPECT_EQ(text("Label_ownNum"), "2");
@@ -84,7 +84,7 @@ TEST_F(PowerDialogTest, ShowsTheCurrentPriceAndRefreshesAfterEachPurchase) {
 
 TEST_F(PowerDialogTest, TieredPriceFromAPartlyUsedDay) {
     stock(kStaminaItem, 20, 12, 0.8);
-    client().open(eUI::UI_ShopPurchasePower, kStaminaItem);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     EXPECT_EQ(dialog()->currentPrice(), 40) << "purchase 9 costs the fifth entry, 50, times 0.8";
     EXPECT_TRUE(visible("Image_zhekou"));
 }
@@ -92,7 +92,7 @@ TEST_F(PowerDialogTest, TieredPriceFromAPartlyUsedDay) {
 TEST_F(PowerDialogTest, BuyRefusesWithoutPurchasesLeftOrMoney) {
     stock(kStaminaItem, 10, 0);
     setMoney(RewardType::unbind, 500);
-    client().open(eUI::UI_ShopPurchasePower, kStaminaItem);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     ASSERT_TRUE(tap("Button_buy"));
     EXPECT_EQ(buysSent(), 0u);
     ASSERT_FALSE(tips_.empty());
@@ -101,7 +101,7 @@ TEST_F(PowerDialogTest, BuyRefusesWithoutPurchasesLeftOrMoney) {
 
     stock(kStaminaItem, 10, 10);
     setMoney(RewardType::unbind, 49);
-    client().open(eUI::UI_ShopPurchasePower, kStaminaItem);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     ASSERT_TRUE(tap("Button_buy"));
     EXPECT_EQ(buysSent(), 0u) << "the balance is below the store price of 50";
     EXPECT_TRUE(client().isOpen(eUI::UI_ShopGoldNotEnough));
@@ -111,7 +111,7 @@ TEST_F(PowerDialogTest, BuyRefusesWithoutPurchasesLeftOrMoney) {
 TEST_F(PowerDialogTest, UnlimitedPurchasesHideTheRemainingLine) {
     stock(kEnergyItem, 0, -1);
     setMoney(RewardType::unbind, 500);
-    client().open(eUI::UI_ShopPurchasePower, kEnergyItem);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kEnergyItem});
     EXPECT_FALSE(visible("Panel_buy"));
     tap("Button_buy");
     tap("Button_buy");
@@ -120,7 +120,7 @@ TEST_F(PowerDialogTest, UnlimitedPurchasesHideTheRemainingLine) {
 
 TEST_F(PowerDialogTest, UseNeedsOneOwned) {
     stock(kSmallTruce, 0, -1);
-    client().open(eUI::UI_ShopPurchasePower, kSmallTruce);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kSmallTruce});
     EXPECT_EQ(text("Label_tips"), "免战期间不会被其他玩家抢夺");
     ASSERT_TRUE(tap("Button_use"));
     ASSERT_FALSE(tips_.empty());
@@ -143,7 +143,7 @@ TEST_F(PowerDialogTest, QuickUseClosesOnlyTheStaminaEnergyAndCampaignDialogs) {
                           Case{kSmallTruce, false}, Case{40016, false}}) {
         SCOPED_TRACE(c.shown);
         stock(c.shown, 0, -1);
-        client().open(eUI::UI_ShopPurchasePower, c.shown);
+        client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = c.shown});
         // The event names another item: the dialog does not look at it.
         EventManager::sendEvent(EVT::QUICKUSE_CLOSE_BUYPOWER,
                                 kCampaignOrder == c.shown ? kEnergyItem : kCampaignOrder);
@@ -154,7 +154,7 @@ TEST_F(PowerDialogTest, QuickUseClosesOnlyTheStaminaEnergyAndCampaignDialogs) {
 
 TEST_F(PowerDialogTest, OtherItemsOpenNoDialog) {
     stock(40100, 0, -1);
-    client().open(eUI::UI_ShopPurchasePower, std::int64_t{40100});
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = 40100});
     client().step();
     EXPECT_FALSE(client().isOpen(eUI::UI_ShopPurchasePower));
 }

@@ -2,10 +2,10 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/AQPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 
 #include "engine/base/Crash.h"
@@ -16,7 +16,7 @@ namespace {
 class QuickComposeTest : public DialogsTest {
   protected:
     void open(std::int64_t kind, std::int64_t defineid) {
-        client().open(eUI::UI_QuickCompose, kind, defineid);
+        client().open(eUI::UI_QuickCompose, QuickComposeUI::Args{.kind = kind, .defineid = defineid});
     }
     std::shared_ptr<QuickComposeUI> dialog() { return window<QuickComposeUI>(eUI::UI_QuickCompose); }
     std::optional<pkt::CS_InventoryItemSPCompose> lastCompose() {

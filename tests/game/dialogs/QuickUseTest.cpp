@@ -2,12 +2,13 @@
 
 #include "DialogsFixture.h"
 
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeTwoUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Crash.h"
 #include "engine/ui/Controls.h"
@@ -44,7 +45,7 @@ TEST_F(QuickUseTest, CountWindowUsesTheCountInOneRequestAndClosesTheStaminaPurch
     give(kStaminaItem, 3);
     setStamina(40);
     ShopMgr::get().storedata.item = {StoreItem{7, kStaminaItem, 50, 4, 10, 10}};
-    client().open(eUI::UI_ShopPurchasePower, kStaminaItem);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     // The purchase dialog's use button goes through the inventory's item use, which picks window one.
     ASSERT_TRUE(tap("Button_use"));
     ASSERT_TRUE(client().isOpen(eUI::UI_QuickUseTypeOne));
@@ -88,7 +89,7 @@ TEST_F(QuickUseTest, CountWindowShowsItsButtonsAndTipPerKind) {
         give(c.item, 2);
         setStamina(c.stamina);
         setEnergy(c.energy);
-        client().open(eUI::UI_QuickUseTypeOne, c.item);
+        client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = c.item});
         EXPECT_EQ(visible("Button_add10"), c.plusTen);
         EXPECT_EQ(visible("Button_max"), c.max);
         EXPECT_EQ(visible("Label_tips"), !c.tip.empty());
@@ -102,7 +103,7 @@ TEST_F(QuickUseTest, CountWindowShowsItsButtonsAndTipPerKind) {
 TEST_F(QuickUseTest, CountWindowRefusesOtherItemsAndOpensTheItemInfo) {
     give(40100, 4);
     try {
-        client().open(eUI::UI_QuickUseTypeOne, std::int64_t{40100});
+        client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = 40100});
         ADD_FAILURE() << "an unsupported item opened window one";
     } catch (const engine::ScriptError& error) {
         EXPECT_STREQ(error.what(), "不支持的批量使用类型！");
@@ -110,11 +111,11 @@ TEST_F(QuickUseTest, CountWindowRefusesOtherItemsAndOpensTheItemInfo) {
     EXPECT_FALSE(client().isOpen(eUI::UI_QuickUseTypeOne));
 
     give(kCampaignOrder, 4);
-    client().open(eUI::UI_QuickUseTypeOne, kCampaignOrder);
+    client().open(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = kCampaignOrder});
     ASSERT_TRUE(tap("Image_dstIcon"));
     auto info = window<DialogProbeUI>(eUI::UI_DropinfoDropInfo);
     ASSERT_TRUE(info) << "the item's head opens its info window";
-    EXPECT_EQ(info->opened.get<std::int64_t>(0), kCampaignOrder);
+    EXPECT_EQ(info->opened.get<DropinfoDropInfoUI::Args>(0).defineid, kCampaignOrder);
     client().close(eUI::UI_DropinfoDropInfo);
 
     ASSERT_TRUE(tap("Button_cancel"));
@@ -125,7 +126,7 @@ TEST_F(QuickUseTest, CountWindowRefusesOtherItemsAndOpensTheItemInfo) {
 
 TEST_F(QuickUseTest, BatchUseOfALastItemLogsOneUseThenTheClosingLine) {
     give(kBatchBox, 1);
-    client().open(eUI::UI_QuickUseTypeTwo, kBatchBox);
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
     ASSERT_EQ(usesSent(), 1u);
     const auto sent = lastUse();
     EXPECT_EQ(sent->usecount, 1u);
@@ -155,7 +156,7 @@ TEST_F(QuickUseTest, BatchUseOfALastItemLogsOneUseThenTheClosingLine) {
 
 TEST_F(QuickUseTest, BatchUseWaitsForBothTheReplyAndTheHalfSecond) {
     give(kBatchBox, 3);
-    client().open(eUI::UI_QuickUseTypeTwo, kBatchBox);
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
     // The reply comes first: the next use waits for the pause.
     answerUse(kBatchBox, 2, {{4, 40100, 2}});
     client().runFor(0.4);
@@ -190,7 +191,7 @@ TEST_F(QuickUseTest, BatchUseEndsAfterLoggingThePendingUse) {
         TearDown();
         SetUp();
         give(kBatchBox, 3);
-        client().open(eUI::UI_QuickUseTypeTwo, kBatchBox);
+        client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
         c.during(*this);
         answerUse(kBatchBox, 2, c.rewards, c.error);
         client().runFor(0.6);
@@ -205,7 +206,7 @@ TEST_F(QuickUseTest, BatchUseEndsAfterLoggingThePendingUse) {
 TEST_F(QuickUseTest, BatchUseStopsAtAFullResourceOrBagAndGoesOnAfterAFailedUse) {
     // A failed use logs its caption and the batch goes on.
     give(kBatchBox, 2);
-    client().open(eUI::UI_QuickUseTypeTwo, kBatchBox);
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
     answerUse(kBatchBox, 1, {});
     client().runFor(0.6);
     EXPECT_EQ(text("Text_caption"), QuickUseTypeTwoUI::kFailedCaption);
@@ -215,7 +216,7 @@ TEST_F(QuickUseTest, BatchUseStopsAtAFullResourceOrBagAndGoesOnAfterAFailedUse) 
     // Stamina reached its over-limit with the last use: tip 110670, no further use.
     give(40301, 3);
     setStamina(100);
-    client().open(eUI::UI_QuickUseTypeTwo, std::int64_t{40301});
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = 40301});
     setStamina(140);
     answerUse(40301, 2, {{11, 0, 25}});
     client().runFor(0.6);
@@ -228,7 +229,7 @@ TEST_F(QuickUseTest, BatchUseStopsAtAFullResourceOrBagAndGoesOnAfterAFailedUse) 
     // A full hero bag: the bag-full window opens and the batch ends.
     giveHeroes(10);
     give(40302, 3);
-    client().open(eUI::UI_QuickUseTypeTwo, std::int64_t{40302});
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = 40302});
     answerUse(40302, 2, {{1, 21001, 1}});
     client().runFor(0.6);
     EXPECT_EQ(batch()->state(), QuickUseTypeTwoUI::State::finished);
@@ -238,7 +239,7 @@ TEST_F(QuickUseTest, BatchUseStopsAtAFullResourceOrBagAndGoesOnAfterAFailedUse) 
 
 TEST_F(QuickUseTest, BatchUseClosesWhenTheBagFullWindowSendsThePlayerAway) {
     give(kBatchBox, 5);
-    client().open(eUI::UI_QuickUseTypeTwo, kBatchBox);
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
     EventManager::sendEvent(EVT::INVENTORY_FULL_JUMP, 6);
     EXPECT_TRUE(client().isOpen(eUI::UI_QuickUseTypeTwo)) << "6 is no bag-full jump";
     EventManager::sendEvent(EVT::INVENTORY_FULL_JUMP, 3);
@@ -250,7 +251,7 @@ TEST_F(QuickUseTest, BatchUseClosesWhenTheBagFullWindowSendsThePlayerAway) {
 }
 
 TEST_F(QuickUseTest, BatchUseWithNothingHeldSendsNothing) {
-    client().open(eUI::UI_QuickUseTypeTwo, kBatchBox);
+    client().open(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = kBatchBox});
     EXPECT_EQ(usesSent(), 0u);
     EXPECT_EQ(batch()->logSize(), 1u);
     EXPECT_EQ(batch()->state(), QuickUseTypeTwoUI::State::finished);
@@ -258,7 +259,7 @@ TEST_F(QuickUseTest, BatchUseWithNothingHeldSendsNothing) {
 
 TEST_F(QuickUseTest, ChooseWindowSendsTheChosenOptionAfterItsClosingAnimation) {
     give(kChooseBox, 4);
-    client().open(eUI::UI_QuickUseTypeThree, kChooseBox);
+    client().open(eUI::UI_QuickUseTypeThree, QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
     EXPECT_TRUE(visible("Panel_option2"));
     EXPECT_FALSE(visible("Panel_option3"));
     EXPECT_FALSE(visible("Panel_option4"));

@@ -4,16 +4,16 @@
 #include "DialogsFixture.h"
 
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Crash.h"
 #include "engine/ui/ImageView.h"
@@ -72,7 +72,9 @@ class ShopDialogsTest : public DialogsTest {
   protected:
     std::shared_ptr<RecordingHost> openPurchase(const PurchaseRecord& record) {
         auto host = std::make_shared<RecordingHost>(client(), eUI::UI_ShopPurchaseUI);
-        client().open(eUI::UI_ShopPurchaseUI, PurchaseHost::Ptr(host), record, std::string("shelf"), 3);
+        client().open(eUI::UI_ShopPurchaseUI,
+                      ShopPurchaseUI::Args{
+                          .host = host, .record = record, .extras = UIArgs::of(std::string("shelf"), 3)});
         return host;
     }
     static PurchaseRecord record(std::optional<std::int64_t> buyTimes = std::nullopt, std::size_t costs = 1) {
@@ -144,7 +146,7 @@ TEST_F(ShopDialogsTest, PurchaseDialogShowsTheRecordAsItsFieldsSay) {
         SCOPED_TRACE(c.name);
         auto host = std::make_shared<RecordingHost>(client(), eUI::UI_ShopPurchaseUI);
         host->expectedExtras = {};
-        client().open(eUI::UI_ShopPurchaseUI, PurchaseHost::Ptr(host), c.record);
+        client().open(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = c.record});
         EXPECT_EQ(visible("Label_buyCount"), c.remaining);
         if (c.remaining) {
             EXPECT_EQ(text("Label_buyCount"), c.remainingText);
@@ -173,7 +175,8 @@ TEST_F(ShopDialogsTest, PurchaseTotalsAndOwnedCountsSwitchToTenThousands) {
     auto host = std::make_shared<RecordingHost>(client(), eUI::UI_ShopPurchaseUI);
     host->expectedExtras = {};
     host->unitPrices = {99999, 100000};
-    client().open(eUI::UI_ShopPurchaseUI, PurchaseHost::Ptr(host), record(std::nullopt, 2));
+    client().open(eUI::UI_ShopPurchaseUI,
+                  ShopPurchaseUI::Args{.host = host, .record = record(std::nullopt, 2)});
     EXPECT_EQ(text("Panel_CenterPrice//Panel_price_1//Label_priceValue"), "99999");
     EXPECT_EQ(text("Panel_CenterPrice//Panel_price_2//Label_priceValue"), "10万");
     EXPECT_EQ(text("Label_num"), "15万");
@@ -183,7 +186,7 @@ TEST_F(ShopDialogsTest, PurchaseTotalsAndOwnedCountsSwitchToTenThousands) {
     setMoney(RewardType::bind, 12345);
     const PurchaseRecord coins = ShopPurchaseUI::makeData(RewardType::commodity, 40064,
                                                           std::vector<PurchaseCost>{{RewardType::unbind}});
-    client().open(eUI::UI_ShopPurchaseUI, PurchaseHost::Ptr(host), coins);
+    client().open(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = coins});
     EXPECT_EQ(text("Label_num"), "1万银币");
 }
 
@@ -209,7 +212,7 @@ TEST_F(ShopDialogsTest, PurchaseIconOpensTheItemsInfo) {
     ASSERT_TRUE(tap("Image_icon"));
     auto info = window<DialogProbeUI>(eUI::UI_DropinfoDropInfo);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->opened.get<std::int64_t>(0), 40101);
+    EXPECT_EQ(info->opened.get<DropinfoDropInfoUI::Args>(0).defineid, 40101);
 }
 
 TEST_F(ShopDialogsTest, RecordsWithoutTheirRequiredFieldsAreRefused) {
@@ -267,10 +270,12 @@ TEST_F(ShopDialogsTest, ConfirmShowsAtMostTwoCostLinesAndBuysOneBundleAfterClosi
     auto host = std::make_shared<RecordingHost>(client(), eUI::UI_ShopUnbindPurchase);
     const std::vector<PurchaseCost> three{
         {RewardType::unbind, 0, 30}, {RewardType::bind, 0, 5000}, {RewardType::liquan, 0, 1}};
-    client().open(eUI::UI_ShopUnbindPurchase, PurchaseHost::Ptr(host),
-                  ShopUnbindPurchaseUI::makeData(RewardType::commodity, 40101, three, std::nullopt,
-                                                 std::string("金条礼包"), 10),
-                  std::string("shelf"), 3);
+    client().open(eUI::UI_ShopUnbindPurchase,
+                  ShopUnbindPurchaseUI::Args{
+                      .host = host,
+                      .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, 40101, three,
+                                                               std::nullopt, std::string("金条礼包"), 10),
+                      .extras = UIArgs::of(std::string("shelf"), 3)});
     EXPECT_TRUE(visible("Panel_cost_1"));
     EXPECT_TRUE(visible("Panel_cost_2"));
     EXPECT_EQ(text("Panel_cost_1//Text_costValue"), "30");
@@ -281,10 +286,12 @@ TEST_F(ShopDialogsTest, ConfirmShowsAtMostTwoCostLinesAndBuysOneBundleAfterClosi
     EXPECT_EQ(host->calls, (Strings{"purchase 1 (closed)"}));
 
     host = std::make_shared<RecordingHost>(client(), eUI::UI_ShopUnbindPurchase);
-    client().open(eUI::UI_ShopUnbindPurchase, PurchaseHost::Ptr(host),
-                  ShopUnbindPurchaseUI::makeData(RewardType::commodity, 40101,
+    client().open(eUI::UI_ShopUnbindPurchase,
+                  ShopUnbindPurchaseUI::Args{.host = host,
+                                             .record = ShopUnbindPurchaseUI::makeData(
+                                                 RewardType::commodity, 40101,
                                                  std::vector<PurchaseCost>{{RewardType::unbind, 0, 30}}),
-                  std::string("shelf"), 3);
+                                             .extras = UIArgs::of(std::string("shelf"), 3)});
     EXPECT_FALSE(visible("Panel_cost_2"));
     EXPECT_FALSE(visible("Text_count"));
     EXPECT_EQ(text("Text_name"), "金条");
@@ -306,14 +313,21 @@ TEST_F(ShopDialogsTest, NotEnoughDialogLeadsToRechargeOrToTheDiamondClaim) {
     const std::vector<Case> cases = {
         {"no arguments", [&] { client().open(id); }, layoutTitle, false},
         {"diamonds with a title",
-         [&] { client().open(id, std::string("钻石不足，请充值"), std::int64_t{RewardType::liquan}); },
+         [&] {
+             client().open(
+                 id, ShopGoldNotEnoughUI::Args{.title = "钻石不足，请充值", .moneyType = RewardType::liquan});
+         },
          ShopGoldNotEnoughUI::kDiamondTitle, true},
         {"diamonds with an empty title",
-         [&] { client().open(id, std::string(""), std::int64_t{RewardType::liquan}); },
+         [&] { client().open(id, ShopGoldNotEnoughUI::Args{.title = "", .moneyType = RewardType::liquan}); },
          ShopGoldNotEnoughUI::kDiamondTitle, true},
-        {"a title alone", [&] { client().open(id, std::string("元宝不足")); }, "元宝不足", false},
+        {"a title alone", [&] { client().open(id, ShopGoldNotEnoughUI::Args{.title = "元宝不足"}); },
+         "元宝不足", false},
         {"the player state's coupon check", [] { PlayerData::get().UnbindEnough(6); }, layoutTitle, false},
-        {"soul coins", [&] { client().open(id, std::string("银币不足"), std::int64_t{RewardType::bind}); },
+        {"soul coins",
+         [&] {
+             client().open(id, ShopGoldNotEnoughUI::Args{.title = "银币不足", .moneyType = RewardType::bind});
+         },
          "银币不足", false},
     };
     for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include "app/global/GlobaVar.h"
 
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
 
 using dungeondatatest::DungeonDataProbeUI;
 

@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 
 namespace dungeondatatest {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(ChapterMsgTest, EnteringNeedsTheStaminaCostAndNoMore) {
     setStamina(5);
     EXPECT_FALSE(ChapterMsg::reqEnterDup(DT_Normal, kBoxed, 6));
     EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup), 0u);
-    EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<std::int64_t>(0), ITEM_ID_TLD);
+    EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<ShopPurchasePowerUI::Args>(0).defineid, ITEM_ID_TLD);
     setStamina(6);
     EXPECT_TRUE(ChapterMsg::reqEnterDup(DT_Normal, kBoxed, 6));
     const auto sent = client().lastSent<pkt::C2S_EnterDup>(PktType::C2S_EnterDup);

@@ -39,7 +39,7 @@ class ChapterStoryTest : public DungeonWinTest {
         DungeonWinTest::TearDown();
     }
     void openStory(std::int64_t stage) {
-        client().open(eUI::UI_DUP_STORY, std::int64_t{kChapter}, stage);
+        client().open(eUI::UI_DUP_STORY, DupStory::Args{.chapterId = kChapter, .stage = stage});
         client().step();
     }
     std::string startText() { return client().text("//Panel_Start/text_story"); }

@@ -4,13 +4,15 @@
 #include "DungeonWinFixture.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/guide/GuideTargets.h"
 
 #include "config/Config.h"
@@ -126,7 +128,7 @@ TEST_F(CheckpointInfoTest, ChallengeSendsTheEntryAndClosesOrOpensTheStaminaPurch
     ASSERT_TRUE(tap("Button_Challenge"));
     settle();
     EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup), 1U) << "short of stamina: nothing more is sent";
-    EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<std::int64_t>(0), 40003);
+    EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<ShopPurchasePowerUI::Args>(0).defineid, 40003);
     EXPECT_TRUE(client().isOpen(eUI::UI_CHECKPOINT_INFO));
 }
 
@@ -138,8 +140,9 @@ TEST_F(CheckpointInfoTest, ChallengeWithoutAttemptsBuysOneCheckingDiamondsAfterT
     settle();
     EXPECT_EQ(boxArgs().text, "是否花费20000钻石购买1次挑战次数？（今日还可购买1次）");
     answerYes();
-    EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<std::string>(0), "");
-    EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<std::int64_t>(1), std::int64_t{RewardType::liquan});
+    EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<ShopGoldNotEnoughUI::Args>(0).title, std::nullopt);
+    EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<ShopGoldNotEnoughUI::Args>(0).moneyType,
+              RewardType::liquan);
     EXPECT_EQ(client().sentCount(PktType::C2S_DupBuyTimes), 0U);
 
     client().close(eUI::UI_ShopGoldNotEnough);
@@ -186,7 +189,7 @@ TEST_F(CheckpointInfoTest, PurchasesUsedUpNameTheVipLevelTheFormAsks) {
         ASSERT_TRUE(tap(c.button));
         settle();
         if (c.dialog) {
-            EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<std::string>(0), *c.dialog);
+            EXPECT_EQ(probe(eUI::UI_ShopGoldNotEnough).get<ShopGoldNotEnoughUI::Args>(0).title, *c.dialog);
         }
         if (c.tip) {
             EXPECT_EQ(tipText(), *c.tip);

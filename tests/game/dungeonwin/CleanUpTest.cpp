@@ -4,9 +4,9 @@
 #include "DungeonWinFixture.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -24,7 +24,7 @@ class CleanUpTest : public DungeonWinTest {
         PlayerData::get().level = 9;
     }
     std::shared_ptr<CleanUpUI> openSweep(int planned, int sell) {
-        client().open(eUI::UI_CLEANUP, planned, sell);
+        client().open(eUI::UI_CLEANUP, CleanUpUI::Args{.planned = planned, .autoSell = sell});
         settle();
         return client().window<CleanUpUI>(eUI::UI_CLEANUP);
     }

@@ -16,11 +16,11 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
-#include "app/ui/eUI.h"
 
 #include <nlohmann/json.hpp>
 

@@ -43,7 +43,7 @@ TEST_F(TrustTest, StartSetsBothSwitchesAndTellsTheChapterMaps) {
         SCOPED_TRACE(potions);
         heard_.clear();
         ChapterDataPool::get().clear();
-        client().open(eUI::UI_FubenTrustUI, std::int64_t{1});
+        client().open(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = 1});
         client().step();
         EXPECT_TRUE(visible("start_panel"));
         EXPECT_FALSE(visible("continue_panel"));
@@ -71,7 +71,7 @@ TEST_F(TrustTest, CancelOnlyCloses) {
 
 TEST_F(TrustTest, CountdownGoesOnByItselfAfterThreeSeconds) {
     ChapterDataPool::get().setOpenTrust(true);
-    client().open(eUI::UI_FubenTrustUI, std::int64_t{3});
+    client().open(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = 3});
     client().step();
     EXPECT_TRUE(visible("continue_panel"));
     EXPECT_EQ(text("Label_times"), "3");
@@ -89,7 +89,7 @@ TEST_F(TrustTest, CountdownGoesOnByItselfAfterThreeSeconds) {
 TEST_F(TrustTest, EndDuringTheCountdownClearsBothSwitches) {
     ChapterDataPool::get().setOpenTrust(true);
     ChapterDataPool::get().setAutoUseStrength(true);
-    client().open(eUI::UI_FubenTrustUI, std::int64_t{3});
+    client().open(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = 3});
     client().step();
     client().runFor(1.05);
     ASSERT_TRUE(tap("Button_end"));
@@ -102,7 +102,7 @@ TEST_F(TrustTest, EndDuringTheCountdownClearsBothSwitches) {
 
 TEST_F(TrustTest, ContinueStopsTheTickAndGoesOnAtOnce) {
     ChapterDataPool::get().setOpenTrust(true);
-    client().open(eUI::UI_FubenTrustUI, std::int64_t{3});
+    client().open(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = 3});
     client().step();
     ASSERT_TRUE(tap("Button_continue"));
     client().runFor(4);

@@ -3,7 +3,7 @@
 
 #include "FightEndFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 
 namespace fightendtest {
@@ -58,7 +58,7 @@ TEST_F(FightEndTest, DropRewardArmsWhenTheLastIconHasLandedAndItsTapStopsTheBatt
         reward(RewardType::partner, 59001, 1), reward(RewardType::commodity, 40100, 3),
         reward(RewardType::commodity, 40101, 1), reward(RewardType::commodity, 40102, 1)};
     useRealWindow(eUI::UI_DROP_REWARD, "FightEndDropRewardUI");
-    client().open(eUI::UI_DROP_REWARD, drops);
+    client().open(eUI::UI_DROP_REWARD, FightEndDropRewardUI::Args{drops});
     auto window = client().window<FightEndDropRewardUI>(eUI::UI_DROP_REWARD);
     ASSERT_TRUE(window);
     EXPECT_FALSE(visible("//Panel_item3"));

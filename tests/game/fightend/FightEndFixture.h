@@ -8,18 +8,18 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/ShouChongMainUI.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/eUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/firstRecharge/ShouChongMainUI.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,16 @@
 
 #include "FightEndFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/ShouChongMainUI.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndDispatch.h"
+#include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/firstRecharge/ShouChongMainUI.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
@@ -91,7 +93,8 @@ TEST_F(FightEndTest, EliteWinInTrustModeAddsTheTrustWindowAfterTheWinWindow) {
     ASSERT_GE(order.size(), 2U);
     EXPECT_EQ(order[0], eUI::UI_FubenTrustUI);
     EXPECT_EQ(order[1], eUI::UI_DUP_ELITE_WIN);
-    EXPECT_EQ(probe(eUI::UI_FubenTrustUI).get<int>(0), 3) << "the trust window in its continue state";
+    EXPECT_EQ(probe(eUI::UI_FubenTrustUI).get<FubenTrustUI::Args>(0).state, 3)
+        << "the trust window in its continue state";
 }
 
 TEST_F(FightEndTest, MissingDungeonResultStopsTheBattleWithoutAWindow) {
@@ -324,7 +327,7 @@ TEST_F(DungeonWinTest, TapWithDropsHandsOverToTheDropRewardWindow) {
     ASSERT_TRUE(client().tap("//Panel_Bg"));
     client().runFor(0.5);
     EXPECT_FALSE(client().isOpen(eUI::UI_DUP_NORMAL_WIN));
-    const auto list = probe(eUI::UI_DROP_REWARD).get<std::vector<pkt::OneReward>>(0);
+    const auto list = probe(eUI::UI_DROP_REWARD).get<FightEndDropRewardUI::Args>(0).drops;
     ASSERT_EQ(list.size(), 1U);
     EXPECT_EQ(list[0].defineid, 40100U);
     EXPECT_EQ(battleOvers, 0) << "the drop-reward window stops the battle when it closes";
@@ -404,7 +407,7 @@ TEST_F(DungeonWinTest, FoeInvasionWinTurnsItsItemsIntoTheDropList) {
         client().runFor(0.5);
         EXPECT_FALSE(client().isOpen(eUI::UI_FightEndEnemyWinUI));
         if (withItems) {
-            const auto list = probe(eUI::UI_DROP_REWARD).get<std::vector<pkt::OneReward>>(0);
+            const auto list = probe(eUI::UI_DROP_REWARD).get<FightEndDropRewardUI::Args>(0).drops;
             ASSERT_EQ(list.size(), 1U);
             EXPECT_EQ(list[0].count, 3U);
             EXPECT_EQ(battleOvers, 0);

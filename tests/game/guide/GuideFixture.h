@@ -9,18 +9,17 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/TreasureComposeUI.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
 
 #include "engine/ui/Button.h"
 

@@ -4,14 +4,16 @@
 #include "GuideFixture.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/battle/data/FightTalkRow.h"
 #include "app/ui/guide/StoryTalkUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+
+#include "engine/ui/LayoutLoader.h"
 
 namespace guidetest {
 namespace {
@@ -99,20 +101,23 @@ TEST_F(StoryTalkTest, BubblesShowTheSpeakerAndTheirPictureSettings) {
     open(3);
     client_.runFor(0.25);
     const engine::Node* first = talk_->bubbles().front().get();
-    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::Text>(first, "//Label_Name")->getString(), "青云剑客")
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(engine::ui::findByName(first, "//Label_Name"))->getString(),
+              "青云剑客")
         << "the line's own name";
     tap();
     client_.runFor(0.25);
     const engine::Node* player = talk_->bubbles().front().get();
-    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::Text>(player, "//Label_Name")->getString(), "少侠")
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(engine::ui::findByName(player, "//Label_Name"))->getString(),
+              "少侠")
         << "the player's own character shows the role name";
-    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::ImageView>(player, "//Image_model")->getRenderFile(),
+    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(player, "//Image_model"))
+                  ->getRenderFile(),
               "battle/hero/20101.png")
         << "sex code 0 shows hero 20101";
     tap();
     client_.runFor(0.25);
     const engine::Node* last = talk_->bubbles().front().get();
-    const auto* picture = GlobalFun::findUIObject<engine::ui::ImageView>(last, "//Image_model");
+    const auto* picture = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(last, "//Image_model"));
     EXPECT_FLOAT_EQ(picture->getScaleX(), -0.9f) << "scale 0.9, mirrored";
     EXPECT_FLOAT_EQ(picture->getScaleY(), 0.9f);
     EXPECT_FLOAT_EQ(picture->getPositionX(), 505 + 10);
@@ -134,12 +139,10 @@ TEST_F(StoryTalkTest, ALongLineGrowsItsBubble) {
     const engine::Node* tall = window->bubbles().front().get();
     const float grown = tall->getContentSize().height - shortHeight;
     EXPECT_GT(grown, 0) << "the text needs more lines";
-    const auto* background = GlobalFun::findUIObject<engine::Node>(tall, "//Image_Bg");
+    const auto* background = engine::ui::findByName(tall, "//Image_Bg");
     EXPECT_FLOAT_EQ(background->getContentSize().height, 130 + grown);
-    EXPECT_FLOAT_EQ(GlobalFun::findUIObject<engine::Node>(tall, "//Image_name")->getPositionY(),
-                    130 + grown - 13.3f);
-    EXPECT_FLOAT_EQ(GlobalFun::findUIObject<engine::Node>(tall, "//Label_Desc")->getPositionY(),
-                    130 + grown - 68.4f);
+    EXPECT_FLOAT_EQ(engine::ui::findByName(tall, "//Image_name")->getPositionY(), 130 + grown - 13.3f);
+    EXPECT_FLOAT_EQ(engine::ui::findByName(tall, "//Label_Desc")->getPositionY(), 130 + grown - 68.4f);
 }
 
 TEST_F(StoryTalkTest, ATalkThatClosesAChapterPresentsItsFirstClearItemBeforeClosing) {

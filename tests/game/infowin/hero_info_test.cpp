@@ -4,8 +4,9 @@
 #include "InfoWinFixture.h"
 
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/baseInfo/BaseInfoKnightMainUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 
 #include "engine/platform/Audio.h"
 #include "engine/ui/ListView.h"
@@ -83,7 +84,7 @@ class HeroInfoTest : public InfoWinTest {
     }
 
     std::shared_ptr<BaseInfoKnightMainUI> open(std::int64_t hero, std::int64_t page) {
-        client->open(kWindow, hero, page);
+        client->open(kWindow, BaseInfoPagedUI::Args{.defineid = hero, .page = static_cast<int>(page)});
         client->step();
         client->runFor(0.2);
         return client->window<BaseInfoKnightMainUI>(kWindow);
@@ -236,7 +237,7 @@ TEST_F(HeroInfoTest, ShowingAgainRedrawsTheSameHeroWithOneSetOfRows) {
     // Another window above it, then the info window raised again with other arguments.
     ASSERT_TRUE(tapIn(kWindow, "//Panel_page_4//Panel_AssociationItem//Button_get"));
     ASSERT_EQ(client->order().front(), eUI::UI_DropinfoAcquire);
-    client->open(kWindow, 31002, 1);
+    client->open(kWindow, BaseInfoPagedUI::Args{.defineid = 31002, .page = 1});
     client->runFor(0.2);
     ASSERT_EQ(client->order().front(), kWindow);
     EXPECT_EQ(window->heroID(), 31001) << "the arguments of a later raise are not taken";
@@ -302,8 +303,9 @@ TEST_F(HeroInfoTest, CombinedSkillPageShowsTheHeroFirstThenThePartnersAndHidesUn
     EXPECT_EQ(imageIn(kWindow, "//Image_icon_3"), "icon/knight/31003.png");
     ASSERT_TRUE(tapIn(kWindow, "//Panel_content/Image_2"));
     ASSERT_EQ(openings(eUI::UI_DropinfoAcquire).size(), 1u);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(0), 31002);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(1), ItemShowType::partner);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).defineid, 31002);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).showType,
+              ItemShowType::partner);
     client->close(eUI::UI_DropinfoAcquire);
     closeWindow();
 
@@ -351,8 +353,9 @@ TEST_F(HeroInfoTest, FatePartnersAreGroupedHeroesEquipmentTreasuresEachByQuality
     list->jumpToItem(4, {0.5f, 0.5f}, {0.5f, 0.5f});
     ASSERT_TRUE(engine::ui::tap(*engine::ui::findByName(list->getItem(4), "//Button_get")));
     ASSERT_EQ(openings(eUI::UI_DropinfoAcquire).size(), 1u);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(0), 52001);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(1), ItemShowType::fabao);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).defineid, 52001);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).showType,
+              ItemShowType::fabao);
 }
 
 TEST_F(HeroInfoTest, MoreThanSixFateLinksShowSixTagsAndEveryLinkOnTheHeroPage) {

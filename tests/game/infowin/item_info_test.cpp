@@ -6,12 +6,13 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/baseInfo/BaseInfoEqupiMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoTreasureMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 
@@ -70,8 +71,12 @@ class ItemInfoTest : public InfoWinTest {
     }
 
     template <class Window>
-    std::shared_ptr<Window> open(eUI id, std::int64_t defineid, std::int64_t page) {
-        client->open(id, defineid, page);
+    std::shared_ptr<Window> open(eUI id, std::int64_t defineid, int page) {
+        if constexpr (std::is_same_v<Window, BaseInfoWingMainUI>) {
+            client->open(id, BaseInfoWingMainUI::Args{.defineid = defineid, .page = page});
+        } else {
+            client->open(id, BaseInfoPagedUI::Args{.defineid = defineid, .page = page});
+        }
         client->step();
         client->runFor(0.2);
         return client->window<Window>(id);
@@ -117,8 +122,9 @@ TEST_F(ItemInfoTest, EquipmentPageShowsPlainAttributesTheSuitInTheEquipmentsLook
 
     ASSERT_TRUE(tapIn(kEquipment, page + "Button_get"));
     ASSERT_EQ(openings(eUI::UI_DropinfoAcquire).size(), 1u);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(0), 51001);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(1), ItemShowType::equipment);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).defineid, 51001);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).showType,
+              ItemShowType::equipment);
 }
 
 TEST_F(ItemInfoTest, AGoldEquipmentShowsTheFragmentOfThePieceItIsUpgradedFrom) {
@@ -183,8 +189,9 @@ TEST_F(ItemInfoTest, TreasureAttributesFillTheRowsThroughTheValueTextAndHideTheR
 
     ASSERT_TRUE(tapIn(kTreasure, page + "Button_get"));
     ASSERT_EQ(openings(eUI::UI_DropinfoAcquire).size(), 1u);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(0), 52001);
-    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<std::int64_t>(1), ItemShowType::fabao);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).defineid, 52001);
+    EXPECT_EQ(openings(eUI::UI_DropinfoAcquire)[0].get<DropinfoAcquireUI::Args>(0).showType,
+              ItemShowType::fabao);
     client->close(eUI::UI_DropinfoAcquire);
     client->close(kTreasure);
     client->step();

@@ -5,10 +5,12 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoItemPreviewUI.h"
+#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
@@ -90,7 +92,7 @@ TEST_F(PreviewTest, AnEntrysIconOpensItsInfoWindowACurrencyAsItsStandingCommodit
     GlobalFun::showPreview(60001);
     ASSERT_TRUE(engine::ui::tap(*engine::ui::findByName(row(2), "//Image_icon")));
     ASSERT_EQ(openings(eUI::UI_DropinfoDropInfo).size(), 1u);
-    EXPECT_EQ(openings(eUI::UI_DropinfoDropInfo)[0].get<std::int64_t>(0), 90052);
+    EXPECT_EQ(openings(eUI::UI_DropinfoDropInfo)[0].get<DropinfoDropInfoUI::Args>(0).defineid, 90052);
     client->close(eUI::UI_DropinfoDropInfo);
 
     ASSERT_TRUE(engine::ui::tap(*engine::ui::findByName(row(0), "//Image_icon")));
@@ -146,7 +148,7 @@ class BagFullTest : public InfoWinTest {
 
 TEST_F(BagFullTest, TheTitleAndButtonImagesComeFromTheOpenerAndTheLayoutTitleStaysWithoutOne) {
     const std::vector<BagFullButton> jumps{{"a.png", [] {}}, {"b.png", [] {}}};
-    client->open(kBagFull, std::string(), jumps);
+    client->open(kBagFull, BagFullUI::Args{.jumps = jumps});
     EXPECT_EQ(textIn(kBagFull, "//Label_title"), "背包已满") << "no title keeps the layout's";
     EXPECT_EQ(imageIn(kBagFull, "//Button_01/Image_2"), "Equip/a.png");
     EXPECT_EQ(imageIn(kBagFull, "//Button_02/Image_1"), "Equip/b.png");
@@ -178,10 +180,11 @@ TEST_F(BagFullTest, ButtonOneOfEachBagOpensTheSellWindowForItsKind) {
     struct Case {
         bool (InventoryData::*check)() const;
         std::int64_t code;
+        std::int64_t showType;
     };
-    const Case cases[] = {{&InventoryData::HeroStoreFull, 0},
-                          {&InventoryData::EquipStoreFull, 2},
-                          {&InventoryData::FabaoStoreFull, 4}};
+    const Case cases[] = {{&InventoryData::HeroStoreFull, 0, ItemShowType::partner},
+                          {&InventoryData::EquipStoreFull, 2, ItemShowType::equipment},
+                          {&InventoryData::FabaoStoreFull, 4, ItemShowType::fabao}};
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
         effects.clear();
@@ -189,9 +192,7 @@ TEST_F(BagFullTest, ButtonOneOfEachBagOpensTheSellWindowForItsKind) {
         ASSERT_TRUE((InventoryData::get().*c.check)());
         ASSERT_TRUE(tapIn(kBagFull, "//Button_01"));
         ASSERT_EQ(openings(eUI::UI_BAGSELL).size(), 1u);
-        // The kind travels as the opener's ItemShowType member, whose type only the opener's own source file
-        // can read back; only its presence is checked here.
-        EXPECT_TRUE(openings(eUI::UI_BAGSELL)[0].has(0));
+        EXPECT_EQ(openings(eUI::UI_BAGSELL)[0].get<SellWindow::Args>(0).showType, c.showType);
         EXPECT_NE(std::find(effects.begin(), effects.end(), "INVENTORY_FULL_JUMP " + std::to_string(c.code)),
                   effects.end());
         EXPECT_FALSE(client->isOpen(kBagFull));
@@ -204,7 +205,7 @@ TEST_F(BagFullTest, ACancelledPressDoesNothingAndAFailingActionStillCloses) {
     int pressed = 0;
     const std::vector<BagFullButton> jumps{{"a.png", [&pressed] { ++pressed; }},
                                            {"b.png", [] { throw engine::ScriptError("jump failed"); }}};
-    client->open(kBagFull, std::string("满"), jumps);
+    client->open(kBagFull, BagFullUI::Args{.title = "满", .jumps = jumps});
     EXPECT_EQ(textIn(kBagFull, "//Label_title"), "满");
     engine::Node* button = in(kBagFull, "//Button_01");
     const engine::Vec2 centre = engine::ui::worldCenter(*button);

@@ -3,7 +3,7 @@
 #include "InfoWinFixture.h"
 
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 
 namespace infowin {
 namespace {

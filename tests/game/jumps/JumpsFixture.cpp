@@ -1,7 +1,8 @@
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/global/PoolRegistry.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <sstream>
@@ -31,16 +32,9 @@ std::string gateTable() {
 
 void resetPools() {
     GlobalFun::resetHelperState();
-    resetFeatureServices();
-    FormationStore::get().reset();
-    InventoryData::get().initData();
-    PlayerData::get().reset();
-    ShopScoreDataMgr::get().reset();
-    KuangDongDataPoll::get().reset();
-    CleanupExDataPool::get().reset();
+    PoolRegistry::resetAll();
     EncCenterData::pendingRewards() = false;
     DropinfoComposeData::get().clearData();
-    g_clearLegionActor();
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "game/jumps/JumpsFixture.h"
 
 #include "app/global/helper/HeroRules.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
@@ -177,7 +177,8 @@ TEST_F(AwakeningTest, TheInfoWindowShowsTheButtonsOfItsPage) {
          {Case{kRoot, 1, {true, false, false, false}}, Case{kRoot, 2, {false, true, false, false}},
           Case{kRoot, 3, {false, false, true, true}}, Case{kThreeEntries, 3, {false, false, true, false}}}) {
         SCOPED_TRACE(std::to_string(page.id) + " page " + std::to_string(page.page));
-        client->open(eUI::UI_DropInfoJueXing, std::int64_t{page.id}, page.page, 2);
+        client->open(eUI::UI_DropInfoJueXing,
+                     DropInfoJueXingUI::Args{.defineid = page.id, .pageType = page.page, .slot = 2});
         const std::vector<bool> buttons{shown("//Button_ok"), shown("//Button_equip"), shown("//Button_get"),
                                         shown("//Button_compose")};
         EXPECT_EQ(buttons, page.buttons);
@@ -193,7 +194,7 @@ TEST_F(AwakeningTest, TheInfoWindowShowsTheButtonsOfItsPage) {
     }
 
     giveItems({{kRoot, 4}});
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot});
+    client->open(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = kRoot});
     EXPECT_EQ(info()->pageType(), 1) << "page 1 when none is given";
     EXPECT_EQ(client->text("//Label_attr_1"), "生命 +120");
     EXPECT_EQ(client->text("//Label_attr_2"), "攻击 +35");
@@ -203,12 +204,13 @@ TEST_F(AwakeningTest, TheInfoWindowShowsTheButtonsOfItsPage) {
     EXPECT_EQ(client->text("//Label_mark_name"), "觉醒·剑");
     client->close(eUI::UI_DropInfoJueXing);
     client->step();
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kFourSlot});
+    client->open(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = kFourSlot});
     EXPECT_EQ(client->text("//Label_attr_2"), "攻击 +0") << "a missing attribute shows 0";
 }
 
 TEST_F(AwakeningTest, TheEquipPageEquipsIntoTheHerosSlotAndClosesOnceEquipped) {
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot}, 2, 3);
+    client->open(eUI::UI_DropInfoJueXing,
+                 DropInfoJueXingUI::Args{.defineid = kRoot, .pageType = 2, .slot = 3});
     EventManager::sendEvent(EVT::OPEN_JXITEM_DATA, std::string("hero-9"));
     ASSERT_TRUE(client->tap("//Button_equip"));
     const auto sent = client->lastSent<pkt::CS_PartnerAddJXItem>(PktType::C2S_PartnerAddJXItem);
@@ -222,12 +224,12 @@ TEST_F(AwakeningTest, TheEquipPageEquipsIntoTheHerosSlotAndClosesOnceEquipped) {
 
 TEST_F(AwakeningTest, CloseRedrawsTheAwakeningTabButOkOnlyCloses) {
     watch({EVT::UPDATE_JUEXING_UI});
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot});
+    client->open(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = kRoot});
     ASSERT_TRUE(client->tap("//Button_ok"));
     client->runFor(0.3);
     EXPECT_FALSE(client->isOpen(eUI::UI_DropInfoJueXing));
     EXPECT_TRUE(events.empty());
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot});
+    client->open(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = kRoot});
     ASSERT_TRUE(client->tap("//Button_close"));
     EXPECT_TRUE(events.empty()) << "only after the closing animation";
     client->runFor(0.3);
@@ -236,7 +238,7 @@ TEST_F(AwakeningTest, CloseRedrawsTheAwakeningTabButOkOnlyCloses) {
 }
 
 TEST_F(AwakeningTest, TheSourcePageLeadsToSourcesAndToTheComposeWindow) {
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot}, 3);
+    client->open(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = kRoot, .pageType = 3});
     ASSERT_TRUE(client->tap("//Button_get"));
     std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 1u);
@@ -263,7 +265,7 @@ TEST_F(AwakeningTest, TheSourcePageLeadsToSourcesAndToTheComposeWindow) {
 }
 
 TEST_F(AwakeningTest, TheInfoWindowsMarkBoxFollowsOnlyTheNotice) {
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot});
+    client->open(eUI::UI_DropInfoJueXing, DropInfoJueXingUI::Args{.defineid = kRoot});
     auto* box = dynamic_cast<engine::ui::CheckBox*>(client->find("//CheckBox_mark"));
     ASSERT_NE(box, nullptr);
     marksSent();
@@ -283,7 +285,7 @@ TEST_F(AwakeningTest, TheInfoWindowsMarkBoxFollowsOnlyTheNotice) {
 }
 
 TEST_F(AwakeningTest, WalkingDownTheTreeAndBackUp) {
-    client->open(eUI::UI_DropinfoCompose, std::int64_t{kRoot}, 1);
+    client->open(eUI::UI_DropinfoCompose, DropinfoComposeUI::Args{.rootId = kRoot, .enterType = 1});
     auto window = composer();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->curItemIndex(), 0u);
@@ -342,7 +344,7 @@ TEST_F(AwakeningTest, WalkingDownTheTreeAndBackUp) {
 }
 
 TEST_F(AwakeningTest, ComposeSendsWhenBothHoldAndOtherwiseSaysWhatIsShort) {
-    client->open(eUI::UI_DropinfoCompose, std::int64_t{kFourSlot}, 1);
+    client->open(eUI::UI_DropinfoCompose, DropinfoComposeUI::Args{.rootId = kFourSlot, .enterType = 1});
     setCoins(1000);
     ASSERT_TRUE(client->tap("//Button_compose"));
     EXPECT_EQ(takeTips(), std::vector<std::string>{gamedata::getConsStr(110114)});
@@ -351,7 +353,7 @@ TEST_F(AwakeningTest, ComposeSendsWhenBothHoldAndOtherwiseSaysWhatIsShort) {
     client->step();
 
     giveItems({{41005, 1}, {41006, 1}, {41007, 1}, {41008, 1}});
-    client->open(eUI::UI_DropinfoCompose, std::int64_t{kFourSlot}, 1);
+    client->open(eUI::UI_DropinfoCompose, DropinfoComposeUI::Args{.rootId = kFourSlot, .enterType = 1});
     setCoins(100);
     EXPECT_FALSE(composer()->isComposeWithCommoditys());
     ASSERT_TRUE(client->tap("//Button_compose"));
@@ -378,7 +380,8 @@ TEST_F(AwakeningTest, ComposeSendsWhenBothHoldAndOtherwiseSaysWhatIsShort) {
 }
 
 TEST_F(AwakeningTest, ForAHeroSlotAComposedMaterialClimbsBackAndTheRootTurnsTheInfoWindow) {
-    client->open(eUI::UI_DropInfoJueXing, std::int64_t{kRoot}, 3, 1);
+    client->open(eUI::UI_DropInfoJueXing,
+                 DropInfoJueXingUI::Args{.defineid = kRoot, .pageType = 3, .slot = 1});
     ASSERT_TRUE(client->tap("//Button_compose"));
     ASSERT_TRUE(client->tap("//Panel_slot3//Panel_slot_1"));
     ASSERT_EQ(composer()->curItemIndex(), 1u);
@@ -402,7 +405,7 @@ TEST_F(AwakeningTest, ForAHeroSlotAComposedMaterialClimbsBackAndTheRootTurnsTheI
 
 TEST_F(AwakeningTest, WhileBrowsingComposingStaysOnTheLevel) {
     watch({EVT::OPEN_WJJX_DATA});
-    client->open(eUI::UI_DropinfoCompose, std::int64_t{kRoot}, 2);
+    client->open(eUI::UI_DropinfoCompose, DropinfoComposeUI::Args{.rootId = kRoot, .enterType = 2});
     ASSERT_TRUE(client->tap("//Panel_slot3//Panel_slot_1"));
     giveItems({{kFourSlot, 1}, {41005, 3}});
     pushComposed(kFourSlot);
@@ -415,7 +418,7 @@ TEST_F(AwakeningTest, WhileBrowsingComposingStaysOnTheLevel) {
 }
 
 TEST_F(AwakeningTest, MarkingAComposableLevelMarksEveryMaterial) {
-    client->open(eUI::UI_DropinfoCompose, std::int64_t{kRoot}, 1);
+    client->open(eUI::UI_DropinfoCompose, DropinfoComposeUI::Args{.rootId = kRoot, .enterType = 1});
     auto* box = dynamic_cast<engine::ui::CheckBox*>(client->find("//CheckBox_mark"));
     ASSERT_NE(box, nullptr);
     marksSent();

@@ -3,7 +3,7 @@
 
 #include "game/jumps/JumpsFixture.h"
 
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
@@ -206,7 +206,7 @@ TEST_F(ItemSourcesTest, MissingRowsGiveNoRows) {
 
 TEST_F(ItemSourcesTest, SoulCoinsShowTheirStandingItemTheBalanceAndItsSources) {
     PlayerData::get().MoneyBag[RewardType::bind] = 1234;
-    client->open(eUI::UI_DropinfoAcquire, std::any(), std::any(), std::int64_t{RewardType::bind});
+    client->open(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.rewardType = RewardType::bind});
     auto window = client->window<DropinfoAcquireUI>(eUI::UI_DropinfoAcquire);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->defineid(), kSoulCoinItem);
@@ -228,7 +228,8 @@ TEST_F(ItemSourcesTest, OnlyHeroAndEquipmentFragmentsOfferTheSweep) {
          {Case{kHeroFragment, ItemShowType::partnersp, true}, Case{kHero, ItemShowType::partner, false},
           Case{kPotion, ItemShowType::nomalcom, false}}) {
         SCOPED_TRACE(item.id);
-        client->open(eUI::UI_DropinfoAcquire, item.id, item.showType);
+        client->open(eUI::UI_DropinfoAcquire,
+                     DropinfoAcquireUI::Args{.defineid = item.id, .showType = item.showType});
         EXPECT_EQ(visible("//Button_cleanup"), item.sweep);
         EXPECT_EQ(visible("//Button_close1"), item.sweep);
         EXPECT_EQ(visible("//Button_close"), !item.sweep);
@@ -236,7 +237,8 @@ TEST_F(ItemSourcesTest, OnlyHeroAndEquipmentFragmentsOfferTheSweep) {
         client->step();
     }
 
-    client->open(eUI::UI_DropinfoAcquire, kHeroFragment, std::int64_t{ItemShowType::partnersp});
+    client->open(eUI::UI_DropinfoAcquire,
+                 DropinfoAcquireUI::Args{.defineid = kHeroFragment, .showType = ItemShowType::partnersp});
     ASSERT_TRUE(client->tap("//Button_cleanup"));
     client->runFor(0.3);
     EXPECT_FALSE(client->isOpen(eUI::UI_DropinfoAcquire));
@@ -249,10 +251,11 @@ TEST_F(ItemSourcesTest, OnlyHeroAndEquipmentFragmentsOfferTheSweep) {
 }
 
 TEST_F(ItemSourcesTest, AWindowWithoutKindOrRewardTypeIsAProgrammingError) {
-    EXPECT_THROW(client->open(eUI::UI_DropinfoAcquire, kPotion), engine::ScriptError);
+    EXPECT_THROW(client->open(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = kPotion}),
+                 engine::ScriptError);
     EXPECT_FALSE(client->isOpen(eUI::UI_DropinfoAcquire));
-    client->open(eUI::UI_DropinfoAcquire, kNoSourceItem, std::int64_t{0},
-                 std::int64_t{RewardType::commodity});
+    client->open(eUI::UI_DropinfoAcquire,
+                 DropinfoAcquireUI::Args{.defineid = kNoSourceItem, .rewardType = RewardType::commodity});
     EXPECT_TRUE(visible("//Label_not_open_tip")) << "no sources: the empty hint";
     engine::Node* tailor = client->find("//Panel_Tailor");
     ASSERT_TRUE(tailor != nullptr && !tailor->getChildren().empty());
@@ -262,7 +265,8 @@ TEST_F(ItemSourcesTest, AWindowWithoutKindOrRewardTypeIsAProgrammingError) {
 TEST_F(ItemSourcesTest, AnOpenRowClosesThePopUpsJumpsAndTellsTheWindowsThatGiveWay) {
     recordWindow(eUI::UI_CHARGE);
     watch({EVT::NOGOODS_NITIFY_JUMPTO});
-    client->open(eUI::UI_DropinfoAcquire, kPotion, std::int64_t{ItemShowType::nomalcom});
+    client->open(eUI::UI_DropinfoAcquire,
+                 DropinfoAcquireUI::Args{.defineid = kPotion, .showType = ItemShowType::nomalcom});
     ASSERT_TRUE(client->isShown(eUI::UI_DropinfoAcquire));
     engine::Node* go = rowWidget(1, "Button_go");
     ASSERT_NE(go, nullptr);
@@ -279,7 +283,8 @@ TEST_F(ItemSourcesTest, TouchingAnOpenRowFollowsItOneFrameLaterAndALockedRowDoes
     recordWindow(eUI::UI_CHARGE);
     watch({EVT::NOGOODS_NITIFY_JUMPTO});
     joinGuild(false);
-    client->open(eUI::UI_DropinfoAcquire, kPotion, std::int64_t{ItemShowType::nomalcom});
+    client->open(eUI::UI_DropinfoAcquire,
+                 DropinfoAcquireUI::Args{.defineid = kPotion, .showType = ItemShowType::nomalcom});
     engine::Node* locked = rowWidget(2, "");
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(rowWidget(2, "Image_lock")->isVisible());
@@ -305,7 +310,7 @@ TEST_F(ItemSourcesTest, ThePlainInfoWindowShowsACountOnlyForOrdinaryItems) {
     for (const Case& item :
          {Case{kPotion, true, true}, Case{40571, false, true}, Case{40600, false, false}}) {
         SCOPED_TRACE(item.id);
-        client->open(eUI::UI_DropinfoDropInfo, item.id);
+        client->open(eUI::UI_DropinfoDropInfo, DropinfoDropInfoUI::Args{.defineid = item.id});
         auto window = client->window<DropinfoDropInfoUI>(eUI::UI_DropinfoDropInfo);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->showsCount(), item.count);

@@ -3,7 +3,6 @@
 
 #include "game/jumps/JumpsFixture.h"
 
-#include "app/global/helper/standins/ActivityDataPool.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
@@ -18,9 +17,11 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 namespace jumps {
 namespace {

@@ -9,6 +9,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/FirstBattle.h"
@@ -17,7 +18,6 @@
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UiTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/login/ProbeWindow.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 
 HG_REGISTER_WINDOW(LoginTestProbeUI);
 

@@ -1,7 +1,6 @@
 #include "game/login/LoginFixture.h"
 #include "game/login/ProbeWindow.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
@@ -9,6 +8,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "app/network/LoginMgr.h"
 #include "app/ui/common/NoticeLayer.h"

@@ -1,8 +1,8 @@
 #include "game/login/LoginFixture.h"
 
 #include "app/global/TimerMgr.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 

@@ -9,9 +9,9 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/StartBarUI.h"
-#include "app/ui/UiTable.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"

@@ -3,17 +3,17 @@
 
 #include "game/maincity/MainCityFixture.h"
 
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/GroupDupDataPool.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/SSPageView.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/knight/FormationStore.h"
 #include "config/Config.h"
 
 #include "engine/ui/TouchInput.h"

@@ -2,12 +2,12 @@
 
 #include "game/maincity/MainCityFixture.h"
 
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include <set>
 

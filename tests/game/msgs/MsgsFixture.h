@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
-#include "app/global/helper/standins/FeatureServices.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"

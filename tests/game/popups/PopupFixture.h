@@ -9,7 +9,6 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/PoolRegistry.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -18,6 +17,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/arena/CheckLineupDataPool.h"
 #include "app/ui/knight/AttrTips.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
 
 #include "engine/ui/ImageView.h"

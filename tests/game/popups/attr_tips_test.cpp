@@ -5,9 +5,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
@@ -60,7 +60,8 @@ class AttrTipsTest : public PopupTest {
     }
 
     AttrTips& open(eUI caller, int slot = 0, std::string uuid = "", bool boxWeapon = false) {
-        client->open(kTips, caller, slot, uuid, boxWeapon);
+        client->open(kTips, AttrTips::Args{
+                                .window = caller, .slotOrType = slot, .uuid = uuid, .boxWeapon = boxWeapon});
         auto tips = client->window<AttrTips>(kTips);
         if (!tips) {
             ADD_FAILURE() << "no popup";

@@ -56,11 +56,11 @@ TEST_F(HelpAndLayersTest, HelpRowsComeFromTheHelpTableInOrderAndGrowWithTheirDes
 
 TEST_F(HelpAndLayersTest, TheHelpListHoldsAsManyRowsAsEntriesAndATouchClosesIt) {
     client->open(eUI::UI_HELP,
-                 std::vector<HelpSection>{section("一", "甲"), section("二", "乙"), section("三", "丙")});
+                 HelpUI::Args{.entries = {section("一", "甲"), section("二", "乙"), section("三", "丙")}});
     EXPECT_EQ(client->window<HelpUI>(eUI::UI_HELP)->list()->getItemCount(), 3u);
     client->close(eUI::UI_HELP);
     client->step();
-    client->open(eUI::UI_HELP, std::vector<HelpSection>{section("一", "甲")});
+    client->open(eUI::UI_HELP, HelpUI::Args{.entries = {section("一", "甲")}});
     auto help = client->window<HelpUI>(eUI::UI_HELP);
     EXPECT_EQ(help->list()->getItemCount(), 1u);
     EXPECT_GT(client->find("//Image_click_continue")->getNumberOfRunningActions(), 0u) << "the hint blinks";

@@ -6,7 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
@@ -69,7 +69,7 @@ TEST_F(RewardWindowsTest, TheGridHasARowPerFourRewardsAndHidesTheSlotsPastTheEnd
         std::vector<bool> lastRow;
     } cases[] = {{0, 0, {}}, {4, 1, {true, true, true, true}}, {5, 2, {true, false, false, false}}};
     for (const auto& c : cases) {
-        client->open(kGrid, gifts(c.rewards));
+        client->open(kGrid, EncCenterGiftLayer::Args{gifts(c.rewards)});
         auto grid = client->window<EncCenterGiftLayer>(kGrid);
         ASSERT_EQ(grid->list()->getItemCount(), c.rows) << c.rewards << " rewards";
         if (c.rows > 0) {
@@ -81,8 +81,7 @@ TEST_F(RewardWindowsTest, TheGridHasARowPerFourRewardsAndHidesTheSlotsPastTheEnd
 }
 
 TEST_F(RewardWindowsTest, AGridSlotShowsTheRewardsLookAndCountAndATouchAnywhereCloses) {
-    client->open(kGrid,
-                 std::vector<EncCenterGiftEntry>{{static_cast<int>(RewardType::commodity), 40002, 15000}});
+    client->open(kGrid, EncCenterGiftLayer::Args{{{static_cast<int>(RewardType::commodity), 40002, 15000}}});
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, 40002);
     const auto quality = static_cast<std::size_t>(info.color - 1);
     EXPECT_EQ(client->text("//ListView_3//Text_num"), "15000") << "the count as a plain number";
@@ -101,8 +100,8 @@ TEST_F(RewardWindowsTest, AGridSlotShowsTheRewardsLookAndCountAndATouchAnywhereC
     EXPECT_FALSE(client->isOpen(kGrid));
 
     // The reward popup's entries are taken as well.
-    client->open(kGrid, std::vector<RewardEntry>{CommonAwardTips::make(4, 40002, 7),
-                                                 CommonAwardTips::make(4, 40001, 3)});
+    client->open(kGrid, EncCenterGiftLayer::rewardsOf(std::vector<RewardEntry>{
+                            CommonAwardTips::make(4, 40002, 7), CommonAwardTips::make(4, 40001, 3)}));
     EXPECT_EQ(client->window<EncCenterGiftLayer>(kGrid)->entries(),
               (std::vector<EncCenterGiftEntry>{{4, 40002, 7}, {4, 40001, 3}}));
     ASSERT_TRUE(client->tapAt({10, 10}));

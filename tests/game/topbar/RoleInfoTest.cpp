@@ -5,8 +5,8 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/config/ShopTables.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/RoleInfoUI.h"
-#include "app/ui/UIFactory.h"
 #include "config/Config.h"
 
 #include "engine/base/Clock.h"

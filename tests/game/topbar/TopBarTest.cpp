@@ -4,7 +4,7 @@
 
 #include "app/public/config/ShopTables.h"
 #include "app/scene/MainScene.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "config/Config.h"
 
 #include "engine/base/Crash.h"

@@ -2,33 +2,33 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/standins/AncientRuinsDataPool.h"
-#include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/DayTaskData.h"
-#include "app/global/helper/standins/DragonDataPool.h"
-#include "app/global/helper/standins/FamousPersonData.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/GenericArenaDataPool.h"
-#include "app/global/helper/standins/GroupDupDataPool.h"
-#include "app/global/helper/standins/KuangDongDataPoll.h"
-#include "app/global/helper/standins/MoShenMsg.h"
-#include "app/global/helper/standins/MysteryDataPool.h"
-#include "app/global/helper/standins/PeakArenaDataPool.h"
-#include "app/global/helper/standins/PeakRoadDataPool.h"
-#include "app/global/helper/standins/RedPacketsDataPool.h"
-#include "app/global/helper/standins/SJZDData.h"
-#include "app/global/helper/standins/Shen_JZDProtocol.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
-#include "app/global/helper/standins/WorldBossActor.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
+#include "app/ui/PeakArena/PeakArenaDataPool.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/dayTask/DayTaskData.h"
+#include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
+#include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/strategy/StrategyData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
@@ -46,7 +46,7 @@ void resetPools() {
     SjzdState::get().reset();
     SJZDData::get().reset();
     AncientRuinsDataPool::get().reset();
-    ArenaRankingList::get().reset();
+    ArenaDataPool::get().reset();
     BattleDataPool::get().reset();
     CrossServerDataPoll::get().resetForTest();
     DayTaskData::get().reset();

@@ -8,7 +8,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include <gtest/gtest.h>
 

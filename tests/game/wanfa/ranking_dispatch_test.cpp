@@ -1,14 +1,14 @@
 #include "game/wanfa/WanFaFixture.h"
 
-#include "app/global/helper/standins/AncientRuinsDataPool.h"
-#include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/global/helper/standins/FamousPersonData.h"
-#include "app/global/helper/standins/KuangDongDataPoll.h"
-#include "app/global/helper/standins/MysteryDataPool.h"
-#include "app/global/helper/standins/PeakRoadDataPool.h"
-#include "app/global/helper/standins/RedPacketsDataPool.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 
 #include <functional>
@@ -66,7 +66,7 @@ TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
         {SortType::BattleVar,
          [] { return namesOf(FamousPersonData::get().powerList); },
          {eUI::UI_FamousPersonRanking}},
-        {SortType::Arena, [] { return namesOf(ArenaRankingList::get().list); }, {}},
+        {SortType::Arena, [] { return namesOf(ArenaDataPool::get().getRankingList()); }, {}},
         {SortType::SubmitArena, [] { return namesOf(PeakRoadDataPool::get().rankinfo); }, {}},
         {SortType::XDTMScore,
          [] { return namesOf(MysteryDataPool::get().normalRank[toIndex(SortType::XDTMScore)].sortlist); },
@@ -148,7 +148,7 @@ TEST_F(RankingDispatchTest, TheMineWindowOpensOnTheFirstOfItsThreeReplies) {
 TEST_F(RankingDispatchTest, ALaterReplyReplacesTheListWhereItLives) {
     push(PktType::SC_GetSortData, reply(SortType::Arena, {"one", "two"}));
     push(PktType::SC_GetSortData, reply(SortType::Arena, {}));
-    EXPECT_TRUE(ArenaRankingList::get().list.empty()) << "an empty ranking is routed like any other";
+    EXPECT_TRUE(ArenaDataPool::get().getRankingList().empty()) << "an empty ranking is routed like any other";
     EXPECT_EQ(events_.count(EVT::ARENA_UPDATERANKLIST), 2u);
 }
 

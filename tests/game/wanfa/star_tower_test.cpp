@@ -1,12 +1,11 @@
 #include "game/wanfa/WanFaFixture.h"
 
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/SJZDData.h"
 #include "app/network/NetInit.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/HelpTable.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/common/HelpUI.h"
 #include "app/ui/strategy/StrategyData.h"
 #include "app/ui/strategy/StrategyInfoUI.h"
 #include "app/ui/strategy/StrategyMainUI.h"
@@ -87,7 +88,7 @@ TEST_F(StrategyTest, TheRuleChapterOpensTheHelpWindowWithItsTopicsInOrder) {
     const std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].id, eUI::UI_HELP);
-    const auto topics = opened[0].args.get<HelpEntry>(0);
+    const auto topics = opened[0].args.get<HelpUI::Args>(0).entries;
     std::vector<std::string> titles;
     for (const HelpSection& topic : topics) {
         titles.push_back(topic.title);

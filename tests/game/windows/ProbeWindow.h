@@ -2,8 +2,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/GameUI.h"
-#include "app/ui/UiTable.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "engine/ui/Button.h"
 
 #include <functional>

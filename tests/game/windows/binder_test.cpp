@@ -1,6 +1,6 @@
-#include "app/ui/GameUI.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -83,13 +83,16 @@ TEST_F(BinderTest, PresentNodesBindQuietlyAndClicksArriveThroughTheTouchPath) {
     int clicks = 0;
     engine::Node* root = nullptr;
     engine::ui::Text* title = nullptr;
+    bool loaded = false;
     const auto window = open([&](BinderProbeUI&, WidgetBinder& binder) {
+        loaded = binder.loaded();
         root = binder.need<engine::ui::Layout>("//Panel_root");
         title = binder.need<engine::ui::Text>("Text_title");
         binder.onClick<engine::ui::Button>("//Button_ok", [&] { ++clicks; });
         EXPECT_NE(binder.maybe<engine::ui::Text>("Panel_cell//Text_name"), nullptr) << "a path";
     });
     ASSERT_TRUE(window);
+    EXPECT_TRUE(loaded);
     EXPECT_EQ(root, client_.find("//Panel_root")) << "\"//Name\" counts the layout's root";
     EXPECT_EQ(title->getString(), "标题");
     ASSERT_TRUE(client_.tap("//Button_ok"));
@@ -143,11 +146,14 @@ TEST_F(BinderTest, MissingOrMistypedNodeIsLoggedRecordedAndReplacedByAnInertStan
 TEST_F(BinderTest, UnreadableLayoutIsOneMissAndEveryNeedStillGetsAStandIn) {
     BinderProbeUI::layout = "binder_absent.csb";
     engine::ui::Button* button = nullptr;
+    bool loaded = true;
     const auto window = open([&](BinderProbeUI&, WidgetBinder& binder) {
+        loaded = binder.loaded();
         button = binder.onClick<engine::ui::Button>("//Button_ok", [] {});
     });
     ASSERT_TRUE(window);
     ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(loaded) << "a window that cannot work without its layout can tell";
     ASSERT_FALSE(window->bindMisses().empty());
     EXPECT_EQ(window->bindMisses().front(), "BinderProbeUI: binder_absent.csb cannot be loaded");
     EXPECT_EQ(window->bindMisses().back(), "BinderProbeUI: binder_absent.csb has no //Button_ok (Button)");

@@ -1,10 +1,15 @@
 #include "app/ModuleRegistry.h"
-#include "app/global/helper/RewardEnums.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
-#include "app/ui/UiTable.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
+#include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
+#include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
@@ -13,9 +18,9 @@
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
-#include "app/ui/eUI.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -36,8 +41,6 @@ struct Omitted {
     std::string_view why;
 };
 constexpr std::string_view kTestWindow = "one of this suite's own test windows";
-constexpr std::string_view kNotMoved =
-    "still reads positional arguments and fails without them; it moves to typed arguments with the binder";
 constexpr Omitted kOmitted[] = {
     {"ProbeWindowUI", kTestWindow},
     {"ProbeUI", kTestWindow},
@@ -47,19 +50,7 @@ constexpr Omitted kOmitted[] = {
     {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
-    {"ShopPurchasePowerUI", "sells from the store list, which only the server sends"},
-    {"BaseInfoEqupiMainUI", kNotMoved},
-    {"BaseInfoKnightMainUI", kNotMoved},
-    {"BaseInfoTreasureMainUI", kNotMoved},
-    {"BaseInfoWingMainUI", kNotMoved},
-    {"BattleUI", kNotMoved},
-    {"CheckpointInfoUI", kNotMoved},
-    {"DupStory", kNotMoved},
-    {"FightEndDupVipUI", kNotMoved},
-    {"FightEndEliteDupWinUI", kNotMoved},
-    {"FightEndEnemyWinUI", kNotMoved},
-    {"FightEndNormalDupWinUI", kNotMoved},
-    {"FightEndStoryDupWinUI", kNotMoved},
+    {"CheckpointInfoUI", "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
 };
 
 // A shop that prices every purchase at its count and sells nothing.
@@ -78,6 +69,26 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kEnergyItem = 40004;
     constexpr std::int64_t kAwakeningItem = 41001;
     constexpr std::int64_t kChooseBox = 40200;
+    constexpr std::int64_t kHero = 21001;
+    constexpr std::int64_t kEquipment = 10001;
+    constexpr std::int64_t kTreasureFragment = 40003;
+    constexpr std::int64_t kWing = 80001;
+    constexpr std::int64_t kChapter = 11001;
+    if (className == "BaseInfoKnightMainUI") {
+        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
+    }
+    if (className == "BaseInfoEqupiMainUI") {
+        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kEquipment, .page = 2});
+    }
+    if (className == "BaseInfoTreasureMainUI") {
+        return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kTreasureFragment, .page = 2});
+    }
+    if (className == "BaseInfoWingMainUI") {
+        return UIArgs::of(BaseInfoWingMainUI::Args{.defineid = kWing, .page = 2});
+    }
+    if (className == "DupStory") {
+        return UIArgs::of(DupStory::Args{.chapterId = kChapter});
+    }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
     }
@@ -110,6 +121,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "QuickUseTypeThreeUI") {
         return UIArgs::of(QuickUseTypeThreeUI::Args{.defineid = kChooseBox});
     }
+    if (className == "ShopPurchasePowerUI") {
+        return UIArgs::of(ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
+    }
     if (className == "ShopPurchaseUI") {
         return UIArgs::of(ShopPurchaseUI::Args{
             .host = std::make_shared<SampleShop>(),
@@ -124,6 +138,39 @@ UIArgs sampleArgs(std::string_view className) {
                                                      std::vector<PurchaseCost>{{RewardType::unbind}})});
     }
     return {};
+}
+
+// What a window reads from a data pool instead of its arguments, set up before it opens: the result windows
+// show the stored result of the dungeon battle that just ended.
+void prepareFor(std::string_view className) {
+    constexpr std::uint32_t kCheckpoint = 101;
+    if (className.starts_with("FightEnd")) {
+        ChapterDataPool::DupResult result;
+        result.Type = 1;
+        result.DefineID = kCheckpoint;
+        result.WinFlag = !className.ends_with("FailedUI");
+        result.Star = 3;
+        pkt::DupResultItems reward;
+        reward.RewardType = 4;
+        reward.DefineID = 40002;
+        reward.Count = 1;
+        result.Items = {reward};
+        ChapterDataPool::get().saveDupResult(result);
+    }
+    // The stamina dialog sells from the store list the server sent.
+    if (className == "ShopPurchasePowerUI") {
+        ShopMgr::get().storedata.item = {StoreItem{7, 40003, 50, RewardType::commodity, 10, 0}};
+    }
+    // The chapter story numbers its chapter among the chapters the server listed.
+    if (className == "DupStory") {
+        pkt::S2C_GetChapters chapters;
+        chapters.Type = 1;
+        pkt::S2C_ChapterInfo chapter;
+        chapter.DefineID = 11001;
+        chapter.Type = 1;
+        chapters.Container = {chapter};
+        ChapterDataPool::get().initChaptersFromServer(chapters);
+    }
 }
 
 // Modules that add their windows' rows to the registry when they load.
@@ -163,11 +210,12 @@ std::map<std::string, std::vector<eUI>> sampleRows() {
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
-std::vector<std::string> openAndClose(eUI id, const UIArgs& args) {
+std::vector<std::string> openAndClose(eUI id, std::string_view className, const UIArgs& args) {
     std::vector<std::string> faults;
     withRegistryClient([&](TestClient& client) {
         client.enterMainScene();
         client.step();
+        prepareFor(className);
         client.log().clear();
         try {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
@@ -215,7 +263,7 @@ TEST(EveryWindowTest, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOr
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id, sampleArgs(className));
+            const std::vector<std::string> faults = openAndClose(id, className, sampleArgs(className));
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
             ++opened;

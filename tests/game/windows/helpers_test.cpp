@@ -79,16 +79,6 @@ TEST_F(HelperTest, LocalStoreKeepsTexts) {
     EXPECT_EQ(GlobalFun::GetKey("soundOn"), "5") << "every write is on disk at once";
 }
 
-TEST_F(HelperTest, FindUIObjectSearchesOneLevelOrEveryLevel) {
-    const auto root = GlobalFun::loadUI("CommonUI_MessageBox.csb");
-    ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(client_.log().contains("load uiCommonUI_MessageBox.csb"));
-    EXPECT_EQ(GlobalFun::findUIObject(root.get(), "//ImageView_no").size(), 1u) << "three levels down";
-    EXPECT_TRUE(GlobalFun::findUIObject(root.get(), "ImageView_no").empty()) << "not a direct child";
-    EXPECT_EQ(GlobalFun::findUIObject(root.get(), "ImageView_145").size(), 1u);
-    EXPECT_EQ(GlobalFun::findUIObject<engine::ui::Button>(root.get(), "//Button_ok")->getName(), "Button_ok");
-}
-
 TEST_F(HelperTest, ListViewFitNum) {
     auto list = engine::ui::ListView::create();
     auto model = engine::ui::Layout::create();

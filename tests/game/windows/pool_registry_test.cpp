@@ -3,9 +3,9 @@
 #include "support/TestClient.h"
 
 #include "app/global/PoolRegistry.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/knight/FormationStore.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 TEST(PoolRegistry, PoolsOfEveryLayerRegisterFromTheirOwnFiles) {
     const std::vector<std::string> names = PoolRegistry::names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    // One from each area that keeps pools: the helper stand-ins, the bag, the feature folders, the login
+    // One from each area that keeps pools: the stand-ins, the bag, the feature folders, the login
     // road.
     for (const char* pool : {"FormationStore", "InventoryData", "itemloader", "ChapterDataPool",
                              "BattleDataPool", "FriendDataPool", "LegionActor", "PlayerData", "LoginState"}) {

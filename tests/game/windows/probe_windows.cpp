@@ -1,4 +1,4 @@
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "game/windows/ProbeWindow.h"
 
 HG_REGISTER_WINDOW(ProbeUI);

@@ -1,5 +1,5 @@
 #include "app/global/EventManager.h"
-#include "app/ui/UiTable.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "engine/base/Director.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchInput.h"

@@ -3,10 +3,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/StoreUI.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -15,9 +12,17 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/firstRecharge/FirstRechargeDataPool.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/StoreUI.h"
+#include "app/ui/tequan/TeQuanOffers.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -117,24 +122,24 @@ bool isItemEnough(std::int64_t rewardType, std::int64_t defineId, double need, b
 }
 
 bool isHaveSameMoney(std::int64_t price) {
-    const OfferPools& pools = OfferPools::get();
     const std::int64_t now = getServerTime();
-    for (const TeQuanOffer& offer : pools.tequan) {
+    for (const TeQuanOffer& offer : TeQuanOffers::getInfoData()) {
         if (offer.price == price && offer.state == 0 && offer.endtime > now) {
             return true;
         }
     }
-    for (const FirstRechargeGear& gear : pools.firstRecharge) {
+    for (const FirstRechargeGear& gear : FirstRechargeDataPool::get().getInfoData()) {
         if (gear.money == price && gear.state == ShouChongState::SelNoBuy) {
             return true;
         }
     }
-    for (const SeniorBadgeOffer& badge : pools.senior) {
+    for (const SeniorBadgeOffer& badge : VelkarisDataPool::getSeniorData()) {
         if (badge.price == price && badge.state == 0) {
             return true;
         }
     }
-    return (price == 30 && pools.zzjihuo == 1) || (price == 50 && pools.hgjihuo == 1);
+    const XinfaDataPool& heartMethod = XinfaDataPool::get();
+    return (price == 30 && heartMethod.getZZjihuo() == 1) || (price == 50 && heartMethod.getHGjihuo() == 1);
 }
 
 bool bagIsFull(std::int64_t showType, std::int64_t addCount) {
@@ -236,7 +241,9 @@ void storePurse(std::int64_t itemId) {
         entry->type, entry->defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind}},
         entry->buytimes, std::nullopt, itemId == 40064 ? 10000 : 1, refreshTips, store.priceoff);
     if (scene != nullptr) {
-        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseHost(), record, *entry);
+        scene->showUI(eUI::UI_ShopPurchaseUI,
+                      ShopPurchaseUI::Args{
+                          .host = StoreUI::purchaseHost(), .record = record, .extras = UIArgs::of(*entry)});
     }
 }
 
@@ -255,8 +262,8 @@ void LoginSendMsg(std::function<void()> send) {
 }
 
 ServerRecord getServer(int serverId) {
-    if (const ServerListEntry* entry = ServerList::userFindServerAreaExist(serverId)) {
-        return {entry->serverid, entry->name};
+    if (const ServerEntry* entry = LoginState::get().userFindServerAreaExist(serverId)) {
+        return {static_cast<int>(entry->serverid), entry->name};
     }
     return {serverId, ""};
 }

@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/config/TextTable.h"
@@ -10,6 +9,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/LayoutLoader.h"

@@ -2,7 +2,8 @@
 
 // What the item model, the client inventory and the formation runtime read from the features built above
 // them (lineup store, titles and badges, night fair, soul-master charts, heart method, atlas, outfits,
-// player state) and the window operations they start. They call these only through the hooks below; each
+// player state) and the window operations they start. They call these only through the hooks below, and so
+// does the bag's window side where it answers the inventory's events (app/ui/bag/InventoryReactions); each
 // starts as the neutral answer and is replaced by the owning feature when it loads. `reset()` puts the
 // defaults back for the next test.
 

@@ -10,10 +10,7 @@
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/common/CommonEvents.h"
-#include "app/ui/common/transition/PageEvents.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Log.h"
 
@@ -65,8 +62,6 @@ constexpr std::array<std::int64_t, 5> kComposeTypes = {ItemShowType::partnersp, 
 
 constexpr std::int64_t kTreasureComposeFunction = 10;
 constexpr std::int64_t kConstellationFunction = 9;
-constexpr int kTreasureComposeJump = 13;
-constexpr int kHeroStoreJump = 5;
 
 const std::map<std::int64_t, bag::StackPtr> kNoStacks;
 
@@ -107,12 +102,23 @@ void addChange(InventoryChanges& changes, InventoryChange change) {
     }
 }
 
-// Each change goes out as `EVT::INVENTORY_CHANGED` with the change as its argument.
+// Each change goes out as `INVENTORY_CHANGED`.
 InventoryChanges announced(InventoryChanges changes) {
     for (const InventoryChange& change : changes) {
-        EventManager::sendEvent(EVT::INVENTORY_CHANGED, change);
+        EventManager::sendEvent(evt::INVENTORY_CHANGED{change});
     }
     return changes;
+}
+
+// The unique list's message is handled; its window side answers before the changes go out.
+void listHandled(std::int64_t showType) {
+    EventManager::sendEvent(evt::INVENTORY_LIST_HANDLED{showType});
+}
+
+// The fragment lists whose compose flag CheckBagCompose keeps.
+bool checksCompose(std::int64_t showType) {
+    return showType == ItemShowType::partnersp || showType == ItemShowType::equipmentsp ||
+           showType == ItemShowType::fabaosp || showType == ItemShowType::soulwpsp;
 }
 
 template <class Key, class Record>
@@ -121,14 +127,6 @@ InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
     InventoryChanges changes;
     addChange(changes, changeOf(showType, operate, store));
     return changes;
-}
-
-void redPoint(bool open, eUI window) {
-    RedPoint::sendRedPoint(open, window);
-}
-
-std::string text(std::int64_t id) {
-    return gamedata::getConsStr(id);
 }
 
 bool untouchedHero(const pkt::InventoryPartner& hero) {
@@ -324,12 +322,14 @@ InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
     for (auto& [type, list] : stacks_) {
         addChange(changes, changeOf(type, operate, list));
     }
+    std::vector<std::int64_t> composeChecked;
     for (const std::int64_t type : handled) {
-        CheckBagCompose(type);
+        if (checksCompose(type)) {
+            CheckBagCompose(type);
+            composeChecked.push_back(type);
+        }
     }
-    checkSGZLevelUp();
-    BagServices::lineup().isFormationShowRedPoint();
-    checkWingRedPoint();
+    EventManager::sendEvent(evt::INVENTORY_STACKS_HANDLED{std::move(composeChecked)});
     return announced(std::move(changes));
 }
 
@@ -389,6 +389,7 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
         }
     }
     BagServices::player().parseBaseInfo();
+    listHandled(ItemShowType::partner);
     return announced(changesOf(ItemShowType::partner, operate, heroes_));
 }
 
@@ -415,13 +416,7 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
         }
         after = formation.calcSinglePartner(*stored);
     }
-    BagServices::featureRefresh().setAttrTips(before, after, operate);
-    if (operate == "addjxitem") {
-        EventManager::sendEvent(EVT::CLOSE_JXITEM);
-        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
-    } else if (operate == "jxlevelup") {
-        BagServices::showUI(static_cast<int>(eUI::UI_AttrTips), eUI::UI_WJAwake);
-    }
+    EventManager::sendEvent(evt::HERO_ATTRIBUTES_CHANGED{operate, before, after});
     EventManager::sendEvent(evt::OPEN_WJJX_DATA{stored, false, operate == "jxlevelup"});
 }
 
@@ -462,7 +457,7 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    BagServices::lineup().isFormationShowRedPoint();
+    listHandled(ItemShowType::equipment);
     return announced(changesOf(ItemShowType::equipment, operate, equipment_));
 }
 
@@ -504,7 +499,7 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse equipment{}", operate);
     }
-    BagServices::lineup().isFormationShowRedPoint();
+    listHandled(ItemShowType::soulwp);
     return announced(changesOf(ItemShowType::soulwp, operate, soulWeapons_));
 }
 
@@ -537,7 +532,7 @@ InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
             }
         }
     }
-    BagServices::lineup().isFormationShowRedPoint();
+    listHandled(ItemShowType::fabao);
     return announced(changesOf(ItemShowType::fabao, operate, treasures_));
 }
 
@@ -558,7 +553,7 @@ InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
     } else if ((operate == "qianghua" || operate == "jinglian") && !items.empty()) {
         store(items.front());
     }
-    BagServices::lineup().isFormationShowRedPoint();
+    listHandled(ItemShowType::wing);
     return announced(changesOf(ItemShowType::wing, operate, wings_));
 }
 
@@ -588,6 +583,7 @@ InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
     } else {
         engine::log::info("sorry, i can not disparse hunqimentbase{}", operate);
     }
+    listHandled(ItemShowType::soultool);
     return announced(changesOf(ItemShowType::soultool, operate, soulTools_));
 }
 
@@ -746,7 +742,7 @@ bool InventoryData::ItemEnough(std::int64_t showType, std::int64_t defineid, std
         return true;
     }
     if (openSources) {
-        BagServices::showUI(static_cast<int>(eUI::UI_DropinfoAcquire), defineid, showType);
+        EventManager::sendEvent(evt::ITEM_SOURCES_WANTED{defineid, showType});
     }
     return false;
 }
@@ -1007,7 +1003,6 @@ bool InventoryData::CheckBagCompose(std::int64_t showType) {
         return false;
     }
     composeFlags_[showType] = composable;
-    ProcessBagCompose(showType);
     return composable;
 }
 
@@ -1016,26 +1011,6 @@ bool InventoryData::verifyCompose(std::int64_t showType) const {
     const bool flag = found != composeFlags_.end() && found->second;
     if (showType == ItemShowType::fabaosp && !BagServices::funcIsOpen(kTreasureComposeFunction)) {
         return false;
-    }
-    return flag;
-}
-
-bool InventoryData::ProcessBagCompose(std::int64_t showType) {
-    const bool flag = verifyCompose(showType);
-    if (showType == ItemShowType::fabaosp) {
-        if (flag) {
-            const FenZhengquickEntry::Callback action = [](engine::ui::Widget*) {
-                BagServices::featureRefresh().featureJump(kTreasureComposeJump);
-            };
-            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{std::string(kQuickEntryTreasure), 1, action});
-        } else {
-            EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{std::string(kQuickEntryTreasure), 1});
-        }
-        BagServices::featureRefresh().wanFaRedPoint();
-    } else if (showType == ItemShowType::partnersp) {
-        redPoint(flag, eUI::UI_HEROSTORESTORE);
-    } else if (showType == ItemShowType::equipmentsp || showType == ItemShowType::soulwpsp) {
-        redPoint(flag, eUI::UI_EQUIPMENTSTORE);
     }
     return flag;
 }
@@ -1054,7 +1029,7 @@ bool InventoryData::CheckFabaoSpCompose(std::int64_t target) const {
     return held == fragments->size();
 }
 
-bool InventoryData::checkWingRedPoint() const {
+bool InventoryData::isWingComposeReady() const {
     bool ready = false;
     for (const auto& [defineid, stack] : stacks(ItemShowType::wingsp)) {
         if (stack->row == nullptr) {
@@ -1071,18 +1046,15 @@ bool InventoryData::checkWingRedPoint() const {
             break;
         }
     }
-    redPoint(ready, eUI::UI_WingStoreUI);
     return ready;
 }
 
-void InventoryData::checkSGZLevelUp() const {
+bool InventoryData::isConstellationLevelUpReady() const {
     BagServices::Hooks& services = BagServices::get();
     const std::int64_t level = services.mainHeroConstellationLevel();
-    const bool open =
-        services.playerLevel() >= services.getOpenLevel(kConstellationFunction) &&
-        level < services.constellationLevelCount() * 5 &&
-        services.constellationNeed(level + 1) <= GetItemCount(ItemShowType::nomalcom, ITEM_ID_SGZ);
-    redPoint(open, eUI::UI_XingMingUI);
+    return services.playerLevel() >= services.getOpenLevel(kConstellationFunction) &&
+           level < services.constellationLevelCount() * 5 &&
+           services.constellationNeed(level + 1) <= GetItemCount(ItemShowType::nomalcom, ITEM_ID_SGZ);
 }
 
 void InventoryData::updateChengZhangUI(std::int64_t defineid) const {
@@ -1138,58 +1110,10 @@ bool InventoryData::isFull(std::int64_t showType, std::int64_t adding) const {
     return static_cast<std::int64_t>(listSize(showType)) + added >= getBagLimit(showType);
 }
 
-void InventoryData::openBagFull(std::int64_t showType) const {
-    const auto show = [](int window, auto&&... values) {
-        BagServices::showUI(window, std::forward<decltype(values)>(values)...);
-    };
-    const auto fullJump = [](int way) { EventManager::sendEvent(evt::INVENTORY_FULL_JUMP{way}); };
-    std::string title;
-    std::vector<BagFullButton> buttons;
-    if (showType == ItemShowType::partner) {
-        title = text(110120);
-        buttons = {{"chushouhunshi.png",
-                    [=] {
-                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::partner);
-                        fullJump(0);
-                    }},
-                   {"hunshishengji.png", [=] {
-                        BagServices::featureRefresh().featureJump(kHeroStoreJump);
-                        fullJump(1);
-                    }}};
-    } else if (showType == ItemShowType::equipment) {
-        title = text(110123);
-        buttons = {{"chushouzhuangbei.png",
-                    [=] {
-                        fullJump(2);
-                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::equipment);
-                    }},
-                   {"zhuangbeifeijie.png", [=] {
-                        fullJump(3);
-                        BagServices::windows().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
-                        show(static_cast<int>(eUI::UI_RecoverMain));
-                        EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{2});
-                    }}};
-    } else {
-        title = text(110126);
-        buttons = {{"chushouhungu.png",
-                    [=] {
-                        fullJump(4);
-                        show(static_cast<int>(eUI::UI_BAGSELL), ItemShowType::fabao);
-                    }},
-                   {"hunguqiangh.png", [=] {
-                        fullJump(5);
-                        show(static_cast<int>(eUI::UI_TREASURESTORE), std::string("tab1"),
-                             ItemShowType::fabao);
-                    }}};
-    }
-    show(static_cast<int>(eUI::UI_BagFull), title, buttons);
-}
-
 bool InventoryData::bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const {
     const bool full = isFull(showType, adding);
     if (full && showDialog) {
-        openBagFull(showType);
-        BagServices::windows().closePopView();
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{showType, true});
     }
     return full;
 }
@@ -1225,7 +1149,7 @@ bool InventoryData::SoulwpIsEnough(bool showDialog, std::int64_t adding) const {
 bool InventoryData::HeroStoreFull() const {
     const bool full = isFull(ItemShowType::partner, 0);
     if (full) {
-        openBagFull(ItemShowType::partner);
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{ItemShowType::partner, false});
     }
     return full;
 }
@@ -1233,7 +1157,7 @@ bool InventoryData::HeroStoreFull() const {
 bool InventoryData::EquipStoreFull() const {
     const bool full = isFull(ItemShowType::equipment, 0);
     if (full) {
-        openBagFull(ItemShowType::equipment);
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{ItemShowType::equipment, false});
     }
     return full;
 }
@@ -1241,7 +1165,7 @@ bool InventoryData::EquipStoreFull() const {
 bool InventoryData::FabaoStoreFull() const {
     const bool full = isFull(ItemShowType::fabao, 0);
     if (full) {
-        openBagFull(ItemShowType::fabao);
+        EventManager::sendEvent(evt::INVENTORY_BAG_FULL{ItemShowType::fabao, false});
     }
     return full;
 }

@@ -3,13 +3,15 @@
 // The client inventory (`InventoryData`): everything the player owns that is not money, as the server's list
 // messages give it. Stacks are kept by show type and definition id, unique items by uuid. Full-list messages
 // replace a kind wholesale and single-item messages patch it; a record whose definition has no config row is
-// dropped with a logged error. Handlers fire the events the hero, equipment, treasure, soul-weapon and
-// soul-tool windows redraw on; the queries never change state.
+// dropped with a logged error. Handlers fire the typed events (InventoryEvents.h) that the hero, equipment,
+// treasure, soul-weapon and soul-tool windows redraw on and that the bag's window side answers with red
+// points and popups; the pool itself lights no red point. The queries never change state.
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/bagsystem/KeyedStore.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,22 +28,6 @@
 std::optional<std::int64_t> showTypeByName(std::string_view name);
 // Whether the show type keeps unique items by uuid.
 bool isUniqueShowType(std::int64_t showType);
-
-// A button of the bag-full dialog `UI_BagFull`: its image in the folder "Equip/" and what it does.
-struct BagFullButton {
-    std::string btnimage;
-    std::function<void()> callback;
-};
-// What one list message changed in one list: the keys stored and removed (uuids, or the definition ids of
-// stacks as text), and whether a full list replaced it. The list handlers return one per list they touched.
-struct InventoryChange {
-    std::int64_t showType = 0;
-    std::string operate;
-    bool replacedAll = false;
-    std::vector<std::string> stored;
-    std::vector<std::string> removed;
-};
-using InventoryChanges = std::vector<InventoryChange>;
 
 // The `FenZhengquickEntry` type of the treasure quick entry.
 inline constexpr std::string_view kQuickEntryTreasure = "DB";
@@ -128,13 +114,18 @@ class InventoryData {
     // Active combined skills, and whether the worn costume's hero was counted in.
     std::pair<std::vector<std::int64_t>, bool> getActiveHeJiList(bool useGoldSkill) const;
 
-    // Compose flags and red points.
+    // Compose flags: CheckBagCompose recomputes and keeps the flag of a fragment list (hero, equipment,
+    // treasure and soul-weapon fragments; false for any other list), verifyCompose reads it (the treasure
+    // flag only while treasure compose is open). Their red points are the window side's
+    // (InventoryReactions).
     bool CheckBagCompose(std::int64_t showType);
-    bool ProcessBagCompose(std::int64_t showType);
     bool verifyCompose(std::int64_t showType) const;
     bool CheckFabaoSpCompose(std::int64_t target) const;
-    bool checkWingRedPoint() const;
-    void checkSGZLevelUp() const;
+    // A wing fragment stack holds the count its wing's compose needs.
+    bool isWingComposeReady() const;
+    // The constellation can go up a level: its function is open, the level is below the top and the
+    // constellation items held cover the next level's need.
+    bool isConstellationLevelUpReady() const;
     void updateChengZhangUI(std::int64_t defineid) const;
     void updateDesignationStatus(std::int64_t defineid) const;
 
@@ -164,7 +155,6 @@ class InventoryData {
     std::shared_ptr<Record> storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
                                         std::string_view table);
     bool isFull(std::int64_t showType, std::int64_t adding) const;
-    void openBagFull(std::int64_t showType) const;
     // The full-bag check of the hero, equipment and treasure bags: dialog first, then the pop view closes.
     bool bagFullWithDialog(std::int64_t showType, bool showDialog, std::int64_t adding) const;
     void partnerAttributeChange(const std::string& operate, const bag::HeroPtr& stored,

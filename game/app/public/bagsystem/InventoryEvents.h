@@ -1,13 +1,46 @@
 #pragma once
 
-// The client inventory's notices: a record changed, for the windows that show it.
+// The client inventory's notices: what a list message changed, for the windows that show it and for the
+// bag's window side (app/ui/bag/InventoryReactions), which lights the red points and opens the popups.
 
 #include "app/global/EventPayload.h"
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/config/ConfigRow.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// What one list message changed in one list: the keys stored and removed (uuids, or the definition ids of
+// stacks as text), and whether a full list replaced it. The list handlers return one per list they touched.
+struct InventoryChange {
+    std::int64_t showType = 0;
+    std::string operate;
+    bool replacedAll = false;
+    std::vector<std::string> stored;
+    std::vector<std::string> removed;
+};
+using InventoryChanges = std::vector<InventoryChange>;
+
+// One list changed; each handler sends its changes last.
+HG_EVENT(INVENTORY_CHANGED, (InventoryChange, change));
+// A stack list message was handled: the fragment lists whose compose flags it checked, in show-type order.
+// Sent before the message's INVENTORY_CHANGED events.
+HG_EVENT(INVENTORY_STACKS_HANDLED, (std::vector<std::int64_t>, composeChecked));
+// A message of a unique list (heroes, equipment, treasures, wings, soul weapons, soul tools) was handled.
+// Sent before the message's INVENTORY_CHANGED events.
+HG_EVENT(INVENTORY_LIST_HANDLED, (std::int64_t, showType));
+// An awakening or talent message changed a hero: the operate and the hero's attributes before and after
+// (its lineup position's figures when it stands in the lineup).
+HG_EVENT(HERO_ATTRIBUTES_CHANGED, (std::string, operate), (gamedata::AttrMap, before),
+         (gamedata::AttrMap, after));
+
+// A bag check found the hero, equipment or treasure bag full and its caller asked for the dialog; with
+// closePopView, the pop view closes after the dialog opens.
+HG_EVENT(INVENTORY_BAG_FULL, (std::int64_t, showType), (bool, closePopView));
+// An item check came up short and its caller asked for the item's sources.
+HG_EVENT(ITEM_SOURCES_WANTED, (std::int64_t, defineid), (std::int64_t, showType));
 
 // An item stack's record (the incoming one when the stack went), with its show type when known.
 HG_EVENT(USE_ITEM_CHANGED, (bag::StackPtr, record), (std::optional<std::int64_t>, showType));

@@ -10,11 +10,11 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/battle/BattleEvents.h"
-#include "app/ui/eUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "engine/base/Log.h"
 

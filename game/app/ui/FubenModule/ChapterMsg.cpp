@@ -3,9 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/CleanupExDataPool.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
@@ -13,15 +10,19 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/eUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
 bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
     if (PlayerData::get().getTiLi() < staminaCost) {
         if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+            scene->showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         }
         return false;
     }

@@ -5,7 +5,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -19,8 +19,6 @@
 HG_REGISTER_WINDOW(DupStory);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextHeading = 110391;
 
@@ -86,35 +84,39 @@ std::string DupStory::getChapterOrder(int n) {
 
 void DupStory::init(const UIArgs& args) {
     GameUI::init(args);
-    chapterId = DialogParts::integerArg(args, 0).value_or(0);
-    stage = DialogParts::integerArg(args, 1).value_or(eStoryStage::SS_Start);
+    const Args request = readArgs<Args>(args);
+    chapterId = request.chapterId;
+    stage = request.stage;
 }
 
 void DupStory::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
+    WidgetBinder binder = bindLayout(kLayout);
     const auto* chapterCfg = gamedata::loader().row<gamedata::DupChapterRow>(chapterId);
-    if (!root || chapterCfg == nullptr) {
+    if (!binder.loaded() || chapterCfg == nullptr) {
         engine::log::error("chapter story: no layout or no dup_chapter row {}; the window closes", chapterId);
         close();
         return;
     }
-    addCCNode(root);
-    auto* background = find<engine::ui::Widget>(root.get(), "Panel_Bg");
-    startPanel_ = find<engine::Node>(root.get(), "Panel_Start");
-    endPanel_ = find<engine::Node>(root.get(), "Panel_End");
-    pass_ = find<engine::Node>(endPanel_, "img_pass");
-    DialogParts::setVisible(pass_, false);
+    WidgetBinder start =
+        binderFor(*binder.need<engine::Node>("//Panel_Start"), std::string(kLayout) + " start");
+    WidgetBinder end = binderFor(*binder.need<engine::Node>("//Panel_End"), std::string(kLayout) + " end");
+    widgets_ = Widgets{.startPanel = &start.root(),
+                       .endPanel = &end.root(),
+                       .pass = end.need<engine::Node>("img_pass"),
+                       .next = end.need<engine::Node>("Panel_Next"),
+                       .continueHint = start.need<engine::Node>("Image_click_continue")};
+    widgets_.pass->setVisible(false);
     GuideManager::get().pauseGuide();
 
-    const bool start = stage != eStoryStage::SS_End;
-    engine::Node* panel = start ? startPanel_ : endPanel_;
-    DialogParts::setVisible(start ? endPanel_ : startPanel_, false);
+    const bool starting = stage != eStoryStage::SS_End;
+    WidgetBinder& panel = starting ? start : end;
+    (starting ? widgets_.endPanel : widgets_.startPanel)->setVisible(false);
     const int number = ChapterDataPool::get().getChpaterIdx(chapterCfg->Type, chapterId).value_or(0);
-    DialogParts::setText(find<engine::ui::Text>(panel, "text_chapter"),
-                         GlobalFun::getConsStr(kTextHeading, getChapterOrder(number), chapterCfg->Name));
-    storyText_ = find<engine::ui::Text>(panel, "text_story");
-    story_ = start ? chapterCfg->InChapterStory : chapterCfg->OutChapterStory;
-    DialogParts::onClick(background, [this] { onTap(); });
+    panel.need<engine::ui::Text>("text_chapter")
+        ->setString(GlobalFun::getConsStr(kTextHeading, getChapterOrder(number), chapterCfg->Name));
+    widgets_.storyText = panel.need<engine::ui::Text>("text_story");
+    story_ = starting ? chapterCfg->InChapterStory : chapterCfg->OutChapterStory;
+    DialogParts::onClick(binder, "//Panel_Bg", [this] { onTap(); });
     showStory();
 }
 
@@ -124,7 +126,7 @@ void DupStory::teardown() {
 }
 
 void DupStory::showStory() {
-    DialogParts::setVisible(find<engine::Node>(startPanel_, "Image_click_continue"), false);
+    widgets_.continueHint->setVisible(false);
     charTable = splitCharacters(story_);
     idx = 0;
     deltaTime = 0;
@@ -149,7 +151,7 @@ void DupStory::heartbeat(double seconds) {
         return;
     }
     content += charTable[idx - 1];
-    DialogParts::setText(storyText_, content);
+    widgets_.storyText->setString(content);
 }
 
 void DupStory::finishTyping() {
@@ -163,7 +165,7 @@ void DupStory::finishTyping() {
 void DupStory::onTap() {
     switch (phase_) {
         case Phase::Typing:
-            DialogParts::setText(storyText_, story_);
+            widgets_.storyText->setString(story_);
             unregistHearbeat();
             finishTyping();
             break;
@@ -180,16 +182,13 @@ void DupStory::onTap() {
 
 void DupStory::showPass() {
     phase_ = Phase::Stamping;
-    DialogParts::setVisible(find<engine::Node>(endPanel_, "Panel_Next"), false);
-    if (pass_ == nullptr) {
-        registerClose();
-        return;
-    }
-    pass_->stopAllActions();
-    pass_->setVisible(true);
-    pass_->setScale(2);
-    pass_->runAction(engine::Sequence::create(engine::ScaleTo::create(kStampSeconds, 1.0F),
-                                              engine::CallFunc::create([this] { registerClose(); })));
+    widgets_.next->setVisible(false);
+    engine::Node* pass = widgets_.pass;
+    pass->stopAllActions();
+    pass->setVisible(true);
+    pass->setScale(2);
+    pass->runAction(engine::Sequence::create(engine::ScaleTo::create(kStampSeconds, 1.0F),
+                                             engine::CallFunc::create([this] { registerClose(); })));
 }
 
 void DupStory::registerClose() {
@@ -198,10 +197,8 @@ void DupStory::registerClose() {
         closeStory();
         return;
     }
-    engine::Node* hint = stage == eStoryStage::SS_End
-                             ? find<engine::Node>(endPanel_, "Panel_Next")
-                             : find<engine::Node>(startPanel_, "Image_click_continue");
-    DialogParts::setVisible(hint, true);
+    engine::Node* hint = stage == eStoryStage::SS_End ? widgets_.next : widgets_.continueHint;
+    hint->setVisible(true);
     GlobalFun::clickContinueAni(hint);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-// The chapter story window `DupStory` (`UI_DUP_STORY`), opened with (chapter id, stage): the start or the
-// end of a main-line chapter's story, typed out one character at a time. The new-player guide stays paused
-// while it is open; its closing is reported by events the checkpoint map, the demon popup and the chapter
-// data pool wait for.
+// The chapter story window `DupStory` (`UI_DUP_STORY`), opened with `Args` (chapter id, stage): the start or
+// the end of a main-line chapter's story, typed out one character at a time. The new-player guide stays
+// paused while it is open; its closing is reported by events the checkpoint map, the demon popup and the
+// chapter data pool wait for.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
 
@@ -26,15 +26,29 @@ class DupStory : public GameUI {
     static constexpr double kCharSeconds = 0.055;
     static constexpr double kStampSeconds = 0.2;
 
+    struct Args {
+        std::int64_t chapterId = 0;
+        std::int64_t stage = eStoryStage::SS_Start;
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
-    void teardown() override;
     void heartbeat(double seconds) override;
 
     // n in Chinese numerals, for 1 <= n <= 9999.
     static std::string getChapterOrder(int n);
 
   private:
+    struct Widgets {
+        engine::Node* startPanel = nullptr;
+        engine::Node* endPanel = nullptr;
+        engine::Node* pass = nullptr;
+        engine::Node* next = nullptr;
+        engine::Node* continueHint = nullptr;
+        engine::ui::Text* storyText = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
     void showStory();
     void finishTyping();
     void showPass();
@@ -52,8 +66,5 @@ class DupStory : public GameUI {
 
     enum class Phase { Typing, Stamping, Waiting, Closed };
     Phase phase_ = Phase::Typing;
-    engine::Node* startPanel_ = nullptr;
-    engine::Node* endPanel_ = nullptr;
-    engine::ui::Text* storyText_ = nullptr;
-    engine::Node* pass_ = nullptr;
+    Widgets widgets_;
 };

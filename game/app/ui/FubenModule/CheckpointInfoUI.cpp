@@ -5,21 +5,24 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ShopTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -45,7 +48,6 @@ HG_REGISTER_GUIDE_TARGET(CheckpointInfoUI, eUI::UI_CHECKPOINT_INFO, "getChalleng
 
 namespace {
 
-using DialogParts::find;
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_Normal;
 
@@ -59,7 +61,6 @@ constexpr std::int64_t kTextSweepNoAttempt = 110387;
 constexpr std::int64_t kTextSweepCount = 110388;
 constexpr float kSweepLabelScale = 0.85F;
 constexpr float kFigureScale = 0.6F;
-constexpr int kDropSlots = 5;
 constexpr int kMessageBoxYesNo = 2;
 
 // "GM" levels start above VIPGMFIRST.
@@ -92,18 +93,7 @@ bool bagFull() {
 
 void CheckpointInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    if (args.has(0)) {
-        const std::any& raw = args.raw(0);
-        if (const auto* pooled = std::any_cast<ChapterDataPool::CheckpointInfo>(&raw)) {
-            checkpointInfo = *pooled;
-        } else if (const auto* pooledPtr = std::any_cast<const ChapterDataPool::CheckpointInfo*>(&raw)) {
-            if (*pooledPtr != nullptr) {
-                checkpointInfo = **pooledPtr;
-            }
-        } else {
-            checkpointInfo = args.get<pkt::S2C_GetCheckPointInfo>(0);
-        }
-    }
+    checkpointInfo = readArgs<Args>(args);
 }
 
 const pkt::S2C_GetCheckPointInfo& CheckpointInfoUI::record() const {
@@ -131,23 +121,16 @@ std::int64_t CheckpointInfoUI::sweepCount() const {
 void CheckpointInfoUI::build() {
     row_ = gamedata::GameDataLoader::get().requireRow<gamedata::DupCheckPointRow>(
         static_cast<std::int64_t>(checkpointInfo.DefineID), "CheckpointInfoUI");
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root || row_ == nullptr) {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded() || row_ == nullptr) {
         engine::log::error("checkpoint info: no layout or no dup_check_point row {}; the panel closes",
                            checkpointInfo.DefineID);
         close();
         return;
     }
-    addCCNode(root);
-    bg_ = find<engine::Node>(root.get(), "ImageView_Bg");
-    timesLabel_ = find<engine::ui::Text>(root.get(), "Label_ChallengeTimes");
-    challengeBtn = find<engine::ui::Button>(root.get(), "Button_Challenge");
-    sweepBtn_ = find<engine::ui::Button>(root.get(), "Button_Seckill");
-    sweepLabel_ = find<engine::Node>(root.get(), "BitmapLabel_Times");
-    question_ = find<engine::Node>(root.get(), "Panel_TagBack");
-    tickMark_ = find<engine::Node>(root.get(), "img");
-    DialogParts::setVisible(question_, false);
-    DialogParts::setVisible(tickMark_, false);
+    bindWidgets(binder);
+    widgets_.question->setVisible(false);
+    widgets_.tick->setVisible(false);
 
     registMember<&CheckpointInfoUI::onAttackTime>();
     registMember<&CheckpointInfoUI::onProperty>();
@@ -155,20 +138,17 @@ void CheckpointInfoUI::build() {
     ChapterMsg::upClearnFlagInit();
 
     drawHead();
-    DialogParts::setText(timesLabel_, GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
-    DialogParts::setText(find<engine::ui::Text>(root.get(), "Label_Desc"), row_->Dialog);
+    widgets_.times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    widgets_.describe->setString(row_->Dialog);
     const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
-    DialogParts::setVisible(find<engine::Node>(root.get(), "Label_config"),
-                            activity != nullptr && activity->NormalAndEliteRewardRate > 1);
+    widgets_.activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
     drawDrops();
     drawGains();
 
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "closebtn"),
-                         [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_BuZhen"),
-                         [this] { showUI(eUI::UI_BuZhen); });
+    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.bg); });
+    binder.onClick("//Button_BuZhen", [this] { showUI(eUI::UI_BuZhen); });
     // The guide hears of every touch on the challenge button, whatever the touch led to.
-    DialogParts::onClick(challengeBtn, [this] {
+    DialogParts::onClick(widgets_.challenge, [this] {
         onChallenge();
         GuideManager::get().touchEnd(eUI::UI_CHECKPOINT_INFO);
     });
@@ -181,34 +161,64 @@ void CheckpointInfoUI::build() {
     const std::int64_t left = attemptsLeft();
     const std::int64_t count = sweepCount();
     setSweepLabel(count > 0 ? count : std::min<std::int64_t>(left, kMaxSweeps), left <= 0);
-    bindSweep();
+    bindSweep(binder);
+}
+
+void CheckpointInfoUI::bindWidgets(WidgetBinder& binder) {
+    widgets_.bg = binder.need<engine::Node>("//ImageView_Bg");
+    WidgetBinder bg = binderFor(*widgets_.bg, std::string(kLayout) + " panel");
+    widgets_.name = bg.need<engine::ui::Text>("//Label_Name");
+    for (std::size_t k = 0; k < widgets_.stars.size(); ++k) {
+        widgets_.stars[k] = bg.need<engine::Node>("//ImageView_star" + std::to_string(k + 1));
+    }
+    widgets_.figure = bg.need<engine::ui::Widget>("//Panel_4");
+    widgets_.times = bg.need<engine::ui::Text>("//Label_ChallengeTimes");
+    widgets_.describe = bg.need<engine::ui::Text>("//Label_Desc");
+    widgets_.activityNote = bg.need<engine::Node>("//Label_config");
+    for (std::size_t k = 0; k < widgets_.drops.size(); ++k) {
+        const std::string index = std::to_string(k + 1);
+        auto* slot = bg.need<engine::ui::ImageView>("//ImageView_bouns" + index);
+        WidgetBinder drop = binderFor(*slot, std::string(kLayout) + " drop " + index);
+        widgets_.drops[k] = Drop{.slot = slot,
+                                 .icon = drop.need<engine::ui::ImageView>("ico" + index),
+                                 .border = drop.need<engine::ui::ImageView>("bouns" + index),
+                                 .count = drop.need<engine::ui::Text>("bounsnum")};
+    }
+    widgets_.stamina = bg.need<engine::ui::Text>("//Label_TiCostValue");
+    widgets_.experience = bg.need<engine::ui::Text>("//Label_ExperienceValue");
+    widgets_.silver = bg.need<engine::ui::Text>("//Label_SilverValue");
+    widgets_.privilegeExperience = bg.need<engine::ui::Text>("//Label_tequanExpValue");
+    widgets_.privilegeSilver = bg.need<engine::ui::Text>("//Label_tequanGoldValue");
+    widgets_.challenge = binder.need<engine::ui::Button>("//Button_Challenge");
+    widgets_.sweep = binder.need<engine::ui::Button>("//Button_Seckill");
+    widgets_.sweepLabel = binder.need<engine::ui::TextBMFont>("//BitmapLabel_Times");
+    widgets_.question = binder.need<engine::ui::Widget>("//Panel_TagBack");
+    widgets_.tick = binder.need<engine::Node>("//Panel_TagBack//img");
 }
 
 void CheckpointInfoUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (!popped_ && bg_ != nullptr) {
+    if (!popped_) {
         popped_ = true;
-        GlobalFun::AttachMsgBoxAni(bg_);
+        GlobalFun::AttachMsgBoxAni(widgets_.bg);
     }
 }
 
 void CheckpointInfoUI::drawHead() {
-    auto* name = find<engine::ui::Text>(bg_, "Label_Name");
-    DialogParts::setText(name, row_->Name);
-    if (name != nullptr && row_->Color >= 0 &&
-        row_->Color < static_cast<std::int64_t>(GlobaVar::COLOR_ARRAY.size())) {
+    engine::ui::Text* name = widgets_.name;
+    name->setString(row_->Name);
+    if (row_->Color >= 0 && row_->Color < static_cast<std::int64_t>(GlobaVar::COLOR_ARRAY.size())) {
         const Color3B colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(row_->Color)];
         name->setTextColor({colour.r, colour.g, colour.b, 255});
     }
-    for (int k = 1; k <= 3; ++k) {
-        if (auto* star = find<engine::Node>(bg_, "ImageView_star" + std::to_string(k))) {
-            star->setColor(k <= record().Star ? engine::Color3B{255, 255, 255}
-                                              : engine::Color3B{128, 128, 128});
-        }
+    for (std::size_t k = 0; k < widgets_.stars.size(); ++k) {
+        widgets_.stars[k]->setColor(static_cast<int>(k + 1) <= record().Star
+                                        ? engine::Color3B{255, 255, 255}
+                                        : engine::Color3B{128, 128, 128});
     }
-    auto* holder = find<engine::ui::Widget>(bg_, "Panel_4");
+    engine::ui::Widget* holder = widgets_.figure;
     const auto* hero = gamedata::GameDataLoader::get().row<gamedata::PartnerBaseRow>(row_->ShowPartnerId);
-    if (holder == nullptr || hero == nullptr) {
+    if (hero == nullptr) {
         engine::log::error("checkpoint info: no partnerbase row {} for checkpoint {}", row_->ShowPartnerId,
                            row_->DefineID);
         return;
@@ -236,28 +246,21 @@ void CheckpointInfoUI::drawDrops() {
             drops.push_back({view.RewardType, view.DefineID, view.Min, view.Max});
         }
     }
-    for (int k = 1; k <= kDropSlots; ++k) {
-        const std::string index = std::to_string(k);
-        auto* slot = find<engine::ui::ImageView>(bg_, "ImageView_bouns" + index);
-        if (slot == nullptr) {
+    for (std::size_t k = 0; k < widgets_.drops.size(); ++k) {
+        const Drop& slot = widgets_.drops[k];
+        if (k >= drops.size()) {
+            slot.slot->setVisible(false);
             continue;
         }
-        if (k > static_cast<int>(drops.size())) {
-            slot->setVisible(false);
-            continue;
-        }
-        const gamedata::DropViewEntry& drop = drops[static_cast<std::size_t>(k - 1)];
+        const gamedata::DropViewEntry& drop = drops[k];
         if (drop.Min != drop.Max) {
             engine::log::error("{} (checkpoint {}, item {}: {} / {})", kDropCountError, row_->DefineID,
                                drop.DefineID, drop.Min, drop.Max);
         }
         const DialogParts::ItemLook look = DialogParts::lookOf(drop.RewardType, drop.DefineID);
-        auto* border = find<engine::ui::ImageView>(slot, "bouns" + index);
-        DialogParts::paintHead({slot, find<engine::ui::ImageView>(slot, "ico" + index), border}, look,
-                               drop.RewardType, drop.DefineID);
-        DialogParts::setText(find<engine::ui::Text>(slot, "bounsnum"),
-                             GlobalFun::getConsStr(kTextDropCount, drop.Min));
-        DialogParts::onClick(border, [rewardType = drop.RewardType, defineId = drop.DefineID] {
+        DialogParts::paintHead({slot.slot, slot.icon, slot.border}, look, drop.RewardType, drop.DefineID);
+        slot.count->setString(GlobalFun::getConsStr(kTextDropCount, drop.Min));
+        DialogParts::onClick(slot.border, [rewardType = drop.RewardType, defineId = drop.DefineID] {
             const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(defineId, rewardType);
             GlobalFun::showInfo(listed, showType, showType == ItemShowType::jxcom);
         });
@@ -278,66 +281,54 @@ void CheckpointInfoUI::drawGains() {
                           (1 + formationBonus("hbaddpercent"));
     // No dungeon-sweep privilege source exists in this client yet: its bonus reads as none.
     const double privilege = 0;
-    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_TiCostValue"), std::to_string(row_->Stamina));
-    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_ExperienceValue"), DialogParts::plainNumber(exp));
-    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_SilverValue"), DialogParts::plainNumber(silver));
-    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_tequanExpValue"),
-                         DialogParts::plainNumber(std::ceil(exp * privilege)));
-    DialogParts::setText(find<engine::ui::Text>(bg_, "Label_tequanGoldValue"),
-                         DialogParts::plainNumber(std::ceil(silver * privilege)));
+    widgets_.stamina->setString(std::to_string(row_->Stamina));
+    widgets_.experience->setString(DialogParts::plainNumber(exp));
+    widgets_.silver->setString(DialogParts::plainNumber(silver));
+    widgets_.privilegeExperience->setString(DialogParts::plainNumber(std::ceil(exp * privilege)));
+    widgets_.privilegeSilver->setString(DialogParts::plainNumber(std::ceil(silver * privilege)));
 }
 
 void CheckpointInfoUI::hideSweep() {
-    DialogParts::setVisible(sweepBtn_, false);
-    if (challengeBtn != nullptr) {
-        challengeBtn->setPositionX(static_cast<float>(kCentreX));
-    }
+    widgets_.sweep->setVisible(false);
+    widgets_.challenge->setPositionX(static_cast<float>(kCentreX));
 }
 
 void CheckpointInfoUI::setSweepLabel(std::int64_t count, bool noAttempt) {
     const std::string text = noAttempt ? GlobalFun::getConsStr(kTextSweepNoAttempt)
                                        : GlobalFun::getConsStr(kTextSweepCount, count);
-    if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(sweepLabel_)) {
-        label->setString(text);
-    } else if (auto* plain = dynamic_cast<engine::ui::Text*>(sweepLabel_)) {
-        plain->setString(text);
-    }
-    if (sweepLabel_ != nullptr) {
-        sweepLabel_->setScale(kSweepLabelScale);
-    }
+    widgets_.sweepLabel->setString(text);
+    widgets_.sweepLabel->setScale(kSweepLabelScale);
 }
 
-void CheckpointInfoUI::bindSweep() {
-    DialogParts::onClick(sweepBtn_, [this] { onSweepButton(); });
-    DialogParts::onClick(find<engine::ui::Widget>(question_, "Button_01"), [this] {
+void CheckpointInfoUI::bindSweep(WidgetBinder& binder) {
+    DialogParts::onClick(widgets_.sweep, [this] { onSweepButton(); });
+    DialogParts::onClick(binder, "//Panel_TagBack//Button_01", [this] {
         IsAutoSela = 1;
         ChapterMsg::UpClearnAutoSela(static_cast<std::uint8_t>(IsCheck), 1);
         startSweep();
     });
-    DialogParts::onClick(find<engine::ui::Widget>(question_, "Button_02"), [this] {
+    DialogParts::onClick(binder, "//Panel_TagBack//Button_02", [this] {
         IsAutoSela = 0;
         ChapterMsg::UpClearnAutoSela(static_cast<std::uint8_t>(IsCheck), 0);
         startSweep();
     });
-    DialogParts::onClick(find<engine::ui::Widget>(question_, "Button_scelet"), [this] {
-        const bool ticked = tickMark_ != nullptr && !tickMark_->isVisible();
-        DialogParts::setVisible(tickMark_, ticked);
+    DialogParts::onClick(binder, "//Panel_TagBack//Button_scelet", [this] {
+        const bool ticked = !widgets_.tick->isVisible();
+        widgets_.tick->setVisible(ticked);
         IsCheck = ticked ? 1 : 0;
     });
-    if (auto* back = dynamic_cast<engine::ui::Widget*>(question_)) {
-        DialogParts::onClick(back, [this] {
-            isShow = beiyongIs == 0;
-            IsCheck = beiyongIs;
-            DialogParts::setVisible(question_, false);
-        });
-    }
+    DialogParts::onClick(widgets_.question, [this] {
+        isShow = beiyongIs == 0;
+        IsCheck = beiyongIs;
+        widgets_.question->setVisible(false);
+    });
 }
 
 void CheckpointInfoUI::updateAttackTime() {
     if (row_ == nullptr) {
         return;
     }
-    DialogParts::setText(timesLabel_, GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    widgets_.times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
     if (record().Star == 0) {
         hideSweep();
         return;
@@ -367,7 +358,7 @@ void CheckpointInfoUI::onChallenge() {
         return;
     }
     if (sweepCount() == 0) {
-        showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         return;
     }
     if (bagFull()) {
@@ -386,7 +377,7 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
         return PlayerData::get().getNewUnBind() < static_cast<double>(price);
     };
     if (checkDiamondsFirst && diamondsShort()) {
-        showUI(eUI::UI_ShopGoldNotEnough, std::string(), std::int64_t{RewardType::liquan});
+        showUI(eUI::UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
         return;
     }
     const std::uint8_t type = checkpointInfo.Type;
@@ -395,7 +386,8 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
     UICallback yes = [type, id, diamondsShort, scene, checkDiamondsFirst] {
         if (!checkDiamondsFirst && diamondsShort()) {
             if (GameScene* current = GameScene::current(); current != nullptr && current == scene) {
-                current->showUI(eUI::UI_ShopGoldNotEnough, std::string(), std::int64_t{RewardType::liquan});
+                current->showUI(eUI::UI_ShopGoldNotEnough,
+                                ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
             }
             return;
         }
@@ -408,7 +400,9 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
 }
 
 void CheckpointInfoUI::openVipDialog(std::int64_t vipLevel, std::int64_t count) {
-    showUI(eUI::UI_ShopGoldNotEnough, GlobalFun::getConsStr(kTextVipNeeded, vipName(vipLevel), count));
+    showUI(
+        eUI::UI_ShopGoldNotEnough,
+        ShopGoldNotEnoughUI::Args{.title = GlobalFun::getConsStr(kTextVipNeeded, vipName(vipLevel), count)});
 }
 
 void CheckpointInfoUI::buyForChallenge() {
@@ -458,14 +452,14 @@ void CheckpointInfoUI::buyForSweep() {
 void CheckpointInfoUI::onSweepButton() {
     if (attemptsLeft() > 0 && IsCheck == 0 && isShow) {
         isShow = false;
-        DialogParts::setVisible(question_, true);
+        widgets_.question->setVisible(true);
         return;
     }
     startSweep();
 }
 
 void CheckpointInfoUI::startSweep() {
-    DialogParts::setVisible(question_, false);
+    widgets_.question->setVisible(false);
     const std::int64_t left = attemptsLeft();
     if (left > 0 && !GlobalFun::funcIsOpen(kSweepFunction, true)) {
         return;
@@ -480,7 +474,7 @@ void CheckpointInfoUI::startSweep() {
     }
     const std::int64_t count = sweepCount();
     if (count == 0) {
-        showUI(eUI::UI_ShopPurchasePower, ITEM_ID_TLD);
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         return;
     }
     if (bagFull()) {
@@ -488,7 +482,7 @@ void CheckpointInfoUI::startSweep() {
         return;
     }
     if (ChapterMsg::repDupCleanUp(checkpointInfo.Type, checkpointInfo.DefineID)) {
-        showUI(eUI::UI_CLEANUP, count, IsAutoSela);
+        showUI(eUI::UI_CLEANUP, CleanUpUI::Args{.planned = static_cast<int>(count), .autoSell = IsAutoSela});
     }
     close();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 // The checkpoint info panel `CheckpointInfoUI` (`UI_CHECKPOINT_INFO`), opened with the checkpoint record
-// (pkt::S2C_GetCheckPointInfo) of a main-line or elite checkpoint: what a fight costs and gives, and the
-// challenge, attempt purchase and sweep. The record is read again from the chapter data pool on every
-// redraw, because a purchase reply updates the pool's copy, not the one the panel was opened with.
+// (`Args`, the pkt::S2C_GetCheckPointInfo itself) of a main-line or elite checkpoint: what a fight costs and
+// gives, and the challenge, attempt purchase and sweep. The record is read again from the chapter data pool
+// on every redraw, because a purchase reply updates the pool's copy, not the one the panel was opened with.
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -29,12 +30,14 @@ class CheckpointInfoUI : public GameUI {
     static constexpr double kCentreX = 300;
     static constexpr double kAutoChallengeDelay = 3;
 
+    // The record is the arguments, so that the jump table opens the panel without naming it.
+    using Args = pkt::S2C_GetCheckPointInfo;
+
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
 
     // The guide's finger hint.
-    engine::ui::Button* getChallengeBtn() const { return challengeBtn; }
+    engine::ui::Button* getChallengeBtn() const { return widgets_.challenge; }
 
     // The attempts label and the sweep button.
     void updateAttackTime();
@@ -44,11 +47,41 @@ class CheckpointInfoUI : public GameUI {
     std::int64_t sweepCount() const;
 
   private:
+    struct Drop {
+        engine::ui::ImageView* slot = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* border = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct Widgets {
+        engine::Node* bg = nullptr;
+        engine::ui::Text* name = nullptr;
+        std::array<engine::Node*, 3> stars{};
+        engine::ui::Widget* figure = nullptr;
+        engine::ui::Text* times = nullptr;
+        engine::ui::Text* describe = nullptr;
+        engine::Node* activityNote = nullptr;
+        std::array<Drop, 5> drops{};
+        engine::ui::Text* stamina = nullptr;
+        engine::ui::Text* experience = nullptr;
+        engine::ui::Text* silver = nullptr;
+        engine::ui::Text* privilegeExperience = nullptr;
+        engine::ui::Text* privilegeSilver = nullptr;
+        engine::ui::Button* challenge = nullptr;
+        engine::ui::Button* sweep = nullptr;
+        engine::ui::TextBMFont* sweepLabel = nullptr;
+        // The sweep question.
+        engine::ui::Widget* question = nullptr;
+        engine::Node* tick = nullptr;
+    };
+
+    void build() override;
+    void bindWidgets(WidgetBinder& binder);
     const pkt::S2C_GetCheckPointInfo& record() const;
     void drawHead();
     void drawDrops();
     void drawGains();
-    void bindSweep();
+    void bindSweep(WidgetBinder& binder);
     void setSweepLabel(std::int64_t count, bool noAttempt);
     void hideSweep();
 
@@ -75,11 +108,5 @@ class CheckpointInfoUI : public GameUI {
     bool isShow = true;
     bool popped_ = false;
 
-    engine::Node* bg_ = nullptr;
-    engine::ui::Text* timesLabel_ = nullptr;
-    engine::ui::Button* challengeBtn = nullptr;
-    engine::ui::Button* sweepBtn_ = nullptr;
-    engine::Node* sweepLabel_ = nullptr;
-    engine::Node* question_ = nullptr;
-    engine::Node* tickMark_ = nullptr;
+    Widgets widgets_;
 };

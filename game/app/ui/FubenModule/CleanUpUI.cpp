@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemExp.h"
@@ -10,8 +9,9 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ItemTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -19,7 +19,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <charconv>
 #include <optional>
@@ -27,8 +26,6 @@
 HG_REGISTER_WINDOW(CleanUpUI);
 
 namespace {
-
-using DialogParts::find;
 
 constexpr std::int64_t kTextRowTitle = 110230;
 constexpr std::int64_t kTextNothing = 110390;
@@ -67,9 +64,6 @@ std::optional<std::int64_t> fragmentKind(std::int64_t defineId) {
 }
 
 void outlined(engine::ui::Text* label, const std::string& text) {
-    if (label == nullptr) {
-        return;
-    }
     label->setString(text);
     label->enableOutline(kBlack);
 }
@@ -87,28 +81,29 @@ engine::Node::Ptr takeOut(engine::Node* node) {
 
 void CleanUpUI::init(const UIArgs& args) {
     GameUI::init(args);
-    cleanupTimes = static_cast<int>(DialogParts::integerArg(args, 0).value_or(1));
-    sellTag = static_cast<int>(DialogParts::integerArg(args, 1).value_or(0));
+    const Args request = readArgs<Args>(args);
+    cleanupTimes = request.planned;
+    sellTag = request.autoSell;
 }
 
 void CleanUpUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
         close();
         return;
     }
-    addCCNode(root);
-    listView = find<engine::ui::ListView>(root.get(), "ListView");
-    templete1 = takeOut(find<engine::Node>(root.get(), "Panel_Temp1"));
-    templete2 = takeOut(find<engine::Node>(root.get(), "Panel_Temp2"));
-    dropPanel = find<engine::Node>(root.get(), "panel_drop");
-    panelTemp = takeOut(find<engine::Node>(dropPanel, "panel_temp"));
-    stopBtn = find<engine::Node>(root.get(), "Button_Stop");
-    cleanuping = find<engine::Node>(root.get(), "Label_SaoDang");
-    DialogParts::setVisible(stopBtn, false);
-    DialogParts::setVisible(dropPanel, false);
-    DialogParts::onClick(find<engine::ui::Widget>(root.get(), "Button_Close"), [this] { close(); });
-    DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(stopBtn), [this] { close(); });
+    listView = binder.need<engine::ui::ListView>("//ListView");
+    templete1 = takeOut(binder.need<engine::Node>("//Panel_Temp1"));
+    templete2 = takeOut(binder.need<engine::Node>("//Panel_Temp2"));
+    dropPanel = binder.need<engine::Node>("//panel_drop");
+    dropBackground = binder.need<engine::Node>("//panel_drop//Image_bg");
+    panelTemp = takeOut(binder.need<engine::Node>("//panel_drop//panel_temp"));
+    stopBtn = binder.need<engine::ui::Widget>("//Button_Stop");
+    cleanuping = binder.need<engine::Node>("//Label_SaoDang");
+    stopBtn->setVisible(false);
+    dropPanel->setVisible(false);
+    DialogParts::onClick(binder, "//Button_Close", [this] { close(); });
+    DialogParts::onClick(stopBtn, [this] { close(); });
 
     registMember<&CleanUpUI::showCleanupResult>();
     registMember<&CleanUpUI::onFragment>(kFragmentEvent);
@@ -119,7 +114,7 @@ void CleanUpUI::build() {
 }
 
 std::size_t CleanUpUI::rowCount() const {
-    return listView == nullptr ? 0 : listView->getItems().size();
+    return listView->getItems().size();
 }
 
 void CleanUpUI::onCloseEvent(const EventArgs& /*args*/) {
@@ -156,8 +151,8 @@ void CleanUpUI::requestNext() {
 
 void CleanUpUI::cleanupFinish() {
     finished_ = true;
-    DialogParts::setVisible(stopBtn, true);
-    DialogParts::setVisible(cleanuping, false);
+    stopBtn->setVisible(true);
+    cleanuping->setVisible(false);
 }
 
 void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
@@ -194,7 +189,7 @@ void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
         }
     }
     const engine::Node::Ptr& templ = entries.size() > kSmallRowSlots ? templete2 : templete1;
-    if (templ != nullptr && listView != nullptr) {
+    {
         engine::Node::Ptr row = templ->clone();
         row->setVisible(true);
         listView->pushBackCustomItem(row);
@@ -202,23 +197,22 @@ void CleanUpUI::showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept) {
         listView->refreshView();
         listView->jumpToBottom();
     }
-    if (frameNode != nullptr) {
-        frameNode->runAction(engine::Sequence::create(engine::DelayTime::create(kNextSweepDelay),
-                                                      engine::CallFunc::create([this] { requestNext(); })));
-    }
+    frameNode->runAction(engine::Sequence::create(engine::DelayTime::create(kNextSweepDelay),
+                                                  engine::CallFunc::create([this] { requestNext(); })));
 }
 
 void CleanUpUI::initRewardBar(engine::Node& row, const pkt::S2C_CleanUp& result,
                               const std::vector<Entry>& entries, int number) {
-    outlined(find<engine::ui::Text>(&row, "Label_Title"), GlobalFun::getConsStr(kTextRowTitle, number));
+    WidgetBinder binder = binderFor(row, std::string(kLayout) + " " + row.getName());
+    outlined(binder.need<engine::ui::Text>("//Label_Title"), GlobalFun::getConsStr(kTextRowTitle, number));
     if (entries.empty()) {
-        DialogParts::setText(find<engine::ui::Text>(&row, "Label_Nothing"),
-                             GlobalFun::getConsStr(kTextNothing));
+        binder.need<engine::ui::Text>("//Label_Nothing")->setString(GlobalFun::getConsStr(kTextNothing));
     }
     std::int64_t soldValue = 0;
+    // The row has as many reward slots as its layout: five in the short row, ten in the long one.
     for (std::size_t k = 1;; ++k) {
         const std::string index = std::to_string(k);
-        engine::Node* slot = engine::ui::findByName(&row, "//ImageView_bouns" + index);
+        auto* slot = binder.maybe<engine::ui::ImageView>("//ImageView_bouns" + index);
         if (slot == nullptr) {
             break;
         }
@@ -226,16 +220,17 @@ void CleanUpUI::initRewardBar(engine::Node& row, const pkt::S2C_CleanUp& result,
             slot->setVisible(false);
             continue;
         }
+        WidgetBinder reward = binderFor(*slot, std::string(kLayout) + " reward " + index);
+        auto* border = reward.need<engine::ui::ImageView>("bouns" + index);
         const Entry& entry = entries[k - 1];
         const DialogParts::ItemLook look = DialogParts::lookOf(entry.RewardType, entry.DefineID);
-        auto* border = find<engine::ui::ImageView>(slot, "bouns" + index);
-        DialogParts::paintHead(
-            {dynamic_cast<engine::ui::ImageView*>(slot), find<engine::ui::ImageView>(border, "ico"), border},
-            look, entry.RewardType, entry.DefineID);
-        outlined(find<engine::ui::Text>(border, "bounsnum"), GlobalFun::getConsStr(kTextCount, entry.Count));
-        outlined(find<engine::ui::Text>(border, "bounsname"), look.name);
+        DialogParts::paintHead({slot, reward.need<engine::ui::ImageView>("bouns" + index + "/ico"), border},
+                               look, entry.RewardType, entry.DefineID);
+        outlined(reward.need<engine::ui::Text>("bouns" + index + "/bounsnum"),
+                 GlobalFun::getConsStr(kTextCount, entry.Count));
+        outlined(reward.need<engine::ui::Text>("bouns" + index + "/bounsname"), look.name);
         const bool sold = entry.RewardType == RewardType::partner && look.color == 1 && sellTag == 1;
-        DialogParts::setVisible(find<engine::Node>(slot, "sell_icon"), sold);
+        reward.need<engine::Node>("sell_icon")->setVisible(sold);
         if (sold) {
             const auto* hero = gamedata::GameDataLoader::get().row<gamedata::PartnerBaseRow>(entry.DefineID);
             soldValue += itemmodel::GetPartnerExpConfig(entry.DefineID, hero != nullptr ? hero->baselv : 1);
@@ -252,13 +247,13 @@ void CleanUpUI::initRewardBar(engine::Node& row, const pkt::S2C_CleanUp& result,
     if (result.ExtraBind > 0) {
         moneyText += "+" + std::to_string(result.ExtraBind);
     }
-    DialogParts::setText(find<engine::ui::Text>(&row, "Label_ExpValue"), expText);
-    DialogParts::setText(find<engine::ui::Text>(&row, "Label_MoneyValue"), moneyText);
+    binder.need<engine::ui::Text>("//Label_ExpValue")->setString(expText);
+    binder.need<engine::ui::Text>("//Label_MoneyValue")->setString(moneyText);
 }
 
 void CleanUpUI::initDropSuiPian() {
     const auto* checkpointRow = gamedata::GameDataLoader::get().row<gamedata::DupCheckPointRow>(checkpointId);
-    if (checkpointRow == nullptr || dropPanel == nullptr || panelTemp == nullptr) {
+    if (checkpointRow == nullptr) {
         return;
     }
     std::vector<std::int64_t> ids;
@@ -271,10 +266,7 @@ void CleanUpUI::initDropSuiPian() {
         return;
     }
     dropPanel->setVisible(true);
-    engine::Node* background = find<engine::Node>(dropPanel, "Image_bg");
-    if (background == nullptr) {
-        return;
-    }
+    engine::Node* background = dropBackground;
     const engine::Size size = background->getContentSize();
     background->setContentSize({size.width, size.height * static_cast<float>(ids.size())});
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -293,9 +285,9 @@ void CleanUpUI::initDropSuiPian() {
         tracked.needed = colour >= 0 && colour < static_cast<std::int64_t>(table.size())
                              ? table[static_cast<std::size_t>(colour)]
                              : 0;
-        tracked.label = find<engine::ui::Text>(line.get(), "text_num");
-        outlined(find<engine::ui::Text>(line.get(), "text_title"),
-                 (item != nullptr ? item->name : "") + "：");
+        WidgetBinder fragment = binderFor(*line, std::string(kLayout) + " fragment");
+        tracked.label = fragment.need<engine::ui::Text>("//text_num");
+        outlined(fragment.need<engine::ui::Text>("//text_title"), (item != nullptr ? item->name : "") + "：");
         outlined(tracked.label, std::to_string(tracked.owned) + "/" + std::to_string(tracked.needed));
         fragments_[id] = tracked;
     }
@@ -308,9 +300,6 @@ void CleanUpUI::onFragment(const EventArgs& args) {
     }
     TrackedFragment& tracked = found->second;
     tracked.owned += args.get<std::int64_t>(1);
-    if (tracked.label == nullptr) {
-        return;
-    }
     tracked.label->setString(std::to_string(tracked.owned) + "/" + std::to_string(tracked.needed));
     tracked.label->stopActionByTag(kPulseTag);
     tracked.label->setScale(1);

@@ -1,13 +1,13 @@
 #pragma once
 
-// The sweep window `CleanUpUI` (`UI_CLEANUP`), opened with (planned count, auto-sell flag) by the checkpoint
-// info panel right after it sent the first sweep request. It lists each result as it arrives, asks for the
-// next sweep a second later on its own node (so closing the window drops it), follows the fragments the
-// checkpoint drops, and pauses while an invading demon waits for an answer.
+// The sweep window `CleanUpUI` (`UI_CLEANUP`), opened with `Args` (planned count, auto-sell flag) by the
+// checkpoint info panel right after it sent the first sweep request. It lists each result as it arrives, asks
+// for the next sweep a second later on its own node (so closing the window drops it), follows the fragments
+// the checkpoint drops, and pauses while an invading demon waits for an answer.
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -25,8 +25,13 @@ class CleanUpUI : public GameUI {
     static constexpr double kNextSweepDelay = 1;
     static constexpr double kPulseSeconds = 0.3;
 
+    struct Args {
+        int planned = 1;
+        // 1: white heroes the sweep brings are sold.
+        int autoSell = 0;
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
 
     int plannedTimes() const { return cleanupTimes; }
     int sellFlag() const { return sellTag; }
@@ -46,6 +51,7 @@ class CleanUpUI : public GameUI {
         std::int64_t Count = 0;
     };
 
+    void build() override;
     void showCleanupResult(const evt::FUBEN_CLEANUP_RESULT& swept);
     void onFragment(const EventArgs& args);
     void onMoshenNotify(const EventArgs& args);
@@ -71,8 +77,9 @@ class CleanUpUI : public GameUI {
     engine::Node::Ptr templete1;
     engine::Node::Ptr templete2;
     engine::Node* dropPanel = nullptr;
+    engine::Node* dropBackground = nullptr;
     engine::Node::Ptr panelTemp;
-    engine::Node* stopBtn = nullptr;
+    engine::ui::Widget* stopBtn = nullptr;
     engine::Node* cleanuping = nullptr;
     std::map<std::int64_t, TrackedFragment> fragments_;
 };

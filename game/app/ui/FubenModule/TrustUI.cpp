@@ -2,7 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -15,45 +15,42 @@ HG_REGISTER_WINDOW(FubenTrustUI);
 
 namespace {
 
-using DialogParts::find;
-
 constexpr int kTickTag = 7401;
 
 }  // namespace
 
 void FubenTrustUI::init(const UIArgs& args) {
     GameUI::init(args);
-    state_ = DialogParts::integerArg(args, 0).value_or(eTrustState::eStartTrust);
+    state_ = readArgs<Args>(args).state;
 }
 
 void FubenTrustUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
         close();
         return;
     }
-    addCCNode(root);
-    root_ = root.get();
-    DialogParts::setVisible(find<engine::Node>(root_, "start_panel"), state_ == eTrustState::eStartTrust);
-    DialogParts::setVisible(find<engine::Node>(root_, "trusting_panel"), state_ == eTrustState::eTrusting);
-    DialogParts::setVisible(find<engine::Node>(root_, "continue_panel"), state_ == eTrustState::eEndTrust);
-    times_ = find<engine::ui::Text>(root_, "Label_times");
+    root_ = &binder.root();
+    binder.need<engine::Node>("//start_panel")->setVisible(state_ == eTrustState::eStartTrust);
+    binder.need<engine::Node>("//trusting_panel")->setVisible(state_ == eTrustState::eTrusting);
+    binder.need<engine::Node>("//continue_panel")->setVisible(state_ == eTrustState::eEndTrust);
+    times_ = binder.need<engine::ui::Text>("//Label_times");
 
-    auto* potions = find<engine::ui::CheckBox>(root_, "checkbox");
-    DialogParts::onClick(find<engine::ui::Widget>(root_, "Button_start"), [this, potions] {
+    auto* potions = binder.need<engine::ui::CheckBox>("//checkbox");
+    DialogParts::onClick(binder, "//Button_start", [this, potions] {
         ChapterDataPool& pool = ChapterDataPool::get();
-        pool.setAutoUseStrength(potions != nullptr && potions->isSelected());
+        pool.setAutoUseStrength(potions->isSelected());
         pool.setOpenTrust(true);
         EventManager::sendEvent(EVT::CHAPTER_START_TRUST);
         close();
     });
-    DialogParts::onClick(find<engine::ui::Widget>(root_, "Button_cancel"), [this] { close(); });
-    DialogParts::onClick(find<engine::ui::Widget>(root_, "Button_continue"), [this] {
+    DialogParts::onClick(binder, "//Button_cancel", [this] { close(); });
+    DialogParts::onClick(binder, "//Button_continue", [this] {
         if (counting_) {
             continueTrust();
         }
     });
-    DialogParts::onClick(find<engine::ui::Widget>(root_, "Button_end"), [this] {
+    DialogParts::onClick(binder, "//Button_end", [this] {
         if (!counting_) {
             return;
         }
@@ -66,7 +63,7 @@ void FubenTrustUI::build() {
     if (state_ == eTrustState::eEndTrust) {
         remaining_ = kCountdown;
         counting_ = true;
-        DialogParts::setText(times_, std::to_string(remaining_));
+        times_->setString(std::to_string(remaining_));
         auto ticking = engine::RepeatForever::create(engine::Sequence::create(
             engine::DelayTime::create(1.0), engine::CallFunc::create([this] { tick(); })));
         ticking->setTag(kTickTag);
@@ -76,7 +73,7 @@ void FubenTrustUI::build() {
 
 void FubenTrustUI::tick() {
     --remaining_;
-    DialogParts::setText(times_, std::to_string(remaining_));
+    times_->setString(std::to_string(remaining_));
     if (remaining_ <= 0) {
         continueTrust();
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-// The dungeon auto-battle window `FubenTrustUI` (`UI_FubenTrustUI`), opened with its state: 1 the start
-// panel (use stamina potions or not), 2 the running notice, 3 the three-second countdown after a won battle
-// that goes on by itself unless the player ends trust mode.
+// The dungeon auto-battle window `FubenTrustUI` (`UI_FubenTrustUI`), opened with its state (`Args`): 1 the
+// start panel (use stamina potions or not), 2 the running notice, 3 the three-second countdown after a won
+// battle that goes on by itself unless the player ends trust mode.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
 
@@ -21,12 +21,16 @@ class FubenTrustUI : public GameUI {
     static constexpr const char* kLayout = "trustLayer.csb";
     static constexpr int kCountdown = 3;
 
+    struct Args {
+        std::int64_t state = eTrustState::eStartTrust;
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
 
     std::int64_t state() const { return state_; }
 
   private:
+    void build() override;
     void tick();
     void stopTick();
     void continueTrust();

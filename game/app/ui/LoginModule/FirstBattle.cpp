@@ -3,7 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "launcher/Launcher.h"
 
 #include "engine/base/Log.h"

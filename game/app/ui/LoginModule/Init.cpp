@@ -7,6 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/FirstBattle.h"
@@ -17,7 +18,6 @@
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UiTable.h"
 
 namespace LoginModule {
 namespace {

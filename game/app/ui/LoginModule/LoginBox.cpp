@@ -3,10 +3,10 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/platform/Crypto.h"

@@ -4,10 +4,10 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 

@@ -3,9 +3,9 @@
 #include "app/ResLoadMgr.h"
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "config/Config.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketRecharge.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/CounterTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/TopBarFields.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/AvatarTables.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
 #include "app/ui/MainModule/AvatarFrames.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/knight/FormationStore.h"
 
 #include "engine/base/Log.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/eUI.h"
 
 #include <optional>
 #include <string>

@@ -6,45 +6,46 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/helper/standins/ActivityNoticeData.h"
-#include "app/global/helper/standins/BadgeData.h"
-#include "app/global/helper/standins/Day7TargetDataPool.h"
-#include "app/global/helper/standins/DesignationData.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/GroupDupDataPool.h"
-#include "app/global/helper/standins/HallOfFameMsg.h"
-#include "app/global/helper/standins/HorseDataPool.h"
-#include "app/global/helper/standins/KaiFuJJ.h"
-#include "app/global/helper/standins/MailDataPool.h"
-#include "app/global/helper/standins/RedPacketsDataPool.h"
-#include "app/global/helper/standins/ShenYouMainUI.h"
-#include "app/global/helper/standins/chargeMsg.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/activity/KaiFuJJ.h"
+#include "app/ui/activityNotice/ActivityNoticeData.h"
+#include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SSPageView.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/day7target/Day7TargetDataPool.h"
+#include "app/ui/designation/BadgeData.h"
+#include "app/ui/designation/DesignationData.h"
+#include "app/ui/famousPerson/HallOfFameMsg.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/horse/HorseDataPool.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/mail/MailDataPool.h"
+#include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/shenjiang_shop/ShenYouMainUI.h"
+#include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "config/Config.h"
 
 #include "engine/actions/Actions.h"
@@ -136,7 +137,7 @@ void MainUI::init(const UIArgs& args) {
 }
 
 template <class T>
-T* MainUI::widget(std::string_view name) {
+T* MainUI::bindPart(std::string_view name) {
     const std::string path = "//" + std::string(name);
     if (sceneryBinder_ != nullptr) {
         if (T* found = sceneryBinder_->maybe<T>(path)) {
@@ -161,20 +162,20 @@ void MainUI::build() {
         sceneryBinder_ = &*scenery;
     }
     addBuildingEffects();
-    widgets_.imgCircle = widget<engine::Node>("Panel_16");
+    widgets_.imgCircle = bindPart<engine::Node>("Panel_16");
     adaptScreen();
 
-    widgets_.proty = widget<engine::ui::Layout>("Panel_RoleInfo");
-    widgets_.qiPao = widget("Image_qi_pao");
-    widgets_.talk = widget<engine::ui::Text>("Text_talk");
+    widgets_.proty = bindPart<engine::ui::Layout>("Panel_RoleInfo");
+    widgets_.qiPao = bindPart("Image_qi_pao");
+    widgets_.talk = bindPart<engine::ui::Text>("Text_talk");
     if (widgets_.qiPao != nullptr) {
         widgets_.qiPao->setVisible(false);
     }
-    if (auto* pagerPanel = widget<engine::ui::Layout>("PageView_role")) {
+    if (auto* pagerPanel = bindPart<engine::ui::Layout>("PageView_role")) {
         pageView_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(pagerPanel->sharedPtr()));
         pageView_->setCustomScrollThreshold(std::max(1.0f, pagerPanel->getContentSize().width / 5));
     }
-    if (engine::Node* pageTemplate = widget<engine::Node>("Panel_pageViewItem")) {
+    if (engine::Node* pageTemplate = bindPart<engine::Node>("Panel_pageViewItem")) {
         pageTemplate_ = pageTemplate->sharedPtr();
         pageTemplate_->setVisible(false);
     }
@@ -282,7 +283,7 @@ void MainUI::loadDayOrNight() {
 
 void MainUI::addBuildingEffects() {
     for (const char* name : kBuildingRedPoints) {
-        engine::Node* point = widget<engine::Node>(name);
+        engine::Node* point = bindPart<engine::Node>(name);
         if (point == nullptr) {
             continue;
         }
@@ -293,13 +294,13 @@ void MainUI::addBuildingEffects() {
             point->addChild(glow);
         }
     }
-    if (engine::Node* treasure = widget<engine::Node>("Image_readPoint_treasure")) {
+    if (engine::Node* treasure = bindPart<engine::Node>("Image_readPoint_treasure")) {
         treasure->setVisible(false);
     }
 }
 
 void MainUI::adaptScreen() {
-    engine::Node* middle = widget<engine::Node>("Image_middleSet");
+    engine::Node* middle = bindPart<engine::Node>("Image_middleSet");
     if (GlobalFun::isWideScene()) {
         if (middle != nullptr) {
             middle->setPositionY(middle->getPositionY() - 150);
@@ -317,8 +318,8 @@ void MainUI::adaptScreen() {
 }
 
 void MainUI::wireSideMenu() {
-    widgets_.panelMoreBtn = widget("Panel_MoreBtn");
-    widgets_.moreBtn = widget("Button_More");
+    widgets_.panelMoreBtn = bindPart("Panel_MoreBtn");
+    widgets_.moreBtn = bindPart("Button_More");
     if (widgets_.moreBtn != nullptr) {
         widgets_.moreArrow = binderFor(*widgets_.moreBtn, std::string(kLayout) + " more button")
                                  .need<engine::Node>("//Image_btn");
@@ -335,7 +336,7 @@ void MainUI::wireSideMenu() {
 
     // Function N: the function-open check of row N of `level_limit` with its closed tip.
     const auto bind = [this](const char* name, std::int64_t function, std::function<void()> action) {
-        GlobalFun::BindClickEventWithCtrl(widget(name), [this, function, action = std::move(action)] {
+        GlobalFun::BindClickEventWithCtrl(bindPart(name), [this, function, action = std::move(action)] {
             moreBtnAnim(false);
             if (function != 0 && !GlobalFun::funcIsOpen(function, true)) {
                 return;
@@ -357,7 +358,7 @@ void MainUI::wireSideMenu() {
         showUI(eUI::UI_HandBookSelectUI);
         showBarrage(false);
     });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_RongLian"), [this] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_RongLian"), [this] {
         constexpr std::int64_t kTreasureComposeFunction = 54;
         if (!GlobalFun::funcIsOpen(kTreasureComposeFunction, true)) {
             return;
@@ -382,7 +383,7 @@ void MainUI::wireSideMenu() {
         SendC2S_GetHallOfFameData();
         showBarrage(false);
     });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_setting"), [this] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_setting"), [this] {
         if (widgets_.panelMoreBtn != nullptr) {
             widgets_.panelMoreBtn->setVisible(false);
         }
@@ -399,15 +400,15 @@ void MainUI::wireSideMenu() {
     bind("Button_sjg", 111, [this] { showUI(eUI::UI_SHENJIANGGEMANAGEUI, 1); });
 
     if (Config::get().IOSTISHEN) {
-        if (engine::ui::Widget* vip = widget("Button_Vip")) {
+        if (engine::ui::Widget* vip = bindPart("Button_Vip")) {
             vip->setVisible(false);
             if (engine::Node* container = vip->getParent()) {
                 container->setVisible(false);
             }
         }
     }
-    widgets_.mailBubble = widget("ImageView_newMailBubble");
-    widgets_.mailCount = widget<engine::ui::Text>("Label_newMailTxt_0");
+    widgets_.mailBubble = bindPart("ImageView_newMailBubble");
+    widgets_.mailCount = bindPart<engine::ui::Text>("Label_newMailTxt_0");
 }
 
 void MainUI::bindSideMenuRedPoints() {
@@ -440,7 +441,7 @@ void MainUI::bindSideMenuRedPoints() {
         {"Image_readPoint_anqi", {RedPoint::key(eUI::UI_RecoverMain)}, false},
     };
     for (const Binding& binding : bindings) {
-        engine::Node* point = widget<engine::Node>(binding.widget);
+        engine::Node* point = bindPart<engine::Node>(binding.widget);
         if (point == nullptr) {
             continue;
         }
@@ -451,27 +452,27 @@ void MainUI::bindSideMenuRedPoints() {
             RedPoint::registRedPoint(point, binding.keys);
         }
     }
-    widgets_.shenyouRedPoint = widget<engine::Node>("Image_Tips_shenyou");
-    widgets_.shenyiRedPoint = widget<engine::Node>("Image_Tips_shenyi");
+    widgets_.shenyouRedPoint = bindPart<engine::Node>("Image_Tips_shenyou");
+    widgets_.shenyiRedPoint = bindPart<engine::Node>("Image_Tips_shenyi");
 }
 
 void MainUI::wireBuildings() {
     const auto store = [](std::int64_t first, std::int64_t second) {
         return std::make_pair(BagTab{"tab1", first}, BagTab{"tab2", second});
     };
-    GlobalFun::BindClickEventWithCtrl(widget("Button_army"), [] { LegionActorEntry::openLegionUI(); });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_equipment"), [this, store] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { LegionActorEntry::openLegionUI(); });
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_equipment"), [this, store] {
         const auto [first, second] = store(ItemShowType::equipment, ItemShowType::equipmentsp);
         showUI(eUI::UI_EQUIPMENTSTORE, first, second);
         EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
         guideTouchEnd();
     });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_treasure"), [this, store] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_treasure"), [this, store] {
         const auto [first, second] = store(ItemShowType::fabao, ItemShowType::fabao);
         showUI(eUI::UI_TREASURESTORE, first, second);
         guideTouchEnd();
     });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_shenge"), [this] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_shenge"), [this] {
         constexpr std::int64_t kConstellationFunction = 9;
         if (!GlobalFun::funcIsOpen(kConstellationFunction, true)) {
             return;
@@ -479,13 +480,13 @@ void MainUI::wireBuildings() {
         showUI(eUI::UI_XingMingUI);
         guideTouchEnd();
     });
-    widgets_.recycleBtn = widget("Button_recycle");
+    widgets_.recycleBtn = bindPart("Button_recycle");
     GlobalFun::BindClickEventWithCtrl(widgets_.recycleBtn, [this] {
         showUI(eUI::UI_RecoverMain);
         EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{1});
         guideTouchEnd();
     });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_anqi"), [this] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_anqi"), [this] {
         constexpr std::int64_t kHiddenWeaponFunction = 75;
         if (!GlobalFun::funcIsOpen(kHiddenWeaponFunction, true)) {
             return;
@@ -495,20 +496,20 @@ void MainUI::wireBuildings() {
 }
 
 void MainUI::wireFixedButtons() {
-    GlobalFun::BindClickEventWithCtrl(widget("Button_chongzhi"), [this] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_chongzhi"), [this] {
         showUI(eUI::UI_CHARGE);
         showBarrage(false);
     });
-    GlobalFun::BindClickEventWithCtrl(widget("Button_wxzy"), [this] {
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_wxzy"), [this] {
         showUI(eUI::UI_WUXIANZIYUAN_UI);
         showBarrage(false);
     });
-    widgets_.onlineGiftBtn = widget("Button_OnlineGift");
+    widgets_.onlineGiftBtn = bindPart("Button_OnlineGift");
     GlobalFun::BindClickEventWithCtrl(widgets_.onlineGiftBtn, [this] {
         showUI(eUI::UI_CHARGECARD);
         showBarrage(false);
     });
-    widgets_.groupDupInvitationBtn = widget("Button_GroupDup_invitation");
+    widgets_.groupDupInvitationBtn = bindPart("Button_GroupDup_invitation");
     if (widgets_.groupDupInvitationBtn != nullptr) {
         GlobalFun::BindClickEventWithCtrl(widgets_.groupDupInvitationBtn,
                                           [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
@@ -545,7 +546,7 @@ void MainUI::registerEvents() {
 
 void MainUI::collectGuideTargets() {
     for (std::size_t i = 0; i < kGuideTargets; ++i) {
-        engine::ui::Widget* target = widget(kGuideTargetNames[i]);
+        engine::ui::Widget* target = bindPart(kGuideTargetNames[i]);
         btnList_[i] = GuideTarget{target, target != nullptr ? target->getPosition() : engine::Vec2{}};
     }
 }
@@ -598,7 +599,7 @@ void MainUI::moreBtnAnim(bool open) {
             widgets_.shenyouRedPoint->setVisible(ShenYouMainUI::checkMianRed());
         }
         if (widgets_.shenyiRedPoint != nullptr) {
-            widgets_.shenyiRedPoint->setVisible(InventoryData::get().checkWingRedPoint());
+            widgets_.shenyiRedPoint->setVisible(InventoryReactions::checkWingRedPoint());
         }
         return;
     }

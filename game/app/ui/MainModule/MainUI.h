@@ -6,7 +6,7 @@
 // it as its first tab; it lives until the main scene is left.
 
 #include "app/public/bagsystem/ItemRecords.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MainModule/ShopMenu.h"
 #include "app/ui/MainModule/TopBtn.h"
 
@@ -122,10 +122,10 @@ class MainUI : public GameUI {
     void showQIPao(const bag::HeroRecord& hero);
     void stopHeroVoice();
 
-    // While the screen is built: a widget of the day or night layout, else of the main layout, by name at any
+    // While the screen is built: a part of the day or night layout, else of the main layout, by name at any
     // depth, through their binders.
     template <class T = engine::ui::Widget>
-    T* widget(std::string_view name);
+    T* bindPart(std::string_view name);
 
     bool isNight_ = false;
     engine::Node::Ptr layout_;

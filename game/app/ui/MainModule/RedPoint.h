@@ -9,7 +9,7 @@
 // features report again after the screens have bound their widgets. Leaving the main scene empties the
 // registry.
 
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Node.h"
 

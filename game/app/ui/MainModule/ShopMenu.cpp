@@ -2,10 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/ShenHeMsg.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
-#include "app/global/helper/standins/VelkarisDataPool.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/MainUI.h"
@@ -13,6 +9,10 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenHe/ShenHeMsg.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/LayoutLoader.h"

@@ -5,7 +5,7 @@
 // entry sends what opens its shop and folds the menu away; opening the menu refreshes the red points of five
 // currency shops.
 
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/Widget.h"

@@ -5,7 +5,7 @@
 // scene opens it when entered; it opens the main city screen as its first tab, serves the back key's return
 // to the current tab and carries the red points of four tabs.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Widget.h"
 

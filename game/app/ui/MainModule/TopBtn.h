@@ -5,7 +5,7 @@
 // countdown on it with UPDATE_MAIN_TOPBTNCD (index, visible, text); the visible buttons are packed into the
 // first slots of the strip in index order, whatever order the events came in.
 
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"

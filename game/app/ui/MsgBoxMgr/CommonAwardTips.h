@@ -2,7 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

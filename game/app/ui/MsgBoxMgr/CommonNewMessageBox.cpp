@@ -1,6 +1,6 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 HG_REGISTER_WINDOW(CommonNewMessageBox);

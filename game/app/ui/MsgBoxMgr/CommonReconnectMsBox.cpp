@@ -6,7 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 HG_REGISTER_WINDOW(CommonUIMsBox);

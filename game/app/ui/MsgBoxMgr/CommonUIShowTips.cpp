@@ -1,6 +1,6 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "engine/actions/Actions.h"
 
 HG_REGISTER_WINDOW(CommonUIShowTips);

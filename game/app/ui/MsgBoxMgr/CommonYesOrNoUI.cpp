@@ -1,6 +1,6 @@
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 // The waiting layer `UI_WAITINGLAYER`, shown while a request awaits its reply. After 25 s without the reply
 // it hides itself and, on the main scene, opens the reconnect box as its child, so that closing that box

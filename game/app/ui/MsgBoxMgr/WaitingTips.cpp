@@ -1,7 +1,7 @@
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 
 #include "app/scene/GameScene.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "engine/ui/Layout.h"
 
 HG_REGISTER_WINDOW(WaitingTips);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/CommonPacketCore.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,8 @@ struct ArenaBattleInfo {
     std::optional<pkt::S2C_ArenaEnterBattle> result;
 };
 
-// The ranked arena's state: the challenge list, the own rank, the last challenge, the best-rank cue and the
-// server boss's open flag. It lives for the whole run; each reply replaces its own part.
+// The ranked arena's state: the challenge list, the own rank, the last challenge, the best-rank cue, the
+// server boss's open flag and the ranking list. It lives for the whole run; each reply replaces its own part.
 class ArenaDataPool {
   public:
     // A played challenge costs this much energy.
@@ -63,6 +64,10 @@ class ArenaDataPool {
     void setIsOpen(std::uint8_t openFlag) { isOpen_ = openFlag == 1; }
     bool getIsOpen() const { return isOpen_; }
 
+    // The last arena ranking reply (`SC_GetSortData` of sort type `Arena`), in rank order.
+    void updateRankingList(const pkt::SC_GetSortData& reply) { rankingList_ = reply.sortlist; }
+    const std::vector<pkt::SortData>& getRankingList() const { return rankingList_; }
+
     void reset() { *this = ArenaDataPool(); }
 
   private:
@@ -73,4 +78,5 @@ class ArenaDataPool {
     ArenaBattleInfo battle_;
     std::optional<pkt::S2C_ArenaHighestRankReward> cue_;
     bool isOpen_ = false;
+    std::vector<pkt::SortData> rankingList_;
 };

@@ -5,18 +5,17 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/WJJingShengDataPool.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Crash.h"
@@ -75,12 +74,6 @@ void hideChildren(engine::Node* node) {
     for (const auto& child : node->getChildren()) {
         child->setVisible(false);
     }
-}
-
-template <class T>
-T* child(const engine::Node* parent, std::string_view name) {
-    return parent == nullptr ? nullptr
-                             : GlobalFun::findUIObject<T>(parent, std::string("//") + std::string(name));
 }
 
 }  // namespace
@@ -148,83 +141,77 @@ std::string CheckLineupUI::levelBadge(std::int64_t colour) {
 
 void CheckLineupUI::build() {
     registMember<&CheckLineupUI::initView>(EVT::CHECKLINEUP_UPDATELIST);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.playerName = binder.need<engine::ui::Text>("//Label_playerName");
+    widgets_.strip = binder.need<engine::ui::ScrollView>("//ScrollView_knight");
+    widgets_.heroTemplate = binder.need<engine::Node>("//Panel_model");
+    widgets_.weaponTemplate = binder.need<engine::Node>("//Panel_model_anqi");
+    widgets_.pages = binder.need<engine::ui::PageView>("//PageView_hero");
+    WidgetBinder head =
+        binderFor(*binder.need<engine::Node>("//ImageView_back_main"), std::string(kLayout) + " main hero");
+    widgets_.mainHead = Head{.face = head.need<engine::ui::ImageView>("//Image_heroIcon"),
+                             .frame = head.need<engine::ui::ImageView>("//Image_select_back"),
+                             .mark = head.need<engine::Node>("//Image_select")};
+    WidgetBinder info =
+        binderFor(*binder.need<engine::Node>("//equip"), std::string(kLayout) + " info panel");
+    widgets_.country = info.need<engine::ui::ImageView>("//ImageView_country");
+    widgets_.occupation = info.need<engine::ui::ImageView>("//ImageView_type");
+    widgets_.jinjieLevel = info.need<engine::ui::Text>("//Label_jinjieLevel");
+    widgets_.knightName = info.need<engine::ui::Text>("//Label_knightName");
+    for (std::size_t i = 0; i < widgets_.equipSlots.size(); ++i) {
+        widgets_.equipSlots[i] = bindSlot(info, "//Image_" + std::to_string(i + 1));
     }
-    addCCNode(root_);
-    const engine::Node* layout = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Root");
-    if (layout == nullptr) {
-        layout = root_.get();
-    }
-    playerName_ = child<engine::ui::Text>(layout, "Label_playerName");
-    strip_ = child<engine::ui::ScrollView>(layout, "ScrollView_knight");
-    heroTemplate_ = child<engine::Node>(layout, "Panel_model");
-    weaponTemplate_ = child<engine::Node>(layout, "Panel_model_anqi");
-    pageView_ = child<engine::ui::PageView>(layout, "PageView_hero");
-    mainHead_ = child<engine::Node>(layout, "ImageView_back_main");
-    infoPanel_ = child<engine::Node>(layout, "equip");
-    country_ = child<engine::ui::ImageView>(infoPanel_, "ImageView_country");
-    occupation_ = child<engine::ui::ImageView>(infoPanel_, "ImageView_type");
-    jinjieLevel_ = child<engine::ui::Text>(infoPanel_, "Label_jinjieLevel");
-    knightName_ = child<engine::ui::Text>(infoPanel_, "Label_knightName");
-    for (std::size_t i = 0; i < equipSlots_.size(); ++i) {
-        equipSlots_[i] = child<engine::Node>(infoPanel_, "Image_" + std::to_string(i + 1));
-    }
-    weaponSlot_ = child<engine::Node>(infoPanel_, "Panel_7");
-    title_ = child<engine::ui::ImageView>(infoPanel_, "Image_title");
-    titleName_ = child<engine::ui::Text>(title_, "title_name");
-    for (engine::Node* cellTemplate : {heroTemplate_, weaponTemplate_}) {
-        if (cellTemplate != nullptr) {
-            cellTemplate->setVisible(false);
+    widgets_.weaponSlot = bindSlot(info, "//Panel_7");
+    widgets_.title = info.need<engine::ui::ImageView>("//Image_title");
+    widgets_.titleName = info.need<engine::ui::Text>("//Image_title//title_name");
+    widgets_.heroTemplate->setVisible(false);
+    widgets_.weaponTemplate->setVisible(false);
+    widgets_.playerName->setString(CheckLineupDataPool::get().getDataInfo().name);
+    UIExtends::onClicked(binder.need<engine::ui::Widget>("//Button_close"),
+                         [this](engine::ui::Widget*) { this->close(); });
+    widgets_.pages->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType type) {
+        if (type == engine::ui::PageViewEventType::Turning) {
+            onPageTurned();
         }
-    }
-    if (playerName_ != nullptr) {
-        playerName_->setString(CheckLineupDataPool::get().getDataInfo().name);
-    }
-    if (auto* close = child<engine::ui::Widget>(layout, "Button_close")) {
-        UIExtends::onClicked(close, [this](engine::ui::Widget*) { this->close(); });
-    }
-    if (pageView_ != nullptr) {
-        pageView_->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType type) {
-            if (type == engine::ui::PageViewEventType::Turning) {
-                onPageTurned();
-            }
-        });
-    }
-    if (auto* face = child<engine::ui::Widget>(mainHead_, "Image_heroIcon")) {
-        face->setTouchEnabled(true);
-        UIExtends::onClicked(face, [this](engine::ui::Widget*) {
-            selectMainHero();
-            if (pageView_ != nullptr) {
-                pageView_->scrollToPage(0);
-            }
-        });
-    }
+    });
+    widgets_.mainHead.face->setTouchEnabled(true);
+    UIExtends::onClicked(widgets_.mainHead.face, [this](engine::ui::Widget*) {
+        selectMainHero();
+        widgets_.pages->scrollToPage(0);
+    });
+}
+
+CheckLineupUI::Slot CheckLineupUI::bindSlot(WidgetBinder& info, const std::string& name) {
+    auto* node = info.need<engine::Node>(name);
+    WidgetBinder slot = binderFor(*node, std::string(kLayout) + " slot " + name.substr(2));
+    return Slot{.node = node,
+                .level = slot.need<engine::ui::Text>("//Label_level"),
+                .badge = slot.need<engine::ui::ImageView>("//Image_lv_bg"),
+                .icon = slot.need<engine::ui::ImageView>("//ImageView_equip"),
+                .background = slot.need<engine::ui::ImageView>("//Image_bg"),
+                .name = slot.need<engine::ui::Text>("//Label_equip_name"),
+                .frame = slot.need<engine::ui::ImageView>("//Image_color")};
 }
 
 void CheckLineupUI::initView(const EventArgs&) {
-    if (strip_ == nullptr || pageView_ == nullptr) {
-        return;
-    }
-    strip_->getInnerContainer()->removeAllChildren();
+    engine::ui::ScrollView* strip = widgets_.strip;
+    strip->getInnerContainer()->removeAllChildren();
     cells_.clear();
-    pageView_->removeAllPages();
+    cellMarks_.clear();
+    widgets_.pages->removeAllPages();
     selectedHero_.reset();
     hiddenWeaponSelected_ = false;
     const CheckLineupDataPool& pool = CheckLineupDataPool::get();
-    if (playerName_ != nullptr) {
-        playerName_->setString(pool.getDataInfo().name);
-    }
+    widgets_.playerName->setString(pool.getDataInfo().name);
     heroes_ = pool.getHeroList();
     if (heroes_.empty()) {
         return;
     }
     heroes_.resize(std::min(heroes_.size(), kMaxHeroes));
     const std::size_t count = heroes_.size();
-    const float cellWidth = heroTemplate_ != nullptr ? heroTemplate_->getContentSize().width : 0;
-    const float stripHeight = strip_->getContentSize().height;
-    strip_->setInnerContainerSize({static_cast<float>(count - 1) * cellWidth, stripHeight});
+    const float cellWidth = widgets_.heroTemplate->getContentSize().width;
+    const float stripHeight = strip->getContentSize().height;
+    strip->setInnerContainerSize({static_cast<float>(count - 1) * cellWidth, stripHeight});
     setMainHero(heroes_[0]);
     for (std::size_t i = 2; i <= count; ++i) {
         setModelInfo(i, heroes_[i - 1], static_cast<float>(i - 2) * cellWidth);
@@ -233,7 +220,7 @@ void CheckLineupUI::initView(const EventArgs&) {
         createPage(i, heroes_[i - 1]);
     }
     if (pool.getDataInfo().aq.defineid != 0) {
-        strip_->setInnerContainerSize({static_cast<float>(count) * cellWidth, stripHeight});
+        strip->setInnerContainerSize({static_cast<float>(count) * cellWidth, stripHeight});
         setAQModelInfo(static_cast<float>(count - 1) * cellWidth);
         createAQPage();
     }
@@ -241,9 +228,6 @@ void CheckLineupUI::initView(const EventArgs&) {
 }
 
 void CheckLineupUI::setIcon(engine::ui::ImageView* image, const std::string& path, bool hideWhenEmpty) {
-    if (image == nullptr) {
-        return;
-    }
     if (path.empty() && hideWhenEmpty) {
         image->setVisible(false);
         return;
@@ -253,82 +237,67 @@ void CheckLineupUI::setIcon(engine::ui::ImageView* image, const std::string& pat
 }
 
 void CheckLineupUI::setMainHero(const CheckLineupHero& hero) {
-    if (mainHead_ == nullptr) {
-        return;
-    }
     const auto look = lookOf(hero, true, CheckLineupDataPool::get().getDataInfo());
     if (!look) {
         return;
     }
-    setIcon(child<engine::ui::ImageView>(mainHead_, "Image_heroIcon"), knightIcon(look->face));
-    if (auto* frame = child<engine::ui::ImageView>(mainHead_, "Image_select_back")) {
-        frame->loadTexture(std::string(GlobaVar::hero_color[qualityIndex(look->color)]));
-    }
+    setIcon(widgets_.mainHead.face, knightIcon(look->face));
+    widgets_.mainHead.frame->loadTexture(std::string(GlobaVar::hero_color[qualityIndex(look->color)]));
 }
 
-void CheckLineupUI::setModelInfo(std::size_t index, const CheckLineupHero& hero, float x) {
-    if (heroTemplate_ == nullptr) {
-        return;
-    }
-    const CheckLineupPlayer& player = CheckLineupDataPool::get().getDataInfo();
-    engine::Node::Ptr cell = heroTemplate_->clone();
+WidgetBinder CheckLineupUI::addCell(const engine::Node& cellTemplate, float x) {
+    engine::Node::Ptr cell = cellTemplate.clone();
     cell->setVisible(true);
     cell->setAnchorPoint({0, 0});
     cell->setPosition(x, 0);
-    strip_->addChild(cell);
+    widgets_.strip->addChild(cell);
     cells_.push_back(cell);
+    WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " " + cellTemplate.getName());
+    cellMarks_.push_back(binder.need<engine::Node>("//Image_select"));
+    return binder;
+}
+
+void CheckLineupUI::setModelInfo(std::size_t index, const CheckLineupHero& hero, float x) {
+    const CheckLineupPlayer& player = CheckLineupDataPool::get().getDataInfo();
+    WidgetBinder cell = addCell(*widgets_.heroTemplate, x);
     const auto look = lookOf(hero, false, player);
     if (!look) {
         return;
     }
     const std::int64_t face = !player.isRobot && hero.jinjiang == 1 ? look->goldmodelID : look->face;
-    auto* icon = child<engine::ui::ImageView>(cell.get(), "Image_icon");
+    auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
     setIcon(icon, knightIcon(face));
-    if (auto* frame = child<engine::ui::ImageView>(cell.get(), "Image_color")) {
-        frame->loadTexture(std::string(GlobaVar::hero_color[qualityIndex(stripColour(hero, *look))]));
-    }
-    if (icon != nullptr) {
-        icon->setTouchEnabled(true);
-        UIExtends::onClicked(icon, [this, index](engine::ui::Widget*) {
-            selectHero(index);
-            pageView_->scrollToPage(static_cast<long>(index) - 1);
-        });
-    }
+    cell.need<engine::ui::ImageView>("//Image_color")
+        ->loadTexture(std::string(GlobaVar::hero_color[qualityIndex(stripColour(hero, *look))]));
+    icon->setTouchEnabled(true);
+    UIExtends::onClicked(icon, [this, index](engine::ui::Widget*) {
+        selectHero(index);
+        widgets_.pages->scrollToPage(static_cast<long>(index) - 1);
+    });
 }
 
 void CheckLineupUI::setAQModelInfo(float x) {
-    if (weaponTemplate_ == nullptr) {
-        return;
-    }
     const pkt::OneAQ& aq = CheckLineupDataPool::get().getDataInfo().aq;
-    engine::Node::Ptr cell = weaponTemplate_->clone();
-    cell->setVisible(true);
-    cell->setAnchorPoint({0, 0});
-    cell->setPosition(x, 0);
-    strip_->addChild(cell);
-    cells_.push_back(cell);
-    auto* icon = child<engine::ui::ImageView>(cell.get(), "Image_icon");
+    WidgetBinder cell = addCell(*widgets_.weaponTemplate, x);
+    auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
     setIcon(icon, BoxEquip_Service::getBoxIconFullPathByDefineid(aq.defineid), false);
-    if (auto* background = child<engine::ui::ImageView>(cell.get(), "Image_16")) {
-        background->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(
+    cell.need<engine::ui::ImageView>("//Image_16")
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(
             BoxEquip_Service::getBoxEquipQualityByDefineid(aq.defineid))]));
-    }
-    if (icon != nullptr) {
-        icon->setTouchEnabled(true);
-        UIExtends::onClicked(icon, [this](engine::ui::Widget*) {
-            selectHiddenWeapon();
-            pageView_->scrollToPage(static_cast<long>(pageView_->getPageCount()) - 1);
-        });
-    }
+    icon->setTouchEnabled(true);
+    UIExtends::onClicked(icon, [this](engine::ui::Widget*) {
+        selectHiddenWeapon();
+        widgets_.pages->scrollToPage(static_cast<long>(widgets_.pages->getPageCount()) - 1);
+    });
 }
 
 void CheckLineupUI::createPage(std::size_t index, const CheckLineupHero& hero) {
     const CheckLineupPlayer& player = CheckLineupDataPool::get().getDataInfo();
-    const engine::Size size = pageView_->getContentSize();
+    const engine::Size size = widgets_.pages->getContentSize();
     auto page = engine::ui::Layout::create();
     page->setContentSize(size);
     page->setName("page_" + std::to_string(index));
-    pageView_->addPage(page);
+    widgets_.pages->addPage(page);
     const auto look = lookOf(hero, index == 1, player);
     if (!look) {
         return;
@@ -358,11 +327,11 @@ void CheckLineupUI::createPage(std::size_t index, const CheckLineupHero& hero) {
 }
 
 void CheckLineupUI::createAQPage() {
-    const engine::Size size = pageView_->getContentSize();
+    const engine::Size size = widgets_.pages->getContentSize();
     auto page = engine::ui::Layout::create();
     page->setContentSize(size);
     page->setName(kHiddenWeaponPage);
-    pageView_->addPage(page);
+    widgets_.pages->addPage(page);
     if (engine::Armature::Ptr animation = BoxEquip_Service::createBoxEquipArmatureByDefineid(
             CheckLineupDataPool::get().getDataInfo().aq.defineid)) {
         animation->setName("Armature_anqi");
@@ -375,13 +344,9 @@ void CheckLineupUI::createAQPage() {
 // --- Selection ---
 
 void CheckLineupUI::showSelectMark(const engine::Node* owner) {
-    if (auto* mark = child<engine::Node>(mainHead_, "Image_select")) {
-        mark->setVisible(owner == mainHead_);
-    }
-    for (const auto& cell : cells_) {
-        if (auto* mark = child<engine::Node>(cell.get(), "Image_select")) {
-            mark->setVisible(cell.get() == owner);
-        }
+    widgets_.mainHead.mark->setVisible(owner == nullptr);
+    for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
+        cellMarks_[cell]->setVisible(cells_[cell].get() == owner);
     }
 }
 
@@ -391,7 +356,7 @@ void CheckLineupUI::selectMainHero() {
     }
     selectedHero_ = 1;
     hiddenWeaponSelected_ = false;
-    showSelectMark(mainHead_);
+    showSelectMark(nullptr);
     showHeroInfo(heroes_[0], true);
 }
 
@@ -420,8 +385,8 @@ void CheckLineupUI::selectHiddenWeapon() {
 }
 
 void CheckLineupUI::onPageTurned() {
-    const long index = pageView_->getCurrentPageIndex();
-    const engine::Node* page = pageView_->getPage(static_cast<std::size_t>(std::max(index, 0L)));
+    const long index = widgets_.pages->getCurrentPageIndex();
+    const engine::Node* page = widgets_.pages->getPage(static_cast<std::size_t>(std::max(index, 0L)));
     if (page == nullptr) {
         return;
     }
@@ -440,23 +405,18 @@ void CheckLineupUI::showHeroInfo(const CheckLineupHero& hero, bool mainHero) {
     if (!look) {
         return;
     }
-    setIcon(country_, baseinfo::FactionTypeIcon(look->faction));
-    setIcon(occupation_,
+    setIcon(widgets_.country, baseinfo::FactionTypeIcon(look->faction));
+    setIcon(widgets_.occupation,
             std::string(look->occupation >= 1 && look->occupation <= 4
                             ? GlobaVar::OccupationType[static_cast<std::size_t>(look->occupation - 1)]
                             : ""));
-    if (jinjieLevel_ != nullptr) {
-        jinjieLevel_->setVisible(false);
-    }
-    if (knightName_ != nullptr) {
-        const std::string suffix = hero.addLevel > 0 ? "+" + std::to_string(hero.addLevel) : "";
-        const std::string name =
-            mainHero ? player.name : GlobalFun::getNameByTpLevel(look->name, hero.addLevel);
-        knightName_->setVisible(true);
-        knightName_->setString(name + suffix);
-        knightName_->setTextColor(nameColourOf(nameColour(hero, *look)));
-    }
-    for (std::size_t slot = 0; slot < equipSlots_.size(); ++slot) {
+    widgets_.jinjieLevel->setVisible(false);
+    const std::string suffix = hero.addLevel > 0 ? "+" + std::to_string(hero.addLevel) : "";
+    const std::string name = mainHero ? player.name : GlobalFun::getNameByTpLevel(look->name, hero.addLevel);
+    widgets_.knightName->setVisible(true);
+    widgets_.knightName->setString(name + suffix);
+    widgets_.knightName->setTextColor(nameColourOf(nameColour(hero, *look)));
+    for (std::size_t slot = 0; slot < widgets_.equipSlots.size(); ++slot) {
         const CheckLineupHero::Equip* chosen = nullptr;
         for (const CheckLineupHero::Equip& equip : hero.equips) {
             if (positionOf(equip.id) == kSlotPositions[slot]) {
@@ -464,28 +424,21 @@ void CheckLineupUI::showHeroInfo(const CheckLineupHero& hero, bool mainHero) {
                 break;
             }
         }
-        fillEquipSlot(equipSlots_[slot], chosen, slot);
+        fillEquipSlot(widgets_.equipSlots[slot], chosen, slot);
     }
     fillHiddenWeaponSlot(hero.aq);
-    if (title_ != nullptr) {
-        title_->setVisible(false);
-        if (hero.titleid != 0) {
-            setIcon(title_, WJJingShengDataPool::getTitleInfoIcon(hero.titleid), false);
-            if (titleName_ != nullptr) {
-                titleName_->setVisible(true);
-                titleName_->setString(WJJingShengDataPool::getTitleInfoName(hero.titleid));
-            }
-        }
+    widgets_.title->setVisible(false);
+    if (hero.titleid != 0) {
+        setIcon(widgets_.title, WJJingShengDataPool::getTitleInfoIcon(hero.titleid), false);
+        widgets_.titleName->setVisible(true);
+        widgets_.titleName->setString(WJJingShengDataPool::getTitleInfoName(hero.titleid));
     }
 }
 
-void CheckLineupUI::fillEquipSlot(engine::Node* slot, const CheckLineupHero::Equip* equip,
+void CheckLineupUI::fillEquipSlot(const Slot& slot, const CheckLineupHero::Equip* equip,
                                   std::size_t slotIndex) {
-    if (slot == nullptr) {
-        return;
-    }
-    slot->setVisible(true);
-    hideChildren(slot);
+    slot.node->setVisible(true);
+    hideChildren(slot.node);
     if (equip == nullptr) {
         return;
     }
@@ -493,94 +446,60 @@ void CheckLineupUI::fillEquipSlot(engine::Node* slot, const CheckLineupHero::Equ
                                      : slotIndex < 6 ? GlobalFun::getFaBaoIconName(equip->id)
                                                      : GlobalFun::getWingIconName(equip->id);
     const std::size_t quality = qualityIndex(info.color);
-    if (auto* level = child<engine::ui::Text>(slot, "Label_level")) {
-        level->setVisible(true);
-        level->setString(std::to_string(equip->level));
-    }
-    if (auto* badge = child<engine::ui::ImageView>(slot, "Image_lv_bg")) {
-        badge->setVisible(true);
-        badge->loadTexture(levelBadge(info.color));
-    }
-    if (auto* icon = child<engine::ui::ImageView>(slot, "ImageView_equip")) {
-        setIcon(icon, info.icon, false);
-        const bool stars = info.color >= kOrangeColour && equip->starlevel > 0;
-        GlobalFun::setEqXingxing(icon, kStarScale, 0, 0, stars ? equip->starlevel : 0);
-    }
-    if (auto* background = child<engine::ui::ImageView>(slot, "Image_bg")) {
-        background->setVisible(true);
-        background->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
-    }
-    if (auto* name = child<engine::ui::Text>(slot, "Label_equip_name")) {
-        name->setVisible(true);
-        name->setString(info.name);
-        name->setTextColor(nameColourOf(info.color));
-    }
-    if (auto* frame = child<engine::ui::ImageView>(slot, "Image_color")) {
-        frame->setVisible(true);
-        frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-    }
+    slot.level->setVisible(true);
+    slot.level->setString(std::to_string(equip->level));
+    slot.badge->setVisible(true);
+    slot.badge->loadTexture(levelBadge(info.color));
+    setIcon(slot.icon, info.icon, false);
+    const bool stars = info.color >= kOrangeColour && equip->starlevel > 0;
+    GlobalFun::setEqXingxing(slot.icon, kStarScale, 0, 0, stars ? equip->starlevel : 0);
+    slot.background->setVisible(true);
+    slot.background->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    slot.name->setVisible(true);
+    slot.name->setString(info.name);
+    slot.name->setTextColor(nameColourOf(info.color));
+    slot.frame->setVisible(true);
+    slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
 }
 
 void CheckLineupUI::fillHiddenWeaponSlot(const pkt::OneAQ& aq) {
-    if (weaponSlot_ == nullptr) {
-        return;
-    }
-    weaponSlot_->setVisible(true);
-    hideChildren(weaponSlot_);
-    auto* badge = child<engine::ui::ImageView>(weaponSlot_, "Image_lv_bg");
-    auto* level = child<engine::ui::Text>(weaponSlot_, "Label_level");
-    auto* background = child<engine::ui::ImageView>(weaponSlot_, "Image_bg");
+    const Slot& slot = widgets_.weaponSlot;
+    slot.node->setVisible(true);
+    hideChildren(slot.node);
     if (aq.defineid == 0) {
-        if (background != nullptr) {
-            background->setVisible(true);
-            background->loadTexture("zhengrong/di.png");
-        }
+        slot.background->setVisible(true);
+        slot.background->loadTexture("zhengrong/di.png");
         return;
     }
     const std::int64_t quality = BoxEquip_Service::getBoxEquipQualityByDefineid(aq.defineid);
-    if (badge != nullptr) {
-        badge->setVisible(true);
-    }
-    if (level != nullptr) {
-        level->setVisible(true);
-        level->setString(std::to_string(BoxEquip_Service::boxEquipLevelToShowLevel(aq.level)));
-    }
-    setIcon(child<engine::ui::ImageView>(weaponSlot_, "ImageView_equip"),
-            BoxEquip_Service::getBoxIconFullPathByDefineid(aq.defineid), false);
-    if (background != nullptr) {
-        background->setVisible(true);
-        background->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(quality)]));
-    }
-    if (auto* name = child<engine::ui::Text>(weaponSlot_, "Label_equip_name")) {
-        name->setVisible(true);
-        name->setString(BoxEquip_Service::getBoxEquipNameByDefineid(aq.defineid));
-        name->setTextColor(nameColourOf(quality));
-    }
-    if (auto* frame = child<engine::ui::ImageView>(weaponSlot_, "Image_color")) {
-        frame->setVisible(true);
-        frame->loadTexture(std::string(config::dirRes::common) +
-                           std::string(GlobaVar::COLOR_FRAM[qualityIndex(quality)]));
-    }
+    slot.badge->setVisible(true);
+    slot.level->setVisible(true);
+    slot.level->setString(std::to_string(BoxEquip_Service::boxEquipLevelToShowLevel(aq.level)));
+    setIcon(slot.icon, BoxEquip_Service::getBoxIconFullPathByDefineid(aq.defineid), false);
+    slot.background->setVisible(true);
+    slot.background->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(quality)]));
+    slot.name->setVisible(true);
+    slot.name->setString(BoxEquip_Service::getBoxEquipNameByDefineid(aq.defineid));
+    slot.name->setTextColor(nameColourOf(quality));
+    slot.frame->setVisible(true);
+    slot.frame->loadTexture(std::string(config::dirRes::common) +
+                            std::string(GlobaVar::COLOR_FRAM[qualityIndex(quality)]));
 }
 
 void CheckLineupUI::showAQInfo() {
     const pkt::OneAQ& aq = CheckLineupDataPool::get().getDataInfo().aq;
     for (engine::Node* hidden :
-         {static_cast<engine::Node*>(country_), static_cast<engine::Node*>(occupation_),
-          static_cast<engine::Node*>(jinjieLevel_), weaponSlot_, static_cast<engine::Node*>(title_)}) {
-        if (hidden != nullptr) {
-            hidden->setVisible(false);
-        }
+         {static_cast<engine::Node*>(widgets_.country), static_cast<engine::Node*>(widgets_.occupation),
+          static_cast<engine::Node*>(widgets_.jinjieLevel), widgets_.weaponSlot.node,
+          static_cast<engine::Node*>(widgets_.title)}) {
+        hidden->setVisible(false);
     }
-    for (engine::Node* slot : equipSlots_) {
-        if (slot != nullptr) {
-            slot->setVisible(false);
-        }
+    for (const Slot& slot : widgets_.equipSlots) {
+        slot.node->setVisible(false);
     }
-    if (knightName_ != nullptr) {
-        const std::string stage = aq.stage > 0 ? "+" + std::to_string(aq.stage) : "";
-        knightName_->setVisible(true);
-        knightName_->setString(BoxEquip_Service::getBoxEquipNameByDefineid(aq.defineid) + stage);
-        knightName_->setTextColor(nameColourOf(BoxEquip_Service::getBoxEquipQualityByDefineid(aq.defineid)));
-    }
+    const std::string stage = aq.stage > 0 ? "+" + std::to_string(aq.stage) : "";
+    widgets_.knightName->setVisible(true);
+    widgets_.knightName->setString(BoxEquip_Service::getBoxEquipNameByDefineid(aq.defineid) + stage);
+    widgets_.knightName->setTextColor(
+        nameColourOf(BoxEquip_Service::getBoxEquipQualityByDefineid(aq.defineid)));
 }

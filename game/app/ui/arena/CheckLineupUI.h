@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/arena/CheckLineupDataPool.h"
 
 #include "engine/ui/ImageView.h"
@@ -52,18 +52,53 @@ class CheckLineupUI : public GameUI {
     // The level badge background of an equipment colour.
     static std::string levelBadge(std::int64_t colour);
 
-    void build() override;
     void initView(const EventArgs& args = {});
 
     // Selection: the hero (1-based) or nothing while the hidden weapon is selected.
     std::optional<std::size_t> selectedHero() const { return selectedHero_; }
     bool hiddenWeaponSelected() const { return hiddenWeaponSelected_; }
-    engine::ui::PageView* pages() const { return pageView_; }
-    engine::ui::ScrollView* strip() const { return strip_; }
+    engine::ui::PageView* pages() const { return widgets_.pages; }
+    engine::ui::ScrollView* strip() const { return widgets_.strip; }
     // The strip cells in order (heroes 2.., then the hidden-weapon cell).
     const std::vector<engine::Node::Ptr>& cells() const { return cells_; }
 
   private:
+    // An equipment slot of the info panel.
+    struct Slot {
+        engine::Node* node = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::ImageView* badge = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+    };
+    struct Head {
+        engine::ui::ImageView* face = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::Node* mark = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Text* playerName = nullptr;
+        engine::ui::ScrollView* strip = nullptr;
+        engine::Node* heroTemplate = nullptr;
+        engine::Node* weaponTemplate = nullptr;
+        engine::ui::PageView* pages = nullptr;
+        Head mainHead;
+        engine::ui::ImageView* country = nullptr;
+        engine::ui::ImageView* occupation = nullptr;
+        engine::ui::Text* jinjieLevel = nullptr;
+        engine::ui::Text* knightName = nullptr;
+        std::array<Slot, 7> equipSlots{};
+        Slot weaponSlot;
+        engine::ui::ImageView* title = nullptr;
+        engine::ui::Text* titleName = nullptr;
+    };
+
+    void build() override;
+    Slot bindSlot(WidgetBinder& info, const std::string& name);
+    // A strip cell cloned from the template, bound as it is made; its selection mark is kept.
+    WidgetBinder addCell(const engine::Node& cellTemplate, float x);
     void setMainHero(const CheckLineupHero& hero);
     void setModelInfo(std::size_t index, const CheckLineupHero& hero, float x);
     void setAQModelInfo(float x);
@@ -72,33 +107,19 @@ class CheckLineupUI : public GameUI {
     void selectMainHero();
     void selectHero(std::size_t index);
     void selectHiddenWeapon();
+    // Marks the strip cell, or the main hero's head for none.
     void showSelectMark(const engine::Node* owner);
     void onPageTurned();
     void showHeroInfo(const CheckLineupHero& hero, bool mainHero);
     void showAQInfo();
-    void fillEquipSlot(engine::Node* slot, const CheckLineupHero::Equip* equip, std::size_t slotIndex);
+    void fillEquipSlot(const Slot& slot, const CheckLineupHero::Equip* equip, std::size_t slotIndex);
     void fillHiddenWeaponSlot(const pkt::OneAQ& aq);
     void setIcon(engine::ui::ImageView* image, const std::string& path, bool hideWhenEmpty = true);
 
-    engine::Node::Ptr root_;
-    engine::ui::Text* playerName_ = nullptr;
-    engine::ui::ScrollView* strip_ = nullptr;
-    engine::Node* heroTemplate_ = nullptr;
-    engine::Node* weaponTemplate_ = nullptr;
-    engine::ui::PageView* pageView_ = nullptr;
-    engine::Node* mainHead_ = nullptr;
-    engine::Node* infoPanel_ = nullptr;
-    engine::ui::ImageView* country_ = nullptr;
-    engine::ui::ImageView* occupation_ = nullptr;
-    engine::ui::Text* jinjieLevel_ = nullptr;
-    engine::ui::Text* knightName_ = nullptr;
-    std::array<engine::Node*, 7> equipSlots_{};
-    engine::Node* weaponSlot_ = nullptr;
-    engine::ui::ImageView* title_ = nullptr;
-    engine::ui::Text* titleName_ = nullptr;
-
+    Widgets widgets_;
     std::vector<CheckLineupHero> heroes_;
     std::vector<engine::Node::Ptr> cells_;
+    std::vector<engine::Node*> cellMarks_;
     std::optional<std::size_t> selectedHero_;
     bool hiddenWeaponSelected_ = false;
 };

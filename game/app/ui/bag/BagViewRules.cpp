@@ -1,13 +1,13 @@
 #include "app/ui/bag/BagViewRules.h"
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/eUI.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,7 @@
 // `commoditycompose` recipe or a `nightfairmix` row, which costs nothing.
 
 #include "app/public/bagsystem/BagTables.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 

@@ -1,5 +1,6 @@
-// The bag folder's module (`app/ui/bag/Init`): registers the inventory messages, connects the item model to
-// the window layer and the player state, and joins the main-scene exit. The item model's own modules
+// The bag folder's module (`app/ui/bag/Init`): registers the inventory messages and the window side's answers
+// to the inventory's events, connects the item model to the window layer and the player state, and joins the
+// main-scene exit. The item model's own modules
 // (itemloader, item and the kind modules, the formation runtime) register here too: loading them only builds
 // their indexes.
 
@@ -12,9 +13,10 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryMsg.h"
-#include "app/ui/eUI.h"
+#include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace {
@@ -58,6 +60,7 @@ void installPlayerHooks() {
 
 void load() {
     InventoryMsg::registerHandlers();
+    InventoryReactions::install();
     InventoryData::get().initData();
     installWindowHooks();
     installPlayerHooks();

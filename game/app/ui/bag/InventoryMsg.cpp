@@ -1,7 +1,6 @@
 #include "app/ui/bag/InventoryMsg.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -10,11 +9,13 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/FieldParsers.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/CommonEvents.h"
-#include "app/ui/eUI.h"
+#include "app/ui/common/TopBarFields.h"
 
 #include "engine/base/Log.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 using gamedata::loader;
 
-constexpr int kTopBarLevel = 1;
-constexpr int kTopBarExp = 2;
 constexpr std::int64_t kPromotionLevel = 30;
 
 void recycleRedPoint() {
@@ -79,7 +78,7 @@ void RecvSC_PartnerUpgrade(const pkt::SC_PartnerUpgrade& msg) {
         InventoryData::get().GetHeroDataWithUUID(services.lineupUuid(1, FormationPosType::partner));
     if (mainHero && mainHero->data.defineid == hero->data.defineid) {
         services.setPlayerLevelExp(msg.level, msg.exp);
-        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{kTopBarLevel, kTopBarExp}});
+        EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::LEVEL, TopBarField::EXP}});
         if (levelChanged) {
             services.isFormationShowRedPoint();
             services.wanFaRedPoint();

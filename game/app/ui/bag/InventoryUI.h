@@ -3,10 +3,10 @@
 // The bag of stackable items `InventoryUI` (`UI_INVENTORY`): three tabs (items with costumes, awakening
 // items, wing gems), each a list with one cell per item held and the actions that fit the tab.
 
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
-#include "app/ui/GameUI.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 

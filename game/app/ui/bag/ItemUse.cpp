@@ -1,7 +1,6 @@
 #include "app/ui/bag/ItemUse.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"
@@ -9,11 +8,15 @@
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
-#include "app/ui/eUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
+#include "app/ui/common/quickuse/QuickUseTypeTwoUI.h"
 
 #include "engine/base/Log.h"
 
@@ -142,18 +145,21 @@ void InventoryData::useItemHandle(std::int64_t defineid, bool batch) const {
             useOneNow();
             break;
         case 1:
-            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeOne), defineid);
+            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeOne),
+                                QuickUseTypeOneUI::Args{.defineid = defineid});
             break;
         case 2:
         case 5:
             if (batch) {
-                BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeTwo), defineid);
+                BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeTwo),
+                                    QuickUseTypeTwoUI::Args{.defineid = defineid});
             } else {
                 useOneNow();
             }
             break;
         case 3:
-            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeThree), defineid);
+            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeThree),
+                                QuickUseTypeThreeUI::Args{.defineid = defineid});
             break;
         default:
             sendC2S_InventoryUseItem(defineid);

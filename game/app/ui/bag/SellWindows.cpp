@@ -2,11 +2,11 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -6,8 +6,8 @@
 // request for all of them. The reply (registered with the inventory messages) removes what was sold and
 // fires UPDATE_SELECTCOLOR, on which an open sell window rebuilds.
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/ui/GameUI.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/UITableViewEx.h"

@@ -1,11 +1,11 @@
 #include "app/ui/battle/BattleManager.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"
-#include "app/ui/UiTable.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"

@@ -2,7 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/BarrageData.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -6,7 +6,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/config/ConfigRow.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/Layout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 // The empty layer `UI_Empty`: a window with an empty layout that a feature opens over an animation that must
 // not be interrupted and closes when the animation ends.

@@ -1,12 +1,9 @@
 #include "app/ui/common/FullScreenShadeUI.h"
 
-#include "app/ui/UIFactory.h"
-#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/GameUI/UIFactory.h"
 
 HG_REGISTER_WINDOW(FullScreenShadeUI);
 
 void FullScreenShadeUI::build() {
-    if (engine::Node::Ptr root = GlobalFun::loadUI(kLayout)) {
-        addCCNode(root);
-    }
+    bindLayout(kLayout);
 }

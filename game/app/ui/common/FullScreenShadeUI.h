@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 // The full-screen shade `UI_FullScreenShadeUI` (optional callback, never called): shading over the screen
 // while a result animation plays; its opener closes it at the end.

@@ -1,7 +1,6 @@
 #include "app/ui/common/HelpUI.h"
 
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -20,9 +19,7 @@ constexpr float kDescTopGap = 39;
 }  // namespace
 
 void HelpUI::init(const UIArgs& args) {
-    entries_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                   return Args{.entries = positional.getOr<std::vector<HelpSection>>(0, {})};
-               }).entries;
+    entries_ = readArgs<Args>(args).entries;
 }
 
 void HelpUI::build() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/global/helper/HelpTable.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "app/ui/common/NoticeLayer.h"
 
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/actions/Actions.h"

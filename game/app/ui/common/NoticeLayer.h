@@ -4,7 +4,7 @@
 // banner that grows in 0.5 s before and fades out in 0.5 s after the run (kind 2), at 60 points per second of
 // unscaled time, so a sped-up battle clock does not speed it.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

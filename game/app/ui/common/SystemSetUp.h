@@ -4,7 +4,7 @@
 // chosen server's name. Switches save at once and apply at once. Two boxes of the same folder: the
 // customer-service information box and the share-text box.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"

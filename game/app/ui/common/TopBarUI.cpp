@@ -9,7 +9,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,31 +19,48 @@ struct EncCenterGiftEntry {
     bool operator==(const EncCenterGiftEntry&) const = default;
 };
 
-// The reward-grid popup `UI_EncCenterGift` (list of EncCenterGiftEntry, or of the reward popup's
-// RewardEntry): rewards got in bulk, four to a row, for the player to look at; a touch anywhere closes it.
+// The reward-grid popup `UI_EncCenterGift` (`Args`: the rewards, made from the reward popup's RewardEntry
+// list with `rewardsOf`): rewards got in bulk, four to a row, for the player to look at; a touch anywhere
+// closes it.
 class EncCenterGiftLayer : public GameUI {
   public:
     static constexpr const char* kLayout = "giftmail_GiftPopLayer.csb";
     static constexpr std::size_t kPerRow = 4;
 
+    struct Args {
+        std::vector<EncCenterGiftEntry> entries{};
+    };
+    // The reward popup's entries as the grid's.
+    static Args rewardsOf(const std::vector<RewardEntry>& rewards);
+
     // Rows for a number of rewards: n / 4 rounded up.
     static std::size_t rowsFor(std::size_t rewards) { return (rewards + kPerRow - 1) / kPerRow; }
 
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
 
     const std::vector<EncCenterGiftEntry>& entries() const { return entries_; }
-    engine::ui::ListView* list() const { return list_; }
+    engine::ui::ListView* list() const { return widgets_.list; }
 
   private:
-    void fillSlot(engine::Node& slot, const EncCenterGiftEntry& entry) const;
+    struct Slot {
+        engine::Node* node = nullptr;
+        engine::ui::ImageView* plate = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+    };
+    struct Widgets {
+        engine::ui::ListView* list = nullptr;
+        engine::Node* popPanel = nullptr;
+        engine::Node* hint = nullptr;
+    };
+
+    void build() override;
+    void fillSlot(const Slot& slot, const EncCenterGiftEntry& entry) const;
 
     std::vector<EncCenterGiftEntry> entries_;
-    engine::Node::Ptr root_;
-    // The widgets collected by name as the layout loads.
-    std::map<std::string, engine::Node*> widgets_;
-    engine::ui::ListView* list_ = nullptr;
-    engine::Node* popPanel_ = nullptr;
+    Widgets widgets_;
     engine::Node::Ptr rowTemplate_;
 };

@@ -4,24 +4,21 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/battle/BattleManager.h"
+#include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
 
 void FightEndBaseUI::build() {
-    root = GlobalFun::loadUI(layoutFile());
-    if (!root) {
+    WidgetBinder& binder = binder_.emplace(bindLayout(layoutFile()));
+    if (!binder.loaded()) {
         // Without a layout nothing could ever end the battle: end it now.
         engine::log::error("fight end: layout {} missing; the battle is stopped", layoutFile());
         closeAndStop();
         return;
     }
-    addCCNode(root);
-    panelBg = GlobalFun::findUIObject<engine::ui::Widget>(root.get(), "//" + panelBgName());
-    if (panelBg == nullptr) {
-        engine::log::error("fight end: no tap panel {} in {}", panelBgName(), layoutFile());
-    }
+    root = binder.root().sharedPtr();
+    panelBg = binder.need<engine::ui::Widget>("//" + panelBgName());
     initView();
     if (playOnAdd()) {
         playResultAnim();
@@ -41,12 +38,8 @@ FightEndCellUI::Callback FightEndBaseUI::cellCallback() {
     };
 }
 
-engine::Node* FightEndBaseUI::cellNode(const std::string& name) const {
-    engine::Node* node = root ? GlobalFun::findUIObject<engine::Node>(root.get(), "//" + name) : nullptr;
-    if (node == nullptr) {
-        engine::log::error("fight end: cell node {} missing in {}", name, layoutFile());
-    }
-    return node;
+WidgetBinder FightEndBaseUI::cellBinder(const std::string& name) {
+    return binderFor(*binder_->need<engine::Node>("//" + name), layoutFile() + " " + name);
 }
 
 void FightEndBaseUI::playResultAnim() {
@@ -67,7 +60,7 @@ void FightEndBaseUI::runNextAnim() {
 }
 
 void FightEndBaseUI::registCloseEvent() {
-    if (armed_ || panelBg == nullptr) {
+    if (armed_) {
         return;
     }
     armed_ = true;
@@ -95,7 +88,7 @@ void FightEndBaseUI::closeWithDrops(const std::vector<pkt::OneReward>& drops) {
         closeAndStop();
         return;
     }
-    showUI(eUI::UI_DROP_REWARD, drops);
+    showUI(eUI::UI_DROP_REWARD, FightEndDropRewardUI::Args{drops});
     close();
 }
 

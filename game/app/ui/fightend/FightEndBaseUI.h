@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/fightend/FightEndCells.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/Widget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +18,6 @@
 // and stops the battle unless the window hands over to a follow-up window.
 class FightEndBaseUI : public GameUI {
   public:
-    void build() override;
-    void teardown() override;
-
     void playResultAnim();
     void runNextAnim();
     void registCloseEvent();
@@ -34,14 +32,17 @@ class FightEndBaseUI : public GameUI {
     virtual void initView() = 0;
     // The armed background tap.
     virtual void onCloseTap();
-    // Whether onAdd starts the cells; a window that starts them from onShow says no.
+    // Whether the add step starts the cells; a window that starts them from onShow says no.
     virtual bool playOnAdd() const { return true; }
+    void build() override;
+    void teardown() override;
 
-    // The cell node of that name anywhere in the layout (logged when missing).
-    engine::Node* cellNode(const std::string& name) const;
+    // A binder over the cell node of that name anywhere in the layout, for the cell to bind its parts.
+    WidgetBinder cellBinder(const std::string& name);
     template <class Cell, class... Args>
     Cell& addCell(const std::string& nodeName, Args&&... args) {
-        auto cell = std::make_unique<Cell>(cellCallback(), cellNode(nodeName), std::forward<Args>(args)...);
+        WidgetBinder binder = cellBinder(nodeName);
+        auto cell = std::make_unique<Cell>(cellCallback(), binder, std::forward<Args>(args)...);
         Cell& ref = *cell;
         uiAnimTable.push_back(std::move(cell));
         return ref;
@@ -59,6 +60,8 @@ class FightEndBaseUI : public GameUI {
   private:
     FightEndCellUI::Callback cellCallback();
     bool armed_ = false;
+    // Over the layout, from the build step on.
+    std::optional<WidgetBinder> binder_;
 };
 
 // Amount texts of the win windows: the base and, with an extra above 0, "+" and text 111998 of the extra.

@@ -3,9 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryUI.h"
@@ -14,6 +13,7 @@
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -21,7 +21,6 @@
 #include "engine/armature/Bone.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Sprite.h"
 
 #include <array>
@@ -32,23 +31,6 @@ namespace {
 constexpr std::int64_t kTextExpTitle = 110376;
 constexpr std::int64_t kTextLevel = 110377;
 constexpr std::int64_t kTextJumpTitle = 110378;
-
-template <class T = engine::Node>
-T* descendant(const engine::Node* node, const std::string& name) {
-    return node == nullptr ? nullptr : GlobalFun::findUIObject<T>(node, "//" + name);
-}
-
-// A direct child, quietly: optional widgets of a panel.
-template <class T = engine::Node>
-T* child(const engine::Node* panel, const std::string& name) {
-    return panel == nullptr ? nullptr : dynamic_cast<T*>(engine::ui::findByName(panel, name));
-}
-
-void setText(const engine::Node* panel, const std::string& name, const std::string& text) {
-    if (auto* label = child<engine::ui::Text>(panel, name)) {
-        label->setString(text);
-    }
-}
 
 // The three defeat jumps: the store, the hero store, the equipment store.
 void openJumpTarget(GameScene& scene, int target) {
@@ -71,10 +53,11 @@ void openJumpTarget(GameScene& scene, int target) {
     }
 }
 
-void hidePanel(engine::Node* panel) {
-    if (panel != nullptr) {
-        panel->setVisible(false);
-    }
+// The cell's panel, hidden until the cell plays.
+engine::Node* hiddenPanel(WidgetBinder& cell) {
+    engine::Node* panel = cell.need<engine::Node>("//Panel_Bg");
+    panel->setVisible(false);
+    return panel;
 }
 
 }  // namespace
@@ -150,20 +133,15 @@ std::optional<MoneyShow> moneyShow(std::int64_t code) {
 
 }  // namespace FightEndCells
 
-FightEndResultUI::FightEndResultUI(Callback callback, engine::Node* node, int grade) {
+FightEndResultUI::FightEndResultUI(Callback callback, WidgetBinder& cell, int grade) {
     init(std::move(callback));
     const char* effect = FightEndGrade::isWinGrade(grade) ? kWinEffect : kLoseEffect;
     const std::string dataFile = GlobalFun::effectFilePath(effect);
     armature_ = GlobalFun::createUiEffect(effect, 0, {}, false);
-    if (node != nullptr) {
-        node->addCleanupHook([dataFile] { GlobalFun::removeArmatureData(dataFile); });
-    }
-    if (auto* panel = descendant(node, "Panel_Bg")) {
-        panel->removeAllChildren();
-        panel->addChild(armature_);
-    } else {
-        engine::log::error("fight end banner: no Panel_Bg in its node");
-    }
+    cell.root().addCleanupHook([dataFile] { GlobalFun::removeArmatureData(dataFile); });
+    engine::Node* panel = cell.need<engine::Node>("//Panel_Bg");
+    panel->removeAllChildren();
+    panel->addChild(armature_);
     armature_->setVisible(false);
     loop_ = FightEndGrade::isWinGrade(grade);
 
@@ -218,39 +196,33 @@ void FightEndResultUI::action() {
 
 // --- Stars ---
 
-FightEndStarUI::FightEndStarUI(Callback callback, engine::Node* node, int star)
-    : FightEndStarUI(std::move(callback), node, star, 110373) {}
+FightEndStarUI::FightEndStarUI(Callback callback, WidgetBinder& cell, int star)
+    : FightEndStarUI(std::move(callback), cell, star, 110373) {}
 
-FightEndStarUI::FightEndStarUI(Callback callback, engine::Node* node, int star,
+FightEndStarUI::FightEndStarUI(Callback callback, WidgetBinder& cell, int star,
                                std::optional<std::int64_t> firstText) {
     init(std::move(callback));
-    panel_ = descendant(node, "Panel_Bg");
-    hidePanel(panel_);
+    panel_ = hiddenPanel(cell);
     for (int i = 1; i <= 3; ++i) {
-        engine::Node* starPanel = child(panel_, "Panel_Star_" + std::to_string(i));
-        if (starPanel == nullptr) {
-            continue;
-        }
+        const std::string starPanel = "//Panel_Bg/Panel_Star_" + std::to_string(i);
+        engine::Node* panel = cell.need<engine::Node>(starPanel);
         const bool lit = i <= star;
-        if (auto* highlight = child(starPanel, "Image_highlight")) {
-            highlight->setVisible(lit);
-        }
+        cell.need<engine::Node>(starPanel + "/Image_highlight")->setVisible(lit);
         if (lit) {
-            lit_.push_back(starPanel);
+            lit_.push_back(panel);
         }
     }
     if (firstText && star >= 1 && star <= 3) {
-        setText(panel_, "Text_1", GlobalFun::getConsStr(*firstText + star - 1));
+        cell.need<engine::ui::Text>("//Panel_Bg/Text_1")
+            ->setString(GlobalFun::getConsStr(*firstText + star - 1));
     }
 }
 
-FightEndStarEliteUI::FightEndStarEliteUI(Callback callback, engine::Node* node, int star)
-    : FightEndStarUI(std::move(callback), node, star, 110379) {}
+FightEndStarEliteUI::FightEndStarEliteUI(Callback callback, WidgetBinder& cell, int star)
+    : FightEndStarUI(std::move(callback), cell, star, 110379) {}
 
 void FightEndStarUI::action() {
-    if (panel_ != nullptr) {
-        panel_->setVisible(true);
-    }
+    panel_->setVisible(true);
     for (engine::Node* star : lit_) {
         star->setScale(0);
     }
@@ -272,103 +244,86 @@ void FightEndStarUI::popNext(std::size_t index) {
 // --- Cells shown at once ---
 
 void FightEndInstantCellUI::action() {
-    if (panel_ != nullptr) {
-        panel_->setVisible(true);
-    }
+    panel_->setVisible(true);
     nextAction();
 }
 
-FightEndPassStaticUI::FightEndPassStaticUI(Callback callback, engine::Node* node, const std::string& image) {
+FightEndPassStaticUI::FightEndPassStaticUI(Callback callback, WidgetBinder& cell, const std::string& image) {
     init(std::move(callback));
-    panel_ = descendant(node, "Panel_Bg");
-    hidePanel(panel_);
+    panel_ = hiddenPanel(cell);
+    auto* title = cell.need<engine::ui::ImageView>("//Image_title");
     if (!image.empty()) {
-        if (auto* title = descendant<engine::ui::ImageView>(node, "Image_title")) {
-            title->loadTexture(image);
-        }
+        title->loadTexture(image);
     }
 }
 
-FightEndGainMoneyUI::FightEndGainMoneyUI(Callback callback, engine::Node* node, Kind kind,
+FightEndGainMoneyUI::FightEndGainMoneyUI(Callback callback, WidgetBinder& cell, Kind kind,
                                          const std::string& value, std::optional<std::string> activity,
                                          std::optional<std::string> crit, int critColour) {
     init(std::move(callback));
-    panel_ = descendant(node, "Panel_Bg");
-    hidePanel(panel_);
-    setText(panel_, "Label_value", value);
-    auto* icon = child<engine::ui::ImageView>(panel_, "ImageView_icon");
-    const auto hideIcon = [icon] {
-        if (icon != nullptr) {
-            icon->setVisible(false);
-        }
-    };
+    panel_ = hiddenPanel(cell);
+    auto* title = cell.need<engine::ui::Text>("//Panel_Bg/Label_title");
+    auto* icon = cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon");
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_value")->setString(value);
     if (kind.code) {
         if (const std::optional<FightEndCells::MoneyShow> show = FightEndCells::moneyShow(*kind.code)) {
-            setText(panel_, "Label_title", show->title);
+            title->setString(show->title);
             if (show->icon.empty()) {
-                hideIcon();
-            } else if (icon != nullptr) {
+                icon->setVisible(false);
+            } else {
                 icon->loadTexture(show->icon);
                 icon->setVisible(true);
             }
         } else {
-            setText(panel_, "Label_title", std::to_string(*kind.code));
-            hideIcon();
+            title->setString(std::to_string(*kind.code));
+            icon->setVisible(false);
         }
     } else if (kind.label) {
-        setText(panel_, "Label_title", *kind.label);
-        hideIcon();
+        title->setString(*kind.label);
+        icon->setVisible(false);
     } else {
         engine::log::error("the moneyType : {} not configured", 0);
         return;
     }
-    if (auto* active = child<engine::ui::Text>(panel_, "Label_active")) {
-        active->setVisible(activity.has_value());
-        active->setString(activity.value_or(""));
-    }
-    if (auto* critLabel = child<engine::ui::Text>(panel_, "Label_baojilv")) {
-        critLabel->setVisible(crit.has_value());
-        critLabel->setString(crit.value_or(""));
-        if (crit && critColour >= 0 && critColour < static_cast<int>(GlobaVar::COLOR_ARRAY.size())) {
-            const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(critColour)];
-            critLabel->setTextColor({colour.r, colour.g, colour.b, 255});
-        }
+    auto* active = cell.need<engine::ui::Text>("//Panel_Bg/Label_active");
+    active->setVisible(activity.has_value());
+    active->setString(activity.value_or(""));
+    auto* critLabel = cell.need<engine::ui::Text>("//Panel_Bg/Label_baojilv");
+    critLabel->setVisible(crit.has_value());
+    critLabel->setString(crit.value_or(""));
+    if (crit && critColour >= 0 && critColour < static_cast<int>(GlobaVar::COLOR_ARRAY.size())) {
+        const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(critColour)];
+        critLabel->setTextColor({colour.r, colour.g, colour.b, 255});
     }
 }
 
-FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, engine::Node* node, std::int64_t rewardType,
+FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
                                            std::int64_t defineId, std::int64_t count) {
     init(std::move(callback));
-    panel_ = descendant(node, "Panel_Bg");
-    hidePanel(panel_);
-    for (const char* optional : {"Label_baojilv", "Label_active"}) {
-        if (auto* label = child(panel_, optional)) {
+    panel_ = hiddenPanel(cell);
+    // The money cell's activity and critical lines say nothing of a reward.
+    for (const char* unused : {"//Panel_Bg/Label_baojilv", "//Panel_Bg/Label_active"}) {
+        if (auto* label = cell.maybe<engine::Node>(unused)) {
             label->setVisible(false);
         }
     }
-    setText(panel_, "Label_value", std::to_string(count));
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_value")->setString(std::to_string(count));
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
-    setText(panel_, "Label_title", info.name + ": ");
-    if (auto* icon = child<engine::ui::ImageView>(panel_, "ImageView_icon")) {
-        icon->loadTexture(info.icon);
-    }
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_title")->setString(info.name + ": ");
+    cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon")->loadTexture(info.icon);
 }
 
-FightEndGainExpUI::FightEndGainExpUI(Callback callback, engine::Node* node, const std::string& exp) {
+FightEndGainExpUI::FightEndGainExpUI(Callback callback, WidgetBinder& cell, const std::string& exp) {
     init(std::move(callback));
-    panel_ = descendant(node, "Panel_Bg");
-    hidePanel(panel_);
+    panel_ = hiddenPanel(cell);
     const PlayerData& player = PlayerData::get();
-    setText(panel_, "Label_title", GlobalFun::getConsStr(kTextExpTitle));
-    if (auto* icon = child<engine::ui::ImageView>(panel_, "ImageView_icon")) {
-        icon->loadTexture(std::string(config::dirRes::txt_common) + "EXP.png");
-    }
-    setText(panel_, "Label_value", exp);
-    setText(panel_, "Label_level", GlobalFun::getConsStr(kTextLevel, player.getLevel()));
-    auto* bar = descendant<engine::ui::LoadingBar>(panel_, "LoadingBar_bar");
-    if (bar == nullptr) {
-        return;
-    }
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_title")->setString(GlobalFun::getConsStr(kTextExpTitle));
+    cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon")
+        ->loadTexture(std::string(config::dirRes::txt_common) + "EXP.png");
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_value")->setString(exp);
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_level")
+        ->setString(GlobalFun::getConsStr(kTextLevel, player.getLevel()));
+    auto* bar = cell.need<engine::ui::LoadingBar>("//Panel_Bg//LoadingBar_bar");
     std::int64_t need = 0;
     if (const bag::HeroPtr mainHero = getMainPartner()) {
         need = itemmodel::GetNeedExp(itemmodel::heroKindOf(*mainHero), player.getLevel() + 1);
@@ -379,19 +334,17 @@ FightEndGainExpUI::FightEndGainExpUI(Callback callback, engine::Node* node, cons
 
 // --- Continue hint ---
 
-FightEndClickContinuUI::FightEndClickContinuUI(Callback callback, engine::Node* node) {
+FightEndClickContinuUI::FightEndClickContinuUI(Callback callback, WidgetBinder& cell) {
     init(std::move(callback));
-    image_ = descendant(node, "Image_click_continue");
-    hidePanel(image_);
+    image_ = cell.need<engine::Node>("//Image_click_continue");
+    image_->setVisible(false);
 }
 
 void FightEndClickContinuUI::action() {
-    if (image_ != nullptr) {
-        image_->setVisible(true);
-        image_->stopAllActions();
-        image_->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeTo::create(0.3, 255), engine::FadeTo::create(0.3, 100))));
-    }
+    image_->setVisible(true);
+    image_->stopAllActions();
+    image_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(0.3, 255), engine::FadeTo::create(0.3, 100))));
     nextAction();
 }
 
@@ -415,20 +368,15 @@ const std::vector<int>& FightEndFailedJumpUI::defeatWindows() {
     return windows;
 }
 
-FightEndFailedJumpUI::FightEndFailedJumpUI(Callback callback, engine::Node* node,
+FightEndFailedJumpUI::FightEndFailedJumpUI(Callback callback, WidgetBinder& cell,
                                            std::function<void()> jump) {
     init(std::move(callback));
-    panel_ = descendant(node, "Panel_Bg");
-    hidePanel(panel_);
-    setText(panel_, "Label_title", GlobalFun::getConsStr(kTextJumpTitle));
+    panel_ = hiddenPanel(cell);
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_title")->setString(GlobalFun::getConsStr(kTextJumpTitle));
     const std::array<std::pair<const char*, int>, 3> buttons{
-        {{"Button_01", 1}, {"Button_02", 2}, {"Button_03", 3}}};
+        {{"//Panel_Bg/Button_01", 1}, {"//Panel_Bg/Button_02", 2}, {"//Panel_Bg/Button_03", 3}}};
     for (const auto& [name, target] : buttons) {
-        auto* button = child<engine::ui::Widget>(panel_, name);
-        if (button == nullptr) {
-            continue;
-        }
-        GlobalFun::BindClickEventWithCtrl(button, [jump, target = target] {
+        cell.onClick(name, [jump, target = target] {
             BattleManager::stopFight();
             GameScene* scene = GameScene::current();
             if (scene == nullptr) {

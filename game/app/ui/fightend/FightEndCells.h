@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WidgetBinder.h"
+
 #include "engine/armature/Armature.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Button.h"
@@ -14,7 +16,8 @@
 
 // The result cells: one per element of a result window's layout (banner, stars, gained amounts, continue
 // hint, defeat jumps). A window plays its cells one after another; each cell calls its callback once when
-// the next may start. Cells borrow their nodes from the window's layout and live in the window's cell list.
+// the next may start. Cells borrow their nodes from the window's layout, binding them once through the
+// window's binder over the cell's node, and live in the window's cell list.
 class FightEndCellUI {
   public:
     using Callback = std::function<void()>;
@@ -39,7 +42,7 @@ class FightEndResultUI : public FightEndCellUI {
     static constexpr const char* kWinEffect = "effect_battle_win";
     static constexpr const char* kLoseEffect = "effect_battle_lose";
 
-    FightEndResultUI(Callback callback, engine::Node* node, int grade);
+    FightEndResultUI(Callback callback, WidgetBinder& cell, int grade);
     void action() override;
     engine::Armature* armature() const { return armature_.get(); }
 
@@ -51,11 +54,11 @@ class FightEndResultUI : public FightEndCellUI {
 // The star row; the elite and plain variants differ only in the description texts.
 class FightEndStarUI : public FightEndCellUI {
   public:
-    FightEndStarUI(Callback callback, engine::Node* node, int star);
+    FightEndStarUI(Callback callback, WidgetBinder& cell, int star);
     void action() override;
 
   protected:
-    FightEndStarUI(Callback callback, engine::Node* node, int star, std::optional<std::int64_t> firstText);
+    FightEndStarUI(Callback callback, WidgetBinder& cell, int star, std::optional<std::int64_t> firstText);
 
   private:
     void popNext(std::size_t index);
@@ -66,7 +69,7 @@ class FightEndStarUI : public FightEndCellUI {
 
 class FightEndStarEliteUI : public FightEndStarUI {
   public:
-    FightEndStarEliteUI(Callback callback, engine::Node* node, int star);
+    FightEndStarEliteUI(Callback callback, WidgetBinder& cell, int star);
 };
 
 // Cells that show their panel and call on in the same step.
@@ -81,7 +84,7 @@ class FightEndInstantCellUI : public FightEndCellUI {
 // The title image; without an image the layout's own title stays.
 class FightEndPassStaticUI : public FightEndInstantCellUI {
   public:
-    FightEndPassStaticUI(Callback callback, engine::Node* node, const std::string& image = "");
+    FightEndPassStaticUI(Callback callback, WidgetBinder& cell, const std::string& image = "");
 };
 
 // One gained amount of a money kind. `kind` is a money code, or a label text that becomes the title.
@@ -91,7 +94,7 @@ class FightEndGainMoneyUI : public FightEndInstantCellUI {
         std::optional<std::int64_t> code;
         std::optional<std::string> label;
     };
-    FightEndGainMoneyUI(Callback callback, engine::Node* node, Kind kind, const std::string& value,
+    FightEndGainMoneyUI(Callback callback, WidgetBinder& cell, Kind kind, const std::string& value,
                         std::optional<std::string> activity = std::nullopt,
                         std::optional<std::string> crit = std::nullopt, int critColour = 0);
 };
@@ -99,20 +102,20 @@ class FightEndGainMoneyUI : public FightEndInstantCellUI {
 // One reward of any type with its name and icon.
 class FightEndGainRewardUI : public FightEndInstantCellUI {
   public:
-    FightEndGainRewardUI(Callback callback, engine::Node* node, std::int64_t rewardType,
+    FightEndGainRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
                          std::int64_t defineId, std::int64_t count);
 };
 
 // The experience line with the player's level and progress.
 class FightEndGainExpUI : public FightEndInstantCellUI {
   public:
-    FightEndGainExpUI(Callback callback, engine::Node* node, const std::string& exp);
+    FightEndGainExpUI(Callback callback, WidgetBinder& cell, const std::string& exp);
 };
 
 // The blinking continue hint.
 class FightEndClickContinuUI : public FightEndCellUI {
   public:
-    FightEndClickContinuUI(Callback callback, engine::Node* node);
+    FightEndClickContinuUI(Callback callback, WidgetBinder& cell);
     void action() override;
 
   private:
@@ -122,7 +125,7 @@ class FightEndClickContinuUI : public FightEndCellUI {
 // The defeat jumps to the stores; the buttons work from the moment the cell shows.
 class FightEndFailedJumpUI : public FightEndInstantCellUI {
   public:
-    FightEndFailedJumpUI(Callback callback, engine::Node* node, std::function<void()> jump = {});
+    FightEndFailedJumpUI(Callback callback, WidgetBinder& cell, std::function<void()> jump = {});
 
     // Every defeat window that a jump closes.
     static const std::vector<int>& defeatWindows();

@@ -1,14 +1,15 @@
 #include "app/ui/fightend/FightEndDispatch.h"
 
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/ShouChongMainUI.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/firstRecharge/ShouChongMainUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::int64_t kTextLostConnection = 110013;
 constexpr double kNoWindowStopDelay = 0.2;
-constexpr int kTrustContinueState = 3;
+constexpr std::int64_t kTrustContinueState = eTrustState::eEndTrust;
 
 bool hasDupResult() {
     return ChapterDataPool::get().getDupResult() != nullptr;
@@ -201,7 +202,7 @@ void showResult(GameUI& battleWindow) {
         battleWindow.showUI(win ? row->win : row->lose);
     }
     if (trustMode && win && chapters.getIsOpenTrust()) {
-        battleWindow.showUI(eUI::UI_FubenTrustUI, kTrustContinueState);
+        battleWindow.showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = kTrustContinueState});
     }
     if (auto* battleUi = dynamic_cast<BattleUI*>(&battleWindow);
         battleUi != nullptr && battleUi->isVisBarrage()) {

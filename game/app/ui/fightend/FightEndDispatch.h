@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <cstdint>
 #include <functional>

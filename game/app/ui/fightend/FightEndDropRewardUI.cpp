@@ -2,8 +2,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -36,11 +36,6 @@ Group groupOf(std::int64_t rewardType) {
         return Heroes;
     }
     return rewardType == RewardType::equip ? Equipment : Items;
-}
-
-template <class T = engine::Node>
-T* seek(const engine::Node* root, const std::string& name) {
-    return root == nullptr ? nullptr : GlobalFun::findUIObject<T>(root, "//" + name);
 }
 
 }  // namespace
@@ -94,41 +89,35 @@ double FightEndDropRewardUI::armDelay(std::size_t slots, std::size_t icons) {
 
 void FightEndDropRewardUI::init(const UIArgs& args) {
     GameUI::init(args);
-    std::vector<pkt::OneReward> drops;
-    if (args.size() > 0) {
-        drops = args.get<std::vector<pkt::OneReward>>(0);
-    }
-    dropList_ = groupDrops(drops);
+    dropList_ = groupDrops(readArgs<Args>(args).drops);
 }
 
 void FightEndDropRewardUI::build() {
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
         engine::log::error("drop reward: layout {} missing; the battle is stopped", kLayout);
         close();
         BattleManager::stopFight();
         return;
     }
-    addCCNode(root_);
-    engine::Node* panelRoot = seek(root_.get(), "Panel_root");
-    title_ = seek(panelRoot, "Panel_title");
-    content_ = seek(panelRoot, "Panel_content");
-    model_ = seek(panelRoot, "Panel_model");
-    panelBg_ = seek<engine::ui::Widget>(root_.get(), "Panel_bg");
-    if (title_ != nullptr) {
-        title_->setVisible(false);
-    }
-    if (model_ != nullptr) {
-        model_->setVisible(false);
-    }
+    root_ = binder.root().sharedPtr();
+    WidgetBinder panelRoot =
+        binderFor(*binder.need<engine::Node>("//Panel_root"), std::string(kLayout) + " root");
+    title_ = panelRoot.need<engine::Node>("//Panel_title");
+    content_ = panelRoot.need<engine::Node>("//Panel_content");
+    model_ = panelRoot.need<engine::Node>("//Panel_model");
+    panelBg_ = binder.need<engine::ui::Widget>("//Panel_bg");
+    title_->setVisible(false);
+    model_->setVisible(false);
     for (const char* name : kSlotNames) {
-        engine::Node* slot = seek(content_, name);
-        if (slot != nullptr) {
-            slot->setVisible(false);
-        }
-        cardList_.push_back(slot);
+        auto* slot = panelRoot.need<engine::Node>(std::string("//Panel_content//") + name);
+        slot->setVisible(false);
+        WidgetBinder card = binderFor(*slot, std::string(kLayout) + " " + name);
+        cardList_.push_back(Card{.node = slot, .picture = card.need<engine::ui::ImageView>("//Image_item")});
     }
-    hint_ = std::make_unique<FightEndClickContinuUI>(nullptr, seek(panelRoot, "ProjectNode_text"));
+    WidgetBinder hint =
+        binderFor(*panelRoot.need<engine::Node>("//ProjectNode_text"), std::string(kLayout) + " hint");
+    hint_ = std::make_unique<FightEndClickContinuUI>(nullptr, hint);
     setInfo();
 }
 
@@ -147,47 +136,36 @@ void FightEndDropRewardUI::setInfo() {
         }
         counts.push_back(icons.size());
         itemList_.push_back(std::move(icons));
-        if (auto* picture = seek<engine::ui::ImageView>(cardList_[slot], "Image_item")) {
-            picture->loadTexture(kCardPictures[groupOf(dropList_[slot].front().RewardType)]);
-        }
+        cardList_[slot].picture->loadTexture(kCardPictures[groupOf(dropList_[slot].front().RewardType)]);
     }
     showAnim(itemList_.size());
 }
 
 engine::Node::Ptr FightEndDropRewardUI::setItemInfo(const pkt::OneReward& entry) {
-    if (model_ == nullptr || content_ == nullptr) {
-        return nullptr;
-    }
     engine::Node::Ptr icon = model_->clone();
     icon->setVisible(true);
+    WidgetBinder binder = binderFor(*icon, std::string(kLayout) + " icon");
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry.RewardType, entry.defineid);
     const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 0, 7));
-    if (auto* background = seek<engine::ui::ImageView>(icon.get(), "Image_bg")) {
-        background->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
-    }
-    if (auto* picture = seek<engine::ui::ImageView>(icon.get(), "Image_icon")) {
-        picture->loadTexture(info.icon);
-        GlobalFun::showFragment(picture, entry.defineid, entry.RewardType);
-    }
-    if (auto* border = seek<engine::ui::ImageView>(icon.get(), "Image_color")) {
-        border->loadTexture(GlobalFun::getQuilityBorder(info.color));
-    }
-    if (auto* count = seek<engine::ui::Text>(icon.get(), "Text_num")) {
-        count->setString(entry.count == 1 ? "" : GlobalFun::getConsStr(kTextCount, entry.count));
-        count->setTextColor({255, 255, 255, 255});
-    }
+    binder.need<engine::ui::ImageView>("//Image_bg")
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+    auto* picture = binder.need<engine::ui::ImageView>("//Image_icon");
+    picture->loadTexture(info.icon);
+    GlobalFun::showFragment(picture, entry.defineid, entry.RewardType);
+    binder.need<engine::ui::ImageView>("//Image_color")->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    auto* count = binder.need<engine::ui::Text>("//Text_num");
+    count->setString(entry.count == 1 ? "" : GlobalFun::getConsStr(kTextCount, entry.count));
+    count->setTextColor({255, 255, 255, 255});
     icon->setScale(0);
     content_->addChild(icon);
     return icon;
 }
 
 void FightEndDropRewardUI::showAnim(std::size_t slots) {
-    if (title_ != nullptr) {
-        const engine::Vec2 place = title_->getPosition();
-        title_->setPosition(place - engine::Vec2(0, 100));
-        title_->setVisible(true);
-        title_->runAction(engine::MoveTo::create(kStep, place));
-    }
+    const engine::Vec2 place = title_->getPosition();
+    title_->setPosition(place - engine::Vec2(0, 100));
+    title_->setVisible(true);
+    title_->runAction(engine::MoveTo::create(kStep, place));
     std::vector<std::size_t> counts;
     std::size_t total = 0;
     for (const auto& icons : itemList_) {
@@ -197,21 +175,16 @@ void FightEndDropRewardUI::showAnim(std::size_t slots) {
     const std::vector<std::vector<engine::Vec2>> places = iconPlaces(counts);
     double iconStart = kStep * static_cast<double>(slots + 1);
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        engine::Node* card = cardList_[slot];
-        if (card == nullptr) {
-            continue;
-        }
-        engine::Node* picture = seek(card, "Image_item");
+        engine::Node* card = cardList_[slot].node;
+        engine::Node* picture = cardList_[slot].picture;
         card->runAction(engine::Sequence::create(
             engine::DelayTime::create(kStep * static_cast<double>(slot + 1)),
             engine::CallFunc::create([card, picture] {
                 card->setVisible(true);
-                if (picture != nullptr) {
-                    picture->runAction(engine::Sequence::create(
-                        engine::RotateTo::create(0.025, 10), engine::RotateTo::create(0.05, -10),
-                        engine::RotateTo::create(0.05, 10), engine::RotateTo::create(0.05, -10),
-                        engine::RotateTo::create(0.025, 0)));
-                }
+                picture->runAction(engine::Sequence::create(
+                    engine::RotateTo::create(0.025, 10), engine::RotateTo::create(0.05, -10),
+                    engine::RotateTo::create(0.05, 10), engine::RotateTo::create(0.05, -10),
+                    engine::RotateTo::create(0.025, 0)));
             })));
         for (std::size_t i = 0; i < itemList_[slot].size(); ++i) {
             engine::Node* icon = itemList_[slot][i].get();
@@ -234,7 +207,7 @@ void FightEndDropRewardUI::showAnim(std::size_t slots) {
 }
 
 void FightEndDropRewardUI::registCloseEvent() {
-    if (armed_ || panelBg_ == nullptr) {
+    if (armed_) {
         return;
     }
     armed_ = true;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/fightend/FightEndCells.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
@@ -13,15 +14,18 @@
 #include <vector>
 
 // What a dungeon fight dropped, on up to three cards (heroes, items, equipment), the icons flying out of
-// their card one after another. Opened by a dungeon win window's closing tap; its own tap stops the battle.
+// their card one after another. Opened (`Args`: the drops) by a dungeon win window's closing tap; its own tap
+// stops the battle.
 class FightEndDropRewardUI : public GameUI {
   public:
     static constexpr const char* kLayout = "fightend_drop_reward.csb";
     static constexpr const char* kCardEffect = "uieffect/effect_battle_card/effect_battle_card.ExportJson";
 
+    struct Args {
+        std::vector<pkt::OneReward> drops{};
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
-    void teardown() override;
 
     // The drops by card: heroes one icon each, then every other kind, then equipment; empty cards left out.
     static std::vector<std::vector<pkt::OneReward>> groupDrops(const std::vector<pkt::OneReward>& drops);
@@ -33,13 +37,20 @@ class FightEndDropRewardUI : public GameUI {
     bool isArmed() const { return armed_; }
 
   private:
+    struct Card {
+        engine::Node* node = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
     void setInfo();
     engine::Node::Ptr setItemInfo(const pkt::OneReward& entry);
     void showAnim(std::size_t slots);
     void registCloseEvent();
 
     std::vector<std::vector<pkt::OneReward>> dropList_;
-    std::vector<engine::Node*> cardList_;
+    std::vector<Card> cardList_;
     std::vector<std::vector<engine::Node::Ptr>> itemList_;
     engine::Node::Ptr root_;
     engine::Node* title_ = nullptr;

@@ -1,8 +1,8 @@
 #include "app/ui/fightend/FightEndDupUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/fightend/FightEndGrade.h"
@@ -99,7 +99,7 @@ void FightEndNormalDupWinUI::onCloseTap() {
 // --- Elite ---
 
 void FightEndEliteDupWinUI::init(const UIArgs& args) {
-    // The elite win listens from onAdd on, so skip the main-line init's registration.
+    // The elite win listens from its build step on, so skip the main-line init's registration.
     FightEndBaseUI::init(args);
     result_ = storedResult("FightEndEliteDupWinUI");
 }

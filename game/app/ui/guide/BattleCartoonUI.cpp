@@ -1,7 +1,7 @@
 #include "app/ui/guide/BattleCartoonUI.h"
 
 #include "app/global/GlobaVar.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

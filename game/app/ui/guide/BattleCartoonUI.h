@@ -5,7 +5,7 @@
 // lands, and the window closes and hands control back to the battle through the end callback. It takes no
 // touches.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Geometry.h"

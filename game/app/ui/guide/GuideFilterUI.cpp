@@ -2,7 +2,7 @@
 
 #include "app/public/config/GuideTable.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"

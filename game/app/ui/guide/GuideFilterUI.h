@@ -6,7 +6,7 @@
 // story talk. After the target was tapped it blocks every touch for a second, so that a second tap cannot
 // reach the screen while the guide moves on.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Geometry.h"

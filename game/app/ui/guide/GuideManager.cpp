@@ -2,8 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/TreasureComposeUI.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
@@ -16,6 +14,8 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
 #include "config/Config.h"
 
 #include "engine/base/Crash.h"

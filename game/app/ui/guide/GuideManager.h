@@ -7,7 +7,7 @@
 // next step shows. The same bit set holds the one-time story flags of the dungeon and battle features.
 
 #include "app/public/config/GuideTable.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <cstdint>
 #include <optional>

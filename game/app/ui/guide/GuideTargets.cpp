@@ -1,6 +1,6 @@
 #include "app/ui/guide/GuideTargets.h"
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"

@@ -14,7 +14,7 @@
 // with a widget for yes and null for no.
 
 #include "app/public/config/GuideTable.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Node.h"
 

@@ -6,7 +6,7 @@
 // by `openStoryTalk` of the helper library, which sends GUIDE_STORYSTART (talk id, row, end callback).
 
 #include "app/public/config/ConfigRow.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Node.h"

@@ -2,7 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/FullLightUI.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/extends/UIExtends.h"

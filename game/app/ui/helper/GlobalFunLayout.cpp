@@ -24,36 +24,6 @@ engine::Node::Ptr loadUI(const std::string& path, const std::function<void(engin
     return engine::ui::LayoutLoader::load(path, onNode);
 }
 
-std::vector<engine::Node*> findUIObject(const engine::Node* root, std::string_view name) {
-    if (root == nullptr) {
-        return {};
-    }
-    if (name.starts_with("//")) {
-        // The subtree counts its root, as the layout editor's lookups do: windows name their root panels.
-        std::vector<engine::Node*> found;
-        if (root->getName() == name.substr(2)) {
-            found.push_back(const_cast<engine::Node*>(root));
-        }
-        const std::vector<engine::Node*> below = engine::ui::findAllByName(root, name.substr(2));
-        found.insert(found.end(), below.begin(), below.end());
-        return found;
-    }
-    std::vector<engine::Node*> found;
-    const auto collect = [&](const engine::Node& parent) {
-        for (const engine::Node::Ptr& child : parent.getChildren()) {
-            if (child->getName() == name) {
-                found.push_back(child.get());
-            }
-        }
-    };
-    collect(*root);
-    // A scroll view's content counts as its own children.
-    if (const auto* scroll = dynamic_cast<const engine::ui::ScrollView*>(root)) {
-        collect(*scroll->getInnerContainer());
-    }
-    return found;
-}
-
 void BindClickEventWithCtrl(engine::ui::Widget* button, std::function<void()> fn) {
     if (button == nullptr) {
         return;
@@ -69,16 +39,6 @@ void BindClickEventWithCtrl(engine::ui::Widget* button, std::function<void()> fn
             fn();
         }
     });
-}
-
-engine::Node* BindClickEvent(const engine::Node* root, std::string_view name, std::function<void()> fn) {
-    const std::vector<engine::Node*> found = findUIObject(root, name);
-    if (found.empty()) {
-        engine::log::error("BindClickEvent: no node named {}", name);
-        return nullptr;
-    }
-    BindClickEventWithCtrl(dynamic_cast<engine::ui::Widget*>(found.front()), std::move(fn));
-    return found.front();
 }
 
 engine::ui::TableView::Ptr addTableView(engine::Node* panel) {

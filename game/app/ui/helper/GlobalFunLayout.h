@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/TextFormat.h"
-#include "app/ui/eUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
@@ -40,21 +40,8 @@ namespace GlobalFun {
 // Logs "load ui" and the path, loads the layout (".csb" names map to the JSON layouts) and returns its root;
 // null (logged) when it cannot be read. `onNode` sees every node made.
 engine::Node::Ptr loadUI(const std::string& path, const std::function<void(engine::Node&)>& onNode = {});
-// "//Name": every node of that name in root's subtree, root included; "Name": the direct children of that
-// name.
-std::vector<engine::Node*> findUIObject(const engine::Node* root, std::string_view name);
-// The first match as a T, or null, quietly. Windows bind through WidgetBinder; kept until all do.
-template <class T>
-T* findUIObject(const engine::Node* root, std::string_view name) {
-    const std::vector<engine::Node*> found = findUIObject(root, name);
-    if (found.empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(found.front());
-}
 // Press zoom on; with `fn`, fn runs at each touch end on the button (the click sound plays then).
 void BindClickEventWithCtrl(engine::ui::Widget* button, std::function<void()> fn);
-engine::Node* BindClickEvent(const engine::Node* root, std::string_view name, std::function<void()> fn);
 // A vertical table view as large as the panel, at its origin, cells from the top down; the caller sets the
 // delegate.
 engine::ui::TableView::Ptr addTableView(engine::Node* panel);

@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/standins/FormationStore.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/HeroAttr.h"
@@ -13,8 +12,9 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/legion/LegionActor.h"
 
@@ -227,57 +227,41 @@ std::string AttrTips::formatNumber(double value) {
 // --- Window ---
 
 void AttrTips::init(const UIArgs& args) {
-    callingWindow_ = windowArg(args, 0);
-    slotOrType_ = args.getOr<int>(1, 0);
-    uuid_ = args.getOr<std::string>(2, "");
-    boxWeapon_ = args.getOr<bool>(3, false);
+    Args request = readArgs<Args>(args);
+    callingWindow_ = request.window;
+    slotOrType_ = request.slotOrType;
+    uuid_ = std::move(request.uuid);
+    boxWeapon_ = request.boxWeapon;
 }
 
 void AttrTips::build() {
     registMember<&AttrTips::onCloseAttrTips>(EVT::CLOSE_ATTR_TIPS_UI);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    background_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Panel_bg");
+    WidgetBinder binder = bindLayout(kLayout);
+    root_ = binder.root().sharedPtr();
+    background_ = binder.need<engine::Node>("//Panel_bg");
     for (std::size_t i = 0; i < kLines; ++i) {
-        lines_[i] =
-            GlobalFun::findUIObject<engine::ui::Text>(root_.get(), "//Text_tips_" + std::to_string(i + 1));
+        lines_[i] = binder.need<engine::ui::Text>("//Text_tips_" + std::to_string(i + 1));
+        lines_[i]->setString("");
     }
     for (std::size_t i = 0; i < kExtraLines; ++i) {
-        extraLines_[i] =
-            GlobalFun::findUIObject<engine::ui::Text>(root_.get(), "//Text_tips_ext" + std::to_string(i + 1));
-    }
-    for (engine::ui::Text* text : lines_) {
-        if (text != nullptr) {
-            text->setString("");
-        }
-    }
-    for (engine::ui::Text* text : extraLines_) {
-        if (text != nullptr) {
-            text->setString("");
-        }
+        extraLines_[i] = binder.need<engine::ui::Text>("//Text_tips_ext" + std::to_string(i + 1));
+        extraLines_[i]->setString("");
     }
     // Slots 3 to 6 are where the lines of atk, maxhp, def and mdef stand in the layout.
     const std::array<engine::ui::Text*, kLines> slotLines{lines_[0], lines_[1], lines_[3],
                                                           lines_[2], lines_[4], lines_[5]};
     for (std::size_t i = 0; i < kLines; ++i) {
-        if (slotLines[i] != nullptr) {
-            slotPositions_[i] = slotLines[i]->getPosition();
-        }
+        slotPositions_[i] = slotLines[i]->getPosition();
     }
     widgets_ = getWigetByUiType(callingWindow_);
     engine::guardedCall("AttrTips " + std::to_string(static_cast<int>(callingWindow_)),
                         [this] { runBranch(); });
-    if (lines_[0] != nullptr) {
-        lines_[0]->setTextColor(kWhite);
-    }
+    lines_[0]->setTextColor(kWhite);
 }
 
 void AttrTips::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    engine::Node* clock = root_ ? root_.get() : frameNode.get();
+    engine::Node* clock = root_.get();
     clock->stopActionByTag(kCloseActionTag);
     auto closing = engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
                                             engine::CallFunc::create([this] { close(); }));
@@ -299,15 +283,13 @@ void AttrTips::onCloseAttrTips(const EventArgs& args) {
     if (windowArg(args, 0) != callingWindow_) {
         return;
     }
-    if (root_) {
-        const std::function<void(engine::Node*)> stopAll = [&stopAll](engine::Node* node) {
-            node->stopAllActions();
-            for (const auto& child : node->getChildren()) {
-                stopAll(child.get());
-            }
-        };
-        stopAll(root_.get());
-    }
+    const std::function<void(engine::Node*)> stopAll = [&stopAll](engine::Node* node) {
+        node->stopAllActions();
+        for (const auto& child : node->getChildren()) {
+            stopAll(child.get());
+        }
+    };
+    stopAll(root_.get());
     close();
 }
 

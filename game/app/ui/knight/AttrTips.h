@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/ConfigRow.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Text.h"
@@ -15,13 +15,14 @@
 #include <string_view>
 #include <vector>
 
-// The attribute-change popup `UI_AttrTips`: (calling window id, slot or item show type, uuid, box-weapon
-// flag). What it shows is chosen by the calling window id: gains and losses of the four base attributes,
-// experience or a level gained, a fate link that became active, the bonuses of a new reinforcement-domain
-// level, or a feature's message. Before figures come from the snapshot store `ItemTempMgr`, after figures
-// live from the inventory, the formation runtime or the stored temp value. Where the calling window
-// registered labels, each change line flies onto its label, which then counts up to the new value. The popup
-// closes itself 2 s after it shows, or at once on `CLOSE_ATTR_TIPS_UI` with its calling window id.
+// The attribute-change popup `UI_AttrTips`, opened with `Args` (calling window id, slot or item show type,
+// uuid, box-weapon flag). What it shows is chosen by the calling window id: gains and losses of the four base
+// attributes, experience or a level gained, a fate link that became active, the bonuses of a new
+// reinforcement-domain level, or a feature's message. Before figures come from the snapshot store
+// `ItemTempMgr`, after figures live from the inventory, the formation runtime or the stored temp value. Where
+// the calling window registered labels, each change line flies onto its label, which then counts up to the
+// new value. The popup closes itself 2 s after it shows, or at once on `CLOSE_ATTR_TIPS_UI` with its calling
+// window id.
 class AttrTips : public GameUI {
   public:
     static constexpr const char* kLayout = "AttrTips.csb";
@@ -49,10 +50,15 @@ class AttrTips : public GameUI {
     // Whole numbers without decimals, other values with up to two.
     static std::string formatNumber(double value);
 
+    struct Args {
+        eUI window = static_cast<eUI>(0);
+        int slotOrType = 0;
+        std::string uuid{};
+        bool boxWeapon = false;
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
-    void teardown() override;
 
     // What the popup was opened for, and its lines (1-based; null when the layout lacks one).
     eUI callingWindow() const { return callingWindow_; }
@@ -68,6 +74,9 @@ class AttrTips : public GameUI {
 
   private:
     enum class Movement { rise, fade };
+
+    void build() override;
+    void teardown() override;
 
     void onCloseAttrTips(const EventArgs& args);
     void runBranch();

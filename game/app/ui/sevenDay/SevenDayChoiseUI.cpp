@@ -4,9 +4,9 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -29,33 +29,24 @@ std::size_t qualityIndex(std::int64_t colour) {
 
 void SevenDayChoiseUI::build() {
     registMember<&SevenDayChoiseUI::onEnter>(EVT::SEVEN_CHOISEENTER);
-    root_ = GlobalFun::loadUI(kLayout);
-    if (!root_) {
-        return;
-    }
-    addCCNode(root_);
-    popPanel_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Image_1_42");
-    area_ = GlobalFun::findUIObject<engine::Node>(root_.get(), "//Image_selPanel");
-    GlobalFun::BindClickEvent(root_.get(), "//Button_close",
-                              [this] { GlobalFun::closeMsgBoxAni(this, popPanel_); });
-    GlobalFun::BindClickEvent(root_.get(), "//Button_ok", [this] { onOk(); });
+    WidgetBinder binder = bindLayout(kLayout);
+    popPanel_ = binder.need<engine::Node>("//Image_1_42");
+    area_ = binder.need<engine::Node>("//Image_selPanel");
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, popPanel_); });
+    binder.onClick("//Button_ok", [this] { onOk(); });
     for (std::size_t i = 0; i < kSlots; ++i) {
         Slot& slot = slots_[i];
-        slot.panel =
-            GlobalFun::findUIObject<engine::ui::Widget>(root_.get(), "//Image_bg_" + std::to_string(i + 1));
-        if (slot.panel == nullptr) {
-            continue;
-        }
-        slot.iconBg = GlobalFun::findUIObject<engine::ui::ImageView>(slot.panel, "//Image_iconbg");
-        slot.icon = GlobalFun::findUIObject<engine::ui::ImageView>(slot.panel, "//Image_icon");
-        slot.heroFrame = GlobalFun::findUIObject<engine::ui::ImageView>(slot.panel, "//Image_color1");
-        slot.qualityFrame = GlobalFun::findUIObject<engine::ui::ImageView>(slot.panel, "//Image_color2");
-        slot.name = GlobalFun::findUIObject<engine::ui::Text>(slot.panel, "//Label_name");
-        slot.num = GlobalFun::findUIObject<engine::ui::Text>(slot.panel, "//Label_num");
-        slot.check = GlobalFun::findUIObject<engine::ui::CheckBox>(slot.panel, "//CheckBox_btn");
-        if (slot.check != nullptr) {
-            slot.check->setTouchEnabled(false);
-        }
+        slot.panel = binder.need<engine::ui::Widget>("//Image_bg_" + std::to_string(i + 1));
+        WidgetBinder option =
+            binderFor(*slot.panel, std::string(kLayout) + " option " + std::to_string(i + 1));
+        slot.iconBg = option.need<engine::ui::ImageView>("//Image_iconbg");
+        slot.icon = option.need<engine::ui::ImageView>("//Image_icon");
+        slot.heroFrame = option.need<engine::ui::ImageView>("//Image_color1");
+        slot.qualityFrame = option.need<engine::ui::ImageView>("//Image_color2");
+        slot.name = option.need<engine::ui::Text>("//Label_name");
+        slot.num = option.need<engine::ui::Text>("//Label_num");
+        slot.check = option.need<engine::ui::CheckBox>("//CheckBox_btn");
+        slot.check->setTouchEnabled(false);
         const int position = static_cast<int>(i + 1);
         GlobalFun::minMoveClick(slot.panel, [this, position](engine::ui::Widget*) { select(position); });
         slot.panel->setVisible(false);
@@ -73,10 +64,8 @@ void SevenDayChoiseUI::onEnter(const EventArgs& args) {
     // A refill starts over from the first option.
     index_ = 1;
     for (Slot& slot : slots_) {
-        if (slot.panel != nullptr) {
-            slot.panel->setVisible(false);
-            slot.panel->setTouchEnabled(false);
-        }
+        slot.panel->setVisible(false);
+        slot.panel->setTouchEnabled(false);
     }
     shown_ = std::min(options.size(), kSlots);
     for (std::size_t i = 0; i < shown_; ++i) {
@@ -87,49 +76,34 @@ void SevenDayChoiseUI::onEnter(const EventArgs& args) {
 
 void SevenDayChoiseUI::fillSlot(std::size_t position, const ChoiceReward& option, std::size_t optionCount) {
     Slot& slot = slots_[position];
-    if (slot.panel == nullptr) {
-        return;
-    }
     slot.panel->setVisible(true);
     slot.panel->setTouchEnabled(true);
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(option.itemType, option.id);
     const std::size_t quality = qualityIndex(info.color);
-    if (slot.iconBg != nullptr) {
-        slot.iconBg->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
-    }
-    if (slot.icon != nullptr) {
-        UIExtends::setImage(slot.icon, info.icon);
-        GlobalFun::showFragment(slot.icon, option.id, option.itemType);
-        slot.icon->setTouchEnabled(true);
-        const ChoiceReward shownOption = option;
-        UIExtends::onClicked(slot.icon, [shownOption](engine::ui::Widget*) {
-            const auto [defineid, showType] =
-                GlobalFun::rewardType2ItemShowType(shownOption.id, shownOption.itemType);
-            GlobalFun::showInfo(defineid, showType);
-        });
-    }
+    slot.iconBg->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    UIExtends::setImage(slot.icon, info.icon);
+    GlobalFun::showFragment(slot.icon, option.id, option.itemType);
+    slot.icon->setTouchEnabled(true);
+    const ChoiceReward shownOption = option;
+    UIExtends::onClicked(slot.icon, [shownOption](engine::ui::Widget*) {
+        const auto [defineid, showType] =
+            GlobalFun::rewardType2ItemShowType(shownOption.id, shownOption.itemType);
+        GlobalFun::showInfo(defineid, showType);
+    });
     const bool hero = option.itemType == RewardType::partner;
-    if (slot.heroFrame != nullptr) {
-        slot.heroFrame->setVisible(hero);
-        if (hero) {
-            slot.heroFrame->loadTexture(GlobalFun::getHeroBorder(info.color));
-        }
+    slot.heroFrame->setVisible(hero);
+    if (hero) {
+        slot.heroFrame->loadTexture(GlobalFun::getHeroBorder(info.color));
     }
-    if (slot.qualityFrame != nullptr) {
-        slot.qualityFrame->setVisible(!hero);
-        if (!hero) {
-            slot.qualityFrame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-        }
+    slot.qualityFrame->setVisible(!hero);
+    if (!hero) {
+        slot.qualityFrame->loadTexture(GlobalFun::getQuilityBorder(info.color));
     }
-    if (slot.name != nullptr) {
-        const Color3B colour = GlobaVar::COLOR_ARRAY[quality];
-        slot.name->setString(info.name);
-        slot.name->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
-    if (slot.num != nullptr) {
-        slot.num->setString(GlobalFun::numberChange(static_cast<double>(option.num)));
-    }
-    if (area_ != nullptr && optionCount > 0) {
+    const Color3B colour = GlobaVar::COLOR_ARRAY[quality];
+    slot.name->setString(info.name);
+    slot.name->setTextColor({colour.r, colour.g, colour.b, 255});
+    slot.num->setString(GlobalFun::numberChange(static_cast<double>(option.num)));
+    if (optionCount > 0) {
         const float share = area_->getContentSize().width / static_cast<float>(optionCount);
         slot.panel->setPositionX((static_cast<float>(position) + 0.5f) * share);
     }
@@ -138,9 +112,7 @@ void SevenDayChoiseUI::fillSlot(std::size_t position, const ChoiceReward& option
 void SevenDayChoiseUI::select(int position) {
     index_ = position;
     for (std::size_t i = 0; i < kSlots; ++i) {
-        if (slots_[i].check != nullptr) {
-            slots_[i].check->setSelected(static_cast<int>(i + 1) == position);
-        }
+        slots_[i].check->setSelected(static_cast<int>(i + 1) == position);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -28,7 +28,6 @@ class SevenDayChoiseUI : public GameUI {
     static constexpr const char* kLayout = "day7_Choise.csb";
     static constexpr std::size_t kSlots = 4;
 
-    void build() override;
     void onShow(const UIArgs& args) override;
 
     // The selected position (1-based) and the number of options shown.
@@ -48,12 +47,12 @@ class SevenDayChoiseUI : public GameUI {
         engine::ui::CheckBox* check = nullptr;
     };
 
+    void build() override;
     void onEnter(const EventArgs& args);
     void fillSlot(std::size_t position, const ChoiceReward& option, std::size_t optionCount);
     void select(int position);
     void onOk();
 
-    engine::Node::Ptr root_;
     engine::Node* popPanel_ = nullptr;
     engine::Node* area_ = nullptr;
     std::array<Slot, kSlots> slots_{};

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/strategy/StrategyData.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -12,15 +14,19 @@
 #include <string>
 #include <vector>
 
-// The entry list of one how-to chapter (`UI_StrategyInfo`, arguments chapter id and title): one row per
+// The entry list of one how-to chapter (`UI_StrategyInfo`, `Args`: chapter id and title): one row per
 // entry with its title, explanation, icon and a go-to button that jumps to where the thing is got. The
 // window stays open under the jump; its back button closes it.
 class StrategyInfoUI : public GameUI {
   public:
     static constexpr const char* kLayout = "tipsinfo_list3.csb";
 
+    struct Args {
+        std::int64_t chapterId = 0;
+        std::string title{};
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
 
     std::int64_t chapterId() const { return chapterId_; }
@@ -28,6 +34,15 @@ class StrategyInfoUI : public GameUI {
     engine::ui::TableView* table() const { return table_.get(); }
 
   private:
+    // One row, kept in the row's user data.
+    struct Row {
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* comment = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Button* goTo = nullptr;
+    };
+
+    void build() override;
     engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
 
     std::int64_t chapterId_ = 0;

@@ -3,16 +3,18 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/HelpTable.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/HelpUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/strategy/StrategyInfoUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
+#include <any>
 #include <string>
 
 HG_REGISTER_WINDOW(StrategyMainUI);
@@ -23,20 +25,11 @@ void StrategyMainUI::init(const UIArgs& args) {
 }
 
 void StrategyMainUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    auto* panelRoot = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_Root");
-    auto* backButton = GlobalFun::findUIObject<engine::ui::Button>(root.get(), "//Button_Back");
-    rowTemplate_ = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_5");
-    auto* listArea = GlobalFun::findUIObject<engine::Node>(root.get(), "//Panel_List");
-    if (panelRoot == nullptr || rowTemplate_ == nullptr || listArea == nullptr) {
-        return;
-    }
+    WidgetBinder binder = bindLayout(kLayout);
+    rowTemplate_ = binder.need<engine::Node>("//Panel_5");
     rowTemplate_->setVisible(false);
-    UIExtends::onClicked(backButton, [this](engine::ui::Widget*) { back(); });
+    UIExtends::onClicked(binder.need<engine::ui::Button>("//Button_Back"),
+                         [this](engine::ui::Widget*) { back(); });
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return chapters_.size(); };
@@ -51,7 +44,7 @@ void StrategyMainUI::build() {
             openChapter(static_cast<std::size_t>(cell->getIdx()));
         }
     };
-    table_ = GlobalFun::addTableView(listArea);
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_List"));
     table_->setDelegate(delegate_);
     table_->reloadData();
 }
@@ -60,25 +53,23 @@ engine::ui::TableViewCell::Ptr StrategyMainUI::makeCell(engine::ui::TableView* t
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
+        cell->setContentSize(rowTemplate_->getContentSize());
+        const engine::Node::Ptr content = rowTemplate_->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
+        content->setUserData(Row{.comment = binder.need<engine::ui::Text>("//Label_Comment"),
+                                 .icon = binder.need<engine::ui::ImageView>("//Image_icon")});
+        cell->addChild(content);
     }
-    cell->removeAllChildren();
-    cell->setContentSize(rowTemplate_->getContentSize());
-    if (index >= chapters_.size()) {
+    engine::Node& content = *cell->getChildren().front();
+    content.setVisible(index < chapters_.size());
+    const Row* row = std::any_cast<Row>(&content.getUserData());
+    if (row == nullptr || index >= chapters_.size()) {
         return cell;
     }
     const GonglueChapterRow& chapter = chapters_[index];
-    const engine::Node::Ptr content = rowTemplate_->clone();
-    content->setVisible(true);
-    content->setPosition({0, 0});
-    if (auto* comment =
-            dynamic_cast<engine::ui::Text*>(engine::ui::findByName(content.get(), "//Label_Comment"))) {
-        comment->setString(chapter.Description);
-    }
-    if (auto* icon =
-            dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(content.get(), "//Image_icon"))) {
-        icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(chapter.Icon)));
-    }
-    cell->addChild(content);
+    row->comment->setString(chapter.Description);
+    row->icon->loadTexture(GlobalFun::getBasicIcon(std::to_string(chapter.Icon)));
     return cell;
 }
 
@@ -88,7 +79,8 @@ void StrategyMainUI::openChapter(std::size_t index) {
     }
     const GonglueChapterRow& chapter = chapters_[index];
     if (chapter.Type != kRuleChapterType) {
-        showUI(eUI::UI_StrategyInfo, chapter.defineid, chapter.Name);
+        showUI(eUI::UI_StrategyInfo,
+               StrategyInfoUI::Args{.chapterId = chapter.defineid, .title = chapter.Name});
         return;
     }
     HelpEntry topics;
@@ -100,7 +92,7 @@ void StrategyMainUI::openChapter(std::size_t index) {
             topics.push_back(std::move(section));
         }
     }
-    showUI(eUI::UI_HELP, topics);
+    showUI(eUI::UI_HELP, HelpUI::Args{.entries = std::move(topics)});
 }
 
 void StrategyMainUI::back() {

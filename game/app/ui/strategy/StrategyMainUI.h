@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/strategy/StrategyData.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstddef>
 #include <memory>
@@ -17,7 +19,6 @@ class StrategyMainUI : public GameUI {
     static constexpr const char* kLayout = "tipsinfo_list2.csb";
 
     void init(const UIArgs& args) override;
-    void build() override;
 
     const std::vector<GonglueChapterRow>& chapters() const { return chapters_; }
     engine::ui::TableView* table() const { return table_.get(); }
@@ -26,6 +27,13 @@ class StrategyMainUI : public GameUI {
     void back();
 
   private:
+    // One row, kept in the row's user data.
+    struct Row {
+        engine::ui::Text* comment = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+    };
+
+    void build() override;
     engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
 
     std::vector<GonglueChapterRow> chapters_;

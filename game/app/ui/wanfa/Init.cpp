@@ -3,10 +3,10 @@
 // the hub's once-per-run cross-server request for another account.
 
 #include "app/ModuleRegistry.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 

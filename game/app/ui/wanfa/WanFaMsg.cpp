@@ -3,15 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/standins/AncientRuinsDataPool.h"
-#include "app/global/helper/standins/ArenaRankingList.h"
-#include "app/global/helper/standins/FamousPersonData.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/KuangDongDataPoll.h"
-#include "app/global/helper/standins/MysteryDataPool.h"
-#include "app/global/helper/standins/PeakRoadDataPool.h"
-#include "app/global/helper/standins/RedPacketsDataPool.h"
-#include "app/global/helper/standins/SJZDData.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -19,10 +10,18 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/eUI.h"
+#include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/WanFaEvents.h"
 
@@ -75,7 +74,7 @@ void RecvSC_GetSortData(const pkt::SC_GetSortData& msg) {
             FamousPersonData::get().parseRankingData(msg);
             return;
         case SortType::Arena:
-            ArenaRankingList::get().updateRankingList(msg);
+            ArenaDataPool::get().updateRankingList(msg);
             EventManager::sendEvent(EVT::ARENA_UPDATERANKLIST);
             return;
         case SortType::SJZD:

@@ -2,16 +2,16 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/DayTaskData.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/MoShenMsg.h"
-#include "app/global/helper/standins/Shen_JZDProtocol.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/eUI.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/dayTask/DayTaskData.h"
+#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shouzuruqing/MoShenMsg.h"
 
 #include <array>
 #include <functional>

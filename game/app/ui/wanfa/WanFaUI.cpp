@@ -3,36 +3,37 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/AncientRuinsDataPool.h"
-#include "app/global/helper/standins/CrossServerDataPoll.h"
-#include "app/global/helper/standins/DayTaskData.h"
-#include "app/global/helper/standins/DragonDataPool.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/global/helper/standins/GenericArenaDataPool.h"
-#include "app/global/helper/standins/GroupDupDataPool.h"
-#include "app/global/helper/standins/KuangDongDataPoll.h"
-#include "app/global/helper/standins/MoShenInfoDialog.h"
-#include "app/global/helper/standins/MoShenMsg.h"
-#include "app/global/helper/standins/PeakArenaDataPool.h"
-#include "app/global/helper/standins/PeakRoadDataPool.h"
-#include "app/global/helper/standins/Shen_JZDProtocol.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
-#include "app/global/helper/standins/WorldBossActor.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/PeakArena/PeakArenaDataPool.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/dayTask/DayTaskData.h"
+#include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "app/ui/shouzuruqing/MoShenInfoDialog.h"
+#include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -71,15 +72,6 @@ constexpr const char* kEffectFiles[] = {
 constexpr int kLunchBonus = 3;    // "消耗减半", server hours 12 and 13
 constexpr int kEveningBonus = 2;  // "双倍功勋", server hours 18 and 19
 
-template <class... Values>
-void open(eUI id, Values&&... values) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id, std::forward<Values>(values)...);
-    } else {
-        engine::log::error("mode hub: window {} asked for without a scene", static_cast<int>(id));
-    }
-}
-
 bool isOpen(std::int64_t function) {
     return GlobalFun::funcIsOpen(function);
 }
@@ -90,11 +82,6 @@ void postEntry(int kind, int status, FenZhengquickEntry::Callback callback) {
 
 void withdrawEntry(int kind, int status) {
     EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{kind, status});
-}
-
-template <class T>
-T* seek(engine::Node* root, const std::string& name) {
-    return root == nullptr ? nullptr : GlobalFun::findUIObject<T>(root, "//" + name);
 }
 
 }  // namespace
@@ -137,48 +124,38 @@ void WanFaUI::init(const UIArgs& args) {
 }
 
 void WanFaUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    topBarNode_ = seek<engine::Node>(root.get(), "ProjectNode_1");
-    auto* buttons = seek<engine::Node>(root.get(), "Panel_btns");
-    modeList_ = seek<engine::ui::ListView>(buttons, "button_listview");
-    strip_ = seek<engine::ui::ListView>(buttons, "ListView_top");
-    if (modeList_ != nullptr) {
-        modeList_->refreshView();
-    }
+    WidgetBinder binder = bindLayout(kLayout);
+    topBarNode_ = binder.need<engine::Node>("//ProjectNode_1");
+    WidgetBinder buttons =
+        binderFor(*binder.need<engine::Node>("//Panel_btns"), std::string(kLayout) + " buttons");
+    modeList_ = buttons.need<engine::ui::ListView>("//button_listview");
+    strip_ = buttons.need<engine::ui::ListView>("//ListView_top");
+    modeList_->refreshView();
+    WidgetBinder list = binderFor(*modeList_, std::string(kLayout) + " modes");
     for (std::size_t index = 0; index < kModeCount; ++index) {
-        bindPanel(index);
+        bindPanel(list, index);
     }
-    if (strip_ != nullptr) {
-        if (auto* item = seek<engine::Node>(buttons, "Panel_topListViewItem")) {
-            const engine::Node::Ptr model = item->clone();
-            model->setVisible(true);
-            strip_->setItemModel(model);
-            item->setVisible(false);
-        }
-        strip_->removeAllItems();
-        strip_->setVisible(false);
-    }
+    engine::Node* item = buttons.need<engine::Node>("//Panel_topListViewItem");
+    const engine::Node::Ptr model = item->clone();
+    model->setVisible(true);
+    strip_->setItemModel(model);
+    item->setVisible(false);
+    strip_->removeAllItems();
+    strip_->setVisible(false);
 }
 
-void WanFaUI::bindPanel(std::size_t index) {
+void WanFaUI::bindPanel(WidgetBinder& list, std::size_t index) {
     const Mode& mode = modes()[index];
     Panel& panel = panels_[index];
-    panel.root = seek<engine::ui::Layout>(modeList_, mode.panel);
-    if (panel.root == nullptr) {
-        return;
-    }
+    panel.root = list.need<engine::ui::Layout>(std::string("//") + mode.panel);
+    WidgetBinder binder = binderFor(*panel.root, std::string(kLayout) + " " + mode.panel);
     const std::string key = mode.key;
-    panel.lock = seek<engine::ui::ImageView>(panel.root, "Image_lock_" + key);
-    panel.lockText = seek<engine::ui::Text>(panel.root, "Label_" + key);
-    // Not every panel need have a red point: a quiet probe.
-    panel.redPoint =
-        dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(panel.root, "//Image_" + key + "Tips"));
-    panel.border = seek<engine::ui::ImageView>(panel.root, "Image_Border");
-    panel.picture = seek<engine::ui::ImageView>(panel.root, "Image_" + key);
+    panel.lock = binder.need<engine::ui::ImageView>("//Image_lock_" + key);
+    panel.lockText = binder.need<engine::ui::Text>("//Label_" + key);
+    // Not every panel need have a red point.
+    panel.redPoint = binder.maybe<engine::ui::ImageView>("//Image_" + key + "Tips");
+    panel.border = binder.need<engine::ui::ImageView>("//Image_Border");
+    panel.picture = binder.need<engine::ui::ImageView>("//Image_" + key);
     panel.startPosition = panel.root->getPosition();
     panel.root->setTouchEnabled(true);
     panel.root->setSwallowTouches(false);
@@ -217,16 +194,16 @@ bool WanFaUI::modeAction(std::size_t index) {
     switch (index + 1) {
         case 1:
             ArenaMsg::sendLookDownServiceOpen();
-            open(eUI::UI_ArenaUI);
+            showUI(eUI::UI_ArenaUI);
             return true;
         case 2:
-            open(eUI::UI_TREASURECOMPOSE, true);
+            showUI(eUI::UI_TREASURECOMPOSE, true);
             return true;
         case 3:
             Msg_getAllInfo();
             return true;
         case 4:
-            open(eUI::UI_VIP_CHAPTER);
+            showUI(eUI::UI_VIP_CHAPTER);
             return true;
         case 5:
             JinDiData::seeJinDiByUID(PlayerData::get().guid, false);
@@ -236,10 +213,10 @@ bool WanFaUI::modeAction(std::size_t index) {
             return true;
         case 7:
             reqEnterPaiming(false);
-            open(eUI::UI_CROSS_SERVER_ENTRY);
+            showUI(eUI::UI_CROSS_SERVER_ENTRY);
             return true;
         case 8:
-            open(eUI::UI_DRAGON_ENTRY);
+            showUI(eUI::UI_DRAGON_ENTRY);
             return true;
         case 9:
             AncientRuinsDataPool::get().setEntryAncient(true);
@@ -250,13 +227,13 @@ bool WanFaUI::modeAction(std::size_t index) {
                 GlobalFun::showErroTips("未开启");
                 return false;
             }
-            open(eUI::UI_KuangDongMainUI);
+            showUI(eUI::UI_KuangDongMainUI);
             return true;
         case 11:
-            open(eUI::UI_PEAKARENA_MAINUI);
+            showUI(eUI::UI_PEAKARENA_MAINUI);
             return true;
         case 12:
-            open(eUI::UI_GROUPDUP_MAINUI);
+            showUI(eUI::UI_GROUPDUP_MAINUI);
             return true;
         case 13:
             Send_CS_KFArenaGetMain(true);
@@ -274,7 +251,7 @@ bool WanFaUI::redPointHolds(std::size_t index) const {
         }
         case 2: {
             // ProcessBagCompose also posts or withdraws the treasure entry; both run every time.
-            const bool compose = InventoryData::get().ProcessBagCompose(ItemShowType::fabaosp);
+            const bool compose = InventoryReactions::ProcessBagCompose(ItemShowType::fabaosp);
             const bool achievement = DayTaskData::get().checkDbChengJiuHaveGetReward();
             return (compose || achievement) && isOpen(10);
         }
@@ -343,9 +320,7 @@ void WanFaUI::onShow(const UIArgs& args) {
     postDemonInvasionEntries();
     postWorldBossEntry();
     updateQuickEntry();
-    if (topBarNode_ != nullptr) {
-        TopBarUI::entrance(topBarNode_, this, kTopBarStyle, false);
-    }
+    TopBarUI::entrance(topBarNode_, this, kTopBarStyle, false);
     reqRelatedMessage();
 }
 
@@ -400,9 +375,6 @@ void WanFaUI::postWorldBossEntry() {
 }
 
 void WanFaUI::updateQuickEntry() {
-    if (strip_ == nullptr) {
-        return;
-    }
     const std::vector<const FenZhengquickEntry::Entry*> entries = FenZhengquickEntry::getDisplayData();
     const std::size_t count = entries.size();
     AdjustListViewSize(count > 0);
@@ -416,36 +388,28 @@ void WanFaUI::updateQuickEntry() {
         if (item == nullptr) {
             continue;
         }
+        const StripItem& widgets = stripItem(*item);
         const FenZhengquickEntry::Entry& entry = *entries[i];
         item->setVisible(true);
-        if (auto* effect = seek<engine::Node>(item, "Panel_effect");
-            effect != nullptr && effect->getChildrenCount() == 0) {
+        if (widgets.effect->getChildrenCount() == 0) {
             if (auto armature = GlobalFun::createUiEffect(kStripEffect, 0)) {
-                effect->addChild(armature);
+                widgets.effect->addChild(armature);
             }
-        }
-        auto* button = seek<engine::ui::Button>(item, "Button_item");
-        if (button == nullptr) {
-            continue;
         }
         if (!entry.btnImage.empty()) {
-            button->loadTextureNormal(entry.btnImage);
+            widgets.button->loadTextureNormal(entry.btnImage);
         }
-        if (auto* tipImage = seek<engine::ui::ImageView>(item, "Image_30")) {
-            tipImage->setVisible(!entry.tipImage.empty());
-            if (!entry.tipImage.empty()) {
-                tipImage->loadTexture(entry.tipImage);
-            }
+        widgets.tipImage->setVisible(!entry.tipImage.empty());
+        if (!entry.tipImage.empty()) {
+            widgets.tipImage->loadTexture(entry.tipImage);
         }
-        if (auto* tipText = seek<engine::ui::Text>(item, "Text_1")) {
-            tipText->setVisible(!entry.tipText.empty());
-            if (!entry.tipText.empty()) {
-                tipText->setString(entry.tipText);
-                const auto& yellow = GlobaVar::COLOR_3B::YELLOW;
-                tipText->setTextColor({yellow.r, yellow.g, yellow.b, 255});
-            }
+        widgets.tipText->setVisible(!entry.tipText.empty());
+        if (!entry.tipText.empty()) {
+            widgets.tipText->setString(entry.tipText);
+            const auto& yellow = GlobaVar::COLOR_3B::YELLOW;
+            widgets.tipText->setTextColor({yellow.r, yellow.g, yellow.b, 255});
         }
-        button->addClickEventListener([callback = entry.callback](engine::ui::Widget* sender) {
+        widgets.button->addClickEventListener([callback = entry.callback](engine::ui::Widget* sender) {
             if (callback) {
                 callback(sender);
             }
@@ -453,10 +417,19 @@ void WanFaUI::updateQuickEntry() {
     }
 }
 
-void WanFaUI::AdjustListViewSize(bool hasEntries) {
-    if (modeList_ == nullptr || strip_ == nullptr) {
-        return;
+const WanFaUI::StripItem& WanFaUI::stripItem(engine::Node& item) {
+    if (const auto* kept = std::any_cast<StripItem>(&item.getUserData())) {
+        return *kept;
     }
+    WidgetBinder binder = binderFor(item, std::string(kLayout) + " quick entry");
+    item.setUserData(StripItem{.effect = binder.need<engine::Node>("//Panel_effect"),
+                               .button = binder.need<engine::ui::Button>("//Button_item"),
+                               .tipImage = binder.need<engine::ui::ImageView>("//Image_30"),
+                               .tipText = binder.need<engine::ui::Text>("//Text_1")});
+    return *std::any_cast<StripItem>(&item.getUserData());
+}
+
+void WanFaUI::AdjustListViewSize(bool hasEntries) {
     const bool stripShown = strip_->isVisible();
     engine::Size size = modeList_->getContentSize();
     if (hasEntries && !stripShown) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/global/EventArgs.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
@@ -49,9 +50,7 @@ class WanFaUI : public GameUI {
     ~WanFaUI() override;
 
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
-    void teardown() override;
 
     // Panel 1 to 13, after scrolling the list to it; null (and no scroll) for any other index.
     engine::Node* getBtn(std::int64_t index);
@@ -78,7 +77,18 @@ class WanFaUI : public GameUI {
         engine::Vec2 startPosition;
     };
 
-    void bindPanel(std::size_t index);
+    // A quick entry of the strip; the strip's items are bound the first time they are drawn.
+    struct StripItem {
+        engine::Node* effect = nullptr;
+        engine::ui::Button* button = nullptr;
+        engine::ui::ImageView* tipImage = nullptr;
+        engine::ui::Text* tipText = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void bindPanel(WidgetBinder& list, std::size_t index);
+    const StripItem& stripItem(engine::Node& item);
     void onPanelTouch(std::size_t index, engine::ui::TouchEventType touch);
     void runMode(std::size_t index);
     // Runs the mode's action; false when it stopped without opening anything the guide should hear of.

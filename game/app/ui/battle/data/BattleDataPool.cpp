@@ -1,10 +1,10 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 
 #include "app/global/PoolRegistry.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HiddenWeaponTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/BattleManager.h"

@@ -49,6 +49,16 @@ constexpr bool isDungeon(std::int64_t type) {
 }
 }  // namespace eFightType
 
+// The `skill` table's `SkillType` column.
+namespace SkillType {
+enum : std::int64_t {
+    PuGong = 1,    // normal attack
+    DaZhao = 2,    // ultimate
+    HeJi = 3,      // combined skill
+    ChaoHeJi = 4,  // super combined skill
+};
+}  // namespace SkillType
+
 // The reply's `battletype`.
 namespace g_BattleType {
 enum : int {

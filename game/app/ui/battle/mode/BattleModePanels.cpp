@@ -3,12 +3,10 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/standins/FormationStore.h"
-#include "app/global/helper/standins/GlMonsterFightData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextFormat.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
@@ -18,7 +16,9 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/shouzuruqing/GlMonsterFightData.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -48,18 +48,6 @@ constexpr float kEntranceRise = 70;
 
 std::string wholeText(double value) {
     return std::to_string(static_cast<long long>(std::floor(value)));
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) {
-        label->setString(text);
-    } else if (node != nullptr) {
-        engine::log::error("battle mode panel: \"{}\" is not a text label", node->getName());
-    }
-}
-
-engine::Node* child(const engine::Node* parent, std::string_view name) {
-    return parent != nullptr ? parent->getChildByName(name) : nullptr;
 }
 
 // The live fighters of the player's side that carry a figure able to show labels.
@@ -146,20 +134,34 @@ engine::FiniteTimeActionPtr additionLabelAction() {
         Spawn::create(FadeTo::create(kFadeSeconds, 0), MoveBy::create(kFadeSeconds, {0, kHalfRise})));
 }
 
-BattleModePanels::BattleModePanels(GameUI& window, engine::Node* layoutRoot)
-    : window_(window),
-      root_(layoutRoot),
-      uiLayer_(layoutRoot != nullptr ? engine::ui::findByName(layoutRoot, "//uiLayer") : nullptr) {
-    if (uiLayer_ == nullptr) {
-        engine::log::error("battle mode panels: the layout has no \"uiLayer\"");
-    }
-}
-
-engine::Node* BattleModePanels::panel(const char* name) const {
-    if (uiLayer_ == nullptr) {
-        return nullptr;
-    }
-    return engine::ui::findByName(uiLayer_, std::string("//") + name);
+BattleModePanels::BattleModePanels(GameUI& window, WidgetBinder& layout)
+    : window_(window), root_(&layout.root()) {
+    WidgetBinder ui(window, *layout.need<engine::Node>("//uiLayer"), layout.layout() + " uiLayer");
+    const auto text = [&ui](const std::string& path) { return ui.need<engine::ui::Text>(path); };
+    winCondition_ = WinCondition{.panel = ui.need<engine::Node>("panel_win_condition"),
+                                 .title = text("panel_win_condition/panel_1/title"),
+                                 .subtitle = text("panel_win_condition/panel_2/title"),
+                                 .value = text("panel_win_condition/panel_2/value")};
+    merit_ = Merit{.panel = ui.need<engine::Node>("panel_gongxun"),
+                   .damage = text("panel_gongxun/panel_1/value"),
+                   .merit = text("panel_gongxun/panel_2/value")};
+    contribution_ = Contribution{.panel = ui.need<engine::Node>("panel_drop_extral"),
+                                 .unused = ui.need<engine::Node>("panel_drop_extral/panel_1"),
+                                 .damageTitle = text("panel_drop_extral/panel_2/title"),
+                                 .damageValue = text("panel_drop_extral/panel_2/value"),
+                                 .gainTitle = text("panel_drop_extral/panel_3/title"),
+                                 .gainValue = text("panel_drop_extral/panel_3/value")};
+    const auto card = [&ui, &text](const std::string& name) {
+        const std::string path = "panel_pvp/" + name;
+        return DuelCard{.card = ui.need<engine::Node>(path),
+                        .firstMark = ui.need<engine::Node>(path + "/img_frist"),
+                        .head = ui.need<engine::ui::Widget>(path + "/head"),
+                        .name = text(path + "/text_name"),
+                        .power = text(path + "/text_power")};
+    };
+    duel_ = Duel{.panel = ui.need<engine::Node>("panel_pvp"),
+                 .friendCard = card("panel_friend"),
+                 .enemyCard = card("panel_enemy")};
 }
 
 std::function<void()> BattleModePanels::guard(std::function<void()> fn) const {
@@ -171,10 +173,6 @@ std::function<void()> BattleModePanels::guard(std::function<void()> fn) const {
 }
 
 void BattleModePanels::after(double seconds, std::function<void()> fn) {
-    if (root_ == nullptr) {
-        fn();
-        return;
-    }
     GlobalFun::delayPerform(root_, guard(std::move(fn)), seconds);
 }
 
@@ -190,10 +188,7 @@ void BattleModePanels::showWinCondition() {
     if (pool.getBattleType() != eFightType::FT_SJZD) {
         return;
     }
-    engine::Node* conditionPanel = panel("panel_win_condition");
-    if (conditionPanel == nullptr) {
-        return;
-    }
+    engine::Node* conditionPanel = winCondition_.panel;
     conditionPanel->setVisible(false);
     const std::optional<std::int64_t> level = pool.getBattleUiCfg().currlevel;
     const auto* row = level ? gamedata::loader().row<gamedata::SjzdWinTypeRow>(*level) : nullptr;
@@ -206,33 +201,28 @@ void BattleModePanels::showWinCondition() {
         return;
     }
     conditionPanel->setVisible(true);
-    engine::Node* first = child(conditionPanel, "panel_1");
-    engine::Node* second = child(conditionPanel, "panel_2");
-    setText(child(first, "title"), texts->title);
-    setText(child(second, "title"), texts->subtitle);
-    engine::Node* value = child(second, "value");
-    setText(value, texts->firstValue);
-    if (value == nullptr) {
-        return;
-    }
+    winCondition_.title->setString(texts->title);
+    winCondition_.subtitle->setString(texts->subtitle);
+    engine::ui::Text* value = winCondition_.value;
+    value->setString(texts->firstValue);
 
     switch (row->wintype) {
         case g_BattleWinType::MaxRound:
             window_.registEvent([value](const evt::BATTLE_UPDATE_ROUND& update) {
-                setText(value, std::to_string(update.round));
+                value->setString(std::to_string(update.round));
             });
             break;
         case g_BattleWinType::HpLeft:
             friendTotalHp_ = pool.getFriendTotalHp();
             window_.registEvent([this, value](const evt::BATTLE_UPDATE_LEFT_HP& update) {
-                setText(value, hpLeftText(friendTotalHp_, update.lostHp));
+                value->setString(hpLeftText(friendTotalHp_, update.lostHp));
             });
             break;
         case g_BattleWinType::FighterLeft:
             window_.registEvent([this, value](const evt::BATTLE_POS_DIE& death) {
                 // The player's fighters only: the hidden weapon stands at 7.
                 if (death.position < kPlayerWeaponPos) {
-                    setText(value, std::to_string(++deaths_));
+                    value->setString(std::to_string(++deaths_));
                 }
             });
             break;
@@ -245,19 +235,15 @@ void BattleModePanels::showGongxun() {
     if (BattleDataPool::get().getBattleType() != eFightType::FT_MoShen) {
         return;
     }
-    engine::Node* meritPanel = panel("panel_gongxun");
-    if (meritPanel == nullptr) {
-        return;
-    }
-    meritPanel->setVisible(true);
-    engine::Node* damage = child(child(meritPanel, "panel_1"), "value");
-    engine::Node* merit = child(child(meritPanel, "panel_2"), "value");
-    setText(damage, "0");
-    setText(merit, "0");
+    merit_.panel->setVisible(true);
+    engine::ui::Text* damage = merit_.damage;
+    engine::ui::Text* merit = merit_.merit;
+    damage->setString("0");
+    merit->setString("0");
     window_.registEvent([damage, merit](const evt::BATTLE_UPDATE_HURT& update) {
         const double total = std::floor(update.damage);
-        setText(damage, wholeText(total));
-        setText(merit, wholeText(total / 1000));
+        damage->setString(wholeText(total));
+        merit->setString(wholeText(total / 1000));
     });
 }
 
@@ -274,39 +260,29 @@ void BattleModePanels::showGongXian() {
     if (row == nullptr || row->atkgetgx.empty()) {
         return;
     }
-    engine::Node* dropPanel = panel("panel_drop_extral");
-    if (dropPanel == nullptr) {
-        return;
-    }
     const double base = static_cast<double>(row->atkgetgx.front());
-    dropPanel->setVisible(true);
-    if (engine::Node* unused = child(dropPanel, "panel_1")) {
-        unused->setVisible(false);
-    }
+    contribution_.panel->setVisible(true);
+    contribution_.unused->setVisible(false);
 
-    engine::Node* damagePanel = child(dropPanel, "panel_2");
-    engine::Node* damageTitle = child(damagePanel, "title");
-    engine::Node* damageValue = child(damagePanel, "value");
-    setText(damageTitle, GlobalFun::getConsStr(110371));
-    setText(damageValue, "0");
-    placeRightOf(damageTitle, damageValue);
+    engine::ui::Text* damageValue = contribution_.damageValue;
+    contribution_.damageTitle->setString(GlobalFun::getConsStr(110371));
+    damageValue->setString("0");
+    placeRightOf(contribution_.damageTitle, damageValue);
 
-    engine::Node* gainPanel = child(dropPanel, "panel_3");
-    engine::Node* gainTitle = child(gainPanel, "title");
-    engine::Node* gainValue = child(gainPanel, "value");
-    setText(gainTitle, GlobalFun::getConsStr(110602));
-    setText(gainValue, wholeText(base));
-    placeRightOf(gainTitle, gainValue);
+    engine::ui::Text* gainValue = contribution_.gainValue;
+    contribution_.gainTitle->setString(GlobalFun::getConsStr(110602));
+    gainValue->setString(wholeText(base));
+    placeRightOf(contribution_.gainTitle, gainValue);
 
     const double memberCap = static_cast<double>(LegionActorActivities::getCurLvMemCnt());
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
         const double damage = update.damage;
-        setText(damageValue, wholeText(damage));
+        damageValue->setString(wholeText(damage));
         EventManager::sendEvent("update_drop_extral",
                                 guildContribution(base, damage, enemyTotalHp.value_or(0), memberCap));
     });
     window_.registEvent("update_drop_extral", [gainValue](const EventArgs& args) {
-        setText(gainValue, wholeText(args.get<double>(0)));
+        gainValue->setString(wholeText(args.get<double>(0)));
     });
 }
 
@@ -315,49 +291,28 @@ void BattleModePanels::initPvpPanel() {
     if (pool.getBattleType() != eFightType::FT_Arena) {
         return;
     }
-    engine::Node* pvpPanel = panel("panel_pvp");
-    if (pvpPanel == nullptr) {
-        return;
-    }
-    const std::pair<const char*, int> sides[] = {{"panel_friend", eArmyType::AT_Friend},
-                                                 {"panel_enemy", eArmyType::AT_Enemy}};
-    for (const auto& [name, side] : sides) {
-        engine::Node* card = child(pvpPanel, name);
+    const std::pair<const DuelCard*, int> sides[] = {{&duel_.friendCard, eArmyType::AT_Friend},
+                                                     {&duel_.enemyCard, eArmyType::AT_Enemy}};
+    for (const auto& [card, side] : sides) {
         const pkt::BattleOtherInfo* info = pool.getOtherInfo(side);
-        if (card == nullptr) {
-            continue;
-        }
-        if (engine::Node* mark = child(card, "img_frist")) {
-            mark->setVisible(false);
-        }
+        card->firstMark->setVisible(false);
         if (info == nullptr) {
             engine::log::error("arena duel card: the battle reply has no record of side {}", side);
             continue;
         }
-        if (auto* head = dynamic_cast<engine::ui::Widget*>(child(card, "head"))) {
-            GlobalFun::setHeroModle(head, info->model);
-            head->setScale(0.6f);
-        }
-        if (auto* label = dynamic_cast<engine::ui::Text*>(child(card, "text_name"))) {
-            label->setString(info->name);
-            label->setTextColor(qualityColour(info->color));
-        }
-        setText(child(card, "text_power"), wholeText(info->zdl));
+        GlobalFun::setHeroModle(card->head, info->model);
+        card->head->setScale(0.6f);
+        card->name->setString(info->name);
+        card->name->setTextColor(qualityColour(info->color));
+        card->power->setString(wholeText(info->zdl));
     }
 }
 
 void BattleModePanels::showPvpInfo(std::function<void()> then) {
     BattleDataPool& pool = BattleDataPool::get();
-    engine::Node* pvpPanel = panel("panel_pvp");
-    engine::Node* friendCard = child(pvpPanel, "panel_friend");
-    engine::Node* enemyCard = child(pvpPanel, "panel_enemy");
-    if (pvpPanel == nullptr || friendCard == nullptr || enemyCard == nullptr) {
-        engine::log::error("arena duel card: the layout lacks its panels");
-        if (then) {
-            then();
-        }
-        return;
-    }
+    engine::Node* pvpPanel = duel_.panel;
+    engine::Node* friendCard = duel_.friendCard.card;
+    engine::Node* enemyCard = duel_.enemyCard.card;
     engine::Armature::Ptr effect = createBattleEffect(kArenaEffect);
     const engine::Size size = pvpPanel->getContentSize();
     effect->setPosition(size.width / 2, size.height / 2);
@@ -369,8 +324,7 @@ void BattleModePanels::showPvpInfo(std::function<void()> then) {
     const pkt::BattleOtherInfo* foe = pool.getOtherInfo(eArmyType::AT_Enemy);
     // A tie gives the first strike to the enemy.
     const bool playerFirst = own != nullptr && foe != nullptr && own->zdl > foe->zdl;
-    engine::Node* markNode = child(playerFirst ? friendCard : enemyCard, "img_frist");
-    engine::Node::Ptr mark = markNode != nullptr ? markNode->sharedPtr() : nullptr;
+    engine::Node::Ptr mark = (playerFirst ? duel_.friendCard : duel_.enemyCard).firstMark->sharedPtr();
     if (mark) {
         const engine::Vec2 world = mark->convertToWorldSpaceAR({0, 0});
         mark->removeFromParent(false);
@@ -421,7 +375,7 @@ void BattleModePanels::textCycle(const std::string& image, std::function<void()>
     const engine::Director& director = engine::Director::get();
     const engine::Vec2 centre{director.visibleWidth() / 2, director.visibleHeight() / 2};
     EventManager::sendEvent(evt::ADD_EFFECT_TO_BATTLE{text, centre});
-    if (text->getParent() == nullptr && root_ != nullptr) {
+    if (text->getParent() == nullptr) {
         // No battle window took it: the intro must still end.
         text->setPosition(centre);
         root_->addChild(text, 1);

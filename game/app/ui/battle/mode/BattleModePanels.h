@@ -5,13 +5,17 @@
 // demon, world-boss and guild-boss battles, and the heroes' entrance of a scripted story battle. All are
 // chosen by the fight type of the battle data pool.
 //
-// The battle window owns one of these from `onAdd` on: it calls `initPanels` at the end of `initBattleUI`
-// and `startWithIntro` from its ready action. Event handlers are registered through the window, so they go
-// with it; every timed step is an action on the window's layout root, so it runs at the battle speed and is
-// dropped when the window closes.
+// The battle window owns one of these from its build step on: it calls `initPanels` at the end of
+// `initBattleUI` and `startWithIntro` from its ready action. Event handlers are registered through the
+// window, so they go with it; every timed step is an action on the window's layout root, so it runs at the
+// battle speed and is dropped when the window closes.
+
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Node.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,8 +57,8 @@ engine::FiniteTimeActionPtr additionLabelAction();
 
 class BattleModePanels {
   public:
-    // `layoutRoot` is the battle window's loaded layout, holding "uiLayer" with the mode panels.
-    BattleModePanels(GameUI& window, engine::Node* layoutRoot);
+    // Binds the mode panels of "uiLayer" in the battle window's layout, once, through the window's binder.
+    BattleModePanels(GameUI& window, WidgetBinder& layout);
 
     // The tail of `initBattleUI`: win condition, merit, contribution and arena card, in this order; each
     // returns at once for other fight types.
@@ -83,7 +87,38 @@ class BattleModePanels {
     std::optional<double> enemyTotalHp;
 
   private:
-    engine::Node* panel(const char* name) const;
+    struct WinCondition {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* subtitle = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
+    struct Merit {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* damage = nullptr;
+        engine::ui::Text* merit = nullptr;
+    };
+    struct Contribution {
+        engine::Node* panel = nullptr;
+        engine::Node* unused = nullptr;
+        engine::ui::Text* damageTitle = nullptr;
+        engine::ui::Text* damageValue = nullptr;
+        engine::ui::Text* gainTitle = nullptr;
+        engine::ui::Text* gainValue = nullptr;
+    };
+    struct DuelCard {
+        engine::Node* card = nullptr;
+        engine::Node* firstMark = nullptr;
+        engine::ui::Widget* head = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* power = nullptr;
+    };
+    struct Duel {
+        engine::Node* panel = nullptr;
+        DuelCard friendCard;
+        DuelCard enemyCard;
+    };
+
     // A callback that does nothing once these panels are gone (a talk may end after the window closed).
     std::function<void()> guard(std::function<void()> fn) const;
     // Delayed call on the layout root: dropped with the window.
@@ -98,7 +133,10 @@ class BattleModePanels {
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     GameUI& window_;
     engine::Node* root_;
-    engine::Node* uiLayer_;
+    WinCondition winCondition_;
+    Merit merit_;
+    Contribution contribution_;
+    Duel duel_;
     // Running counters of the win-condition panel.
     int deaths_ = 0;
     double friendTotalHp_ = 0;

@@ -1,7 +1,7 @@
 #include "app/ui/battle/skill/SkillCfg.h"
 
-#include "app/global/helper/standins/SkillType.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Log.h"
 

@@ -1,6 +1,5 @@
 #include "app/ui/battle/skill/SkillSequencer.h"
 
-#include "app/global/helper/standins/SkillType.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/words/ActorWords.h"
 

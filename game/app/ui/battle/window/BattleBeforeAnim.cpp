@@ -2,7 +2,7 @@
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/skill/BattleHelper.h"
 
 #include "engine/base/Director.h"

@@ -5,7 +5,7 @@
 // (ENTER_BATTLE); when it ends it closes and lets the battle start (BATTLE_MAP_APPER). While it is up it
 // swallows every touch.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/armature/Armature.h"
 

@@ -3,11 +3,11 @@
 #include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"
@@ -98,14 +98,10 @@ void BattleUI::init(const UIArgs& args) {
 // --- Creating the window ---------------------------------------------------------------------------------
 
 void BattleUI::build() {
-    root = GlobalFun::loadUI(GlobalFun::isWideScene() ? kWideLayout : kLayout);
-    if (!root) {
-        engine::log::error(
-            "battle window: the layout could not be loaded; the battle plays on an empty stage");
-        root = engine::Node::create();
-    }
-    addCCNode(root);
-    bindWidgets();
+    // Without its layout the battle plays on an empty stage.
+    WidgetBinder& binder = binder_.emplace(bindLayout(GlobalFun::isWideScene() ? kWideLayout : kLayout));
+    root = binder.root().sharedPtr();
+    bindWidgets(binder);
     readPositions();
     initBattleUI();
     BattleManager::initBattleTalk();
@@ -138,84 +134,79 @@ void BattleUI::teardown() {
     modePanels_.reset();
 }
 
-void BattleUI::bindWidgets() {
-    const engine::Node* layout = root.get();
-    bgPanel = GlobalFun::findUIObject<engine::Node>(layout, "//bgPanel");
-    const engine::Node* field = bgPanel != nullptr ? bgPanel : layout;
-    uiLayer = GlobalFun::findUIObject<engine::Node>(field, "//uiLayer");
-    mapLayer = GlobalFun::findUIObject<engine::Node>(field, "//mapLayer");
-    battleLayer = GlobalFun::findUIObject<engine::Node>(field, "//battleLayer");
-    maskLayer = GlobalFun::findUIObject<engine::Node>(field, "//maskLayer");
-    effectLayer = GlobalFun::findUIObject<engine::Node>(field, "//effectLayer");
-    bgImg = GlobalFun::findUIObject<engine::ui::ImageView>(field, "//bgImg");
-    shamBg = engine::ui::findByName(layout, "//Node_Sham_Bg");
-    if (battleLayer != nullptr) {
-        bottomLayer = GlobalFun::findUIObject<engine::Node>(battleLayer, "bottomLayer");
-        topLayer = GlobalFun::findUIObject<engine::Node>(battleLayer, "topLayer");
-    }
+void BattleUI::bindWidgets(WidgetBinder& binder) {
+    bgPanel = binder.need<engine::Node>("//bgPanel");
+    WidgetBinder field = binderFor(*bgPanel, binder.layout() + " field");
+    uiLayer = field.need<engine::Node>("//uiLayer");
+    bgImg = field.need<engine::ui::ImageView>("//bgImg");
+    shamBg = binder.need<engine::Node>("//Node_Sham_Bg");
     // Every effect and fighter needs a home even when the layout lacks one.
-    for (engine::Node** layer : {&mapLayer, &battleLayer, &maskLayer, &effectLayer}) {
+    const std::pair<engine::Node**, const char*> layers[] = {{&mapLayer, "//mapLayer"},
+                                                             {&battleLayer, "//battleLayer"},
+                                                             {&maskLayer, "//maskLayer"},
+                                                             {&effectLayer, "//effectLayer"}};
+    for (const auto& [layer, name] : layers) {
+        *layer = field.maybe<engine::Node>(name);
         if (*layer == nullptr) {
             auto made = engine::Node::create();
             root->addChild(made);
             *layer = made.get();
         }
     }
+    WidgetBinder fighters = binderFor(*battleLayer, binder.layout() + " battleLayer");
+    bottomLayer = fighters.need<engine::Node>("bottomLayer");
+    topLayer = fighters.need<engine::Node>("topLayer");
 
-    const engine::Node* controls = uiLayer != nullptr ? uiLayer : layout;
-    fightBtn = GlobalFun::findUIObject<engine::ui::Button>(controls, "//btn_fight");
-    textLeftTime =
-        fightBtn != nullptr ? GlobalFun::findUIObject<engine::ui::Text>(fightBtn, "Text_LeftTime") : nullptr;
-    backBtn = GlobalFun::findUIObject<engine::ui::Button>(controls, "//btn_back");
-    panelRound = GlobalFun::findUIObject<engine::Node>(controls, "//panel_round");
-    if (panelRound != nullptr) {
-        textRound = GlobalFun::findUIObject<engine::ui::Text>(panelRound, "//text_round");
-        Brragebtn = GlobalFun::findUIObject<engine::ui::Button>(panelRound, "//Button_Barrage");
+    WidgetBinder controls = binderFor(*uiLayer, binder.layout() + " uiLayer");
+    fightBtn = controls.need<engine::ui::Button>("//btn_fight");
+    textLeftTime = controls.need<engine::ui::Text>("//btn_fight/Text_LeftTime");
+    backBtn = controls.need<engine::ui::Button>("//btn_back");
+    panelRound = controls.need<engine::Node>("//panel_round");
+    textRound = controls.need<engine::ui::Text>("//panel_round//text_round");
+    Brragebtn = controls.need<engine::ui::Button>("//panel_round//Button_Barrage");
+    panelRound2 = controls.need<engine::Node>("//panel_round2");
+    round_ = Round{.content = controls.need<engine::Node>("//panel_round2/Panel_content"),
+                   .background = controls.need<engine::Node>("//panel_round2/Panel_bg"),
+                   .wave = controls.need<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenzi"),
+                   .waves = controls.need<engine::ui::ImageView>("//panel_round2/Panel_content/img_fenmu")};
+    panelDrop = controls.need<engine::Node>("//panel_drop");
+    for (const DropCounterSpec& spec : kDropCounters) {
+        dropWidgets_[spec.rewardType] =
+            DropCounter{.res = spec.res,
+                        .img = controls.need<engine::ui::ImageView>(std::string("//panel_drop//") + spec.img),
+                        .text = controls.need<engine::ui::Text>(std::string("//panel_drop//") + spec.text)};
     }
-    panelRound2 = GlobalFun::findUIObject<engine::Node>(controls, "//panel_round2");
-    panelDrop = GlobalFun::findUIObject<engine::Node>(controls, "//panel_drop");
-    panelLianji = GlobalFun::findUIObject<engine::Node>(controls, "//panel_lianji");
-    labelLianji = panelLianji != nullptr
-                      ? GlobalFun::findUIObject<engine::ui::Text>(panelLianji, "//FontLabel_lianji")
-                      : nullptr;
-    panelHurt = GlobalFun::findUIObject<engine::Node>(controls, "//panel_hurt");
-    if (panelHurt != nullptr) {
-        labelHurt = GlobalFun::findUIObject<engine::ui::Text>(panelHurt, "//FontLabel_hurt");
-        imageHurt = GlobalFun::findUIObject<engine::Node>(panelHurt, "//Image_hurt");
-        panelHurtHome_ = panelHurt->getPosition();
-    }
-    panelDropExtral = GlobalFun::findUIObject<engine::Node>(controls, "//panel_drop_extral");
-    panelPvp = GlobalFun::findUIObject<engine::Node>(controls, "//panel_pvp");
-    panelWinCondition = GlobalFun::findUIObject<engine::Node>(controls, "//panel_win_condition");
-    panelGongxun = GlobalFun::findUIObject<engine::Node>(controls, "//panel_gongxun");
+    panelLianji = controls.need<engine::Node>("//panel_lianji");
+    labelLianji = controls.need<engine::ui::Text>("//panel_lianji//FontLabel_lianji");
+    panelHurt = controls.need<engine::Node>("//panel_hurt");
+    labelHurt = controls.need<engine::ui::Text>("//panel_hurt//FontLabel_hurt");
+    imageHurt = controls.need<engine::Node>("//panel_hurt//Image_hurt");
+    panelHurtHome_ = panelHurt->getPosition();
+    panelDropExtral = controls.need<engine::Node>("//panel_drop_extral");
+    panelPvp = controls.need<engine::Node>("//panel_pvp");
+    panelWinCondition = controls.need<engine::Node>("//panel_win_condition");
+    panelGongxun = controls.need<engine::Node>("//panel_gongxun");
     for (engine::Node* hidden :
          {panelRound2, panelDrop, panelLianji, panelHurt, panelDropExtral, panelPvp, panelGongxun}) {
-        if (hidden != nullptr) {
-            hidden->setVisible(false);
-        }
+        hidden->setVisible(false);
     }
     setupBarrageButton();
-    if (backBtn != nullptr) {
-        backBtn->ignoreContentAdaptWithSize(true);
-        GlobalFun::BindClickEventWithCtrl(backBtn, [this] { onSpeedPressed(); });
-        backBtn->setVisible(speedLevel_ >= BattleControls::kSpeedButtonLevel);
-        backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
-        backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
-    }
-    if (fightBtn != nullptr) {
-        GlobalFun::BindClickEventWithCtrl(fightBtn, [this] { onJumpPressed(); });
-    }
-    if (bgImg != nullptr) {
-        bgImg->ignoreContentAdaptWithSize(true);
-    }
+    backBtn->ignoreContentAdaptWithSize(true);
+    GlobalFun::BindClickEventWithCtrl(backBtn, [this] { onSpeedPressed(); });
+    backBtn->setVisible(speedLevel_ >= BattleControls::kSpeedButtonLevel);
+    backBtn->loadTextureNormal(BattleControls::speedIcon(timeScale));
+    backBtn->loadTexturePressed(BattleControls::speedIcon(timeScale));
+    GlobalFun::BindClickEventWithCtrl(fightBtn, [this] { onJumpPressed(); });
+    bgImg->ignoreContentAdaptWithSize(true);
     maskLayer->setVisible(false);
 }
 
 void BattleUI::readPositions() {
+    WidgetBinder friends = binderFor(*bottomLayer, binder_->layout() + " bottomLayer");
+    WidgetBinder enemies = binderFor(*topLayer, binder_->layout() + " topLayer");
     for (int pos = 1; pos <= BattlePos::kCount; ++pos) {
-        const engine::Node* holder = pos <= BattlePos::kFriendWeapon ? bottomLayer : topLayer;
-        const engine::Node* marker =
-            holder != nullptr ? engine::ui::findByName(holder, "Node_" + std::to_string(pos)) : nullptr;
+        WidgetBinder& holder = pos <= BattlePos::kFriendWeapon ? friends : enemies;
+        const engine::Node* marker = holder.maybe<engine::Node>("Node_" + std::to_string(pos));
         if (marker == nullptr) {
             engine::log::error("battle window: the layout has no marker for battle position {}", pos);
             continue;
@@ -232,7 +223,7 @@ void BattleUI::initBattleUI() {
         showDropPanel();
     }
     setupJumpButton();
-    modePanels_ = std::make_unique<BattleModePanels>(*this, root.get());
+    modePanels_ = std::make_unique<BattleModePanels>(*this, *binder_);
     modePanels_->initPanels();
 }
 
@@ -420,20 +411,10 @@ void BattleUI::updateRound(int round) {
 }
 
 void BattleUI::showDropPanel() {
-    if (panelDrop == nullptr) {
-        return;
-    }
     panelDrop->setVisible(true);
-    dropTabel.clear();
-    for (const DropCounterSpec& spec : kDropCounters) {
-        DropCounter counter;
-        counter.res = spec.res;
-        counter.img = GlobalFun::findUIObject<engine::ui::ImageView>(panelDrop, std::string("//") + spec.img);
-        counter.text = GlobalFun::findUIObject<engine::ui::Text>(panelDrop, std::string("//") + spec.text);
-        if (counter.text != nullptr) {
-            counter.text->setString("0");
-        }
-        dropTabel[spec.rewardType] = counter;
+    dropTabel = dropWidgets_;
+    for (const auto& [rewardType, counter] : dropTabel) {
+        counter.text->setString("0");
     }
 }
 
@@ -677,24 +658,12 @@ void BattleUI::nextWave() {
 }
 
 void BattleUI::showRound(std::function<void()> then) {
-    engine::Node* content =
-        panelRound2 != nullptr ? engine::ui::findByName(panelRound2, "Panel_content") : nullptr;
-    engine::Node* background =
-        panelRound2 != nullptr ? engine::ui::findByName(panelRound2, "Panel_bg") : nullptr;
-    if (content == nullptr || background == nullptr) {
-        if (then) {
-            then();
-        }
-        return;
-    }
+    engine::Node* content = round_.content;
+    engine::Node* background = round_.background;
     panelRound2->setVisible(true);
     const BattleManager::RoundInfo info = BattleManager::getRoundInfo();
-    if (auto* fenzi = GlobalFun::findUIObject<engine::ui::ImageView>(content, "img_fenzi")) {
-        UIExtends::setImage(fenzi, "battle/boshu_" + std::to_string(info.wave) + ".png");
-    }
-    if (auto* fenmu = GlobalFun::findUIObject<engine::ui::ImageView>(content, "img_fenmu")) {
-        UIExtends::setImage(fenmu, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
-    }
+    UIExtends::setImage(round_.wave, "battle/boshu_" + std::to_string(info.wave) + ".png");
+    UIExtends::setImage(round_.waves, "battle/boshu_" + std::to_string(info.waveCount) + ".png");
     const engine::Vec2 contentHome = content->getPosition();
     const engine::Vec2 backgroundHome = background->getPosition();
     content->setPosition(contentHome - engine::Vec2{kRoundSlide, 0});

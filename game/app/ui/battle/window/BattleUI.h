@@ -6,7 +6,7 @@
 // special modes). It decides nothing about the battle: `BattleManager` tells it what to show through
 // events, and it closes on BATTLE_OVER.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 
@@ -109,7 +109,15 @@ class BattleUI : public GameUI {
     double getLeftTime() const { return leftTime; }
 
   private:
-    void bindWidgets();
+    // The wave banner's parts.
+    struct Round {
+        engine::Node* content = nullptr;
+        engine::Node* background = nullptr;
+        engine::ui::ImageView* wave = nullptr;
+        engine::ui::ImageView* waves = nullptr;
+    };
+
+    void bindWidgets(WidgetBinder& binder);
     void readPositions();
     void setupSpeed();
     void setupJumpButton();
@@ -172,6 +180,11 @@ class BattleUI : public GameUI {
     engine::Node* panelPvp = nullptr;
 
     std::map<std::int64_t, DropCounter> dropTabel;
+    // The drop counters as bound; the table shows them once the drop panel does.
+    std::map<std::int64_t, DropCounter> dropWidgets_;
+    Round round_;
+    // Over the layout, from the build step on (the mode panels bind through it as well).
+    std::optional<WidgetBinder> binder_;
     double timeScale = 1.5;
     int speedPosition_ = 1;
     std::int64_t speedLevel_ = 1;

@@ -1,7 +1,6 @@
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -20,10 +19,7 @@ constexpr std::size_t kJumpCount = 2;
 
 void BagFullUI::init(const UIArgs& args) {
     GameUI::init(args);
-    Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        return Args{.title = positional.getOr<std::string>(0, ""),
-                    .jumps = positional.getOr<std::vector<BagFullButton>>(1, {})};
-    });
+    Args request = readArgs<Args>(args);
     if (!request.title.empty()) {
         title_ = std::move(request.title);
     }

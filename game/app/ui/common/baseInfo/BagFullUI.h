@@ -5,15 +5,21 @@
 // client inventory's bag checks are the openers. There is no close button and no backdrop close: the player
 // leaves through one of the buttons, whose action runs before the window closes.
 
-#include "app/public/bagsystem/InventoryData.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A button of the bag-full dialog `UI_BagFull`: its image in the folder "Equip/" and what it does.
+struct BagFullButton {
+    std::string btnimage;
+    std::function<void()> callback;
+};
 
 class BagFullUI : public GameUI {
   public:

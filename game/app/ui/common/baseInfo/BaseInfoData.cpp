@@ -2,10 +2,10 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/SkillType.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/HeroTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/extends/UIExtends.h"
 
 #include <algorithm>

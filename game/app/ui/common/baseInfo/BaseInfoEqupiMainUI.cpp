@@ -3,15 +3,15 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <fmt/format.h>
 
@@ -21,17 +21,6 @@ namespace {
 
 using gamedata::loader;
 
-template <class T>
-T* child(const engine::Node* root, std::string_view path) {
-    return engine::ui::seek<T>(root, path);
-}
-
-void setText(engine::ui::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setString(text);
-    }
-}
-
 // The first attribute of a one-entry attribute map as (display name, plain number).
 void showPlainAttribute(const gamedata::AttrMap& attributes, engine::ui::Text* name,
                         engine::ui::Text* value) {
@@ -39,16 +28,16 @@ void showPlainAttribute(const gamedata::AttrMap& attributes, engine::ui::Text* n
         return;
     }
     const auto& [key, amount] = *attributes.begin();
-    setText(name, GlobalFun::ProtyName(key));
-    setText(value, fmt::format("{}", amount));
+    name->setString(GlobalFun::ProtyName(key));
+    value->setString(fmt::format("{}", amount));
 }
 
 }  // namespace
 
 BaseInfoEqupiMainUI::BaseInfoEqupiMainUI() : BaseInfoPagedUI(kLayout, 2) {}
 
-void BaseInfoEqupiMainUI::initData(const UIArgs& args) {
-    equipID_ = args.get<std::int64_t>(0);
+void BaseInfoEqupiMainUI::initData(std::int64_t defineid) {
+    equipID_ = defineid;
     const auto* equipment = loader().row<gamedata::EquipmentBaseRow>(equipID_);
     if (equipment == nullptr) {
         throw engine::ScriptError("BaseInfoEqupiMainUI: no equipmentbase row " + std::to_string(equipID_));
@@ -89,36 +78,64 @@ BaseInfoPagedUI::FragmentShow BaseInfoEqupiMainUI::fragmentShow() const {
     return show;
 }
 
-void BaseInfoEqupiMainUI::buildPage(int page, engine::Node& pageNode) {
+void BaseInfoEqupiMainUI::buildPage(int page, WidgetBinder& binder) {
     if (page != kEquipmentPage) {
         return;
     }
-    page_ = &pageNode;
-    GlobalFun::BindClickEvent(&pageNode, "//Button_get", [this] {
-        showUI(eUI::UI_DropinfoAcquire, equipID_, std::int64_t{ItemShowType::equipment});
+    binder.onClick("//Button_get", [this] {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = equipID_, .showType = ItemShowType::equipment});
     });
+    EquipmentPage& widgets = page_.emplace();
+    widgets.name = binder.need<engine::ui::Text>("Panel_top//Label_name");
+    widgets.slot = binder.need<engine::ui::Text>("Panel_top//Text_Type");
+    widgets.picture = binder.need<engine::ui::ImageView>("Panel_top//Image_equip_icon");
+    widgets.baseName = binder.need<engine::ui::Text>("Panel_top//Label_att_name");
+    widgets.baseValue = binder.need<engine::ui::Text>("Panel_top//Label_att_value");
+    widgets.growthName = binder.need<engine::ui::Text>("Panel_top//Label_att_name_add");
+    widgets.growthValue = binder.need<engine::ui::Text>("Panel_top//Label_att_value_add");
+    widgets.suitName = binder.need<engine::ui::Text>("Panel_bottom//Label_taozhuang_name");
+    widgets.describe = binder.need<engine::ui::Text>("Panel_bottom//Label_equip_desc");
+    WidgetBinder members = binderFor(*binder.need<engine::Node>("//Panel_taozhuang//Panel_equips"),
+                                     std::string(kLayout) + " suit members");
+    for (int slot = 1; slot <= kSuitMembers; ++slot) {
+        const std::string number = std::to_string(slot);
+        WidgetBinder member = binderFor(*members.need<engine::Node>("Image_equip_" + number),
+                                        std::string(kLayout) + " suit member " + number);
+        widgets.members[static_cast<std::size_t>(slot - 1)] =
+            SuitMember{.icon = member.need<engine::ui::ImageView>("Image_icon_" + number),
+                       .frame = member.need<engine::ui::ImageView>("Image_pingji_" + number),
+                       .background = member.need<engine::ui::ImageView>("Image_diban_" + number),
+                       .name = member.need<engine::ui::Text>("Label_name_" + number)};
+    }
+    WidgetBinder effects = binderFor(*binder.need<engine::Node>("//Panel_taozhuang//Panel_effect"),
+                                     std::string(kLayout) + " suit effects");
+    for (int tier = 1; tier <= kSuitTiers; ++tier) {
+        for (int label = 1; label <= kValuesPerTier; ++label) {
+            widgets.tierValues[static_cast<std::size_t>(tier - 1)][static_cast<std::size_t>(label - 1)] =
+                effects.need<engine::ui::Text>("Label_value_" + std::to_string(tier) + "_" +
+                                               std::to_string(label));
+        }
+    }
 }
 
 void BaseInfoEqupiMainUI::fillPage(int page) {
-    if (page != kEquipmentPage || page_ == nullptr) {
+    if (page != kEquipmentPage || !page_) {
         return;
     }
-    baseinfo::setQualityName(child<engine::ui::Text>(page_, "Panel_top//Label_name"), equipData_.name,
-                             equipData_.color);
-    UIExtends::setStringEx(child<engine::ui::Text>(page_, "Panel_top//Text_Type"),
-                           baseinfo::equipmentSlotName(equipData_.pos), true);
-    UIExtends::setImage(child<engine::ui::ImageView>(page_, "Panel_top//Image_equip_icon"),
+    const EquipmentPage& widgets = *page_;
+    baseinfo::setQualityName(widgets.name, equipData_.name, equipData_.color);
+    UIExtends::setStringEx(widgets.slot, baseinfo::equipmentSlotName(equipData_.pos), true);
+    UIExtends::setImage(widgets.picture,
                         GlobalFun::getEquipmentPictureByIconID(std::to_string(equipData_.icon)));
-    showPlainAttribute(equipData_.basevalue, child<engine::ui::Text>(page_, "Panel_top//Label_att_name"),
-                       child<engine::ui::Text>(page_, "Panel_top//Label_att_value"));
-    showPlainAttribute(equipData_.qhlevelvalue,
-                       child<engine::ui::Text>(page_, "Panel_top//Label_att_name_add"),
-                       child<engine::ui::Text>(page_, "Panel_top//Label_att_value_add"));
+    showPlainAttribute(equipData_.basevalue, widgets.baseName, widgets.baseValue);
+    showPlainAttribute(equipData_.qhlevelvalue, widgets.growthName, widgets.growthValue);
     fillSuit();
-    setText(child<engine::ui::Text>(page_, "Panel_bottom//Label_equip_desc"), equipData_.describe);
+    widgets.describe->setString(equipData_.describe);
 }
 
 void BaseInfoEqupiMainUI::fillSuit() {
+    const EquipmentPage& widgets = *page_;
     const auto* tiers = loader().row<gamedata::TaozhuangRow>(equipData_.taozhuangid);
     const auto suit =
         baseinfo::readColumns<baseinfo::SuitText>(gamedata::TaozhuangRow::kTable, equipData_.taozhuangid);
@@ -127,39 +144,24 @@ void BaseInfoEqupiMainUI::fillSuit() {
                            equipID_, equipData_.taozhuangid);
         return;
     }
-    baseinfo::setQualityName(child<engine::ui::Text>(page_, "Panel_bottom//Label_taozhuang_name"), suit->name,
-                             equipData_.color);
-    engine::Node* members = child<engine::Node>(page_, "//Panel_taozhuang//Panel_equips");
-    for (std::size_t slot = 0; members != nullptr && slot < suit->zhuangbeiid.size() && slot < kSuitMembers;
-         ++slot) {
-        const std::string number = std::to_string(slot + 1);
-        engine::Node* member = child<engine::Node>(members, "Image_equip_" + number);
-        if (member == nullptr) {
-            continue;
-        }
+    baseinfo::setQualityName(widgets.suitName, suit->name, equipData_.color);
+    for (std::size_t slot = 0; slot < suit->zhuangbeiid.size() && slot < kSuitMembers; ++slot) {
+        const SuitMember& member = widgets.members[slot];
         // The member's picture and name, in the quality look of the equipment shown.
         const GlobalFun::ShowInfo shown = GlobalFun::getEquipIconName(suit->zhuangbeiid[slot]);
-        UIExtends::setImage(child<engine::ui::ImageView>(member, "Image_icon_" + number), shown.icon);
-        if (auto* frame = child<engine::ui::ImageView>(member, "Image_pingji_" + number)) {
-            GlobalFun::setFrameImg(frame, equipData_.color, std::nullopt);
-        }
-        if (auto* background = child<engine::ui::ImageView>(member, "Image_diban_" + number)) {
-            background->loadTexture(baseinfo::qualityBackground(equipData_.color));
-        }
-        baseinfo::setQualityName(child<engine::ui::Text>(member, "Label_name_" + number), shown.name,
-                                 equipData_.color);
+        UIExtends::setImage(member.icon, shown.icon);
+        GlobalFun::setFrameImg(member.frame, equipData_.color, std::nullopt);
+        member.background->loadTexture(baseinfo::qualityBackground(equipData_.color));
+        baseinfo::setQualityName(member.name, shown.name, equipData_.color);
     }
-    engine::Node* effects = child<engine::Node>(page_, "//Panel_taozhuang//Panel_effect");
-    for (std::size_t tier = 0; effects != nullptr && tier < tiers->taozhuangvalue.size() && tier < kSuitTiers;
-         ++tier) {
+    for (std::size_t tier = 0; tier < tiers->taozhuangvalue.size() && tier < kSuitTiers; ++tier) {
         std::size_t label = 0;
         for (const auto& [key, shown] : GlobalFun::getAttributeShowValue(tiers->taozhuangvalue[tier])) {
             if (label == kValuesPerTier) {
                 break;
             }
+            widgets.tierValues[tier][label]->setString(GlobalFun::ProtyName(key) + "+" + shown);
             ++label;
-            const std::string name = "Label_value_" + std::to_string(tier + 1) + "_" + std::to_string(label);
-            setText(child<engine::ui::Text>(effects, name), GlobalFun::ProtyName(key) + "+" + shown);
         }
     }
 }

@@ -2,8 +2,8 @@
 
 // The equipment info window `BaseInfoEqupiMainUI` (`UI_BaseInfoEqupiMain`): an equipment kind on two pages,
 // its fragment with the fragment's sources (1) and the equipment with its slot, base and growth attribute,
-// suit and description (2). Opened with (equipment defineid, page). An equipment of quality 7 that another
-// equipment upgrades into shows the fragment and sources of the equipment it is upgraded from.
+// suit and description (2). Opened with `Args` (equipment defineid, page). An equipment of quality 7 that
+// another equipment upgrades into shows the fragment and sources of the equipment it is upgraded from.
 
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/ItemTables.h"
@@ -27,18 +27,39 @@ class BaseInfoEqupiMainUI : public BaseInfoPagedUI {
     std::optional<std::int64_t> fragID() const { return fragID_; }
 
   protected:
-    void initData(const UIArgs& args) override;
+    void initData(std::int64_t defineid) override;
     bool keepPage(int page) const override;
-    void buildPage(int page, engine::Node& pageNode) override;
+    void buildPage(int page, WidgetBinder& binder) override;
     void fillPage(int page) override;
     FragmentShow fragmentShow() const override;
 
   private:
+    struct SuitMember {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::Text* name = nullptr;
+    };
+    struct EquipmentPage {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* slot = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        engine::ui::Text* baseName = nullptr;
+        engine::ui::Text* baseValue = nullptr;
+        engine::ui::Text* growthName = nullptr;
+        engine::ui::Text* growthValue = nullptr;
+        engine::ui::Text* suitName = nullptr;
+        engine::ui::Text* describe = nullptr;
+        std::array<SuitMember, kSuitMembers> members{};
+        std::array<std::array<engine::ui::Text*, kValuesPerTier>, kSuitTiers> tierValues{};
+    };
+
     void fillSuit();
 
     std::int64_t equipID_ = 0;
     std::optional<std::int64_t> fragID_;
     std::optional<gamedata::CommodityRow> fragData_;
     gamedata::EquipmentBaseRow equipData_;
-    engine::Node* page_ = nullptr;
+    // While the equipment page remains.
+    std::optional<EquipmentPage> page_;
 };

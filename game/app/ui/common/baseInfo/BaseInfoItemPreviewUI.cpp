@@ -5,7 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -14,16 +14,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <any>
+
 HG_REGISTER_WINDOW(BaseInfoItemPreviewUI);
-
-namespace {
-
-template <class T>
-T* child(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, name);
-}
-
-}  // namespace
 
 BaseInfoItemPreviewUI::~BaseInfoItemPreviewUI() {
     if (tableView_) {
@@ -37,22 +30,15 @@ void BaseInfoItemPreviewUI::init(const UIArgs& args) {
 }
 
 void BaseInfoItemPreviewUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout);
-    if (!root) {
-        return;
-    }
-    addCCNode(root);
-    if (engine::Node* model = child<engine::Node>(root.get(), "//Panel_model")) {
-        model_ = model->clone();
-        model_->setVisible(true);
-        model->removeFromParent();
-    }
-    tableView_ = GlobalFun::addTableView(child<engine::Node>(root.get(), "//Panel_tableView"));
-    if (tableView_) {
-        tableView_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(this));
-        tableView_->reloadData();
-    }
-    GlobalFun::BindClickEvent(root.get(), "//Button_close", [this] { close(); });
+    WidgetBinder binder = bindLayout(kLayout);
+    engine::Node* model = binder.need<engine::Node>("//Panel_model");
+    model_ = model->clone();
+    model_->setVisible(true);
+    model->removeFromParent();
+    tableView_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_tableView"));
+    tableView_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(this));
+    tableView_->reloadData();
+    binder.onClick("//Button_close", [this] { close(); });
 }
 
 void BaseInfoItemPreviewUI::teardown() {
@@ -94,43 +80,38 @@ engine::ui::TableViewCell::Ptr BaseInfoItemPreviewUI::tableCellAtIndex(engine::u
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
-        if (model_) {
-            engine::Node::Ptr row = model_->clone();
-            row->setPosition(0, 0);
-            cell->addChild(row, 0, "row");
-        }
+        engine::Node::Ptr row = model_->clone();
+        row->setPosition(0, 0);
+        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
+        auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
+        icon->setTouchEnabled(true);
+        row->setUserData(Row{.background = binder.need<engine::ui::ImageView>("//Image_iconbg"),
+                             .border = binder.need<engine::ui::ImageView>("//Image_color"),
+                             .icon = icon,
+                             .count = binder.need<engine::ui::Text>("//Text_num"),
+                             .name = binder.need<engine::ui::Text>("//Text_name"),
+                             .describe = binder.need<engine::ui::Text>("//Text_des")});
+        cell->addChild(row, 0, "row");
     }
-    engine::Node* row = cell->getChildByName("row");
-    if (row != nullptr && index < itemList_.size()) {
-        setModelInfo(*row, itemList_[index]);
+    const engine::Node* row = cell->getChildren().empty() ? nullptr : cell->getChildren().front().get();
+    const auto* handles = row != nullptr ? std::any_cast<Row>(&row->getUserData()) : nullptr;
+    if (handles != nullptr && index < itemList_.size()) {
+        setModelInfo(*handles, itemList_[index]);
     }
     return cell;
 }
 
-void BaseInfoItemPreviewUI::setModelInfo(engine::Node& row, const Entry& entry) {
+void BaseInfoItemPreviewUI::setModelInfo(const Row& row, const Entry& entry) {
     const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(entry.RewardType, entry.DefineID);
     const auto [displayId, showType] = GlobalFun::rewardType2ItemShowType(entry.DefineID, entry.RewardType);
-    if (auto* background = child<engine::ui::ImageView>(&row, "//Image_iconbg")) {
-        background->loadTexture(baseinfo::qualityBackground(shown.color));
-    }
-    if (auto* border = child<engine::ui::ImageView>(&row, "//Image_color")) {
-        border->loadTexture(GlobalFun::getQuilityBorder(shown.color));
-    }
-    if (auto* count = child<engine::ui::Text>(&row, "//Text_num")) {
-        count->setString("x" + GlobalFun::GetWan(static_cast<double>(entry.Count), kTenThousandFrom));
-    }
-    baseinfo::setQualityName(child<engine::ui::Text>(&row, "//Text_name"), shown.name, shown.color);
-    if (auto* description = child<engine::ui::Text>(&row, "//Text_des")) {
-        description->setString(showType ? baseinfo::descriptionOf(displayId, *showType) : "");
-    }
-    auto* icon = child<engine::ui::ImageView>(&row, "//Image_icon");
-    if (icon == nullptr) {
-        return;
-    }
-    icon->loadTexture(shown.icon);
-    GlobalFun::showFragment(icon, entry.DefineID, entry.RewardType);
-    icon->setTouchEnabled(true);
-    UIExtends::onClicked(icon, [id = displayId, kind = showType](engine::ui::Widget*) {
+    row.background->loadTexture(baseinfo::qualityBackground(shown.color));
+    row.border->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+    row.count->setString("x" + GlobalFun::GetWan(static_cast<double>(entry.Count), kTenThousandFrom));
+    baseinfo::setQualityName(row.name, shown.name, shown.color);
+    row.describe->setString(showType ? baseinfo::descriptionOf(displayId, *showType) : "");
+    row.icon->loadTexture(shown.icon);
+    GlobalFun::showFragment(row.icon, entry.DefineID, entry.RewardType);
+    UIExtends::onClicked(row.icon, [id = displayId, kind = showType](engine::ui::Widget*) {
         if (!kind) {
             engine::log::error("BaseInfoItemPreviewUI: item {} has no item kind to show", id);
             return;

@@ -5,10 +5,12 @@
 // event BASEINFO_ITEMPREVIEW (the gift's defineid) that its opener sends right after opening it; a later
 // event refills it. A tap on an entry's icon opens that entry's info window.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +31,6 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
     ~BaseInfoItemPreviewUI() override;
 
     void init(const UIArgs& args) override;
-    void build() override;
-    void teardown() override;
 
     // BASEINFO_ITEMPREVIEW: lists the gift's entries in column order and reloads the list.
     void setItemList(const evt::BASEINFO_ITEMPREVIEW& preview);
@@ -41,7 +41,19 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
     engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   private:
-    void setModelInfo(engine::Node& row, const Entry& entry);
+    // One row's handles, kept in the row's user data.
+    struct Row {
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* border = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* describe = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void setModelInfo(const Row& row, const Entry& entry);
 
     std::vector<Entry> itemList_;
     engine::Node::Ptr model_;

@@ -3,15 +3,16 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/SkillType.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TalentTables.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -19,7 +20,6 @@
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <algorithm>
 
@@ -34,17 +34,6 @@ constexpr float kTopMargin = 10;
 constexpr float kGap = 8;
 constexpr float kBottomMargin = 5;
 
-template <class T>
-T* child(const engine::Node* root, std::string_view path) {
-    return engine::ui::seek<T>(root, path);
-}
-
-void setText(engine::ui::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setString(text);
-    }
-}
-
 std::string skillText(std::int64_t skillId, std::int64_t level) {
     const std::string* text = gamedata::skillDescription(skillId, level);
     return text == nullptr ? "" : *text;
@@ -52,9 +41,6 @@ std::string skillText(std::int64_t skillId, std::int64_t level) {
 
 // A list item of the layout taken out of its list as a template.
 engine::Node::Ptr takeTemplate(engine::ui::ListView* list, std::string_view name) {
-    if (list == nullptr) {
-        return nullptr;
-    }
     for (const engine::Node::Ptr& item : list->getItems()) {
         if (item->getName() == name) {
             return item->clone();
@@ -80,8 +66,8 @@ void joinLine(std::string& lines, const std::string& line) {
 
 BaseInfoKnightMainUI::BaseInfoKnightMainUI() : BaseInfoPagedUI(kLayout, 4) {}
 
-void BaseInfoKnightMainUI::initData(const UIArgs& args) {
-    heroID_ = args.get<std::int64_t>(0);
+void BaseInfoKnightMainUI::initData(std::int64_t defineid) {
+    heroID_ = defineid;
     const auto* hero = loader().row<gamedata::PartnerBaseRow>(heroID_);
     if (hero == nullptr) {
         throw engine::ScriptError("BaseInfoKnightMainUI: no partnerbase row " + std::to_string(heroID_));
@@ -134,14 +120,14 @@ BaseInfoPagedUI::FragmentShow BaseInfoKnightMainUI::fragmentShow() const {
     return show;
 }
 
-void BaseInfoKnightMainUI::buildPage(int page, engine::Node& pageNode) {
+void BaseInfoKnightMainUI::buildPage(int page, WidgetBinder& binder) {
     switch (page) {
         case kHeroPage:
-            return buildHeroPage(pageNode);
+            return buildHeroPage(binder);
         case kCombinedSkillPage:
-            return buildComboPage(pageNode);
+            return buildComboPage(binder);
         case kFateLinkPage:
-            return buildFatePage(pageNode);
+            return buildFatePage(binder);
         default:
             return;
     }
@@ -161,33 +147,30 @@ void BaseInfoKnightMainUI::fillPage(int page) {
 }
 
 void BaseInfoKnightMainUI::openSources(std::int64_t defineid, std::int64_t showType) {
-    showUI(eUI::UI_DropinfoAcquire, defineid, showType);
+    showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = defineid, .showType = showType});
 }
 
 // --- Hero page ---
 
-void BaseInfoKnightMainUI::buildHeroPage(engine::Node& pageNode) {
-    heroPage_.picture = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_knightPic");
-    heroPage_.faction = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_county");
-    heroPage_.typeIcon = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_hurt_type");
-    heroPage_.name = child<engine::ui::Text>(&pageNode, "Panel_top//Label_name");
-    heroPage_.list = child<engine::ui::ListView>(&pageNode, "//content_ListView");
+void BaseInfoKnightMainUI::buildHeroPage(WidgetBinder& page) {
+    heroPage_.picture = page.need<engine::ui::ImageView>("Panel_top//Image_knightPic");
+    heroPage_.faction = page.need<engine::ui::ImageView>("Panel_top//Image_county");
+    heroPage_.typeIcon = page.need<engine::ui::ImageView>("Panel_top//Image_hurt_type");
+    heroPage_.name = page.need<engine::ui::Text>("Panel_top//Label_name");
+    heroPage_.list = page.need<engine::ui::ListView>("//content_ListView");
     heroPage_.skillSection = takeTemplate(heroPage_.list, "Panel_skill");
     heroPage_.fateSection = takeTemplate(heroPage_.list, "Panel_association");
     heroPage_.talentSection = takeTemplate(heroPage_.list, "Panel_tianfu");
     if (heroPage_.skillSection) {
-        if (engine::Node* row = heroPage_.skillSection->getChildByName("Panel_skill_item")) {
-            heroPage_.skillRow = row->clone();
-            heroPage_.skillRow->setVisible(true);
-            heroPage_.skillSection->removeChild(row);
-        }
+        WidgetBinder section = binderFor(*heroPage_.skillSection, std::string(kLayout) + " skill section");
+        engine::Node* row = section.need<engine::Node>("Panel_skill_item");
+        heroPage_.skillRow = row->clone();
+        heroPage_.skillRow->setVisible(true);
+        heroPage_.skillSection->removeChild(row);
     }
-    if (heroPage_.list != nullptr) {
-        heroPage_.list->removeAllItems();
-    }
-    GlobalFun::BindClickEvent(&pageNode, "//Button_get",
-                              [this] { openSources(heroID_, ItemShowType::partner); });
-    GlobalFun::BindClickEvent(&pageNode, "//Button_laba", [this] { playVoice(); });
+    heroPage_.list->removeAllItems();
+    page.onClick("//Button_get", [this] { openSources(heroID_, ItemShowType::partner); });
+    page.onClick("//Button_laba", [this] { playVoice(); });
 }
 
 std::array<std::optional<BaseInfoKnightMainUI::SkillSlot>, BaseInfoKnightMainUI::kSkillSlots>
@@ -225,13 +208,14 @@ BaseInfoKnightMainUI::skillSlots() const {
     return slots;
 }
 
-engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() const {
+engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() {
     if (!heroPage_.skillSection) {
         return nullptr;
     }
     engine::Node::Ptr section = heroPage_.skillSection->clone();
-    engine::Node* title = section->getChildByName("Image_title_skill");
-    const float titleHeight = title != nullptr ? title->getContentSize().height : 0;
+    WidgetBinder sectionBinder = binderFor(*section, std::string(kLayout) + " skill section");
+    engine::Node* title = sectionBinder.need<engine::Node>("Image_title_skill");
+    const float titleHeight = title->getContentSize().height;
     const float width = section->getContentSize().width;
     std::vector<engine::Node::Ptr> rows;
     float rowsHeight = 0;
@@ -240,30 +224,24 @@ engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() const {
             continue;
         }
         engine::Node::Ptr row = heroPage_.skillRow->clone();
-        if (auto* badge = dynamic_cast<engine::ui::ImageView*>(row->getChildByName("Image_skill_icon"))) {
-            badge->loadTexture(baseinfo::SkillType_Image(slot->skillType));
-        }
-        float height = 0;
-        if (auto* text = dynamic_cast<engine::ui::Text*>(row->getChildByName("Text_skilldesc"))) {
-            GlobalFun::FitLabelHeight(text, slot->text, row->getContentSize().width - text->getPositionX());
-            height = text->getContentSize().height;
-            text->setAnchorPoint({0, 1});
-            text->setPositionY(height);
-        }
-        if (engine::Node* badge = row->getChildByName("Image_skill_icon")) {
-            badge->setAnchorPoint({0, 1});
-            badge->setPositionY(height);
-        }
+        WidgetBinder rowBinder = binderFor(*row, std::string(kLayout) + " skill row");
+        auto* badge = rowBinder.need<engine::ui::ImageView>("Image_skill_icon");
+        auto* text = rowBinder.need<engine::ui::Text>("Text_skilldesc");
+        badge->loadTexture(baseinfo::SkillType_Image(slot->skillType));
+        GlobalFun::FitLabelHeight(text, slot->text, row->getContentSize().width - text->getPositionX());
+        const float height = text->getContentSize().height;
+        text->setAnchorPoint({0, 1});
+        text->setPositionY(height);
+        badge->setAnchorPoint({0, 1});
+        badge->setPositionY(height);
         row->setContentSize({row->getContentSize().width, height});
         rowsHeight += height + kGap;
         rows.push_back(std::move(row));
     }
     const float sectionHeight = titleHeight + kTopMargin + kGap + rowsHeight + kBottomMargin;
     section->setContentSize({width, sectionHeight});
-    if (title != nullptr) {
-        title->setAnchorPoint({0.5f, 1});
-        title->setPosition(width / 2, sectionHeight - kTopMargin);
-    }
+    title->setAnchorPoint({0.5f, 1});
+    title->setPosition(width / 2, sectionHeight - kTopMargin);
     float top = sectionHeight - kTopMargin - titleHeight - kGap;
     for (const engine::Node::Ptr& row : rows) {
         row->setPosition(row->getPositionX(), top - row->getContentSize().height);
@@ -274,50 +252,37 @@ engine::Node::Ptr BaseInfoKnightMainUI::makeSkillSection() const {
 }
 
 engine::Node::Ptr BaseInfoKnightMainUI::makeTextSection(const engine::Node::Ptr& model, const char* titleName,
-                                                        const char* textName, const std::string& text) const {
+                                                        const char* textName, const std::string& text) {
     if (!model) {
         return nullptr;
     }
     engine::Node::Ptr section = model->clone();
-    engine::Node* title = section->getChildByName(titleName);
-    const float titleHeight = title != nullptr ? title->getContentSize().height : 0;
+    WidgetBinder binder = binderFor(*section, std::string(kLayout) + " " + model->getName());
+    engine::Node* title = binder.need<engine::Node>(titleName);
+    auto* label = binder.need<engine::ui::Text>(textName);
+    const float titleHeight = title->getContentSize().height;
     const float width = section->getContentSize().width;
-    float textHeight = 0;
-    auto* label = dynamic_cast<engine::ui::Text*>(section->getChildByName(textName));
-    if (label != nullptr) {
-        GlobalFun::FitLabelHeight(label, text, width - 2 * label->getPositionX());
-        textHeight = label->getContentSize().height;
-    }
+    GlobalFun::FitLabelHeight(label, text, width - 2 * label->getPositionX());
+    const float textHeight = label->getContentSize().height;
     const float sectionHeight = titleHeight + kTopMargin + kGap + textHeight + kBottomMargin;
     section->setContentSize({width, sectionHeight});
-    if (title != nullptr) {
-        title->setAnchorPoint({0.5f, 1});
-        title->setPosition(width / 2, sectionHeight - kTopMargin);
-    }
-    if (label != nullptr) {
-        label->setAnchorPoint({0, 1});
-        label->setPositionY(sectionHeight - kTopMargin - titleHeight - kGap);
-    }
+    title->setAnchorPoint({0.5f, 1});
+    title->setPosition(width / 2, sectionHeight - kTopMargin);
+    label->setAnchorPoint({0, 1});
+    label->setPositionY(sectionHeight - kTopMargin - titleHeight - kGap);
     return section;
 }
 
 void BaseInfoKnightMainUI::fillHeroPage() {
     baseinfo::setQualityName(heroPage_.name, heroData_.name, heroData_.color);
-    if (heroPage_.picture != nullptr) {
-        GlobalFun::setHeroModle(heroPage_.picture, heroData_.modelID);
-        heroPage_.picture->setScale(kPictureScale);
-    }
+    GlobalFun::setHeroModle(heroPage_.picture, heroData_.modelID);
+    heroPage_.picture->setScale(kPictureScale);
     UIExtends::setImage(heroPage_.typeIcon, baseinfo::occupationIcon(heroData_.occupation));
-    if (heroPage_.faction != nullptr) {
-        heroPage_.faction->setVisible(!isMainPlayerType_);
-        if (!isMainPlayerType_) {
-            UIExtends::setImage(heroPage_.faction, baseinfo::FactionTypeIcon(heroData_.faction));
-        }
+    heroPage_.faction->setVisible(!isMainPlayerType_);
+    if (!isMainPlayerType_) {
+        UIExtends::setImage(heroPage_.faction, baseinfo::FactionTypeIcon(heroData_.faction));
     }
     engine::ui::ListView* list = heroPage_.list;
-    if (list == nullptr) {
-        return;
-    }
     list->removeAllItems();
     if (engine::Node::Ptr skills = makeSkillSection()) {
         list->pushBackCustomItem(skills);
@@ -367,15 +332,21 @@ void BaseInfoKnightMainUI::playVoice() {
 
 // --- Combined-skill page ---
 
-void BaseInfoKnightMainUI::buildComboPage(engine::Node& pageNode) {
-    comboPage_.description = child<engine::ui::Text>(&pageNode, "//Label_skill_desc");
+void BaseInfoKnightMainUI::buildComboPage(WidgetBinder& page) {
+    comboPage_.description = page.need<engine::ui::Text>("//Label_skill_desc");
     for (int slot = 1; slot <= kComboHeroSlots; ++slot) {
         const std::string number = std::to_string(slot);
+        auto* node = page.need<engine::ui::Widget>("//Panel_content//Image_" + number);
+        WidgetBinder hero = binderFor(*node, std::string(kLayout) + " hero " + number);
         comboPage_.slots[static_cast<std::size_t>(slot - 1)] =
-            child<engine::Node>(&pageNode, "//Panel_content//Image_" + number);
+            ComboSlot{.node = node,
+                      .icon = hero.need<engine::ui::ImageView>("Image_icon_" + number),
+                      .background = hero.need<engine::ui::ImageView>("Image_diban_" + number),
+                      .frame = hero.need<engine::ui::ImageView>("Image_pingji_" + number),
+                      .name = hero.need<engine::ui::Text>("Label_name_" + number)};
         if (slot < kComboHeroSlots) {
             comboPage_.plusSigns[static_cast<std::size_t>(slot - 1)] =
-                child<engine::Node>(&pageNode, "//Image_add_" + number);
+                page.need<engine::Node>("//Image_add_" + number);
         }
     }
 }
@@ -402,58 +373,48 @@ std::vector<std::int64_t> BaseInfoKnightMainUI::comboHeroes() const {
 
 void BaseInfoKnightMainUI::fillComboPage() {
     const auto combined = GlobalFun::getHeJiSkillCfg(heroID_, 1);
-    setText(comboPage_.description, combined ? combined->skillDesc : "");
+    comboPage_.description->setString(combined ? combined->skillDesc : "");
     const std::vector<std::int64_t> heroes = comboHeroes();
     for (std::size_t slot = 0; slot < comboPage_.slots.size(); ++slot) {
-        engine::Node* node = comboPage_.slots[slot];
+        const ComboSlot& widgets = comboPage_.slots[slot];
         const bool filled = slot < heroes.size();
-        if (slot > 0 && comboPage_.plusSigns[slot - 1] != nullptr) {
+        if (slot > 0) {
             comboPage_.plusSigns[slot - 1]->setVisible(filled);
         }
-        if (node == nullptr) {
-            continue;
-        }
-        node->setVisible(filled);
+        widgets.node->setVisible(filled);
         if (!filled) {
             continue;
         }
         const std::int64_t hero = heroes[slot];
         const GlobalFun::ShowInfo shown = GlobalFun::getPartnerIconName(hero);
-        const std::string number = std::to_string(slot + 1);
-        UIExtends::setImage(child<engine::ui::ImageView>(node, "Image_icon_" + number), shown.icon);
-        if (auto* background = child<engine::ui::ImageView>(node, "Image_diban_" + number)) {
-            background->loadTexture(baseinfo::qualityBackground(shown.color));
-        }
-        if (auto* frame = child<engine::ui::ImageView>(node, "Image_pingji_" + number)) {
-            GlobalFun::setFrameImg(frame, shown.color, ItemShowType::partner);
-        }
-        baseinfo::setQualityName(child<engine::ui::Text>(node, "Label_name_" + number), shown.name,
-                                 shown.color);
-        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node)) {
-            widget->setTouchEnabled(true);
-            GlobalFun::BindClickEventWithCtrl(widget,
-                                              [this, hero] { openSources(hero, ItemShowType::partner); });
-        }
+        UIExtends::setImage(widgets.icon, shown.icon);
+        widgets.background->loadTexture(baseinfo::qualityBackground(shown.color));
+        GlobalFun::setFrameImg(widgets.frame, shown.color, ItemShowType::partner);
+        baseinfo::setQualityName(widgets.name, shown.name, shown.color);
+        widgets.node->setTouchEnabled(true);
+        GlobalFun::BindClickEventWithCtrl(widgets.node,
+                                          [this, hero] { openSources(hero, ItemShowType::partner); });
     }
 }
 
 // --- Fate-link page ---
 
-void BaseInfoKnightMainUI::buildFatePage(engine::Node& pageNode) {
-    fatePage_.background = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_diban");
-    fatePage_.frame = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_pingji");
-    fatePage_.icon = child<engine::ui::ImageView>(&pageNode, "Panel_top//Image_icon");
-    fatePage_.type = child<engine::ui::Text>(&pageNode, "Panel_top//Label_hurt_type");
-    fatePage_.name = child<engine::ui::Text>(&pageNode, "Panel_top//Label_name");
+void BaseInfoKnightMainUI::buildFatePage(WidgetBinder& page) {
+    fatePage_.background = page.need<engine::ui::ImageView>("Panel_top//Image_diban");
+    fatePage_.frame = page.need<engine::ui::ImageView>("Panel_top//Image_pingji");
+    fatePage_.icon = page.need<engine::ui::ImageView>("Panel_top//Image_icon");
+    fatePage_.type = page.need<engine::ui::Text>("Panel_top//Label_hurt_type");
+    fatePage_.name = page.need<engine::ui::Text>("Panel_top//Label_name");
     for (int tag = 1; tag <= kFateTags; ++tag) {
+        const std::string number = std::to_string(tag);
+        auto* node = page.need<engine::Node>("//Panel_detail//Image_ass_" + number);
+        WidgetBinder tagBinder = binderFor(*node, std::string(kLayout) + " fate tag " + number);
         fatePage_.tags[static_cast<std::size_t>(tag - 1)] =
-            child<engine::Node>(&pageNode, "//Panel_detail//Image_ass_" + std::to_string(tag));
+            FateTag{.node = node, .label = tagBinder.need<engine::ui::Text>("Label_ass_" + number)};
     }
-    fatePage_.list = child<engine::ui::ListView>(&pageNode, "//ListView_5");
+    fatePage_.list = page.need<engine::ui::ListView>("//ListView_5");
     fatePage_.row = takeTemplate(fatePage_.list, "Panel_AssociationItem");
-    if (fatePage_.list != nullptr) {
-        fatePage_.list->removeAllItems();
-    }
+    fatePage_.list->removeAllItems();
 }
 
 std::vector<BaseInfoKnightMainUI::FatePartner> BaseInfoKnightMainUI::fatePartners() const {
@@ -524,58 +485,45 @@ std::vector<BaseInfoKnightMainUI::FatePartner> BaseInfoKnightMainUI::fatePartner
 void BaseInfoKnightMainUI::fillFatePage() {
     const GlobalFun::ShowInfo self = GlobalFun::getPartnerIconName(heroID_);
     UIExtends::setImage(fatePage_.icon, self.icon);
-    if (fatePage_.frame != nullptr) {
-        GlobalFun::setFrameImg(fatePage_.frame, self.color, ItemShowType::partner);
-    }
-    if (fatePage_.background != nullptr) {
-        fatePage_.background->loadTexture(baseinfo::qualityBackground(self.color));
-    }
+    GlobalFun::setFrameImg(fatePage_.frame, self.color, ItemShowType::partner);
+    fatePage_.background->loadTexture(baseinfo::qualityBackground(self.color));
     baseinfo::setQualityName(fatePage_.name, self.name, self.color);
-    setText(fatePage_.type, baseinfo::occupationText(heroData_.occupation));
+    fatePage_.type->setString(baseinfo::occupationText(heroData_.occupation));
 
     for (std::size_t tag = 0; tag < fatePage_.tags.size(); ++tag) {
-        engine::Node* node = fatePage_.tags[tag];
-        if (node == nullptr) {
-            continue;
-        }
+        const FateTag& widgets = fatePage_.tags[tag];
         const bool shown = tag < heroData_.yuanfen.size();
-        node->setVisible(shown);
+        widgets.node->setVisible(shown);
         if (!shown) {
             continue;
         }
         const auto link =
             baseinfo::readColumns<baseinfo::YuanfenText>(bag::YuanfenRow::kTable, heroData_.yuanfen[tag]);
-        setText(child<engine::ui::Text>(node, "Label_ass_" + std::to_string(tag + 1)),
-                link ? link->name : "");
+        widgets.label->setString(link ? link->name : "");
     }
 
     engine::ui::ListView* list = fatePage_.list;
-    if (list == nullptr || !fatePage_.row) {
+    if (!fatePage_.row) {
         return;
     }
     list->removeAllItems();
     for (const FatePartner& partner : fatePartners()) {
         engine::Node::Ptr row = fatePage_.row->clone();
-        if (auto* background = child<engine::ui::ImageView>(row.get(), "//Image_diban")) {
-            background->loadTexture(baseinfo::qualityBackground(partner.quality));
-        }
-        auto* icon = child<engine::ui::ImageView>(row.get(), "//Image_icon");
+        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " partner row");
+        binder.need<engine::ui::ImageView>("//Image_diban")
+            ->loadTexture(baseinfo::qualityBackground(partner.quality));
+        auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
         UIExtends::setImage(icon, partner.icon);
-        if (auto* frame = child<engine::ui::ImageView>(row.get(), "//Image_pingji")) {
-            GlobalFun::setFrameImg(frame, partner.quality, partner.showType);
-        }
-        if (engine::Node* flag = child<engine::Node>(row.get(), "//Image_flag")) {
-            flag->setVisible(partner.owned);
-        }
-        baseinfo::setQualityName(child<engine::ui::Text>(row.get(), "//Label_name"), partner.name,
+        GlobalFun::setFrameImg(binder.need<engine::ui::ImageView>("//Image_pingji"), partner.quality,
+                               partner.showType);
+        binder.need<engine::Node>("//Image_flag")->setVisible(partner.owned);
+        baseinfo::setQualityName(binder.need<engine::ui::Text>("//Label_name"), partner.name,
                                  partner.quality);
-        setText(child<engine::ui::Text>(row.get(), "//Label_content"), partner.linkText);
+        binder.need<engine::ui::Text>("//Label_content")->setString(partner.linkText);
         const auto open = [this, id = partner.defineid, kind = partner.showType] { openSources(id, kind); };
-        GlobalFun::BindClickEvent(row.get(), "//Button_get", open);
-        if (icon != nullptr) {
-            icon->setTouchEnabled(true);
-            GlobalFun::BindClickEventWithCtrl(icon, open);
-        }
+        binder.onClick("//Button_get", open);
+        icon->setTouchEnabled(true);
+        GlobalFun::BindClickEventWithCtrl(icon, open);
         list->pushBackCustomItem(row);
     }
     list->refreshView();

@@ -3,7 +3,7 @@
 // The hero info window `BaseInfoKnightMainUI` (`UI_BaseInfoKnightMain`): a hero kind as the config tables
 // define it, on up to four pages: its fragment with the fragment's sources (1), the hero with its skills,
 // fate links and talents (2), its combined skill with the heroes that take part (3), and its fate partners,
-// marked when the player owns them (4). Opened with (hero defineid, page).
+// marked when the player owns them (4). Opened with `Args` (hero defineid, page).
 
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ItemTables.h"
@@ -59,9 +59,9 @@ class BaseInfoKnightMainUI : public BaseInfoPagedUI {
     std::vector<std::int64_t> comboHeroes() const;
 
   protected:
-    void initData(const UIArgs& args) override;
+    void initData(std::int64_t defineid) override;
     bool keepPage(int page) const override;
-    void buildPage(int page, engine::Node& pageNode) override;
+    void buildPage(int page, WidgetBinder& binder) override;
     void fillPage(int page) override;
     FragmentShow fragmentShow() const override;
     const char* fragmentFrameName() const override { return "Image_pingji"; }
@@ -78,10 +78,21 @@ class BaseInfoKnightMainUI : public BaseInfoPagedUI {
         engine::Node::Ptr fateSection;
         engine::Node::Ptr talentSection;
     };
+    struct ComboSlot {
+        engine::ui::Widget* node = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+    };
     struct ComboPage {
         engine::ui::Text* description = nullptr;
-        std::array<engine::Node*, kComboHeroSlots> slots{};
+        std::array<ComboSlot, kComboHeroSlots> slots{};
         std::array<engine::Node*, kComboHeroSlots - 1> plusSigns{};
+    };
+    struct FateTag {
+        engine::Node* node = nullptr;
+        engine::ui::Text* label = nullptr;
     };
     struct FatePage {
         engine::ui::ImageView* background = nullptr;
@@ -89,20 +100,21 @@ class BaseInfoKnightMainUI : public BaseInfoPagedUI {
         engine::ui::ImageView* icon = nullptr;
         engine::ui::Text* type = nullptr;
         engine::ui::Text* name = nullptr;
-        std::array<engine::Node*, kFateTags> tags{};
+        std::array<FateTag, kFateTags> tags{};
         engine::ui::ListView* list = nullptr;
         engine::Node::Ptr row;
     };
 
-    void buildHeroPage(engine::Node& pageNode);
-    void buildComboPage(engine::Node& pageNode);
-    void buildFatePage(engine::Node& pageNode);
+    void buildHeroPage(WidgetBinder& page);
+    void buildComboPage(WidgetBinder& page);
+    void buildFatePage(WidgetBinder& page);
     void fillHeroPage();
     void fillComboPage();
     void fillFatePage();
-    engine::Node::Ptr makeSkillSection() const;
+    // Each section is cloned from its template and bound as it is made.
+    engine::Node::Ptr makeSkillSection();
     engine::Node::Ptr makeTextSection(const engine::Node::Ptr& model, const char* titleName,
-                                      const char* textName, const std::string& text) const;
+                                      const char* textName, const std::string& text);
     void playVoice();
     void openSources(std::int64_t defineid, std::int64_t showType);
 

@@ -8,30 +8,9 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <algorithm>
-
-namespace {
-
-template <class T>
-T* child(const engine::Node* root, std::string_view name) {
-    return GlobalFun::findUIObject<T>(root, name);
-}
-
-// A path of steps below the root ("Panel_top//Label_name"); a missing node is logged.
-template <class T>
-T* seek(const engine::Node* root, std::string_view path) {
-    return engine::ui::seek<T>(root, path);
-}
-
-void setText(engine::ui::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setString(text);
-    }
-}
-
-}  // namespace
+#include <any>
 
 BaseInfoPagedUI::BaseInfoPagedUI(std::string layout, int pageCount)
     : layout_(std::move(layout)),
@@ -46,36 +25,39 @@ BaseInfoPagedUI::~BaseInfoPagedUI() {
 
 void BaseInfoPagedUI::init(const UIArgs& args) {
     GameUI::init(args);
-    askedPage_ = static_cast<int>(args.getOr<std::int64_t>(1, kFragmentPage));
-    initData(args);
+    const Args request = readArgs<Args>(args);
+    askedPage_ = request.page;
+    initData(request.defineid);
 }
 
 void BaseInfoPagedUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(layout_);
-    if (!root) {
-        return;
+    WidgetBinder binder = bindLayout(layout_);
+    widgets_.backdrop = dynamic_cast<engine::ui::Widget*>(&binder.root());
+    if (widgets_.backdrop == nullptr) {
+        widgets_.backdrop = binder.need<engine::ui::Widget>("//Panel_Root");
     }
-    addCCNode(root);
-    backdrop_ = dynamic_cast<engine::ui::Widget*>(root.get());
-    content_ = child<engine::Node>(root.get(), "//Panel_Content");
-    closeButton_ = child<engine::Node>(root.get(), "//Button_close");
-    pageView_ = child<engine::ui::PageView>(root.get(), "//content_pageView");
-    continueHint_ = child<engine::Node>(root.get(), "//Image_click_continue");
+    widgets_.content = binder.need<engine::Node>("//Panel_Content");
+    widgets_.close = binder.need<engine::ui::Widget>("//Button_close");
+    widgets_.pageView = binder.need<engine::ui::PageView>("//content_pageView");
+    widgets_.continueHint = binder.need<engine::Node>("//Image_click_continue");
     for (int page = 1; page <= pageCount_; ++page) {
         const std::string number = std::to_string(page);
-        pageControl_.push_back(child<engine::Node>(root.get(), "//Panel_icon_" + number));
-        engine::Node* pageNode = child<engine::Node>(root.get(), "//Panel_page_" + number);
-        pages_.push_back(pageNode == nullptr ? nullptr : pageNode->sharedPtr());
+        WidgetBinder marker =
+            binderFor(*binder.need<engine::Node>("//Panel_icon_" + number), layout_ + " marker " + number);
+        pageControl_.push_back(Marker{.normal = marker.need<engine::Node>("Panel_icon_normal"),
+                                      .current = marker.need<engine::Node>("Panel_icon_red"),
+                                      .unable = marker.need<engine::Node>("Panel_icon_unable")});
+        pages_.push_back(binder.need<engine::Node>("//Panel_page_" + number)->sharedPtr());
         pageStatus_[static_cast<std::size_t>(page - 1)] = keepPage(page);
     }
-    alterPage();
-    addCtrlEvent();
+    alterPage(binder);
+    addCtrlEvent(binder);
 }
 
 void BaseInfoPagedUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     refreshDisplayInfo();
-    GlobalFun::AttachMsgBoxAni(content_);
+    GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
 
 void BaseInfoPagedUI::teardown() {
@@ -103,7 +85,7 @@ int BaseInfoPagedUI::pageAtIndex(long index) const {
     return index >= 0 && index < static_cast<long>(pages.size()) ? pages[static_cast<std::size_t>(index)] : 0;
 }
 
-void BaseInfoPagedUI::alterPage() {
+void BaseInfoPagedUI::alterPage(WidgetBinder& binder) {
     const std::vector<int> remaining = remainingPages();
     const auto asked = std::find(remaining.begin(), remaining.end(), askedPage_);
     pageIndex_ = asked == remaining.end() ? 1 : static_cast<int>(asked - remaining.begin()) + 1;
@@ -111,22 +93,18 @@ void BaseInfoPagedUI::alterPage() {
     enablePageControl_.clear();
     for (int page = 1; page <= pageCount_; ++page) {
         const auto slot = static_cast<std::size_t>(page - 1);
-        engine::Node* pageNode = pages_[slot].get();
+        engine::Node& pageNode = *pages_[slot];
         if (!pageRemains(page)) {
             setPageControlStatus(pageControl_[slot], kUnable);
-            if (pageView_ != nullptr && pageNode != nullptr) {
-                pageView_->removePage(pageNode);
-            }
+            widgets_.pageView->removePage(&pageNode);
             continue;
         }
         enablePageControl_.push_back(pageControl_[slot]);
-        if (pageNode == nullptr) {
-            continue;
-        }
+        WidgetBinder pageBinder = binderFor(pageNode, binder.layout() + " page " + std::to_string(page));
         if (page == kFragmentPage) {
-            buildFragmentPage(*pageNode);
+            buildFragmentPage(pageBinder);
         } else {
-            buildPage(page, *pageNode);
+            buildPage(page, pageBinder);
         }
     }
     // The page view lays its pages out when it next runs; the opening page is set after that, unanimated
@@ -134,49 +112,41 @@ void BaseInfoPagedUI::alterPage() {
     GlobalFun::delayPerform(
         frameNode.get(),
         [this] {
-            if (pageView_ != nullptr) {
-                pageView_->setCurrentPageIndex(realPageIndex_);
-                UIExtends::setCurIndex(pageView_, realPageIndex_);
-            }
+            widgets_.pageView->setCurrentPageIndex(realPageIndex_);
+            UIExtends::setCurIndex(widgets_.pageView, realPageIndex_);
             pagePlaced_ = true;
             updatePageControl(realPageIndex_);
         },
         0);
 }
 
-void BaseInfoPagedUI::addCtrlEvent() {
-    GlobalFun::BindClickEventWithCtrl(dynamic_cast<engine::ui::Widget*>(closeButton_),
-                                      [this] { closeWithAnimation(true); });
+void BaseInfoPagedUI::addCtrlEvent(WidgetBinder& binder) {
+    GlobalFun::BindClickEventWithCtrl(widgets_.close, [this] { closeWithAnimation(true); });
     UIExtends::onTouch(
-        backdrop_,
+        widgets_.backdrop,
         [this](const UIExtends::TouchEvent& event) {
             if (event.name == "ended" &&
-                !GlobalFun::touchInNode(backdrop_->getTouchEndPosition(), content_)) {
+                !GlobalFun::touchInNode(widgets_.backdrop->getTouchEndPosition(), widgets_.content)) {
                 closeWithAnimation(false);
             }
         },
         true);
-    if (frameNode) {
-        GlobalFun::BindClickEvent(frameNode.get(), "//Button_left", [this] { scrollToNextPage(-1); });
-        GlobalFun::BindClickEvent(frameNode.get(), "//Button_right", [this] { scrollToNextPage(1); });
-    }
-    UIExtends::onEvent(pageView_, [this](const UIExtends::PageEvent& event) {
+    binder.onClick("//Button_left", [this] { scrollToNextPage(-1); });
+    binder.onClick("//Button_right", [this] { scrollToNextPage(1); });
+    UIExtends::onEvent(widgets_.pageView, [this](const UIExtends::PageEvent& event) {
         updatePageControl(event.target->getCurrentPageIndex());
     });
 }
 
 void BaseInfoPagedUI::refreshDisplayInfo() {
     // Once the page view is placed, a window shown again keeps the page the player turned to.
-    const long shown =
-        pagePlaced_ && pageView_ != nullptr ? pageView_->getCurrentPageIndex() : realPageIndex_;
+    const long shown = pagePlaced_ ? widgets_.pageView->getCurrentPageIndex() : realPageIndex_;
     updatePageControl(shown);
     updatePageShowInfo();
     // The hint's blinking is started anew on each show, not stacked on the one already running.
-    if (continueHint_ != nullptr) {
-        continueHint_->stopAllActions();
-        continueHint_->setOpacity(255);
-    }
-    GlobalFun::clickContinueAni(continueHint_);
+    widgets_.continueHint->stopAllActions();
+    widgets_.continueHint->setOpacity(255);
+    GlobalFun::clickContinueAni(widgets_.continueHint);
     if (sourceTable_) {
         sourceTable_->reloadData();
     }
@@ -184,11 +154,6 @@ void BaseInfoPagedUI::refreshDisplayInfo() {
 
 void BaseInfoPagedUI::updatePageShowInfo() {
     for (const int page : remainingPages()) {
-        // No pages at all when the layout could not be loaded.
-        const auto slot = static_cast<std::size_t>(page - 1);
-        if (slot >= pages_.size() || pages_[slot] == nullptr) {
-            continue;
-        }
         if (page == kFragmentPage) {
             fillFragmentPage();
         } else {
@@ -197,14 +162,11 @@ void BaseInfoPagedUI::updatePageShowInfo() {
     }
 }
 
-void BaseInfoPagedUI::setPageControlStatus(engine::Node* marker, int state) {
-    if (marker == nullptr) {
-        return;
-    }
-    const std::pair<const char*, int> parts[] = {
-        {"Panel_icon_normal", kNormal}, {"Panel_icon_red", kCurrent}, {"Panel_icon_unable", kUnable}};
-    for (const auto& [name, partState] : parts) {
-        if (engine::Node* part = marker->getChildByName(name)) {
+void BaseInfoPagedUI::setPageControlStatus(const Marker& marker, int state) {
+    const std::pair<engine::Node*, int> parts[] = {
+        {marker.normal, kNormal}, {marker.current, kCurrent}, {marker.unable, kUnable}};
+    for (const auto& [part, partState] : parts) {
+        if (part != nullptr) {
             part->setVisible(partState == state);
         }
     }
@@ -218,58 +180,45 @@ void BaseInfoPagedUI::updatePageControl(long index) {
 }
 
 void BaseInfoPagedUI::scrollToNextPage(int direction) {
-    if (pageView_ == nullptr) {
+    const long target = widgets_.pageView->getCurrentPageIndex() + direction;
+    if (target < 0 || target >= static_cast<long>(widgets_.pageView->getPageCount())) {
         return;
     }
-    const long target = pageView_->getCurrentPageIndex() + direction;
-    if (target < 0 || target >= static_cast<long>(pageView_->getPageCount())) {
-        return;
-    }
-    UIExtends::scrollToPageEx(pageView_, target, true);
+    UIExtends::scrollToPageEx(widgets_.pageView, target, true);
 }
 
-void BaseInfoPagedUI::buildFragmentPage(engine::Node& pageNode) {
-    fragmentPage_.icon = seek<engine::ui::ImageView>(&pageNode, "Panel_top//Image_icon");
-    fragmentPage_.frame =
-        seek<engine::ui::ImageView>(&pageNode, std::string("Panel_top//") + fragmentFrameName());
-    fragmentPage_.background = seek<engine::ui::ImageView>(&pageNode, "Panel_top//Image_diban");
-    fragmentPage_.type = seek<engine::ui::Text>(&pageNode, "Panel_top//Label_hurt_type");
-    fragmentPage_.name = seek<engine::ui::Text>(&pageNode, "Panel_top//Label_name");
-    fragmentPage_.count = seek<engine::ui::Text>(&pageNode, "Panel_top//Label_count_title_value");
-    fragmentPage_.describe = seek<engine::ui::Text>(&pageNode, "Panel_top//Label_desc");
-    if (engine::Node* model = child<engine::Node>(&pageNode, "//Panel_sub")) {
-        sourceModel_ = model->clone();
-        sourceModel_->setVisible(true);
-        model->setVisible(false);
-    }
+void BaseInfoPagedUI::buildFragmentPage(WidgetBinder& page) {
+    FragmentPage& fragment = widgets_.fragmentPage;
+    fragment.icon = page.need<engine::ui::ImageView>("Panel_top//Image_icon");
+    fragment.frame = page.need<engine::ui::ImageView>(std::string("Panel_top//") + fragmentFrameName());
+    fragment.background = page.need<engine::ui::ImageView>("Panel_top//Image_diban");
+    fragment.type = page.need<engine::ui::Text>("Panel_top//Label_hurt_type");
+    fragment.name = page.need<engine::ui::Text>("Panel_top//Label_name");
+    fragment.count = page.need<engine::ui::Text>("Panel_top//Label_count_title_value");
+    fragment.describe = page.need<engine::ui::Text>("Panel_top//Label_desc");
+    engine::Node* model = page.need<engine::Node>("//Panel_sub");
+    sourceModel_ = model->clone();
+    sourceModel_->setVisible(true);
+    model->setVisible(false);
     if (gotoData_.empty()) {
         return;
     }
-    sourceTable_ = GlobalFun::addTableView(child<engine::Node>(&pageNode, "//Panel_Tailor"));
-    if (sourceTable_) {
-        sourceTable_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(this));
-    }
-    if (engine::Node* hint = child<engine::Node>(&pageNode, "//Label_empty_tip")) {
-        hint->setVisible(false);
-    }
+    sourceTable_ = GlobalFun::addTableView(page.need<engine::Node>("//Panel_Tailor"));
+    sourceTable_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(this));
+    page.need<engine::Node>("//Label_empty_tip")->setVisible(false);
 }
 
 void BaseInfoPagedUI::fillFragmentPage() {
     const FragmentShow show = fragmentShow();
-    if (fragmentPage_.icon != nullptr) {
-        UIExtends::setImage(fragmentPage_.icon, show.icon);
-        GlobalFun::showFragment(fragmentPage_.icon, show.fragmentId, show.markRewardType);
-    }
-    if (fragmentPage_.background != nullptr) {
-        fragmentPage_.background->loadTexture(baseinfo::qualityBackground(show.quality));
-    }
-    if (fragmentPage_.frame != nullptr) {
-        GlobalFun::setFrameImg(fragmentPage_.frame, show.quality, show.frameKind);
-    }
-    setText(fragmentPage_.type, show.typeText);
-    baseinfo::setQualityName(fragmentPage_.name, show.name, show.quality);
-    setText(fragmentPage_.count, show.countText);
-    setText(fragmentPage_.describe, show.describe);
+    const FragmentPage& fragment = widgets_.fragmentPage;
+    UIExtends::setImage(fragment.icon, show.icon);
+    GlobalFun::showFragment(fragment.icon, show.fragmentId, show.markRewardType);
+    fragment.background->loadTexture(baseinfo::qualityBackground(show.quality));
+    GlobalFun::setFrameImg(fragment.frame, show.quality, show.frameKind);
+    fragment.type->setString(show.typeText);
+    baseinfo::setQualityName(fragment.name, show.name, show.quality);
+    fragment.count->setString(show.countText);
+    fragment.describe->setString(show.describe);
 }
 
 std::size_t BaseInfoPagedUI::numberOfCellsInTableView(engine::ui::TableView*) {
@@ -285,34 +234,32 @@ engine::ui::TableViewCell::Ptr BaseInfoPagedUI::tableCellAtIndex(engine::ui::Tab
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
-        if (sourceModel_) {
-            engine::Node::Ptr row = sourceModel_->clone();
-            row->setPosition(0, 0);
-            cell->addChild(row, 0, "row");
-        }
+        engine::Node::Ptr row = sourceModel_->clone();
+        row->setPosition(0, 0);
+        WidgetBinder binder = binderFor(*row, layout_ + " source row");
+        row->setUserData(SourceRow{.icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                                   .title = binder.need<engine::ui::Text>("//Label_title"),
+                                   .describe = binder.need<engine::ui::Text>("//Label_desc"),
+                                   .lock = binder.need<engine::Node>("//Image_lock"),
+                                   .go = binder.need<engine::ui::Widget>("//Button_go")});
+        cell->addChild(row, 0, "row");
     }
-    if (engine::Node* row = cell->getChildByName("row"); row != nullptr && index < gotoData_.size()) {
-        updateCellData(*row, index);
+    const engine::Node* row = cell->getChildren().empty() ? nullptr : cell->getChildren().front().get();
+    const auto* handles = row != nullptr ? std::any_cast<SourceRow>(&row->getUserData()) : nullptr;
+    if (handles != nullptr && index < gotoData_.size()) {
+        updateCellData(*handles, index);
     }
     return cell;
 }
 
-void BaseInfoPagedUI::updateCellData(engine::Node& row, std::size_t index) {
+void BaseInfoPagedUI::updateCellData(const SourceRow& row, std::size_t index) {
     const TransitionManager::GetWayItem& source = gotoData_[index];
-    if (auto* icon = child<engine::ui::ImageView>(&row, "//Image_icon")) {
-        icon->loadTexture(source.icon);
-    }
-    setText(child<engine::ui::Text>(&row, "//Label_title"), source.title);
-    setText(child<engine::ui::Text>(&row, "//Label_desc"), source.desc);
-    if (engine::Node* lock = child<engine::Node>(&row, "//Image_lock")) {
-        lock->setVisible(!source.isOpen);
-    }
-    auto* go = child<engine::ui::Widget>(&row, "//Button_go");
-    if (go == nullptr) {
-        return;
-    }
-    go->setVisible(source.isOpen);
-    GlobalFun::BindClickEventWithCtrl(go, [this, index] { goTo(index); });
+    row.icon->loadTexture(source.icon);
+    row.title->setString(source.title);
+    row.describe->setString(source.desc);
+    row.lock->setVisible(!source.isOpen);
+    row.go->setVisible(source.isOpen);
+    GlobalFun::BindClickEventWithCtrl(row.go, [this, index] { goTo(index); });
 }
 
 void BaseInfoPagedUI::goTo(std::size_t index) {
@@ -349,13 +296,6 @@ void BaseInfoPagedUI::closeWithAnimation(bool byButton) {
         return;
     }
     closing_ = true;
-    if (content_ == nullptr) {
-        close();
-        if (byButton) {
-            onClosedByButton();
-        }
-        return;
-    }
     std::function<void()> after;
     if (byButton) {
         after = [weak = weak_from_this()] {
@@ -364,5 +304,5 @@ void BaseInfoPagedUI::closeWithAnimation(bool byButton) {
             }
         };
     }
-    GlobalFun::closeMsgBoxAni(this, content_, std::move(after));
+    GlobalFun::closeMsgBoxAni(this, widgets_.content, std::move(after));
 }

@@ -10,7 +10,7 @@
 // Page 1 is the fragment page in every window. Its widgets and the source list are the frame's; the window
 // gives what to show on it.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/ui/ImageView.h"
@@ -29,14 +29,22 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     enum MarkerState { kNormal = 1, kCurrent = 2, kUnable = 3 };
     static constexpr int kFragmentPage = 1;
 
+    struct Args {
+        std::int64_t defineid = 0;
+        int page = kFragmentPage;
+    };
+    // A page marker's three looks.
+    struct Marker {
+        engine::Node* normal = nullptr;
+        engine::Node* current = nullptr;
+        engine::Node* unable = nullptr;
+    };
+
     BaseInfoPagedUI(std::string layout, int pageCount);
     ~BaseInfoPagedUI() override;
 
-    // (defineid, page = 1)
     void init(const UIArgs& args) override;
-    void build() override;
     void onShow(const UIArgs& args) override;
-    void teardown() override;
 
     // What a test or the guide reads back.
     int pageCount() const { return pageCount_; }
@@ -49,11 +57,11 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     // The remaining page at a page-view index; 0 for none.
     int pageAtIndex(long index) const;
     const TransitionManager::GetWayList& gotoData() const { return gotoData_; }
-    engine::ui::PageView* pageView() const { return pageView_; }
+    engine::ui::PageView* pageView() const { return widgets_.pageView; }
     engine::ui::TableView* sourceTable() const { return sourceTable_.get(); }
-    engine::Node* getBackBtn() const { return closeButton_; }
+    engine::Node* getBackBtn() const { return widgets_.close; }
 
-    static void setPageControlStatus(engine::Node* marker, int state);
+    static void setPageControlStatus(const Marker& marker, int state);
     // Marks the remaining page at the page-view index as current and the other remaining ones as normal.
     void updatePageControl(long index);
     // One page on (+1) or back (-1); nothing past the first or the last page.
@@ -83,12 +91,12 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
         std::string describe;
     };
 
-    // The window's item from the arguments (the page is the frame's): rows, sources and the page set.
-    virtual void initData(const UIArgs& args) = 0;
+    // The window's item (the page is the frame's): rows, sources and the page set.
+    virtual void initData(std::int64_t defineid) = 0;
     // Whether the page stays, once the layout is loaded.
     virtual bool keepPage(int page) const = 0;
-    // Binds the widget set of a remaining page other than the fragment page.
-    virtual void buildPage(int page, engine::Node& pageNode) = 0;
+    // Binds the widget set of a remaining page other than the fragment page, over that page.
+    virtual void buildPage(int page, WidgetBinder& binder) = 0;
     // Fills a remaining page other than the fragment page; run on every show, replacing an earlier fill.
     virtual void fillPage(int page) = 0;
     // The fragment page's content; asked only while that page remains.
@@ -110,14 +118,32 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
         engine::ui::Text* count = nullptr;
         engine::ui::Text* describe = nullptr;
     };
+    // One row of the source list, kept in the row's user data.
+    struct SourceRow {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* describe = nullptr;
+        engine::Node* lock = nullptr;
+        engine::ui::Widget* go = nullptr;
+    };
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::Widget* backdrop = nullptr;
+        engine::ui::Widget* close = nullptr;
+        engine::ui::PageView* pageView = nullptr;
+        engine::Node* continueHint = nullptr;
+        FragmentPage fragmentPage;
+    };
 
-    void alterPage();
-    void addCtrlEvent();
+    void build() override;
+    void teardown() override;
+    void alterPage(WidgetBinder& binder);
+    void addCtrlEvent(WidgetBinder& binder);
     void refreshDisplayInfo();
     void updatePageShowInfo();
-    void buildFragmentPage(engine::Node& pageNode);
+    void buildFragmentPage(WidgetBinder& page);
     void fillFragmentPage();
-    void updateCellData(engine::Node& row, std::size_t index);
+    void updateCellData(const SourceRow& row, std::size_t index);
     void goTo(std::size_t index);
     void closeWithAnimation(bool byButton);
 
@@ -130,17 +156,12 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     bool pagePlaced_ = false;
     bool closing_ = false;
     std::vector<bool> pageStatus_;
-    std::vector<engine::Node*> pageControl_;
-    std::vector<engine::Node*> enablePageControl_;
+    std::vector<Marker> pageControl_;
+    std::vector<Marker> enablePageControl_;
     std::vector<engine::Node::Ptr> pages_;
     TransitionManager::GetWayList gotoData_;
 
-    engine::Node* content_ = nullptr;
-    engine::ui::Widget* backdrop_ = nullptr;
-    engine::Node* closeButton_ = nullptr;
-    engine::ui::PageView* pageView_ = nullptr;
-    engine::Node* continueHint_ = nullptr;
-    FragmentPage fragmentPage_;
+    Widgets widgets_;
     engine::Node::Ptr sourceModel_;
     engine::ui::TableView::Ptr sourceTable_;
 };

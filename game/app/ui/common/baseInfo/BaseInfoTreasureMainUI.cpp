@@ -3,17 +3,17 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Crash.h"
-#include "engine/ui/LayoutLoader.h"
 
 HG_REGISTER_WINDOW(BaseInfoTreasureMainUI);
 HG_REGISTER_GUIDE_TARGET(BaseInfoTreasureMainUI, eUI::UI_BaseInfoTreasureMain, "getBackBtn",
@@ -25,23 +25,12 @@ namespace {
 
 using gamedata::loader;
 
-template <class T>
-T* child(const engine::Node* root, std::string_view path) {
-    return engine::ui::seek<T>(root, path);
-}
-
-void setText(engine::ui::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setString(text);
-    }
-}
-
 }  // namespace
 
 BaseInfoTreasureMainUI::BaseInfoTreasureMainUI() : BaseInfoPagedUI(kLayout, 2) {}
 
-void BaseInfoTreasureMainUI::initData(const UIArgs& args) {
-    fragID_ = args.get<std::int64_t>(0);
+void BaseInfoTreasureMainUI::initData(std::int64_t defineid) {
+    fragID_ = defineid;
     const auto* fragment = loader().row<gamedata::CommodityRow>(fragID_);
     if (fragment == nullptr) {
         throw engine::ScriptError("BaseInfoTreasureMainUI: no commoditys row " + std::to_string(fragID_));
@@ -76,51 +65,58 @@ BaseInfoPagedUI::FragmentShow BaseInfoTreasureMainUI::fragmentShow() const {
     return show;
 }
 
-void BaseInfoTreasureMainUI::buildPage(int page, engine::Node& pageNode) {
+void BaseInfoTreasureMainUI::buildPage(int page, WidgetBinder& binder) {
     if (page != kTreasurePage) {
         return;
     }
-    page_ = &pageNode;
-    GlobalFun::BindClickEvent(&pageNode, "//Button_get", [this] {
-        showUI(eUI::UI_DropinfoAcquire, treasureID_, std::int64_t{ItemShowType::fabao});
+    binder.onClick("//Button_get", [this] {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = treasureID_, .showType = ItemShowType::fabao});
     });
+    TreasurePage& widgets = page_.emplace();
+    widgets.name = binder.need<engine::ui::Text>("Panel_top//Label_name");
+    widgets.type = binder.need<engine::ui::Text>("Panel_top//Text_Type");
+    widgets.picture = binder.need<engine::ui::ImageView>("Panel_top//Image_icon");
+    widgets.describe = binder.need<engine::ui::Text>("Panel_bottom//Label_desc");
+    const auto bindRows = [&binder](const std::string& name, const std::string& value) {
+        AttributeRows rows{};
+        for (int row = 1; row <= kAttributeRows; ++row) {
+            const std::string number = std::to_string(row);
+            rows[static_cast<std::size_t>(row - 1)] = {
+                binder.need<engine::ui::Text>("Panel_bottom//" + name + number),
+                binder.need<engine::ui::Text>("Panel_bottom//" + value + number)};
+        }
+        return rows;
+    };
+    widgets.base = bindRows("Label_att_name_", "Label_att_value_");
+    widgets.growth = bindRows("Label_att_name_add_", "Label_att_value_add_");
 }
 
 void BaseInfoTreasureMainUI::fillPage(int page) {
-    if (page != kTreasurePage || page_ == nullptr) {
+    if (page != kTreasurePage || !page_) {
         return;
     }
-    baseinfo::setQualityName(child<engine::ui::Text>(page_, "Panel_top//Label_name"), treasureData_.name,
-                             treasureData_.color);
-    UIExtends::setStringEx(child<engine::ui::Text>(page_, "Panel_top//Text_Type"),
-                           baseinfo::treasureTypeName(treasureData_.pos), true);
-    UIExtends::setImage(child<engine::ui::ImageView>(page_, "Panel_top//Image_icon"),
+    baseinfo::setQualityName(page_->name, treasureData_.name, treasureData_.color);
+    UIExtends::setStringEx(page_->type, baseinfo::treasureTypeName(treasureData_.pos), true);
+    UIExtends::setImage(page_->picture,
                         GlobalFun::getTreasurePictureByIconID(std::to_string(treasureData_.icon)));
-    fillAttributes(treasureData_.basevalue, "Label_att_name_", "Label_att_value_");
-    fillAttributes(treasureData_.qhlevelvalue, "Label_att_name_add_", "Label_att_value_add_");
-    setText(child<engine::ui::Text>(page_, "Panel_bottom//Label_desc"), treasureData_.describe);
+    fillAttributes(treasureData_.basevalue, page_->base);
+    fillAttributes(treasureData_.qhlevelvalue, page_->growth);
+    page_->describe->setString(treasureData_.describe);
 }
 
-void BaseInfoTreasureMainUI::fillAttributes(const gamedata::AttrMap& attributes, const char* nameLabel,
-                                            const char* valueLabel) {
+void BaseInfoTreasureMainUI::fillAttributes(const gamedata::AttrMap& attributes, const AttributeRows& rows) {
     const auto shown = GlobalFun::getAttributeShowValue(attributes);
     auto entry = shown.begin();
-    for (int row = 1; row <= kAttributeRows; ++row) {
-        auto* name =
-            child<engine::ui::Text>(page_, std::string("Panel_bottom//") + nameLabel + std::to_string(row));
-        auto* value =
-            child<engine::ui::Text>(page_, std::string("Panel_bottom//") + valueLabel + std::to_string(row));
+    for (const auto& [name, value] : rows) {
         const bool filled = entry != shown.end();
-        for (engine::ui::Text* label : {name, value}) {
-            if (label != nullptr) {
-                label->setVisible(filled);
-            }
-        }
+        name->setVisible(filled);
+        value->setVisible(filled);
         if (!filled) {
             continue;
         }
-        setText(name, GlobalFun::ProtyName(entry->first));
-        setText(value, gamedata::getConsStr(kTextAttributeValue, {entry->second}));
+        name->setString(GlobalFun::ProtyName(entry->first));
+        value->setString(gamedata::getConsStr(kTextAttributeValue, {entry->second}));
         ++entry;
     }
 }

@@ -2,14 +2,17 @@
 
 // The treasure info window `BaseInfoTreasureMainUI` (`UI_BaseInfoTreasureMain`): one fragment of a treasure
 // with the fragment's sources (1) and the treasure with its type, base and growth attributes (2). It is keyed
-// by the fragment, since a treasure is composed of several: opened with (fragment defineid, page). Closing it
-// by its close button tells the new-player guide, which can point at that button (`getBackBtn`).
+// by the fragment, since a treasure is composed of several: opened with `Args` (fragment defineid, page).
+// Closing it by its close button tells the new-player guide, which can point at that button (`getBackBtn`).
 
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class BaseInfoTreasureMainUI : public BaseInfoPagedUI {
   public:
@@ -25,19 +28,31 @@ class BaseInfoTreasureMainUI : public BaseInfoPagedUI {
     std::int64_t treasureID() const { return treasureID_; }
 
   protected:
-    void initData(const UIArgs& args) override;
+    void initData(std::int64_t defineid) override;
     bool keepPage(int page) const override;
-    void buildPage(int page, engine::Node& pageNode) override;
+    void buildPage(int page, WidgetBinder& binder) override;
     void fillPage(int page) override;
     FragmentShow fragmentShow() const override;
     void onClosedByButton() override;
 
   private:
-    void fillAttributes(const gamedata::AttrMap& attributes, const char* nameLabel, const char* valueLabel);
+    // Name and value labels, row by row.
+    using AttributeRows = std::array<std::pair<engine::ui::Text*, engine::ui::Text*>, kAttributeRows>;
+    struct TreasurePage {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* type = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        engine::ui::Text* describe = nullptr;
+        AttributeRows base{};
+        AttributeRows growth{};
+    };
+
+    void fillAttributes(const gamedata::AttrMap& attributes, const AttributeRows& rows);
 
     std::int64_t fragID_ = 0;
     std::int64_t treasureID_ = 0;
     gamedata::CommodityRow fragData_;
     gamedata::EquipmentBaseRow treasureData_;
-    engine::Node* page_ = nullptr;
+    // While the treasure page remains.
+    std::optional<TreasurePage> page_;
 };

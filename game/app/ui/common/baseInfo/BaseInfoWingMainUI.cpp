@@ -3,10 +3,11 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/FieldParsers.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -14,10 +15,11 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 HG_REGISTER_WINDOW(BaseInfoWingMainUI);
 
@@ -25,19 +27,13 @@ namespace {
 
 using gamedata::loader;
 
-void setText(engine::ui::Text* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setString(text);
-    }
-}
-
 }  // namespace
 
 void BaseInfoWingMainUI::init(const UIArgs& args) {
     GameUI::init(args);
-    wingId_ = args.get<std::int64_t>(0);
-    pageIndex_ =
-        static_cast<int>(args.getOr<std::int64_t>(1, kFragmentPage)) == kWingPage ? kWingPage : kFragmentPage;
+    const Args request = readArgs<Args>(args);
+    wingId_ = request.defineid;
+    pageIndex_ = request.page == kWingPage ? kWingPage : kFragmentPage;
     initData();
 }
 
@@ -64,54 +60,55 @@ void BaseInfoWingMainUI::initData() {
 }
 
 void BaseInfoWingMainUI::build() {
-    const engine::Node::Ptr root = GlobalFun::loadUI(kLayout, [this](engine::Node& made) {
-        if (!made.getName().empty()) {
-            nodes_.emplace(made.getName(), &made);
-        }
-    });
-    if (!root) {
-        return;
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_.pages = binder.need<engine::ui::PageView>("//content_pageView");
+    for (const auto& [name, page] :
+         {std::pair{"//Panel_icon_wing_sp", kFragmentPage}, {"//Panel_icon_wing", kWingPage}}) {
+        WidgetBinder marker = binderFor(*binder.need<engine::Node>(name), std::string(kLayout) + " marker");
+        widgets_.markers[static_cast<std::size_t>(page - 1)] = marker.need<engine::Node>("Panel_icon_red");
     }
-    addCCNode(root);
-    if (engine::Node* model = node("Panel_sub")) {
-        sourceModel_ = model->clone();
-        sourceModel_->setVisible(true);
-    }
+    WidgetBinder head = binderFor(*binder.need<engine::Node>("//Image_head"), std::string(kLayout) + " head");
+    widgets_.headBackground = head.need<engine::ui::ImageView>("Image_diban");
+    widgets_.headIcon = head.need<engine::ui::ImageView>("Image_icon");
+    widgets_.headFrame = head.need<engine::ui::ImageView>("Image_frame");
+    widgets_.fragmentName = binder.need<engine::ui::Text>("//Label_wingsp_name");
+    widgets_.fragmentDescribe = binder.need<engine::ui::Text>("//Label__wingsp_desc");
+    widgets_.fragmentCount = binder.need<engine::ui::Text>("//Label_wingsp_count");
+    widgets_.stage = binder.need<engine::Node>("//Wing_panel");
+    widgets_.wingName = binder.need<engine::ui::Text>("//Label_wing_name");
+    widgets_.wingDescribe = binder.need<engine::ui::Text>("//Label_wing_desc");
+    widgets_.sources = binder.need<engine::ui::ListView>("//ListView_1");
+    widgets_.emptyHint = binder.need<engine::Node>("//Label_empty_tip");
     for (int panel = 1; panel <= kAttributePanels; ++panel) {
-        if (engine::Node* attribute = node("Attr_panel_" + std::to_string(panel))) {
-            attribute->setVisible(false);
-        }
+        auto* node = binder.need<engine::Node>("//Attr_panel_" + std::to_string(panel));
+        WidgetBinder attribute =
+            binderFor(*node, std::string(kLayout) + " attribute " + std::to_string(panel));
+        widgets_.attributes[static_cast<std::size_t>(panel - 1)] =
+            Attribute{.panel = node,
+                      .key = attribute.need<engine::ui::Text>("Label_key"),
+                      .value = attribute.need<engine::ui::Text>("Label_value")};
+        node->setVisible(false);
     }
-    initButton();
+    sourceModel_ = binder.need<engine::Node>("//Panel_sub")->clone();
+    sourceModel_->setVisible(true);
+    initButton(binder);
     updateUI();
     refreshGowayList();
-    if (auto* pages = nodeAs<engine::ui::PageView>("content_pageView")) {
-        pages->setCurrentPageIndex(pageIndex_ - 1);
-        UIExtends::setCurIndex(pages, pageIndex_ - 1);
-    }
+    widgets_.pages->setCurrentPageIndex(pageIndex_ - 1);
+    UIExtends::setCurIndex(widgets_.pages, pageIndex_ - 1);
     updateMarkers();
 }
 
-engine::Node* BaseInfoWingMainUI::node(const std::string& name) const {
-    const auto found = nodes_.find(name);
-    if (found == nodes_.end()) {
-        engine::log::error("BaseInfoWingMainUI: the layout has no node {}", name);
-        return nullptr;
-    }
-    return found->second;
-}
-
-void BaseInfoWingMainUI::initButton() {
-    GlobalFun::BindClickEventWithCtrl(nodeAs<engine::ui::Widget>("Button_close"), [this] { close(); });
-    GlobalFun::BindClickEventWithCtrl(nodeAs<engine::ui::Widget>("Button_left"),
-                                      [this] { turnTo(pageIndex_ - 1); });
-    GlobalFun::BindClickEventWithCtrl(nodeAs<engine::ui::Widget>("Button_right"),
-                                      [this] { turnTo(pageIndex_ + 1); });
-    GlobalFun::BindClickEventWithCtrl(nodeAs<engine::ui::Widget>("Button_get"), [this] {
-        showUI(eUI::UI_DropinfoAcquire, wingId_, std::int64_t{ItemShowType::wing});
+void BaseInfoWingMainUI::initButton(WidgetBinder& binder) {
+    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_left", [this] { turnTo(pageIndex_ - 1); });
+    binder.onClick("//Button_right", [this] { turnTo(pageIndex_ + 1); });
+    binder.onClick("//Button_get", [this] {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = wingId_, .showType = ItemShowType::wing});
     });
     UIExtends::onEvent(
-        nodeAs<engine::ui::PageView>("content_pageView"),
+        widgets_.pages,
         [this](const UIExtends::PageEvent& event) {
             const int page = static_cast<int>(event.target->getCurrentPageIndex()) + 1;
             if (page != pageIndex_) {
@@ -123,111 +120,78 @@ void BaseInfoWingMainUI::initButton() {
 }
 
 void BaseInfoWingMainUI::turnTo(int page) {
-    auto* pages = nodeAs<engine::ui::PageView>("content_pageView");
-    if (pages == nullptr || page < kFragmentPage || page > kWingPage) {
+    if (page < kFragmentPage || page > kWingPage) {
         return;
     }
-    UIExtends::scrollToPageEx(pages, page - 1, true);
+    UIExtends::scrollToPageEx(widgets_.pages, page - 1, true);
 }
 
 void BaseInfoWingMainUI::updateMarkers() {
-    const std::pair<const char*, int> markers[] = {{"Panel_icon_wing_sp", kFragmentPage},
-                                                   {"Panel_icon_wing", kWingPage}};
-    for (const auto& [name, page] : markers) {
-        engine::Node* marker = node(name);
-        if (engine::Node* highlight =
-                marker != nullptr ? marker->getChildByName("Panel_icon_red") : nullptr) {
-            highlight->setVisible(page == pageIndex_);
-        }
+    for (int page = kFragmentPage; page <= kWingPage; ++page) {
+        widgets_.markers[static_cast<std::size_t>(page - 1)]->setVisible(page == pageIndex_);
     }
 }
 
 void BaseInfoWingMainUI::updateUI() {
     const std::int64_t quality = wingSpData_ ? wingSpData_->color : 0;
-    if (engine::Node* head = node("Image_head")) {
-        if (auto* background = dynamic_cast<engine::ui::ImageView*>(head->getChildByName("Image_diban"))) {
-            background->loadTexture(baseinfo::qualityBackground(quality));
-        }
-        if (auto* icon = dynamic_cast<engine::ui::ImageView*>(head->getChildByName("Image_icon"))) {
-            icon->loadTexture(wingSpData_ ? GlobalFun::getWingIcon(std::to_string(wingSpData_->icon)) : "");
-        }
-        if (auto* frame = dynamic_cast<engine::ui::ImageView*>(head->getChildByName("Image_frame"))) {
-            frame->loadTexture(baseinfo::qualityFrame(quality));
-        }
-    }
-    baseinfo::setQualityName(nodeAs<engine::ui::Text>("Label_wingsp_name"),
-                             wingSpData_ ? wingSpData_->name : "", quality);
-    setText(nodeAs<engine::ui::Text>("Label__wingsp_desc"), wingSpData_ ? wingSpData_->describe : "");
+    widgets_.headBackground->loadTexture(baseinfo::qualityBackground(quality));
+    widgets_.headIcon->loadTexture(wingSpData_ ? GlobalFun::getWingIcon(std::to_string(wingSpData_->icon))
+                                               : "");
+    widgets_.headFrame->loadTexture(baseinfo::qualityFrame(quality));
+    baseinfo::setQualityName(widgets_.fragmentName, wingSpData_ ? wingSpData_->name : "", quality);
+    widgets_.fragmentDescribe->setString(wingSpData_ ? wingSpData_->describe : "");
     const auto owned =
         wingSpId_ ? static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::wingsp, *wingSpId_)) : 0;
-    setText(nodeAs<engine::ui::Text>("Label_wingsp_count"), std::to_string(owned) + "/" + composeCount_);
+    widgets_.fragmentCount->setString(std::to_string(owned) + "/" + composeCount_);
 
-    if (engine::Node* stage = node("Wing_panel"); stage != nullptr && !wingData_.effect.empty()) {
+    engine::Node* stage = widgets_.stage;
+    if (!wingData_.effect.empty()) {
         if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(wingData_.effect)) {
             effect->setScale(kEffectScale);
             effect->setPosition(stage->getContentSize().width / 2, stage->getContentSize().height / 2);
             stage->addChild(effect);
         }
     }
-    setText(nodeAs<engine::ui::Text>("Label_wing_name"), wingData_.wingsname);
-    int panel = 0;
+    widgets_.wingName->setString(wingData_.wingsname);
+    std::size_t panel = 0;
     for (const auto& [key, value] : wingAttributes_) {
-        if (++panel > kAttributePanels) {
+        if (panel == widgets_.attributes.size()) {
             break;
         }
-        engine::Node* attribute = node("Attr_panel_" + std::to_string(panel));
-        if (attribute == nullptr) {
-            continue;
-        }
-        attribute->setVisible(true);
-        setText(dynamic_cast<engine::ui::Text*>(attribute->getChildByName("Label_key")),
-                GlobalFun::ProtyName(key) + ":");
-        setText(dynamic_cast<engine::ui::Text*>(attribute->getChildByName("Label_value")),
-                fmt::format("+{}", value));
+        const Attribute& attribute = widgets_.attributes[panel++];
+        attribute.panel->setVisible(true);
+        attribute.key->setString(GlobalFun::ProtyName(key) + ":");
+        attribute.value->setString(fmt::format("+{}", value));
     }
-    setText(nodeAs<engine::ui::Text>("Label_wing_desc"), wingData_.describe);
+    widgets_.wingDescribe->setString(wingData_.describe);
 }
 
 void BaseInfoWingMainUI::refreshGowayList() {
-    auto* list = nodeAs<engine::ui::ListView>("ListView_1");
-    engine::Node* hint = node("Label_empty_tip");
-    if (list == nullptr) {
-        return;
-    }
+    engine::ui::ListView* list = widgets_.sources;
     list->removeAllItems();
     const bool empty = gotoData_.empty();
     list->setVisible(!empty);
-    if (hint != nullptr) {
-        hint->setVisible(empty);
-    }
+    widgets_.emptyHint->setVisible(empty);
     for (const TransitionManager::GetWayItem& source : gotoData_) {
-        if (engine::Node::Ptr row = refreshModel(source)) {
-            list->pushBackCustomItem(row);
-        }
+        list->pushBackCustomItem(refreshModel(source));
     }
     list->refreshView();
 }
 
 engine::Node::Ptr BaseInfoWingMainUI::refreshModel(const TransitionManager::GetWayItem& source) {
-    if (!sourceModel_) {
-        return nullptr;
-    }
     engine::Node::Ptr row = sourceModel_->clone();
-    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(row->getChildByName("Image_icon"))) {
-        icon->loadTexture(source.icon);
-    }
-    setText(dynamic_cast<engine::ui::Text*>(row->getChildByName("Label_title")), source.title);
-    setText(dynamic_cast<engine::ui::Text*>(row->getChildByName("Label_desc")), source.desc);
-    if (engine::Node* lock = row->getChildByName("Image_lock")) {
-        lock->setVisible(!source.isOpen);
-    }
-    if (auto* go = dynamic_cast<engine::ui::Widget*>(row->getChildByName("Button_go"))) {
-        go->setVisible(source.isOpen);
-        GlobalFun::BindClickEventWithCtrl(go, [this, args = source.args] {
-            GlobalFun::closePopView();
-            TransitionManager::jumpToUI(args);
-            close();
-        });
-    }
+    WidgetBinder binder = binderFor(*row, std::string(kLayout) + " source row");
+    binder.need<engine::ui::ImageView>("Image_icon")->loadTexture(source.icon);
+    binder.need<engine::ui::Text>("Label_title")->setString(source.title);
+    binder.need<engine::ui::Text>("Label_desc")->setString(source.desc);
+    binder.need<engine::Node>("Image_lock")->setVisible(!source.isOpen);
+    binder
+        .onClick("Button_go",
+                 [this, args = source.args] {
+                     GlobalFun::closePopView();
+                     TransitionManager::jumpToUI(args);
+                     close();
+                 })
+        ->setVisible(source.isOpen);
     return row;
 }

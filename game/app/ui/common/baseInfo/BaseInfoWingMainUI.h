@@ -2,20 +2,22 @@
 
 // The wing info window `BaseInfoWingMainUI` (`UI_BaseInfoWingMainUI`): a wing kind on two pages, its fragment
 // with the owned count and the fragment's sources (1) and the wing with its animation, name, attributes and
-// description (2). Opened with (wing defineid, page). Its frame is simpler than the other info windows':
-// built once when added (showing it again redraws nothing), no opening or closing animation, no backdrop
-// close, no page-turn sound.
+// description (2). Opened with `Args` (wing defineid, page). Its frame is simpler than the other info
+// windows': built once when added (showing it again redraws nothing), no opening or closing animation, no
+// backdrop close, no page-turn sound.
 
 #include "app/public/config/ItemTables.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -27,9 +29,12 @@ class BaseInfoWingMainUI : public GameUI {
     static constexpr int kAttributePanels = 4;
     static constexpr float kEffectScale = 0.8f;
 
-    // (wing defineid, page = 1)
+    struct Args {
+        std::int64_t defineid = 0;
+        int page = kFragmentPage;
+    };
+
     void init(const UIArgs& args) override;
-    void build() override;
 
     std::int64_t wingId() const { return wingId_; }
     std::optional<std::int64_t> wingSpId() const { return wingSpId_; }
@@ -37,18 +42,38 @@ class BaseInfoWingMainUI : public GameUI {
     const TransitionManager::GetWayList& gotoData() const { return gotoData_; }
 
   private:
+    struct Attribute {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* key = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
+    struct Widgets {
+        engine::ui::PageView* pages = nullptr;
+        // The highlight of each page's marker.
+        std::array<engine::Node*, kWingPage> markers{};
+        engine::ui::ImageView* headBackground = nullptr;
+        engine::ui::ImageView* headIcon = nullptr;
+        engine::ui::ImageView* headFrame = nullptr;
+        engine::ui::Text* fragmentName = nullptr;
+        engine::ui::Text* fragmentDescribe = nullptr;
+        engine::ui::Text* fragmentCount = nullptr;
+        engine::Node* stage = nullptr;
+        engine::ui::Text* wingName = nullptr;
+        engine::ui::Text* wingDescribe = nullptr;
+        std::array<Attribute, kAttributePanels> attributes{};
+        engine::ui::ListView* sources = nullptr;
+        engine::Node* emptyHint = nullptr;
+    };
+
+    void build() override;
     void initData();
-    void initButton();
+    void initButton(WidgetBinder& binder);
     void updateUI();
     void refreshGowayList();
+    // A source row cloned from the model and bound as it is made.
     engine::Node::Ptr refreshModel(const TransitionManager::GetWayItem& source);
     void turnTo(int page);
     void updateMarkers();
-    engine::Node* node(const std::string& name) const;
-    template <class T>
-    T* nodeAs(const std::string& name) const {
-        return dynamic_cast<T*>(node(name));
-    }
 
     std::int64_t wingId_ = 0;
     std::optional<std::int64_t> wingSpId_;
@@ -58,7 +83,6 @@ class BaseInfoWingMainUI : public GameUI {
     std::optional<gamedata::CommodityRow> wingSpData_;
     int pageIndex_ = kFragmentPage;
     TransitionManager::GetWayList gotoData_;
-    // Every node of the layout by name (the first of a name).
-    std::map<std::string, engine::Node*, std::less<>> nodes_;
+    Widgets widgets_;
     engine::Node::Ptr sourceModel_;
 };

@@ -2,20 +2,19 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/HeroRules.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextFormat.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 
@@ -44,11 +43,7 @@ int enterTypeArg(const EventArgs& args) {
 
 void DropInfoJueXingUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        return Args{.defineid = positional.getOr<std::int64_t>(0, 0),
-                    .pageType = positional.getOr<int>(1, 1),
-                    .slot = positional.getOr<std::int64_t>(2, 0)};
-    });
+    const Args request = readArgs<Args>(args);
     defineid_ = request.defineid;
     pageType_ = request.pageType;
     slot_ = request.slot;

@@ -2,10 +2,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/CleanupExDataPool.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -17,11 +16,6 @@ HG_REGISTER_WINDOW(DropinfoAcquireUI);
 
 namespace {
 
-// Openers pass a missing kind or reward type as nothing or as 0; neither is a real value.
-std::int64_t optionalArg(const UIArgs& args, std::size_t index) {
-    return args.has(index) ? args.get<std::int64_t>(index) : 0;
-}
-
 bool hasSweep(std::int64_t showType) {
     return showType == ItemShowType::partnersp || showType == ItemShowType::equipmentsp;
 }
@@ -30,11 +24,7 @@ bool hasSweep(std::int64_t showType) {
 
 void DropinfoAcquireUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        return Args{.defineid = optionalArg(positional, 0),
-                    .showType = optionalArg(positional, 1),
-                    .rewardType = optionalArg(positional, 2)};
-    });
+    const Args request = readArgs<Args>(args);
     givenId_ = request.defineid;
     showType_ = request.showType;
     rewardType_ = request.rewardType;

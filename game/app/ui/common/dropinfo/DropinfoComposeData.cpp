@@ -1,9 +1,9 @@
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>
 

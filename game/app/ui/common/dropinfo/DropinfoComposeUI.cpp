@@ -3,18 +3,17 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
-#include "app/global/helper/standins/MidasDataPool.h"
-#include "app/global/helper/standins/ShopScoreDataMgr.h"
-#include "app/ui/LegacyWindowArgs.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/midas/MidasDataPool.h"
+#include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
@@ -39,9 +38,7 @@ std::string countText(std::int64_t owned, std::int64_t needed) {
 
 void DropinfoComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        return Args{.rootId = positional.getOr<std::int64_t>(0, 0), .enterType = positional.getOr<int>(1, 1)};
-    });
+    const Args request = readArgs<Args>(args);
     rootId_ = request.rootId;
     enterType_ = request.enterType;
     curItemIndex_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/common/transition/TransitionManager.h"

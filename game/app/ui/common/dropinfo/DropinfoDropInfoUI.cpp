@@ -1,11 +1,10 @@
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "app/global/helper/Checks.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -27,9 +26,7 @@ constexpr std::array<std::int64_t, 3> kNoCountItems{40570, 40571, 40572};
 
 void DropinfoDropInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     if (const auto* row = gamedata::loader().row<gamedata::CommodityRow>(defineid_)) {
         describe_ = row->describe;
         ordinary_ = row->pos == "nomalcom";

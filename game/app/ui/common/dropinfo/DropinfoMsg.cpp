@@ -1,7 +1,6 @@
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/network/NetInit.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
@@ -9,6 +8,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 
 #include "engine/base/Log.h"

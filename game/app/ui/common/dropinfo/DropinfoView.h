@@ -4,8 +4,8 @@
 // icon with its fragment mark, quality frame, name in its quality colour) and an item source row.
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/ui/GameUI.h"
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/base/Node.h"

@@ -3,8 +3,8 @@
 // themselves). Its windows are pop-ups that a jump to another feature closes first.
 
 #include "app/ModuleRegistry.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
-#include "app/ui/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <algorithm>

@@ -5,15 +5,14 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -79,10 +78,7 @@ std::int64_t roomIn(std::int64_t kind) {
 
 void QuickComposeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    const Args request = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        return Args{.kind = DialogParts::integerArg(positional, 0).value_or(0),
-                    .defineid = positional.getOr<std::int64_t>(1, 0)};
-    });
+    const Args request = readArgs<Args>(args);
     kind_ = request.kind;
     defineid_ = request.defineid;
     switch (kind_) {

@@ -6,7 +6,7 @@
 // make nor the room left in the target bag.
 
 #include "app/global/EventArgs.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"

@@ -4,11 +4,10 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/ui/LegacyWindowArgs.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -50,9 +49,7 @@ std::optional<QuickUseTypeOneUI::TYPE> QuickUseTypeOneUI::kindOf(std::int64_t de
 
 void QuickUseTypeOneUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     const std::optional<TYPE> kind = kindOf(defineid_);
     if (!kind) {
         throw engine::ScriptError("不支持的批量使用类型！");

@@ -4,7 +4,7 @@
 // many stamina items, energy items or campaign orders to use, in one request. The cap keeps the resource
 // within its over-limit (stamina 25 and energy 10 per item) and within what the player owns.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"

@@ -2,12 +2,11 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -33,9 +32,7 @@ bool supported(std::size_t options) {
 
 void QuickUseTypeThreeUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     const auto* use = gamedata::loader().row<gamedata::CommodityUseRow>(defineid_);
     if (use == nullptr || use->usetype != gamedata::kBoxChooseOne) {
         engine::log::error("QuickUseTypeThreeUI: item {} is not a box to choose from", defineid_);

@@ -4,7 +4,7 @@
 // id): for a box whose `commoditysuse` row lets the player choose (usetype 4), pick one of its two to four
 // options and a count, then use them in one request. Option N is column `itemN`.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"

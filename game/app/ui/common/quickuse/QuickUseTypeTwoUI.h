@@ -8,7 +8,7 @@
 
 #include "app/global/EventArgs.h"
 #include "app/public/InventoryPacket.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/ListView.h"

@@ -1,7 +1,7 @@
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

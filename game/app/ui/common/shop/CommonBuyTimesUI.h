@@ -5,7 +5,7 @@
 // text, optional reward type of the price). The opener prices and buys; OK closes the dialog and then calls
 // callback(total price, count).
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
 

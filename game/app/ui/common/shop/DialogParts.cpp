@@ -13,11 +13,6 @@
 
 namespace DialogParts {
 
-engine::Node* findNode(const engine::Node* root, std::string_view name) {
-    const std::string path = "//" + std::string(name);
-    return engine::ui::seekByName(root, path);
-}
-
 void onClick(engine::ui::Widget* widget, std::function<void()> fn) {
     if (widget == nullptr) {
         return;

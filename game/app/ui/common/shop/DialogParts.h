@@ -1,10 +1,11 @@
 #pragma once
 
-// Pieces the shop and quick-use dialogs share: binding a layout's controls by name once, and painting an
-// item head (quality background, icon, fragment mark, quality frame) and a name in its quality colour.
+// Pieces the shop and quick-use dialogs share: binding a layout's click handlers through the binder, and
+// painting an item head (quality background, icon, fragment mark, quality frame) and a name in its quality
+// colour.
 
 #include "app/global/EventArgs.h"
-#include "app/ui/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
@@ -18,17 +19,6 @@
 #include <string_view>
 
 namespace DialogParts {
-
-// The node of that name at any depth below root; null, logged, when it is missing.
-engine::Node* findNode(const engine::Node* root, std::string_view name);
-// The same as a T; null when it is missing or another type.
-template <class T>
-T* find(const engine::Node* root, std::string_view name) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(findNode(root, name));
-}
 
 // Runs fn when a touch ends on the widget (with the click sound), turning its touch on; nothing for a null
 // widget.

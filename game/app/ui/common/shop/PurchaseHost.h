@@ -4,7 +4,7 @@
 // request. The quantity dialog asks it for the totals of a count and hands it the chosen count; the confirm
 // dialog hands it count 1. The dialogs never talk to the server and never check balances.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include <cstddef>
 #include <cstdint>

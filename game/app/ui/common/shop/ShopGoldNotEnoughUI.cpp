@@ -1,8 +1,7 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
@@ -12,14 +11,7 @@ HG_REGISTER_WINDOW(ShopGoldNotEnoughUI);
 
 void ShopGoldNotEnoughUI::init(const UIArgs& args) {
     GameUI::init(args);
-    args_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-        Args read;
-        if (positional.has(0)) {
-            read.title = positional.get<std::string>(0);
-        }
-        read.moneyType = DialogParts::integerArg(positional, 1);
-        return read;
-    });
+    args_ = readArgs<Args>(args);
 }
 
 void ShopGoldNotEnoughUI::build() {

@@ -4,7 +4,7 @@
 // short currency. Diamonds (`liquan`) lead to
 // the diamond claim window with a fixed title; anything else to the recharge window.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>
 #include <optional>

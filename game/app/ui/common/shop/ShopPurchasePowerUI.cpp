@@ -4,14 +4,13 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/global/helper/RewardEnums.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
-#include "app/ui/LegacyWindowArgs.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -76,9 +75,7 @@ std::int64_t ShopPurchasePowerUI::calPrice(std::int64_t defineid, std::int64_t f
 
 void ShopPurchasePowerUI::init(const UIArgs& args) {
     GameUI::init(args);
-    defineid_ = argsOrPositional<Args>(args, className(), [](const UIArgs& positional) {
-                    return Args{.defineid = positional.getOr<std::int64_t>(0, 0)};
-                }).defineid;
+    defineid_ = readArgs<Args>(args).defineid;
     texts_ = textsOf(defineid_);
     if (!texts_) {
         engine::log::error("ShopPurchasePowerUI: item {} is not one the dialog sells", defineid_);

@@ -7,10 +7,10 @@
 // and uses and refreshes on the store's and the inventory's events.
 
 #include "app/global/EventArgs.h"
-#include "app/global/helper/standins/FeatureServices.h"
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/ui/Text.h"
 

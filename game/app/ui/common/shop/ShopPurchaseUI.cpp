@@ -4,9 +4,8 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/ui/LegacyWindowArgs.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
@@ -65,19 +64,10 @@ PurchaseRecord ShopPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
 
 void ShopPurchaseUI::init(const UIArgs& args) {
     GameUI::init(args);
-    // Positional callers pass (host, record, extras...).
-    bool positional = false;
-    Args request = argsOrPositional<Args>(args, className(), [&positional](const UIArgs& values) {
-        positional = true;
-        Args read{.host = values.getOr<PurchaseHost::Ptr>(0, nullptr)};
-        if (values.has(1)) {
-            read.record = values.get<PurchaseRecord>(1);
-        }
-        return read;
-    });
+    Args request = readArgs<Args>(args);
     host_ = request.host;
     record_ = request.record.value_or(PurchaseRecord());
-    extras_ = positional ? PurchaseExtras(args, 2) : PurchaseExtras(request.extras, 0);
+    extras_ = PurchaseExtras(request.extras, 0);
     if (!host_) {
         engine::log::error("ShopPurchaseUI: opened without a purchase host");
     }

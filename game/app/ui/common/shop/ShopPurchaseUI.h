@@ -4,7 +4,7 @@
 // to buy; the purchase host prices each count and sends the request. The record comes from `makeData`; the
 // extra arguments go back unchanged on every host call.
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 

@@ -1,8 +1,7 @@
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
-#include "app/ui/LegacyWindowArgs.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -47,23 +46,14 @@ UnbindPurchaseRecord ShopUnbindPurchaseUI::makeData(std::optional<std::int64_t> 
 
 void ShopUnbindPurchaseUI::init(const UIArgs& args) {
     GameUI::init(args);
-    // Positional callers pass (host, record, extras...).
-    bool positional = false;
-    Args request = argsOrPositional<Args>(args, className(), [&positional](const UIArgs& values) {
-        positional = true;
-        Args read{.host = values.getOr<PurchaseHost::Ptr>(0, nullptr)};
-        if (values.has(1)) {
-            read.record = values.get<UnbindPurchaseRecord>(1);
-        }
-        return read;
-    });
+    Args request = readArgs<Args>(args);
     host_ = request.host;
     if (!request.record) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase record");
         host_ = nullptr;
     }
     record_ = request.record.value_or(UnbindPurchaseRecord());
-    extras_ = positional ? PurchaseExtras(args, 2) : PurchaseExtras(request.extras, 0);
+    extras_ = PurchaseExtras(request.extras, 0);
     if (!host_) {
         engine::log::error("ShopUnbindPurchaseUI: opened without a purchase host");
     }

@@ -4,8 +4,8 @@
 // a fixed price of one or two cost lines, the record from `makeData`. OK closes the dialog and then calls the
 // host's `purchase` with count 1.
 
-#include "app/global/helper/RewardEnums.h"
-#include "app/ui/GameUI.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"

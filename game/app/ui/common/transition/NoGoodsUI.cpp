@@ -2,7 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/ui/UIFactory.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"

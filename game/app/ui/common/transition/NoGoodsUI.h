@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI.h"
+#include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

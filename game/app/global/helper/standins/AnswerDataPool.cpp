@@ -1,9 +1,0 @@
-#include "app/global/helper/standins/AnswerDataPool.h"
-
-#include "engine/base/Log.h"
-
-namespace AnswerDataPool {
-void openAnswerModule() {
-    engine::log::error("the quiz is not built yet");
-}
-}  // namespace AnswerDataPool

@@ -1,6 +1,0 @@
-#include "app/global/helper/standins/GlMonsterFightData.h"
-
-GlMonsterFightDataRecord& GlMonsterFightData() {
-    static GlMonsterFightDataRecord record;
-    return record;
-}

@@ -1,9 +1,0 @@
-#include "app/global/helper/standins/LuckyHappyMsg.h"
-
-#include "app/network/NetInit.h"
-#include "app/public/CommonPacketCarnival.h"
-#include "app/public/PacketEnum.h"
-
-void reqUpdateLuckyHappyData() {
-    SendGamePacket(pkt::CS_LuckyCarnivalMain{});
-}

@@ -1,9 +1,0 @@
-#include "app/global/helper/standins/RouletteDataPool.h"
-
-#include "engine/base/Log.h"
-
-namespace RouletteDataPool {
-void openEvent() {
-    engine::log::error("the sign-in roulette is not built yet");
-}
-}  // namespace RouletteDataPool

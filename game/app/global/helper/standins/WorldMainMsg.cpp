@@ -1,9 +1,0 @@
-#include "app/global/helper/standins/WorldMainMsg.h"
-
-#include "app/network/NetInit.h"
-#include "app/public/CommonPacketQuiz.h"
-#include "app/public/PacketEnum.h"
-
-void SendCS_WorldMain() {
-    SendGamePacket(pkt::CS_WorldMain{});
-}

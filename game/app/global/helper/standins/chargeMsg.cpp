@@ -1,7 +1,0 @@
-#include "app/global/helper/standins/chargeMsg.h"
-
-#include "engine/base/Log.h"
-
-void QueryGoods() {
-    engine::log::debug("recharge goods list: not built yet");
-}

@@ -1,0 +1,264 @@
+#include "app/ui/GameUI/GameUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/KnightEvents.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
+#include "launcher/Boot.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <typeinfo>
+
+UICallback callbackArg(const UIArgs& args, std::size_t index) {
+    if (!args.has(index) || args.raw(index).type() == typeid(std::nullptr_t)) {
+        return nullptr;
+    }
+    return args.get<UICallback>(index);
+}
+
+PendingWindowCall& PendingWindowCall::get() {
+    static PendingWindowCall instance;
+    return instance;
+}
+
+GameUI::GameUI() {
+    baseInit();
+}
+
+GameUI::~GameUI() {
+    // A window dropped without onRemove (its scene torn down) must not leave handlers that point at it.
+    manageEvt_.unregistAll();
+}
+
+void GameUI::baseInit() {
+    frameNode = engine::ui::Layout::create();
+    manageEvt_.unregistAll();
+    childuis_.clear();
+    WigetType.reset();
+}
+
+void GameUI::init(const UIArgs&) {}
+
+namespace {
+
+std::string readableName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace
+
+namespace detail {
+
+void logWrongWindowArgs(std::string_view window, const UIArgs& args, const std::type_info& wanted) {
+    const std::string first = args.has(0) ? readableName(args.raw(0).type()) : "nothing";
+    engine::log::error(
+        "{}: opened with {} argument(s), the first a {}, instead of one {}; its defaults are used\n{}",
+        window, args.size(), first, readableName(wanted), engine::currentStackTrace());
+}
+
+}  // namespace detail
+
+void GameUI::onAdd(GameScene& scene) {
+    scene_ = &scene;
+    registEvent(EventId(className_), EventHandler::member<&GameUI::onCloseEvent>(), this);
+    build();
+}
+
+void GameUI::onCloseEvent(const EventArgs&) {
+    onClose();
+}
+
+void GameUI::onRemove() {
+    teardown();
+    unregistAllEvents();
+    for (const std::weak_ptr<GameUI>& weak : childuis_) {
+        if (const auto child = weak.lock()) {
+            child->parent_.reset();
+        }
+    }
+    childuis_.clear();
+}
+
+void GameUI::onShow(const UIArgs&) {
+    Boot::AddSearchPath();
+}
+
+void GameUI::heartbeat(double) {}
+
+WidgetBinder GameUI::bindLayout(const std::string& layout) {
+    engine::Node::Ptr root = GlobalFun::loadUI(layout);
+    const bool loaded = root != nullptr;
+    if (!loaded) {
+        root = engine::ui::Layout::create();
+        std::string line = className_ + ": " + layout + " cannot be loaded";
+        engine::log::error("{}", line);
+        bindMisses_.push_back(std::move(line));
+    }
+    addCCNode(root);
+    return {*this, *root, layout, loaded};
+}
+
+void GameUI::keepStandIn(std::string missLine, engine::Node::Ptr standIn) {
+    bindMisses_.push_back(std::move(missLine));
+    if (!standIns_) {
+        standIns_ = engine::Node::create();
+        standIns_->setVisible(false);
+        frameNode->addChild(standIns_);
+    }
+    standIns_->addChild(standIn);
+}
+
+GameScene* GameUI::sceneForRequests() const {
+    return scene_ != nullptr ? scene_ : GameScene::current();
+}
+
+void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
+    PendingWindowCall& pending = PendingWindowCall::get();
+    if (!pending.OpenCallback.empty()) {
+        if (id == eUI::UI_WJTianMing) {
+            return;
+        }
+        pending.PreCallBack = PendingWindowCall::Held{id, args};
+        pending.OpenCallback.clear();
+        showUI(eUI::UI_WJTianMingTipsUI, pending.PreCallBackData);
+        pending.PreCallBackData.reset();
+        EventManager::sendEvent(evt::CHENGZHANG_CLOSE{toInt(eUI::UI_WJTianMing)});
+        return;
+    }
+    GameScene* scene = sceneForRequests();
+    if (scene == nullptr) {
+        return;
+    }
+    const bool wasHidden = status == eUIStatus::UIS_Hided;
+    // Held: the request may close this window.
+    const std::shared_ptr<GameUI> self = weak_from_this().lock();
+    scene->showUIWithArgs(id, args);
+    if (wasHidden) {
+        if (const std::shared_ptr<GameUI> child = scene->getUI(id)) {
+            child->setParent(this);
+        }
+    }
+}
+
+void GameUI::hide() {
+    if (GameScene* scene = sceneForRequests()) {
+        scene->hideUIByObj(this);
+    }
+}
+
+void GameUI::hide(eUI id) {
+    if (WigetType && *WigetType == id) {
+        hide();
+        return;
+    }
+    if (GameScene* scene = sceneForRequests()) {
+        scene->hideUI(id);
+    }
+}
+
+void GameUI::close() {
+    if (GameScene* scene = sceneForRequests()) {
+        scene->closeUIByObj(this);
+    }
+}
+
+void GameUI::close(eUI id) {
+    if (WigetType && *WigetType == id) {
+        close();
+        return;
+    }
+    if (GameScene* scene = sceneForRequests()) {
+        scene->closeUI(id);
+    }
+}
+
+void GameUI::addCCNode(const engine::Node::Ptr& node) {
+    const auto& director = engine::Director::get();
+    node->setContentSize({director.visibleWidth(), director.visibleHeight()});
+    frameNode->addChild(node);
+}
+
+void GameUI::removeCCNode(const engine::Node::Ptr& node) {
+    frameNode->removeChild(node.get());
+}
+
+void GameUI::registEvent(const EventId& event, const EventHandler& handler, const void* object) {
+    manageEvt_.regist(event, handler, object);
+}
+
+void GameUI::registEvent(const EventHandler& typedHandler, const void* object) {
+    manageEvt_.regist(EventManager::eventOf(typedHandler), typedHandler, object);
+}
+
+void GameUI::unregistEvent(const EventId& event, const EventHandler& handler, const void* object) {
+    manageEvt_.unregist(event, handler, object);
+}
+
+void GameUI::unregistAllEvents() {
+    manageEvt_.unregistAll();
+}
+
+void GameUI::registHearbeat() {
+    if (scene_ != nullptr) {
+        scene_->registHearbeat(this);
+    }
+}
+
+void GameUI::unregistHearbeat() {
+    if (scene_ != nullptr) {
+        scene_->unregistHearbeat(this);
+    }
+}
+
+engine::Action* GameUI::runAction(std::shared_ptr<engine::Action> action) {
+    return frameNode->runAction(std::move(action));
+}
+
+void GameUI::setTopInSameType() {
+    if (GameScene* scene = sceneForRequests(); scene != nullptr && WigetType) {
+        scene->setTopWindowInSameType(*WigetType);
+    }
+}
+
+void GameUI::setParent(GameUI* parent) {
+    if (const auto old = parent_.lock()) {
+        auto& siblings = old->childuis_;
+        const auto found =
+            std::find_if(siblings.begin(), siblings.end(),
+                         [this](const std::weak_ptr<GameUI>& weak) { return weak.lock().get() == this; });
+        if (found != siblings.end()) {
+            siblings.erase(found);
+        }
+    }
+    if (parent == nullptr) {
+        parent_.reset();
+        return;
+    }
+    parent->childuis_.push_back(weak_from_this());
+    parent_ = parent->weak_from_this();
+}
+
+GameUI* GameUI::getParent() const {
+    return parent_.lock().get();
+}
+
+std::vector<GameUI*> GameUI::getChildUIs() const {
+    std::vector<GameUI*> children;
+    for (const std::weak_ptr<GameUI>& weak : childuis_) {
+        if (const auto child = weak.lock()) {
+            children.push_back(child.get());
+        }
+    }
+    return children;
+}

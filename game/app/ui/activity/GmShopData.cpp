@@ -1,0 +1,10 @@
+#include "app/ui/activity/GmShopData.h"
+
+#include "app/global/PoolRegistry.h"
+
+GmShopData& GmShopData::get() {
+    static GmShopData instance;
+    return instance;
+}
+
+HG_REGISTER_POOL("GmShopData", [] { GmShopData::get().reset(); });

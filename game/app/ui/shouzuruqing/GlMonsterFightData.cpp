@@ -1,0 +1,6 @@
+#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+
+GlMonsterFightDataRecord& GlMonsterFightData() {
+    static GlMonsterFightDataRecord record;
+    return record;
+}
