@@ -17,12 +17,12 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
-#include "app/ui/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/armature/ArmatureData.h"
