@@ -16,8 +16,9 @@ TEST_F(CheckpointBattleTest, AFirstVictoryPlaysThroughTheWindowToTheWinWindowAnd
     fight();
     ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_BATTLE); }, kStepLimit))
         << "the curtain brings the battle window";
-    const engine::Node* map =
-        engine::ui::findByName(client.window(eUI::UI_BATTLE)->frameNode.get(), "//bgImg");
+    const std::shared_ptr<GameUI> window = client.window(eUI::UI_BATTLE);
+    ASSERT_NE(window, nullptr);
+    const engine::Node* map = engine::ui::findByName(window->frameNode.get(), "//bgImg");
     ASSERT_NE(map, nullptr);
     EXPECT_FLOAT_EQ(map->getContentSize().height, 1430) << "the checkpoint's map is the tall one";
     ASSERT_TRUE(playToResult()) << "the battle did not reach its result; step "
@@ -63,12 +64,13 @@ TEST_F(CheckpointBattleTest, SpeedThreeAndASkipEndAsThePlainPlaybackDoes) {
             << mode.name;
         if (mode.skip) {
             ASSERT_EQ(BattleManager::getCurGroupIndex(), 1) << "skipped in the first wave";
-            auto window = client.window(eUI::UI_BATTLE);
+            const std::shared_ptr<BattleUI> window = client.window<BattleUI>(eUI::UI_BATTLE);
+            ASSERT_NE(window, nullptr);
             engine::Node* skip = engine::ui::findByName(window->frameNode.get(), "//btn_fight");
             ASSERT_NE(skip, nullptr);
             ASSERT_TRUE(skip->isVisible()) << "three stars show the skip";
             engine::ui::tap(*skip);
-            ASSERT_TRUE(client.window<BattleUI>(eUI::UI_BATTLE)->isJumpClicked());
+            ASSERT_TRUE(window->isJumpClicked());
         }
         ASSERT_TRUE(playToResult()) << mode.name << ": stuck at step " << BattleManager::getStepIndex();
         ASSERT_TRUE(client.runUntil([this] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, kStepLimit))
