@@ -447,8 +447,10 @@ std::shared_ptr<engine::Node> SkillSequencer::playBuffEffect(const TargetRecord&
     }
     if (entry.effectid != 0 && entry.type != ET_RemoveOne && entry.type != ET_RemoveDebuff &&
         entry.type != ET_QuSan) {
+        // The report may start the next step at once, which drops this step's fighters: look first.
+        std::shared_ptr<engine::Node> look = target->playHitedEffect(entry.effectid, true);
         stage_.hitFinished(1);
-        return target->playHitedEffect(entry.effectid, true);
+        return look;
     }
     target->checkDead();
     stage_.hitFinished(1);
