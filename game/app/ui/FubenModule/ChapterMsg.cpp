@@ -18,6 +18,7 @@
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -389,6 +390,8 @@ void onModuleLoad() {
     SceneServices::get().chapterPool = []() -> HeartbeatTarget* { return &ChapterDataPool::get(); };
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "ChapterDataPool",
                         [] { ChapterDataPool::get().clear(); });
+    MainSceneExit::keepForReconnect("ChapterDataPool", [] { ChapterDataPool::get().accountChanged(); });
+    EnterMainCall::replace("ChapterDataPool.checkNotify", [] { ChapterDataPool::get().checkNotify(); });
 }
 
 }  // namespace ChapterMsg
