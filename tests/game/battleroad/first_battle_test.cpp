@@ -127,6 +127,13 @@ class FirstBattleTest : public ::testing::Test {
         gamedata::loader().setUpdateDataFolder(folder.string() + "/");
     }
 
+    // The talk tables read again; the pool reads its talk groups on its next clear.
+    void reloadTalks() {
+        gamedata::loader().reloadConfig("storyTalkPoint");
+        gamedata::loader().reloadConfig("fight_talk");
+        BattleDataPool::get().reset();
+    }
+
     TestClient client;
     int job = 1;
     std::set<int> flags;
@@ -191,7 +198,9 @@ TEST_F(FirstBattleTest, BadRecordDataIsLoggedAndTheRoadStillReachesTheStartBar) 
         std::string json;
         // Played to BATTLE_OVER, or not played at all.
         bool plays;
+        // The error line, where the data is at fault; a talk group without rows is none.
         const char* logged;
+        std::vector<int> talks = {};
     };
     std::ifstream shipped(std::string(HG_SOURCE_ROOT) + "/data/battleInfoMan.json");
     std::string record((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
@@ -199,8 +208,11 @@ TEST_F(FirstBattleTest, BadRecordDataIsLoggedAndTheRoadStillReachesTheStartBar) 
     std::string unknownHero = record;
     unknownHero.replace(unknownHero.find("20001"), 5, "29999");
     const Case cases[] = {
-        {"talks without rows", "storyTalkPoint", R"({"1": []})", true, "对话数据错误，对话组id：10001"},
-        {"an unknown hero", "battleInfoMan", unknownHero, true, "29999"},
+        {"talks without lines", "storyTalkPoint", R"({"1": []})", true, "对话数据错误，对话组id：10001"},
+        {"a talk group without rows", "fight_talk",
+         R"([{"defineid": 1, "group": 1, "TalkGroupId": 500, "Type": 1, "batchNum": 1, "batchType": 1}])",
+         true, nullptr},
+        {"an unknown hero", "battleInfoMan", unknownHero, true, "29999", {10001, 10002}},
         {"a record that is not JSON", "battleInfoMan", "{\"down\": [", false, "is not JSON"},
         {"a record without steps", "battleInfoMan", R"({"down": [{"fighterlist": [{"pos": 1, "maxhp": 10}]}],
             "up": [{"fighterlist": [{"pos": 7, "maxhp": 10}]}]})",
@@ -216,13 +228,15 @@ TEST_F(FirstBattleTest, BadRecordDataIsLoggedAndTheRoadStillReachesTheStartBar) 
         const std::filesystem::path overridden =
             client.tempDir() / "update_data" / (std::string(c.file) + ".json");
         overrideData(c.file, c.json);
-        gamedata::loader().reloadConfig("storyTalkPoint");
+        reloadTalks();
         client.log().clear();
         enterAsNewCharacter(1);
         if (c.plays) {
             EXPECT_TRUE(client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM));
             ASSERT_TRUE(playToStartBar()) << "stuck at step " << BattleManager::getStepIndex();
             EXPECT_EQ(over, std::vector<std::int64_t>{eFightType::None});
+            EXPECT_EQ(talks, c.talks);
+            EXPECT_EQ(entrances, (std::vector<std::vector<int>>{{2}, {1, 3, 4, 5}}));
         } else {
             EXPECT_FALSE(client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM));
             EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR)) << "nothing to play: the start bar at once";
@@ -230,12 +244,14 @@ TEST_F(FirstBattleTest, BadRecordDataIsLoggedAndTheRoadStillReachesTheStartBar) 
             EXPECT_TRUE(over.empty());
             EXPECT_EQ(enterMainCalls, 0);
         }
-        EXPECT_TRUE(client.log().containsError(c.logged)) << c.logged;
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(client.log().containsError(c.logged)) << c.logged;
+        }
         EXPECT_FALSE(BattleManager::isFirstBattle()) << "the flag goes either way";
         EXPECT_EQ(UiTable::row(eUI::UI_StoryTalk)->UiType, 4);
         std::filesystem::remove(overridden);
+        reloadTalks();
     }
-    gamedata::loader().reloadConfig("storyTalkPoint");
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
     created.PlayerCreateTime = 1234;
     answer(EScriptPacketType::EPacket_SC_CreateRole, created);
     EXPECT_TRUE(BattleManager::isFirstBattle());
+    EXPECT_EQ(UiTable::row(eUI::UI_StoryTalk)->UiType, 3) << "the first battle's talks go to the third layer";
     EXPECT_EQ(LoginState::get().PlayerCreateTime, 1234);
 }
 
