@@ -19,13 +19,17 @@ void MainScene::enter(bool push) {
         return;
     }
     const int job = services.playerJob();
-    if (job != 0 && job != 1) {
+    const bool scripted = job == 0 || job == 1;
+    if (!scripted) {
         // Only the two sexes have a scripted battle.
         engine::log::error("MainScene: no first battle for job {}", job);
+    }
+    if (!scripted || !services.prepareFirstBattle(job)) {
+        // Nothing to play: the flag goes too, or it would keep the story talk on the third layer.
+        services.endFirstBattle();
         showUI(eUI::UI_STARTBAR);
         return;
     }
-    services.prepareFirstBattle(job);
     showUI(eUI::UI_BATTLE_BEFORE_ANIM);
     registEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);
 }

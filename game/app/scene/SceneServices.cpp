@@ -45,7 +45,7 @@ Hooks defaults() {
     hooks.resendGameLogin = [] { engine::log::debug("scene service resendGameLogin is not installed"); };
     hooks.enterMainCall = [] { engine::log::debug("scene service enterMainCall is not installed"); };
     hooks.isFirstBattle = [] { return false; };
-    hooks.prepareFirstBattle = [](int) {};
+    hooks.prepareFirstBattle = [](int) { return false; };
     hooks.endFirstBattle = [] {};
     hooks.clearRecruiting = [] {};
     hooks.chapterPool = []() -> HeartbeatTarget* { return nullptr; };

@@ -60,8 +60,9 @@ struct PlayerPort {
 struct FirstBattlePort {
     // Battle: the scripted first battle of a new character.
     std::function<bool()> isFirstBattle;
-    // Loads the record of the character's sex, unpacks it, clears the battle type and sets talk group 10000.
-    std::function<void(int job)> prepareFirstBattle;
+    // Loads the record of the character's sex, unpacks it, clears the battle type and sets talk group 10000;
+    // false when there is nothing to play.
+    std::function<bool(int job)> prepareFirstBattle;
     // `setFirstBattle(false)`: also puts the story talk's registry row back on layer 4.
     std::function<void()> endFirstBattle;
 };

@@ -12,12 +12,12 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
-#include "app/ui/LoginModule/FirstBattle.h"
 #include "app/ui/LoginModule/Init.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleManager.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ inline void resetLoginRoad() {
     MainMsg::reset();
     EnterMainCall::reset();
     LoginSettings::reset();
-    FirstBattle::setFirstBattle(false);
+    BattleManager::setFirstBattle(false);
     PlayerData::mainPartnerSource() = nullptr;
 }
 

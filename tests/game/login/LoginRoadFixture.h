@@ -88,6 +88,19 @@ class LoginRoadFixture : public LoginFixture {
         });
     }
 
+    // Virtual time, with the story talks tapped through as they show, until `done`; the first battle of a
+    // new character plays so once the main scene is entered.
+    bool tapThroughTalksUntil(const std::function<bool()>& done, double virtualSeconds = 300) {
+        return client.runUntil(
+            [&] {
+                if (client.isShown(eUI::UI_StoryTalk)) {
+                    client.tap("//Panel_click");
+                }
+                return done();
+            },
+            virtualSeconds);
+    }
+
     bool tipShown(const std::string& text) const {
         return std::find(tips.begin(), tips.end(), text) != tips.end();
     }

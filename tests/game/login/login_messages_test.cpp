@@ -131,12 +131,13 @@ TEST_F(LoginMessagesTest, GameLoginResultsAndRoleCreationResults) {
         EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER)) << c.result;
         EXPECT_EQ(client.isShown(eUI::UI_CommonUIMsgBox), c.box) << c.result;
     }
-    EXPECT_FALSE(FirstBattle::isFirstBattle());
+    EXPECT_FALSE(BattleManager::isFirstBattle());
     pkt::SC_LoginCreateRole created;
     created.Result = 1;
     created.PlayerCreateTime = 1234;
     answer(EScriptPacketType::EPacket_SC_CreateRole, created);
-    EXPECT_TRUE(FirstBattle::isFirstBattle());
+    EXPECT_TRUE(BattleManager::isFirstBattle());
+    EXPECT_EQ(UiTable::row(eUI::UI_StoryTalk)->UiType, 3) << "the first battle's talks go to the third layer";
     EXPECT_EQ(LoginState::get().PlayerCreateTime, 1234);
 }
 

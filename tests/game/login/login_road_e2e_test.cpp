@@ -41,8 +41,8 @@ TEST_F(LoginRoadFixture, ANewAccountRegistersCreatesACharacterAndEntersTheMainSc
     const std::string name = client.text("//Textview_name");
     ASSERT_TRUE(client.tap("//Button_create"));
     ASSERT_TRUE(inMainScene());
-    ASSERT_TRUE(waitFor([&] { return battlesOver == 1 && enterMainEvents == 2; }))
-        << "a new character's first battle ends at once and the features start again";
+    ASSERT_TRUE(tapThroughTalksUntil([&] { return battlesOver == 1 && enterMainEvents == 2; }))
+        << "a new character's first battle plays to its end and the features start again";
     EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR));
     EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the road ends on the main city screen";
 

@@ -89,7 +89,10 @@ TEST_F(SceneTest, ANewCharacterPlaysTheFirstBattleBeforeTheStartBar) {
     Strings steps;
     services.isFirstBattle = [] { return true; };
     services.playerJob = [] { return 0; };
-    services.prepareFirstBattle = [&](int job) { steps.push_back("prepare " + std::to_string(job)); };
+    services.prepareFirstBattle = [&](int job) {
+        steps.push_back("prepare " + std::to_string(job));
+        return true;
+    };
     services.endFirstBattle = [&] { steps.push_back("end"); };
     services.enterMainCall = [&] { steps.push_back("enterMainCall"); };
     client_.enterMainScene();
@@ -101,6 +104,37 @@ TEST_F(SceneTest, ANewCharacterPlaysTheFirstBattleBeforeTheStartBar) {
     EventManager::sendEvent(EVT::BATTLE_OVER);
     EXPECT_EQ(steps, (Strings{"prepare 0", "end", "enterMainCall"})) << "the handler runs once";
     EXPECT_TRUE(client_.isShown(eUI::UI_STARTBAR));
+}
+
+TEST_F(SceneTest, AFirstBattleWithNothingToPlayClearsTheFlagAndOpensTheStartBar) {
+    struct Case {
+        const char* name;
+        int job;
+        bool playable;
+        Strings steps;
+    };
+    const Case cases[] = {
+        {"a job without a scripted battle", 2, true, {"end"}},
+        {"a record that cannot be played", 1, false, {"prepare 1", "end"}},
+    };
+    for (const Case& c : cases) {
+        SceneServices::reset();
+        shown_.clear();
+        auto& services = SceneServices::get();
+        Strings steps;
+        services.isFirstBattle = [] { return true; };
+        services.playerJob = [&] { return c.job; };
+        services.prepareFirstBattle = [&](int job) {
+            steps.push_back("prepare " + std::to_string(job));
+            return c.playable;
+        };
+        services.endFirstBattle = [&] { steps.push_back("end"); };
+        services.enterMainCall = [&] { steps.push_back("enterMainCall"); };
+        client_.enterMainScene();
+        EXPECT_EQ(shown_, (Strings{"UI_STARTBAR"})) << c.name << ": no curtain";
+        EventManager::sendEvent(EVT::BATTLE_OVER);
+        EXPECT_EQ(steps, c.steps) << c.name << ": no battle to wait for";
+    }
 }
 
 TEST_F(SceneTest, LeavingTheMainSceneResetsEveryPoolInTheFixedOrder) {

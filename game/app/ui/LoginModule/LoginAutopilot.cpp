@@ -1,8 +1,10 @@
 #include "app/ui/LoginModule/LoginAutopilot.h"
 
+#include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginState.h"
+#include "app/ui/battle/BattleManager.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -30,6 +32,10 @@ struct State {
     double loginPressedAt = 0;
     bool dicePressed = false;
     double createPressedAt = -1;
+    // The main scene being watched: whether it opened with the first battle, and whether that has ended.
+    const GameScene* mainScene = nullptr;
+    bool firstBattle = false;
+    bool battleOver = false;
     const GameScene* announcedMain = nullptr;
 };
 
@@ -102,6 +108,41 @@ void stepLoginScene(GameScene& scene, double now) {
     }
 }
 
+// A new character's main scene opens on the scripted first battle: its talks are tapped through, and the
+// scene counts as entered once BATTLE_OVER has come and the start bar shows.
+void stepMainScene(GameScene& scene) {
+    State& s = state();
+    if (s.announcedMain == &scene) {
+        return;
+    }
+    if (s.mainScene != &scene) {
+        s.mainScene = &scene;
+        s.battleOver = false;
+        s.firstBattle = BattleManager::isFirstBattle() || scene.getUI(eUI::UI_BATTLE_BEFORE_ANIM) ||
+                        scene.getUI(eUI::UI_BATTLE);
+        if (s.firstBattle) {
+            engine::log::info("autopilot: the first battle plays");
+        }
+    }
+    if (shown(scene, eUI::UI_StoryTalk)) {
+        press(widget(scene, eUI::UI_StoryTalk, "//Panel_click"), "the story talk goes on");
+        return;
+    }
+    if ((s.firstBattle && !s.battleOver) || !shown(scene, eUI::UI_STARTBAR)) {
+        return;
+    }
+    s.announcedMain = &scene;
+    engine::log::info("autopilot: the main scene is entered");
+}
+
+void onBattleOver(const EventArgs&) {
+    State& s = state();
+    if (s.firstBattle && !s.battleOver && s.mainScene == GameScene::current()) {
+        s.battleOver = true;
+        engine::log::info("autopilot: the first battle is over");
+    }
+}
+
 void step() {
     State& s = state();
     const double now = engine::Clock::now();
@@ -114,10 +155,7 @@ void step() {
         return;
     }
     if (scene->isMainScene) {
-        if (s.announcedMain != scene) {
-            s.announcedMain = scene;
-            engine::log::info("autopilot: the main scene is entered");
-        }
+        stepMainScene(*scene);
         return;
     }
     stepLoginScene(*scene, now);
@@ -138,6 +176,7 @@ void start() {
     }
     state() = State{};
     state().poller = engine::Director::get().addFramePoller(step);
+    EventManager::registEvent(EVT::BATTLE_OVER, EventHandler(onBattleOver), &state());
     engine::log::info("autopilot: walking the login road");
 }
 
@@ -145,6 +184,7 @@ void stop() {
     if (state().poller != 0) {
         engine::Director::get().removeFramePoller(state().poller);
     }
+    EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &state());
     state() = State{};
 }
 

@@ -11,10 +11,10 @@
 #include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
-#include "app/ui/LoginModule/FirstBattle.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/battle/BattleManager.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
@@ -267,7 +267,7 @@ void RecvSC_LoginCreateRole(const pkt::SC_LoginCreateRole& msg) {
         return;
     }
     engine::log::info("login road: role {} created", msg.PlayerName);
-    FirstBattle::setFirstBattle(true);
+    BattleManager::setFirstBattle(true);
     LoginState::get().PlayerCreateTime = msg.PlayerCreateTime;
     tellAdvertiser("tellGuangGaoOnCreateRole", {{"Account", LoginState::get().username()},
                                                 {"RoleName", msg.PlayerName},

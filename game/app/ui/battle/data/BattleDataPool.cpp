@@ -118,7 +118,8 @@ BattleDataPool& BattleDataPool::get() {
 BattleDataPool::BattleDataPool() = default;
 
 void BattleDataPool::reset() {
-    clear();
+    // Not through clear(): a reset may come before the tables can be found.
+    dropBattle();
     battleType_ = eFightType::None;
     checkpointId_.reset();
     uiCfg_.reset();
@@ -190,6 +191,13 @@ void BattleDataPool::initForomServerData(pkt::SC_BattleReply reply) {
 }
 
 void BattleDataPool::clear() {
+    dropBattle();
+    if (!talksLoaded_) {
+        loadTalkGroups();
+    }
+}
+
+void BattleDataPool::dropBattle() {
     for (auto* side : {&enemyGroups_, &friendGroups_}) {
         for (const FighterGroupList& group : *side) {
             for (const FighterPtr& model : group) {
@@ -202,9 +210,6 @@ void BattleDataPool::clear() {
     result_ = BattleFightResult{};
     vipDropNum_ = 0;
     shifted_ = false;
-    if (!talksLoaded_) {
-        loadTalkGroups();
-    }
     for (auto* live : {&liveEnemies_, &liveFriends_}) {
         for (const FighterPtr& model : *live) {
             if (model->actor) {

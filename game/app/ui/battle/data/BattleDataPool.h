@@ -133,6 +133,8 @@ class BattleDataPool {
     std::vector<FighterGroupList>* groups(int side);
     const std::vector<FighterGroupList>* groups(int side) const;
     void loadTalkGroups();
+    // clear() without reading the talk table.
+    void dropBattle();
 
     std::int64_t battleType_ = eFightType::None;
     std::optional<std::int64_t> checkpointId_;
