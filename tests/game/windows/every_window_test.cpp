@@ -1,7 +1,9 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
@@ -21,6 +23,7 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/fightend/FightEndPickCardUi.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -76,6 +79,7 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kTreasureFragment = 40003;
     constexpr std::int64_t kWing = 80001;
     constexpr std::int64_t kChapter = 11001;
+    constexpr std::int64_t kEliteChapter = 12001;
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -90,6 +94,16 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "DupStory") {
         return UIArgs::of(DupStory::Args{.chapterId = kChapter});
+    }
+    if (className == "FightEndPickCardUi") {
+        return UIArgs::of(
+            FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
+    }
+    if (className == "BoxUI") {
+        return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = kChapter, .boxType = eBoxType::BT_Copper});
+    }
+    if (className == "EnemyInvasionInfoUI") {
+        return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = kEliteChapter});
     }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
@@ -146,6 +160,8 @@ UIArgs sampleArgs(std::string_view className) {
 // show the stored result of the dungeon battle that just ended.
 void prepareFor(std::string_view className) {
     constexpr std::uint32_t kCheckpoint = 101;
+    constexpr std::uint32_t kSeaTrial = 70101;
+    constexpr std::uint32_t kFoe = 1001;
     if (className.starts_with("FightEnd")) {
         ChapterDataPool::DupResult result;
         result.Type = 1;
@@ -157,21 +173,42 @@ void prepareFor(std::string_view className) {
         reward.DefineID = 40002;
         reward.Count = 1;
         result.Items = {reward};
+        if (className == "FightEndTrainWinUI") {
+            result.Type = 7;
+            result.DefineID = kSeaTrial;
+            result.PassedStar = {1, 0, 1};
+        }
+        // The foe-invasion win names the foe of the result from the foe list.
+        if (className == "FightEndEnemyWinUI") {
+            pkt::DupFoeInfo foe;
+            foe.FoeID = kFoe;
+            foe.ChapterID = 12001;
+            ChapterDataPool::get().saveEnemyInvasion({foe});
+            result.isFoe = true;
+            result.FoeID = kFoe;
+        }
         ChapterDataPool::get().saveDupResult(result);
     }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {
         ShopMgr::get().storedata.item = {StoreItem{7, 40003, 50, RewardType::commodity, 10, 0}};
     }
-    // The chapter story numbers its chapter among the chapters the server listed.
-    if (className == "DupStory") {
+    // The chapter story numbers its chapter among the chapters the server listed; the box window shows a
+    // star box of it.
+    if (className == "DupStory" || className == "BoxUI") {
         pkt::S2C_GetChapters chapters;
         chapters.Type = 1;
         pkt::S2C_ChapterInfo chapter;
         chapter.DefineID = 11001;
         chapter.Type = 1;
+        chapter.ReceivedStar = 12;
+        chapter.StarEncList = {{10, false}, {20, false}, {30, false}};
         chapters.Container = {chapter};
         ChapterDataPool::get().initChaptersFromServer(chapters);
+    }
+    // The foe windows list and show the foes the server pushed.
+    if (className.starts_with("EnemyInvasion")) {
+        ChapterDataPool::get().saveEnemyInvasion({{1001, 12001, 0}, {1002, 12001, 1}});
     }
 }
 
