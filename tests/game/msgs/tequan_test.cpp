@@ -165,15 +165,17 @@ TEST_F(TeQuanTest, OnlyAnAcceptedReplyForTheRememberedChoicePaysWithItsOffer) {
         std::uint8_t errorcode;
         std::uint16_t answered;
         std::optional<std::string> paid;
+        // Whether the choice still awaits its payment afterwards, so that another is refused.
+        bool awaiting;
     };
     const Case cases[] = {
-        {"accepted", 4001, 0, 4001, "tq_sweep"},
-        {"another offer for another privilege", 6001, 0, 6001, "tq_short"},
-        {"refused", 4001, 3, 4001, std::nullopt},
-        {"an answer for another choice", 4001, 0, 4002, std::nullopt},
-        {"no choice made", std::nullopt, 0, 4001, std::nullopt},
-        {"its offer is not in the goods list", 5001, 0, 5001, std::nullopt},
-        {"an id sold by no offer", 1001, 0, 1001, std::nullopt},
+        {"accepted", 4001, 0, 4001, "tq_sweep", true},
+        {"another offer for another privilege", 6001, 0, 6001, "tq_short", true},
+        {"refused", 4001, 3, 4001, std::nullopt, false},
+        {"an answer for another choice", 4001, 0, 4002, std::nullopt, true},
+        {"no choice made", std::nullopt, 0, 4001, std::nullopt, false},
+        {"its offer is not in the goods list", 5001, 0, 5001, std::nullopt, false},
+        {"an id sold by no offer", 1001, 0, 1001, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +186,7 @@ TEST_F(TeQuanTest, OnlyAnAcceptedReplyForTheRememberedChoicePaysWithItsOffer) {
         const std::size_t before = paymentsSent();
         push(PktType::SC_TeQuanActiveOperateRet, pkt::SC_TeQuanActiveOperateRet{c.errorcode, c.answered});
         ASSERT_EQ(paymentsSent() - before, c.paid ? 1u : 0u);
+        EXPECT_EQ(pool().chosen().has_value(), c.awaiting);
         if (c.paid) {
             const auto order =
                 client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
@@ -193,10 +196,11 @@ TEST_F(TeQuanTest, OnlyAnAcceptedReplyForTheRememberedChoicePaysWithItsOffer) {
             EXPECT_EQ(sent.at("goods"), *c.paid);
         }
     }
-    EXPECT_TRUE(client_.log().contains("reCharge: data is null"));
+    EXPECT_TRUE(client_.log().contains("privilege 5001 has no recharge goods to pay with; no payment"));
 }
 
 TEST_F(TeQuanTest, ASecondChoiceIsRefusedUntilTheFirstIsSettled) {
+    ShopMgr::get().chargelist = {goods(17, "tq_sweep")};
     ASSERT_TRUE(TeQuanMsg::sendTeQuanActiveOperate(4001));
     EXPECT_FALSE(TeQuanMsg::sendTeQuanActiveOperate(4002)) << "the first choice awaits its payment";
     EXPECT_FALSE(TeQuanMsg::sendTeQuanActiveOperate(4001)) << "a second press of the same one too";

@@ -96,6 +96,8 @@ class TeQuanTest : public ::testing::Test {
         setStamina(100);
         PlayerData::get().AutoIncValue[kWarTokenKind].curcount = 10;
         CoreHooks::get().showTips = [this](const std::string& text) { hookTips_.push_back(text); };
+        // An awaited reply hides the waiting layer only once the guide is there.
+        CoreHooks::get().isGuideLoaded = [] { return true; };
         for (const eUI probe : {eUI::UI_CommonUIShowTips, eUI::UI_BagFull, eUI::UI_ShopPurchasePower,
                                 eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
             probeWindow(probe);
@@ -112,7 +114,8 @@ class TeQuanTest : public ::testing::Test {
         if (std::ifstream in(path); in) {
             table = nlohmann::json::parse(in);
         }
-        for (const auto& [key, value] : nlohmann::json::parse(rows).items()) {
+        const nlohmann::json added = nlohmann::json::parse(rows);
+        for (const auto& [key, value] : added.items()) {
             table[key] = value;
         }
         data_->table(name, table.dump());
@@ -164,10 +167,13 @@ class TeQuanTest : public ::testing::Test {
     }
     // The privileges as the server reports them.
     void privileges(std::vector<pkt::TeQuanActiveItem> list) {
+        reported_ = list;
         pkt::SC_TeQuanActiveData reply;
         reply.buylist = std::move(list);
         client_->push(PktType::SC_TeQuanActiveData, reply);
     }
+    // Answers a window's request for the privilege list with what the server reported last.
+    void answerPrivileges() { privileges(reported_); }
     static pkt::TeQuanActiveItem bought(std::uint32_t id, std::uint32_t secondsLeft) {
         return {id, 1, 0, secondsLeft};
     }
@@ -217,6 +223,7 @@ class TeQuanTest : public ::testing::Test {
     std::unique_ptr<DataFolder> data_;
     // The tips of the function-open checks.
     std::vector<std::string> hookTips_;
+    std::vector<pkt::TeQuanActiveItem> reported_;
 };
 
 }  // namespace tequantest

@@ -3,7 +3,9 @@
 
 #include "TeQuanFixture.h"
 
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/tequan/TeQuanActiveUI.h"
 #include "app/ui/tequan/TeQuanCheckpointInfoUI.h"
 
@@ -65,6 +67,10 @@ TEST_F(TeQuanActiveWindowTest, EachPrivilegeGetsAPageWithItsButtonWhileItIsNotBo
 }
 
 TEST_F(TeQuanActiveWindowTest, APressChoosesThePrivilegeAndASecondWaitsForTheFirstToBeSettled) {
+    pkt::ChargeGoods sweepGoods;
+    sweepGoods.idmark = 17;
+    sweepGoods.goods = "tq_sweep";
+    ShopMgr::get().chargelist = {sweepGoods};
     client().open(eUI::UI_TEQUANACTIVE_UI);
     client().step();
     privileges({});
@@ -74,7 +80,7 @@ TEST_F(TeQuanActiveWindowTest, APressChoosesThePrivilegeAndASecondWaitsForTheFir
     const auto chosen = client().lastSent<pkt::CS_TeQuanActiveOperate>(PktType::CS_TeQuanActiveOperate);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->activeid, 4001u);
-    // Accepted: its payment starts (with no goods list here, it is only logged).
+    // Accepted: its payment starts.
     client().push(PktType::SC_TeQuanActiveOperateRet, pkt::SC_TeQuanActiveOperateRet{0, 4001});
 
     ASSERT_TRUE(client().tap("//Button_recharge"));

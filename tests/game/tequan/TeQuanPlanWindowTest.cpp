@@ -28,6 +28,7 @@ class TeQuanPlanWindowTest : public TeQuanTest {
                     {record(kFoot, 3), record(kSlope, 3), record(kTop, static_cast<std::uint8_t>(topStars))});
         client().open(eUI::UI_TEQQUANDUP_MAIN_UI);
         client().step();
+        answerPrivileges();
         return client().window<TeQuanDupMainUI>(eUI::UI_TEQQUANDUP_MAIN_UI);
     }
     std::set<std::string> texts(std::string_view name) {
@@ -197,6 +198,8 @@ TEST_F(TeQuanPlanWindowTest, ThePlanButtonsCompareTheSelectionWithTheSavedPlan) 
     EXPECT_EQ(saved->checkpointIdList, (std::vector<std::uint32_t>{kSlope, kFoot})) << "in the order ticked";
     EXPECT_TRUE(saved->autoAddTili && saved->autoSell && saved->autoKill && !saved->autoBuyTime);
 
+    client().push(PktType::SC_TeQuanSavePlan, pkt::SC_TeQuanSavePlan{0});
+    EXPECT_EQ(takeTip(), "方案保存成功!");
     plan({kFoot, kSlope}, {true, true, true, false});
     EXPECT_EQ(window->planButton(), PlanButton::Remove) << "the same ids in another order";
     EXPECT_TRUE(client().find("//Button_remove")->isVisible());

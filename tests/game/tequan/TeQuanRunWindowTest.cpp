@@ -6,6 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/tequan/TeQuanDupCleanMainUI.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -19,6 +20,8 @@ class TeQuanRunWindowTest : public TeQuanTest {
   public:
     void SetUp() override {
         TeQuanTest::SetUp();
+        // Below the sample table's highest level, so that the experience shows.
+        PlayerData::get().level = 5;
         chapters(1, {kChapter, kNextChapter});
         checkpoints(1, kChapter, {record(kFoot, 3), record(kSlope, 3), record(kTop, 3, 3)});
     }
@@ -134,6 +137,13 @@ TEST_F(TeQuanRunWindowTest, ACheckpointCardNamesItsPlaceAndCountsTheRunsSweepsAn
         client().close(eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI);
         client().step();
     }
+
+    PlayerData::get().level = 10;
+    startRun({kSlope});
+    reply({extra});
+    ASSERT_EQ(cards().size(), 1u);
+    EXPECT_EQ(textIn(cards().front(), "Label_ExpValue"), GlobalFun::getConsStr(110241))
+        << "at the highest level the experience gives way to a text";
 }
 
 TEST_F(TeQuanRunWindowTest, SoldHeroesAddTheirValueToTheCoins) {

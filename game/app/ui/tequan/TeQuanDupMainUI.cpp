@@ -892,6 +892,7 @@ TeQuanDupMainUI::CheckpointRow TeQuanDupMainUI::makeCheckpointRow(Cell& cell) {
         .rewards = binder.need<engine::Node>("//Panel_item"),
         .tick = binder.need<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
         .fight = binder.need<engine::ui::Button>("//Button_zhan"),
+        .icons = {},
     };
     row.tick->setTouchEnabled(false);
     // The handlers find the row again by its place in the cell: rows are kept for the cell's life.

@@ -50,9 +50,15 @@ void RecvSC_TeQuanActiveOperateRet(const pkt::SC_TeQuanActiveOperateRet& msg) {
                            msg.activeid, chosen ? std::to_string(*chosen) : std::string("none"));
         return;
     }
-    if (const std::optional<std::int64_t> offer = rechargeOfferOf(msg.activeid)) {
-        reCharge(ShopMgr::get().getChargeDataById(*offer));
+    const std::optional<std::int64_t> offer = rechargeOfferOf(msg.activeid);
+    const pkt::ChargeGoods* goods = offer ? ShopMgr::get().getChargeDataById(*offer) : nullptr;
+    if (goods == nullptr) {
+        engine::log::error("privilege {} has no recharge goods to pay with; no payment", msg.activeid);
+        // No payment started, so none is awaited: the player may choose again.
+        pool().takeChosen();
+        return;
     }
+    reCharge(goods);
 }
 
 // The checkpoint a sweep result names, from its first parameter.
