@@ -92,9 +92,14 @@ class TestClient {
     // The last message sent under the id, decoded with its schema; nothing when none was sent.
     template <engine::net::Schema S>
     std::optional<S> lastSent(PktType type) {
+        return lastSent<S>(packetId(type));
+    }
+    // The same under a raw id (the login-phase ids, EScriptPacketType).
+    template <engine::net::Schema S>
+    std::optional<S> lastSent(std::uint16_t typeId) {
         collectSent();
         for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
-            if (it->typeId != packetId(type)) {
+            if (it->typeId != typeId) {
                 continue;
             }
             S msg;

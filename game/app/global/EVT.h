@@ -706,6 +706,9 @@ enum class EVT : int {
     // Ours: a bag check asked for the bag-full dialog or an item check for the item's sources.
     INVENTORY_BAG_FULL = 30617,
     ITEM_SOURCES_WANTED = 30618,
+    // Ours: a privileged sweep reply with no checkpoint result, nothing or demon fights only
+    // (TeQuanEvents.h).
+    TEQUAN_CLEAN_OVER = 30660,
 };
 
 struct EvtName {
@@ -714,7 +717,7 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 694> kEvtNames{{
+inline constexpr std::array<EvtName, 695> kEvtNames{{
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -1274,6 +1277,7 @@ inline constexpr std::array<EvtName, 694> kEvtNames{{
     {EVT::TENRESULT_OPEN, "TENRESULT_OPEN"},
     {EVT::TEQUANTOUZHICLOSEUI, "TEQUANTOUZHICLOSEUI"},
     {EVT::TEQUAN_ACTIVE_MAIN, "TEQUAN_ACTIVE_MAIN"},
+    {EVT::TEQUAN_CLEAN_OVER, "TEQUAN_CLEAN_OVER"},
     {EVT::TEQUAN_CLEAN_RESULT, "TEQUAN_CLEAN_RESULT"},
     {EVT::TEQUAN_JIANTIME_BACK, "TEQUAN_JIANTIME_BACK"},
     {EVT::TEQUAN_RUQING_BACK, "TEQUAN_RUQING_BACK"},

@@ -6,7 +6,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"
-#include "app/ui/tequan/TeQuanOffers.h"
+#include "app/ui/tequan/TeQuanActiveDataPool.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 
@@ -156,10 +156,13 @@ TEST_F(ChecksTest, ABagIsFullFromItsLimitOn) {
 }
 
 TEST_F(ChecksTest, SamePricePendingOffersAreFoundInOrder) {
-    std::vector<TeQuanOffer>& privileges = TeQuanOffers::getInfoData();
-    privileges.push_back({98, 0, kNow - 1});
+    table("tequanjihuo", R"({"4001": {"defineid": 4001, "type": 4, "price": 98}})");
+    pkt::SC_TeQuanActiveData privileges;
+    privileges.buylist = {{4001, 0, static_cast<std::uint32_t>(kNow - 1), 0}};
+    TeQuanActiveDataPool::get().setInfoData(privileges);
     EXPECT_FALSE(isHaveSameMoney(98)) << "a privilege offer whose choice has lapsed does not count";
-    privileges.push_back({98, 0, kNow + 100});
+    privileges.buylist = {{4001, 0, static_cast<std::uint32_t>(kNow + 100), 0}};
+    TeQuanActiveDataPool::get().setInfoData(privileges);
     EXPECT_TRUE(isHaveSameMoney(98));
     FirstRechargeDataPool::get().gears.push_back({6, ShouChongState::SelNoBuy});
     VelkarisDataPool::getSeniorData().push_back({128, 1});

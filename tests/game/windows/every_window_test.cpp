@@ -64,6 +64,8 @@ constexpr Omitted kOmitted[] = {
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"CheckpointInfoUI", "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
+    {"TeQuanCheckpointInfoUI",
+     "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
 };
 
 // A shop that prices every purchase at its count and sells nothing.

@@ -20,7 +20,7 @@
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
-#include "app/ui/tequan/TeQuanOffers.h"
+#include "app/ui/tequan/TeQuanActiveDataPool.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "engine/base/Log.h"
@@ -122,11 +122,8 @@ bool isItemEnough(std::int64_t rewardType, std::int64_t defineId, double need, b
 }
 
 bool isHaveSameMoney(std::int64_t price) {
-    const std::int64_t now = getServerTime();
-    for (const TeQuanOffer& offer : TeQuanOffers::getInfoData()) {
-        if (offer.price == price && offer.state == 0 && offer.endtime > now) {
-            return true;
-        }
+    if (TeQuanActiveDataPool::get().isHaveReadyJihuo(price)) {
+        return true;
     }
     for (const FirstRechargeGear& gear : FirstRechargeDataPool::get().getInfoData()) {
         if (gear.money == price && gear.state == ShouChongState::SelNoBuy) {

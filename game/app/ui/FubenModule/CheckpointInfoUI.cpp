@@ -28,6 +28,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/tequan/TeQuanActiveDataPool.h"
 
 #include "config/Config.h"
 
@@ -275,8 +276,7 @@ void CheckpointInfoUI::drawGains() {
                        (1 + formationBonus("exppercent"));
     const double silver = static_cast<double>(ChapterDataPool::getDupGainSiliver(row_->Stamina)) *
                           (1 + formationBonus("hbaddpercent"));
-    // No dungeon-sweep privilege source exists in this client yet: its bonus reads as none.
-    const double privilege = 0;
+    const double privilege = TeQuanActiveDataPool::get().getDupTeQuanCleanFlay().second;
     widgets_.stamina->setString(std::to_string(row_->Stamina));
     widgets_.experience->setString(DialogParts::plainNumber(exp));
     widgets_.silver->setString(DialogParts::plainNumber(silver));

@@ -1,27 +1,16 @@
 #include "app/ui/FubenModule/CleanupExMainUI.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/public/bagsystem/ItemExp.h"
-#include "app/public/config/GameDataLoader.h"
-#include "app/public/config/HeroTables.h"
-#include "app/public/config/MonsterTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/CleanupExCells.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shouzuruqing/GlMonsterUpData.h"
-
-#include "engine/base/Log.h"
-#include "engine/ui/ImageView.h"
 
 #include <string>
 
@@ -29,12 +18,9 @@ HG_REGISTER_WINDOW(CleanupExMainUI);
 
 namespace {
 
-constexpr std::int64_t kTextCount = 110229;
 constexpr std::int64_t kTextMaxLevel = 110241;
 constexpr std::int64_t kTextNothing = 110390;
-constexpr const char* kUnknownDemon = "兽族入侵";
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 
 CleanupExDataPool& pool() {
     return CleanupExDataPool::get();
@@ -53,18 +39,6 @@ std::string withExtra(std::int64_t value, std::int64_t extra) {
         text += "+" + std::to_string(extra);
     }
     return text;
-}
-
-std::string demonName(const std::vector<std::string>& param) {
-    if (param.empty()) {
-        return kUnknownDemon;
-    }
-    const auto found = GlMonsterUpData().find(param.front());
-    if (found == GlMonsterUpData().end()) {
-        return kUnknownDemon;
-    }
-    const auto* row = gamedata::loader().row<gamedata::MonsterUprisingRow>(found->second.upid);
-    return row == nullptr ? kUnknownDemon : row->name;
 }
 
 }  // namespace
@@ -131,15 +105,6 @@ void CleanupExMainUI::append(const engine::Node::Ptr& cell) {
     widgets_.list->jumpToBottom();
 }
 
-std::int64_t CleanupExMainUI::heroSellValue(std::int64_t heroId) {
-    const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(heroId);
-    if (hero == nullptr) {
-        engine::log::error("CleanupExMainUI: hero {} has no partnerbase row; sold for nothing", heroId);
-        return 0;
-    }
-    return itemmodel::GetPartnerExpConfig(heroId, hero->baselv);
-}
-
 engine::Node::Ptr CleanupExMainUI::checkpointCell(const pkt::S2C_CleanUp& reply) {
     engine::Node::Ptr cell = templates_.checkpoint->clone();
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " cell");
@@ -150,7 +115,7 @@ engine::Node::Ptr CleanupExMainUI::checkpointCell(const pkt::S2C_CleanUp& reply)
     std::int64_t money = reply.Bind;
     // Only the first entry is weighed here; the summary weighs them all.
     if (sell_ && !reply.Reward.empty() && reply.Reward.front().RewardType == RewardType::partner) {
-        money += heroSellValue(reply.Reward.front().DefineID) * reply.Reward.front().Count;
+        money += CleanupExCells::heroSellValue(reply.Reward.front().DefineID) * reply.Reward.front().Count;
     }
     binder.need<engine::ui::Text>("//Label_MoneyValue")->setString(withExtra(money, reply.ExtraBind));
     auto* nothing = binder.need<engine::ui::Text>("//Label_Nothing");
@@ -166,20 +131,7 @@ engine::Node::Ptr CleanupExMainUI::checkpointCell(const pkt::S2C_CleanUp& reply)
 engine::Node::Ptr CleanupExMainUI::demonCell(const pkt::S2C_CleanUp& reply) {
     engine::Node::Ptr cell = templates_.demon->clone();
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " cell");
-    const std::string name = demonName(reply.Param);
-    auto* title = binder.need<engine::ui::Text>("//Label_Title");
-    title->setString("遭遇" + name);
-    title->enableOutline(kBlack);
-    binder.need<engine::ui::Text>("//Label_cost")->setString(std::to_string(reply.Cost));
-    binder.need<engine::ui::Text>("//Label_hurt")->setString(reply.Damage);
-    binder.need<engine::ui::Text>("//Label_get1")->setString(std::to_string(reply.GX));
-    binder.need<engine::ui::Text>("//Label_get2")->setString(std::to_string(reply.ZG));
-    auto* kill = binder.need<engine::ui::Text>("//Label_kill");
-    kill->setVisible(reply.Alive == 1);
-    if (reply.Alive == 1) {
-        kill->setString("成功击杀" + name);
-    }
-    binder.need<engine::Node>("//Label_tu_tip")->setVisible(PlayerData::get().getZTL() <= 0);
+    CleanupExCells::fillDemonCard(binder, reply);
     return cell;
 }
 
@@ -192,7 +144,7 @@ engine::Node::Ptr CleanupExMainUI::summaryCell() {
     if (sell_) {
         for (const pkt::CleanUpRewardItem& item : totals.reward) {
             if (item.RewardType == RewardType::partner) {
-                bind += heroSellValue(item.DefineID) * item.Count;
+                bind += CleanupExCells::heroSellValue(item.DefineID) * item.Count;
             }
         }
     }
@@ -208,48 +160,5 @@ engine::Node::Ptr CleanupExMainUI::summaryCell() {
 
 void CleanupExMainUI::drawRewards(engine::Node& cell, WidgetBinder& binder,
                                   const std::vector<pkt::CleanUpRewardItem>& rewards) {
-    engine::Node* background = binder.need<engine::Node>("//Image_2");
-    engine::Node* base = binder.need<engine::Node>("//Panel_base");
-    engine::Node* grid = binder.need<engine::Node>("//Panel_item");
-    const float rowHeight = grid->getContentSize().height;
-    const float slotWidth = templates_.icon->getContentSize().width;
-    const std::size_t rows = (rewards.size() + kIconsPerRow - 1) / kIconsPerRow;
-    if (rows > 1) {
-        // The grid grows downwards: everything above it moves up as the cell grows.
-        const float extra = rowHeight * static_cast<float>(rows - 1);
-        for (engine::Node* grown : {&cell, background, grid}) {
-            const engine::Size size = grown->getContentSize();
-            grown->setContentSize({size.width, size.height + extra});
-        }
-        for (engine::Node* moved : {background, base}) {
-            moved->setPositionY(moved->getPositionY() + extra);
-        }
-    }
-    const float top = grid->getContentSize().height;
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        const pkt::CleanUpRewardItem& item = rewards[i];
-        engine::Node::Ptr icon = templates_.icon->clone();
-        icon->setVisible(true);
-        icon->setPosition(slotWidth * static_cast<float>(i % kIconsPerRow),
-                          top - rowHeight * static_cast<float>(i / kIconsPerRow + 1));
-        grid->addChild(icon);
-
-        WidgetBinder slot = binderFor(*icon, std::string(kLayout) + " reward");
-        const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(item.RewardType, item.DefineID);
-        if (info.color >= 1 && info.color <= static_cast<std::int64_t>(GlobaVar::icon_equip_bg.size())) {
-            slot.need<engine::ui::ImageView>("//Image_iconbg")
-                ->loadTexture(std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(info.color - 1)]));
-        }
-        auto* picture = slot.need<engine::ui::ImageView>("//Image_icon");
-        picture->loadTexture(info.icon);
-        GlobalFun::showFragment(picture, item.DefineID, item.RewardType);
-        slot.need<engine::ui::ImageView>("//Image_color")
-            ->loadTexture(GlobalFun::getQuilityBorder(info.color));
-        auto* count = slot.need<engine::ui::Text>("//Text_num");
-        count->setString(GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(item.Count)));
-        count->setTextColor(kWhite);
-        DropinfoView::setQualityName(slot.need<engine::ui::Text>("//Text_name"), info.name, info.color);
-        slot.need<engine::Node>("//sell_icon")
-            ->setVisible(sell_ && item.RewardType == RewardType::partner && item.Count > 0);
-    }
+    CleanupExCells::drawRewards(*this, cell, binder, *templates_.icon, rewards, sell_, kLayout);
 }

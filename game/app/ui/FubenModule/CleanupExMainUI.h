@@ -18,7 +18,6 @@
 class CleanupExMainUI : public GameUI {
   public:
     static constexpr const char* kLayout = "cleanupex_MainLayer.csb";
-    static constexpr std::size_t kIconsPerRow = 5;
 
     // Whether heroes show as sold: the auto-sell flag as it was when the window was made.
     bool sells() const { return sell_; }
@@ -49,8 +48,6 @@ class CleanupExMainUI : public GameUI {
     engine::Node::Ptr summaryCell();
     void drawRewards(engine::Node& cell, WidgetBinder& binder,
                      const std::vector<pkt::CleanUpRewardItem>& rewards);
-    // The soul coins a sold hero brings: its experience value at its kind's base level.
-    static std::int64_t heroSellValue(std::int64_t heroId);
 
     bool sell_ = false;
     Widgets widgets_;

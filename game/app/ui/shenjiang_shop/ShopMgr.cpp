@@ -28,6 +28,15 @@ const StoreItem* StoreData::itemByDefineid(std::int64_t defineid) const {
     return nullptr;
 }
 
+const pkt::ChargeGoods* ShopMgr::getChargeDataById(std::int64_t id) const {
+    for (const pkt::ChargeGoods& goods : chargelist) {
+        if (goods.idmark == id) {
+            return &goods;
+        }
+    }
+    return nullptr;
+}
+
 void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count) {
     SendGamePacket(
         pkt::CS_StoreBuyGoods{static_cast<std::uint32_t>(storeItemId), static_cast<std::uint32_t>(count)},

@@ -2,8 +2,10 @@
 #pragma once
 
 // Stand-in for the shop state keeper `ShopMgr` and the store requests (the store feature will own them): the
-// item store's list that the helper library, the jump table and the purchase dialogs read, the store purchase
-// and the currency-shop request.
+// item store's list that the helper library, the jump table and the purchase dialogs read, the recharge goods
+// that the privileges pay with, the store purchase and the currency-shop request.
+
+#include "app/public/CommonPacketRecharge.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +31,14 @@ class ShopMgr {
   public:
     static ShopMgr& get();
     StoreData storedata;
-    void clear() { storedata = StoreData(); }
+    // The recharge goods list (`SC_ChargeQueryGoods`), which the recharge feature fills; empty until then.
+    std::vector<pkt::ChargeGoods> chargelist;
+    // The first goods whose `idmark` is the id; null when there is none or no list yet.
+    const pkt::ChargeGoods* getChargeDataById(std::int64_t id) const;
+    void clear() {
+        storedata = StoreData();
+        chargelist.clear();
+    }
 
   private:
     ShopMgr() = default;

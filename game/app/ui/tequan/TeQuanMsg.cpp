@@ -2,12 +2,13 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Log.h"
 
@@ -30,8 +31,34 @@ void RecvSC_TeQuanActiveData(const pkt::SC_TeQuanActiveData& msg) {
             }
         }
     }
-    pool().setInfoData(msg, GlobalFun::getServerTime());
+    pool().setInfoData(msg);
     EventManager::sendEvent(EVT::TEQUAN_ACTIVE_MAIN);
+}
+
+// Only an accepted reply for the choice the player made starts a payment.
+void RecvSC_TeQuanActiveOperateRet(const pkt::SC_TeQuanActiveOperateRet& msg) {
+    if (msg.errorcode != 0) {
+        engine::log::info("privilege {} refused by the server (errorcode {}); no payment", msg.activeid,
+                          msg.errorcode);
+        // Nothing awaits payment now: the player may choose again.
+        pool().takeChosen();
+        return;
+    }
+    const std::optional<std::uint32_t>& chosen = pool().chosen();
+    if (!chosen || *chosen != msg.activeid) {
+        engine::log::error("privilege {} confirmed, but the choice awaiting it is {}; no payment",
+                           msg.activeid, chosen ? std::to_string(*chosen) : std::string("none"));
+        return;
+    }
+    const std::optional<std::int64_t> offer = rechargeOfferOf(msg.activeid);
+    const pkt::ChargeGoods* goods = offer ? ShopMgr::get().getChargeDataById(*offer) : nullptr;
+    if (goods == nullptr) {
+        engine::log::error("privilege {} has no recharge goods to pay with; no payment", msg.activeid);
+        // No payment started, so none is awaited: the player may choose again.
+        pool().takeChosen();
+        return;
+    }
+    reCharge(goods);
 }
 
 // The checkpoint a sweep result names, from its first parameter.
@@ -48,6 +75,8 @@ std::optional<std::uint32_t> checkpointOf(const pkt::S2C_CleanUp& step) {
     return id;
 }
 
+// One request sweeps the whole queue as far as the server can: every reply but a lone demon fight ends the
+// run.
 void RecvSC_TeQuanCleanOut(const pkt::SC_TeQuanCleanOut& msg) {
     bool removed = false;
     for (const pkt::S2C_CleanUp& step : msg.list) {
@@ -63,11 +92,16 @@ void RecvSC_TeQuanCleanOut(const pkt::SC_TeQuanCleanOut& msg) {
         removed = true;
     }
     if (removed) {
+        pool().endRun();
         EventManager::sendEvent(evt::TEQUAN_CLEAN_RESULT{msg.list});
+        return;
     }
     if (msg.list.size() == 1 && msg.list.front().CleanUpType == CleanUpType::MonsterUprising) {
         EventManager::sendEvent(evt::TEQUAN_RUQING_BACK{msg.list.front()});
+        return;
     }
+    pool().endRun();
+    EventManager::sendEvent(evt::TEQUAN_CLEAN_OVER{msg.list});
 }
 
 void RecvSC_TeQuanSavePlan(const pkt::SC_TeQuanSavePlan& msg) {
@@ -81,10 +115,7 @@ void RecvSC_TeQuanSavePlan(const pkt::SC_TeQuanSavePlan& msg) {
 void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(RecvSC_TeQuanActiveData);
-    // The payment of the chosen privilege's recharge belongs to the recharge window.
-    RegistScriptPacket([](const pkt::SC_TeQuanActiveOperateRet& msg) {
-        engine::log::info("privilege {} chosen", msg.activeid);
-    });
+    RegistScriptPacket(RecvSC_TeQuanActiveOperateRet);
     RegistScriptPacket(RecvSC_TeQuanCleanOut);
     RegistScriptPacket([](const pkt::SC_TeQuanPlan& msg) {
         pool().savePlan(msg);
@@ -104,11 +135,31 @@ void sendTequanActiveData() {
     SendGamePacket(pkt::CS_TeQuanActiveData{}, awaits<pkt::SC_TeQuanActiveData>);
 }
 
-void sendTeQuanActiveOperate(std::uint32_t activeid) {
+bool sendTeQuanActiveOperate(std::uint32_t activeid) {
+    if (const std::optional<std::uint32_t>& waiting = pool().chosen()) {
+        engine::log::info("privilege {} not chosen: {} still awaits its payment", activeid, *waiting);
+        return false;
+    }
     pkt::CS_TeQuanActiveOperate msg;
     msg.activeid = activeid;
     SendGamePacket(msg, awaits<pkt::SC_TeQuanActiveOperateRet>);
     pool().remember(activeid);
+    return true;
+}
+
+std::optional<std::int64_t> rechargeOfferOf(std::uint32_t activeid) {
+    switch (activeid) {
+        case 4001:
+            return 17;
+        case 4002:
+            return 18;
+        case 5001:
+            return 19;
+        case 6001:
+            return 20;
+        default:
+            return std::nullopt;
+    }
 }
 
 bool sendTeQuanCleanOut(std::uint32_t dupType, std::uint32_t times, const TeQuanFlags& flags) {
@@ -145,6 +196,9 @@ void sendSaveTeQuanPlan(std::uint32_t dupType, const std::vector<std::uint32_t>&
 
 void onModuleLoad() {
     registHandlers();
+    // The reply a run awaited went with the main scene: the run is over, the privileges stay.
+    MainSceneExit::join(MainSceneExit::Step::ChapterPool, "TeQuanActiveDataPool",
+                        [] { TeQuanActiveDataPool::get().removeAllClean(); });
     MainSceneExit::keepForReconnect("TeQuanActiveDataPool", [] { TeQuanActiveDataPool::get().reset(); });
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// The privileged checkpoint info window `TeQuanCheckpointInfoUI` (`UI_TEQQUQAN_POINTINFO_UI`), a dialog the
+// auto-sweep plan window opens from a checkpoint row with the player's record of it (`Args`): name,
+// guardian, attempts, description, possible drops, stamina, and the gains with the extra that the running
+// auto-sweep privileges add.
+
+#include "app/public/DupPacket.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+
+class TeQuanCheckpointInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "tequan_fuben_checkpoint_info.csb";
+    static constexpr float kFigureScale = 0.6F;
+
+    using Args = pkt::S2C_GetCheckPointInfo;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    // The rates the gains are drawn with.
+    double experienceRate() const;
+    double silverFactor() const;
+
+  private:
+    struct Widgets {
+        engine::Node* bg = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Widget* figure = nullptr;
+        engine::ui::Text* times = nullptr;
+        engine::ui::Text* describe = nullptr;
+        engine::Node* activityNote = nullptr;
+        engine::ui::ListView* drops = nullptr;
+        engine::ui::Text* stamina = nullptr;
+        engine::ui::Text* experience = nullptr;
+        engine::ui::Text* silver = nullptr;
+        engine::ui::Text* privilegeExperience = nullptr;
+        engine::ui::Text* privilegeSilver = nullptr;
+    };
+
+    void build() override;
+    void drawHead();
+    void drawDrops();
+    void drawGains();
+
+    Args record_;
+    const gamedata::DupCheckPointRow* row_ = nullptr;
+    Widgets widgets_;
+    engine::Node::Ptr dropTemplate_;
+};
