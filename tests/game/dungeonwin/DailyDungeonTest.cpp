@@ -205,6 +205,14 @@ TEST_F(DailyDungeonTest, TheArrowsStopAtTheEnds) {
     ASSERT_TRUE(tap("Image_10_0"));
     client().runFor(0.5);
     EXPECT_EQ(window_->currentIndex(), 5);
+    // A head cell turns to its own group's page.
+    ASSERT_TRUE(engine::ui::tap(*window_->getHeadBtn(3)));
+    client().runFor(0.5);
+    EXPECT_EQ(window_->currentIndex(), 3);
+    ASSERT_TRUE(engine::ui::tap(*window_->getHeadBtn(5)));
+    client().runFor(0.5);
+    ASSERT_TRUE(tap("Button_Help"));
+    EXPECT_TRUE(client().isOpen(eUI::UI_HELP));
     auto* bg = dynamic_cast<engine::ui::ImageView*>(headPart(5, "Image_bg"));
     EXPECT_FALSE(bg->isGrayed()) << "the current group's head is lit";
     EXPECT_TRUE(dynamic_cast<engine::ui::ImageView*>(headPart(4, "Image_bg"))->isGrayed());

@@ -309,6 +309,18 @@ TEST_F(StoryChapterMapTest, FlagsCountStarsAndTheSideStoryBranchFollowsItsFather
     EXPECT_EQ(branch->getChildByTag(999), nullptr);
 }
 
+TEST_F(StoryChapterMapTest, ANewlyOpenedChapterOnThePageLosesItsLock) {
+    mainLine(true);
+    pushChapters(4, {story(kStory1, 12), story(kStory2, 12)});
+    map_ = openMap();
+    ASSERT_TRUE(shown(3, "Label_Pass"));
+    ASSERT_TRUE(grayed(3, "ImageView_Body"));
+    client().push(PktType::S2C_ChapterInfo, story(kStory3, 0));
+    EXPECT_FALSE(shown(3, "Label_Pass"));
+    EXPECT_FALSE(grayed(3, "ImageView_Body"));
+    EXPECT_EQ(client().lastSent<pkt::C2S_GetCheckPoints>(PktType::C2S_GetCheckPoints)->ChapterID, kStory3);
+}
+
 TEST_F(StoryChapterMapTest, AJumpOpensTheChapterListAndItsCheckpointOnceTheListArrives) {
     pushChapters(4, {story(kStory1, 0)});
     map_ = openMap();

@@ -101,6 +101,16 @@ TEST_F(StoryCheckpointListTest, TheFirstUnclearedCheckpointIsTheTargetAndLaterOn
     EXPECT_FALSE(hasError());
 }
 
+TEST_F(StoryCheckpointListTest, BackClosesTheListAndOpensTheMainCityWhenNothingCoversTheScreen) {
+    pushCheckpoints(4, kStory1, {kCp1}, {0});
+    ASSERT_TRUE(openList());
+    EXPECT_EQ(text("chaptername"), "剑客列传");
+    ASSERT_TRUE(tap("back"));
+    settle();
+    EXPECT_FALSE(client().isOpen(eUI::UI_STORY_CHECKPOINT));
+    EXPECT_TRUE(client().isOpen(eUI::UI_Main));
+}
+
 TEST_F(StoryCheckpointListTest, AClearedChapterHasNoTarget) {
     pushCheckpoints(4, kStory1, {kCp1, kCp2, kCp3, kCp4}, {3, 3, 3, 3});
     ASSERT_TRUE(openList());
