@@ -4,9 +4,11 @@
 #include "StoryWinFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/ui/FubenModule/VipChapterUI.h"
 #include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/guide/GuideTargets.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -110,6 +112,12 @@ TEST_F(DailyDungeonTest, WeekdaysRunMondayToSundayAndTheOpenDaysReadAsText) {
     EXPECT_EQ(VipChapterUI::getWeekDay(), 7) << "Sunday is 7, not 0";
     engine::Clock::setFixed(kWednesdayNoon - 12 * 3600 - 60);
     EXPECT_EQ(VipChapterUI::getWeekDay(), 2) << "23:59 on Tuesday at the server";
+    // The server's zone decides: 23:00 on Tuesday at UTC is Wednesday at UTC+8.
+    engine::Clock::setFixed(kWednesdayNoon - 5 * 3600);
+    EXPECT_EQ(VipChapterUI::getWeekDay(), 3);
+    GlobalFun::setServerUtcOffset(0);
+    EXPECT_EQ(VipChapterUI::getWeekDay(), 2);
+    GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
     EXPECT_EQ(VipChapterUI::getOpenDayStr({{7, 7}, {1, 1}, {3, 3}, {5, 5}}), "周一、三、五、日");
     EXPECT_EQ(VipChapterUI::getOpenDayStr({}), "");
     gamedata::DailyGroup none;
@@ -170,6 +178,11 @@ TEST_F(DailyDungeonTest, WinningOneDifficultyWinsTheGroupForTheDay) {
     EXPECT_EQ(window_->currentIndex(), 2);
     EXPECT_EQ(text("Label_cishu"), VipChapterUI::kNotFought);
     EXPECT_TRUE(challengeable());
+    // The guide finds the challenge button and the head cells.
+    EXPECT_EQ(GuideTargets::find(eUI::UI_VIP_CHAPTER, "getBtn", *window_, {}), window_->getBtn());
+    EXPECT_EQ(GuideTargets::find(eUI::UI_VIP_CHAPTER, "getHeadBtn", *window_,
+                                 GuideTargetArgs({gamedata::GuideArg{std::int64_t{2}}})),
+              window_->getHeadBtn(2));
     ASSERT_TRUE(engine::ui::tap(*window_->getBtn()));
     EXPECT_EQ(probe(eUI::UI_VIP_GROUP).get<VipFightGroupUI::Args>(0).group.Group, 4);
     client().close(eUI::UI_VIP_GROUP);

@@ -332,9 +332,12 @@ TEST_F(StoryChapterMapTest, AJumpOpensTheChapterListAndItsCheckpointOnceTheListA
     EXPECT_FALSE(client().isShown(eUI::UI_WAITINGLAYER));
     EXPECT_EQ(probe(eUI::UI_STORY_CHECKPOINT).get<StoryCheckpointUI::Args>(0).chapterId, kStory1);
     EXPECT_EQ(probe(eUI::UI_STORY_CHECKPOINTINFO).get<pkt::S2C_GetCheckPointInfo>(0).DefineID, kCp2);
-    // Another dungeon's jump is not this map's.
+    // The map was opened over the lineup: closing the list the jump opened gives the lineup back.
+    map_->mutexUiType = eUI::UI_Knight;
     client().close(eUI::UI_STORY_CHECKPOINT);
     client().step();
+    EXPECT_TRUE(client().isOpen(eUI::UI_Knight));
+    // Another dungeon's jump is not this map's.
     EventManager::sendEvent(evt::FUBEN_OPEN_CHECKPOINTINFO{1, kMain1, std::nullopt});
     EXPECT_FALSE(client().isOpen(eUI::UI_STORY_CHECKPOINT));
 }

@@ -26,6 +26,10 @@
 HG_REGISTER_WINDOW(VipChapterUI);
 HG_REGISTER_GUIDE_TARGET(VipChapterUI, eUI::UI_VIP_CHAPTER, "getBtn",
                          [](VipChapterUI& window, const GuideTargetArgs&) { return window.getBtn(); });
+HG_REGISTER_GUIDE_TARGET(VipChapterUI, eUI::UI_VIP_CHAPTER, "getHeadBtn",
+                         [](VipChapterUI& window, const GuideTargetArgs& args) {
+                             return window.getHeadBtn(static_cast<int>(args.integer(0, 1)));
+                         });
 
 namespace {
 
