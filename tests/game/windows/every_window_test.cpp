@@ -4,6 +4,10 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
+#include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
+#include "app/ui/FubenModule/StoryCheckpointUI.h"
+#include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
+#include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
@@ -114,6 +118,40 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "EnemyInvasionInfoUI") {
         return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = kEliteChapter});
+    }
+    constexpr std::uint32_t kStoryCheckpoint = 14310;
+    constexpr std::uint32_t kSideStoryCheckpoint = 102403;
+    constexpr std::int64_t kStoryChapter = 14001;
+    if (className == "StoryCheckpointUI") {
+        return UIArgs::of(StoryCheckpointUI::Args{.dupType = 4, .chapterId = kStoryChapter});
+    }
+    if (className == "StoryCheckpointInfoUI") {
+        pkt::S2C_GetCheckPointInfo record;
+        record.DefineID = kStoryCheckpoint;
+        record.Type = 4;
+        return UIArgs::of(record);
+    }
+    if (className == "StorySpecialCheckpointInfoUI") {
+        StorySpecialCheckpointInfoUI::Args args;
+        args.checkpoint.DefineID = kSideStoryCheckpoint;
+        args.checkpoint.Type = 4;
+        args.father.DefineID = kStoryChapter;
+        args.father.ReceivedStar = 3;
+        args.father.TotalStar = 3;
+        return UIArgs::of(args);
+    }
+    if (className == "StoryCheckpointFirstWinDropUI") {
+        return UIArgs::of(StoryCheckpointFirstWinDropUI::Args{.checkpointId = kStoryCheckpoint});
+    }
+    if (className == "VipFightGroupUI") {
+        gamedata::DailyGroup group;
+        group.Group = 1;
+        group.CheckPointAttached[301] = {.DefineID = 301,
+                                         .LevelLimit = 1,
+                                         .BattleVar = 50000,
+                                         .Reward = {{RewardType::commodity, 40002, 2}}};
+        group.CheckPointAttached[302] = {.DefineID = 302, .LevelLimit = 30, .BattleVar = 0, .Reward = {}};
+        return UIArgs::of(VipFightGroupUI::Args{.group = group});
     }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
@@ -283,6 +321,59 @@ void prepareFor(std::string_view className) {
         chapter.StarEncList = {{10, false}, {20, false}, {30, false}};
         chapters.Container = {chapter};
         ChapterDataPool::get().initChaptersFromServer(chapters);
+    }
+    // The story windows read the story chapters and a chapter's checkpoints; the daily dungeon its chapter.
+    if (className.starts_with("Story")) {
+        pkt::S2C_GetChapters main;
+        main.Type = 1;
+        pkt::S2C_ChapterInfo first;
+        first.DefineID = 11001;
+        first.Type = 1;
+        first.TotalPassCount = 3;
+        first.TotalStar = 9;
+        main.Container = {first};
+        ChapterDataPool::get().initChaptersFromServer(main);
+        pkt::S2C_GetChapters story;
+        story.Type = 4;
+        pkt::S2C_ChapterInfo chapter;
+        chapter.DefineID = 14001;
+        chapter.Type = 4;
+        chapter.TotalStar = 6;
+        pkt::S2C_ChapterInfo tale = chapter;
+        tale.DefineID = 14002;
+        tale.Tale = true;
+        tale.TotalStar = 3;
+        story.Container = {chapter, tale};
+        ChapterDataPool::get().initChaptersFromServer(story);
+        pkt::S2C_GetCheckPoints list;
+        list.Type = 4;
+        list.ChapterID = 14001;
+        for (const std::uint32_t id : {14310U, 14311U}) {
+            pkt::S2C_GetCheckPointInfo record;
+            record.DefineID = id;
+            record.Type = 4;
+            list.Container.push_back(record);
+        }
+        ChapterDataPool::get().initCheckPointsFromServer(list);
+    }
+    if (className == "VipChapterUI") {
+        pkt::S2C_GetChapters chapters;
+        chapters.Type = 3;
+        pkt::S2C_ChapterInfo chapter;
+        chapter.DefineID = 13001;
+        chapter.Type = 3;
+        chapters.Container = {chapter};
+        ChapterDataPool::get().initChaptersFromServer(chapters);
+        pkt::S2C_GetCheckPoints list;
+        list.Type = 3;
+        list.ChapterID = 13001;
+        for (const std::uint32_t id : {301U, 302U, 311U}) {
+            pkt::S2C_GetCheckPointInfo record;
+            record.DefineID = id;
+            record.Type = 3;
+            list.Container.push_back(record);
+        }
+        ChapterDataPool::get().initCheckPointsFromServer(list);
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {
