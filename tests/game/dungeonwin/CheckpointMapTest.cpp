@@ -236,6 +236,7 @@ TEST_F(CheckpointMapTest, BoxesAndGateBoxesOpenTheBoxWindowAndRedrawAtOnce) {
     }
     engine::Node* gate = map->getBoxWidget(1);
     ASSERT_NE(gate, nullptr);
+    map->getEnemy(1);
     ASSERT_TRUE(client().tapAt(gate->convertToWorldSpaceAR({0, 0})));
     EXPECT_EQ(probeArgs<BoxUI::Args>(eUI::UI_BOX).boxType, eBoxType::BT_Gate);
     EXPECT_EQ(probeArgs<BoxUI::Args>(eUI::UI_BOX).checkpointId, 101);
@@ -321,6 +322,23 @@ TEST_F(CheckpointMapTest, AMapWithFewerAnchorsThanCheckpointsKeepsWhatItBuilt) {
     ASSERT_TRUE(map);
     EXPECT_EQ(map->figureCount(), 3U);
     EXPECT_TRUE(client().log().containsError("配置关卡数和地图中的关卡数不匹配"));
+}
+
+TEST_F(CheckpointMapTest, AMapRaisedForAnotherChapterShowsThatChapter) {
+    chapters(1, {chapter(11001, 1, 3, 9), chapter(11002, 1, 0, 6)});
+    checkpoints(1, 11001, {{101, 3}, {102, 0}, {103, 0}});
+    checkpoints(1, 11002, {{201, 0}, {203, 0}});
+    const auto map = openMap();
+    ASSERT_TRUE(map);
+    cover();
+    win(102);
+    // Raised from under another window for another chapter.
+    const auto again = openMap(1, 11002);
+    ASSERT_EQ(again, map) << "one map window";
+    EXPECT_EQ(map->chapterId(), 11002);
+    EXPECT_EQ(map->figureCount(), 2U);
+    EXPECT_EQ(map->currentTarget(), 1);
+    EXPECT_EQ(text("chaptername"), "第2章 山寨风云");
 }
 
 TEST_F(CheckpointMapTest, AChapterWithoutItsRowClosesWithALoggedError) {

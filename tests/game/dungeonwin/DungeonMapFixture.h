@@ -51,6 +51,8 @@ class DungeonMapTest : public DungeonWinTest {
             talks_.push_back({story.talkId, story.onEnd});
         });
         EventManager::registEvent(talkHandler_, this);
+        // What the clean client logged while it started is not these cases' business.
+        client().log().clear();
     }
     void TearDown() override {
         EventManager::unregistEvent(talkHandler_, this);

@@ -18,6 +18,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/LevelUp.h"
 #include "app/ui/tequan/TeQuanMsg.h"
 

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
@@ -159,8 +160,7 @@ void CheckpointUI::build() {
     });
     binder.need<engine::Node>("//top//ImageView_Tips")->setVisible(false);
     widgets_.title = binder.need<engine::ui::Text>("//chaptername");
-    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(args_.dupType, args_.chapterId);
-    widgets_.title->setString("第" + std::to_string(index.value_or(0)) + "章 " + chapterRow_->Name);
+    drawTitle();
 
     constexpr std::array<const char*, 3> kBoxes{"//copperbox", "//silverbox", "//goldbox"};
     constexpr std::array<const char*, 3> kLabels{"//Label_CopperStar", "//Label_SilverStar",
@@ -178,6 +178,16 @@ void CheckpointUI::build() {
     widgets_.totalStar = binder.need<engine::ui::Text>("//Label_TotalStar");
 
     registerEvents();
+    showChapter();
+    built_ = true;
+}
+
+void CheckpointUI::drawTitle() {
+    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(args_.dupType, args_.chapterId);
+    widgets_.title->setString("第" + std::to_string(index.value_or(0)) + "章 " + chapterRow_->Name);
+}
+
+void CheckpointUI::showChapter() {
     loadMap();
     if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId)) {
         refreshEnemyInfo();
@@ -187,7 +197,29 @@ void CheckpointUI::build() {
                                       static_cast<std::uint32_t>(args_.chapterId));
     }
     refreshStarInfo();
-    built_ = true;
+}
+
+bool CheckpointUI::switchChapter(const Args& asked) {
+    const auto* row = gamedata::loader().requireRow<gamedata::DupChapterRow>(asked.chapterId, "CheckpointUI");
+    if (row == nullptr) {
+        return false;
+    }
+    // What was kept for the chapter shown belongs to it alone.
+    args_ = asked;
+    chapterRow_ = row;
+    hasNewTarget = false;
+    needUpdateCheckpoint = false;
+    needUpdateCheckpointInfo.reset();
+    firstPassCall.reset();
+    isFirstPassCheckpoint = false;
+    storyAfterTalk_ = false;
+    levelUpWait_ = nullptr;
+    waitingPotions_ = false;
+    currentTarget_ = 0;
+    frameNode->stopActionByTag(kTrustTag);
+    drawTitle();
+    showChapter();
+    return true;
 }
 
 void CheckpointUI::registerEvents() {
@@ -251,8 +283,16 @@ void CheckpointUI::teardown() {
 
 void CheckpointUI::loadMap() {
     if (widgets_.mapPanel != nullptr) {
+        // The figures and gate boxes stand on the old map and go with it.
+        safeRemoveTargetEffect();
+        enemyTable.clear();
+        gateButtons_.clear();
+        nodeGateBoxTable.clear();
         widgets_.mapPanel->removeFromParent();
         widgets_.mapPanel = nullptr;
+        widgets_.renWu = nullptr;
+        widgets_.effects = nullptr;
+        widgets_.mapAnims = nullptr;
     }
     mapRes = chapterRow_->stagemap;
     if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
@@ -309,7 +349,6 @@ void CheckpointUI::refreshEnemyInfo() {
         button->removeFromParent();
     }
     gateButtons_.clear();
-    gateGlows_.clear();
     nodeGateBoxTable.clear();
     markerOn_ = 0;
     for (int k = 1;; ++k) {
@@ -659,6 +698,14 @@ void CheckpointUI::onShow(const UIArgs& args) {
     if (!built_) {
         return;
     }
+    // The map raised for another chapter shows that chapter.
+    if (!args.empty()) {
+        const Args asked = readArgs<Args>(args);
+        if ((asked.dupType != args_.dupType || asked.chapterId != args_.chapterId) && !switchChapter(asked)) {
+            close();
+            return;
+        }
+    }
     checkEnemyNotice();
     if (needUpdateCheckpoint) {
         needUpdateCheckpoint = false;
@@ -886,9 +933,12 @@ void CheckpointUI::updateMapScale() {
     if (widgets_.mapPanel == nullptr) {
         return;
     }
-    const auto s = static_cast<float>(tiltFactor(widgets_.scroll->getInnerContainerPosition().y));
+    const engine::Vec2 position = widgets_.scroll->getInnerContainerPosition();
+    const auto s = static_cast<float>(tiltFactor(position.y));
     widgets_.scroll->setInnerContainerSize(
         {orignalInnerContainnerSize.width, orignalInnerContainnerSize.height * s});
+    // A resize puts the content back at its top: the view stays where it was.
+    widgets_.scroll->setInnerContainerPosition(position);
     widgets_.mapPanel->setScale(s);
 }
 

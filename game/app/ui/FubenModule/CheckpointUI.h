@@ -120,6 +120,10 @@ class CheckpointUI : public GameUI {
     void build() override;
     void teardown() override;
     void registerEvents();
+    void drawTitle();
+    void showChapter();
+    // False (logged) when the asked chapter has no row.
+    bool switchChapter(const Args& asked);
     void loadMap();
     void playSceneAnim(engine::Node* panel, const std::string& prefix);
     void refreshEnemyInfo();
@@ -168,7 +172,6 @@ class CheckpointUI : public GameUI {
     std::vector<engine::Node*> nodeGateBoxTable;
     std::vector<engine::ui::Button*> gateButtons_;
     std::array<StarBox, 3> progressBoxTable{};
-    std::vector<engine::Armature::Ptr> gateGlows_;
     int currentTarget_ = 0;
     bool built_ = false;
     bool shownOnce_ = false;
