@@ -13,6 +13,9 @@
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/Controls.h"
 
 namespace dungeonwintest {
 namespace {
@@ -241,6 +244,64 @@ TEST_F(CheckpointMapTest, BoxesAndGateBoxesOpenTheBoxWindowAndRedrawAtOnce) {
     EXPECT_EQ(probeArgs<BoxUI::Args>(eUI::UI_BOX).boxType, eBoxType::BT_Gate);
     EXPECT_EQ(probeArgs<BoxUI::Args>(eUI::UI_BOX).checkpointId, 101);
     EXPECT_EQ(map->getBoxWidget(3), nullptr) << "the chapter has two gate boxes";
+}
+
+TEST_F(CheckpointMapTest, TheStarBarCountsTheReachedBoxesInOrder) {
+    // 10, 20 and 30 stars needed, 20 received, the first box claimed.
+    chapters(1, {chapter(11001, 1, 20, 30, {{30, false}, {10, true}, {20, false}})});
+    checkpoints(1, 11001, {{101, 3}, {102, 3}, {103, 0}});
+    const auto map = openMap();
+    ASSERT_TRUE(map);
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(client().find("//LoadingBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->getPercent(), 200.0F / 3.0F, 0.01F);
+    const auto texture = [&](int box) {
+        return static_cast<engine::ui::Button*>(map->getBottomBox(box))->getNormalFile();
+    };
+    EXPECT_EQ(texture(1), "common/baoxiangtong_kong.png") << "claimed";
+    EXPECT_EQ(texture(2), "common/baoxiangyin_kai.png") << "reached";
+    EXPECT_EQ(texture(3), "common/baoxiangjin_guan.png");
+    EXPECT_EQ(text("Label_CopperStar"), "10");
+    EXPECT_EQ(text("Label_GoldStar"), "30");
+}
+
+TEST_F(CheckpointMapTest, TheInterfaceEffectsSettingShowsOrHidesTheMapsAnimations) {
+    mainLine(0, 0, 0);
+    for (const auto& [setting, shown] : {std::pair{"", true}, std::pair{"1", true}, std::pair{"0", false}}) {
+        SCOPED_TRACE(setting);
+        GlobalFun::SaveKey("UIEffect", setting);
+        openMap();
+        EXPECT_EQ(visible("anim_1"), shown);
+        EXPECT_EQ(visible("effect_1"), shown);
+        client().close(eUI::UI_CHECKPOINT);
+        client().step();
+    }
+}
+
+TEST_F(CheckpointMapTest, AMirroredAnchorTurnsTheFigureButNotItsWords) {
+    mainLine(3, 0, 0);
+    const auto map = openMap();
+    ASSERT_TRUE(map);
+    // The second anchor of the forest map is mirrored.
+    // The sign of the X scale the node is drawn with, from the stage map down.
+    const auto facing = [](const engine::Node* node) {
+        float sign = 1;
+        for (; node != nullptr && node->getName() != "Panel_RenWu"; node = node->getParent()) {
+            sign *= node->getScaleX() < 0 ? -1.0F : 1.0F;
+        }
+        return sign;
+    };
+    for (const int place : {1, 2}) {
+        SCOPED_TRACE(place);
+        engine::Node* figure = map->getEnemy(place);
+        ASSERT_NE(figure, nullptr);
+        const engine::Node* model = figure->findDescendant("enemy");
+        const engine::Node* words = figure->findDescendant("label_hanhua");
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(facing(model), place == 2 ? -1.0F : 1.0F) << "the model turns";
+        EXPECT_EQ(facing(words), 1.0F) << "the words read the right way";
+    }
 }
 
 TEST_F(CheckpointMapTest, ADayChangeAsksForTheChapterAgain) {

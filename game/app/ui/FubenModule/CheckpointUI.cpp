@@ -495,10 +495,14 @@ void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Checkp
         GlobalFun::setHeroModle(model.get(), hero->modelID);
     }
     model->setPosition({0, 0});
-    model->setScale(kModelScale);
+    // On a mirrored anchor the model faces the other way.
+    const float facing = figure.bubbleSign;
+    model->setScaleX(facing * kModelScale);
+    model->setScaleY(kModelScale);
     figure.animPanel->addChild(model, -1);
     auto breathe = engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(2, 0.42F), engine::ScaleTo::create(2, 0.38F)));
+        engine::Sequence::create(engine::ScaleTo::create(2, facing * 0.42F, 0.42F),
+                                 engine::ScaleTo::create(2, facing * 0.38F, 0.38F)));
     breathe->setTag(kBreathTag);
     model->runAction(breathe);
 
