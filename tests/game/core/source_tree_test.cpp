@@ -84,6 +84,7 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/hunbing/HunBingDataPool.h", "soul weapons"},
         {"game/app/ui/jindixiulian/JinDiData.h", "training lands"},
         {"game/app/ui/knight/FormationStore.h", "heroes"},
+        {"game/app/ui/knight/LevelUp.h", "heroes"},
         {"game/app/ui/kuangdong/KuangDongDataPoll.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/mail/MailDataPool.h", "social"},

@@ -3,6 +3,7 @@
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
@@ -112,6 +113,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "FightEndPickCardUi") {
         return UIArgs::of(
             FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
+    }
+    if (className == "CheckpointUI") {
+        return UIArgs::of(CheckpointUI::Args{.dupType = 1, .chapterId = kChapter});
     }
     if (className == "BoxUI") {
         return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = kChapter, .boxType = eBoxType::BT_Copper});
@@ -310,8 +314,9 @@ void prepareFor(std::string_view className) {
         ShopMgr::get().storedata.item = {StoreItem{7, 40003, 50, RewardType::commodity, 10, 0}};
     }
     // The chapter story numbers its chapter among the chapters the server listed; the box window shows a
-    // star box of it.
-    if (className == "DupStory" || className == "BoxUI") {
+    // star box of it; the chapter books and the checkpoint map show the listed chapters.
+    if (className == "DupStory" || className == "BoxUI" || className == "CheckpointUI" ||
+        className.ends_with("ChapterUI") || className == "ChapterCartonUI") {
         pkt::S2C_GetChapters chapters;
         chapters.Type = 1;
         pkt::S2C_ChapterInfo chapter;
@@ -321,6 +326,13 @@ void prepareFor(std::string_view className) {
         chapter.StarEncList = {{10, false}, {20, false}, {30, false}};
         chapters.Container = {chapter};
         ChapterDataPool::get().initChaptersFromServer(chapters);
+        pkt::S2C_GetChapters elite;
+        elite.Type = 2;
+        pkt::S2C_ChapterInfo eliteChapter;
+        eliteChapter.DefineID = 12001;
+        eliteChapter.Type = 2;
+        elite.Container = {eliteChapter};
+        ChapterDataPool::get().initChaptersFromServer(elite);
     }
     // The story windows read the story chapters and a chapter's checkpoints; the daily dungeon its chapter.
     if (className.starts_with("Story")) {

@@ -1,0 +1,976 @@
+#include "app/ui/FubenModule/ChapterCartonUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/SceneEvents.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/LevelUp.h"
+#include "app/ui/tequan/TeQuanMsg.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
+
+#include <cmath>
+
+HG_REGISTER_WINDOW(ChapterCartonUI);
+HG_REGISTER_WINDOW(EliteChapterUI);
+HG_REGISTER_GUIDE_TARGET(ChapterCartonUI, eUI::UI_CHAPTER, "getMapField",
+                         [](ChapterCartonUI& book, const GuideTargetArgs& args) {
+                             return book.getMapField(args.integer(0));
+                         });
+
+namespace {
+
+using ChapterBook::TurnDirection;
+using gamedata::eDupType::DT_Elite;
+using gamedata::eDupType::DT_General;
+using gamedata::eDupType::DT_Normal;
+
+constexpr int kTrustTag = 7521;
+constexpr float kWideScale = 0.8F;
+constexpr float kNextSlide = 800;
+constexpr double kNextSeconds = 0.3;
+constexpr float kPreviousStart = 700;
+constexpr int kTargetZ = 100;
+constexpr int kFoeZ = 12;
+constexpr int kBorderZ = 10;
+constexpr int kTextZ = 5;
+constexpr int kPassZ = 11;
+constexpr engine::Color3B kBarPlain{146, 80, 80};
+constexpr float kBarHeight = 15;
+constexpr float kBarGap = 5;
+constexpr float kBarStart = 10;
+constexpr float kBarFontSize = 20;
+constexpr const char* kBarFont = "font/FZYiHei-M20S.ttf";
+
+bool isBookType(std::int64_t type) {
+    return type == DT_Normal || type == DT_Elite;
+}
+
+void showTip(GameUI& window, const char* text) {
+    window.showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
+}
+
+}  // namespace
+
+void ChapterCartonUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    curShowDupType_ = DT_Normal;
+}
+
+void EliteChapterUI::init(const UIArgs& args) {
+    ChapterCartonUI::init(args);
+    curShowDupType_ = DT_Elite;
+}
+
+void ChapterCartonUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
+        // The scene lists the window only once it is built: it closes in the next frame.
+        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+        return;
+    }
+    topBar_ = binder.need<engine::Node>("//Node_TopBar");
+    if (auto* functions = binder.maybe<engine::ui::Layout>("//Panel_Function")) {
+        functions->setClippingEnabled(false);
+    }
+    foeTemplate_ = binder.need<engine::ui::Widget>("//Panel_enemyItem");
+    foeTemplate_->setVisible(false);
+
+    trustButton_ = binder.onClick("//Button_trust", [this] {
+        if (isPassedAllCheckpoints()) {
+            showTip(*this, kAllPassed);
+            return;
+        }
+        showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eStartTrust});
+    });
+    binder.onClick("//Button_saodang", [this] {
+        TeQuanMsg::sendTequanPlanData();
+        showUI(eUI::UI_TEQQUANDUP_MAIN_UI);
+    });
+    buttons_.dungeon = binder.onClick("//Button_Dungeon", [this] { onManLineClicked(); });
+    binder.onClick("//Button_StoryDungeon", [this] {
+        if (GlobalFun::funcIsOpen(kStoryFunction, true)) {
+            showUI(eUI::UI_STORY_CHAPTER);
+        }
+    });
+    buttons_.elite = binder.onClick("//Button_Elite", [this] {
+        if (GlobalFun::funcIsOpen(kEliteFunction, true)) {
+            onEliteClicked();
+        }
+    });
+    buttons_.dungeonName = binder.need<engine::ui::ImageView>("//Button_Dungeon//Image_Name");
+    buttons_.eliteName = binder.need<engine::ui::ImageView>("//Button_Elite//Image_Name");
+    redPoint = {{DT_General, binder.need<engine::Node>("//Image_Tips_1")},
+                {DT_Normal, binder.need<engine::Node>("//Image_Tips_2")},
+                {DT_Elite, binder.need<engine::Node>("//Image_Tips_4")}};
+    for (const auto& [type, dot] : redPoint) {
+        dot->setVisible(false);
+    }
+    nodePage_ = binder.need<engine::Node>("//Node_Page");
+    buttons_.book = binder.need<engine::ui::ImageView>("//Image_zhi");
+    nodeYema_ = binder.need<engine::Node>("//Node_Yema");
+    auto* centre = binder.need<engine::Node>("//Panel_Center");
+    centre_ = centre->getParent() != nullptr ? centre->getParent()->convertToWorldSpace(centre->getPosition())
+                                             : centre->getPosition();
+    maxDesignPage_ = ChapterBook::maxDesignPage(curShowDupType_);
+    initFuben();
+
+    registEvent([this](const evt::FUBEN_INIT_CHAPTER_MAP& arrived) {
+        if (arrived.type == curShowDupType_) {
+            initView();
+        }
+    });
+    registEvent(
+        [this](const evt::FUBEN_UPDATE_CHAPTER_STAR& changed) { drawChapterOfType(changed.chapter); });
+    registEvent([this](const evt::FUBEN_NEW_CHAPTER_OPEN& opened) {
+        if (opened.chapter.Type == curShowDupType_) {
+            newOpenChapteInfo = opened.chapter;
+            hasNewChapter = true;
+        }
+    });
+    registEvent([this](const evt::FUBEN_UPDATE_REDPOINT& dot) { updateRedPoint(dot.type, dot.lit); });
+    registEvent([this](const evt::FUBEN_UPDATE_STAR_BOX& changed) { updateChapterView(changed.chapterId); });
+    registEvent([this](const evt::FUBEN_UPDATE_GAGE_BOX& changed) {
+        if (changed.type != curShowDupType_) {
+            return;
+        }
+        if (const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(changed.checkpointId)) {
+            updateChapterView(row->EnterChapter);
+        }
+    });
+    registEvent([this](const evt::FUBEN_UPDATE_ENEMYINFO& beaten) { updateEnemyInfo(beaten.chapterId); });
+    registEvent(EVT::FUBEN_UPDATE_ENEMYLIST, [this](const EventArgs&) {
+        updateEnemyList();
+        onFoeListUpdated();
+    });
+    registEvent(EVT::CHAPTER_START_TRUST, [this](const EventArgs&) { openChapterTrust(); });
+    registEvent([this](const evt::FUBEN_OPEN_CHECKPOINTINFO& jump) { onJump(jump); });
+    registEvent([this](const evt::FUBEN_INIT_CHECKPOINT& arrived) {
+        if (arrived.type != curShowDupType_ || !taskChapterId || *taskChapterId != arrived.chapterId) {
+            return;
+        }
+        close(eUI::UI_WAITINGLAYER);
+        const std::int64_t chapterId = *taskChapterId;
+        const std::optional<std::int64_t> checkpointId = taskCheckpointId;
+        taskChapterId.reset();
+        taskCheckpointId.reset();
+        completeJump(chapterId, checkpointId);
+    });
+
+    ChapterDataPool& pool = ChapterDataPool::get();
+    if (pool.isInited(curShowDupType_)) {
+        initView();
+    } else {
+        ChapterMsg::reqGetChapters(static_cast<std::uint8_t>(curShowDupType_));
+    }
+    pool.checkNotify();
+}
+
+void ChapterCartonUI::teardown() {
+    removeTarget();
+    targetAnim.reset();
+    for (const char* effect : {kTargetEffect, kFoeEffect}) {
+        GlobalFun::removeArmatureData(GlobalFun::effectFilePath(effect));
+    }
+}
+
+void EliteChapterUI::teardown() {
+    ChapterCartonUI::teardown();
+    close(eUI::UI_EnemyInvasion);
+}
+
+void EliteChapterUI::initFuben() {
+    // The elite book: the main-line and elite buttons swap places, and the book and captions change.
+    const float dungeonY = buttons_.dungeon->getPositionY();
+    buttons_.dungeon->setPositionY(buttons_.elite->getPositionY());
+    buttons_.elite->setPositionY(dungeonY);
+    buttons_.book->loadTexture("fuben/di_jingying.png");
+    buttons_.eliteName->loadTexture("fuben/jingying.png");
+    buttons_.dungeonName->loadTexture("fuben/zhuxian1.png");
+}
+
+void ChapterCartonUI::onEliteClicked() {
+    showUI(eUI::UI_ELITE_CHAPTER);
+}
+
+void EliteChapterUI::onManLineClicked() {
+    showUI(eUI::UI_CHAPTER);
+}
+
+// --- The view and its pages ---
+
+void ChapterCartonUI::initView() {
+    trustButton_->setVisible(isBookType(curShowDupType_));
+    const std::int64_t open = ChapterDataPool::get().getChapterOpenNum(curShowDupType_);
+    const int page = ChapterBook::lastPage(open);
+    if (page < 1) {
+        engine::log::info("chapter book: dungeon type {} has no open chapter yet", curShowDupType_);
+        return;
+    }
+    const auto made = getOrCreatePage(page);
+    if (!made) {
+        return;
+    }
+    if (const auto old = mapCach.find(curPageIndex_); old != mapCach.end() && curPageIndex_ != page) {
+        old->second.node->setVisible(false);
+    }
+    initPageContent(*made->first, page);
+    made->first->node->setVisible(true);
+    curPageIndex_ = page;
+    viewBuilt_ = true;
+    updatePageShow();
+}
+
+std::optional<std::pair<ChapterCartonUI::Page*, bool>> ChapterCartonUI::getOrCreatePage(int p) {
+    const int last = ChapterBook::lastPage(ChapterDataPool::get().getChapterOpenNum(curShowDupType_));
+    if (p < 1 || p > last) {
+        return std::nullopt;
+    }
+    if (const auto cached = mapCach.find(p); cached != mapCach.end()) {
+        return std::make_pair(&cached->second, false);
+    }
+    const std::optional<std::string> layout = ChapterBook::pageLayout(curShowDupType_, p);
+    if (!layout) {
+        return std::nullopt;
+    }
+    engine::Node::Ptr loaded = GlobalFun::loadUI(*layout);
+    engine::Node* found = loaded == nullptr ? nullptr : loaded->findDescendant("Panel_Content");
+    auto* content = dynamic_cast<engine::ui::Widget*>(found);
+    if (content == nullptr) {
+        engine::log::error("chapter book: page layout {} has no Panel_Content", *layout);
+        return std::nullopt;
+    }
+    engine::Node::Ptr kept = content->sharedPtr();
+    content->removeFromParent(false);
+    if (auto* panel = dynamic_cast<engine::ui::Layout*>(content)) {
+        panel->setClippingEnabled(false);
+    }
+    nodePage_->addChild(kept, maxDesignPage_ - p);
+    content->setVisible(false);
+
+    Page page;
+    page.node = content;
+    WidgetBinder binder = binderFor(*content, *layout);
+    page.block = binder.need<engine::ui::Widget>("//Panel_13");
+    page.block->setLocalZOrder(2);
+    page.block->setAnchorPoint({0.5F, 0.5F});
+    if (engine::Node* parent = page.block->getParent()) {
+        page.block->setPosition(parent->convertToNodeSpace(centre_));
+    }
+    page.block->setScale(GlobalFun::isWideScene() ? kWideScale : 1.0F);
+    for (int i = 1; i <= ChapterBook::kSlotsPerPage; ++i) {
+        auto* slot = binder.need<engine::ui::Widget>("//Panel_13//Panel_" + std::to_string(i));
+        slot->setTouchEnabled(false);
+        slot->setLocalZOrder(i);
+        WidgetBinder cell = binderFor(*slot, *layout + " slot " + std::to_string(i));
+        ChapterWidgets& widgets = page.slots[static_cast<std::size_t>(i - 1)];
+        widgets.panel = slot;
+        widgets.image = cell.need<engine::ui::ImageView>("Image");
+        widgets.qipao = cell.need<engine::Node>("Image_Qipao");
+        widgets.textChapter = cell.need<engine::ui::Text>("//Text_Chapter");
+        widgets.textChapterName = cell.need<engine::ui::Text>("//Text_Chapter_Name");
+        widgets.imgPass = cell.need<engine::Node>("//Image_Pass");
+        widgets.panelStar = cell.need<engine::Node>("//Panel_Star");
+        widgets.labelStar = cell.need<engine::ui::Text>("//Panel_Star//Label_Star");
+        widgets.redDot = cell.need<engine::Node>("//Panel_Star//Image_Tips");
+        widgets.textChapter->setLocalZOrder(kTextZ);
+        widgets.textChapterName->setLocalZOrder(kTextZ);
+        widgets.panelStar->setLocalZOrder(kTextZ);
+        widgets.imgPass->setLocalZOrder(kPassZ);
+        // Every picture has a black outline drawn by a sprite of its texture above it.
+        auto border = engine::ui::Sprite::create(widgets.image->getRenderFile());
+        border->setPosition(widgets.image->getPosition());
+        border->setAnchorPoint(widgets.image->getAnchorPoint());
+        border->setColor({0, 0, 0});
+        slot->addChild(border, kBorderZ);
+        widgets.border = border.get();
+        std::vector<engine::Vec2>& polygon = page.polygons[static_cast<std::size_t>(i - 1)];
+        for (int k = 1;; ++k) {
+            engine::Node* corner = widgets.panelStar->getChildByName("Node_" + std::to_string(k));
+            if (corner == nullptr) {
+                break;
+            }
+            const engine::Vec2 world = widgets.panelStar->convertToWorldSpace(corner->getPosition());
+            polygon.push_back(page.block->convertToNodeSpace(world));
+            corner->removeFromParent();
+        }
+        if (polygon.size() < 3) {
+            engine::log::error("chapter book: slot {} of {} has no hit polygon", i, *layout);
+        }
+    }
+    const auto [it, inserted] = mapCach.emplace(p, page);
+    return std::make_pair(&it->second, inserted);
+}
+
+void ChapterCartonUI::initPageContent(Page& page, int pageNumber) {
+    const ChapterDataPool& pool = ChapterDataPool::get();
+    const std::int64_t open = pool.getChapterOpenNum(curShowDupType_);
+    for (int i = 1; i <= ChapterBook::kSlotsPerPage; ++i) {
+        const int index = (pageNumber - 1) * ChapterBook::kSlotsPerPage + i;
+        const ChapterDataPool::ChapterInfo* record =
+            index <= open ? pool.getChpaterInfoByIndex(curShowDupType_, index) : nullptr;
+        if (record != nullptr) {
+            initOneChapter(index, *record, index == open);
+        } else {
+            initNotOpenChapter(index);
+        }
+    }
+    page.block->setTouchEnabled(true);
+    page.block->addTouchEventListener(
+        [this](engine::ui::Widget* block, engine::ui::TouchEventType type) { onTouchPage(block, type); });
+}
+
+ChapterCartonUI::ChapterWidgets* ChapterCartonUI::getChapterWidgets(int chapterIndex) {
+    if (chapterIndex < 1) {
+        return nullptr;
+    }
+    const auto page = mapCach.find(ChapterBook::pageOf(chapterIndex));
+    if (page == mapCach.end()) {
+        return nullptr;
+    }
+    return &page->second.slots[static_cast<std::size_t>(ChapterBook::slotOf(chapterIndex) - 1)];
+}
+
+void ChapterCartonUI::initOneChapter(int chapterIndex, const ChapterDataPool::ChapterInfo& record,
+                                     bool isNewest) {
+    ChapterWidgets* widgets = getChapterWidgets(chapterIndex);
+    if (widgets == nullptr) {
+        return;
+    }
+    const auto* row = gamedata::loader().row<gamedata::DupChapterRow>(record.DefineID);
+    if (row == nullptr) {
+        engine::log::error("chapter book: no dup_chapter row {}", record.DefineID);
+    }
+    widgets->image->setGrayed(false);
+    widgets->panelStar->setVisible(true);
+    GlobalFun::addOutLine(widgets->labelStar, engine::Color4B{0, 0, 0, 255});
+
+    bool dot = false;
+    for (const ChapterDataPool::StarEnc& entry : record.StarEncList) {
+        dot = dot || (entry.StarLimit <= record.ReceivedStar && !entry.Received);
+    }
+    if (const auto* checkpoints = ChapterDataPool::get().getAllCheckPoints(curShowDupType_, record.DefineID);
+        !dot && checkpoints != nullptr) {
+        for (const ChapterDataPool::CheckpointInfo& checkpoint : *checkpoints) {
+            const auto* box = gamedata::loader().row<gamedata::DupCheckPointRow>(checkpoint.DefineID);
+            dot = dot || (box != nullptr && box->Box && checkpoint.Star > 0 && !checkpoint.TakeBoxReward);
+        }
+    }
+    widgets->redDot->setVisible(dot);
+    widgets->qipao->setVisible(true);
+    widgets->textChapter->setVisible(true);
+    widgets->textChapter->setString("第" + std::to_string(chapterIndex) + "章 ");
+    widgets->textChapterName->setVisible(true);
+    widgets->textChapterName->setString(row == nullptr ? std::string() : row->Name);
+    widgets->imgPass->setVisible(record.ReceivedStar == record.TotalStar);
+    widgets->labelStar->setString(std::to_string(record.ReceivedStar) + "/" +
+                                  std::to_string(record.TotalStar));
+    widgets->border->setColor({0, 0, 0});
+    if (isNewest) {
+        if (isChapterPassed(record)) {
+            removeTarget();
+        } else {
+            moveTargetTo(chapterIndex);
+        }
+    }
+    addEnemyIcon(record.DefineID, chapterIndex);
+}
+
+void ChapterCartonUI::initNotOpenChapter(int chapterIndex) {
+    ChapterWidgets* widgets = getChapterWidgets(chapterIndex);
+    if (widgets == nullptr) {
+        return;
+    }
+    widgets->image->setGrayed(true);
+    widgets->panelStar->setVisible(false);
+    widgets->textChapter->setVisible(false);
+    widgets->textChapterName->setVisible(false);
+    widgets->imgPass->setVisible(false);
+    widgets->qipao->setVisible(false);
+    widgets->border->setColor({0, 0, 0});
+}
+
+bool ChapterCartonUI::isChapterPassed(const ChapterDataPool::ChapterInfo& record) const {
+    const auto* checkpoints = ChapterDataPool::get().getAllCheckPoints(curShowDupType_, record.DefineID);
+    return checkpoints != nullptr && !checkpoints->empty() && checkpoints->back().Star > 0;
+}
+
+void ChapterCartonUI::moveTargetTo(int chapterIndex) {
+    ChapterWidgets* widgets = getChapterWidgets(chapterIndex);
+    if (widgets == nullptr) {
+        return;
+    }
+    if (!targetAnim) {
+        targetAnim = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
+    }
+    targetAnim->removeFromParent(false);
+    widgets->panel->addChild(targetAnim, kTargetZ);
+    targetAnim->setPosition(widgets->image->getPosition());
+    targetAnim->getAnimation().playWithIndex(0);
+    markerIndex_ = chapterIndex;
+}
+
+void ChapterCartonUI::removeTarget() {
+    if (targetAnim) {
+        targetAnim->removeFromParent(false);
+    }
+    markerIndex_ = 0;
+}
+
+void ChapterCartonUI::drawChapterOfType(const ChapterDataPool::ChapterInfo& record) {
+    if (record.Type != curShowDupType_) {
+        return;
+    }
+    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(curShowDupType_, record.DefineID);
+    if (!index || getChapterWidgets(*index) == nullptr) {
+        // A page not built yet draws the pool's state when it is.
+        return;
+    }
+    initOneChapter(*index, record, *index == ChapterDataPool::get().getChapterOpenNum(curShowDupType_));
+}
+
+void ChapterCartonUI::updateChapterView(std::int64_t chapterId) {
+    const auto chapter = ChapterDataPool::get().getChpaterInfo(curShowDupType_, chapterId);
+    if (chapter) {
+        drawChapterOfType(*chapter->first);
+    }
+}
+
+// --- Foes ---
+
+void ChapterCartonUI::addEnemyIcon(std::int64_t chapterId, int chapterIndex) {
+    removeEnemyIcon(chapterId);
+    const ChapterDataPool::FoeInfo* foe = ChapterDataPool::get().getEnemyData(chapterId);
+    ChapterWidgets* widgets = getChapterWidgets(chapterIndex);
+    if (foe == nullptr || foe->ChallengeTime != 0 || widgets == nullptr) {
+        return;
+    }
+    if (foe->pointInfo == nullptr) {
+        engine::log::error("chapter book: foe {} of chapter {} has no foeinvasion row", foe->FoeID,
+                           chapterId);
+        return;
+    }
+    engine::Node::Ptr icon = foeTemplate_->clone();
+    WidgetBinder cell = binderFor(*icon, std::string(kLayout) + " foe");
+    auto* face = cell.need<engine::ui::ImageView>("//Image_icon");
+    face->loadTexture(
+        GlobalFun::getShowInfoWithShowType(foe->pointInfo->ShowPartnerId, ItemShowType::partner).icon);
+    GlobalFun::setFrameImg(cell.need<engine::ui::ImageView>("//Image_frame"), foe->pointInfo->Color,
+                           ItemShowType::partner);
+    cell.need<engine::Node>("//Text_name")->setVisible(false);
+    cell.need<engine::Node>("//Panel_enemyEffect")->addChild(GlobalFun::createUiEffect(kFoeEffect));
+    auto* head = cell.need<engine::ui::Widget>("//Image_head");
+    head->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::RotateTo::create(0.1, 10), engine::RotateTo::create(0.1, -10),
+                                 engine::RotateTo::create(0.1, 10), engine::RotateTo::create(0.1, -10),
+                                 engine::RotateTo::create(0.1, 10), engine::RotateTo::create(0.1, -10),
+                                 engine::RotateTo::create(0.1, 0), engine::DelayTime::create(5))));
+    const std::int64_t foeChapter = foe->ChapterID;
+    head->setTouchEnabled(true);
+    head->addClickEventListener([foeChapter](engine::ui::Widget*) {
+        GlobalFun::openChapter(foeChapter, true);
+        EventManager::sendEvent(evt::NOTICE_ENEMYINVASION_STATUS{true});
+        if (ChapterDataPool::get().isCheckPointsExsited(DT_Elite, foeChapter)) {
+            EventManager::sendEvent(evt::NOTICE_ENEMYINVASION_STATUS{true});
+            return;
+        }
+        // Once the checkpoint map shows, its foe panel expands.
+        const auto wait = std::make_shared<const char>();
+        const EventHandler shown([wait](const evt::UI_SHOW& window) {
+            if (window.window != toInt(eUI::UI_CHECKPOINT)) {
+                return;
+            }
+            EventManager::removeObjectAllFunc(EVT::UI_SHOW, wait.get());
+            EventManager::sendEvent(evt::NOTICE_ENEMYINVASION_STATUS{true});
+        });
+        EventManager::registEvent(shown, wait.get());
+    });
+    icon->setVisible(true);
+    icon->setPosition(widgets->image->getPosition());
+    widgets->panel->addChild(icon, kFoeZ);
+    enemyTable[chapterId] = icon;
+}
+
+void ChapterCartonUI::removeEnemyIcon(std::int64_t chapterId) {
+    if (const auto found = enemyTable.find(chapterId); found != enemyTable.end()) {
+        found->second->removeFromParent();
+        enemyTable.erase(found);
+    }
+}
+
+void ChapterCartonUI::updateEnemyInfo(std::int64_t) {}
+
+void EliteChapterUI::updateEnemyInfo(std::int64_t chapterId) {
+    removeEnemyIcon(chapterId);
+}
+
+void ChapterCartonUI::updateEnemyList() {
+    for (const auto& [chapterId, icon] : enemyTable) {
+        icon->removeFromParent();
+    }
+    enemyTable.clear();
+    for (const ChapterDataPool::FoeInfo& foe : ChapterDataPool::get().getEnemyInvasion()) {
+        updateChapterView(foe.ChapterID);
+    }
+}
+
+void EliteChapterUI::showEnemyUI() {
+    if (ChapterDataPool::get().isEnemyAllBack()) {
+        close(eUI::UI_EnemyInvasion);
+    } else {
+        showUI(eUI::UI_EnemyInvasion);
+    }
+}
+
+void ChapterCartonUI::updateRedPoint(std::int64_t type, bool on) {
+    const auto dot = redPoint.find(type);
+    if (dot == redPoint.end()) {
+        return;
+    }
+    dot->second->setVisible(type != curShowDupType_ && on);
+}
+
+// --- Showing ---
+
+void ChapterCartonUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (topBar_ == nullptr) {
+        return;
+    }
+    TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    playNewOpenAnim();
+    showChapterTrusting();
+    afterShow();
+}
+
+void ChapterCartonUI::playNewOpenAnim() {
+    if (!hasNewChapter || !newOpenChapteInfo) {
+        return;
+    }
+    hasNewChapter = false;
+    const ChapterDataPool::ChapterInfo record = *newOpenChapteInfo;
+    newOpenChapteInfo.reset();
+    const auto n = static_cast<int>(ChapterDataPool::get().getChapterOpenNum(curShowDupType_));
+    if (ChapterBook::pageOf(n) == curPageIndex_) {
+        initOneChapter(n, record, true);
+    } else if (n == curPageIndex_ * ChapterBook::kSlotsPerPage + 1) {
+        removeTarget();
+        tryTurnPage(TurnDirection::TPD_Next);
+    }
+}
+
+// --- Opening a chapter ---
+
+void ChapterCartonUI::showCheckpointUI(std::int64_t type, std::int64_t chapterId, int chapterIndex) {
+    if (ChapterDataPool::get().isCheckPointsExsited(type, chapterId)) {
+        openCheckpointUI(type, chapterId, chapterIndex);
+        return;
+    }
+    showUI(eUI::UI_WAITINGLAYER);
+    ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(type), static_cast<std::uint32_t>(chapterId));
+    const std::weak_ptr<GameUI> self = weak_from_this();
+    const auto wait = std::make_shared<const char>();
+    const EventHandler arrived(
+        [self, wait, type, chapterId, chapterIndex](const evt::FUBEN_INIT_CHECKPOINT& list) {
+            if (list.type != type || list.chapterId != chapterId) {
+                return;
+            }
+            EventManager::removeObjectAllFunc(EVT::FUBEN_INIT_CHECKPOINT, wait.get());
+            const auto book = std::dynamic_pointer_cast<ChapterCartonUI>(self.lock());
+            if (!book || !book->isLoaded()) {
+                return;
+            }
+            book->openCheckpointUI(type, chapterId, chapterIndex);
+            book->close(eUI::UI_WAITINGLAYER);
+        });
+    EventManager::registEvent(arrived, wait.get());
+}
+
+void ChapterCartonUI::openCheckpointUI(std::int64_t type, std::int64_t chapterId,
+                                       std::optional<int> chapterIndex) {
+    showUI(eUI::UI_CHECKPOINT, CheckpointUI::Args{.dupType = type, .chapterId = chapterId});
+    if (!chapterIndex || curShowDupType_ != DT_Normal) {
+        return;
+    }
+    const int flag = static_cast<int>(gamedata::kChapterStoryFlagBase) + *chapterIndex;
+    if (GlobalFun::isStoryTalked(flag)) {
+        return;
+    }
+    showUI(eUI::UI_DUP_STORY, DupStory::Args{.chapterId = chapterId, .stage = eStoryStage::SS_Start});
+    EventManager::sendEvent(evt::FUBEN_CHAPTER_STORY{true});
+    GlobalFun::setStoryTalked(flag);
+}
+
+void ChapterCartonUI::onJump(const evt::FUBEN_OPEN_CHECKPOINTINFO& jump) {
+    if (jump.dupType != curShowDupType_) {
+        return;
+    }
+    watchCheckpointClose();
+    if (ChapterDataPool::get().isCheckPointsExsited(curShowDupType_, jump.chapterId)) {
+        completeJump(jump.chapterId, jump.checkpointId);
+        return;
+    }
+    showUI(eUI::UI_WAITINGLAYER);
+    ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(curShowDupType_),
+                                  static_cast<std::uint32_t>(jump.chapterId));
+    taskChapterId = jump.chapterId;
+    taskCheckpointId = jump.checkpointId;
+}
+
+void ChapterCartonUI::completeJump(std::int64_t chapterId, std::optional<std::int64_t> checkpointId) {
+    openCheckpointUI(curShowDupType_, chapterId, std::nullopt);
+    if (!checkpointId) {
+        return;
+    }
+    if (const auto* record =
+            ChapterDataPool::get().getCheckpointInfo(curShowDupType_, chapterId, *checkpointId)) {
+        showUI(eUI::UI_CHECKPOINT_INFO, static_cast<const pkt::S2C_GetCheckPointInfo&>(*record));
+    }
+}
+
+void ChapterCartonUI::watchCheckpointClose() {
+    if (watchingCheckpointClose_) {
+        return;
+    }
+    watchingCheckpointClose_ = true;
+    // A jump from the lineup screen returns there when the checkpoint map closes.
+    registEvent([this](const evt::UI_CLOSE& closed) {
+        if (closed.window == toInt(eUI::UI_CHECKPOINT) && mutexUiType == eUI::UI_Knight) {
+            showUI(eUI::UI_Knight);
+        }
+    });
+}
+
+// --- Guide and trust ---
+
+engine::Node* ChapterCartonUI::getMapField(std::int64_t chapterId) {
+    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(curShowDupType_, chapterId);
+    ChapterWidgets* widgets = index ? getChapterWidgets(*index) : nullptr;
+    return widgets == nullptr ? nullptr : widgets->image;
+}
+
+bool ChapterCartonUI::isPassedAllCheckpoints() const {
+    const ChapterDataPool& pool = ChapterDataPool::get();
+    const std::int64_t id = pool.getLatestCheckpointId(curShowDupType_);
+    const ChapterDataPool::CheckpointInfo* record = pool.getCheckpointInfo2(curShowDupType_, id);
+    const std::int64_t last = curShowDupType_ == DT_Elite ? kLastEliteCheckpoint : kLastMainCheckpoint;
+    return isBookType(curShowDupType_) && id >= last && record != nullptr && record->Star > 0;
+}
+
+void ChapterCartonUI::showChapterTrusting() {
+    ChapterDataPool& pool = ChapterDataPool::get();
+    if (!pool.getIsOpenTrust() || !isBookType(curShowDupType_)) {
+        return;
+    }
+    if (isPassedAllCheckpoints()) {
+        pool.setOpenTrust(false);
+        pool.setAutoUseStrength(false);
+        showTip(*this, kAllPassedTrustEnds);
+        return;
+    }
+    showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eTrusting});
+    frameNode->stopActionByTag(kTrustTag);
+    auto steps = engine::Sequence::create(
+        engine::DelayTime::create(0.5), engine::CallFunc::create([this] { close(eUI::UI_LevelupUI); }),
+        engine::DelayTime::create(1.0), engine::CallFunc::create([this] { openChapterTrust(); }));
+    steps->setTag(kTrustTag);
+    frameNode->runAction(steps);
+}
+
+void ChapterCartonUI::openChapterTrust() {
+    if (!ChapterDataPool::get().getIsOpenTrust() || !isBookType(curShowDupType_)) {
+        return;
+    }
+    const std::int64_t chapterId = ChapterDataPool::get().getLatestChapterId(curShowDupType_);
+    if (chapterId == 0) {
+        engine::log::error("chapter book: trust mode finds no newest chapter of type {}", curShowDupType_);
+        return;
+    }
+    startChapterTrust(chapterId);
+}
+
+void ChapterCartonUI::startChapterTrust(std::int64_t chapterId) {
+    if (!isBookType(curShowDupType_)) {
+        return;
+    }
+    close(eUI::UI_FubenTrustUI);
+    showUI(eUI::UI_CHECKPOINT, CheckpointUI::Args{.dupType = curShowDupType_, .chapterId = chapterId});
+    showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eTrusting});
+}
+
+// --- Page turning ---
+
+const ChapterCartonUI::Page* ChapterCartonUI::shownPage() const {
+    const auto found = mapCach.find(curPageIndex_);
+    return found == mapCach.end() ? nullptr : &found->second;
+}
+
+bool ChapterCartonUI::isPageVisible(int page) const {
+    const auto found = mapCach.find(page);
+    return found != mapCach.end() && found->second.node->isVisible();
+}
+
+std::optional<int> ChapterCartonUI::pickWidget(engine::Vec2 worldPoint) const {
+    const Page* page = shownPage();
+    if (page == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vec2 local = page->block->convertToNodeSpace(worldPoint);
+    for (std::size_t i = 0; i < page->polygons.size(); ++i) {
+        if (ChapterBook::isPointInPolygon(page->polygons[i], local)) {
+            return static_cast<int>(i + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vec2> ChapterCartonUI::slotCentre(int pageNumber, int slot) const {
+    const auto found = mapCach.find(pageNumber);
+    if (found == mapCach.end() || slot < 1 || slot > ChapterBook::kSlotsPerPage) {
+        return std::nullopt;
+    }
+    const std::vector<engine::Vec2>& polygon = found->second.polygons[static_cast<std::size_t>(slot - 1)];
+    if (polygon.empty()) {
+        return std::nullopt;
+    }
+    engine::Vec2 sum{0, 0};
+    for (const engine::Vec2& point : polygon) {
+        sum = sum + point;
+    }
+    const auto n = static_cast<float>(polygon.size());
+    return found->second.block->convertToWorldSpace({sum.x / n, sum.y / n});
+}
+
+void ChapterCartonUI::onTouchPage(engine::ui::Widget* block, engine::ui::TouchEventType type) {
+    if (isTurning_) {
+        return;
+    }
+    switch (type) {
+        case engine::ui::TouchEventType::Began:
+            pickIndex = pickWidget(block->getTouchBeganPosition());
+            touchBeginPoint = block->getTouchBeganPosition();
+            touchMovePoint = touchBeginPoint;
+            moveSeen_ = false;
+            break;
+        case engine::ui::TouchEventType::Moved: {
+            const engine::Vec2 p = block->getTouchMovePosition();
+            if (!dragFlag) {
+                dragFlag = (p - touchBeginPoint).length() > kDragStart;
+            } else {
+                const float across = p.x - touchBeginPoint.x;
+                if (std::abs(across) > kTurnAcross && std::abs(p.y - touchBeginPoint.y) < kTurnUpDown) {
+                    turnDirection = across > 0 ? TurnDirection::TPD_Previous : TurnDirection::TPD_Next;
+                }
+            }
+            touchMovePoint = p;
+            break;
+        }
+        case engine::ui::TouchEventType::Ended: {
+            if (dragFlag) {
+                dragFlag = false;
+                tryTurnPage(turnDirection);
+            } else {
+                const std::optional<int> slot = pickWidget(block->getTouchEndPosition());
+                if (slot && slot == pickIndex) {
+                    onTap(*slot);
+                }
+            }
+            pickIndex.reset();
+            break;
+        }
+        case engine::ui::TouchEventType::Canceled: {
+            if (dragFlag) {
+                dragFlag = false;
+                const float across = touchMovePoint.x - touchBeginPoint.x;
+                if (std::abs(across) > kCancelAcross &&
+                    std::abs(touchMovePoint.y - touchBeginPoint.y) < kCancelUpDown) {
+                    turnDirection = across > 0 ? TurnDirection::TPD_Previous : TurnDirection::TPD_Next;
+                }
+                tryTurnPage(turnDirection);
+            }
+            pickIndex.reset();
+            break;
+        }
+    }
+}
+
+void ChapterCartonUI::onTap(int slot) {
+    const int index = (curPageIndex_ - 1) * ChapterBook::kSlotsPerPage + slot;
+    const auto found = orderChapters().find(index);
+    if (found == orderChapters().end()) {
+        GlobalFun::showErroTips(kNotDesigned);
+        return;
+    }
+    if (index > ChapterDataPool::get().getChapterOpenNum(curShowDupType_)) {
+        GlobalFun::showErroTips(kPassPreviousFirst);
+        return;
+    }
+    showCheckpointUI(curShowDupType_, found->second, index);
+    GuideManager::get().touchEnd(eUI::UI_CHAPTER);
+}
+
+const std::map<std::int64_t, std::int64_t>& ChapterCartonUI::orderChapters() {
+    if (!ordered_) {
+        ordered_ = true;
+        for (const auto& [key, row] : gamedata::loader().table<gamedata::DupChapterRow>().rows()) {
+            if (row->Type == curShowDupType_) {
+                orderChapters_[row->Order] = row->DefineID;
+            }
+        }
+    }
+    return orderChapters_;
+}
+
+void ChapterCartonUI::tryTurnPage(TurnDirection direction) {
+    if (direction == TurnDirection::TPD_None) {
+        return;
+    }
+    if (isTurning_) {
+        turnDirection = TurnDirection::TPD_None;
+        return;
+    }
+    const int last = ChapterBook::lastPage(ChapterDataPool::get().getChapterOpenNum(curShowDupType_));
+    if ((direction == TurnDirection::TPD_Next && curPageIndex_ >= last) ||
+        (direction == TurnDirection::TPD_Previous && curPageIndex_ <= 1)) {
+        turnDirection = TurnDirection::TPD_None;
+        return;
+    }
+    const int target = curPageIndex_ + (direction == TurnDirection::TPD_Next ? 1 : -1);
+    const auto made = getOrCreatePage(target);
+    const auto shown = mapCach.find(curPageIndex_);
+    if (!made || shown == mapCach.end()) {
+        turnDirection = TurnDirection::TPD_None;
+        return;
+    }
+    if (made->second) {
+        initPageContent(*made->first, target);
+    }
+    made->first->node->setVisible(true);
+    Page& moving = direction == TurnDirection::TPD_Next ? shown->second : *made->first;
+    curPageIndex_ = target;
+    movePage(moving, direction);
+}
+
+void ChapterCartonUI::movePage(Page& moving, TurnDirection direction) {
+    isTurning_ = true;
+    moving.block->setTouchEnabled(false);
+    engine::Node* node = moving.node;
+    engine::ui::Widget* block = moving.block;
+    const engine::Vec2 home = node->getPosition();
+    const int leftBehind = direction == TurnDirection::TPD_Next ? curPageIndex_ - 1 : curPageIndex_ + 1;
+    auto finish = engine::CallFunc::create([this, node, block, home, leftBehind] {
+        if (const auto behind = mapCach.find(leftBehind); behind != mapCach.end()) {
+            behind->second.node->setVisible(false);
+        }
+        turnDirection = TurnDirection::TPD_None;
+        node->setPosition(home);
+        isTurning_ = false;
+        block->setTouchEnabled(true);
+        updatePageShow();
+    });
+    if (direction == TurnDirection::TPD_Next) {
+        node->runAction(engine::Sequence::create(engine::MoveBy::create(kNextSeconds, {-kNextSlide, 0}),
+                                                 std::move(finish)));
+        return;
+    }
+    node->setPosition(home - engine::Vec2(kPreviousStart, 0));
+    node->runAction(engine::Sequence::create(
+        engine::MoveBy::create(0.2, {kNextSlide, 0}), engine::MoveBy::create(0.1, {-140, 0}),
+        engine::MoveBy::create(0.06, {60, 0}), engine::MoveBy::create(0.03, {-20, 0}), std::move(finish)));
+}
+
+void ChapterCartonUI::updatePageShow() {
+    if (panelPage) {
+        panelPage->removeFromParent();
+        panelPage.reset();
+    }
+    const Page* page = shownPage();
+    if (page == nullptr) {
+        return;
+    }
+    pageBar_ = ChapterBook::pageBarLabels(curPageIndex_, maxDesignPage_);
+    auto bar = engine::ui::Layout::create();
+    bar->setName("panelPage");
+    auto left = engine::ui::ImageView::create();
+    left->loadTexture("fuben/jiantou.png");
+    left->setScaleX(-1);
+    left->setPosition({0, kBarHeight});
+    bar->addChild(left);
+    float x = kBarStart;
+    float previous = left->getContentSize().width;
+    for (std::size_t i = 0; i < pageBar_.labels.size(); ++i) {
+        auto label = engine::ui::Text::create();
+        label->setFontName(kBarFont);
+        label->setFontSize(kBarFontSize);
+        label->setString(pageBar_.labels[i]);
+        const bool lit = i + 1 == pageBar_.highlighted;
+        const engine::Color3B colour = lit ? engine::Color3B{255, 255, 255} : kBarPlain;
+        label->setTextColor({colour.r, colour.g, colour.b, 255});
+        const float width = label->getContentSize().width;
+        x = x + previous / 2 + kBarGap + width / 2;
+        label->setPosition({x, kBarHeight});
+        if (lit) {
+            auto back = engine::ui::ImageView::create();
+            back->loadTexture("fuben/di1.png");
+            back->setPosition({x, kBarHeight});
+            bar->addChild(back);
+        }
+        bar->addChild(label);
+        previous = width;
+    }
+    auto right = engine::ui::ImageView::create();
+    right->loadTexture("fuben/jiantou.png");
+    const float end = x + previous / 2 + kBarGap + kBarStart + right->getContentSize().width / 2;
+    right->setPosition({end, kBarHeight});
+    bar->addChild(right);
+    bar->setContentSize({end, 30});
+    bar->setAnchorPoint({0.5F, 0.5F});
+    // Under the shown page's chapter block.
+    const engine::Size size = page->block->getContentSize();
+    const engine::Vec2 bottom = page->block->convertToWorldSpace({size.width / 2, 0});
+    const engine::Vec2 d = nodeYema_->convertToNodeSpace(bottom);
+    bar->setPosition({d.x, d.y / 2});
+    nodeYema_->addChild(bar);
+    panelPage = bar;
+}
+
+bool ChapterCartonUI::isChapterGrey(int chapterIndex) const {
+    const auto page = mapCach.find(ChapterBook::pageOf(chapterIndex));
+    return page != mapCach.end() &&
+           page->second.slots[static_cast<std::size_t>(ChapterBook::slotOf(chapterIndex) - 1)]
+               .image->isGrayed();
+}
+
+bool ChapterCartonUI::isRedDotShown(int chapterIndex) const {
+    const auto page = mapCach.find(ChapterBook::pageOf(chapterIndex));
+    if (page == mapCach.end()) {
+        return false;
+    }
+    const ChapterWidgets& widgets =
+        page->second.slots[static_cast<std::size_t>(ChapterBook::slotOf(chapterIndex) - 1)];
+    return widgets.panelStar->isVisible() && widgets.redDot->isVisible();
+}
+
+bool ChapterCartonUI::isPassStampShown(int chapterIndex) const {
+    const auto page = mapCach.find(ChapterBook::pageOf(chapterIndex));
+    return page != mapCach.end() &&
+           page->second.slots[static_cast<std::size_t>(ChapterBook::slotOf(chapterIndex) - 1)]
+               .imgPass->isVisible();
+}

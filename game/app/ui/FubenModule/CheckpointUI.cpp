@@ -1,0 +1,1178 @@
+#include "app/ui/FubenModule/CheckpointUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
+#include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/LevelUp.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+HG_REGISTER_WINDOW(CheckpointUI);
+HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "getEnemyWidget",
+                         [](CheckpointUI& map, const GuideTargetArgs& args) {
+                             return map.getEnemyWidget(args.integer(0));
+                         });
+HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "getBoxWidget",
+                         [](CheckpointUI& map, const GuideTargetArgs& args) {
+                             return map.getBoxWidget(static_cast<int>(args.integer(0)));
+                         });
+HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "getBottomBox",
+                         [](CheckpointUI& map, const GuideTargetArgs& args) {
+                             return map.getBottomBox(static_cast<int>(args.integer(0)));
+                         });
+HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "getEnemy",
+                         [](CheckpointUI& map, const GuideTargetArgs& args) {
+                             return map.getEnemy(static_cast<int>(args.integer(0)));
+                         });
+HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "getBackBtn",
+                         [](CheckpointUI& map, const GuideTargetArgs&) { return map.getBackBtn(); });
+HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "jumpToTop",
+                         [](CheckpointUI& map, const GuideTargetArgs&) -> engine::Node* {
+                             map.jumpToTop();
+                             return nullptr;
+                         });
+
+namespace {
+
+using gamedata::eDupType::DT_Elite;
+using gamedata::eDupType::DT_Normal;
+
+constexpr int kTrustTag = 7511;
+constexpr int kFlipTag = 7512;
+constexpr int kBreathTag = 7513;
+constexpr float kModelScale = 0.4F;
+constexpr float kEntryDistance = 640;
+constexpr double kEntrySeconds = 0.3;
+constexpr double kBubbleWait = 0.4;
+constexpr double kBubbleGrow = 0.3;
+constexpr float kJumpOffset = 480;
+constexpr float kMarkerHeight = 260;
+constexpr float kTouchSize = 150;
+
+// The stage map leans back 3 degrees: figures higher up are drawn smaller.
+double tiltFactor(double y) {
+    const double k = 960.0 / (960.0 - 1920.0 * std::tan(3.0 * std::numbers::pi / 180.0));
+    return std::abs(y) / 960.0 * (k - 1) + 1;
+}
+
+// Star box textures by box (copper, silver, gold) and state.
+struct BoxLook {
+    const char* closed;
+    const char* open;
+    const char* empty;
+};
+constexpr std::array<BoxLook, 3> kBoxLooks{{
+    {"common/baoxiangtong_guan.png", "common/baoxiangtong_kai.png", "common/baoxiangtong_kong.png"},
+    {"common/baoxiangyin_guan.png", "common/baoxiangyin_kai.png", "common/baoxiangyin_kong.png"},
+    {"common/baoxiangjin_guan.png", "common/baoxiangjin_kai.png", "common/baoxiangjin_kong.png"},
+}};
+constexpr BoxLook kGateLook = kBoxLooks[2];
+
+void setTextures(engine::ui::Button* button, const char* texture) {
+    button->loadTextureNormal(texture);
+    button->loadTexturePressed(texture);
+}
+
+const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
+    return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
+}
+
+}  // namespace
+
+void CheckpointUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void CheckpointUI::closeNextFrame() {
+    // The scene lists the window only once it is built: it closes in the next frame.
+    frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+}
+
+bool CheckpointUI::trustRuns() const {
+    return ChapterDataPool::get().getIsOpenTrust() &&
+           (args_.dupType == DT_Normal || args_.dupType == DT_Elite);
+}
+
+void CheckpointUI::build() {
+    chapterRow_ = gamedata::loader().requireRow<gamedata::DupChapterRow>(args_.chapterId, "CheckpointUI");
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded() || chapterRow_ == nullptr) {
+        engine::log::error("checkpoint map: no layout or no dup_chapter row {}; the map closes",
+                           args_.chapterId);
+        closeNextFrame();
+        return;
+    }
+    widgets_.scroll = binder.need<engine::ui::ScrollView>("//ScrollView");
+    widgets_.scroll->setInertiaScrollEnabled(false);
+    widgets_.scroll->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+        if (type == engine::ui::ScrollEventType::Scrolling) {
+            updateMapScale();
+        }
+    });
+    auto* instance = binder.need<engine::Node>("//instance");
+    figureTemplate_ = instance->sharedPtr();
+    instance->removeFromParent(false);
+
+    widgets_.panelUi = binder.need<engine::Node>("//panel_ui");
+    widgets_.topBar = binder.need<engine::Node>("//Node_TopBar");
+    widgets_.back = binder.onClick<engine::ui::Button>("//back", [this] {
+        GameScene* scene = getScene();
+        close();
+        if (scene != nullptr && scene->isBlack()) {
+            scene->showUI(eUI::UI_Main);
+        }
+        GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+    });
+    binder.onClick("//top", [this] {
+        ChapterMsg::reqDupStarRank(static_cast<std::uint8_t>(args_.dupType));
+        showUI(eUI::UI_STAR_TOP);
+    });
+    binder.need<engine::Node>("//top//ImageView_Tips")->setVisible(false);
+    widgets_.title = binder.need<engine::ui::Text>("//chaptername");
+    drawTitle();
+
+    constexpr std::array<const char*, 3> kBoxes{"//copperbox", "//silverbox", "//goldbox"};
+    constexpr std::array<const char*, 3> kLabels{"//Label_CopperStar", "//Label_SilverStar",
+                                                 "//Label_GoldStar"};
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const auto box = static_cast<std::int64_t>(i + 1);
+        progressBoxTable[i].button = binder.onClick<engine::ui::Button>(kBoxes[i], [this, box] {
+            showUI(eUI::UI_BOX,
+                   BoxUI::Args{.dupType = args_.dupType, .chapterId = args_.chapterId, .boxType = box});
+            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+        });
+        progressBoxTable[i].label = binder.need<engine::ui::Text>(kLabels[i]);
+    }
+    widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar");
+    widgets_.totalStar = binder.need<engine::ui::Text>("//Label_TotalStar");
+
+    registerEvents();
+    showChapter();
+    built_ = true;
+}
+
+void CheckpointUI::drawTitle() {
+    const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(args_.dupType, args_.chapterId);
+    widgets_.title->setString("第" + std::to_string(index.value_or(0)) + "章 " + chapterRow_->Name);
+}
+
+void CheckpointUI::showChapter() {
+    loadMap();
+    if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId)) {
+        refreshEnemyInfo();
+    } else {
+        registMember<&CheckpointUI::onCheckpointList>();
+        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
+                                      static_cast<std::uint32_t>(args_.chapterId));
+    }
+    refreshStarInfo();
+}
+
+bool CheckpointUI::switchChapter(const Args& asked) {
+    const auto* row = gamedata::loader().requireRow<gamedata::DupChapterRow>(asked.chapterId, "CheckpointUI");
+    if (row == nullptr) {
+        return false;
+    }
+    // What was kept for the chapter shown belongs to it alone.
+    args_ = asked;
+    chapterRow_ = row;
+    hasNewTarget = false;
+    needUpdateCheckpoint = false;
+    needUpdateCheckpointInfo.reset();
+    firstPassCall.reset();
+    isFirstPassCheckpoint = false;
+    storyAfterTalk_ = false;
+    levelUpWait_ = nullptr;
+    waitingPotions_ = false;
+    currentTarget_ = 0;
+    frameNode->stopActionByTag(kTrustTag);
+    drawTitle();
+    showChapter();
+    return true;
+}
+
+void CheckpointUI::registerEvents() {
+    registMember<&CheckpointUI::onStarBox>();
+    registMember<&CheckpointUI::onFirstPass>();
+    registMember<&CheckpointUI::onCheckpointStar>();
+    registMember<&CheckpointUI::onGateBox>();
+    registMember<&CheckpointUI::onStory>();
+    registMember<&CheckpointUI::onStoryClose>();
+    registMember<&CheckpointUI::onFullJump>();
+    registMember<&CheckpointUI::useTiliItemSucEvent>(EVT::USE_COMMODITY_ITEM);
+    registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
+        hasNewTarget = true;
+        if (figureAt(currentTarget_ + 1) == nullptr) {
+            BattleDataPool::get().setFristPassChapter(true);
+        }
+    });
+    registEvent(EVT::FUBEN_UPDATE_ENEMYLIST, [this](const EventArgs&) { checkEnemyNotice(); });
+    registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) {
+        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
+                                      static_cast<std::uint32_t>(args_.chapterId));
+    });
+    registEvent(EVT::MOSHEN_COMEUP_NOTIFY, [this](const EventArgs&) {
+        // Trust mode does not hold the map open for a demon.
+        hasMoshen = !ChapterDataPool::get().getIsOpenTrust();
+    });
+    registEvent(EVT::MOSHEN_COMEUP_IGNORE, [this](const EventArgs&) {
+        hasMoshen = false;
+        if (BattleDataPool::get().isFirstPassChapter()) {
+            BattleDataPool::get().setFristPassChapter(false);
+            close();
+        }
+    });
+    registEvent(EVT::MOSHEN_COMEUP_FIGHT, [this](const EventArgs&) {
+        hasMoshen = false;
+        BattleDataPool::get().setFristPassChapter(false);
+    });
+    registEvent(EventId(kLevelUpCloseEvent), [this](const EventArgs&) {
+        if (levelUpWait_) {
+            std::function<void()> then = std::move(levelUpWait_);
+            levelUpWait_ = nullptr;
+            then();
+        }
+    });
+}
+
+void CheckpointUI::teardown() {
+    close(eUI::UI_EnemyInvasionInfo);
+    safeRemoveTargetEffect();
+    targetAnim.reset();
+    figureTemplate_.reset();
+    if (built_) {
+        GlobalFun::PlayMusic(kMainMusic, true);
+    }
+    for (const char* effect : {"effect_baoxiang_normal", "effect_baoxiang_open", kTargetEffect}) {
+        GlobalFun::removeArmatureData(GlobalFun::effectFilePath(effect));
+    }
+}
+
+// --- The map ---
+
+void CheckpointUI::loadMap() {
+    if (widgets_.mapPanel != nullptr) {
+        // The figures and gate boxes stand on the old map and go with it.
+        safeRemoveTargetEffect();
+        enemyTable.clear();
+        gateButtons_.clear();
+        nodeGateBoxTable.clear();
+        widgets_.mapPanel->removeFromParent();
+        widgets_.mapPanel = nullptr;
+        widgets_.renWu = nullptr;
+        widgets_.effects = nullptr;
+        widgets_.mapAnims = nullptr;
+    }
+    mapRes = chapterRow_->stagemap;
+    if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
+        engine::log::error("checkpoint map: chapter {} names no usable stage map '{}'", args_.chapterId,
+                           mapRes);
+        return;
+    }
+    engine::Node::Ptr stage = GlobalFun::loadUI("stagemap/" + mapRes + ".csb");
+    engine::Node* bg = stage == nullptr ? nullptr : stage->findDescendant("Panel_Bg");
+    auto* panel = dynamic_cast<engine::ui::Widget*>(bg);
+    if (panel == nullptr) {
+        engine::log::error("checkpoint map: stage map '{}' has no Panel_Bg", mapRes);
+        return;
+    }
+    engine::Node::Ptr kept = panel->sharedPtr();
+    panel->removeFromParent(false);
+    widgets_.scroll->addChild(kept);
+    panel->setPosition({0, 0});
+    widgets_.mapPanel = panel;
+    orignalInnerContainnerSize = panel->getContentSize();
+    widgets_.scroll->setInnerContainerSize(orignalInnerContainnerSize);
+    WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
+    widgets_.mapAnims = map.need<engine::Node>("Panel_Map");
+    widgets_.effects = map.need<engine::Node>("Panel_Effect");
+    widgets_.renWu = map.need<engine::Node>("Panel_RenWu");
+    playSceneAnim(widgets_.mapAnims, "anim_");
+    playSceneAnim(widgets_.effects, "effect_");
+}
+
+void CheckpointUI::playSceneAnim(engine::Node* panel, const std::string& prefix) {
+    const std::string setting = GlobalFun::GetKey("UIEffect");
+    const bool on = setting.empty() || setting == "1";
+    for (int k = 1;; ++k) {
+        engine::Node* child = panel->getChildByName(prefix + std::to_string(k));
+        if (child == nullptr) {
+            break;
+        }
+        child->setVisible(on);
+        if (auto* armature = dynamic_cast<engine::Armature*>(child); armature != nullptr && on) {
+            armature->getAnimation().playWithIndex(0, -1, 1);
+        }
+    }
+}
+
+void CheckpointUI::refreshEnemyInfo() {
+    if (widgets_.renWu == nullptr || figureTemplate_ == nullptr) {
+        return;
+    }
+    for (Figure& figure : enemyTable) {
+        figure.root->removeFromParent();
+    }
+    enemyTable.clear();
+    for (engine::ui::Button* button : gateButtons_) {
+        button->removeFromParent();
+    }
+    gateButtons_.clear();
+    nodeGateBoxTable.clear();
+    markerOn_ = 0;
+    for (int k = 1;; ++k) {
+        engine::Node* box = widgets_.renWu->getChildByName("Box_" + std::to_string(k));
+        if (box == nullptr) {
+            break;
+        }
+        nodeGateBoxTable.push_back(box);
+    }
+    const std::vector<ChapterDataPool::CheckpointInfo>* records =
+        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
+    if (records == nullptr) {
+        return;
+    }
+    int target = 1;
+    bool found = false;
+    std::size_t boxes = 0;
+    enemyTable.reserve(records->size());
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const ChapterDataPool::CheckpointInfo& record = (*records)[i];
+        const int place = static_cast<int>(i + 1);
+        if (record.Star > 0) {
+            ++target;
+        }
+        engine::Node* anchor = widgets_.renWu->getChildByName("Node_" + std::to_string(place));
+        if (anchor == nullptr) {
+            engine::log::error(" 配置关卡数和地图中的关卡数不匹配 dupType: {}  chapterId: {} ", args_.dupType,
+                               args_.chapterId);
+            currentTarget_ = target;
+            return;
+        }
+        engine::Node::Ptr made = figureTemplate_->clone();
+        Figure& figure = enemyTable.emplace_back();
+        figure.place = place;
+        placeOnAnchor(*anchor, made, figure);
+        const bool isTarget = target == place;
+        found = found || isTarget;
+        if (record.Star > 0 || isTarget) {
+            updateEnemyInfo(figure, record, isTarget);
+        } else {
+            figure.root->setVisible(false);
+        }
+        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
+        if (row == nullptr || !row->Box) {
+            continue;
+        }
+        ++boxes;
+        if (boxes > nodeGateBoxTable.size()) {
+            engine::log::error(" 配置关卡中的宝箱数与关卡地图中不匹配 dupType: {}  chapterId: {}",
+                               args_.dupType, args_.chapterId);
+            currentTarget_ = target;
+            return;
+        }
+        auto button = engine::ui::Button::create();
+        button->setName("gateBtn");
+        button->setTouchEnabled(true);
+        const std::int64_t checkpointId = record.DefineID;
+        DialogParts::onClick(button.get(), [this, checkpointId] {
+            showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
+                                            .chapterId = args_.chapterId,
+                                            .boxType = eBoxType::BT_Gate,
+                                            .checkpointId = checkpointId});
+            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+        });
+        nodeGateBoxTable[boxes - 1]->addChild(button, 1);
+        gateButtons_.push_back(button.get());
+        updateGateBox(record, button.get());
+    }
+    currentTarget_ = target;
+    jumpToEnemy(found ? target : target - 1);
+}
+
+void CheckpointUI::placeOnAnchor(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
+    anchor.removeAllChildren();
+    anchor.addChild(made);
+    made->setPosition({0, 0});
+    figure.anchor = &anchor;
+    figure.root = dynamic_cast<engine::ui::Widget*>(made.get());
+    WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
+    if (figure.root == nullptr) {
+        figure.root = binder.need<engine::ui::Widget>("//instance");
+    }
+    figure.plate = binder.need<engine::Node>("Panel_1");
+    figure.name = binder.need<engine::ui::Text>("//text_name");
+    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
+        figure.stars[k] = binder.need<engine::Node>("//star_" + std::to_string(k + 1));
+    }
+    figure.animPanel = binder.need<engine::Node>("anim_panel");
+    figure.bubble = binder.need<engine::Node>("img_hanhua");
+    figure.bubbleText = binder.need<engine::ui::Text>("//label_hanhua");
+    auto touch = engine::ui::Layout::create();
+    touch->setName("Panel_touch");
+    touch->setContentSize({kTouchSize, kTouchSize});
+    touch->setAnchorPoint({0.5F, 0});
+    touch->setPosition({0, 0});
+    touch->setTouchEnabled(true);
+    touch->setSwallowTouches(false);
+    made->addChild(touch);
+    figure.touch = touch.get();
+    bindFigureTouch(figure);
+
+    const float scaleX = anchor.getScaleX();
+    if (scaleX == 0) {
+        engine::log::error("checkpoint map: anchor {} of stage map '{}' has X scale 0", anchor.getName(),
+                           mapRes);
+        return;
+    }
+    if (scaleX < 0) {
+        made->setScaleX(-1);
+        figure.bubble->setScaleX(-1);
+        figure.bubble->setPositionX(-figure.bubble->getPositionX());
+        figure.bubbleText->setScaleX(-1);
+        figure.bubbleSign = -1;
+    }
+    // The stage map leans back: a figure higher up is drawn smaller.
+    const engine::Vec2 inContent =
+        widgets_.scroll->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
+    const auto f = static_cast<float>(tiltFactor(inContent.y));
+    anchor.setScaleX(scaleX / f);
+    anchor.setScaleY(1 / f);
+}
+
+void CheckpointUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                                   std::optional<bool> target) {
+    const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
+    if (row == nullptr) {
+        engine::log::error("checkpoint map: no dup_check_point row {}", record.DefineID);
+        return;
+    }
+    figure.root->setVisible(true);
+    DialogParts::paintName(figure.name, row->Name, row->Color);
+    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
+        figure.stars[k]->setColor(static_cast<int>(k + 1) <= record.Star ? engine::Color3B{255, 255, 255}
+                                                                         : engine::Color3B{128, 128, 128});
+    }
+    figure.animPanel->removeChildByName("enemy");
+    auto model = engine::ui::ImageView::create();
+    model->setName("enemy");
+    const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row->ShowPartnerId);
+    if (hero == nullptr) {
+        engine::log::error("checkpoint map: no partnerbase row {} for checkpoint {}", row->ShowPartnerId,
+                           row->DefineID);
+    } else if (hero->modelID != 0) {
+        GlobalFun::setHeroModle(model.get(), hero->modelID);
+    }
+    model->setPosition({0, 0});
+    // On a mirrored anchor the model faces the other way.
+    const float facing = figure.bubbleSign;
+    model->setScaleX(facing * kModelScale);
+    model->setScaleY(kModelScale);
+    figure.animPanel->addChild(model, -1);
+    auto breathe = engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(2, facing * 0.42F, 0.42F),
+                                 engine::ScaleTo::create(2, facing * 0.38F, 0.38F)));
+    breathe->setTag(kBreathTag);
+    model->runAction(breathe);
+
+    if (target == true) {
+        figure.bubble->setVisible(true);
+        figure.bubbleText->setString(row->Dialog);
+        startBubbleFlip(figure);
+        playTargetAnim(figure);
+    } else {
+        figure.bubble->setVisible(false);
+        figure.bubble->stopAllActions();
+        if (!target.has_value() && markerOn_ == figure.place) {
+            safeRemoveTargetEffect();
+        }
+    }
+    figure.plate->setPositionY(model->getContentSize().height * kModelScale + model->getPositionY());
+}
+
+void CheckpointUI::bindFigureTouch(Figure& figure) {
+    const int place = figure.place;
+    figure.touch->addTouchEventListener(
+        [this, place](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+            switch (type) {
+                case engine::ui::TouchEventType::Began:
+                    touchBeginPos = sender->getTouchBeganPosition();
+                    break;
+                case engine::ui::TouchEventType::Ended: {
+                    const std::optional<engine::Vec2> begin = touchBeginPos;
+                    touchBeginPos.reset();
+                    if (begin && (sender->getTouchEndPosition() - *begin).length() < kTapSlop) {
+                        onFigureTapped(place);
+                    }
+                    break;
+                }
+                case engine::ui::TouchEventType::Canceled:
+                    touchBeginPos.reset();
+                    break;
+                case engine::ui::TouchEventType::Moved:
+                    break;
+            }
+        });
+}
+
+void CheckpointUI::onFigureTapped(int place) {
+    const ChapterDataPool::CheckpointInfo* record = recordAt(place);
+    const gamedata::DupCheckPointRow* row = record == nullptr ? nullptr : checkpointRow(record->DefineID);
+    if (record == nullptr || row == nullptr) {
+        return;
+    }
+    const pkt::S2C_GetCheckPointInfo shown = *record;
+    const auto talk = static_cast<int>(row->preBattleTalk);
+    if (talk != 0 && !GlobalFun::isStoryTalked(talk)) {
+        setWidgetsState(false);
+        GlobalFun::setStoryTalked(talk);
+        const std::weak_ptr<GameUI> self = weak_from_this();
+        GlobalFun::openStoryTalk(talk, [self, shown] {
+            const auto window = std::dynamic_pointer_cast<CheckpointUI>(self.lock());
+            if (!window || !window->isLoaded()) {
+                return;
+            }
+            window->setWidgetsState(true);
+            window->showUI(eUI::UI_CHECKPOINT_INFO, shown);
+            GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+        });
+        GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+        return;
+    }
+    showUI(eUI::UI_CHECKPOINT_INFO, shown);
+    GuideManager::get().touchEnd(eUI::UI_CHECKPOINT);
+}
+
+void CheckpointUI::startBubbleFlip(Figure& figure) {
+    figure.bubble->stopAllActions();
+    const float s = figure.bubbleSign;
+    auto flip = engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(7), engine::ScaleTo::create(0.4, s * 0.1F, 0.1F),
+                                 engine::ScaleTo::create(0.2, s, 1)));
+    flip->setTag(kFlipTag);
+    figure.bubble->runAction(flip);
+}
+
+void CheckpointUI::playTargetAnim(Figure& figure) {
+    if (!targetAnim) {
+        targetAnim = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
+    }
+    targetAnim->removeFromParent(false);
+    figure.root->addChild(targetAnim, 10);
+    targetAnim->setPosition({0, kMarkerHeight});
+    targetAnim->getAnimation().playWithIndex(0);
+    markerOn_ = figure.place;
+}
+
+void CheckpointUI::safeRemoveTargetEffect() {
+    if (targetAnim) {
+        targetAnim->removeFromParent(false);
+    }
+    markerOn_ = 0;
+}
+
+// --- Stars and boxes ---
+
+void CheckpointUI::refreshStarInfo() {
+    const auto chapter = ChapterDataPool::get().getChpaterInfo(args_.dupType, args_.chapterId);
+    if (!chapter) {
+        return;
+    }
+    const ChapterDataPool::ChapterInfo& info = *chapter->first;
+    widgets_.totalStar->setString(std::to_string(info.ReceivedStar) + "/" + std::to_string(info.TotalStar));
+    std::size_t reached = 0;
+    while (reached < info.StarEncList.size() && info.StarEncList[reached].StarLimit <= info.ReceivedStar) {
+        ++reached;
+    }
+    widgets_.bar->setPercent(static_cast<float>(reached) / 3.0F * 100.0F);
+    for (std::size_t i = 0; i < progressBoxTable.size(); ++i) {
+        StarBox& box = progressBoxTable[i];
+        if (i >= info.StarEncList.size()) {
+            setTextures(box.button, kBoxLooks[i].closed);
+            box.label->setString("");
+            continue;
+        }
+        const ChapterDataPool::StarEnc& entry = info.StarEncList[i];
+        const engine::Vec2 centre = box.button->getAnchorPointInPoints();
+        if (entry.Received) {
+            if (box.glow) {
+                box.glow->removeFromParent();
+                box.glow.reset();
+                auto open = GlobalFun::createUiEffect(
+                    "effect_baoxiang_open", 0, [](engine::Armature* done) { done->removeFromParent(); });
+                open->setPosition(centre);
+                box.button->addChild(open, 20);
+            }
+            setTextures(box.button, kBoxLooks[i].empty);
+        } else if (info.ReceivedStar >= entry.StarLimit) {
+            setTextures(box.button, kBoxLooks[i].open);
+            if (!box.glow) {
+                box.glow = GlobalFun::createUiEffect("effect_baoxiang_normal");
+                box.glow->setPosition(centre);
+                box.button->addChild(box.glow);
+            }
+        } else {
+            setTextures(box.button, kBoxLooks[i].closed);
+        }
+        box.label->setString(std::to_string(entry.StarLimit));
+    }
+}
+
+void CheckpointUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record, engine::ui::Button* button) {
+    engine::Node* glow = button->getChildByName("glow");
+    const engine::Vec2 centre = button->getAnchorPointInPoints();
+    if (record.TakeBoxReward) {
+        if (glow != nullptr) {
+            glow->removeFromParent();
+            auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
+                                                  [](engine::Armature* done) { done->removeFromParent(); });
+            open->setPosition(centre);
+            button->addChild(open, 20);
+        }
+        setTextures(button, kGateLook.empty);
+    } else if (record.Star > 0) {
+        setTextures(button, kGateLook.open);
+        if (glow == nullptr) {
+            auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
+            made->setName("glow");
+            made->setPosition(centre);
+            button->addChild(made);
+        }
+    } else {
+        setTextures(button, kGateLook.closed);
+    }
+}
+
+void CheckpointUI::refreshGateBox(std::int64_t checkpointId) {
+    const std::vector<ChapterDataPool::CheckpointInfo>* records =
+        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
+    if (records == nullptr) {
+        return;
+    }
+    std::size_t count = 0;
+    for (const ChapterDataPool::CheckpointInfo& record : *records) {
+        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
+        if (row != nullptr && row->Box) {
+            ++count;
+        }
+        if (record.DefineID == checkpointId) {
+            if (row != nullptr && row->Box && count <= gateButtons_.size()) {
+                updateGateBox(record, gateButtons_[count - 1]);
+            }
+            return;
+        }
+    }
+}
+
+// --- Showing again ---
+
+void CheckpointUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!built_) {
+        return;
+    }
+    // The map raised for another chapter shows that chapter.
+    if (!args.empty()) {
+        const Args asked = readArgs<Args>(args);
+        if ((asked.dupType != args_.dupType || asked.chapterId != args_.chapterId) && !switchChapter(asked)) {
+            close();
+            return;
+        }
+    }
+    checkEnemyNotice();
+    if (needUpdateCheckpoint) {
+        needUpdateCheckpoint = false;
+        refreshStarInfo();
+        if (needUpdateCheckpointInfo) {
+            const ChapterDataPool::CheckpointInfo changed = *needUpdateCheckpointInfo;
+            needUpdateCheckpointInfo.reset();
+            const gamedata::DupCheckPointRow* row = checkpointRow(changed.DefineID);
+            if (row != nullptr && changed.Type == args_.dupType && row->EnterChapter == args_.chapterId) {
+                const std::optional<int> place = ChapterDataPool::get().getCheckpointOrder(
+                    args_.dupType, args_.chapterId, changed.DefineID);
+                const ChapterDataPool::CheckpointInfo* live = place ? recordAt(*place) : nullptr;
+                if (Figure* figure = place ? figureAt(*place) : nullptr;
+                    figure != nullptr && live != nullptr) {
+                    updateEnemyInfo(*figure, *live, std::nullopt);
+                }
+            }
+        }
+    }
+    if (hasNewTarget) {
+        hasNewTarget = false;
+        if (!updateCurrentTarget() && trustRuns() && args_.dupType == DT_Elite) {
+            close();
+            return;
+        }
+    } else if (figureAt(currentTarget_) != nullptr) {
+        showChapterTrusting();
+    }
+    if (firstPassCall) {
+        const auto [type, checkpointId] = *firstPassCall;
+        onFristPassCheckpoint(type, checkpointId);
+    }
+    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle, true);
+    GlobalFun::PlayMusic(kMusic, true);
+    shownOnce_ = true;
+}
+
+bool CheckpointUI::updateCurrentTarget() {
+    const int next = currentTarget_ + 1;
+    Figure* figure = figureAt(next);
+    if (figure == nullptr) {
+        engine::log::info("{}", kNoMoreCheckpoints);
+        if (args_.dupType == DT_Normal) {
+            showChapterStory();
+        }
+        return false;
+    }
+    showChapterTrusting();
+    figure->root->setVisible(true);
+    const ChapterDataPool::CheckpointInfo* record = recordAt(next);
+    if (record == nullptr) {
+        engine::log::error(" 配置的关卡数与地图中不匹配 dupType: {}  chapterId: {}", args_.dupType,
+                           args_.chapterId);
+        return true;
+    }
+    jumpToEnemy(next);
+    updateEnemyInfo(*figure, *record, true);
+    figure->plate->setVisible(false);
+
+    // The figure jumps in from the left; the bubble grows meanwhile, and only then is it the target.
+    engine::Node* root = figure->root;
+    engine::Node* plate = figure->plate;
+    const engine::Vec2 home = root->getPosition();
+    root->setPosition(home - engine::Vec2(kEntryDistance, 0));
+    root->runAction(
+        engine::Sequence::create(engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
+                                 engine::CallFunc::create([root, plate, home] {
+                                     root->setPosition(home);
+                                     plate->setVisible(true);
+                                 })));
+    engine::Node* bubble = figure->bubble;
+    const float s = figure->bubbleSign;
+    bubble->stopAllActions();
+    bubble->setScale(0);
+    bubble->runAction(engine::Sequence::create(engine::DelayTime::create(kBubbleWait),
+                                               engine::ScaleTo::create(kBubbleGrow, s, 1),
+                                               engine::CallFunc::create([this, next] {
+                                                   if (Figure* arrived = figureAt(next)) {
+                                                       startBubbleFlip(*arrived);
+                                                       playTargetAnim(*arrived);
+                                                   }
+                                                   currentTarget_ = next;
+                                               })));
+    return true;
+}
+
+// --- After a first pass ---
+
+bool CheckpointUI::afterTalkPending(std::int64_t checkpointId) const {
+    const gamedata::DupCheckPointRow* row = checkpointRow(checkpointId);
+    return row != nullptr && row->afterBattleTalk != 0 &&
+           !GlobalFun::isStoryTalked(static_cast<int>(row->afterBattleTalk));
+}
+
+void CheckpointUI::onFristPassCheckpoint(std::int64_t type, std::int64_t checkpointId) {
+    firstPassCall.reset();
+    const bool pending = type == args_.dupType && afterTalkPending(checkpointId);
+    isFirstPassCheckpoint = false;
+    if (!pending) {
+        return;
+    }
+    const auto talk = static_cast<int>(checkpointRow(checkpointId)->afterBattleTalk);
+    auto play = [this, talk] {
+        setWidgetsState(false);
+        GlobalFun::setStoryTalked(talk);
+        const std::weak_ptr<GameUI> self = weak_from_this();
+        GlobalFun::openStoryTalk(talk, [self] {
+            const auto window = std::dynamic_pointer_cast<CheckpointUI>(self.lock());
+            if (!window || !window->isLoaded()) {
+                return;
+            }
+            window->setWidgetsState(true);
+            if (window->storyAfterTalk_) {
+                window->storyAfterTalk_ = false;
+                window->openEndStory();
+            }
+        });
+    };
+    if (g_getNeedShowLevelUp()) {
+        awaitLevelUp(play);
+        return;
+    }
+    play();
+}
+
+void CheckpointUI::awaitLevelUp(std::function<void()> then) {
+    levelUpWait_ = std::move(then);
+}
+
+void CheckpointUI::showChapterStory() {
+    if (args_.dupType != DT_Normal) {
+        return;
+    }
+    const bool deferred = g_getNeedShowLevelUp();
+    if (isFirstPassCheckpoint && afterTalkPending(lastCheckpointId)) {
+        // The talk plays first (after the level-up popup, if one waits); the story follows it.
+        levelUpWait_ = nullptr;
+        storyAfterTalk_ = true;
+        return;
+    }
+    if (deferred && ChapterDataPool::get().getIsOpenTrust()) {
+        close(eUI::UI_LevelupUI);
+        openEndStory();
+        return;
+    }
+    if (deferred) {
+        awaitLevelUp([this] { openEndStory(); });
+        return;
+    }
+    openEndStory();
+}
+
+void CheckpointUI::openEndStory() {
+    levelUpWait_ = nullptr;
+    storyAfterTalk_ = false;
+    showUI(eUI::UI_DUP_STORY, DupStory::Args{.chapterId = args_.chapterId, .stage = eStoryStage::SS_End});
+    showBgOnly(true);
+}
+
+void CheckpointUI::setWidgetsState(bool visible) {
+    if (widgets_.renWu != nullptr) {
+        widgets_.renWu->setVisible(visible);
+    }
+    if (widgets_.effects != nullptr) {
+        widgets_.effects->setVisible(visible);
+    }
+    widgets_.topBar->setVisible(visible);
+    widgets_.panelUi->setVisible(visible);
+}
+
+void CheckpointUI::showBgOnly(bool only) {
+    if (only) {
+        setWidgetsState(false);
+        oldPos = widgets_.scroll->getInnerContainerPosition();
+        widgets_.scroll->setInnerContainerSize(orignalInnerContainnerSize);
+        if (widgets_.mapPanel != nullptr) {
+            widgets_.mapPanel->setScale(1);
+        }
+        widgets_.scroll->jumpToPercentVertical(50);
+        return;
+    }
+    setWidgetsState(true);
+    if (oldPos) {
+        widgets_.scroll->setInnerContainerPosition(*oldPos);
+        oldPos.reset();
+    }
+    updateMapScale();
+}
+
+void CheckpointUI::checkEnemyNotice() {
+    const ChapterDataPool::FoeInfo* foe =
+        args_.dupType == DT_Elite ? ChapterDataPool::get().getEnemyData(args_.chapterId) : nullptr;
+    if (foe != nullptr && foe->ChallengeTime <= 0 && !ChapterDataPool::get().getIsOpenTrust()) {
+        showUI(eUI::UI_EnemyInvasionInfo, EnemyInvasionInfoUI::Args{.chapterId = args_.chapterId});
+    } else {
+        close(eUI::UI_EnemyInvasionInfo);
+    }
+}
+
+// --- Scrolling ---
+
+void CheckpointUI::jumpToEnemy(int place) {
+    const Figure* figure = figureAt(place);
+    if (figure == nullptr) {
+        return;
+    }
+    engine::ui::Layout* inner = widgets_.scroll->getInnerContainer();
+    const engine::Vec2 p = inner->convertToNodeSpace(figure->anchor->convertToWorldSpace({0, 0}));
+    const float bigH = widgets_.scroll->getInnerContainerSize().height;
+    const float h = widgets_.scroll->getContentSize().height;
+    const float offset = std::max(0.0F, bigH - p.y - h + kJumpOffset);
+    widgets_.scroll->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
+    // The second pass settles the size change of the first.
+    updateMapScale();
+    updateMapScale();
+}
+
+void CheckpointUI::jumpToTop() {
+    widgets_.scroll->jumpToPercentVertical(0);
+    updateMapScale();
+    updateMapScale();
+}
+
+void CheckpointUI::updateMapScale() {
+    if (widgets_.mapPanel == nullptr) {
+        return;
+    }
+    const engine::Vec2 position = widgets_.scroll->getInnerContainerPosition();
+    const auto s = static_cast<float>(tiltFactor(position.y));
+    widgets_.scroll->setInnerContainerSize(
+        {orignalInnerContainnerSize.width, orignalInnerContainnerSize.height * s});
+    // A resize puts the content back at its top: the view stays where it was.
+    widgets_.scroll->setInnerContainerPosition(position);
+    widgets_.mapPanel->setScale(s);
+}
+
+// --- Guide hooks ---
+
+engine::Node* CheckpointUI::getEnemyWidget(std::int64_t checkpointId) {
+    const gamedata::DupCheckPointRow* row = checkpointRow(checkpointId);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    if (row->Type != args_.dupType || row->EnterChapter != args_.chapterId) {
+        engine::log::info("curShow dupType:\t{}\tchapterid:\t{}\t", args_.dupType, args_.chapterId);
+        engine::log::info("tryGet  dupType:\t{}\tchapterid:\t{}\tcheckpointid:{}", row->Type,
+                          row->EnterChapter, checkpointId);
+        engine::log::error("新手引导尝试获取不属于当前显示的章节的怪物");
+    }
+    const std::optional<int> place =
+        ChapterDataPool::get().getCheckpointOrder(row->Type, row->EnterChapter, checkpointId);
+    Figure* figure = place ? figureAt(*place) : nullptr;
+    if (figure == nullptr) {
+        return nullptr;
+    }
+    jumpToEnemy(*place);
+    return figure->touch;
+}
+
+engine::Node* CheckpointUI::getBoxWidget(int n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= gateButtons_.size() ? gateButtons_[n - 1] : nullptr;
+}
+
+engine::Node* CheckpointUI::getBottomBox(int n) {
+    return n >= 1 && n <= 3 ? progressBoxTable[n - 1].button : nullptr;
+}
+
+engine::Node* CheckpointUI::getEnemy(int n) {
+    widgets_.scroll->jumpToBottom();
+    updateMapScale();
+    Figure* figure = figureAt(n);
+    return figure == nullptr ? nullptr : figure->root;
+}
+
+// --- Trust steps ---
+
+void CheckpointUI::showChapterTrusting() {
+    if (!trustRuns()) {
+        return;
+    }
+    close(eUI::UI_LevelupUI);
+    // One continuation at a time: a second show does not start a second challenge.
+    frameNode->stopActionByTag(kTrustTag);
+    auto step = engine::Sequence::create(engine::DelayTime::create(kTrustDelay),
+                                         engine::CallFunc::create([this] { openChapterTrust(); }));
+    step->setTag(kTrustTag);
+    frameNode->runAction(step);
+}
+
+void CheckpointUI::endTrust() {
+    close(eUI::UI_FubenTrustUI);
+    ChapterDataPool::get().setOpenTrust(false);
+    ChapterDataPool::get().setAutoUseStrength(false);
+}
+
+void CheckpointUI::openChapterTrust() {
+    if (!trustRuns()) {
+        return;
+    }
+    const std::int64_t id = ChapterDataPool::get().getLatestCheckpointId(args_.dupType);
+    const gamedata::DupCheckPointRow* row = checkpointRow(id);
+    if (row == nullptr) {
+        engine::log::error("checkpoint map: trust mode finds no dup_check_point row {}; it ends", id);
+        endTrust();
+        return;
+    }
+    switch (canStarTrust(*row)) {
+        case TrustStart::No:
+            endTrust();
+            return;
+        case TrustStart::Waiting:
+            return;
+        case TrustStart::Now:
+            startCheckpointTrust(id);
+            return;
+    }
+}
+
+CheckpointUI::TrustStart CheckpointUI::canStarTrust(const gamedata::DupCheckPointRow& row) {
+    const std::int64_t stamina = PlayerData::get().getTiLi();
+    if (stamina >= row.Stamina) {
+        return TrustStart::Now;
+    }
+    if (!ChapterDataPool::get().getAutoUseStrength()) {
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
+        return TrustStart::No;
+    }
+    const std::int64_t missing = row.Stamina - stamina;
+    const std::int64_t n = (missing + kStaminaPerPotion - 1) / kStaminaPerPotion;
+    const auto owned =
+        static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::nomalcom, ITEM_ID_TLD));
+    if (owned < n) {
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
+        return TrustStart::No;
+    }
+    waitingPotions_ = true;
+    sendC2S_InventoryUseItem(ITEM_ID_TLD, 0, n, false);
+    return TrustStart::Waiting;
+}
+
+void CheckpointUI::useTiliItemSucEvent(const EventArgs&) {
+    // Any item use fires the event: only the potions this map asked for continue trust mode.
+    if (!waitingPotions_) {
+        return;
+    }
+    waitingPotions_ = false;
+    if (!trustRuns() || figureAt(currentTarget_) == nullptr) {
+        return;
+    }
+    showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = kPotionsUsed});
+    startCheckpointTrust(ChapterDataPool::get().getLatestCheckpointId(args_.dupType));
+}
+
+void CheckpointUI::startCheckpointTrust(std::int64_t checkpointId) {
+    const gamedata::DupCheckPointRow* row = checkpointRow(checkpointId);
+    const ChapterDataPool::CheckpointInfo* record =
+        ChapterDataPool::get().getCheckpointInfo2(args_.dupType, checkpointId);
+    if (row == nullptr || record == nullptr) {
+        engine::log::error("checkpoint map: trust mode has no record of checkpoint {}; it ends",
+                           checkpointId);
+        endTrust();
+        return;
+    }
+    const pkt::S2C_GetCheckPointInfo shown = *record;
+    const std::weak_ptr<GameUI> self = weak_from_this();
+    auto open = [self, shown] {
+        const auto window = std::dynamic_pointer_cast<CheckpointUI>(self.lock());
+        if (!window || !window->isLoaded()) {
+            return;
+        }
+        window->close(eUI::UI_FubenTrustUI);
+        window->showUI(eUI::UI_CHECKPOINT_INFO, shown);
+        window->showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eTrusting});
+    };
+    const auto talk = static_cast<int>(row->preBattleTalk);
+    if (talk != 0 && !GlobalFun::isStoryTalked(talk)) {
+        GlobalFun::setStoryTalked(talk);
+        GlobalFun::openStoryTalk(talk, open);
+        return;
+    }
+    open();
+}
+
+// --- Events ---
+
+void CheckpointUI::onStarBox(const evt::FUBEN_UPDATE_STAR_BOX& changed) {
+    if (changed.chapterId == args_.chapterId) {
+        refreshStarInfo();
+    }
+}
+
+void CheckpointUI::onFirstPass(const evt::FUBEN_FIRST_PASS& passed) {
+    isFirstPassCheckpoint = true;
+    lastCheckpointId = passed.checkpointId;
+    firstPassCall = std::make_pair(passed.type, passed.checkpointId);
+}
+
+void CheckpointUI::onCheckpointStar(const evt::FUBEN_UPDATE_CHECKPOINT_STAR& changed) {
+    needUpdateCheckpoint = true;
+    needUpdateCheckpointInfo = changed.checkpoint;
+}
+
+void CheckpointUI::onGateBox(const evt::FUBEN_UPDATE_GAGE_BOX& changed) {
+    if (changed.type == args_.dupType) {
+        refreshGateBox(changed.checkpointId);
+    }
+}
+
+void CheckpointUI::onCheckpointList(const evt::FUBEN_INIT_CHECKPOINT& arrived) {
+    if (arrived.type != args_.dupType || arrived.chapterId != args_.chapterId) {
+        return;
+    }
+    refreshEnemyInfo();
+    refreshStarInfo();
+    // The show that would have continued trust mode ran before the list came.
+    if (status == eUIStatus::UIS_Loaded && shownOnce_ && figureAt(currentTarget_) != nullptr) {
+        showChapterTrusting();
+    }
+}
+
+void CheckpointUI::onStory(const evt::FUBEN_CHAPTER_STORY& story) {
+    showBgOnly(story.running);
+}
+
+void CheckpointUI::onStoryClose(const evt::FUBEN_CHAPTER_STORY_CLOSE& closed) {
+    if (closed.stage != eStoryStage::SS_End) {
+        return;
+    }
+    if (hasMoshen) {
+        showBgOnly(false);
+        return;
+    }
+    close();
+}
+
+void CheckpointUI::onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
+    if (jump.way == 1) {
+        close();
+    }
+}
+
+// --- Lookups ---
+
+CheckpointUI::Figure* CheckpointUI::figureAt(int place) {
+    if (place < 1 || static_cast<std::size_t>(place) > enemyTable.size()) {
+        return nullptr;
+    }
+    return &enemyTable[static_cast<std::size_t>(place - 1)];
+}
+
+const ChapterDataPool::CheckpointInfo* CheckpointUI::recordAt(int place) const {
+    return ChapterDataPool::get().getCheckpointInfoByOrder(args_.dupType, args_.chapterId, place);
+}
+
+bool CheckpointUI::isFigureShown(int place) const {
+    return place >= 1 && static_cast<std::size_t>(place) <= enemyTable.size() &&
+           enemyTable[static_cast<std::size_t>(place - 1)].root->isVisible();
+}
+
+bool CheckpointUI::isBubbleShown(int place) const {
+    return isFigureShown(place) && enemyTable[static_cast<std::size_t>(place - 1)].bubble->isVisible();
+}
+
+int CheckpointUI::markerPlace() const {
+    return markerOn_;
+}

@@ -1,0 +1,85 @@
+// The main-line road over the devserver: the chapter book opens from the server's chapters, a tap on the
+// first chapter opens its checkpoint map (after the chapter's opening story), checkpoint 1 is fought, and
+// the win window's tap returns to the map, where checkpoint 2 becomes the target.
+
+#include "game/login/LoginRoadFixture.h"
+
+#include "app/ui/FubenModule/ChapterCartonUI.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleMsg.h"
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kVirtualLimit = 300;
+
+// The window's tap panel tapped, on virtual time, until the window goes.
+bool tapAway(TestClient& client, eUI id, const std::string& panel) {
+    return client.runUntil(
+        [&] {
+            if (auto window = client.window(id)) {
+                if (engine::Node* node = engine::ui::findByName(window->frameNode.get(), "//" + panel)) {
+                    engine::ui::tap(*node);
+                }
+            }
+            return !client.isOpen(id);
+        },
+        30);
+}
+
+TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMapWithTheNextTarget) {
+    storeAccount("hero001", "246810");
+    openLogin();
+    ASSERT_TRUE(accountQueried());
+    ASSERT_TRUE(client.tap("//Button_login"));
+    ASSERT_TRUE(inMainScene());
+    ModuleRegistry::require(BattleMsg::kModule);
+    ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
+    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
+    ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
+
+    client.open(eUI::UI_CHAPTER);
+    std::shared_ptr<ChapterCartonUI> book;
+    ASSERT_TRUE(waitFor([&] {
+        book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER);
+        return book && book->curPageIndex() == 1;
+    })) << "the chapters came from the server";
+    const std::optional<engine::Vec2> first = book->slotCentre(1, 1);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(client.tapAt(*first));
+    std::shared_ptr<CheckpointUI> map;
+    ASSERT_TRUE(waitFor([&] {
+        map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
+        return map && map->figureCount() > 0;
+    })) << "the checkpoint list came from the server";
+    if (client.isOpen(eUI::UI_DUP_STORY)) {
+        ASSERT_TRUE(tapAway(client, eUI::UI_DUP_STORY, "Panel_Bg"));
+    }
+    ASSERT_EQ(map->currentTarget(), 1);
+
+    ASSERT_TRUE(ChapterMsg::reqEnterDup(1, 101, 6));
+    ASSERT_TRUE(waitFor([&] {
+        return client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM) || client.isOpen(eUI::UI_BATTLE);
+    })) << "the battle came over the wire";
+    ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, kVirtualLimit))
+        << "stuck at step " << BattleManager::getStepIndex();
+    EXPECT_EQ(map->currentTarget(), 1) << "the covered map only keeps the battle";
+    ASSERT_TRUE(tapAway(client, eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));
+    if (client.isOpen(eUI::UI_DROP_REWARD)) {
+        ASSERT_TRUE(tapAway(client, eUI::UI_DROP_REWARD, "Panel_bg"));
+    }
+    ASSERT_TRUE(client.runUntil(
+        [&] { return !client.isOpen(eUI::UI_BATTLE) && client.isShown(eUI::UI_CHECKPOINT); }, 30));
+    ASSERT_TRUE(client.runUntil([&] { return map->currentTarget() == 2; }, 5)) << "checkpoint 2 walks in";
+    EXPECT_TRUE(map->isBubbleShown(2));
+    EXPECT_EQ(map->markerPlace(), 2);
+}
+
+}  // namespace
