@@ -151,6 +151,9 @@ TEST_F(FightEndTest, GuildWarOpensOneWindowWithTheWinFlag) {
 
 TEST_F(FightEndTest, CrossServerArenaTakesOneChallengeWhateverTheOutcomeAndNotBelowZero) {
     CrossServerDataPoll::get().arenaTimes = 1;
+    int told = 0;
+    EventManager::registEvent(EVT::UPDATE_ARENA_TIMES, EventHandler([&told](const EventArgs&) { ++told; }),
+                              &told);
     for (bool win : {false, true}) {
         setBattle(of(eFightType::FT_CROSSSERVER_ARENA, win));
         dispatch();
@@ -158,6 +161,8 @@ TEST_F(FightEndTest, CrossServerArenaTakesOneChallengeWhateverTheOutcomeAndNotBe
         client().close(win ? eUI::UI_CS_ARENA_FIGHTEND_WIN : eUI::UI_CS_ARENA_FIGHTEND_FAILED);
         client().step();
     }
+    EXPECT_EQ(told, 2) << "the arena's windows hear of every fought challenge";
+    EventManager::removeObjectAllFunc(EVT::UPDATE_ARENA_TIMES, &told);
 }
 
 TEST_F(FightEndTest, FirstRechargeCheckRunsAfterTheWindowsAndNotAfterAStop) {

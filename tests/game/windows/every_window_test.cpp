@@ -68,9 +68,6 @@ constexpr Omitted kOmitted[] = {
     {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
-    {"CheckpointInfoUI", "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
-    {"TeQuanCheckpointInfoUI",
-     "the sample checkpoints show a hero (50001) that the sample hero table leaves out"},
 };
 
 // A shop that prices every purchase at its count and sells nothing.
@@ -128,6 +125,12 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kStoryChapter = 14001;
     if (className == "StoryCheckpointUI") {
         return UIArgs::of(StoryCheckpointUI::Args{.dupType = 4, .chapterId = kStoryChapter});
+    }
+    if (className == "CheckpointInfoUI" || className == "TeQuanCheckpointInfoUI") {
+        pkt::S2C_GetCheckPointInfo record;
+        record.DefineID = 101;
+        record.Type = 1;
+        return UIArgs::of(record);
     }
     if (className == "StoryCheckpointInfoUI") {
         pkt::S2C_GetCheckPointInfo record;

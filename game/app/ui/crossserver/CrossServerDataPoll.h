@@ -5,6 +5,7 @@
 // state with quick entry `KFZB`, the once-per-run request flag, its three data requests, and the last
 // points-match fight that its result windows read.
 
+#include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
 
 #include <optional>
@@ -32,12 +33,14 @@ class CrossServerDataPoll {
 
     bool waiting = false;
 
-    // The cross-server arena's challenges left; a fought challenge takes one, never below 0.
+    // The cross-server arena's challenges left; a fought challenge takes one, never below 0, and the arena's
+    // windows hear of it.
     int arenaTimes = 0;
     void decArenaTimes() {
         if (arenaTimes > 0) {
             --arenaTimes;
         }
+        EventManager::sendEvent(EVT::UPDATE_ARENA_TIMES);
     }
 
     // For the next test only: the flag too.
