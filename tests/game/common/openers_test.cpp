@@ -225,7 +225,7 @@ TEST_F(OpenersTest, TipsAndTheWaitingLayer) {
 
 TEST_F(OpenersTest, TheWeaponOfTheOwnHeroIsTheDefaultEquipment) {
     EXPECT_THROW(OpenMainPlayerEquipStreng(), engine::ScriptError);
-    FormationStore::get().carried[1]["weapon"] = "weapon-1";
+    FormationTable::get().applyOneChange(1, FormationPosType::weapon, "weapon-1");
     UiRow row;
     row.defineid = static_cast<std::int64_t>(eUI::UI_EquipmentDevelopUI);
     row.ClassName = "RecordingUI";

@@ -6,6 +6,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,10 @@ TEST(PoolRegistry, ALaterRegistrationReplacesTheResetAndResetsRunInNameOrder) {
 
 TEST(PoolRegistry, ANewClientStartsFromEmptyPoolsThatNoFixtureListed) {
     PlayerData::get().level = 42;
-    FormationStore::get().mainHeroUuid = "hero-1";
+    FormationTable::get().setMainPartnerUID("hero-1");
     TestClient client;
     EXPECT_EQ(PlayerData::get().level, 1);
-    EXPECT_EQ(FormationStore::get().mainHeroUuid, "");
+    EXPECT_EQ(FormationTable::get().uuidAt(1, FormationPosType::partner), "");
 }
 
 }  // namespace
