@@ -170,6 +170,7 @@ Config Config::fromJson(const nlohmann::json& values, TargetPlatform target, std
     read(values, "USEOFFICIAL", config.USEOFFICIAL);
     read(values, "IS_CLIENT", config.IS_CLIENT);
     read(values, "SHOW_UI_ORDER", config.SHOW_UI_ORDER);
+    read(values, "DEBUG_BATTLE_DUMP", config.DEBUG_BATTLE_DUMP);
     read(values, "SENDPACKETNUM", config.SENDPACKETNUM);
     read(values, "UPDATE_MAX_FILE_BYTES", config.UPDATE_MAX_FILE_BYTES);
     read(values, "IOSTISHEN", config.IOSTISHEN);

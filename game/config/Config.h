@@ -57,6 +57,8 @@ struct Config {
     bool USEOFFICIAL = false;
     bool IS_CLIENT = true;
     bool SHOW_UI_ORDER = false;
+    // Desktop builds write a readable dump of every battle reply ("oldhrpg") into the writable folder.
+    bool DEBUG_BATTLE_DUMP = false;
     int SENDPACKETNUM = 1;
     // The largest size a hot-update file list may give one file; a list naming a larger one is refused.
     std::int64_t UPDATE_MAX_FILE_BYTES = 256 * 1024 * 1024;

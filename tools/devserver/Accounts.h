@@ -61,6 +61,7 @@ class AccountStore {
 
     Account* byName(std::string_view name);
     Account* byId(std::uint32_t userId);
+    std::vector<Account>& all() { return accounts_; }
     // A new account; an empty name is made up ("dev" followed by the id).
     Account& create(std::string name, std::string password);
     Character& createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,

@@ -3,6 +3,7 @@
 #include "devserver/ZeroMessage.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
@@ -27,6 +28,8 @@ namespace {
 using engine::net::Frame;
 
 constexpr const char* kHost = "127.0.0.1";
+// The stamina counter of `S2C_PlayerAutoInc`.
+constexpr std::uint32_t kStaminaCounter = 11;
 // Longest role name the server takes, in characters.
 constexpr std::size_t kMaxRoleName = 12;
 
@@ -170,6 +173,14 @@ bool DevServer::start() {
         engine::log::error("devserver: the fixtures need servers.json (an array) and names.json (an object)");
         return false;
     }
+    const std::string data =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    std::optional<pkt::SC_BattleReply> battle = loadBattleFixture(fixtures + "/battle.json");
+    if (!dungeon_.load(data) || !battle) {
+        engine::log::error("devserver: the dungeons need the tables of {} and the fixture battle.json", data);
+        return false;
+    }
+    battle_ = std::move(*battle);
     names_ = *names;
     http_->entries = *servers;
     http_->packageRoot = options_.packageRoot;
@@ -468,6 +479,7 @@ void DevServer::registerBuiltIns() {
     for (PktType quiet : kQuietRequests) {
         builtIns_[packetId(quiet)] = [](Session&, const Frame&) {};
     }
+    registerDungeonBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {
@@ -703,6 +715,7 @@ void DevServer::handlePing(Session& session, const Frame& frame) {
 void DevServer::sendLoginBurst(Session& session, const Account& account, const Character& role) {
     (void)account;
     const std::uint32_t now = nowSeconds();
+    const RoleState& state = stateOf(role);
     pkt::S2C_InitData init;
     init.guid = role.guid;
     init.name = role.name;
@@ -716,10 +729,17 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     pkt::SC_InitGuideData guide;
     guide.list = role.guide;
     send(session, packetId(PktType::SC_InitGuideData), guide);
-    send(session, packetId(PktType::S2C_PlayerMoney), template_.money);
+    pkt::SC_PlayerMoney money;
+    for (const auto& [type, balance] : state.money) {
+        money.list.push_back({type, balance});
+    }
+    send(session, packetId(PktType::S2C_PlayerMoney), money);
 
     pkt::SC_PlayerAutoInc counters = template_.counters;
     for (auto& counter : counters.AutoIncList) {
+        if (counter.oritype == kStaminaCounter) {
+            counter.curcount = state.stamina;
+        }
         if (counter.recoverutc == 0 && counter.recovertime > 0) {
             counter.recoverutc = now + counter.recovertime;
         }
@@ -727,7 +747,12 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
     send(session, packetId(PktType::SC_VipLevelAnsEnterGame), template_.vip);
     send(session, packetId(PktType::SC_PlayerComData), template_.comData);
-    send(session, packetId(PktType::S2C_InventoryList), template_.items);
+    pkt::SC_InventoryList items;
+    items.operate = "updateall";
+    for (const auto& [defineid, count] : state.items) {
+        items.items.push_back({defineid, count, 0});
+    }
+    send(session, packetId(PktType::S2C_InventoryList), items);
 
     pkt::SC_InventoryPartnerList heroes;
     heroes.operate = "updateall";

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "devserver/Accounts.h"
+#include "devserver/Dungeon.h"
+
+#include "app/public/CrossFunctionPacket.h"
 
 #include "engine/net/Codec.h"
 #include "engine/net/TcpServer.h"
@@ -26,7 +29,10 @@ class Server;
 // two TCP sides on loopback, the login server and the game server, speaking the client's wire format from
 // fixture data. It answers the own-account road (registration, account query, enter request, game login,
 // role creation with a random name, the login burst, enter-main, the awaited replies of the enter-main
-// burst, pings, a reconnect with the same tickets). Unknown requests are logged and left unanswered.
+// burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
+// fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
+// sweep settings and those of the extended sweep, the day change). Unknown requests are logged and left
+// unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
@@ -62,6 +68,28 @@ struct Options {
     std::string packageRoot = HG_SOURCE_ROOT;
     // Where accounts made at run time are kept across restarts; "" keeps them in memory only.
     std::string statePath;
+    // The client's config tables the dungeon rules read; "" is "<packageRoot>/data".
+    std::string dataFolder;
+};
+
+// What a role owns and has done, as far as the server keeps it: made from the character template when the
+// role first logs in or fights, kept in memory for the server's run.
+struct RoleState {
+    // Money type -> balance.
+    std::map<std::uint32_t, double> money;
+    // Stackable item -> count.
+    std::map<std::uint32_t, std::uint32_t> items;
+    // The stamina counter (`oritype` 11).
+    std::uint32_t stamina = 0;
+    DungeonProgress dungeon;
+    // The sweep settings (`SC_UpClearnFlagInit`).
+    std::uint8_t sweepCheck = 0;
+    std::uint8_t sweepAutoSell = 0;
+    // The extended sweep's settings: auto-sell of the item run (`SC_UpSetMainClearnFlag`), and the demon
+    // attack's stamina item use and strong attack by demon level (`S2C_GetCleanUpSetting`).
+    std::uint8_t mainSweepAutoSell = 0;
+    pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
+    std::optional<pkt::SC_BattleReply> lastBattle;
 };
 
 class DevServer {
@@ -139,6 +167,22 @@ class DevServer {
     std::vector<Session*> sessions(Side side);
     Session* latestSession(std::optional<Side> side = std::nullopt);
 
+    // ---- dungeons ----
+    const DungeonTables& dungeonTables() const { return dungeon_; }
+    // The role logged in on the session, and its state (made on first use); null without a role.
+    Character* roleOf(const Session& session);
+    RoleState* roleState(const Session& session);
+    // The battle every checkpoint fight is answered with, in the server's numbering; the role's own main
+    // hero takes the place of the fixture's.
+    const pkt::SC_BattleReply& battleFixture() const { return battle_; }
+    void setBattleFixture(pkt::SC_BattleReply battle) { battle_ = std::move(battle); }
+    // The next `count` checkpoint sweeps are answered with `RetCode` 10 (the client repeats them); a count
+    // below 0 answers every sweep so.
+    void setSweepRetries(int count) { sweepRetries_ = count; }
+    // The server's day change: today's attempts and purchases of every role back to 0, and
+    // `S2C_DupDataNeedUpdate` to every game connection.
+    void pushDayChange();
+
     // ---- the built-in road, for handlers that replace a step and go on with the rest ----
     void sendLoginBurst(Session& session, const Account& account, const Character& role);
     void sendEnterMain(Session& session, const Character& role);
@@ -157,6 +201,23 @@ class DevServer {
     void handleRandomName(Session& session, const engine::net::Frame& frame);
     void handlePing(Session& session, const engine::net::Frame& frame);
     void handleGuideStep(Session& session, const engine::net::Frame& frame);
+    void registerDungeonBuiltIns();
+    void handleGetChapters(Session& session, const pkt::C2S_GetChapters& request);
+    void handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPoints& request);
+    void handleEnterDup(Session& session, const pkt::C2S_EnterDup& request);
+    void handleCleanUp(Session& session, const pkt::C2S_CleanUp& request);
+    void handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request);
+    void handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request);
+    void handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request);
+    void handleStarRank(Session& session, const pkt::C2S_DupStarRank& request);
+    // Stamina, money and items of a grant, pushed to the client as the player's updates.
+    void grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
+               const std::vector<DungeonReward>& rewards, double coins);
+    // A refusal the client shows as a tip; it also ends the client's wait for the reply.
+    void refuse(Session& session, const std::string& text);
+    DungeonRules rulesFor(const Character& role, RoleState& state) const;
+    RoleState& stateOf(const Character& role);
+    pkt::SC_BattleReply battleFor(const Character& role) const;
     bool startHttp();
 
     Options options_;
@@ -171,10 +232,27 @@ class DevServer {
     AccountStore accounts_;
     CharacterTemplate template_;
     nlohmann::json names_;
+    DungeonTables dungeon_;
+    pkt::SC_BattleReply battle_;
+    // By role guid.
+    std::map<std::string, RoleState> roles_;
+    int sweepRetries_ = 0;
     int pollerId_ = 0;
     std::uint64_t connectionOrder_ = 0;
     std::map<std::pair<int, int>, std::uint64_t> order_;
 };
+
+// The frame's message, or nothing (logged) when it does not decode.
+template <engine::net::Schema S>
+std::optional<S> decodeFrame(const engine::net::Frame& frame) {
+    S msg;
+    std::string error;
+    if (!engine::net::decodePayload(frame.payload, msg, error)) {
+        logUndecodable(frame.typeId, error);
+        return std::nullopt;
+    }
+    return msg;
+}
 
 template <engine::net::Schema S>
 void DevServer::on(std::uint16_t typeId, std::function<void(Session&, const S&)> handler) {

@@ -52,6 +52,7 @@ enum class EVT : int {
     BATTLE_DELAY_PERFORM = 38,
     BATTLE_HEJI_BAOMU = 41,
     BATTLE_LIANJI_TIME = 43,
+    // "APPER" (sic): data and the guide name it so.
     BATTLE_MAP_APPER = 22,
     BATTLE_MAP_MOVE = 40,
     BATTLE_MASK_HERO = 35,
@@ -691,6 +692,7 @@ enum class EVT : int {
     on_delete_box_equip = 30607,
     on_new_box_equip = 30608,
     on_recv_xbq_handbook_data = 30609,
+    // "reflesh" (sic), as the box equipment names it.
     on_reflesh_box_equip_list = 30610,
     on_update_box_equip = 30611,
     updateAtkTimes = 30612,

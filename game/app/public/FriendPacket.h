@@ -38,6 +38,7 @@ HG_SCHEMA(SC_JingLiGiftFrom, (std::string, playerid));
 HG_SCHEMA(CS_GetJingLiGift, (std::string, playerid));
 HG_SCHEMA(SC_GetJingLiGift, (std::vector<std::string>, list));
 HG_SCHEMA(CS_BattleWithOtherPlayer, (std::string, PlayerID));
+// "Sucess" (sic): the server's field name.
 HG_SCHEMA(SC_BattleWithOtherPlayer, (std::string, PlayerID), (bool, Sucess));
 HG_SCHEMA(CS_RequestChatPlayerInfo, (std::string, playerid));
 HG_SCHEMA(SC_ReplyChatPlayerInfo, (SuggistOne, info));

@@ -20,6 +20,7 @@ HG_SCHEMA(S2C_GetHallOfFameData, (bool, AutoSend), (std::uint32_t, WorshipTime),
           (std::vector<HallOfFamePlayerInfo>, PowerList), (std::vector<HallOfFamePlayerInfo>, LevelList));
 HG_SCHEMA(HallOfFameRewardItem, (std::uint32_t, RewardType), (std::uint32_t, DefineID),
           (std::uint32_t, Count));
+// "Sucess" (sic): the server's field name.
 HG_SCHEMA(S2C_HallOfFameWorship, (std::string, TargetID), (bool, Sucess),
           (std::vector<HallOfFameRewardItem>, Reward));
 HG_SCHEMA(S2C_HallOfFameLeaveMessage, (bool, Sucess), (std::string, Message));

@@ -16,6 +16,7 @@ HG_SCHEMA(HandBookPartnerRewardRecord, (std::uint32_t, Faction), (std::uint32_t,
 HG_SCHEMA(S2C_HandBookPartnerRewardData, (std::vector<HandBookPartnerRewardRecord>, Record));
 HG_SCHEMA(C2S_GetHandBookPartnerReward, (std::uint32_t, Faction), (std::uint32_t, Color),
           (std::uint32_t, Count));
+// "Sucess" (sic): the server's field name.
 HG_SCHEMA(S2C_GetHandBookPartnerReward, (bool, Sucess), (std::uint32_t, Faction), (std::uint32_t, Color),
           (std::uint32_t, Count));
 

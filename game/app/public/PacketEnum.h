@@ -374,6 +374,7 @@
     X(Game, SC_AvatarListRet, 852) \
     X(Game, CS_ChangeAvatar, 853) \
     X(Game, SC_ChangeAvatarRet, 854) \
+    /* "Clearn" (sic): the server's names for the sweep flags. */ \
     X(Game, SC_UpClearnFlagInit, 855) \
     X(Game, CS_UpClearnFlagInit, 856) \
     X(Game, CS_UpSetClearnFlag, 857) \

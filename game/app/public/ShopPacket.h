@@ -62,6 +62,7 @@ HG_SCHEMA(SC_ShopDataInit, (std::vector<ShopDataInitOneShop>, shopdatalist));
 HG_SCHEMA(SC_ShopDataUpdateOneShopOneGoods, (std::uint8_t, shoptype), (std::uint32_t, cond),
           (std::uint32_t, id), (std::uint32_t, daybuynum), (std::uint32_t, totalbuynum));
 HG_SCHEMA(C2S_ChangeName, (std::uint32_t, ChangeType), (std::string, Name));
+// "Sucess" (sic): the server's field name.
 HG_SCHEMA(S2C_ChangeName, (std::uint32_t, ChangeType), (std::string, Name), (bool, Sucess),
           (std::string, ErrorTip));
 HG_SCHEMA(CS_Mirror, (std::string, guid), (std::uint32_t, define), (std::uint8_t, usetype));

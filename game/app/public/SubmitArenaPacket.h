@@ -22,6 +22,7 @@ HG_SCHEMA(C2S_GetSubmitArenaData);
 HG_SCHEMA(S2C_GetSubmitArenaData, (S2C_SubmitArenaBaseData, BaseData), (S2C_SubmitArenaTimeData, TimeData),
           (SubmitArenaAchievementData, AchievementData));
 HG_SCHEMA(C2S_BuySubmitArenaTime, (std::uint32_t, Type), (std::uint32_t, Count));
+// "Sucess" (sic): the server's field name.
 HG_SCHEMA(S2C_BuySubmitArenaTime, (bool, Sucess), (std::uint32_t, Type), (std::uint32_t, Count),
           (S2C_SubmitArenaTimeData, TimeData));
 HG_SCHEMA(S2C_AddAllPlayerFixBounty, (std::uint32_t, FixBounty));

@@ -16,6 +16,7 @@ HG_SCHEMA(TimeLimitPreferentialGood, (bool, BuyFlag), (std::uint32_t, DefineID),
           (std::uint32_t, DisCount), (std::uint32_t, Progress));
 HG_SCHEMA(TimeLimitPreferentialShop, (std::vector<TimeLimitPreferentialGood>, Goods));
 HG_SCHEMA(C2S_TimeLimitPreferentialBuyProduct, (std::uint32_t, DefineID));
+// "Sucess" (sic): the server's field name.
 HG_SCHEMA(S2C_TimeLimitPreferentialBuyProduct, (bool, SucessFlag), (std::uint32_t, DefineID),
           (std::uint32_t, BuyProgress), (std::uint32_t, ChargeEndTime));
 HG_SCHEMA(TimeLimitPreferentialCharge, (std::uint32_t, ChargeEndTime), (std::uint32_t, ChargeValue),

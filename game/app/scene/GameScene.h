@@ -108,6 +108,7 @@ class GameScene : public engine::Scene {
     void closeHigherUI(eUI id, bool all = false);
 
     // "Hearbeat", "regist": sic, the established names.
+    // "Hearbeat" (sic): the name windows and pools call.
     void registHearbeat(HeartbeatTarget* target);
     void unregistHearbeat(HeartbeatTarget* target);
     bool isTicking(const HeartbeatTarget* target) const;

@@ -1,12 +1,21 @@
 #include "BattleActorFixture.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/public/config/BattleModelTables.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/skill/BattleSkillPlayer.h"
 
+#include "engine/armature/Bone.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace battleactortest {
 namespace {
@@ -305,6 +314,73 @@ TEST_F(BattleActorTest, FoodBuffIconsByCountOnThePlayersSideOnly) {
         ActorPoll::freeActor(actor.get());
     }
     NightFairDataPool::get().reset();
+}
+
+TEST_F(BattleActorTest, TableNamesThatLeaveTheSearchPathsAreSkippedAndTheFigureGoesOn) {
+    // Files that the bad names below would reach by stepping back out of a folder.
+    client.writeResource("battle/hero/21001.png", "png");
+    client.writeResource("battle/effect/effect_x/effect_x.ExportJson",
+                         R"({"armatures": [{"name": "effect_x", "fps": 60, "bones": ["Layer1"],
+                             "movements": [{"name": "play", "frames": 30}]}]})");
+    client.writeResource("battle/effect/up/keep", "");
+    client.writeResource("battle/effect/effect_x/up/keep", "");
+    client.writeResource("battle/animation/up/keep", "");
+    client.writeResource("battle/animation/skill_sample.json", std::string(kArmatures));
+    const std::filesystem::path update = client.tempDir() / "update_data";
+    std::filesystem::create_directories(update);
+    std::ofstream(update / "modal.json") << R"({"21001": {"defineid": 21001, "name": "青云剑客",
+        "resName": "../hero/21001.png", "anchorX": 2, "anchorY": 12, "scale": 100, "hitedEffectPosX": 0,
+        "hitedEffectPosY": 82}})";
+    std::ofstream(update / "effect.json") << R"({"901": {"defineid": 901, "described": "受击",
+        "effectType": "hited", "effectRes": "up/../effect_x", "needTexture": 1, "parent": "herobase",
+        "positionX": 0, "positionY": 0, "offsetX": 0, "offsetY": 0, "flipType": 0, "rank": 0, "needmove": 0,
+        "targetX": 0, "targetY": 0, "speed": 0, "IsLoop": 0, "duration": 0, "soundId": 0, "order": 1}})";
+    gamedata::loader().setUpdateDataFolder(update.string() + "/");
+    gamedata::loader().reloadConfig("modal");
+    gamedata::loader().reloadConfig("effect");
+    const auto registered = [](const std::string& file) {
+        return engine::ArmatureDataManager::get().isFileRegistered(file);
+    };
+
+    const auto pictureOn = [](engine::Armature& armature) -> std::string {
+        const engine::Bone* bone = armature.getBone("renwu1");
+        const engine::Node* shown = bone != nullptr ? bone->getDisplayRenderNode() : nullptr;
+        if (shown == nullptr || shown->getChildren().size() != 1) {
+            return "no picture";
+        }
+        const auto* picture = dynamic_cast<const engine::ui::Sprite*>(shown->getChildren().front().get());
+        return picture != nullptr ? picture->getTexture() : "no sprite";
+    };
+    auto hero = fighter(2);
+    auto actor = placed(hero);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(pictureOn(*actor->getBodyNode()), gamedata::kMissingModelImage)
+        << "the stand-in picture, not the step out";
+    EXPECT_TRUE(client.log().containsError("body image 'battle/hero/../hero/21001.png'"));
+    // The same name dressing a combined skill's effect.
+    auto dressed = engine::Armature::create("skill_sample");
+    battleskill::replaceSkin(*dressed, {21001}, true, {});
+    EXPECT_EQ(pictureOn(*dressed), gamedata::kMissingModelImage);
+
+    auto skill = plainSkill();
+    skill.readyEffect = "up/../effect_x";
+    skill.atkanim = "up/../skill_sample";
+    actor->castSkill(skill);
+    client.runFor(1);
+    EXPECT_EQ(driver.shots, 1) << "without its ready effect and attack animation the cast still shoots";
+    EXPECT_EQ(actor->attackAnim, nullptr);
+    ASSERT_TRUE(engine::FileUtils::get().isFileExist("battle/animation/up/../skill_sample.json"));
+    EXPECT_FALSE(registered("battle/animation/up/../skill_sample.json"));
+    EXPECT_TRUE(client.log().containsError("attack animation 'battle/animation/up/../skill_sample.json'"));
+
+    hero->playHitedEffect(901, false);
+    client.runFor(0.1);
+    EXPECT_EQ(driver.finishedCalls, std::vector<int>{1}) << "the hit without its effect ends once";
+    EXPECT_EQ(hero->hitedEffectNum, 0);
+    const std::string stepOut = "battle/effect/up/../effect_x/up/../effect_x.ExportJson";
+    ASSERT_TRUE(engine::FileUtils::get().isFileExist(stepOut)) << "the step out would reach the file";
+    EXPECT_FALSE(registered(stepOut)) << "neither the ready effect nor the hit effect read it";
+    EXPECT_TRUE(client.log().containsError("effect '" + stepOut + "'"));
 }
 
 }  // namespace

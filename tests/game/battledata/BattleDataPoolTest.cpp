@@ -1,5 +1,6 @@
 // The battle data pool: unpacking a reply, groups per wave, drops, live fighters, talk lookups, the
-// chapter's closing talk, BattleCfg, and the battle reply handler with its desktop dump.
+// chapter's closing talk, BattleCfg, and the battle reply handler with its desktop dump; the pool and the
+// armature loader emptied when the main scene is left.
 
 #include "BattleFixture.h"
 
@@ -9,10 +10,16 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/battle/skill/BattleHelper.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 
+#include "config/Config.h"
+
+#include "engine/armature/ArmatureData.h"
 #include "engine/platform/FileUtils.h"
 
+#include <functional>
+#include <map>
 #include <set>
 
 namespace battletest {
@@ -97,6 +104,73 @@ TEST_F(BattleDataPoolTest, DropsFindOneCarrierEachAndTheRestStayUncarried) {
         }
     }
     EXPECT_EQ(carriers, 4) << "five drops, four enemies";
+}
+
+TEST_F(BattleDataPoolTest, TheDropSourceChoosesTheCarriersAndAHugePartnerCountStopsAtTheEnemyCount) {
+    pkt::SC_BattleReply reply;
+    reply.down = {group({fighter(0, 500)})};
+    reply.up = {group({fighter(7, 100, 301), fighter(8, 100, 302)}), group({fighter(9, 100, 303)})};
+    reply.droplist = {pkt::OneReward{RewardType::equip, 3001, 1},
+                      pkt::OneReward{RewardType::partner, 21001, 4'000'000'000U},
+                      pkt::OneReward{RewardType::commodity, 40001, 9}};
+    struct Case {
+        const char* name;
+        std::function<std::size_t(std::size_t)> pick;
+        // The drop each enemy carries, by its definition id: the reward's defineid.
+        std::map<std::uint32_t, std::uint32_t> carried;
+        bool pickRefused = false;
+    };
+    const Case cases[] = {
+        {"always the first left",
+         [](std::size_t) { return std::size_t{0}; },
+         {{301, 3001}, {302, 21001}, {303, 21001}}},
+        {"always the last left",
+         [](std::size_t count) { return count - 1; },
+         {{303, 3001}, {302, 21001}, {301, 21001}}},
+        {"a pick past the end takes the last",
+         [](std::size_t count) { return count + 5; },
+         {{303, 3001}, {302, 21001}, {301, 21001}},
+         true},
+    };
+    BattleDataPool& pool = BattleDataPool::get();
+    for (const Case& c : cases) {
+        client_.log().clear();
+        int picks = 0;
+        pool.setDropPicker([&picks, &c](std::size_t count) {
+            ++picks;
+            return c.pick(count);
+        });
+        pool.initForomServerData(reply);
+        std::map<std::uint32_t, std::uint32_t> carried;
+        for (const FighterGroupList& wave : *pool.getHeroGroups(eArmyType::AT_Enemy)) {
+            for (const FighterPtr& model : wave) {
+                ASSERT_TRUE(model->dropReward) << c.name;
+                EXPECT_EQ(model->dropReward->count, 1u) << c.name;
+                carried[model->defineid] = model->dropReward->defineid;
+            }
+        }
+        EXPECT_EQ(carried, c.carried) << c.name;
+        EXPECT_EQ(picks, 3) << c.name << ": one pick per carrier, none for the copies nobody can carry";
+        EXPECT_TRUE(client_.log().contains("carried by nobody")) << c.name;
+        EXPECT_EQ(client_.log().containsError("splitDrop: picked"), c.pickRefused) << c.name;
+        EXPECT_EQ(pool.getDropList().size(), 3u) << c.name << ": the lists keep the drops as they came";
+        EXPECT_EQ(pool.getDropList()[1].count, 4'000'000'000U) << c.name;
+    }
+}
+
+TEST_F(BattleDataPoolTest, LeavingTheMainSceneEmptiesThePoolAndUnloadsTheBattleArmatures) {
+    pkt::SC_BattleReply reply;
+    reply.down = {group({fighter(0, 500)})};
+    reply.up = {group({fighter(7, 100)})};
+    reply.battlequeue = {hit(0, {{7, 0}})};
+    BattleDataPool::get().initForomServerData(reply);
+    ASSERT_TRUE(BattleHelper::createEffect("effect_jianqi"));
+    ASSERT_FALSE(BattleHelper::loadedFiles().empty());
+    client_.enterLoginScene();
+    EXPECT_EQ(BattleDataPool::get().getTotalStep(), 0);
+    EXPECT_TRUE(BattleHelper::loadedFiles().empty()) << "the main scene's exit unloads the battle's files";
+    EXPECT_FALSE(engine::ArmatureDataManager::get().isFileRegistered(
+        "battle/effect/effect_jianqi/effect_jianqi.ExportJson"));
 }
 
 TEST_F(BattleDataPoolTest, LiveFightersAndTheEndOfASide) {
@@ -187,19 +261,28 @@ TEST_F(BattleDataPoolTest, BattleCfgTimesAreSeconds) {
     EXPECT_FALSE(cfg.debug_exchange_actor_pos);
 }
 
-TEST_F(BattleDataPoolTest, TheReplyIsDumpedAndOpensTheCurtainExceptForTheSeasonArena) {
+TEST_F(BattleDataPoolTest,
+       TheReplyIsDumpedWhenTheConfigurationAsksAndOpensTheCurtainExceptForTheSeasonArena) {
     pkt::SC_BattleReply reply;
     reply.down = {group({fighter(0, 500)})};
     reply.up = {group({fighter(7, 100)})};
     reply.win = 1;
     reply.otherinfo = {pkt::BattleOtherInfo{1, 1234, "我方", 2, 0},
                        pkt::BattleOtherInfo{2, 99, "敌方", 3, 0}};
+    const std::string dumpPath = engine::FileUtils::get().writablePath() + BattleMsg::kDumpFile;
+    ASSERT_FALSE(Config::get().DEBUG_BATTLE_DUMP) << "off unless the configuration asks";
+    client_.push(PktType::S2C_BattleQueue, reply);
+    EXPECT_NE(client_.status(eUI::UI_BATTLE_BEFORE_ANIM), eUIStatus::UIS_Unload);
+    EXPECT_FALSE(engine::FileUtils::get().isFileExist(dumpPath)) << "no dump without the debug setting";
+    client_.close(eUI::UI_BATTLE_BEFORE_ANIM);
+    client_.runFor(0.1);
+
+    Config::get().DEBUG_BATTLE_DUMP = true;
     client_.push(PktType::S2C_BattleQueue, reply);
     EXPECT_NE(client_.status(eUI::UI_BATTLE_BEFORE_ANIM), eUIStatus::UIS_Unload);
     EXPECT_EQ(BattleDataPool::get().getOtherInfo(eArmyType::AT_Enemy)->name, "敌方");
     EXPECT_TRUE(BattleDataPool::get().isBattleWin());
-    const std::optional<std::string> dump = engine::FileUtils::get().getStringFromFile(
-        engine::FileUtils::get().writablePath() + BattleMsg::kDumpFile);
+    const std::optional<std::string> dump = engine::FileUtils::get().getStringFromFile(dumpPath);
     ASSERT_TRUE(dump);
     EXPECT_EQ(dump->rfind("local oldhrpg", 0), 0u);
     EXPECT_NE(dump->find("\twin = 1,\n"), std::string::npos);

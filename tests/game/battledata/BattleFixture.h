@@ -180,13 +180,11 @@ class BattleTest : public ::testing::Test {
         BattleDataPool::get().reset();
     }
 
-    // Plays the battle now in the pool as the battle window starts it.
+    // Plays the battle now in the pool as the battle window starts a battle without an intro: from the ready
+    // action, whether wave 1 has entered or waits for the first step's wave switch.
     void start() {
         BattleManager::initBattleTalk();
-        bool ready = false;
-        BattleManager::init([&](bool entered) { ready = entered; });
-        (void)ready;
-        BattleManager::startFight();
+        BattleManager::init([](bool) { BattleManager::startFight(); });
     }
 
     // Closes the talk that is open now.

@@ -6,6 +6,7 @@
 
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Director.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scene.h"
 #include "engine/platform/FileUtils.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace battleskill {
 namespace {
@@ -174,6 +176,57 @@ TEST_F(ArtEffectTest, LoaderRemembersEachFileOnceAndUnloadsAll) {
     EXPECT_FALSE(engine::ArmatureDataManager::get().isFileRegistered(path));
     BattleHelper::createEffect("effect_jianqi");
     EXPECT_TRUE(engine::ArmatureDataManager::get().isFileRegistered(path));
+}
+
+TEST_F(ArtEffectTest, TableNamesThatLeaveTheSearchPathsLoadNothing) {
+    // A real effect file, and a folder beside it that a name could step out of again.
+    std::string pattern = (std::filesystem::temp_directory_path() / "hg_battleskill_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string real = "battle/effect/effect_jianqi/effect_jianqi.ExportJson";
+    std::filesystem::create_directories((folder / real).parent_path());
+    std::filesystem::create_directories(folder / "battle/effect/up");
+    std::filesystem::create_directories(folder / "battle/effect/effect_jianqi/up");
+    std::ofstream(folder / real)
+        << R"({"armatures": [{"name": "effect_jianqi", "fps": 60, "bones": ["Layer1"],
+        "movements": [{"name": "play", "frames": 30}]}]})";
+    engine::FileUtils::get().addSearchPath(folder.string() + "/", true);
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder() { std::filesystem::remove_all(path); }
+    } const cleanup{folder};
+
+    using Maker = engine::Armature::Ptr (*)(const std::string&);
+    const std::pair<const char*, Maker> makers[] = {
+        {"createAnimWithJson", BattleHelper::createAnimWithJson},
+        {"createAnimWithExportJson", BattleHelper::createAnimWithExportJson},
+        {"createEffect", [](const std::string& name) { return BattleHelper::createEffect(name, 0.5F); }},
+        {"createEffectWithJson", BattleHelper::createEffectWithJson},
+        {"createUiEffect", BattleHelper::createUiEffect},
+        {"creatUiEffectWithJson", BattleHelper::creatUiEffectWithJson},
+    };
+    // "up/../effect_jianqi" makes createEffect's path step back onto the real file above.
+    const char* names[] = {"up/../effect_jianqi", "../../secret", "/etc/passwd", "a\\b", "http://x", "a//b"};
+    for (const auto& [maker, make] : makers) {
+        for (const char* name : names) {
+            engine::LogCapture log;
+            EXPECT_EQ(make(name), nullptr) << maker << " " << name;
+            EXPECT_TRUE(log.containsError("is not a resource path")) << maker << " " << name;
+        }
+    }
+    const std::string stepOut = "battle/effect/up/../effect_jianqi/up/../effect_jianqi.ExportJson";
+    ASSERT_TRUE(engine::FileUtils::get().isFileExist(stepOut)) << "the step out would reach the file";
+    EXPECT_TRUE(BattleHelper::loadedFiles().empty());
+    EXPECT_FALSE(engine::ArmatureDataManager::get().isFileRegistered(stepOut)) << "the step out read nothing";
+
+    // The skill looks built from such rows end without loading anything.
+    EXPECT_FALSE(ArtEffectOnBattle::create(row("up/../effect_jianqi"), eArmyType::AT_Friend)->getEffect());
+    EXPECT_FALSE(Bullet::create({0, 0}, {0, 100}, nullptr)->attachEffect("up/../effect_jianqi"));
+    EXPECT_EQ(ArtEffect::liveCount(), 0u);
+    EXPECT_FALSE(engine::ArmatureDataManager::get().isFileRegistered(stepOut));
+
+    ASSERT_TRUE(BattleHelper::createEffect("effect_jianqi")) << "the plain name loads";
+    EXPECT_TRUE(engine::ArmatureDataManager::get().isFileRegistered(real));
 }
 
 }  // namespace

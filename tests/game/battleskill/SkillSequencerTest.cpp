@@ -331,6 +331,35 @@ TEST(SkillPhase, MissingTriggerStillEndsTheHitsRecords) {
     EXPECT_EQ(stage.pending, 0);
 }
 
+TEST(SkillPhase, KeyFramesWithoutATriggerStillEndTheStep) {
+    struct Case {
+        const char* name;
+        std::vector<int> triggers;
+        int frames;
+    };
+    const Case cases[] = {
+        {"no trigger configured at all", {}, 2},
+        {"the second frame has none", {eTriggerType::TT_ALL}, 2},
+        {"a frame beyond the hits", {eTriggerType::TT_ALL, eTriggerType::TT_ALL}, 3},
+    };
+    for (const Case& c : cases) {
+        FakeStage stage;
+        stage.add(1);
+        stage.add(9);
+        auto skill = makeSkill(16, SkillType::PuGong, 2);
+        skill.triggertype = c.triggers;
+        stage.skills[16] = skill;
+        ASSERT_TRUE(stage.seq.parseBattleQueue({1}, 16, {entry(9, ET_DecHp, -20, 20)})) << c.name;
+        engine::LogCapture capture;
+        playSkill(stage, c.frames);
+        stage.endHitEffects();
+        EXPECT_TRUE(capture.containsError("关键帧个数大于技能触发类型的配置！skilid:16")) << c.name;
+        EXPECT_EQ(stage.reported, stage.added) << c.name;
+        EXPECT_EQ(stage.pending, 0) << c.name;
+        EXPECT_EQ(stage.finishedCasters, 1) << c.name << ": the caster ends its attack once";
+    }
+}
+
 TEST(SkillPhase, TargetPointOfACombinedColumnAttack) {
     FakeStage stage;
     stage.add(1);

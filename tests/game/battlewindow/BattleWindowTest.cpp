@@ -1,10 +1,12 @@
 // The battle window: the curtain that opens it, the map and its scroll between waves, the round, wave,
-// combo, damage and drop indicators, the screen effects, and the whole road from the curtain to BATTLE_OVER.
+// combo, damage and drop indicators, the screen effects, and the whole road from the curtain to BATTLE_OVER,
+// with the battles that once never ended.
 
 #include "BattleWindowFixture.h"
 
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/skill/BattleSkillPlayer.h"
 #include "app/ui/battle/window/BattleBeforeAnim.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -15,6 +17,10 @@
 #include "engine/ui/LayoutLoader.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
 
 namespace battlewindowtest {
 namespace {
@@ -281,6 +287,171 @@ TEST_F(BattleRoadTest, FromTheCurtainToBattleOverWithoutAResultWindowForAFriendD
     EXPECT_EQ(over.size(), 1U);
     EXPECT_DOUBLE_EQ(engine::Director::get().scheduler().getTimeScale(), 1);
     EventManager::unregistEvent(EVT::BATTLE_OVER, listener);
+}
+
+// Battles that once never ended, played from the curtain with the real window, its intros and its steps.
+class BattleHangTest : public BattleWindowTest {
+  protected:
+    void SetUp() override {
+        BattleWindowTest::SetUp();
+        // Lines for the talks before wave 1 of talk groups 1 and 10000, so that each waits for its taps.
+        const std::filesystem::path update = client.tempDir() / "update_data";
+        std::filesystem::create_directories(update);
+        std::ofstream(update / "storyTalkPoint.json") << R"({
+  "500": [{"heroDefineid": 0, "showName": "", "location": 1, "talkText": "来者何人？"}],
+  "10001": [{"heroDefineid": 0, "showName": "", "location": 1, "talkText": "醒醒，敌人来了！"}]
+})";
+        gamedata::loader().setUpdateDataFolder(update.string() + "/");
+        gamedata::loader().reloadConfig("storyTalkPoint");
+        EventManager::registEvent(EVT::GUIDE_STORYSTART, talkOpened_);
+        EventManager::registEvent(EVT::BATTLE_OVER, battleOver_);
+    }
+    void TearDown() override {
+        EventManager::unregistEvent(EVT::GUIDE_STORYSTART, talkOpened_);
+        EventManager::unregistEvent(EVT::BATTLE_OVER, battleOver_);
+        BattleWindowTest::TearDown();
+    }
+
+    static pkt::SC_BattleReply reply(int ownFighters, std::vector<int> enemiesPerWave,
+                                     std::vector<pkt::OneBattleQueue> steps, int serverType) {
+        pkt::SC_BattleReply made;
+        made.win = 1;
+        made.battletype = static_cast<std::uint8_t>(serverType);
+        pkt::FighterGroup own;
+        for (int i = 0; i < ownFighters; ++i) {
+            own.fighterlist.push_back(fighter(static_cast<std::uint8_t>(i)));
+        }
+        made.down.push_back(own);
+        for (const int count : enemiesPerWave) {
+            pkt::FighterGroup enemies;
+            for (int i = 0; i < count; ++i) {
+                enemies.fighterlist.push_back(fighter(static_cast<std::uint8_t>(7 + i)));
+            }
+            made.up.push_back(enemies);
+        }
+        made.battlequeue = std::move(steps);
+        return made;
+    }
+
+    // Taps the talk that shows now, if any.
+    void tapTalk() {
+        if (client.isShown(eUI::UI_StoryTalk)) {
+            client.tap("//Panel_click");
+        }
+    }
+
+    // From the curtain to the window's close, tapping through the talks; false when it does not end in time.
+    bool playToTheEnd(double timeoutSeconds) {
+        client.open(eUI::UI_BATTLE_BEFORE_ANIM);
+        return client.runUntil(
+            [this] {
+                tapTalk();
+                return !battleOver.empty() && !client.isOpen(eUI::UI_BATTLE) &&
+                       !client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM);
+            },
+            timeoutSeconds);
+    }
+
+    std::vector<int> talks;
+    std::vector<double> talkSpeeds;
+    std::vector<std::int64_t> battleOver;
+
+  private:
+    EventHandler talkOpened_{[this](const EventArgs& args) {
+        talks.push_back(args.get<int>(0));
+        talkSpeeds.push_back(engine::Director::get().scheduler().getTimeScale());
+    }};
+    EventHandler battleOver_{
+        [this](const EventArgs& args) { battleOver.push_back(args.get<std::int64_t>(0)); }};
+};
+
+pkt::OneBattleQueue strike(std::uint8_t from, std::uint8_t to) {
+    pkt::OneBattleQueue step;
+    step.srclist.push_back(pkt::FighterPos{from});
+    step.skillid = 10001;
+    pkt::TargetInfo target;
+    target.pos = to;
+    step.targetinfolist.push_back(target);
+    return step;
+}
+
+TEST_F(BattleHangTest, EachFormerHangEndsInTime) {
+    struct Case {
+        const char* name;
+        pkt::SC_BattleReply reply;
+        std::optional<std::int64_t> talkGroup;
+        std::vector<int> talks;
+    };
+    const Case cases[] = {
+        {"an enemy group without fighters", reply(1, {0}, {}, g_BattleType::Normal), std::nullopt, {}},
+        {"an enemy group without fighters and a step for it",
+         reply(1, {0}, {strike(0, 7)}, g_BattleType::Normal),
+         std::nullopt,
+         {}},
+        {"an empty first wave before a full one",
+         reply(1, {0, 1}, {}, g_BattleType::Normal),
+         std::nullopt,
+         {}},
+        {"an empty step queue", reply(1, {1}, {}, g_BattleType::Normal), std::nullopt, {}},
+        {"a talk before wave 1", reply(1, {1}, {strike(0, 7)}, g_BattleType::Normal), 1, {500}},
+        {"a scripted battle with a talk before wave 1",
+         reply(2, {1}, {}, g_BattleType::BattlePlay),
+         10000,
+         {10001}},
+    };
+    for (const Case& c : cases) {
+        talks.clear();
+        battleOver.clear();
+        // The tutorial flag keeps a talk group without a checkpoint.
+        BattleManager::setFirstBattle(c.talkGroup.has_value());
+        BattleManager::setBattleTalkGroupId(c.talkGroup);
+        BattleDataPool& pool = BattleDataPool::get();
+        pool.initForomServerData(c.reply);
+        pool.setBattleType(eFightType::None);
+        EXPECT_TRUE(playToTheEnd(20)) << c.name << " never ends";
+        EXPECT_EQ(battleOver, std::vector<std::int64_t>{eFightType::None}) << c.name;
+        EXPECT_EQ(talks, c.talks) << c.name;
+        client.runFor(0.1);
+        BattleManager::reset();
+    }
+}
+
+TEST_F(BattleHangTest, AScriptedBattleTalksBeforeWaveOneThenBringsItsHeroesOnAndEnds) {
+    BattleManager::setFirstBattle(true);
+    BattleManager::setBattleTalkGroupId(10000);
+    GlobalFun::SaveKey("阿青_BattleTimeScale", "2");
+    BattleDataPool::get().initForomServerData(reply(2, {1}, {}, g_BattleType::BattlePlay));
+    client.open(eUI::UI_BATTLE_BEFORE_ANIM);
+    ASSERT_TRUE(client.runUntil([this] { return client.isShown(eUI::UI_StoryTalk); }, 5))
+        << "the talk before wave 1 opens";
+    EXPECT_EQ(talks, std::vector<int>{10001});
+    EXPECT_EQ(talkSpeeds, std::vector<double>{1}) << "talks play at normal speed";
+    EXPECT_EQ(BattleManager::getCurGroupIndex(), 0) << "wave 1 waits for the talk";
+    EXPECT_EQ(BattleDataPool::get().getLiveEnemyNum(), 0);
+    client.runFor(3);
+    EXPECT_EQ(BattleManager::getCurGroupIndex(), 0) << "and keeps waiting while it shows";
+
+    ASSERT_TRUE(client.runUntil(
+        [this] {
+            tapTalk();
+            return !client.isOpen(eUI::UI_StoryTalk);
+        },
+        5));
+    const auto figure = [](int pos) {
+        const FighterPtr model = BattleDataPool::get().getHeroByPos(pos);
+        return model && model->getActor() ? model->getActor()->getRootNode() : nullptr;
+    };
+    ASSERT_NE(figure(1), nullptr);
+    ASSERT_NE(figure(2), nullptr);
+    EXPECT_EQ(BattleManager::getCurGroupIndex(), 1) << "wave 1 entered after the talk";
+    EXPECT_FALSE(figure(1)->isVisible()) << "the heroes wait below the field for their entrance";
+    ASSERT_TRUE(client.runUntil([&] { return figure(2)->isVisible(); }, 5)) << "position 2 leads";
+    EXPECT_FALSE(figure(1)->isVisible());
+    ASSERT_TRUE(client.runUntil([&] { return figure(1)->isVisible(); }, 5)) << "then the others";
+    ASSERT_TRUE(client.runUntil([this] { return !battleOver.empty() && !client.isOpen(eUI::UI_BATTLE); }, 20))
+        << "the scripted battle stops without a result window";
+    EXPECT_EQ(battleOver, std::vector<std::int64_t>{eFightType::None});
+    EXPECT_FALSE(BattleManager::isFirstBattle());
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(ConfigTest, TheShippedFileLoads) {
     EXPECT_EQ(Config::get().SENDPACKETNUM, 1);
     EXPECT_EQ(Config::get().UPDATE_MAX_FILE_BYTES, 268435456);
     EXPECT_EQ(Config::get().deployment.adSigningKey.size(), 32u);
+    EXPECT_FALSE(Config::get().DEBUG_BATTLE_DUMP) << "the battle dump is a debug choice, off as shipped";
+    EXPECT_TRUE(fromFile({{"DEBUG_BATTLE_DUMP", true}}, TargetPlatform::Linux).DEBUG_BATTLE_DUMP);
     Config::load((root_ / "missing.json").string(), TargetPlatform::Linux, 1);
     EXPECT_TRUE(log.containsError("cannot read"));
 }

@@ -6,6 +6,9 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+
 namespace fightendtest {
 namespace {
 
@@ -62,6 +65,12 @@ TEST_F(FightEndTest, DropRewardArmsWhenTheLastIconHasLandedAndItsTapStopsTheBatt
     auto window = client().window<FightEndDropRewardUI>(eUI::UI_DROP_REWARD);
     ASSERT_TRUE(window);
     EXPECT_FALSE(visible("//Panel_item3"));
+    std::size_t blue = 0;
+    for (engine::Node* plate : engine::ui::findAllByName(client().find("//Panel_content"), "Image_bg")) {
+        const auto* image = dynamic_cast<engine::ui::ImageView*>(plate);
+        blue += image != nullptr && image->getRenderFile() == "common/kuangd-lan.png" ? 1 : 0;
+    }
+    EXPECT_EQ(blue, 2U) << "the two blue (quality 3) potions sit on the blue plate";
     client().runFor(0.95);
     EXPECT_FALSE(window->isArmed());
     EXPECT_FALSE(client().tap("//Panel_bg"));

@@ -385,8 +385,12 @@ TEST_F(DungeonWinTest, FoeInvasionWinTurnsItsItemsIntoTheDropList) {
     for (bool withItems : {true, false}) {
         battleOvers = 0;
         setBattle(of(eFightType::FT_ENEMYINVASION));
+        pkt::DupFoeInfo listed;
+        listed.FoeID = 1001;
+        listed.ChapterID = 12001;
+        ChapterDataPool::get().saveEnemyInvasion({listed});
         pkt::S2C_ChallengeFoe foe;
-        foe.FoeID = 5;
+        foe.FoeID = 1001;
         foe.WinFlag = true;
         foe.Coins = 30;
         if (withItems) {

@@ -21,6 +21,7 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/fightend/FightEndPickCardUi.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -89,6 +90,10 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "DupStory") {
         return UIArgs::of(DupStory::Args{.chapterId = kChapter});
     }
+    if (className == "FightEndPickCardUi") {
+        return UIArgs::of(
+            FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
+    }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
     }
@@ -144,6 +149,8 @@ UIArgs sampleArgs(std::string_view className) {
 // show the stored result of the dungeon battle that just ended.
 void prepareFor(std::string_view className) {
     constexpr std::uint32_t kCheckpoint = 101;
+    constexpr std::uint32_t kSeaTrial = 70101;
+    constexpr std::uint32_t kFoe = 1001;
     if (className.starts_with("FightEnd")) {
         ChapterDataPool::DupResult result;
         result.Type = 1;
@@ -155,6 +162,20 @@ void prepareFor(std::string_view className) {
         reward.DefineID = 40002;
         reward.Count = 1;
         result.Items = {reward};
+        if (className == "FightEndTrainWinUI") {
+            result.Type = 7;
+            result.DefineID = kSeaTrial;
+            result.PassedStar = {1, 0, 1};
+        }
+        // The foe-invasion win names the foe of the result from the foe list.
+        if (className == "FightEndEnemyWinUI") {
+            pkt::DupFoeInfo foe;
+            foe.FoeID = kFoe;
+            foe.ChapterID = 12001;
+            ChapterDataPool::get().saveEnemyInvasion({foe});
+            result.isFoe = true;
+            result.FoeID = kFoe;
+        }
         ChapterDataPool::get().saveDupResult(result);
     }
     // The stamina dialog sells from the store list the server sent.

@@ -18,6 +18,7 @@ namespace eDupType {
 enum : std::int64_t {
     DT_Normal = 1,
     DT_Elite = 2,
+    // "Daliy" (sic), like the table `dup_daliy` it reads.
     DT_Daliy = 3,
     DT_General = 4,
     DT_Train = 7,

@@ -27,6 +27,7 @@ enum : std::int64_t {
     ztl = 13,
     exp = 14,
     vip = 15,
+    // "Daliy" (sic), like the `dup_daliy` table.
     DaliyScore = 16,
     bind = 52,
     unbind = 53,

@@ -102,6 +102,7 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     }
 
     // On the scene's tick list; valid after onAdd. "Hearbeat", "regist": sic, the established names.
+    // "Hearbeat" (sic), as the scene names it.
     void registHearbeat();
     void unregistHearbeat();
 

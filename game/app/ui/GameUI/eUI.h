@@ -274,6 +274,7 @@ enum class eUI : int {
     UI_JinDiOneKey = 20189,
     UI_JinDiXunLuoUI = 20190,
     UI_Knight = 40,
+    // "Infomation" (sic), as data names it.
     UI_KnightDetailInfomation = 20191,
     UI_KnightInfo = 20192,
     UI_KnightLingYu = 20193,

@@ -207,6 +207,33 @@ void placeWithoutEntry(const FighterPtr& model, std::vector<std::shared_ptr<Acto
     }
 }
 
+// Wave 1 and the player's group on the field; `ready` gets true once all of wave 1 has entered. Figures
+// that report on the spot may enter it at once: the ready action waits for the player's side all the same.
+void enterFirstWave(const std::function<void(bool)>& ready) {
+    auto placed = std::make_shared<bool>(false);
+    auto entered = std::make_shared<bool>(false);
+    BattleManager::initOneGroupEnemy([placed, entered, ready] {
+        if (*placed) {
+            ready(true);
+        } else {
+            *entered = true;
+        }
+    });
+    BattleManager::initOneGroupFriend();
+    if (pool().getServerBattleType() == g_BattleType::BattlePlay) {
+        for (const FighterPtr& model : pool().getAllHeros(eArmyType::AT_Friend)) {
+            if (engine::Node* root = model->actor ? model->actor->getRootNode() : nullptr) {
+                root->setPositionY(root->getPositionY() - kScriptedEntranceDrop);
+                root->setVisible(false);
+            }
+        }
+    }
+    *placed = true;
+    if (*entered) {
+        ready(true);
+    }
+}
+
 void scheduleOnScene(double seconds, std::function<void()> call) {
     engine::Scene* scene = engine::Director::get().getRunningScene();
     if (scene == nullptr) {
@@ -367,33 +394,23 @@ void init(std::function<void(bool)> ready) {
     driver.friendActors.clear();
     driver.enemyActors.clear();
     setActorDriver(&bridge());
-    if (getStoryTalk(1, 1, 1)) {
+    const std::optional<std::int64_t> talk = getStoryTalk(1, 1, 1);
+    if (!talk) {
+        enterFirstWave(std::move(ready));
+        return;
+    }
+    if (pool().getServerBattleType() != g_BattleType::BattlePlay) {
         ready(false);
         return;
     }
-    // Wave 1 may enter at once (figures that report on the spot): the ready action waits for the player's
-    // side all the same.
-    auto placed = std::make_shared<bool>(false);
-    auto entered = std::make_shared<bool>(false);
-    initOneGroupEnemy([placed, entered, ready] {
-        if (*placed) {
-            ready(true);
-        } else {
-            *entered = true;
-        }
-    });
-    initOneGroupFriend();
-    if (pool().getServerBattleType() == g_BattleType::BattlePlay) {
-        for (const FighterPtr& model : pool().getAllHeros(eArmyType::AT_Friend)) {
-            if (engine::Node* root = model->actor ? model->actor->getRootNode() : nullptr) {
-                root->setPositionY(root->getPositionY() - kScriptedEntranceDrop);
-                root->setVisible(false);
-            }
-        }
-    }
-    *placed = true;
-    if (*entered) {
-        ready(true);
+    // A scripted opening brings in heroes that must stand on the field already, and nothing would start the
+    // wave-switch road for it: the talk plays here, then wave 1 enters.
+    auto enter = forThisBattle([ready = std::move(ready)] { enterFirstWave(ready); });
+    if (!openWaveTalk(*talk, [enter] {
+            resetTimeScale();
+            enter();
+        })) {
+        enter();
     }
 }
 

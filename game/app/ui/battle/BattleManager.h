@@ -71,7 +71,9 @@ void setHeroPosition(int pos, engine::Vec2 point);
 engine::Vec2 getHeroPosition(int pos);
 void initBattleTalk();
 // Resets the driver and sets wave 1 on the field; `ready` gets true when all of wave 1 has entered, false at
-// once when the talk group has a talk for the start of wave 1.
+// once when the talk group has a talk for the start of wave 1 (the first step's wave switch opens it). A
+// scripted battle (`BattlePlay`) plays that talk here instead and reports true after it: its opening needs
+// the heroes on the field.
 void init(std::function<void(bool)> ready);
 void startFight();
 void jumpToLastStep();

@@ -39,6 +39,8 @@ class FightEndBaseUI : public GameUI {
 
     // A binder over the cell node of that name anywhere in the layout, for the cell to bind its parts.
     WidgetBinder cellBinder(const std::string& name);
+    // The binder over the whole layout, from the build step on.
+    WidgetBinder& layoutBinder() { return *binder_; }
     template <class Cell, class... Args>
     Cell& addCell(const std::string& nodeName, Args&&... args) {
         WidgetBinder binder = cellBinder(nodeName);

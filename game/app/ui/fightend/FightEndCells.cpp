@@ -3,7 +3,9 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -23,14 +25,22 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 #include <map>
+#include <string_view>
 
 namespace {
 
 constexpr std::int64_t kTextExpTitle = 110376;
 constexpr std::int64_t kTextLevel = 110377;
 constexpr std::int64_t kTextJumpTitle = 110378;
+constexpr std::int64_t kTextNoFragment = 110267;
+constexpr std::int64_t kTextFragment = 110268;
+constexpr std::int64_t kTextNoCondition = 8193;
+constexpr std::int64_t kTextCount = 110229;
 
 // The three defeat jumps: the store, the hero store, the equipment store.
 void openJumpTarget(GameScene& scene, int target) {
@@ -54,10 +64,24 @@ void openJumpTarget(GameScene& scene, int target) {
 }
 
 // The cell's panel, hidden until the cell plays.
-engine::Node* hiddenPanel(WidgetBinder& cell) {
-    engine::Node* panel = cell.need<engine::Node>("//Panel_Bg");
+engine::Node* hiddenPanel(WidgetBinder& cell, std::string_view name = "//Panel_Bg") {
+    engine::Node* panel = cell.need<engine::Node>(name);
     panel->setVisible(false);
     return panel;
+}
+
+// The activity note and the crit text beside a gained amount; each label hides when its text is not given.
+void showAmountNotes(WidgetBinder& cell, const std::optional<std::string>& activity,
+                     const std::optional<std::string>& crit, int critColour) {
+    auto* active = cell.need<engine::ui::Text>("//Panel_Bg/Label_active");
+    active->setVisible(activity.has_value());
+    active->setString(activity.value_or(""));
+    auto* critLabel = cell.need<engine::ui::Text>("//Panel_Bg/Label_baojilv");
+    critLabel->setVisible(crit.has_value());
+    critLabel->setString(crit.value_or(""));
+    if (crit) {
+        critLabel->setTextColor(FightEndCells::qualityColour(critColour));
+    }
 }
 
 }  // namespace
@@ -91,6 +115,30 @@ std::optional<BannerImages> bannerImages(int grade) {
         return std::nullopt;
     }
     return it->second;
+}
+
+std::size_t qualityIndex(std::int64_t quality) {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, GlobaVar::kQualityCount) - 1);
+}
+
+engine::Color4B qualityColour(std::int64_t quality) {
+    const auto colour = GlobaVar::COLOR_ARRAY[qualityIndex(quality)];
+    return {colour.r, colour.g, colour.b, 255};
+}
+
+std::string convertRGB2Hex(engine::Color4B colour) {
+    return fmt::format("{:02X}{:02X}{:02X}", colour.r, colour.g, colour.b);
+}
+
+GlobalFun::ShowInfo showReward(const RewardSlot& slot, std::int64_t rewardType, std::int64_t defineId,
+                               const std::string& countText) {
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
+    slot.background->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)]));
+    slot.icon->loadTexture(info.icon);
+    GlobalFun::showFragment(slot.icon, defineId, rewardType);
+    slot.border->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    slot.count->setString(countText);
+    return info;
 }
 
 std::optional<MoneyShow> moneyShow(std::int64_t code) {
@@ -221,6 +269,9 @@ FightEndStarUI::FightEndStarUI(Callback callback, WidgetBinder& cell, int star,
 FightEndStarEliteUI::FightEndStarEliteUI(Callback callback, WidgetBinder& cell, int star)
     : FightEndStarUI(std::move(callback), cell, star, 110379) {}
 
+FightEndStar2UI::FightEndStar2UI(Callback callback, WidgetBinder& cell, int star)
+    : FightEndStarUI(std::move(callback), cell, star, std::nullopt) {}
+
 void FightEndStarUI::action() {
     panel_->setVisible(true);
     for (engine::Node* star : lit_) {
@@ -285,16 +336,38 @@ FightEndGainMoneyUI::FightEndGainMoneyUI(Callback callback, WidgetBinder& cell, 
         engine::log::error("the moneyType : {} not configured", 0);
         return;
     }
-    auto* active = cell.need<engine::ui::Text>("//Panel_Bg/Label_active");
-    active->setVisible(activity.has_value());
-    active->setString(activity.value_or(""));
-    auto* critLabel = cell.need<engine::ui::Text>("//Panel_Bg/Label_baojilv");
-    critLabel->setVisible(crit.has_value());
-    critLabel->setString(crit.value_or(""));
-    if (crit && critColour >= 0 && critColour < static_cast<int>(GlobaVar::COLOR_ARRAY.size())) {
-        const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(critColour)];
-        critLabel->setTextColor({colour.r, colour.g, colour.b, 255});
+    showAmountNotes(cell, activity, crit, critColour);
+}
+
+FightEndGainCommodityUI::FightEndGainCommodityUI(Callback callback, WidgetBinder& cell, std::int64_t itemId,
+                                                 const std::string& value,
+                                                 std::optional<std::string> activity,
+                                                 std::optional<std::string> crit, int critColour) {
+    init(std::move(callback));
+    panel_ = hiddenPanel(cell);
+    auto* title = cell.need<engine::ui::Text>("//Panel_Bg/Label_title");
+    auto* icon = cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon");
+    cell.need<engine::ui::Text>("//Panel_Bg/Label_value")->setString(value);
+    if (itemId == 0) {
+        engine::log::error("the commodity id : {} not configured", 0);
+        return;
     }
+    const auto* row = gamedata::loader().row<gamedata::CommodityRow>(itemId);
+    if (row == nullptr || row->name.empty()) {
+        if (row == nullptr) {
+            engine::log::error("fight end: commodity {} has no commoditys row", itemId);
+        }
+        title->setString(std::to_string(itemId));
+        icon->setVisible(false);
+    } else {
+        const GlobalFun::ShowInfo info = GlobalFun::getCommodityIconName(itemId);
+        title->setString(row->name);
+        icon->setVisible(row->icon != 0 && !info.icon.empty());
+        if (icon->isVisible()) {
+            icon->loadTexture(info.icon);
+        }
+    }
+    showAmountNotes(cell, activity, crit, critColour);
 }
 
 FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
@@ -311,6 +384,16 @@ FightEndGainRewardUI::FightEndGainRewardUI(Callback callback, WidgetBinder& cell
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
     cell.need<engine::ui::Text>("//Panel_Bg/Label_title")->setString(info.name + ": ");
     cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon")->loadTexture(info.icon);
+}
+
+FightendJXTZRewardUI::FightendJXTZRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
+                                           std::int64_t defineId, std::int64_t count) {
+    init(std::move(callback));
+    panel_ = hiddenPanel(cell);
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
+    cell.need<engine::ui::Text>("//Panel_Bg//Label_title")->setString(info.name + "：");
+    cell.need<engine::ui::Text>("//Panel_Bg//Label_value")->setString(std::to_string(count));
+    cell.need<engine::ui::ImageView>("//Panel_Bg//ImageView_icon")->loadTexture(info.icon);
 }
 
 FightEndGainExpUI::FightEndGainExpUI(Callback callback, WidgetBinder& cell, const std::string& exp) {
@@ -330,6 +413,166 @@ FightEndGainExpUI::FightEndGainExpUI(Callback callback, WidgetBinder& cell, cons
     }
     bar->setPercent(need <= 0 ? 100.0f
                               : static_cast<float>(player.getExp() / static_cast<double>(need) * 100.0));
+}
+
+// --- Lines of the other modes ---
+
+FightEndPingJiaUI::FightEndPingJiaUI(Callback callback, WidgetBinder& cell, const std::string& text) {
+    init(std::move(callback));
+    auto* label = dynamic_cast<engine::ui::Text*>(&cell.root());
+    if (label == nullptr) {
+        engine::log::error("fight end: {} is no text label for the evaluation line", cell.layout());
+        spare_ = engine::ui::Text::create();
+        label = spare_.get();
+    }
+    label->setVisible(false);
+    label->setString(text);
+    panel_ = label;
+}
+
+FightEndFragmentUI::FightEndFragmentUI(Callback callback, WidgetBinder& cell, std::int64_t fragmentId) {
+    init(std::move(callback));
+    panel_ = hiddenPanel(cell);
+    auto* title = cell.need<engine::ui::Text>("//Panel_Bg/Label_title");
+    auto* value = cell.need<engine::ui::Text>("//Panel_Bg/Label_value");
+    auto* icon = cell.need<engine::ui::ImageView>("//Panel_Bg/ImageView_icon");
+    value->setVisible(false);
+    icon->setVisible(false);
+    if (fragmentId == 0) {
+        title->setString(GlobalFun::getConsStr(kTextNoFragment));
+        return;
+    }
+    title->setString(GlobalFun::getConsStr(kTextFragment));
+    const auto* row = gamedata::loader().row<gamedata::CommodityRow>(fragmentId);
+    if (row == nullptr) {
+        engine::log::error("fight end: fragment {} has no commoditys row", fragmentId);
+        return;
+    }
+    value->setString(row->name);
+    value->setTextColor(FightEndCells::qualityColour(row->color));
+    value->setVisible(true);
+    icon->loadTexture(std::string(config::dirRes::fabaosp) + std::to_string(row->icon) + ".png");
+    icon->setVisible(true);
+}
+
+FightEndArenaUI::FightEndArenaUI(Callback callback, WidgetBinder& cell, const std::string& name,
+                                 std::int64_t oldRank, std::int64_t newRank) {
+    init(std::move(callback));
+    panel_ = cell.need<engine::Node>("//Panel_root");
+    cell.need<engine::ui::Text>("//Panel_root/Text_name")->setString(name);
+    auto* oldText = cell.need<engine::ui::Text>("//Panel_root/Text_old");
+    auto* newText = cell.need<engine::ui::Text>("//Panel_root/Text_new");
+    oldText->setString(std::to_string(oldRank));
+    newText->setString(std::to_string(newRank));
+    // A smaller number is a better rank.
+    const bool improved = oldRank > newRank;
+    for (engine::Node* node :
+         {cell.need<engine::Node>("//Panel_root/Text_countbg"), static_cast<engine::Node*>(oldText),
+          static_cast<engine::Node*>(newText), cell.need<engine::Node>("//Panel_root/Image_arrow")}) {
+        node->setVisible(improved);
+    }
+}
+
+FightEndPeakRoadInfoUI::FightEndPeakRoadInfoUI(Callback callback, WidgetBinder& cell, const std::string& name,
+                                               const std::string& bounty) {
+    init(std::move(callback));
+    panel_ = hiddenPanel(cell, "//Panel_root");
+    cell.need<engine::ui::Text>("//Panel_root/Text_name")->setString(name);
+    cell.need<engine::ui::Text>("//Panel_root/Text_new")->setString(bounty);
+}
+
+engine::Vec2 FightEndTrainInfoUI::slotCentre(engine::Size panel, std::size_t k, std::size_t n) {
+    const float width = panel.width / static_cast<float>(n);
+    return {width * (static_cast<float>(k) - 0.5f), panel.height / 2};
+}
+
+FightEndTrainInfoUI::FightEndTrainInfoUI(Callback callback, WidgetBinder& cell,
+                                         const std::vector<std::string>& texts,
+                                         const std::vector<Reward>& rewards, const std::string& exp) {
+    init(std::move(callback));
+    panel_ = hiddenPanel(cell, "//Panel_root");
+    const bool none = texts.empty() && rewards.empty();
+    for (const char* part :
+         {"//Panel_root/Image_titlebg1", "//Panel_root/Image_titlebg2", "//Panel_root/Panel_text",
+          "//Panel_root/Panel_item", "//Panel_root/Panel_exp"}) {
+        cell.need<engine::Node>(part)->setVisible(!none);
+    }
+    auto* noneText = cell.need<engine::ui::Text>("//Panel_root/Text_nonew");
+    noneText->setVisible(none);
+    if (none) {
+        noneText->setString(GlobalFun::getConsStr(kTextNoCondition));
+        return;
+    }
+    auto* items = cell.need<engine::Node>("//Panel_root/Panel_item");
+    std::vector<engine::Node*> shown;
+    for (int i = 1; i <= kSlots; ++i) {
+        const auto index = static_cast<std::size_t>(i - 1);
+        const std::string n = std::to_string(i);
+        auto* text = cell.need<engine::ui::Text>("//Panel_root/Panel_text/Text_str" + n);
+        text->setVisible(index < texts.size());
+        if (index < texts.size()) {
+            text->setString(texts[index]);
+        }
+        const std::string slotName = "//Panel_root/Panel_item/Panel_icon" + n;
+        auto* slot = cell.need<engine::Node>(slotName);
+        slot->setVisible(index < rewards.size());
+        if (index >= rewards.size()) {
+            continue;
+        }
+        const Reward& reward = rewards[index];
+        const FightEndCells::RewardSlot look{
+            .background = cell.need<engine::ui::ImageView>(slotName + "/Image_iconbg"),
+            .icon = cell.need<engine::ui::ImageView>(slotName + "/Image_icon"),
+            .border = cell.need<engine::ui::ImageView>(slotName + "/Image_color"),
+            .count = cell.need<engine::ui::Text>(slotName + "/Text_num")};
+        FightEndCells::showReward(
+            look, reward.RewardType, reward.DefineID,
+            GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(static_cast<double>(reward.Min))));
+        look.icon->setTouchEnabled(true);
+        look.count->setTextColor({255, 255, 255, 255});
+        shown.push_back(slot);
+    }
+    const engine::Size area = items->getContentSize();
+    for (std::size_t k = 1; k <= shown.size(); ++k) {
+        engine::Node* slot = shown[k - 1];
+        const engine::Vec2 centre = slotCentre(area, k, shown.size());
+        const engine::Size size = slot->getContentSize();
+        const engine::Vec2 anchor = slot->getAnchorPoint();
+        slot->setPosition(centre.x - (0.5f - anchor.x) * size.width,
+                          centre.y - (0.5f - anchor.y) * size.height);
+    }
+    cell.need<engine::ui::Text>("//Panel_root/Panel_exp/Text_exp")->setString(exp);
+}
+
+FightEndDragonMvpUI::FightEndDragonMvpUI(Callback callback, WidgetBinder& cell,
+                                         const std::vector<std::string>& names) {
+    init(std::move(callback));
+    panel_ = &cell.root();
+    panel_->setVisible(false);
+    std::string shown;
+    if (names.size() == 1) {
+        shown = names[0];
+    } else if (names.size() == 2) {
+        shown = names[0] + "\n" + names[1];
+    }
+    cell.need<engine::ui::Text>("Text_Mvp")->setString(shown);
+}
+
+FightEndDragonRewardUI::FightEndDragonRewardUI(Callback callback, WidgetBinder& cell, const Info& info) {
+    init(std::move(callback));
+    panel_ = &cell.root();
+    panel_->setVisible(false);
+    cell.need<engine::ui::Text>("Text_Jifen")->setString(std::to_string(info.jifen));
+    cell.need<engine::ui::Text>("Text_Rongyu")->setString(std::to_string(info.rongyu));
+    cell.need<engine::ui::Text>("Text_Jifen_add")->setString(info.jifenAdd);
+    cell.need<engine::ui::Text>("Text_Rongyu_add")->setString(info.rongyuAdd);
+}
+
+FightEndDragonLeftUI::FightEndDragonLeftUI(Callback callback, WidgetBinder& cell, std::int64_t count) {
+    init(std::move(callback));
+    panel_ = &cell.root();
+    panel_->setVisible(false);
+    cell.need<engine::ui::Text>("Text_leftRewardTime")->setString(fmt::format("{}次", count));
 }
 
 // --- Continue hint ---

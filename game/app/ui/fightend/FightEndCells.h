@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/armature/Armature.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -72,6 +74,12 @@ class FightEndStarEliteUI : public FightEndStarUI {
     FightEndStarEliteUI(Callback callback, WidgetBinder& cell, int star);
 };
 
+// The star row without a description.
+class FightEndStar2UI : public FightEndStarUI {
+  public:
+    FightEndStar2UI(Callback callback, WidgetBinder& cell, int star);
+};
+
 // Cells that show their panel and call on in the same step.
 class FightEndInstantCellUI : public FightEndCellUI {
   public:
@@ -87,7 +95,8 @@ class FightEndPassStaticUI : public FightEndInstantCellUI {
     FightEndPassStaticUI(Callback callback, WidgetBinder& cell, const std::string& image = "");
 };
 
-// One gained amount of a money kind. `kind` is a money code, or a label text that becomes the title.
+// One gained amount of a money kind. `kind` is a money code, or a label text that becomes the title. The
+// crit colour is a quality colour (1 white to 8).
 class FightEndGainMoneyUI : public FightEndInstantCellUI {
   public:
     struct Kind {
@@ -96,13 +105,28 @@ class FightEndGainMoneyUI : public FightEndInstantCellUI {
     };
     FightEndGainMoneyUI(Callback callback, WidgetBinder& cell, Kind kind, const std::string& value,
                         std::optional<std::string> activity = std::nullopt,
-                        std::optional<std::string> crit = std::nullopt, int critColour = 0);
+                        std::optional<std::string> crit = std::nullopt, int critColour = 1);
+};
+
+// One gained amount of an item, titled with the item's name and icon; an item without a row shows its id.
+class FightEndGainCommodityUI : public FightEndInstantCellUI {
+  public:
+    FightEndGainCommodityUI(Callback callback, WidgetBinder& cell, std::int64_t itemId,
+                            const std::string& value, std::optional<std::string> activity = std::nullopt,
+                            std::optional<std::string> crit = std::nullopt, int critColour = 1);
 };
 
 // One reward of any type with its name and icon.
 class FightEndGainRewardUI : public FightEndInstantCellUI {
   public:
     FightEndGainRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
+                         std::int64_t defineId, std::int64_t count);
+};
+
+// The reward of the tower's extreme challenge, titled with a full-width colon.
+class FightendJXTZRewardUI : public FightEndInstantCellUI {
+  public:
+    FightendJXTZRewardUI(Callback callback, WidgetBinder& cell, std::int64_t rewardType,
                          std::int64_t defineId, std::int64_t count);
 };
 
@@ -131,7 +155,91 @@ class FightEndFailedJumpUI : public FightEndInstantCellUI {
     static const std::vector<int>& defeatWindows();
 };
 
+// An evaluation line: the cell's node is the label itself.
+class FightEndPingJiaUI : public FightEndInstantCellUI {
+  public:
+    FightEndPingJiaUI(Callback callback, WidgetBinder& cell, const std::string& text);
+
+  private:
+    engine::ui::Text::Ptr spare_;
+};
+
+// The snatched fragment, or the note that none was taken (`fragmentId` 0).
+class FightEndFragmentUI : public FightEndInstantCellUI {
+  public:
+    FightEndFragmentUI(Callback callback, WidgetBinder& cell, std::int64_t fragmentId);
+};
+
+// The arena line: the opponent and the rank before and after, the ranks only when the rank improved.
+class FightEndArenaUI : public FightEndInstantCellUI {
+  public:
+    FightEndArenaUI(Callback callback, WidgetBinder& cell, const std::string& name, std::int64_t oldRank,
+                    std::int64_t newRank);
+};
+
+// The peak road's opponent and bounty.
+class FightEndPeakRoadInfoUI : public FightEndInstantCellUI {
+  public:
+    FightEndPeakRoadInfoUI(Callback callback, WidgetBinder& cell, const std::string& name,
+                           const std::string& bounty);
+};
+
+// The sea-trial conditions met with their rewards, or the note that none was met, and the experience text.
+class FightEndTrainInfoUI : public FightEndInstantCellUI {
+  public:
+    struct Reward {
+        std::int64_t RewardType = 0;
+        std::int64_t DefineID = 0;
+        std::int64_t Min = 0;
+    };
+    static constexpr int kSlots = 3;
+    FightEndTrainInfoUI(Callback callback, WidgetBinder& cell, const std::vector<std::string>& texts,
+                        const std::vector<Reward>& rewards, const std::string& exp);
+    // Centre of shown slot k (from 1) of n in an item panel of that size: the slots share its width evenly.
+    static engine::Vec2 slotCentre(engine::Size panel, std::size_t k, std::size_t n);
+};
+
+// The MVPs of a team battle: one name, or two on two lines.
+class FightEndDragonMvpUI : public FightEndInstantCellUI {
+  public:
+    FightEndDragonMvpUI(Callback callback, WidgetBinder& cell, const std::vector<std::string>& names);
+};
+
+// A team battle's points and honour with their bonus texts.
+class FightEndDragonRewardUI : public FightEndInstantCellUI {
+  public:
+    struct Info {
+        std::int64_t jifen = 0;
+        std::int64_t rongyu = 0;
+        std::string jifenAdd;
+        std::string rongyuAdd;
+    };
+    FightEndDragonRewardUI(Callback callback, WidgetBinder& cell, const Info& info);
+};
+
+// The team battles left today.
+class FightEndDragonLeftUI : public FightEndInstantCellUI {
+  public:
+    FightEndDragonLeftUI(Callback callback, WidgetBinder& cell, std::int64_t count);
+};
+
 namespace FightEndCells {
+// Quality colours run from 1 (white) to 8; a colour outside is taken as the nearest end.
+std::size_t qualityIndex(std::int64_t quality);
+engine::Color4B qualityColour(std::int64_t quality);
+// Six upper-case hexadecimal digits, as rich text takes a colour.
+std::string convertRGB2Hex(engine::Color4B colour);
+// A reward's look on an item slot: the quality background, the icon with its fragment mark, the quality
+// border and the count text; returns the reward's name, icon and colour.
+struct RewardSlot {
+    engine::ui::ImageView* background = nullptr;
+    engine::ui::ImageView* icon = nullptr;
+    engine::ui::ImageView* border = nullptr;
+    engine::ui::Text* count = nullptr;
+};
+GlobalFun::ShowInfo showReward(const RewardSlot& slot, std::int64_t rewardType, std::int64_t defineId,
+                               const std::string& countText);
+
 // The grade's two banner images, left and right; empty when the grade is unknown.
 struct BannerImages {
     std::string left;

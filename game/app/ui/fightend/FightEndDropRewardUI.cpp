@@ -146,9 +146,8 @@ engine::Node::Ptr FightEndDropRewardUI::setItemInfo(const pkt::OneReward& entry)
     icon->setVisible(true);
     WidgetBinder binder = binderFor(*icon, std::string(kLayout) + " icon");
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry.RewardType, entry.defineid);
-    const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 0, 7));
     binder.need<engine::ui::ImageView>("//Image_bg")
-        ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[FightEndCells::qualityIndex(info.color)]));
     auto* picture = binder.need<engine::ui::ImageView>("//Image_icon");
     picture->loadTexture(info.icon);
     GlobalFun::showFragment(picture, entry.defineid, entry.RewardType);

@@ -5,9 +5,13 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/common/SafeMarkup.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/FightEndTables.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/RichText.h"
 
 HG_REGISTER_WINDOW(FightEndNormalDupWinUI);
 HG_REGISTER_WINDOW(FightEndEliteDupWinUI);
@@ -16,8 +20,13 @@ HG_REGISTER_WINDOW(FightEndDupVipUI);
 HG_REGISTER_WINDOW(FightEndNormalDupFailedUI);
 HG_REGISTER_WINDOW(FightEndVipDupFailedUI);
 HG_REGISTER_WINDOW(FightEndEnemyWinUI);
+HG_REGISTER_WINDOW(FightEndTrainWinUI);
 
 namespace {
+
+constexpr std::int64_t kTextFoeBefore = 110525;
+constexpr std::int64_t kTextFoeAfter = 110526;
+constexpr int kTrainConditions = 3;
 
 // The stored dungeon result; the dispatch opens these windows only when there is one.
 ChapterDataPool::DupResult storedResult(const char* window) {
@@ -169,11 +178,87 @@ void FightEndVipDupFailedUI::initView() {
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
 }
 
+// --- Sea trials ---
+
+FightEndTrainWinUI::Conditions FightEndTrainWinUI::metConditions(const ChapterDataPool::DupResult& result) {
+    Conditions met;
+    const auto* explain = gamedata::loader().row<TrainRewardExplainRow>(result.DefineID);
+    const auto* checkpoint = gamedata::loader().row<gamedata::DupCheckPointRow>(result.DefineID);
+    bool reported = false;
+    for (int i = 1; i <= kTrainConditions; ++i) {
+        const auto index = static_cast<std::size_t>(i - 1);
+        if (index >= result.PassedStar.size() || result.PassedStar[index] != 1) {
+            continue;
+        }
+        if (explain == nullptr && !reported) {
+            engine::log::error("sea trial {}: no trainrewardexplain row; its conditions show no text",
+                               result.DefineID);
+            reported = true;
+        }
+        std::string text;
+        if (explain != nullptr) {
+            text = i == 1 ? explain->expain1 : i == 2 ? explain->expain2 : explain->expain3;
+        }
+        met.texts.push_back(std::move(text));
+        if (checkpoint == nullptr || index >= checkpoint->DropView.size()) {
+            engine::log::error("sea trial {}: no reward {} in the dup_check_point row", result.DefineID, i);
+            continue;
+        }
+        const gamedata::DropViewEntry& entry = checkpoint->DropView[index];
+        met.rewards.push_back({entry.RewardType, entry.DefineID, entry.Min});
+    }
+    return met;
+}
+
+void FightEndTrainWinUI::init(const UIArgs& args) {
+    FightEndBaseUI::init(args);
+    result_ = storedResult("FightEndTrainWinUI");
+}
+
+void FightEndTrainWinUI::initView() {
+    int star = result_.Star;
+    if (const ChapterDataPool::CheckpointInfo* record =
+            ChapterDataPool::get().getCheckpointInfo2(result_.Type, result_.DefineID)) {
+        star = record->Star;
+    } else {
+        engine::log::info("sea trial {}: no checkpoint record; the stars of this fight are shown",
+                          result_.DefineID);
+    }
+    const Conditions met = metConditions(result_);
+    addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
+    addCell<FightEndStarUI>("ProjectNode_Star", star);
+    addCell<FightEndTrainInfoUI>("ProjectNode_Train", met.texts, met.rewards,
+                                 FightEndTexts::exp(result_.Exp, result_.ExtraExp));
+    addCell<FightEndClickContinuUI>("ProjectNode_Click");
+}
+
+int FightEndTrainWinUI::getFightResult() const {
+    return FightEndGrade::winByOwnLosses(endResults().downret);
+}
+
 // --- Foe invasion ---
 
 void FightEndEnemyWinUI::init(const UIArgs& args) {
     FightEndBaseUI::init(args);
+    initData();
+}
+
+void FightEndEnemyWinUI::initData() {
     result_ = storedResult("FightEndEnemyWinUI");
+    const ChapterDataPool::FoeInfo* foe = ChapterDataPool::get().getEnemyDataWithFoeID(result_.FoeID);
+    if (foe == nullptr || foe->pointInfo == nullptr) {
+        engine::log::error("FightEndEnemyWinUI: foe {} is not in the foe list; the window names no foe",
+                           result_.FoeID);
+        return;
+    }
+    foe_ = Foe{foe->pointInfo->Name, foe->pointInfo->Color};
+}
+
+void FightEndEnemyWinUI::build() {
+    FightEndBaseUI::build();
+    if (root) {
+        descLabel_ = layoutBinder().need<engine::ui::Text>("//Text_desc2");
+    }
 }
 
 void FightEndEnemyWinUI::initView() {
@@ -197,11 +282,46 @@ void FightEndEnemyWinUI::onShow(const UIArgs& args) {
 }
 
 void FightEndEnemyWinUI::refreshDisplayInfo() {
-    if (started_ || !root) {
+    if (!root) {
         return;
     }
-    started_ = true;
-    playResultAnim();
+    showDescription();
+    // A second start would replay the banner on spent callbacks and stall there; the cells play once.
+    if (!started_) {
+        started_ = true;
+        playResultAnim();
+    }
+}
+
+void FightEndEnemyWinUI::showDescription() {
+    // Built anew on every showing; the line of the last showing goes first.
+    if (line_) {
+        line_->removeFromParent();
+        line_.reset();
+    }
+    descLabel_->setVisible(false);
+    engine::Node* parent = descLabel_->getParent();
+    if (!foe_ || parent == nullptr) {
+        return;
+    }
+    const int size = static_cast<int>(descLabel_->getFontSize());
+    const std::string own = FightEndCells::convertRGB2Hex(descLabel_->getTextColor());
+    const std::string foeColour = FightEndCells::convertRGB2Hex(FightEndCells::qualityColour(foe_->colour));
+    // Every part is plain text: a name or a table text must not open markup of its own.
+    const std::string markup =
+        GlobalFun::makeRichTextFontData(SafeMarkup::escape(GlobalFun::getConsStr(kTextFoeBefore)), size,
+                                        own) +
+        GlobalFun::makeRichTextFontData(SafeMarkup::escape(foe_->name), size, foeColour) +
+        GlobalFun::makeRichTextFontData(SafeMarkup::escape(GlobalFun::getConsStr(kTextFoeAfter)), size, own);
+    auto line = engine::ui::RichText::create();
+    line->setName(kLineName);
+    line->ignoreContentAdaptWithSize(true);
+    SafeMarkup::setString(*line, markup);
+    line->setAnchorPoint({0, 0});
+    const engine::Size laidOut = line->getLaidOutSize();
+    line->setPosition(descLabel_->getPosition() - engine::Vec2(laidOut.width / 2, laidOut.height / 2));
+    parent->addChild(line);
+    line_ = line;
 }
 
 void FightEndEnemyWinUI::onCloseTap() {

@@ -3,6 +3,12 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/fightend/FightEndBaseUI.h"
 
+#include "engine/ui/Text.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
 // The result windows of the dungeon fights.
 
 // A won main-line checkpoint; the elite and story wins differ in their star row and grade rule.
@@ -76,9 +82,33 @@ class FightEndVipDupFailedUI : public FightEndNormalDupFailedUI {
     void initView() override;
 };
 
-// A won foe invasion: the dungeon items become the drop list.
+// A won sea trial: the star conditions met, each with its reward.
+class FightEndTrainWinUI : public FightEndBaseUI {
+  public:
+    struct Conditions {
+        std::vector<std::string> texts;
+        std::vector<FightEndTrainInfoUI::Reward> rewards;
+    };
+    // The conditions the result met, in condition order, with their texts and the checkpoint's rewards.
+    static Conditions metConditions(const ChapterDataPool::DupResult& result);
+
+    void init(const UIArgs& args) override;
+    int getFightResult() const override;
+
+  protected:
+    std::string layoutFile() const override { return "fightend_train_win.csb"; }
+    std::string panelBgName() const override { return "Panel_di"; }
+    void initView() override;
+
+  private:
+    ChapterDataPool::DupResult result_;
+};
+
+// A won foe invasion: a line naming the beaten foe, and the dungeon items become the drop list.
 class FightEndEnemyWinUI : public FightEndBaseUI {
   public:
+    static constexpr const char* kLineName = "RichText_desc2";
+
     int getFightResult() const override;
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -86,12 +116,24 @@ class FightEndEnemyWinUI : public FightEndBaseUI {
   protected:
     std::string layoutFile() const override { return "fightend_FightEndEnemyInvasionWin.csb"; }
     std::string panelBgName() const override { return "Panel_Root"; }
+    void build() override;
     void initView() override;
     void onCloseTap() override;
     bool playOnAdd() const override { return false; }
 
   private:
+    struct Foe {
+        std::string name;
+        std::int64_t colour = 0;
+    };
+    void initData();
     void refreshDisplayInfo();
+    void showDescription();
+
     ChapterDataPool::DupResult result_;
+    // Copied at creation: the foe list may change while the window is open.
+    std::optional<Foe> foe_;
+    engine::ui::Text* descLabel_ = nullptr;
+    engine::Node::Ptr line_;
     bool started_ = false;
 };

@@ -15,6 +15,7 @@
 #include "app/ui/battle/actor/BattlePools.h"
 #include "app/ui/battle/actor/Hero.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/battle/skill/BattleHelper.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureData.h"
@@ -57,6 +58,9 @@ int depthOrder(engine::Vec2 point) {
 
 engine::Armature::Ptr createBattleEffect(const std::string& effectRes) {
     const std::string file = battleFile("effect/" + effectRes + "/" + effectRes + ".ExportJson");
+    if (!BattleHelper::isTableResource(file, "effect")) {
+        return nullptr;
+    }
     auto& store = engine::ArmatureDataManager::get();
     // Data already in the store (another file held it) is not shadowed by registering a missing file.
     if (!store.getArmatureData(effectRes) && !store.isFileRegistered(file)) {
@@ -67,6 +71,9 @@ engine::Armature::Ptr createBattleEffect(const std::string& effectRes) {
 
 engine::Armature::Ptr createBattleAnimWithJson(const std::string& name) {
     const std::string file = battleFile("animation/" + name + ".json");
+    if (!BattleHelper::isTableResource(file, "attack animation")) {
+        return nullptr;
+    }
     auto& store = engine::ArmatureDataManager::get();
     if (!store.getArmatureData(name) && !store.isFileRegistered(file)) {
         store.addArmatureFileInfo(file);
@@ -171,6 +178,9 @@ void Actor::createInfoPanle() {
     std::string firstIcon;
     if (const auto* row = gamedata::GameDataLoader::get().row<gamedata::NightFairBuffRow>(1)) {
         firstIcon = "nightFair/" + row->Icon + ".png";
+        if (!BattleHelper::isTableResource(firstIcon, "buff icon")) {
+            firstIcon.clear();
+        }
     }
     const std::array<float, 3> xs{-50, 0, 50};
     for (std::size_t i = 0; i < foodBuff.size(); ++i) {
@@ -277,7 +287,10 @@ void Actor::showFoodBuffs() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         auto& icon = foodBuff[slots[i]];
         if (const auto* row = gamedata::GameDataLoader::get().row<gamedata::NightFairBuffRow>(active[i])) {
-            icon->loadTexture("nightFair/" + row->Icon + ".png");
+            if (const std::string file = "nightFair/" + row->Icon + ".png";
+                BattleHelper::isTableResource(file, "buff icon")) {
+                icon->loadTexture(file);
+            }
         }
         icon->setVisible(true);
     }
@@ -318,7 +331,7 @@ void Actor::setName() {
 
 engine::Node::Ptr Actor::makeBodySprite() const {
     std::string file = battleFile("hero/" + modelCfg.resName);
-    if (!engine::FileUtils::get().isFileExist(file)) {
+    if (!BattleHelper::isTableResource(file, "body image") || !engine::FileUtils::get().isFileExist(file)) {
         file = std::string(gamedata::kMissingModelImage);
     }
     auto holder = emptyNode();
@@ -416,7 +429,10 @@ void Actor::setBaseHighlighted(engine::Bone* bone, bool highlighted) {
     const auto base = owner->getBattleBase();
     if (base != 0 && base != static_cast<std::uint32_t>(::DefaultBattleBase)) {
         if (const auto* row = gamedata::GameDataLoader::get().row<battleactor::PedestalRow>(base)) {
-            image = "shenhe/zhandoudizuo/" + row->resource + ".png";
+            if (const std::string file = "shenhe/zhandoudizuo/" + row->resource + ".png";
+                BattleHelper::isTableResource(file, "pedestal image")) {
+                image = file;
+            }
         }
     }
     auto holder = emptyNode();
@@ -589,6 +605,10 @@ void Actor::playJiqiEffect() {
     }
     after(castingSkillCfg.readyEffectDelay / 1000.0, [](Actor& self) {
         auto effect = createBattleEffect(self.castingSkillCfg.readyEffect);
+        if (!effect) {
+            self.enterStatus(AS_AttackAnimReady);
+            return;
+        }
         effect->setPositionY(static_cast<float>(self.castingSkillCfg.readyEffectY));
         self.rootNode->addChild(effect, 100);
         std::weak_ptr<Actor> weak = self.weak_from_this();
@@ -620,6 +640,11 @@ void Actor::preAtackAnim() {
 void Actor::playAttackAnim() {
     const std::string& name = castingSkillCfg.atkanim;
     auto anim = createBattleAnimWithJson(name);
+    if (!anim) {
+        // Played as a skill without an attack animation.
+        actorDriver().shootBulletOrPlaySkillEffect();
+        return;
+    }
     normalScale = std::max(0.0, modelCfg.scaleFactor());
     if (engine::Bone* bone = anim->getBone("renwu1")) {
         bone->addDisplay(makeBodySprite(), 0);
@@ -766,6 +791,12 @@ std::shared_ptr<engine::Node> Actor::playHitedEffect(std::uint32_t effectId, boo
         engine::log::error("the effect:{} type should be \"hited\"", effectId);
     }
     auto effect = createBattleEffect(row->effectRes);
+    if (!effect) {
+        if (!isBuff) {
+            after(kHitEndDelay, [](Actor& self) { self.hitFinished(); });
+        }
+        return nullptr;
+    }
     const engine::Vec2 offset{static_cast<float>(row->positionX - row->offsetX),
                               static_cast<float>(row->positionY - row->offsetY)};
     std::shared_ptr<engine::Node> host;

@@ -83,6 +83,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
 
     // Asked by the driver, in the order of a step.
     virtual void ShowSkillName(std::int64_t skillId);
+    // "Postion" (sic), as the skill steps call it.
     void setAttackPostion(engine::Vec2 point) { attackPos = point; }
     void castSkill(const battleactor::SkillRow& skill);
     void skillEffectFinish();
@@ -154,6 +155,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
     void attackReady();
     void moveToAttackPos();
     void playJiqiEffect();
+    // "Atack" (sic), as the skill steps call it.
     void preAtackAnim();
     void playAttackAnim();
     void attackFinish();
@@ -164,6 +166,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
     engine::Scheduler::Handle moveUpdate_ = 0;
 };
 
-// Effects loaded for a figure; the battle armature loader of the skill module may take this over.
+// Effects loaded for a figure; the battle armature loader of the skill module may take this over. Null
+// (logged) for a name that would leave the search paths.
 engine::Armature::Ptr createBattleEffect(const std::string& effectRes);
 engine::Armature::Ptr createBattleAnimWithJson(const std::string& name);

@@ -12,6 +12,7 @@
 class Hero;
 class BuffManager;
 
+// "Cach" (sic): the name the fighters share.
 class EffectCach {
   public:
     bool isExistEffect(std::uint32_t effectId) const;

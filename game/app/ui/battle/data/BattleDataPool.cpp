@@ -12,11 +12,10 @@
 #include "app/ui/battle/data/SkillResultRow.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <ctime>
-#include <random>
 #include <sstream>
 
 namespace {
@@ -129,6 +128,7 @@ void BattleDataPool::reset() {
     otherInfo_.clear();
     dropList_.clear();
     showDropList_.clear();
+    dropPicker_ = nullptr;
     talksLoaded_ = false;
     talkGroups_.clear();
 }
@@ -239,21 +239,35 @@ void BattleDataPool::splitDrop() {
     }
     std::vector<pkt::OneReward> drops;
     for (const pkt::OneReward& drop : dropList_) {
-        if (drop.RewardType == RewardType::partner) {
-            for (std::uint32_t i = 0; i < drop.count; ++i) {
-                drops.push_back(pkt::OneReward{drop.RewardType, drop.defineid, 1});
-            }
-        } else {
+        if (drop.RewardType != RewardType::partner) {
             drops.push_back(drop);
+            continue;
+        }
+        // Nobody carries more than one drop, so copies beyond the enemy count would only cost memory: a
+        // bad count from the server must not expand into millions of them.
+        const std::size_t copies = std::min<std::size_t>(drop.count, candidates.size());
+        if (copies < drop.count) {
+            engine::log::info(
+                "splitDrop: partner drop {} of count {}: {} beyond the {} enemy fighters "
+                "are carried by nobody",
+                drop.defineid, drop.count, drop.count - copies, candidates.size());
+        }
+        for (std::size_t i = 0; i < copies; ++i) {
+            drops.push_back(pkt::OneReward{drop.RewardType, drop.defineid, 1});
         }
     }
-    std::mt19937 random(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     for (const pkt::OneReward& drop : drops) {
         if (candidates.empty()) {
             return;
         }
-        std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
-        const std::size_t index = pick(random);
+        std::size_t index = dropPicker_ ? dropPicker_(candidates.size())
+                                        : static_cast<std::size_t>(engine::Random::intBetween(
+                                              0, static_cast<int>(candidates.size()) - 1));
+        if (index >= candidates.size()) {
+            engine::log::error("splitDrop: picked {} of {} candidates; the last is used", index,
+                               candidates.size());
+            index = candidates.size() - 1;
+        }
         candidates[index]->dropReward = drop;
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
     }

@@ -62,11 +62,16 @@ class BattleDataPool {
 
     // --- Reply and lifecycle. ---
     // Unpacks a battle reply (or the scripted tutorial record of the same form).
+    // "Forom" (sic): the name the battle openers call.
     void initForomServerData(pkt::SC_BattleReply reply);
     // Empties the battle; the context, win flag, server type, other info and drops stay.
     void clear();
     // Spreads the drop list over the enemy fighters, at most one each.
     void splitDrop();
+    // Given how many enemy fighters are still free (at least one), the index of the one that carries the
+    // next drop; unset, the run's random source (engine::Random) draws it.
+    using DropPicker = std::function<std::size_t(std::size_t count)>;
+    void setDropPicker(DropPicker picker) { dropPicker_ = std::move(picker); }
 
     // --- Queries on the reply. ---
     // By the current numbering (server 0-13 or shifted 1-14); nothing for a position out of range.
@@ -147,6 +152,8 @@ class BattleDataPool {
     std::vector<pkt::OneReward> dropList_;
     std::vector<pkt::OneReward> showDropList_;
     bool shifted_ = false;
+
+    DropPicker dropPicker_;
 
     bool talksLoaded_ = false;
     std::map<std::int64_t, std::vector<gamedata::FightTalkRow>> talkGroups_;

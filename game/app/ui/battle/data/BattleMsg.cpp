@@ -9,8 +9,10 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/skill/BattleHelper.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/onlineCheck/OnLineCheckData.h"
+#include "config/Config.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -36,7 +38,7 @@ bool writeBattleDump(const pkt::SC_BattleReply& reply) {
 
 void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
     engine::log::info("收到战报数据");
-    if (engine::Native::get().isDesktop()) {
+    if (Config::get().DEBUG_BATTLE_DUMP && engine::Native::get().isDesktop()) {
         writeBattleDump(reply);
     }
     BattleDataPool& battle = BattleDataPool::get();
@@ -58,6 +60,8 @@ void onModuleLoad() {
     ScriptPacketManager::RegistScriptPacket(RecvSC_BattleReply);
     MainSceneExit::join(MainSceneExit::Step::BattlePool, "BattleDataPool",
                         [] { BattleDataPool::get().clear(); });
+    MainSceneExit::join(MainSceneExit::Step::BattlePool, "BattleHelper",
+                        [] { BattleHelper::clearAllCach(); });
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The battle messages: the battle reply handler and the replay request, and the readable dump of the last
-// reply that desktop builds keep in the writable folder.
+// reply that desktop builds keep in the writable folder when the configuration's DEBUG_BATTLE_DUMP asks.
 
 #include "app/public/CommonPacketCore.h"
 

@@ -452,11 +452,10 @@ void BattleModePanels::startWithIntro(bool firstWaveBuilt) {
     } else if (type == eFightType::FT_LEGIONBOSS_BATTLE &&
                LegionActorActivities::getLegionBossState() == LegionActorActivities::AdditionFight) {
         showLegionBossAddtion(start);
-    } else if (pool.getServerBattleType() == g_BattleType::BattlePlay) {
-        if (firstWaveBuilt) {
-            beginSpecialFlow();
-        }
+    } else if (pool.getServerBattleType() == g_BattleType::BattlePlay && firstWaveBuilt) {
+        beginSpecialFlow();
     } else {
+        // Also a battle without wave 1 on the field (its talk comes first): the first step brings it in.
         start();
     }
 }

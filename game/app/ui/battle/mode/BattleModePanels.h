@@ -69,8 +69,9 @@ class BattleModePanels {
     void initPvpPanel();
 
     // Step 2 of the ready action: the intro of the fight type (arena card, demon, world-boss or guild-boss
-    // addition, scripted opening), then `BattleManager::startFight`; any other battle starts at once. A
-    // scripted story battle whose first wave is not built (`firstWaveBuilt` false) is not started here.
+    // addition, scripted opening), then `BattleManager::startFight`; any other battle starts at once, and
+    // so does a scripted story battle whose first wave is not built (`firstWaveBuilt` false), whose first
+    // step then brings the wave in.
     void startWithIntro(bool firstWaveBuilt);
 
     // The intros; each ends by calling `then`.

@@ -69,7 +69,8 @@ void ArtEffect::setUp() {
     effect =
         hasTexture ? BattleHelper::createEffect(effectName) : BattleHelper::createEffectWithJson(effectName);
     if (!effect) {
-        engine::log::error("art effect without a resource name");
+        // An empty name, or one that is no resource path (the loader logged it): nothing to show.
+        engine::log::error("art effect '{}' is not built", effectName);
         return;
     }
     keepAlive();

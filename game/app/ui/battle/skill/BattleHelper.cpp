@@ -1,6 +1,7 @@
 #include "app/ui/battle/skill/BattleHelper.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/ui/common/SafeMarkup.h"
 
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,9 @@ std::set<std::string>& files() {
 }
 
 engine::Armature::Ptr load(const std::string& path, const std::string& name) {
+    if (!isTableResource(path, "armature file")) {
+        return nullptr;
+    }
     // The data store loads a file once; a second register of a known file does nothing.
     engine::ArmatureDataManager::get().addArmatureFileInfo(path);
     files().insert(path);
@@ -29,6 +33,14 @@ std::string uiEffectFolder() {
 }
 
 }  // namespace
+
+bool isTableResource(std::string_view path, std::string_view what) {
+    if (SafeMarkup::isResourcePath(path)) {
+        return true;
+    }
+    engine::log::error("battle: {} '{}' is not a resource path; not loaded", what, path);
+    return false;
+}
 
 engine::Armature::Ptr createAnimWithJson(const std::string& name) {
     if (name.empty()) {
@@ -51,6 +63,9 @@ engine::Armature::Ptr createEffect(const std::string& name, std::optional<float>
         return nullptr;
     }
     auto armature = load(battleFolder() + "effect/" + name + "/" + name + ".ExportJson", name);
+    if (!armature) {
+        return nullptr;
+    }
     if (scale) {
         armature->setScale(*scale);
     }

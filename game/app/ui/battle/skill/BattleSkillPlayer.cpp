@@ -174,7 +174,10 @@ void replaceSkin(engine::Armature& armature, const std::vector<std::int64_t>& fi
         const std::uint32_t base = i < pedestalIds.size() ? pedestalIds[i] : 0;
         if (base != 0 && base != kDefaultBattleBase) {
             if (const auto* row = gamedata::loader().row<battleactor::PedestalRow>(base)) {
-                pedestal = "shenhe/zhandoudizuo/" + row->resource + ".png";
+                if (const std::string file = "shenhe/zhandoudizuo/" + row->resource + ".png";
+                    BattleHelper::isTableResource(file, "pedestal image")) {
+                    pedestal = file;
+                }
             }
         }
         for (auto* bone : dressedBones(armature, "taizi" + index)) {
@@ -186,7 +189,8 @@ void replaceSkin(engine::Armature& armature, const std::vector<std::int64_t>& fi
         float scale = 1;
         if (modal != nullptr) {
             const std::string own = std::string(gamedata::kModelImageFolder) + modal->resName;
-            if (engine::FileUtils::get().isFileExist(own)) {
+            if (BattleHelper::isTableResource(own, "body image") &&
+                engine::FileUtils::get().isFileExist(own)) {
                 image = own;
             }
             anchor = {static_cast<float>(modal->anchorX), static_cast<float>(modal->anchorY)};

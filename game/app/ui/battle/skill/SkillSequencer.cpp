@@ -447,8 +447,10 @@ std::shared_ptr<engine::Node> SkillSequencer::playBuffEffect(const TargetRecord&
     }
     if (entry.effectid != 0 && entry.type != ET_RemoveOne && entry.type != ET_RemoveDebuff &&
         entry.type != ET_QuSan) {
+        // The report may start the next step at once, which drops this step's fighters: look first.
+        std::shared_ptr<engine::Node> look = target->playHitedEffect(entry.effectid, true);
         stage_.hitFinished(1);
-        return target->playHitedEffect(entry.effectid, true);
+        return look;
     }
     target->checkDead();
     stage_.hitFinished(1);
@@ -699,7 +701,11 @@ void SkillSequencer::playSkillEffect(bool byKeyFrames) {
     const int k = ++keyFrames_;
     if (cfg->trigger(k) == 0) {
         engine::log::error("关键帧个数大于技能触发类型的配置！skilid:{}", step_.skill->id);
-        return;
+        if (k > hitCount_) {
+            return;
+        }
+        // A frame the hits still wait for goes on: its hit ends its records unshown (it has no trigger
+        // either) and the casters still finish, or the step would wait for them for ever.
     }
     const int first = step_.skill->src.front();
     SkillFighter* firstCaster = stage_.fighter(first);

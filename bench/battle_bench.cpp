@@ -1,0 +1,140 @@
+// Battle playback: a three-wave battle of 300 steps unpacked into the battle data pool and played by the
+// real battle window, figures and skill sequencing, on virtual time at a coarse frame step (a tenth of a
+// second), until the driver sends BATTLE_SHOW_RESULT. Reported per battle and as time per step
+// ("time_per_step", the CPU time of an iteration over its steps).
+
+#include "devserver/Dungeon.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainScene.h"
+#include "app/ui/GameUI/WindowLayer.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "launcher/Boot.h"
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/net/MemoryTransport.h"
+#include "engine/net/NetManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWaves = 3;
+constexpr int kSteps = 300;
+constexpr double kFrameStep = 0.1;
+// A battle that has not ended after this many frames is stuck; the benchmark reports it as an error.
+constexpr int kMaxFrames = 200000;
+
+// The client on its main scene, once for the run: resources and tables of the source tree, a virtual
+// clock, the battle module loaded and the sample armatures registered.
+struct BattleClient {
+    BattleClient() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hg_battle_bench_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        auto& files = engine::FileUtils::get();
+        files.setResourceRoot(HG_SOURCE_ROOT);
+        files.setWritablePath(pattern);
+        Boot::AddSearchPath();
+        gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
+        engine::UserDefault::get().setFilePath(pattern + "/UserDefault.sqlite");
+        engine::Clock::setFixed(1'700'000'000);
+        auto [transport, peer] = engine::net::MemoryTransport::createPair();
+        peer_ = peer;
+        engine::net::NetManager::GetShareNetManager().setTransport(std::move(transport));
+        NetInit::onModuleLoad();
+        WindowLayer::loadModules();
+        GameScene::create<MainScene>()->enter();
+        ModuleRegistry::require(BattleMsg::kModule);
+        engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json");
+        PlayerData::reload();
+        PlayerData::get().name = "天启剑客";
+        PlayerData::get().level = 30;
+        // Errors only, as a shipped build logs: the console is not what is measured.
+        engine::log::setDebugLevel(0);
+        EventManager::registEvent(EVT::BATTLE_SHOW_RESULT,
+                                  EventHandler([this](const EventArgs&) { shown = true; }), this);
+    }
+
+    // Plays the battle to its result; the frames it took, or 0 when it never got there.
+    int play(const pkt::SC_BattleReply& reply) {
+        shown = false;
+        BattleDataPool& pool = BattleDataPool::get();
+        pool.initForomServerData(reply);
+        GameScene* scene = GameScene::current();
+        scene->showUI(eUI::UI_BATTLE);
+        EventManager::sendEvent(EVT::BATTLE_MAP_APPER);
+        int frames = 0;
+        auto& director = engine::Director::get();
+        while (!shown && frames < kMaxFrames) {
+            director.mainLoop(kFrameStep);
+            ++frames;
+        }
+        return shown ? frames : 0;
+    }
+
+    // Without a fight type the result ends the battle at once; its window goes with BATTLE_OVER.
+    void finish() {
+        auto& director = engine::Director::get();
+        for (int i = 0; i < 100 && GameScene::current()->getUI(eUI::UI_BATTLE); ++i) {
+            director.mainLoop(kFrameStep);
+        }
+        BattleManager::reset();
+    }
+
+    bool shown = false;
+
+  private:
+    std::shared_ptr<engine::net::MemoryPeer> peer_;
+};
+
+BattleClient& client() {
+    static BattleClient* made = new BattleClient();
+    return *made;
+}
+
+void BM_BattlePlayback(benchmark::State& state) {
+    BattleClient& battle = client();
+    const pkt::SC_BattleReply reply = devserver::syntheticBattle(kWaves, kSteps);
+    const int steps = static_cast<int>(reply.battlequeue.size());
+    int frames = 0;
+    for (auto _ : state) {
+        frames = battle.play(reply);
+        state.PauseTiming();
+        battle.finish();
+        state.ResumeTiming();
+        if (frames == 0) {
+            state.SkipWithError("the battle never reached its result");
+            break;
+        }
+    }
+    state.counters["steps"] = steps;
+    state.counters["frames"] = frames;
+    state.counters["time_per_step"] = benchmark::Counter(
+        steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BattlePlayback)->Unit(benchmark::kMillisecond);

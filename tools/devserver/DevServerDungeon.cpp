@@ -1,0 +1,571 @@
+// The dungeon requests of the game side. Each handler decodes its request, checks it against the role's
+// progress and the tables, and answers as the client awaits it: the player's updates first, the awaited
+// reply last. A refused request is answered with a tip, which also ends the client's wait.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CrossFunctionPacket.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace devserver {
+namespace {
+
+using engine::net::Frame;
+
+constexpr std::uint32_t kStaminaCounter = 11;
+// `RewardType` members the server grants: stackable items, and money by its money type.
+constexpr std::uint32_t kPartner = 1;
+constexpr std::uint32_t kEquip = 2;
+constexpr std::uint32_t kCommodity = 4;
+constexpr std::uint32_t kFirstMoneyType = 52;
+constexpr std::uint32_t kBind = 52;
+constexpr std::uint32_t kLiquan = 54;
+// `CleanUpType.Dup`.
+constexpr std::uint32_t kSweepDup = 1;
+// `RetCode` of a sweep: 0 done, 10 "ask again", the others refusals of this server.
+constexpr std::uint32_t kSweepDone = 0;
+constexpr std::uint32_t kSweepAgain = 10;
+constexpr std::uint32_t kSweepRefused = 1;
+// A channel the client shows as a tip.
+constexpr std::uint8_t kTipChannel = 0;
+// The main heroes of the two sexes; the fixture battle's stands for the role's own.
+constexpr std::uint32_t kMainHeroes[] = {20001, 20002};
+
+std::optional<std::uint32_t> decimal(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool isMoney(std::uint32_t rewardType) {
+    return rewardType >= kFirstMoneyType;
+}
+
+// The dungeon types whose chapters a fight can open.
+constexpr std::uint8_t kChapterTypes[] = {1, 2, 3, 4, 7};
+
+std::set<std::uint32_t> openChapterIds(const DungeonTables& tables, const DungeonRules& rules) {
+    std::set<std::uint32_t> ids;
+    for (const std::uint8_t type : kChapterTypes) {
+        for (const DungeonChapter* chapter : tables.chaptersOf(type)) {
+            if (rules.chapterOpen(*chapter)) {
+                ids.insert(chapter->id);
+            }
+        }
+    }
+    return ids;
+}
+
+std::vector<pkt::DupResultItems> resultItems(const std::vector<DungeonReward>& rewards) {
+    std::vector<pkt::DupResultItems> items;
+    for (const DungeonReward& reward : rewards) {
+        items.push_back({reward.rewardType, reward.defineId, reward.count});
+    }
+    return items;
+}
+
+}  // namespace
+
+void DevServer::registerDungeonBuiltIns() {
+    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
+        builtIns_[packetId(type)] = [this, handler](Session& session, const Frame& frame) {
+            if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                (this->*handler)(session, *request);
+            }
+        };
+    };
+    served(PktType::C2S_GetChapters, &DevServer::handleGetChapters);
+    served(PktType::C2S_GetCheckPoints, &DevServer::handleGetCheckPoints);
+    served(PktType::C2S_EnterDup, &DevServer::handleEnterDup);
+    served(PktType::C2S_CleanUp, &DevServer::handleCleanUp);
+    served(PktType::C2S_DupBuyTimes, &DevServer::handleBuyTimes);
+    served(PktType::C2S_GetCheckPointBox, &DevServer::handleCheckpointBox);
+    served(PktType::C2S_DupStarEnc, &DevServer::handleStarBox);
+    served(PktType::C2S_DupStarRank, &DevServer::handleStarRank);
+
+    builtIns_[packetId(PktType::CS_BattleReplay)] = [this](Session& session, const Frame&) {
+        const Character* role = roleOf(session);
+        if (role == nullptr) {
+            engine::log::error("devserver: a battle replay without a role; left unanswered");
+            return;
+        }
+        const RoleState& state = stateOf(*role);
+        send(session, packetId(PktType::S2C_BattleQueue), state.lastBattle.value_or(battleFor(*role)));
+    };
+    builtIns_[packetId(PktType::CS_UpClearnFlagInit)] = [this](Session& session, const Frame&) {
+        if (RoleState* state = roleState(session)) {
+            send(session, packetId(PktType::SC_UpClearnFlagInit),
+                 pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
+        }
+    };
+    builtIns_[packetId(PktType::CS_UpSetClearnFlag)] = [this](Session& session, const Frame& frame) {
+        const auto request = decodeFrame<pkt::CS_UpSetClearnFlag>(frame);
+        RoleState* state = roleState(session);
+        if (!request || state == nullptr) {
+            return;
+        }
+        state->sweepCheck = request->IsCheck;
+        state->sweepAutoSell = request->IsAutoSela;
+        send(session, packetId(PktType::SC_UpClearnFlagInit),
+             pkt::SC_UpClearnFlagInit{state->sweepCheck, state->sweepAutoSell});
+    };
+    // The extended sweep's settings. A setting outside its switches (0 or 1; one strong-attack switch per
+    // demon level) is refused; the reply then carries what is kept, which ends the client's wait.
+    builtIns_[packetId(PktType::CS_UpSetMainClearnFlagInit)] = [this](Session& session, const Frame&) {
+        if (RoleState* state = roleState(session)) {
+            send(session, packetId(PktType::SC_UpSetMainClearnFlag),
+                 pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
+        }
+    };
+    builtIns_[packetId(PktType::CS_UpSetMainClearnFlag)] = [this](Session& session, const Frame& frame) {
+        const auto request = decodeFrame<pkt::CS_UpSetMainClearnFlag>(frame);
+        RoleState* state = roleState(session);
+        if (!request || state == nullptr) {
+            return;
+        }
+        if (request->IsMainAutoSela > 1) {
+            refuse(session, "扫荡设置无效");
+        } else {
+            state->mainSweepAutoSell = request->IsMainAutoSela;
+        }
+        send(session, packetId(PktType::SC_UpSetMainClearnFlag),
+             pkt::SC_UpSetMainClearnFlag{state->mainSweepAutoSell});
+    };
+    builtIns_[packetId(PktType::C2S_GetCleanUpSetting)] = [this](Session& session, const Frame&) {
+        if (RoleState* state = roleState(session)) {
+            send(session, packetId(PktType::S2C_GetCleanUpSetting),
+                 pkt::S2C_GetCleanUpSetting{state->demonSweep});
+        }
+    };
+    builtIns_[packetId(PktType::C2S_SetCleanUpSetting)] = [this](Session& session, const Frame& frame) {
+        const auto request = decodeFrame<pkt::C2S_SetCleanUpSetting>(frame);
+        RoleState* state = roleState(session);
+        if (!request || state == nullptr) {
+            return;
+        }
+        const pkt::MonsterUprisingCleanUpSetting& asked = request->MonsterUprising;
+        const bool valid = asked.AutoUse <= 1 && asked.Strength.size() == state->demonSweep.Strength.size() &&
+                           std::all_of(asked.Strength.begin(), asked.Strength.end(),
+                                       [](std::uint32_t strong) { return strong <= 1; });
+        if (valid) {
+            state->demonSweep = asked;
+        } else {
+            refuse(session, "扫荡设置无效");
+        }
+        send(session, packetId(PktType::S2C_GetCleanUpSetting),
+             pkt::S2C_GetCleanUpSetting{state->demonSweep});
+    };
+    builtIns_[packetId(PktType::C2S_GetCheckPointLeftCount)] = [this](Session& session, const Frame& frame) {
+        const auto request = decodeFrame<pkt::C2S_GetCheckPointLeftCount>(frame);
+        const Character* role = roleOf(session);
+        if (!request || role == nullptr) {
+            return;
+        }
+        RoleState& state = stateOf(*role);
+        const DungeonRules rules = rulesFor(*role, state);
+        pkt::S2C_GetCheckPointLeftCount reply;
+        for (const pkt::CleanUpCheckPoint& asked : request->List) {
+            const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(asked.DefineID);
+            const bool known = checkpoint != nullptr && checkpoint->type == asked.Type;
+            reply.List.push_back({asked.Type, asked.DefineID, known ? rules.attemptsLeft(*checkpoint) : 0});
+        }
+        send(session, packetId(PktType::S2C_GetCheckPointLeftCount), reply);
+    };
+}
+
+Character* DevServer::roleOf(const Session& session) {
+    Account* account = session.userId ? accounts_.byId(*session.userId) : nullptr;
+    return account != nullptr ? account->roleOn(session.gsid) : nullptr;
+}
+
+RoleState* DevServer::roleState(const Session& session) {
+    const Character* role = roleOf(session);
+    return role != nullptr ? &stateOf(*role) : nullptr;
+}
+
+RoleState& DevServer::stateOf(const Character& role) {
+    auto [found, made] = roles_.try_emplace(role.guid);
+    RoleState& state = found->second;
+    if (made) {
+        for (const pkt::SC_PlayerMoneyModify& entry : template_.money.list) {
+            state.money[entry.mtype] = entry.change;
+        }
+        for (const pkt::InventoryItem& item : template_.items.items) {
+            state.items[item.defineid] += item.count;
+        }
+        for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+            if (counter.oritype == kStaminaCounter) {
+                state.stamina = counter.curcount;
+            }
+        }
+    }
+    return state;
+}
+
+DungeonRules DevServer::rulesFor(const Character& role, RoleState& state) const {
+    return DungeonRules(dungeon_, state.dungeon, role.level, template_.vip.level);
+}
+
+pkt::SC_BattleReply DevServer::battleFor(const Character& role) const {
+    pkt::SC_BattleReply battle = battle_;
+    std::uint32_t mainHero = template_.mainHero.defineid;
+    if (const auto byJob = template_.mainHeroByJob.find(role.job); byJob != template_.mainHeroByJob.end()) {
+        mainHero = byJob->second;
+    }
+    for (pkt::FighterGroup& group : battle.down) {
+        for (pkt::Fighter& fighter : group.fighterlist) {
+            if (std::find(std::begin(kMainHeroes), std::end(kMainHeroes), fighter.defineid) !=
+                std::end(kMainHeroes)) {
+                fighter.defineid = mainHero;
+                fighter.name = role.name;
+            }
+        }
+    }
+    if (!battle.otherinfo.empty()) {
+        battle.otherinfo.front().name = role.name;
+    }
+    return battle;
+}
+
+void DevServer::refuse(Session& session, const std::string& text) {
+    engine::log::info("devserver: refused: {}", text);
+    send(session, packetId(PktType::SC_PlayerChatRespone), pkt::SC_PlayerChatRespone{kTipChannel, text, 0});
+}
+
+void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
+                      const std::vector<DungeonReward>& rewards, double coins) {
+    if (staminaSpent > 0) {
+        state.stamina -= std::min(state.stamina, staminaSpent);
+        pkt::SC_PlayerAutoInc counters;
+        counters.operate = "update";
+        for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+            if (counter.oritype == kStaminaCounter) {
+                pkt::AutoIncValue changed = counter;
+                changed.curcount = state.stamina;
+                counters.AutoIncList.push_back(changed);
+            }
+        }
+        send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
+    }
+    std::map<std::uint32_t, double> money;
+    if (coins > 0) {
+        money[kBind] += coins;
+    }
+    std::map<std::uint32_t, std::uint32_t> changedItems;
+    for (const DungeonReward& reward : rewards) {
+        if (isMoney(reward.rewardType)) {
+            money[reward.rewardType] += reward.count;
+        } else if (reward.rewardType == kCommodity) {
+            changedItems[reward.defineId] = state.items[reward.defineId] += reward.count;
+        } else {
+            engine::log::info("devserver: reward type {} ({}) is not kept by this server", reward.rewardType,
+                              reward.defineId);
+        }
+    }
+    for (const auto& [type, change] : money) {
+        state.money[type] += change;
+        send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, change});
+    }
+    if (!changedItems.empty()) {
+        pkt::SC_InventoryList items;
+        items.operate = "updateone";
+        for (const auto& [defineid, count] : changedItems) {
+            items.items.push_back({defineid, count, 0});
+        }
+        send(session, packetId(PktType::S2C_InventoryList), items);
+    }
+}
+
+void DevServer::handleGetChapters(Session& session, const pkt::C2S_GetChapters& request) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        engine::log::error("devserver: chapters asked without a role; left unanswered");
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    pkt::S2C_GetChapters reply;
+    reply.Type = request.Type;
+    reply.Container = rulesFor(*role, state).openChapters(request.Type);
+    send(session, packetId(PktType::S2C_GetChapters), reply);
+}
+
+void DevServer::handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPoints& request) {
+    const Character* role = roleOf(session);
+    const DungeonChapter* chapter = dungeon_.chapter(request.ChapterID);
+    if (role == nullptr || chapter == nullptr || chapter->type != request.Type) {
+        engine::log::error("devserver: checkpoints of chapter {} (type {}) refused: no such chapter or role",
+                           request.ChapterID, request.Type);
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    const DungeonRules rules = rulesFor(*role, state);
+    if (!rules.chapterOpen(*chapter)) {
+        engine::log::error("devserver: checkpoints of chapter {} refused: not open", request.ChapterID);
+        return;
+    }
+    pkt::S2C_GetCheckPoints reply;
+    reply.Type = request.Type;
+    reply.ChapterID = request.ChapterID;
+    for (const std::uint32_t id : chapter->checkpoints) {
+        reply.Container.push_back(rules.checkpointInfo(*dungeon_.checkpoint(id)));
+    }
+    send(session, packetId(PktType::S2C_GetCheckPoints), reply);
+}
+
+void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& request) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        engine::log::error("devserver: a dungeon fight without a role; left unanswered");
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    DungeonRules rules = rulesFor(*role, state);
+    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(request.DefineID);
+    if (checkpoint == nullptr || checkpoint->type != request.Type) {
+        refuse(session, "关卡不存在");
+        return;
+    }
+    if (!rules.checkpointOpen(*checkpoint)) {
+        refuse(session, "关卡尚未开启");
+        return;
+    }
+    if (rules.attemptsLeft(*checkpoint) == 0) {
+        refuse(session, "今日挑战次数已用完");
+        return;
+    }
+    if (state.stamina < checkpoint->stamina) {
+        refuse(session, "体力不足");
+        return;
+    }
+    pkt::SC_BattleReply battle = battleFor(*role);
+    pkt::S2C_DupResult result;
+    result.Type = checkpoint->type;
+    result.DefineID = checkpoint->id;
+    result.WinFlag = battle.win > 0;
+    if (result.WinFlag) {
+        const std::set<std::uint32_t> openBefore = openChapterIds(dungeon_, rules);
+        const std::uint8_t stars = starsForDeaths(battle.downret.dead);
+        const bool firstPass = rules.recordWin(*checkpoint, stars);
+        const std::vector<DungeonReward> drops = rules.drops(*checkpoint, firstPass);
+        result.Star = stars;
+        result.Exp = rules.exp(checkpoint->stamina);
+        result.Coins = rules.coins(checkpoint->stamina);
+        result.Items = resultItems(drops);
+        battle.droplist.clear();
+        for (const DungeonReward& drop : drops) {
+            if (drop.rewardType == kPartner || drop.rewardType == kEquip || drop.rewardType == kCommodity) {
+                battle.droplist.push_back({drop.rewardType, drop.defineId, drop.count});
+            }
+        }
+        rules.spendAttempt(*checkpoint);
+        grant(session, state, checkpoint->stamina, drops, result.Coins);
+        send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
+        send(session, packetId(PktType::S2C_DupResult), result);
+        // A cleared chapter opens the next ones (of its type, and those that wait for it); each is pushed.
+        for (const std::uint32_t id : openChapterIds(dungeon_, rules)) {
+            if (!openBefore.contains(id)) {
+                send(session, packetId(PktType::S2C_ChapterInfo), rules.chapterInfo(*dungeon_.chapter(id)));
+            }
+        }
+    } else {
+        send(session, packetId(PktType::S2C_DupResult), result);
+    }
+    send(session, packetId(PktType::S2C_BattleQueue), battle);
+    state.lastBattle = std::move(battle);
+}
+
+void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request) {
+    pkt::S2C_CleanUp reply;
+    reply.CleanUpType = request.CleanUpType;
+    reply.Param = request.Param;
+    reply.RetCode = kSweepRefused;
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        engine::log::error("devserver: a sweep without a role; left unanswered");
+        return;
+    }
+    if (request.CleanUpType != kSweepDup || request.Param.size() < 2) {
+        engine::log::info("devserver: sweep kind {} with {} parameters is not served", request.CleanUpType,
+                          request.Param.size());
+        send(session, packetId(PktType::S2C_CleanUp), reply);
+        return;
+    }
+    if (sweepRetries_ != 0) {
+        if (sweepRetries_ > 0) {
+            --sweepRetries_;
+        }
+        reply.RetCode = kSweepAgain;
+        send(session, packetId(PktType::S2C_CleanUp), reply);
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    DungeonRules rules = rulesFor(*role, state);
+    const std::optional<std::uint32_t> type = decimal(request.Param[0]);
+    const std::optional<std::uint32_t> id = decimal(request.Param[1]);
+    const DungeonCheckpoint* checkpoint = id ? dungeon_.checkpoint(*id) : nullptr;
+    std::optional<std::string> refusal;
+    if (checkpoint == nullptr || !type || checkpoint->type != *type) {
+        refusal = "关卡不存在";
+    } else if (state.dungeon.of(checkpoint->id).star < 3) {
+        refusal = "三星通关后才能扫荡";
+    } else if (rules.attemptsLeft(*checkpoint) == 0) {
+        refusal = "今日挑战次数已用完";
+    } else if (state.stamina < checkpoint->stamina) {
+        refusal = "体力不足";
+    }
+    if (refusal) {
+        refuse(session, *refusal);
+        send(session, packetId(PktType::S2C_CleanUp), reply);
+        return;
+    }
+    const std::vector<DungeonReward> drops = rules.drops(*checkpoint, false);
+    reply.RetCode = kSweepDone;
+    reply.Cost = checkpoint->stamina;
+    reply.Exp = rules.exp(checkpoint->stamina);
+    reply.Bind = rules.coins(checkpoint->stamina);
+    for (const DungeonReward& drop : drops) {
+        reply.Reward.push_back({drop.rewardType, drop.defineId, drop.count});
+    }
+    rules.spendAttempt(*checkpoint);
+    grant(session, state, checkpoint->stamina, drops, reply.Bind);
+    send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
+    send(session, packetId(PktType::S2C_CleanUp), reply);
+}
+
+void DevServer::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& request) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    DungeonRules rules = rulesFor(*role, state);
+    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(request.DefineID);
+    if (checkpoint == nullptr || checkpoint->type != request.Type) {
+        refuse(session, "关卡不存在");
+        return;
+    }
+    const DungeonRules::Purchase purchase = rules.nextPurchase(*checkpoint);
+    if (purchase.refusal) {
+        refuse(session, *purchase.refusal);
+        return;
+    }
+    if (state.money[kLiquan] < purchase.cost) {
+        refuse(session, "元宝不足");
+        return;
+    }
+    state.money[kLiquan] -= purchase.cost;
+    send(session, packetId(PktType::S2C_PlayerMoneyModify),
+         pkt::SC_PlayerMoneyModify{kLiquan, -static_cast<double>(purchase.cost)});
+    rules.buyAttempts(*checkpoint);
+    send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
+}
+
+void DevServer::handleCheckpointBox(Session& session, const pkt::C2S_GetCheckPointBox& request) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(request.DefineID);
+    if (checkpoint == nullptr || checkpoint->type != request.Type || !checkpoint->box) {
+        refuse(session, "该关卡没有宝箱");
+        return;
+    }
+    CheckpointProgress& done = state.dungeon.checkpoints[checkpoint->id];
+    if (done.star == 0) {
+        refuse(session, "通关后才能领取宝箱");
+        return;
+    }
+    if (done.boxTaken) {
+        refuse(session, "宝箱已经领取");
+        return;
+    }
+    done.boxTaken = true;
+    grant(session, state, 0, checkpoint->boxReward, 0);
+    send(session, packetId(PktType::S2C_GetCheckPointBox),
+         pkt::S2C_GetCheckPointBox{checkpoint->type, checkpoint->id, resultItems(checkpoint->boxReward)});
+}
+
+void DevServer::handleStarBox(Session& session, const pkt::C2S_DupStarEnc& request) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    const DungeonRules rules = rulesFor(*role, state);
+    const DungeonChapter* chapter = dungeon_.chapter(request.DefineID);
+    if (chapter == nullptr || chapter->type != request.Type ||
+        std::find(chapter->starLimits.begin(), chapter->starLimits.end(), request.Star) ==
+            chapter->starLimits.end()) {
+        refuse(session, "没有这个星级宝箱");
+        return;
+    }
+    if (rules.chapterInfo(*chapter).ReceivedStar < request.Star) {
+        refuse(session, "星数不足");
+        return;
+    }
+    if (!state.dungeon.starBoxes[chapter->id].insert(request.Star).second) {
+        refuse(session, "宝箱已经领取");
+        return;
+    }
+    const std::vector<DungeonReward> rewards = dungeon_.starRewards(chapter->id, request.Star);
+    grant(session, state, 0, rewards, 0);
+    send(session, packetId(PktType::S2C_DupStarEnc),
+         pkt::S2C_DupStarEnc{chapter->id, chapter->type, request.Star, resultItems(rewards)});
+}
+
+void DevServer::handleStarRank(Session& session, const pkt::C2S_DupStarRank& request) {
+    const Character* self = roleOf(session);
+    if (self == nullptr) {
+        return;
+    }
+    const auto starsOf = [this, &request](const RoleState& state) {
+        std::uint32_t stars = 0;
+        for (const auto& [id, done] : state.dungeon.checkpoints) {
+            const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+            stars += checkpoint != nullptr && checkpoint->type == request.Type ? done.star : 0;
+        }
+        return stars;
+    };
+    pkt::S2C_DupStarRank reply;
+    reply.Type = request.Type;
+    reply.Mine = {self->guid, self->name, starsOf(stateOf(*self))};
+    for (Account& account : accounts_.all()) {
+        for (const Character& role : account.roles) {
+            const auto state = roles_.find(role.guid);
+            if (role.gsid == self->gsid && state != roles_.end() && starsOf(state->second) > 0) {
+                reply.List.push_back({role.guid, role.name, starsOf(state->second)});
+            }
+        }
+    }
+    std::stable_sort(
+        reply.List.begin(), reply.List.end(),
+        [](const pkt::StarRankPlayer& a, const pkt::StarRankPlayer& b) { return a.Star > b.Star; });
+    send(session, packetId(PktType::S2C_DupStarRank), reply);
+}
+
+void DevServer::pushDayChange() {
+    for (auto& [guid, state] : roles_) {
+        state.dungeon.newDay();
+    }
+    for (Session* session : sessions(Side::Game)) {
+        if (session->userId) {
+            send(*session, packetId(PktType::S2C_DupDataNeedUpdate), pkt::S2C_DupDataNeedUpdate{});
+        }
+    }
+}
+
+}  // namespace devserver
