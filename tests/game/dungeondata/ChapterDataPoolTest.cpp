@@ -3,9 +3,13 @@
 
 #include "DungeonDataFixture.h"
 
+#include <algorithm>
+
 #include "app/global/GlobaVar.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 
@@ -139,6 +143,53 @@ TEST_F(ChapterDataPoolTest, GateBoxesOfPassedCheckpointsCountAndAClaimCannotCome
     push(PktType::S2C_GetCheckPointBox, reply);
     EXPECT_EQ(count(EVT::FUBEN_UPDATE_GAGE_BOX), 2u) << "a record the pool lacks still tells and shows";
     EXPECT_TRUE(client().isOpen(eUI::UI_CommonAwardTips));
+}
+
+// The day change asks for the newest chapter's list again: its boxes replace the chapter's earlier count.
+TEST_F(ChapterDataPoolTest, AListThatArrivesAgainRecountsItsChaptersGateBoxes) {
+    merge("dup_check_point", R"({
+        "9201": {"defineid": 9201, "Type": 1, "EnterChapter": 91002, "Stamina": 6, "Box": true}})");
+    mainChapter(3, 3, 0);
+    pushCheckpoints(DT_Normal, 91002, {checkpoint(9201, DT_Normal, 2)});
+    ASSERT_EQ(pool().counters(DT_Normal)->gateBox, 2) << "9101 and 9201";
+    struct Case {
+        const char* what;
+        std::vector<pkt::S2C_GetCheckPointInfo> list;
+        std::int64_t gateBox;
+    };
+    const std::vector<Case> cases = {
+        {"the same list again", {checkpoint(kBoxed, DT_Normal, 3), checkpoint(kPlain, DT_Normal, 3)}, 2},
+        {"its box claimed meanwhile",
+         {checkpoint(kBoxed, DT_Normal, 3, true), checkpoint(kLastBoxed, DT_Normal, 0)},
+         1},
+        {"its last checkpoint passed since",
+         {checkpoint(kBoxed, DT_Normal, 3, true), checkpoint(kLastBoxed, DT_Normal, 1)},
+         2},
+        {"an empty list", {}, 1},
+    };
+    for (const Case& c : cases) {
+        pushCheckpoints(DT_Normal, kChapter, c.list);
+        EXPECT_EQ(pool().counters(DT_Normal)->gateBox, c.gateBox) << c.what;
+    }
+
+    // A first pass counted by the battle result and then listed by the day change counts once.
+    pushCheckpoints(DT_Normal, kChapter, {checkpoint(kLastBoxed, DT_Normal, 0)});
+    push(PktType::S2C_DupResult, result(kLastBoxed, true, 2));
+    EXPECT_EQ(pool().counters(DT_Normal)->gateBox, 2);
+    pushCheckpoints(DT_Normal, kChapter, {checkpoint(kLastBoxed, DT_Normal, 2)});
+    EXPECT_EQ(pool().counters(DT_Normal)->gateBox, 2);
+
+    // Every claim taken: the red point goes out although the lists came twice.
+    listen({EVT::FUBEN_UPDATE_REDPOINT});
+    for (const std::uint32_t id : {kLastBoxed, 9201U}) {
+        pkt::S2C_GetCheckPointBox claim;
+        claim.Type = DT_Normal;
+        claim.DefineID = id;
+        push(PktType::S2C_GetCheckPointBox, claim);
+    }
+    EXPECT_EQ(pool().counters(DT_Normal)->gateBox, 0);
+    ASSERT_FALSE(calls(EVT::FUBEN_UPDATE_REDPOINT).empty());
+    EXPECT_FALSE(calls(EVT::FUBEN_UPDATE_REDPOINT).back().get<bool>(1));
 }
 
 TEST_F(ChapterDataPoolTest, OnlyAWonBattleWithMoreStarsChangesTheRecord) {
@@ -415,6 +466,26 @@ TEST_F(ChapterDataPoolTest, LeavingTheMainSceneClearsProgressButKeepsFoesAndActi
     ASSERT_NE(pool().getDupActivity(), nullptr);
     EXPECT_EQ(pool().getDupActivity()->NormalAndEliteRewardRate, 2u);
     EXPECT_EQ(pool().getEnemyInvasion().size(), 1u);
+
+    // Another account logs in: what the reconnect kept goes.
+    const std::vector<ChapterDataPool::FoeInfo>& held = pool().getEnemyInvasion();
+    MainSceneExit::accountChanged();
+    EXPECT_EQ(pool().getDupActivity(), nullptr);
+    EXPECT_TRUE(held.empty()) << "the list a window holds is emptied in place";
+    EXPECT_TRUE(pool().isEnemyAllBack());
+}
+
+TEST_F(ChapterDataPoolTest, EnteringTheMainSceneLightsThePendingRedPoints) {
+    const auto& steps = EnterMainCall::steps();
+    const auto step = std::find_if(steps.begin(), steps.end(), [](const EnterMainCall::Step& entry) {
+        return entry.name == "ChapterDataPool.checkNotify";
+    });
+    ASSERT_NE(step, steps.end());
+    mainChapter(3, 0, 0);
+    listen({EVT::UI_RED_POINT_OPEN, EVT::FUBEN_UPDATE_REDPOINT});
+    step->run();
+    EXPECT_EQ(count(EVT::UI_RED_POINT_OPEN), 1u) << "9101's box waits";
+    EXPECT_EQ(count(EVT::FUBEN_UPDATE_REDPOINT), 1u) << "the main line only, below the other open levels";
 }
 
 }  // namespace

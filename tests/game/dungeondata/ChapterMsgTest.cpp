@@ -114,6 +114,93 @@ TEST_F(ChapterMsgTest, SweepRepliesGoToTheExtendedSweepWhileItRuns) {
     EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u);
 }
 
+pkt::S2C_CleanUp retryReply(std::vector<std::string> param) {
+    pkt::S2C_CleanUp reply;
+    reply.RetCode = kCleanUpRetryCode;
+    reply.CleanUpType = CleanUpType::Dup;
+    reply.Param = std::move(param);
+    return reply;
+}
+
+TEST_F(ChapterMsgTest, TheRetryCodeRepeatsTheSweepAFewTimesThenPassesTheReplyOnAsAFailure) {
+    listen({EVT::FUBEN_CLEANUP_RESULT});
+    ASSERT_TRUE(ChapterMsg::repDupCleanUp(DT_Normal, kBoxed));
+    for (int retry = 1; retry <= kCleanUpRetryLimit; ++retry) {
+        SCOPED_TRACE(retry);
+        push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
+        EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u);
+        client().runFor(0.9);
+        EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), static_cast<std::size_t>(retry));
+        client().runFor(0.2);
+        EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), static_cast<std::size_t>(retry + 1))
+            << "the same sweep a second later";
+    }
+    push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
+    ASSERT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u) << "the limit: the reply goes on";
+    EXPECT_EQ(calls(EVT::FUBEN_CLEANUP_RESULT)[0].get<pkt::S2C_CleanUp>(0).RetCode, kCleanUpRetryCode);
+    EXPECT_TRUE(client().log().containsError("passed on as a failure"));
+    client().runFor(5);
+    EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), static_cast<std::size_t>(kCleanUpRetryLimit + 1))
+        << "no request a second for ever";
+
+    // A reply of another code ends the run of retries: the next sweep has its own.
+    ASSERT_TRUE(ChapterMsg::repDupCleanUp(DT_Normal, kBoxed));
+    push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
+    client().runFor(1.1);
+    pkt::S2C_CleanUp done = retryReply({"1", "9101"});
+    done.RetCode = 0;
+    push(PktType::S2C_CleanUp, done);
+    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 2u);
+    for (int retry = 1; retry <= kCleanUpRetryLimit; ++retry) {
+        push(PktType::S2C_CleanUp, retryReply({"1", "9101"}));
+        client().runFor(1.1);
+    }
+    EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 2u) << "a fresh count of retries";
+}
+
+TEST_F(ChapterMsgTest, ARetrySendsWhatTheReplyEchoesOrFailsWhenItCannotGoOut) {
+    merge("dup_check_point", R"({
+        "9301": {"defineid": 9301, "Type": 1, "EnterChapter": 91001, "Color": 1, "Stamina": 6,
+                 "DropView": [{"RewardType": 2, "DefineID": 10001, "Min": 1, "Max": 1}]}})");
+    table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 100, "bagLimit_3": 0, "bagLimit_5": 100,
+                                "bagLimit_7": 100, "bagLimit_19": 100}})");
+    struct Case {
+        const char* what;
+        std::vector<std::string> param;
+        std::optional<std::uint32_t> resentKind;  // none: nothing goes out and the reply goes on
+        std::vector<std::string> resent;
+    };
+    const std::vector<Case> cases = {
+        {"a checkpoint with a third parameter", {"1", "09101", "1"}, CleanUpType::Dup, {"1", "9101"}},
+        {"a demon owner id that is no number", {"owner-7"}, CleanUpType::MonsterUprising, {"owner-7"}},
+        {"a checkpoint whose equipment drop finds the bag full", {"1", "9301"}, std::nullopt, {}},
+        {"parameters that name no checkpoint", {"x", "9101"}, std::nullopt, {}},
+    };
+    listen({EVT::FUBEN_CLEANUP_RESULT, EVT::INVENTORY_BAG_FULL});
+    std::size_t bagFullNotices = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bagFullNotices += count(EVT::INVENTORY_BAG_FULL);
+        forget();
+        const std::size_t before = client().sentCount(PktType::C2S_CleanUp);
+        push(PktType::S2C_CleanUp, retryReply(c.param));
+        client().runFor(1.1);
+        if (c.resentKind) {
+            ASSERT_EQ(client().sentCount(PktType::C2S_CleanUp), before + 1);
+            const auto sent = client().lastSent<pkt::C2S_CleanUp>(PktType::C2S_CleanUp);
+            EXPECT_EQ(sent->CleanUpType, *c.resentKind);
+            EXPECT_EQ(sent->Param, c.resent);
+            EXPECT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 0u);
+        } else {
+            EXPECT_EQ(client().sentCount(PktType::C2S_CleanUp), before);
+            ASSERT_EQ(count(EVT::FUBEN_CLEANUP_RESULT), 1u) << "the sweep must hear it ended";
+            EXPECT_EQ(calls(EVT::FUBEN_CLEANUP_RESULT)[0].get<pkt::S2C_CleanUp>(0).Param, c.param);
+        }
+    }
+    bagFullNotices += count(EVT::INVENTORY_BAG_FULL);
+    EXPECT_EQ(bagFullNotices, 1u) << "the inventory is asked for its bag-full dialog once";
+}
+
 TEST_F(ChapterMsgTest, EveryRequestGoesOutUnderItsOwnId) {
     struct Case {
         const char* name;

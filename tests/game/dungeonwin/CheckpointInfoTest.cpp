@@ -18,6 +18,7 @@
 #include "config/Config.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 using dungeonwintest::DungeonProbeUI;
 
@@ -50,6 +51,9 @@ TEST_F(CheckpointInfoTest, OpeningDrawsTheRowAndAsksForTheSweepFlags) {
     auto panel = openPanel(kPlain, 3, 4);
     ASSERT_TRUE(panel);
     EXPECT_EQ(text("Label_Name"), "山道");
+    const auto* name = dynamic_cast<engine::ui::Text*>(client().find("//Label_Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getTextColor().g, 255) << "quality 1 is white, the first colour of the table";
     EXPECT_EQ(text("Label_ChallengeTimes"), "今日剩余次数：11");
     EXPECT_EQ(text("Label_Desc"), "站住！");
     EXPECT_EQ(text("Label_TiCostValue"), "6");
@@ -312,6 +316,45 @@ TEST_F(CheckpointInfoTest, TrustModeChallengesThreeSecondsAfterOpening) {
     client().runFor(4);
     EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup), 1U) << "trust off: no challenge";
     EXPECT_TRUE(client().log().contains("未开启自动托管"));
+}
+
+TEST_F(CheckpointInfoTest, ACheckpointWithoutItsRowIsLoggedAndTheEmptyPanelCloses) {
+    openPanel(9999, 1);
+    EXPECT_TRUE(client().log().containsError("no dup_check_point row 9999"));
+    EXPECT_FALSE(client().isOpen(eUI::UI_CHECKPOINT_INFO));
+}
+
+// The automatic challenge tests what the server would refuse, so trust mode ends with a tip instead of
+// waiting for a battle that never comes.
+TEST_F(CheckpointInfoTest, TrustModeEndsWithATipWhenTheChallengeCannotGo) {
+    struct Case {
+        const char* what;
+        std::uint32_t used;
+        bool heroBagFull;
+        const char* tip;
+    };
+    for (const Case& c : {Case{"no attempt left", 15, false, CheckpointInfoUI::kTrustNoAttempts},
+                          Case{"a full hero bag", 0, true, CheckpointInfoUI::kTrustBagFull}}) {
+        SCOPED_TRACE(c.what);
+        const std::string heroes = c.heroBagFull ? "0" : "100";
+        table("viptimes",
+              R"({"0": {"defineid": 0, "bagLimit_1": )" + heroes +
+                  R"(, "bagLimit_3": 100, "bagLimit_5": 100, "bagLimit_7": 100, "bagLimit_19": 100}})");
+        setStamina(100);
+        ChapterDataPool::get().setOpenTrust(true);
+        ChapterDataPool::get().setAutoUseStrength(true);
+        client().open(eUI::UI_FubenTrustUI);
+        openPanel(kPlain, 1, c.used);
+        client().runFor(3.1);
+        EXPECT_EQ(client().sentCount(PktType::C2S_EnterDup), 0U);
+        EXPECT_EQ(tipText(), c.tip);
+        EXPECT_FALSE(ChapterDataPool::get().getIsOpenTrust());
+        EXPECT_FALSE(ChapterDataPool::get().getAutoUseStrength());
+        EXPECT_FALSE(client().isOpen(eUI::UI_CHECKPOINT_INFO));
+        EXPECT_FALSE(client().isOpen(eUI::UI_FubenTrustUI));
+        client().close(eUI::UI_CommonUIShowTips);
+        settle();
+    }
 }
 
 }  // namespace

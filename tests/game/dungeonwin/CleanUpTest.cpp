@@ -7,6 +7,7 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -220,6 +221,52 @@ TEST_F(CleanUpTest, DemonIgnoredBeforeAnyPauseKeepsOneRequestAtATime) {
     client().runFor(1.1);
     EXPECT_EQ(requests(), 1U);
     EXPECT_EQ(rows().size(), 1U);
+}
+
+// A sweep the server keeps asking to repeat, or whose repeat a full bag stops, ends the run: the stop button
+// shows instead of the window waiting for a result that never comes.
+TEST_F(CleanUpTest, ASweepTheRetriesCannotCarryEndsTheRun) {
+    merge("dup_check_point", R"({
+        "9104": {"defineid": 9104, "DefineID": 9104, "Type": 1, "EnterChapter": 91001, "Name": "铁匠铺",
+                 "Color": 1, "ShowPartnerId": 59002, "Stamina": 6, "CountLimit": 15,
+                 "DropView": [{"RewardType": 2, "DefineID": 10001, "Min": 1, "Max": 1}]}})");
+    struct Case {
+        const char* what;
+        std::uint32_t checkpoint;
+        bool bagFillsUp;
+        int retryReplies;
+        std::size_t retriesSent;
+    };
+    for (const Case& c : {Case{"the server keeps its retry code", kPlain, false, kCleanUpRetryLimit + 1,
+                               static_cast<std::size_t>(kCleanUpRetryLimit)},
+                          Case{"the retry finds the equipment bag full", 9104, true, 1, 0}}) {
+        SCOPED_TRACE(c.what);
+        const std::size_t start = requests();
+        auto window = openSweep(3, 0);
+        ASSERT_TRUE(window);
+        deliver(result(c.checkpoint));
+        client().runFor(1.1);
+        const std::size_t before = requests();
+        ASSERT_EQ(before, start + 1) << "the window asked for its second sweep";
+        if (c.bagFillsUp) {
+            table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 100, "bagLimit_3": 0, "bagLimit_5": 100,
+                                        "bagLimit_7": 100, "bagLimit_19": 100}})");
+        }
+        pkt::S2C_CleanUp retry = result(c.checkpoint);
+        retry.RetCode = kCleanUpRetryCode;
+        for (int reply = 0; reply < c.retryReplies; ++reply) {
+            deliver(retry);
+            client().runFor(1.1);
+        }
+        EXPECT_EQ(requests() - before, c.retriesSent);
+        EXPECT_TRUE(window->isFinished());
+        EXPECT_TRUE(visible("Button_Stop"));
+        EXPECT_EQ(rows().size(), 1U) << "a failure is no sweep to list";
+        client().runFor(3);
+        EXPECT_EQ(requests() - before, c.retriesSent) << "nothing more goes out";
+        client().close(eUI::UI_CLEANUP);
+        settle();
+    }
 }
 
 TEST_F(CleanUpTest, ClosingDropsThePendingRequestAndABagJumpCloses) {

@@ -1,7 +1,9 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
@@ -75,6 +77,7 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kTreasureFragment = 40003;
     constexpr std::int64_t kWing = 80001;
     constexpr std::int64_t kChapter = 11001;
+    constexpr std::int64_t kEliteChapter = 12001;
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -93,6 +96,12 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "FightEndPickCardUi") {
         return UIArgs::of(
             FightEndPickCardUi::Args{.rewardType = RewardType::commodity, .defineid = 40002, .count = 2});
+    }
+    if (className == "BoxUI") {
+        return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = kChapter, .boxType = eBoxType::BT_Copper});
+    }
+    if (className == "EnemyInvasionInfoUI") {
+        return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = kEliteChapter});
     }
     if (className == "BagFullUI") {
         return UIArgs::of(BagFullUI::Args{.jumps = {{"a.png", [] {}}, {"b.png", [] {}}}});
@@ -182,15 +191,22 @@ void prepareFor(std::string_view className) {
     if (className == "ShopPurchasePowerUI") {
         ShopMgr::get().storedata.item = {StoreItem{7, 40003, 50, RewardType::commodity, 10, 0}};
     }
-    // The chapter story numbers its chapter among the chapters the server listed.
-    if (className == "DupStory") {
+    // The chapter story numbers its chapter among the chapters the server listed; the box window shows a
+    // star box of it.
+    if (className == "DupStory" || className == "BoxUI") {
         pkt::S2C_GetChapters chapters;
         chapters.Type = 1;
         pkt::S2C_ChapterInfo chapter;
         chapter.DefineID = 11001;
         chapter.Type = 1;
+        chapter.ReceivedStar = 12;
+        chapter.StarEncList = {{10, false}, {20, false}, {30, false}};
         chapters.Container = {chapter};
         ChapterDataPool::get().initChaptersFromServer(chapters);
+    }
+    // The foe windows list and show the foes the server pushed.
+    if (className.starts_with("EnemyInvasion")) {
+        ChapterDataPool::get().saveEnemyInvasion({{1001, 12001, 0}, {1002, 12001, 1}});
     }
 }
 

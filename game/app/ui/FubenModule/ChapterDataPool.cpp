@@ -133,7 +133,12 @@ void ChapterDataPool::clear() {
 
 void ChapterDataPool::reset() {
     clear();
+    accountChanged();
+}
+
+void ChapterDataPool::accountChanged() {
     activity_.reset();
+    // Emptied in place: a window holding the list sees it go.
     foes_.clear();
 }
 
@@ -433,21 +438,26 @@ bool ChapterDataPool::isCheckPointsExsited(std::int64_t type, std::int64_t chapt
 
 void ChapterDataPool::initCheckPointsFromServer(const pkt::S2C_GetCheckPoints& msg) {
     std::vector<CheckpointInfo>& list = checkpoints_[msg.Type][msg.ChapterID];
+    // A list that arrives again (the day change asks for the newest chapter anew) replaces the chapter's
+    // earlier count instead of adding to it, or the red point would stay lit after every claim.
+    const std::int64_t counted = msg.Type == DT_Daliy ? 0 : unclaimedGateBoxes(list);
     list.clear();
     for (const pkt::S2C_GetCheckPointInfo& record : msg.Container) {
         list.emplace_back(record);
     }
     if (msg.Type == DT_Daliy) {
         notifyTime(DT_Daliy, calcDailyDupTimes());
-    } else {
-        for (const CheckpointInfo& record : list) {
-            const auto* row = checkpointRow(record.DefineID);
-            if (row != nullptr && row->Box && !record.TakeBoxReward && record.Star > 0) {
-                notifyBoxInc(msg.Type, eBoxType::BT_Gate);
-            }
-        }
+    } else if (Counters* counter = mutableCounters(msg.Type)) {
+        counter->gateBox = std::max<std::int64_t>(counter->gateBox - counted, 0) + unclaimedGateBoxes(list);
     }
     checkNotify();
+}
+
+std::int64_t ChapterDataPool::unclaimedGateBoxes(const std::vector<CheckpointInfo>& list) {
+    return std::count_if(list.begin(), list.end(), [](const CheckpointInfo& record) {
+        const auto* row = checkpointRow(record.DefineID);
+        return row != nullptr && row->Box && !record.TakeBoxReward && record.Star > 0;
+    });
 }
 
 const std::vector<ChapterDataPool::CheckpointInfo>* ChapterDataPool::getAllCheckPoints(

@@ -88,8 +88,10 @@ class ChapterDataPool : public HeartbeatTarget {
 
     // Lifecycle. `clear` keeps the dungeon activity and the foe list: each is replaced by its next push.
     void clear();
-    // Everything, the activity and the foes too: a fresh run (tests) or another account.
+    // Everything, the activity and the foes too: a fresh run (tests).
     void reset();
+    // What `clear` keeps for a reconnect, the activity and the foes: another account must not see them.
+    void accountChanged();
     // The day-change refresh: the newest chapters' checkpoints are asked for again, then `FUBEN_RESET_CACH`.
     void resetCachedInfo();
     void registHearbeat();
@@ -195,6 +197,7 @@ class ChapterDataPool : public HeartbeatTarget {
     Counters* mutableCounters(std::int64_t type);
     CheckpointInfo* findCheckpoint(std::int64_t type, std::int64_t checkpointId);
     void countStarBoxes(std::int64_t type, const ChapterInfo& chapter);
+    static std::int64_t unclaimedGateBoxes(const std::vector<CheckpointInfo>& list);
     void awaitFirstWinGuide(std::int64_t type, std::int64_t chapterId, std::int64_t checkpointId);
 
     std::map<std::int64_t, TypeState> types_;

@@ -40,3 +40,5 @@ HG_EVENT(FUBEN_CHAPTER_STORY, (bool, running));
 // The `eStoryStage` the story closed at.
 HG_EVENT(FUBEN_CHAPTER_STORY_CLOSE, (std::int64_t, stage));
 HG_EVENT(CLEANUPEX_FLAG, (pkt::SC_UpClearnFlagInit, reply));
+// The foe info panel expands (true) or collapses to its role icon (false).
+HG_EVENT(NOTICE_ENEMYINVASION_STATUS, (bool, expand));

@@ -18,6 +18,7 @@
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -100,43 +101,79 @@ bool sweepBlockedByBags(std::int64_t dupType, const gamedata::DupCheckPointRow& 
     return false;
 }
 
-// The same sweep again, from what the reply echoes: a dungeon type and a checkpoint, or a demon's owner.
-void repeatCleanUp(const std::vector<std::string>& param) {
-    if (param.empty()) {
-        engine::log::error("sweep retry without parameters; dropped");
+// Retries of the sweep under way that the server answered with the retry code; a fresh request starts over.
+int cleanUpRetries = 0;
+
+// Where a sweep reply goes: the extended sweep while it runs, else the sweep window.
+void handOn(const pkt::S2C_CleanUp& reply) {
+    CleanupExDataPool& extended = CleanupExDataPool::get();
+    if (extended.isEx()) {
+        extended.receiveCleanup(reply);
         return;
     }
+    EventManager::sendEvent(evt::FUBEN_CLEANUP_RESULT{reply});
+}
+
+// The same sweep again, from what the reply echoes: a dungeon type and a checkpoint read as numbers, or a
+// demon's owner id, which stays text. False when nothing went out.
+bool repeatCleanUp(const std::vector<std::string>& param) {
+    if (param.empty()) {
+        engine::log::error("sweep retry without parameters; dropped");
+        return false;
+    }
     if (param.size() == 1) {
-        repDupCleanUp(param.front());
-        return;
+        sendCleanUp(CleanUpType::MonsterUprising, param);
+        return true;
     }
     const std::optional<std::uint32_t> dupType = decimal(param[0]);
     const std::optional<std::uint32_t> checkpoint = decimal(param[1]);
     if (!dupType || !checkpoint || *dupType > 0xFF) {
         engine::log::error("sweep retry with parameters \"{}\", \"{}\" that are not a checkpoint; dropped",
                            param[0], param[1]);
-        return;
+        return false;
     }
-    repDupCleanUp(static_cast<std::uint8_t>(*dupType), *checkpoint);
+    if (const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(*checkpoint);
+        row != nullptr && sweepBlockedByBags(*dupType, *row)) {
+        return false;
+    }
+    sendCleanUp(CleanUpType::Dup, {std::to_string(*dupType), std::to_string(*checkpoint)});
+    return true;
 }
 
 void RecvS2C_CleanUp(const pkt::S2C_CleanUp& reply) {
     pkt::S2C_CleanUp msg = reply;
     std::erase_if(msg.Reward, [](const pkt::CleanUpRewardItem& item) { return item.Count == 0; });
-    if (msg.RetCode == kCleanUpRetryCode) {
-        GameScene* scene = GameScene::current();
+    if (msg.RetCode != kCleanUpRetryCode) {
+        cleanUpRetries = 0;
+        handOn(msg);
+        return;
+    }
+    // A server that keeps answering the retry code would otherwise get a request a second for ever: after
+    // a few tries the last reply goes on as the failure it is, and so it does when the retry cannot go out
+    // (a full bag, parameters that name no sweep), so that the sweeping window ends instead of waiting.
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr || cleanUpRetries >= kCleanUpRetryLimit) {
         if (scene == nullptr) {
-            return;
+            engine::log::error(
+                "sweep answered with code {} and no scene to repeat it on; passed on as a failure",
+                msg.RetCode);
+        } else {
+            engine::log::error("sweep answered with code {} {} times in a row; passed on as a failure",
+                               msg.RetCode, cleanUpRetries + 1);
         }
-        scene->scheduleOnce([param = msg.Param] { repeatCleanUp(param); }, kCleanUpRetryDelay);
+        cleanUpRetries = 0;
+        handOn(msg);
         return;
     }
-    CleanupExDataPool& extended = CleanupExDataPool::get();
-    if (extended.isEx()) {
-        extended.receiveCleanup(msg);
-        return;
-    }
-    EventManager::sendEvent(evt::FUBEN_CLEANUP_RESULT{msg});
+    ++cleanUpRetries;
+    scene->scheduleOnce(
+        [msg] {
+            if (!repeatCleanUp(msg.Param)) {
+                cleanUpRetries = 0;
+                handOn(msg);
+            }
+        },
+        kCleanUpRetryDelay);
 }
 
 void RecvS2C_GetChapters(const pkt::S2C_GetChapters& msg) {
@@ -321,6 +358,7 @@ bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t 
 }
 
 bool repDupCleanUp(std::uint8_t dupType, std::uint32_t checkpointId) {
+    cleanUpRetries = 0;
     if (const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(checkpointId);
         row != nullptr && sweepBlockedByBags(dupType, *row)) {
         return false;
@@ -330,6 +368,7 @@ bool repDupCleanUp(std::uint8_t dupType, std::uint32_t checkpointId) {
 }
 
 bool repDupCleanUp(const std::string& demonOwnerId) {
+    cleanUpRetries = 0;
     sendCleanUp(CleanUpType::MonsterUprising, {demonOwnerId});
     return true;
 }
@@ -385,10 +424,13 @@ void SendC2S_GetFoeInvasionData() {
 }
 
 void onModuleLoad() {
+    cleanUpRetries = 0;
     registHandlers();
     SceneServices::get().chapterPool = []() -> HeartbeatTarget* { return &ChapterDataPool::get(); };
     MainSceneExit::join(MainSceneExit::Step::ChapterPool, "ChapterDataPool",
                         [] { ChapterDataPool::get().clear(); });
+    MainSceneExit::keepForReconnect("ChapterDataPool", [] { ChapterDataPool::get().accountChanged(); });
+    EnterMainCall::replace("ChapterDataPool.checkNotify", [] { ChapterDataPool::get().checkNotify(); });
 }
 
 }  // namespace ChapterMsg

@@ -125,7 +125,8 @@ void CheckpointInfoUI::build() {
     if (!binder.loaded() || row_ == nullptr) {
         engine::log::error("checkpoint info: no layout or no dup_check_point row {}; the panel closes",
                            checkpointInfo.DefineID);
-        close();
+        // The scene lists the window only once it is built: it closes in the next frame.
+        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
         return;
     }
     bindWidgets(binder);
@@ -205,12 +206,8 @@ void CheckpointInfoUI::onShow(const UIArgs& args) {
 }
 
 void CheckpointInfoUI::drawHead() {
-    engine::ui::Text* name = widgets_.name;
-    name->setString(row_->Name);
-    if (row_->Color >= 0 && row_->Color < static_cast<std::int64_t>(GlobaVar::COLOR_ARRAY.size())) {
-        const Color3B colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(row_->Color)];
-        name->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
+    // Qualities run from 1; the colour table from its first entry.
+    DialogParts::paintName(widgets_.name, row_->Name, row_->Color);
     for (std::size_t k = 0; k < widgets_.stars.size(); ++k) {
         widgets_.stars[k]->setColor(static_cast<int>(k + 1) <= record().Star
                                         ? engine::Color3B{255, 255, 255}
@@ -497,18 +494,26 @@ void CheckpointInfoUI::autoChallengeByTrust() {
     }
     frameNode->runAction(engine::Sequence::create(
         engine::DelayTime::create(kAutoChallengeDelay), engine::CallFunc::create([this] {
-            if (!bagFull()) {
-                if (ChapterMsg::reqEnterDup(checkpointInfo.Type, checkpointInfo.DefineID, row_->Stamina)) {
-                    close();
-                }
-            } else {
-                showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = kTrustBagFull});
-                ChapterDataPool::get().setOpenTrust(false);
-                ChapterDataPool::get().setAutoUseStrength(false);
-                close(eUI::UI_FubenTrustUI);
-                close();
+            // Without an attempt the server refuses the entry and trust mode would wait for ever.
+            if (attemptsLeft() <= 0) {
+                endTrust(kTrustNoAttempts);
                 return;
+            }
+            if (bagFull()) {
+                endTrust(kTrustBagFull);
+                return;
+            }
+            if (ChapterMsg::reqEnterDup(checkpointInfo.Type, checkpointInfo.DefineID, row_->Stamina)) {
+                close();
             }
             close(eUI::UI_FubenTrustUI);
         })));
+}
+
+void CheckpointInfoUI::endTrust(const char* tip) {
+    showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = tip});
+    ChapterDataPool::get().setOpenTrust(false);
+    ChapterDataPool::get().setAutoUseStrength(false);
+    close(eUI::UI_FubenTrustUI);
+    close();
 }

@@ -1,0 +1,168 @@
+#include "app/ui/FubenModule/BoxUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuideTable.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/ChapterTables.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(BoxUI);
+HG_REGISTER_GUIDE_TARGET(BoxUI, eUI::UI_BOX, "getOkBtn",
+                         [](BoxUI& box, const GuideTargetArgs&) { return box.getOkBtn(); });
+
+namespace {
+
+constexpr std::int64_t kTextStarBox = 110383;
+constexpr std::int64_t kTextGateBox = 110384;
+constexpr std::int64_t kTextClaimed = 110385;
+constexpr engine::Color3B kDimmed{128, 128, 128};
+
+// The box pictures by kind: copper, silver, gold, gate.
+constexpr const char* kBoxPictures[] = {"//ImageView_CopperBox", "//ImageView_SilverBox",
+                                        "//ImageView_GoldBox", "//ImageView_GateBox"};
+
+}  // namespace
+
+void BoxUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+bool BoxUI::readBox() {
+    const ChapterDataPool& pool = ChapterDataPool::get();
+    if (args_.boxType == eBoxType::BT_Gate) {
+        const ChapterDataPool::CheckpointInfo* record =
+            pool.getCheckpointInfo(args_.dupType, args_.chapterId, args_.checkpointId);
+        const auto* row = gamedata::loader().row<gamedata::DupCheckPointRow>(args_.checkpointId);
+        if (record == nullptr || row == nullptr || !row->Box) {
+            engine::log::error("box window: checkpoint {} of chapter {} has no gate box the pool knows",
+                               args_.checkpointId, args_.chapterId);
+            return false;
+        }
+        for (const gamedata::RewardEntry& entry : row->BoxReward) {
+            rewards_.push_back({entry.RewardType, entry.DefineID, entry.Count});
+        }
+        claimed_ = record->TakeBoxReward;
+        claimable_ = !claimed_ && record->Star > 0;
+        desc_ = GlobalFun::getConsStr(kTextGateBox, row->Name);
+        return true;
+    }
+    const auto chapter = pool.getChpaterInfo(args_.dupType, args_.chapterId);
+    const std::vector<ChapterStarReward> boxes = chapterStarRewards(args_.chapterId);
+    const auto place = static_cast<std::size_t>(args_.boxType - 1);
+    if (args_.boxType < eBoxType::BT_Copper || args_.boxType > eBoxType::BT_Gold || !chapter ||
+        place >= chapter->first->StarEncList.size() || place >= boxes.size()) {
+        engine::log::error("box window: chapter {} has no star box {} with rewards", args_.chapterId,
+                           args_.boxType);
+        return false;
+    }
+    const ChapterDataPool::StarEnc& entry = chapter->first->StarEncList[place];
+    for (const gamedata::RewardEntry& reward : boxes[place].rewards) {
+        rewards_.push_back({reward.RewardType, reward.DefineID, reward.Count});
+    }
+    starLimit_ = entry.StarLimit;
+    claimed_ = entry.Received;
+    claimable_ = !claimed_ && chapter->first->ReceivedStar >= entry.StarLimit;
+    desc_ = GlobalFun::getConsStr(kTextStarBox, entry.StarLimit);
+    return true;
+}
+
+void BoxUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded() || !readBox()) {
+        // The scene lists the window only once it is built: it closes in the next frame.
+        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+        return;
+    }
+    widgets_.panel = binder.need<engine::Node>("//img_bg");
+    for (std::size_t k = 0; k < kSlots; ++k) {
+        const std::string index = std::to_string(k + 1);
+        auto* background = binder.need<engine::ui::ImageView>("//ImageView_bouns" + index);
+        WidgetBinder slot = binderFor(*background, std::string(kLayout) + " slot " + index);
+        auto* frame = slot.need<engine::ui::ImageView>("bouns" + index);
+        widgets_.slots[k] = Slot{.background = background,
+                                 .frame = frame,
+                                 .icon = slot.need<engine::ui::ImageView>("bouns" + index + "/ico"),
+                                 .count = slot.need<engine::ui::Text>("bouns" + index + "/bounsnum"),
+                                 .name = slot.need<engine::ui::Text>("bouns" + index + "/bounsname")};
+    }
+    widgets_.desc = binder.need<engine::ui::Text>("//Label_Desc");
+    widgets_.claim = binder.need<engine::ui::Button>("//getbounsbtn");
+    widgets_.light = binder.need<engine::ui::ImageView>("//getbounsbtn//ImageView_Light");
+    widgets_.claimedMark = binder.need<engine::Node>("//ImageView_AleadyGet");
+    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.panel); });
+
+    drawSlots();
+    const auto shown = static_cast<std::size_t>(args_.boxType - 1);
+    for (std::size_t k = 0; k < std::size(kBoxPictures); ++k) {
+        binder.need<engine::Node>(kBoxPictures[k])->setVisible(k == shown);
+    }
+    widgets_.desc->setString(desc_);
+    if (claimed_) {
+        widgets_.desc->setString(GlobalFun::getConsStr(kTextClaimed));
+        widgets_.claimedMark->setVisible(true);
+        widgets_.claim->setVisible(false);
+        return;
+    }
+    widgets_.claimedMark->setVisible(false);
+    widgets_.claim->setVisible(true);
+    DialogParts::onClick(widgets_.claim, [this] { onClaim(); });
+    if (!claimable_) {
+        widgets_.claim->setBright(false);
+        widgets_.claim->setTouchEnabled(false);
+        widgets_.light->setColor(kDimmed);
+    }
+}
+
+void BoxUI::drawSlots() {
+    for (std::size_t k = 0; k < kSlots; ++k) {
+        const Slot& slot = widgets_.slots[k];
+        if (k >= rewards_.size()) {
+            slot.background->setVisible(false);
+            continue;
+        }
+        const Reward& reward = rewards_[k];
+        const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.DefineID);
+        DialogParts::paintHead({slot.background, slot.icon, slot.frame}, look, reward.RewardType,
+                               reward.DefineID);
+        slot.count->setString(std::to_string(reward.Count));
+        slot.name->setString(look.name);
+        DialogParts::onClick(slot.frame, [look] { GlobalFun::showInfo(look.defineid, look.showType); });
+    }
+}
+
+void BoxUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!popped_) {
+        popped_ = true;
+        GlobalFun::AttachMsgBoxAni(widgets_.panel);
+    }
+}
+
+void BoxUI::onClaim() {
+    if (claimed_ || !claimable_) {
+        return;
+    }
+    const auto type = static_cast<std::uint8_t>(args_.dupType);
+    if (args_.boxType == eBoxType::BT_Gate) {
+        GuideManager::get().checkBeginGuide(gamedata::GuideType::openBox, args_.checkpointId);
+        ChapterMsg::reqGetCheckpointBox(type, static_cast<std::uint32_t>(args_.checkpointId));
+    } else {
+        ChapterMsg::repDupStarEnc(type, static_cast<std::uint32_t>(args_.chapterId),
+                                  static_cast<std::uint32_t>(starLimit_));
+    }
+    close();
+    GuideManager::get().touchEnd(eUI::UI_BOX);
+}

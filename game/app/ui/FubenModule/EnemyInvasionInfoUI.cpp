@@ -1,0 +1,257 @@
+#include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/ChapterEvents.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+HG_REGISTER_WINDOW(EnemyInvasionInfoUI);
+
+namespace {
+
+constexpr std::int64_t kTextCount = 110229;
+constexpr std::int64_t kTextCountRange = 110517;
+
+std::int64_t quality(const FoeInvasionRow& row) {
+    return row.Color >= 1 && row.Color <= GlobaVar::kQualityCount ? row.Color : 1;
+}
+
+}  // namespace
+
+int EnemyInvasionInfoUI::effectMovement(std::int64_t color) {
+    switch (color) {
+        case 2:
+            return 4;
+        case 3:
+            return 1;
+        case 4:
+            return 3;
+        case 6:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void EnemyInvasionInfoUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+    if (const ChapterDataPool::FoeInfo* foe = ChapterDataPool::get().getEnemyData(args_.chapterId)) {
+        foe_ = *foe;
+    }
+}
+
+void EnemyInvasionInfoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!foe_ || foe_->pointInfo == nullptr) {
+        engine::log::error("foe info panel: chapter {} holds no unbeaten foe with a foeinvasion row; closed",
+                           args_.chapterId);
+        // The scene lists the window only once it is built: it closes in the next frame.
+        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+        return;
+    }
+    widgets_.root = binder.need<engine::ui::Widget>("//Panel_Root");
+    widgets_.mask = binder.need<engine::Node>("//Panel_mask");
+    widgets_.content = binder.need<engine::ui::Widget>("//Image_content");
+    widgets_.role = binder.need<engine::ui::ImageView>("//Image_role");
+    widgets_.talk = binder.need<engine::ui::Text>("//Text_talk");
+    widgets_.stamina = binder.need<engine::ui::Text>("//Text_tiliValue");
+    widgets_.exp = binder.need<engine::ui::Text>("//Text_expValue");
+    widgets_.silver = binder.need<engine::ui::Text>("//Text_bindValue");
+    widgets_.name = binder.need<engine::ui::Text>("//Text_name");
+    widgets_.roleIcon = binder.need<engine::ui::Widget>("//Image_roleIcon");
+    widgets_.roleIconBackground = binder.need<engine::ui::ImageView>("//Image_roleIcon_diban");
+    widgets_.roleIconIcon = binder.need<engine::ui::ImageView>("//Image_roleIcon_icon");
+    widgets_.roleIconFrame = binder.need<engine::ui::ImageView>("//Image_roleIcon_frame");
+    widgets_.roleIconName = binder.need<engine::ui::Text>("//Text_roleIcon_name");
+    for (std::size_t k = 0; k < kDropSlots; ++k) {
+        auto* slot =
+            binder.need<engine::ui::ImageView>("//Panel_drop//Image_dropIcon_" + std::to_string(k + 1));
+        WidgetBinder drop = binderFor(*slot, std::string(kLayout) + " drop " + std::to_string(k + 1));
+        widgets_.drops[k] = Drop{.slot = slot,
+                                 .background = drop.need<engine::ui::ImageView>("Image_dropIcon_diban"),
+                                 .icon = drop.need<engine::ui::ImageView>("Image_dropIcon_icon"),
+                                 .frame = drop.need<engine::ui::ImageView>("Image_dropIcon_frame"),
+                                 .count = drop.need<engine::ui::Text>("Text_dropIcon_count")};
+        slot->setVisible(false);
+    }
+    effect_ = GlobalFun::createUiEffect(kEffect, 0, {}, false);
+    binder.need<engine::Node>("//ArmatureNode_1")->addChild(effect_);
+    contentHome_ = widgets_.content->getPosition();
+    widgets_.content->setCascadeOpacityEnabled(true);
+
+    DialogParts::onClick(widgets_.roleIcon, [this] {
+        if (!contentStatus) {
+            expand();
+        }
+    });
+    DialogParts::onClick(widgets_.root, [this] {
+        if (contentStatus) {
+            collapse();
+        }
+    });
+    binder.onClick("//Button_fangguo", [this] { collapse(); });
+    binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
+    binder.onClick("//Button_gongda", [this] { challenge(); });
+    registEvent([this](const evt::NOTICE_ENEMYINVASION_STATUS& notice) {
+        if (notice.expand) {
+            expand();
+        } else {
+            collapse();
+        }
+    });
+    registEvent(EVT::ENEMYINFO_HIDEROLEICON, EventHandler([this](const EventArgs&) {
+                    roleIconHidden_ = true;
+                    widgets_.roleIcon->setVisible(false);
+                }),
+                this);
+}
+
+void EnemyInvasionInfoUI::teardown() {
+    const std::string path = GlobalFun::effectFilePath(kEffect);
+    const std::string fullPath = engine::FileUtils::get().fullPathForFilename(path);
+    GlobalFun::removeArmatureData(fullPath.empty() ? path : fullPath);
+}
+
+void EnemyInvasionInfoUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!foe_ || foe_->pointInfo == nullptr) {
+        return;
+    }
+    fill();
+    collapsedState();
+}
+
+void EnemyInvasionInfoUI::fill() {
+    const FoeInvasionRow& row = *foe_->pointInfo;
+    const std::int64_t colour = quality(row);
+    widgets_.talk->setString(row.Dialog);
+    widgets_.stamina->setString(std::to_string(row.Stamina));
+    widgets_.roleIconBackground->loadTexture(DialogParts::qualityBackground(colour));
+    widgets_.roleIconFrame->loadTexture(GlobalFun::getHeroBorder(colour));
+    widgets_.roleIconIcon->loadTexture(
+        GlobalFun::getShowInfoWithShowType(row.ShowPartnerId, ItemShowType::partner).icon);
+    DialogParts::paintName(widgets_.roleIconName, row.Name, colour);
+    DialogParts::paintName(widgets_.name, row.Name, colour);
+    if (const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row.ShowPartnerId)) {
+        widgets_.role->loadTexture(GlobalFun::getKnightPictureByModelID(hero->modelID));
+    } else {
+        engine::log::error("foe {}: no partnerbase row {} for its figure", foe_->FoeID, row.ShowPartnerId);
+    }
+    widgets_.exp->setString(std::to_string(ChapterDataPool::getDupGainExp(row.Stamina)));
+    widgets_.silver->setString(std::to_string(ChapterDataPool::getDupGainSiliver(row.Stamina)));
+    GlobalFun::playerUIEffect(effect_.get(), effectMovement(row.Color));
+    fillDrops(row);
+}
+
+void EnemyInvasionInfoUI::fillDrops(const FoeInvasionRow& row) {
+    for (std::size_t k = 0; k < kDropSlots; ++k) {
+        const Drop& slot = widgets_.drops[k];
+        if (k >= row.DropView.size()) {
+            slot.slot->setVisible(false);
+            continue;
+        }
+        const gamedata::DropViewEntry& drop = row.DropView[k];
+        const DialogParts::ItemLook look = DialogParts::lookOf(drop.RewardType, drop.DefineID);
+        DialogParts::paintHead({slot.background, slot.icon, slot.frame}, look, drop.RewardType,
+                               drop.DefineID);
+        slot.count->setString(drop.Min == drop.Max
+                                  ? GlobalFun::getConsStr(kTextCount, drop.Min)
+                                  : GlobalFun::getConsStr(kTextCountRange, drop.Min, drop.Max));
+        DialogParts::onClick(slot.slot, [look] { GlobalFun::showInfo(look.defineid, look.showType); });
+        slot.slot->setVisible(true);
+    }
+}
+
+// Collapsed: the content shrunk onto the role icon and hidden, the role icon the only thing to touch.
+void EnemyInvasionInfoUI::collapsedState() {
+    contentStatus = false;
+    engine::ui::Widget& content = *widgets_.content;
+    content.stopAllActions();
+    content.setScale(kCollapsedScale);
+    content.setPosition(widgets_.roleIcon->getPosition());
+    content.setVisible(false);
+    widgets_.mask->setVisible(false);
+    widgets_.root->setTouchEnabled(false);
+    widgets_.roleIcon->setTouchEnabled(true);
+    widgets_.roleIcon->setOpacity(255);
+}
+
+void EnemyInvasionInfoUI::expandedState() {
+    contentStatus = true;
+    engine::ui::Widget& content = *widgets_.content;
+    content.setScale(1);
+    content.setPosition(contentHome_);
+    content.setOpacity(255);
+    widgets_.mask->setVisible(true);
+    widgets_.root->setTouchEnabled(true);
+    widgets_.roleIcon->setTouchEnabled(false);
+}
+
+void EnemyInvasionInfoUI::expand() {
+    if (!foe_) {
+        return;
+    }
+    engine::ui::Widget& content = *widgets_.content;
+    content.stopAllActions();
+    if (!content.isVisible()) {
+        content.setOpacity(0);
+        content.setVisible(true);
+    }
+    content.runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kTurnSeconds, contentHome_),
+                                                       engine::ScaleTo::create(kTurnSeconds, 1.0F),
+                                                       engine::FadeIn::create(kTurnSeconds)),
+                                 engine::CallFunc::create([this] { expandedState(); })));
+    widgets_.roleIcon->stopAllActions();
+    widgets_.roleIcon->runAction(engine::FadeOut::create(kTurnSeconds));
+}
+
+void EnemyInvasionInfoUI::collapse() {
+    if (!foe_) {
+        return;
+    }
+    engine::ui::Widget& content = *widgets_.content;
+    content.stopAllActions();
+    content.runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveTo::create(kTurnSeconds, widgets_.roleIcon->getPosition()),
+                              engine::ScaleTo::create(kTurnSeconds, kCollapsedScale),
+                              engine::FadeOut::create(kTurnSeconds)),
+        engine::CallFunc::create([this] {
+            collapsedState();
+            if (roleIconHidden_) {
+                close();
+            }
+        })));
+    widgets_.roleIcon->stopAllActions();
+    widgets_.roleIcon->runAction(engine::FadeIn::create(kTurnSeconds));
+}
+
+void EnemyInvasionInfoUI::challenge() {
+    const FoeInvasionRow& row = *foe_->pointInfo;
+    if (PlayerData::get().getTiLi() < row.Stamina) {
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
+        return;
+    }
+    BattleDataPool::get().setBattleType(eFightType::FT_ENEMYINVASION);
+    ChapterMsg::SendC2S_ChallengeFoe(foe_->FoeID);
+    close();
+}

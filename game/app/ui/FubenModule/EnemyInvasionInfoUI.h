@@ -1,0 +1,83 @@
+#pragma once
+
+// The foe info panel `EnemyInvasionInfoUI` (`UI_EnemyInvasionInfo`), opened with an elite chapter: the
+// chapter's unbeaten foe with its line, cost, gains and drops, and the challenge. Collapsed it is the foe's
+// role icon; expanded it shows its content over a mask. Opened from the foe list it hides the role icon and
+// closes when it collapses.
+
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class EnemyInvasionInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "enemy_invasionInfo.csb";
+    static constexpr const char* kEffect = "effect_arround_icon";
+    static constexpr double kTurnSeconds = 0.2;
+    static constexpr float kCollapsedScale = 0.5F;
+    static constexpr std::size_t kDropSlots = 3;
+
+    struct Args {
+        std::int64_t chapterId = 0;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    bool isExpanded() const { return contentStatus; }
+    void expand();
+    void collapse();
+    // The armature movement that circles the icon, by the foe's quality.
+    static int effectMovement(std::int64_t color);
+
+  private:
+    struct Drop {
+        engine::ui::ImageView* slot = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Widget* root = nullptr;
+        engine::Node* mask = nullptr;
+        engine::ui::Widget* content = nullptr;
+        engine::ui::ImageView* role = nullptr;
+        engine::ui::Text* talk = nullptr;
+        engine::ui::Text* stamina = nullptr;
+        engine::ui::Text* exp = nullptr;
+        engine::ui::Text* silver = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Widget* roleIcon = nullptr;
+        engine::ui::ImageView* roleIconBackground = nullptr;
+        engine::ui::ImageView* roleIconIcon = nullptr;
+        engine::ui::ImageView* roleIconFrame = nullptr;
+        engine::ui::Text* roleIconName = nullptr;
+        std::array<Drop, kDropSlots> drops{};
+    };
+
+    void build() override;
+    void teardown() override;
+    void fill();
+    void fillDrops(const FoeInvasionRow& row);
+    void collapsedState();
+    void expandedState();
+    void challenge();
+
+    Args args_;
+    // The foe as it was when the panel was made; its rows live as long as the tables.
+    std::optional<ChapterDataPool::FoeInfo> foe_;
+    Widgets widgets_;
+    engine::Armature::Ptr effect_;
+    engine::Vec2 contentHome_;
+    bool contentStatus = false;
+    bool roleIconHidden_ = false;
+};

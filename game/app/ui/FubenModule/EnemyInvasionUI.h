@@ -1,0 +1,56 @@
+#pragma once
+
+// The foe list panel `EnemyInvasionUI` (`UI_EnemyInvasion`): floats over the elite chapter map and lists the
+// foes invading the elite chapters, a beaten foe greyed. It lies lowered at the bottom of the screen and is
+// raised by a touch; a foe's head opens its info panel.
+
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+
+#include <cstdint>
+#include <vector>
+
+class EnemyInvasionUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "enemy_invasion.csb";
+    static constexpr double kMoveSeconds = 0.3;
+    static constexpr std::int64_t kHelpId = 6;
+    // Items before the list scrolls.
+    static constexpr std::size_t kShownItems = 3;
+
+    void onShow(const UIArgs& args) override;
+
+    // Raised: the content stands at the middle and the root takes the touches that lower it again.
+    bool isRaised() const { return contentStatus; }
+    void raise();
+    void lower();
+    void drawList();
+
+  private:
+    struct Widgets {
+        engine::ui::Widget* root = nullptr;
+        engine::ui::Widget* content = nullptr;
+        engine::Node* bottomPos = nullptr;
+        engine::Node* middlePos = nullptr;
+        engine::ui::Widget* arrowTop = nullptr;
+        engine::ui::Widget* arrowBottom = nullptr;
+        engine::ui::ScrollView* list = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void moveContent(bool raised);
+    void applyTouches();
+    void drawItem(engine::Node& item, const ChapterDataPool::FoeInfo& foe);
+    void onHead(std::uint32_t foeId);
+
+    Widgets widgets_;
+    // The item template, out of the tree and kept for cloning while the panel lives.
+    engine::Node::Ptr itemTemplate_;
+    bool contentStatus = false;
+    bool moving_ = false;
+};
