@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"

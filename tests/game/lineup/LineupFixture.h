@@ -115,7 +115,8 @@ class LineupTest : public ::testing::Test {
         if (std::ifstream in(path); in) {
             table = nlohmann::json::parse(in);
         }
-        for (const auto& [key, value] : nlohmann::json::parse(rows).items()) {
+        const nlohmann::json added = nlohmann::json::parse(rows);
+        for (const auto& [key, value] : added.items()) {
             if (table.contains(key) && table[key].is_object() && value.is_object()) {
                 table[key].update(value);
             } else {

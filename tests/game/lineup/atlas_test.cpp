@@ -1,6 +1,7 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/HandBookPacket.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/handbook/HandBookData.h"

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace lineuptest {
 namespace {
 
@@ -67,7 +69,11 @@ TEST_F(LevelUpTest, ALevelUpIsReportedAndShownAtOnce) {
     PlayerData::get().AutoIncValue[11].curcount = 40;
     levelUp(6);
     ASSERT_EQ(roleReports(), 1u);
-    const auto& report = engine::Native::get().calls().back().args;
+    const auto calls = engine::Native::get().calls();
+    const auto call = std::find_if(calls.rbegin(), calls.rend(),
+                                   [](const auto& c) { return c.name.ends_with("submitRoleInfo"); });
+    ASSERT_NE(call, calls.rend());
+    const auto& report = call->args.at("args");
     EXPECT_EQ(report.at(0), 2) << "the level-up report";
     EXPECT_EQ(report.at(3), "6");
     ASSERT_TRUE(popup());

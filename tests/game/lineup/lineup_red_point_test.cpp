@@ -23,6 +23,16 @@ class LineupRedPointTest : public LineupTest {
         client().push(PktType::SC_InventorySoulWpList,
                       pkt::SC_InventorySoulWpList{"updateall", std::move(list)});
     }
+    // The first awakening slot's item (41001) composed for 2000 coins from awakening items alone, which the
+    // compose view counts.
+    void composableSword() {
+        merge("commoditys", R"({
+            "41001": {"makeID": [[0, 2000], ["41002", 2], ["41003", 1], ["41004", 1]]},
+            "41003": {"defineid": 41003, "name": "觉醒·盔", "color": 4, "icon": 41003, "pos": "jxcom",
+                      "typeid": "commoditys", "makeID": [[0, 0]]},
+            "41004": {"defineid": 41004, "name": "觉醒·带", "color": 4, "icon": 41004, "pos": "jxcom",
+                      "typeid": "commoditys", "makeID": [[0, 0]]}})");
+    }
     // The main hero ready for its first awakening step but for the slots: level 60, every slot empty.
     static pkt::InventoryPartner awakening(std::string uuid, std::uint32_t kind, std::uint8_t jxlevel,
                                            std::vector<std::uint32_t> filled) {
@@ -34,21 +44,22 @@ class LineupRedPointTest : public LineupTest {
     }
 };
 
-// Each case starts at player level 1 (only position 1 open) with the main hero alone there and an empty bag.
+// Each case starts with the main hero alone in position 1 and an empty bag, and is judged at its player level
+// (1 unless it says otherwise: only position 1 open). The lineup and hero lists set the player's level from
+// the main hero, so the case's level is set after them.
 TEST_F(LineupRedPointTest, RedPointCases) {
     struct Case {
         const char* name;
         std::function<void(LineupRedPointTest&)> setUp;
         bool lit;
+        std::int64_t playerLevel = 1;
     };
     const std::vector<pkt::FormationOnePartner> mainOnly{slots({"main"})};
     const Case cases[] = {
         {"every open position filled, nothing free, no awakening", [](LineupRedPointTest&) {}, false},
-        {"the second position opens at level 2", [](LineupRedPointTest&) { PlayerData::get().level = 2; },
-         true},
+        {"the second position opens at level 2", [](LineupRedPointTest&) {}, true, 2},
         {"an open reinforcement position alone",
          [](LineupRedPointTest& t) {
-             PlayerData::get().level = 30;
              std::vector<pkt::InventoryPartner> list{hero("main", 20001, 30)};
              std::vector<pkt::FormationOnePartner> battle{slots({"main"})};
              for (int i = 2; i <= 6; ++i) {
@@ -58,7 +69,7 @@ TEST_F(LineupRedPointTest, RedPointCases) {
              t.heroes(list);
              t.lineup(battle);
          },
-         true},
+         true, 30},
         {"a free weapon for the empty weapon slot",
          [](LineupRedPointTest& t) { t.equipmentList({equipment("sword", 10001)}); }, true},
         {"the only weapon is worn by another position",
@@ -110,15 +121,17 @@ TEST_F(LineupRedPointTest, RedPointCases) {
          false},
         {"an empty slot whose item can be composed from what is held",
          [](LineupRedPointTest& t) {
+             t.composableSword();
              t.heroes({awakening("main", 20001, 0, {0, 41002, 0, 41002})});
-             t.stacks({{41002, 2}, {40043, 1}, {40352, 1}});
+             t.stacks({{41002, 2}, {41003, 1}, {41004, 1}});
              PlayerData::get().MoneyBag[MoneyType::bind] = 2000;
          },
          true},
         {"the same without the coins the composition costs",
          [](LineupRedPointTest& t) {
+             t.composableSword();
              t.heroes({awakening("main", 20001, 0, {0, 41002, 0, 41002})});
-             t.stacks({{41002, 2}, {40043, 1}, {40352, 1}});
+             t.stacks({{41002, 2}, {41003, 1}, {41004, 1}});
          },
          false},
         {"every slot filled and the pill held",
@@ -148,32 +161,34 @@ TEST_F(LineupRedPointTest, RedPointCases) {
          true},
         {"another hero needs its copy",
          [](LineupRedPointTest& t) {
-             PlayerData::get().level = 2;
              t.heroes({hero("main", 20001, 30), awakening("sword", 21001, 9, {41001, 41002, 41001, 41002})});
              t.stacks({{40043, 10}});
              t.lineup({slots({"main"}), slots({"sword"})});
          },
-         false},
+         false, 2},
         {"and takes a step with an untouched copy",
          [](LineupRedPointTest& t) {
-             PlayerData::get().level = 2;
              t.heroes({hero("main", 20001, 30), awakening("sword", 21001, 9, {41001, 41002, 41001, 41002}),
                        hero("copy", 21001)});
              t.stacks({{40043, 10}});
              t.lineup({slots({"main"}), slots({"sword"})});
          },
-         true},
+         true, 2},
     };
     for (const Case& c : cases) {
-        PlayerData::get().level = 1;
         PlayerData::get().MoneyBag.clear();
         InventoryData::get().initData();
+        // A full lineup keeps the positions it does not list: the store starts clean instead.
+        clearFormationTable();
         heroes({hero("main", 20001, 30)});
         lineup(mainOnly);
         c.setUp(*this);
+        PlayerData::get().level = c.playerLevel;
         forgetRedPoints();
         isFormationShowRedPoint();
-        EXPECT_EQ(redPoint(eUI::UI_Knight), c.lit) << c.name;
+        EXPECT_EQ(redPoint(eUI::UI_Knight), c.lit)
+            << c.name << " (position " << isHaveNewPosOpen() << ", item " << isHaveNewEquipment()
+            << ", awakening " << checkJueXing() << ")";
     }
 }
 
@@ -191,7 +206,8 @@ TEST_F(LineupRedPointTest, AwakeningItemsStillLacking) {
 }
 
 TEST_F(LineupRedPointTest, TheInventoryAndTheLineupRecomputeIt) {
-    heroes({hero("main", 20001, 30)});
+    // A main hero at level 1 makes a player at level 1, with only position 1 open.
+    heroes({hero("main", 20001, 1)});
     lineup({slots({"main"})});
     forgetRedPoints();
     equipmentList({equipment("sword", 10001)});

@@ -117,10 +117,11 @@ TEST_F(KnightTest, OutfitLevelsPairWithTheOutfitListOneListAtATime) {
     ASSERT_EQ(state.hadlist.size(), 3u);
     EXPECT_EQ(state.hadlist.at(3).mtype, 2);
     EXPECT_EQ(state.hadlist.at(3).endtime, 999);
-    EXPECT_EQ(state.qianghua, (std::map<std::int64_t, std::int64_t>{{1, 5}, {2, 6}}))
-        << "the third outfit lies past the strengthen list";
-    EXPECT_EQ(state.tupo, (std::map<std::int64_t, std::int64_t>{{1, 1}, {2, 2}, {3, 3}}));
+    // The outfit feature keeps the levels; the runtime's outfit states are rebuilt from it afterwards.
+    EXPECT_EQ(DressData::get().qhData(1), 5);
     EXPECT_EQ(DressData::get().qhData(2), 6);
+    EXPECT_EQ(DressData::get().qhData(3), 0) << "the third outfit lies past the strengthen list";
+    EXPECT_EQ(DressData::get().tupoData(1), 1);
     EXPECT_EQ(DressData::get().tupoData(3), 3);
 }
 

@@ -21,8 +21,9 @@ TEST(PoolRegistry, PoolsOfEveryLayerRegisterFromTheirOwnFiles) {
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     // One from each area that keeps pools: the stand-ins, the bag, the feature folders, the login
     // road.
-    for (const char* pool : {"FormationStore", "InventoryData", "itemloader", "ChapterDataPool",
-                             "BattleDataPool", "FriendDataPool", "LegionActor", "PlayerData", "LoginState"}) {
+    for (const char* pool :
+         {"DayTaskData", "FormationTable", "InventoryData", "itemloader", "ChapterDataPool", "BattleDataPool",
+          "FriendDataPool", "LegionActor", "PlayerData", "LoginState"}) {
         EXPECT_TRUE(PoolRegistry::has(pool)) << pool << " is not registered";
     }
 }

@@ -141,7 +141,7 @@ void LevelupUI::closeFromPanel() {
     }
     GuideManager& guide = GuideManager::get();
     guide.touchEnd(eUI::UI_LevelupUI);
-    guide.checkBeginGuide(GuideType::playerLevel, PlayerData::get().getLevel());
+    guide.checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel());
     close();
     EventManager::sendEvent(kCloseEvent);
 }
@@ -157,7 +157,7 @@ void LevelupUI::pressRow(std::size_t index) {
         guide.touchEnd(eUI::UI_LevelupUI);
         return;
     }
-    if (!guide.checkBeginGuide(GuideType::playerLevel, PlayerData::get().getLevel()) && jump > 0) {
+    if (!guide.checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel()) && jump > 0) {
         LevelUpPopup::showUI(jump);
     }
 }
