@@ -1,5 +1,6 @@
 #include "game/lineup/LineupFixture.h"
 
+#include "app/public/AQPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/ui/knight/LineupRedPoint.h"
 
@@ -214,6 +215,13 @@ TEST_F(LineupRedPointTest, TheInventoryAndTheLineupRecomputeIt) {
     EXPECT_EQ(redPoint(eUI::UI_Knight), true) << "the equipment list's window side asks for it";
     oneChange(1, FormationPosType::weapon, "sword");
     EXPECT_EQ(redPoint(eUI::UI_Knight), false) << "the slot change answers it again";
+
+    // The hidden-weapon slot reply asks again: the weapon came off meanwhile.
+    ModuleRegistry::require("app/ui/boxEquipment/service/BoxEquip_Service");
+    store().applyOneChange(1, FormationPosType::weapon, "");
+    forgetRedPoints();
+    client().push(PktType::SC_AQSetPosRet, pkt::SC_AQSetPosRet{0, "box-1", 7});
+    EXPECT_EQ(redPoint(eUI::UI_Knight), true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightEvents.h"
@@ -33,6 +34,11 @@ void onOneChanged(const evt::FORMATION_ONE_CHANGED&) {
     if (lineupScreenExists()) {
         PlayerData::get().parseBaseInfo();
     }
+}
+
+// A hidden weapon put on or taken off.
+void onHiddenWeaponSlot(const evt::on_box_battle_on&) {
+    isFormationShowRedPoint();
 }
 
 void onLevelUp(const evt::PLAYER_LEVEL_UP& levelUp) {
@@ -64,8 +70,10 @@ void installHooks() {
 void install() {
     static const EventHandler oneChanged(onOneChanged);
     static const EventHandler levelUp(onLevelUp);
+    static const EventHandler hiddenWeaponSlot(onHiddenWeaponSlot);
     EventManager::registEvent(oneChanged, &kListenerOwner);
     EventManager::registEvent(levelUp, &kListenerOwner);
+    EventManager::registEvent(hiddenWeaponSlot, &kListenerOwner);
     installHooks();
 }
 
