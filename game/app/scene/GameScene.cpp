@@ -281,10 +281,23 @@ std::optional<eUI> GameScene::uiMutex(const UiRow& row) {
 void GameScene::addUI(const UIDataPtr& entry) {
     attachToLayer(entry, false);
     entry->ui->status = eUIStatus::UIS_Loaded;
-    entry->ui->onAdd(*this);
+    building_.push_back(entry->ui.get());
+    struct BuildDone {
+        std::vector<const GameUI*>& building;
+        ~BuildDone() { building.pop_back(); }
+    };
+    {
+        const BuildDone done{building_};
+        entry->ui->onAdd(*this);
+    }
     uiDatas_.push_back(entry);
     if (entry->cfg->HideOther == 1) {
         optimizeRnder(false);
+    }
+    if (std::erase(closeWhenBuilt_, entry->ui.get()) > 0) {
+        // Closed from its own build (no data to show): it never shows.
+        closeUIByData(entry);
+        return;
     }
     entry->ui->onShow(UIArgs());
     EventManager::sendEvent(evt::UI_SHOW{toInt(entry->ui->id())});
@@ -521,6 +534,9 @@ void GameScene::closeUI(eUI id) {
 void GameScene::closeUIByObj(const GameUI* window) {
     if (const UIDataPtr entry = entryOf(window)) {
         closeUIByData(entry);
+    } else if (std::ranges::find(building_, window) != building_.end() &&
+               std::ranges::find(closeWhenBuilt_, window) == closeWhenBuilt_.end()) {
+        closeWhenBuilt_.push_back(window);
     }
 }
 

@@ -175,6 +175,10 @@ class GameScene : public engine::Scene {
     double frameAccumulator_ = 0;
     std::vector<std::shared_ptr<GameUI>> closing_;
     bool closingFlushQueued_ = false;
+    // Windows in their build (nested when a build opens another) and those that asked to close meanwhile:
+    // they are listed only once built, so the close is carried out then.
+    std::vector<const GameUI*> building_;
+    std::vector<const GameUI*> closeWhenBuilt_;
 };
 
 // The one call that opens a window from code that is not a window: on the current scene; without one (message

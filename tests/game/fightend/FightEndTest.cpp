@@ -13,6 +13,7 @@
 #include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/firstRecharge/ShouChongMainUI.h"
+#include "app/ui/legion/LegionActor.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
@@ -137,6 +138,8 @@ TEST_F(FightEndTest, GuardTestedOnAWinOnly) {
 }
 
 TEST_F(FightEndTest, GuildWarOpensOneWindowWithTheWinFlag) {
+    // The guild war's fight reply, which the window reads.
+    g_getLegionActor().battle().lastFight = pkt::SC_FactionPvp_Battle{};
     for (bool win : {true, false}) {
         setBattle(of(eFightType::FT_LEGION_BATTLE, win));
         dispatch();

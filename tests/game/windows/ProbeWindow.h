@@ -32,6 +32,15 @@ class ProbeUI : public GameUI {
         });
         frameNode->addChild(button);
         calls.push_back("onAdd");
+        // A window with nothing to show closes itself from its build; one may open another first.
+        if (initArg.starts_with("open closing")) {
+            GameScene::current()->showUI(eUI::UI_Knight, std::string("close in build"));
+        } else if (initArg.starts_with("open staying")) {
+            GameScene::current()->showUI(eUI::UI_Knight, std::string("stays"));
+        }
+        if (initArg.ends_with("close in build")) {
+            close();
+        }
     }
     void onShow(const UIArgs& args) override {
         GameUI::onShow(args);

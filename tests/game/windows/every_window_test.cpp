@@ -8,6 +8,9 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
@@ -23,7 +26,14 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/treasure/FaBaoData.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -154,8 +164,75 @@ UIArgs sampleArgs(std::string_view className) {
     return {};
 }
 
+// The records of the last fight that the result windows of the other modes read from their features' pools.
+void prepareModeRecords() {
+    constexpr std::uint32_t kCoinItem = 40100;
+    constexpr std::uint32_t kFragment = 40003;
+    pkt::S2C_ArenaEnterBattle arena;
+    arena.WinFlag = 2;
+    arena.PreRank = 40;
+    arena.PostRank = 25;
+    arena.Reward = {pkt::ArenaRewardItem{RewardType::bind, 0, 3000},
+                    pkt::ArenaRewardItem{RewardType::sw, 0, 20}};
+    ArenaDataPool::get().saveBattleResult(arena);
+    ArenaObject target;
+    target.name = "对手";
+    ArenaDataPool::get().saveTarObject(target);
+
+    pkt::SC_KFArenaGetMain season;
+    season.gradid = 1;
+    season.arenapoint = 260;
+    GenericArenaDataPool::get().mainInfo = season;
+
+    pkt::SC_KFBattle points;
+    points.jifen = 12;
+    CrossServerDataPoll::get().battleResult = points;
+
+    pkt::S2C_SubmitArenaChallenge peak;
+    peak.Sucess = true;
+    peak.FixBounty = 300;
+    peak.JJCScore = 15;
+    PeakRoadDataPool::get().atkInfo = peak;
+    PeakRoadDataPool::get().atkName = "对手";
+
+    pkt::S2C_FabaoMulctPkResult snatch;
+    snatch.getbind = 500;
+    snatch.getexp = 40;
+    snatch.success = kFragment;
+    FaBaoData::get().data = snatch;
+
+    pkt::S2C_VoidBattleFieldChallenge ruins;
+    ruins.Award = {pkt::VoidBattleFieldAwardItem{75, 0, 50}, pkt::VoidBattleFieldAwardItem{4, kCoinItem, 2}};
+    pkt::VoidBattleFieldTarget ruinsTarget;
+    ruinsTarget.Name = "守卫";
+    ruinsTarget.Color = 3;
+    AncientRuinsDataPool::get().saveChallenge(ruins, ruinsTarget);
+
+    pkt::SC_Sjzd_BattleEnd tower;
+    tower.enclist = {pkt::FightEndEnc{0, MoneyType::wm, 30, 0}, pkt::FightEndEnc{0, MoneyType::bind, 900, 0}};
+    Shen_JZDProtocol::get().battleInfo = tower;
+    Shen_JZDProtocol::get().chosenLevel = 2;
+
+    pkt::SC_LegionBoss_Fight boss;
+    boss.dechp = 123456.2;
+    LegionActorActivities::State::get().bossFightData = boss;
+
+    GlMonsterFightResult demon;
+    demon.hurthp = 88000;
+    demon.getgx = 12;
+    demon.getzg = 6;
+    GlMonsterFightData().data = demon;
+
+    DragonDataPool::BattleInfo team;
+    team.info.mvps = {"甲"};
+    team.info.baselwry = 100;
+    team.info.alllwry = 130;
+    DragonDataPool::get().battleInfo = team;
+    DragonDataPool::get().winResult = 2;
+}
+
 // What a window reads from a data pool instead of its arguments, set up before it opens: the result windows
-// show the stored result of the dungeon battle that just ended.
+// show the stored result of the battle that just ended.
 void prepareFor(std::string_view className) {
     constexpr std::uint32_t kCheckpoint = 101;
     constexpr std::uint32_t kSeaTrial = 70101;
@@ -186,6 +263,7 @@ void prepareFor(std::string_view className) {
             result.FoeID = kFoe;
         }
         ChapterDataPool::get().saveDupResult(result);
+        prepareModeRecords();
     }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {

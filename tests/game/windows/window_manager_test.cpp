@@ -314,6 +314,29 @@ TEST_F(WindowManagerTest, AWindowClosesItselfFromItsOwnButtonAndLeavesNoListener
     EXPECT_TRUE(weak.expired()) << "the closed window is released on the next frame";
 }
 
+TEST_F(WindowManagerTest, AWindowClosedFromItsOwnBuildNeverShowsAndIsGone) {
+    probeRow(eUI::UI_Main);
+    probeRow(eUI::UI_Knight);
+    WindowEventLog events;
+
+    EXPECT_EQ(client_.open(eUI::UI_Main, std::string("close in build")), true);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_Main));
+    EXPECT_TRUE(client_.scene().uiDatas().empty());
+    EXPECT_EQ(events.take(), (Strings{"hide " + idText(eUI::UI_Main), "close " + idText(eUI::UI_Main)}))
+        << "no show for a window that never showed";
+    EXPECT_EQ(EventManager::handlerCount(EventId("ProbeUI")), 0u);
+
+    // Nested builds: the inner window closes from its build, the outer one stays, and the other way round.
+    client_.open(eUI::UI_Main, std::string("open closing"));
+    EXPECT_TRUE(client_.isShown(eUI::UI_Main));
+    EXPECT_FALSE(client_.isOpen(eUI::UI_Knight));
+    client_.close(eUI::UI_Main);
+    client_.open(eUI::UI_Main, std::string("open staying, close in build"));
+    EXPECT_FALSE(client_.isOpen(eUI::UI_Main));
+    EXPECT_TRUE(client_.isShown(eUI::UI_Knight));
+    EXPECT_EQ(probe(eUI::UI_Knight)->initArg, "stays");
+}
+
 TEST_F(WindowManagerTest, TheOrderFollowsLayerThenOrderThenNewestAndIsLogged) {
     probeRow(eUI::UI_Main, {.layer = 1});
     probeRow(eUI::UI_Knight, {.zorder = 5, .layer = 3});

@@ -82,8 +82,7 @@ bool BoxUI::readBox() {
 void BoxUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     if (!binder.loaded() || !readBox()) {
-        // The scene lists the window only once it is built: it closes in the next frame.
-        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+        close();
         return;
     }
     widgets_.panel = binder.need<engine::Node>("//img_bg");

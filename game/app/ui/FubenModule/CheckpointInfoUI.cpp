@@ -125,8 +125,7 @@ void CheckpointInfoUI::build() {
     if (!binder.loaded() || row_ == nullptr) {
         engine::log::error("checkpoint info: no layout or no dup_check_point row {}; the panel closes",
                            checkpointInfo.DefineID);
-        // The scene lists the window only once it is built: it closes in the next frame.
-        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+        close();
         return;
     }
     bindWidgets(binder);

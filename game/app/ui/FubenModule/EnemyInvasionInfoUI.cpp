@@ -64,8 +64,7 @@ void EnemyInvasionInfoUI::build() {
     if (!foe_ || foe_->pointInfo == nullptr) {
         engine::log::error("foe info panel: chapter {} holds no unbeaten foe with a foeinvasion row; closed",
                            args_.chapterId);
-        // The scene lists the window only once it is built: it closes in the next frame.
-        frameNode->runAction(engine::CallFunc::create([this] { close(); }));
+        close();
         return;
     }
     widgets_.root = binder.need<engine::ui::Widget>("//Panel_Root");

@@ -2,7 +2,8 @@
 #pragma once
 
 // Stand-in for the activity centre's list and activity kinds (the activity centre feature will own them):
-// only what the main city screen reads. The list is empty until that feature fills it.
+// only what the main city screen and the arena result windows read. The lists are empty until that feature
+// fills them.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ enum class ActivityType : std::int64_t {
     AdvancedSign = 900005,
     TeQuanTouZi = 900006,
     Promotion = 900007,
+    // The server's common activity that doubles the arena's prestige.
+    ArenaFanBei = 900008,
 };
 
 constexpr std::int64_t toInt(ActivityType type) {
@@ -40,7 +43,15 @@ class ActivityDataPool {
 
     std::vector<ActivityListEntry> list;
 
-    void reset() { list.clear(); }
+    // Whether a server-defined common activity of that type is held now.
+    bool inActivity(ActivityType type) const;
+    // The types of the common activities held now.
+    std::vector<std::int64_t> commonActivities;
+
+    void reset() {
+        list.clear();
+        commonActivities.clear();
+    }
 
   private:
     ActivityDataPool() = default;

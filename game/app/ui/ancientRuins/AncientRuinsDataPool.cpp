@@ -47,6 +47,17 @@ void AncientRuinsDataPool::receiveRankList(const pkt::SC_GetSortData& reply) {
     }
 }
 
+void AncientRuinsDataPool::saveChallenge(const pkt::S2C_VoidBattleFieldChallenge& reply,
+                                         const pkt::VoidBattleFieldTarget& target) {
+    challenge = Challenge();
+    challenge.isWin = reply.WinFlag == 0;
+    challenge.score = reply.TotalScore;
+    challenge.enemyData = target;
+    if (challenge.isWin) {
+        challenge.Award = reply.Award;
+    }
+}
+
 void sendEntryVoidBattleFieldEvent() {
     SendGamePacket(pkt::C2S_EntryVoidBattleField{}, awaits<pkt::S2C_VoidBattleFieldData>);
 }

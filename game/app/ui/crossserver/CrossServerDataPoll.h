@@ -2,7 +2,12 @@
 #pragma once
 
 // Stand-in for the cross-server contest's data pool (the cross-server PvP feature will own it): its red
-// state with quick entry `KFZB`, the once-per-run request flag, and its three data requests.
+// state with quick entry `KFZB`, the once-per-run request flag, its three data requests, and the last
+// points-match fight that its result windows read.
+
+#include "app/public/KFPacket.h"
+
+#include <optional>
 
 class CrossServerDataPoll {
   public:
@@ -16,7 +21,14 @@ class CrossServerDataPoll {
     bool getIsFirstSendMsg() const { return firstSent_; }
     void setIsFirstSendMsg(bool sent) { firstSent_ = sent; }
     // Empties the pool's data.
-    void clear() { waiting = false; }
+    void clear() {
+        waiting = false;
+        battleResult.reset();
+    }
+
+    // The last points-match fight reply; nothing while a fight is pending.
+    const std::optional<pkt::SC_KFBattle>& getBattleResult() const { return battleResult; }
+    std::optional<pkt::SC_KFBattle> battleResult;
 
     bool waiting = false;
 

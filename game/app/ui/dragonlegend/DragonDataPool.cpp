@@ -26,4 +26,8 @@ bool DragonDataPool::checkRedpoint() {
     return red;
 }
 
+std::vector<std::string> DragonDataPool::getMvps() const {
+    return battleInfo ? battleInfo->info.mvps : std::vector<std::string>{};
+}
+
 HG_REGISTER_POOL("DragonDataPool", [] { DragonDataPool::get().reset(); });

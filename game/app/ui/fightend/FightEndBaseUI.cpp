@@ -1,10 +1,12 @@
 #include "app/ui/fightend/FightEndBaseUI.h"
 
+#include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
+#include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
@@ -39,7 +41,9 @@ FightEndCellUI::Callback FightEndBaseUI::cellCallback() {
 }
 
 WidgetBinder FightEndBaseUI::cellBinder(const std::string& name) {
-    return binderFor(*binder_->need<engine::Node>("//" + name), layoutFile() + " " + name);
+    const std::string panel = cellPanel();
+    const std::string path = panel.empty() ? "//" + name : "//" + panel + "/" + name;
+    return binderFor(*binder_->need<engine::Node>(path), layoutFile() + " " + name);
 }
 
 void FightEndBaseUI::playResultAnim() {
@@ -90,6 +94,17 @@ void FightEndBaseUI::closeWithDrops(const std::vector<pkt::OneReward>& drops) {
     }
     showUI(eUI::UI_DROP_REWARD, FightEndDropRewardUI::Args{drops});
     close();
+}
+
+void FightEndBaseUI::openPickCard(std::int64_t rewardType, std::int64_t rewardId, std::int64_t count) {
+    showUI(eUI::UI_PickCard,
+           FightEndPickCardUi::Args{.rewardType = rewardType, .defineid = rewardId, .count = count});
+    close();
+}
+
+void FightEndBaseUI::closeStopAndSend(const EventId& event) {
+    closeAndStop();
+    EventManager::sendEvent(event);
 }
 
 namespace FightEndTexts {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/fightend/FightEndCells.h"
@@ -7,6 +8,7 @@
 #include "engine/base/Node.h"
 #include "engine/ui/Widget.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,8 @@ class FightEndBaseUI : public GameUI {
   protected:
     virtual std::string layoutFile() const = 0;
     virtual std::string panelBgName() const { return "Panel_Bg"; }
+    // The panel whose direct children are the cell nodes; empty: the cells are found by name anywhere.
+    virtual std::string cellPanel() const { return {}; }
     // Creates the cells in playing order (addCell).
     virtual void initView() = 0;
     // The armed background tap.
@@ -53,6 +57,18 @@ class FightEndBaseUI : public GameUI {
     void closeAndStop();
     // Opens the drop-reward window with the list and closes; with no entries, closes and stops the battle.
     void closeWithDrops(const std::vector<pkt::OneReward>& drops);
+    // Opens the pick-card window with the first card reward and closes; with none, closes and stops the
+    // battle.
+    template <class CardReward>
+    void closeWithCard(const std::vector<CardReward>& cards) {
+        if (cards.empty()) {
+            closeAndStop();
+            return;
+        }
+        openPickCard(cards.front().rewardtype, cards.front().rewardid, cards.front().count);
+    }
+    // Closes, stops the battle, then hands the end back to the feature with its event.
+    void closeStopAndSend(const EventId& event);
 
     engine::Node::Ptr root;
     engine::ui::Widget* panelBg = nullptr;
@@ -60,6 +76,7 @@ class FightEndBaseUI : public GameUI {
     std::size_t animIndex = 0;
 
   private:
+    void openPickCard(std::int64_t rewardType, std::int64_t rewardId, std::int64_t count);
     FightEndCellUI::Callback cellCallback();
     bool armed_ = false;
     // Over the layout, from the build step on.

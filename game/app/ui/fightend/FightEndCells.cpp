@@ -11,8 +11,11 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
@@ -566,6 +569,66 @@ FightEndDragonRewardUI::FightEndDragonRewardUI(Callback callback, WidgetBinder& 
     cell.need<engine::ui::Text>("Text_Rongyu")->setString(std::to_string(info.rongyu));
     cell.need<engine::ui::Text>("Text_Jifen_add")->setString(info.jifenAdd);
     cell.need<engine::ui::Text>("Text_Rongyu_add")->setString(info.rongyuAdd);
+}
+
+FightEndDragonFanbeiUI::FightEndDragonFanbeiUI(Callback callback, WidgetBinder& cell) {
+    init(std::move(callback));
+    panel_ = &cell.root();
+    panel_->setVisible(false);
+}
+
+bool FightEndDragonFanbeiUI::shown(std::int64_t serverTime, bool replay) {
+    if (replay) {
+        return false;
+    }
+    const int hour = GlobalFun::getTimeData(serverTime).Hour;
+    return (hour >= 12 && hour <= 13) || (hour >= 18 && hour <= 21);
+}
+
+void FightEndDragonFanbeiUI::action() {
+    const std::optional<DragonDataPool::BattleInfo>& battle = DragonDataPool::get().getBattleInfo();
+    panel_->setVisible(shown(GlobalFun::getServerTime(), battle && battle->isReplay));
+    nextAction();
+}
+
+FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& cell,
+                                               const std::string& enemyName, std::int64_t gradeId,
+                                               std::int64_t points) {
+    init(std::move(callback));
+    panel_ = cell.need<engine::Node>("//Panel_root");
+    auto* caption = cell.need<engine::ui::Text>("//Panel_root/Text_bg");
+    auto* name = cell.need<engine::ui::Text>("//Panel_root/Text_name");
+    auto* bar = cell.need<engine::ui::LoadingBar>("//Panel_root/Panel_info/LoadingBar_progress");
+    auto* progress = cell.need<engine::ui::Text>("//Panel_root/Panel_info/Label_progrem");
+    auto* gradeName = cell.need<engine::ui::Text>("//Panel_root/Panel_info/Panel_InfoNode/Label_curduanwei");
+    auto* gradeImage = cell.need<engine::ui::ImageView>("//Panel_root/Panel_info/Panel_InfoNode/Image_338");
+    if (BattleDataPool::get().isBattleWin()) {
+        caption->setString("恭喜Vashtor战胜玩家");
+        name->setString(enemyName);
+        name->setVisible(true);
+        caption->setPositionX(161);
+    } else {
+        caption->setString("Vashtor挑战失败");
+        name->setVisible(false);
+        caption->setPositionX(232);
+    }
+    const GenericArenaDataPool& arena = GenericArenaDataPool::get();
+    const gamedata::RTGGradRow* grade = arena.getDuanWeiData(gradeId);
+    if (grade == nullptr) {
+        engine::log::error("fight end: season-arena grade {} has no RTGGradinfo row", gradeId);
+        return;
+    }
+    // A grade without a ceiling counts as full rather than dividing by nothing.
+    bar->setPercent(grade->maxpoints <= 0
+                        ? 100.0f
+                        : static_cast<float>(static_cast<double>(points) /
+                                             static_cast<double>(grade->maxpoints) * 100.0));
+    if (const std::optional<std::string> image = arena.getDuanWeiImgPath(gradeId)) {
+        gradeImage->loadTexture(*image);
+    }
+    progress->setString(gamedata::gradeProgressText(*grade, points));
+    gradeName->setString(grade->name);
+    arena.setGaridTextColor(*gradeName, gradeId);
 }
 
 FightEndDragonLeftUI::FightEndDragonLeftUI(Callback callback, WidgetBinder& cell, std::int64_t count) {

@@ -217,6 +217,23 @@ class FightEndDragonRewardUI : public FightEndInstantCellUI {
     FightEndDragonRewardUI(Callback callback, WidgetBinder& cell, const Info& info);
 };
 
+// The double-reward note of a team battle: shown from 12:00 to 14:00 and 18:00 to 22:00 server time, never
+// for a replayed battle.
+class FightEndDragonFanbeiUI : public FightEndInstantCellUI {
+  public:
+    FightEndDragonFanbeiUI(Callback callback, WidgetBinder& cell);
+    void action() override;
+    // Whether the note shows at that server time for a battle that is or is not a replay.
+    static bool shown(std::int64_t serverTime, bool replay);
+};
+
+// The season arena line: the player's grade with its points bar and, after a win, the beaten opponent.
+class FightEndGenericArenaUI : public FightEndInstantCellUI {
+  public:
+    FightEndGenericArenaUI(Callback callback, WidgetBinder& cell, const std::string& enemyName,
+                           std::int64_t gradeId, std::int64_t points);
+};
+
 // The team battles left today.
 class FightEndDragonLeftUI : public FightEndInstantCellUI {
   public:

@@ -5,6 +5,8 @@
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"
@@ -12,6 +14,11 @@
 #include "app/ui/firstRecharge/ShouChongMainUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/treasure/FaBaoData.h"
 
 #include "engine/base/Log.h"
 
@@ -32,6 +39,44 @@ bool hasDupResult() {
 bool dupResultWon() {
     const ChapterDataPool::DupResult* result = ChapterDataPool::get().getDupResult();
     return result != nullptr && result->WinFlag;
+}
+
+// The records the windows of other modes read, held by the starting features' pools.
+bool hasTowerBattleEnd() {
+    return Shen_JZDProtocol::get().getBattleInfo().has_value();
+}
+
+bool hasSnatchResult() {
+    return FaBaoData::get().data.has_value();
+}
+
+bool hasDemonFight() {
+    return GlMonsterFightData().data.has_value();
+}
+
+bool hasArenaResult() {
+    return ArenaDataPool::get().getBattleInfo().result.has_value();
+}
+
+bool hasGuildDungeonAttack() {
+    return LegionActorActivities::State::get().curAtkCompleteHurt.has_value();
+}
+
+bool hasWorldBossFightEnd() {
+    return g_getWorldBossActor().getFightEndData().has_value();
+}
+
+bool hasPointsMatchFight() {
+    return CrossServerDataPoll::get().getBattleResult().has_value();
+}
+
+bool hasPeakRoadAttack() {
+    return PeakRoadDataPool::get().getAtkInfo().has_value();
+}
+
+bool hasGuildWarFight() {
+    // Asked without making the guild state: a player without one has fought no guild war.
+    return g_hasLegionActor() && g_getLegionActor().battle().lastFight.has_value();
 }
 
 std::map<std::int64_t, Row> buildRows() {
@@ -56,18 +101,30 @@ std::map<std::int64_t, Row> buildRows() {
          {}});
     add({FT_JXTZ, eUI::UI_FightEndJXTZWin, eUI::UI_FightEndJXTZLose, hasDupResult, OnMissing::Box, true, {}});
     add({FT_Dup_Train, eUI::UI_Train_Win, eUI::UI_DUP_NORMAL_FAILED, {}, OnMissing::Box, false, {}});
-    // Modes whose pools are not in this client yet open their windows unguarded.
-    add({FT_SJZD, eUI::UI_SJZD_WIN, eUI::UI_SJZD_LOSE, {}, OnMissing::Box, true, {}});
-    add({FT_FaBao, eUI::UI_FaBao_WIN, eUI::UI_FaBao_FAILED, {}, OnMissing::Box, false, {}});
-    add({FT_MoShen, eUI::UI_MoShen_Win, eUI::UI_MoShen_Win, {}, OnMissing::Box, false, {}});
-    add({FT_Arena, eUI::UI_Arena_Win, eUI::UI_Arena_Lose, {}, OnMissing::Box, false, {}});
+    // The other modes guard the records that their windows cannot show a result without.
+    add({FT_SJZD, eUI::UI_SJZD_WIN, eUI::UI_SJZD_LOSE, hasTowerBattleEnd, OnMissing::Box, true, {}});
+    add({FT_FaBao, eUI::UI_FaBao_WIN, eUI::UI_FaBao_FAILED, hasSnatchResult, OnMissing::Box, false, {}});
+    add({FT_MoShen, eUI::UI_MoShen_Win, eUI::UI_MoShen_Win, hasDemonFight, OnMissing::Box, false, {}});
+    add({FT_Arena, eUI::UI_Arena_Win, eUI::UI_Arena_Lose, hasArenaResult, OnMissing::Box, false, {}});
     add({FT_JDXL, eUI::UI_JDXL_WIN, eUI::UI_JDXL_LOSE, {}, OnMissing::Box, false, {}});
-    add({FT_LEGION, eUI::UI_LegionFightEnd, eUI::UI_LegionFightEnd, {}, OnMissing::Box, false, {}});
-    add({FT_WORLDBOSS, eUI::UI_FightEndWorldBoss, eUI::UI_FightEndWorldBoss, {}, OnMissing::Box, false, {}});
+    add({FT_LEGION,
+         eUI::UI_LegionFightEnd,
+         eUI::UI_LegionFightEnd,
+         hasGuildDungeonAttack,
+         OnMissing::Box,
+         false,
+         {}});
+    add({FT_WORLDBOSS,
+         eUI::UI_FightEndWorldBoss,
+         eUI::UI_FightEndWorldBoss,
+         hasWorldBossFightEnd,
+         OnMissing::Box,
+         false,
+         {}});
     add({FT_JIFENSAI,
          eUI::UI_JIFEN_FIGHTEND_WIN,
          eUI::UI_JIFEN_FIGHTEND_FAILED,
-         {},
+         hasPointsMatchFight,
          OnMissing::Box,
          false,
          {}});
@@ -78,7 +135,13 @@ std::map<std::int64_t, Row> buildRows() {
          OnMissing::Box,
          false,
          {}});
-    add({FT_PEAKROAD, eUI::UI_PeakRoad_Win, eUI::UI_PeakRoad_Lose, {}, OnMissing::Box, true, {}});
+    add({FT_PEAKROAD,
+         eUI::UI_PeakRoad_Win,
+         eUI::UI_PeakRoad_Lose,
+         hasPeakRoadAttack,
+         OnMissing::Box,
+         true,
+         {}});
     add({FT_Ancient,
          eUI::UI_FightEndAncientWinUI,
          eUI::UI_FightEndAncientLoseUI,
@@ -89,7 +152,7 @@ std::map<std::int64_t, Row> buildRows() {
     add({FT_LEGION_BATTLE,
          eUI::UI_LegionBattleFightEnd,
          eUI::UI_LegionBattleFightEnd,
-         {},
+         hasGuildWarFight,
          OnMissing::Box,
          false,
          {}});

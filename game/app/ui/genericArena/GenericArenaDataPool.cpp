@@ -1,6 +1,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
@@ -8,6 +9,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+
+#include <algorithm>
 
 namespace {
 constexpr std::int64_t kSeasonArenaFunction = 109;
@@ -28,6 +31,37 @@ bool GenericArenaDataPool::checkRedpoint() {
         EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::GENERICARENA}, 1});
     }
     return red;
+}
+
+GenericArenaDataPool::BattleData GenericArenaDataPool::getBattleData() const {
+    BattleData data;
+    if (matchData) {
+        data.enemyname = matchData->playername;
+    }
+    if (mainInfo) {
+        data.gradid = mainInfo->gradid;
+        data.arenapoint = mainInfo->arenapoint;
+    }
+    return data;
+}
+
+const gamedata::RTGGradRow* GenericArenaDataPool::getDuanWeiData(std::int64_t gradid) const {
+    return gamedata::gradeById(gradid);
+}
+
+std::optional<std::string> GenericArenaDataPool::getDuanWeiImgPath(std::int64_t gradid) const {
+    const gamedata::RTGGradRow* grade = getDuanWeiData(gradid);
+    if (grade == nullptr) {
+        return std::nullopt;
+    }
+    return "genericarena/" + std::to_string(grade->icon) + ".png";
+}
+
+void GenericArenaDataPool::setGaridTextColor(engine::ui::Text& label, std::int64_t gradid) const {
+    const auto index =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(gradid + 1, 1, GlobaVar::kQualityCount) - 1);
+    const Color3B colour = GlobaVar::COLOR_ARRAY[index];
+    label.setTextColor({colour.r, colour.g, colour.b, 255});
 }
 
 void Send_CS_KFArenaGetMain(bool openWindow) {

@@ -2,11 +2,17 @@
 #pragma once
 
 // Stand-in for the season arena's data pool (the arenas feature will own it): its red state with quick
-// entry `GENERICARENA`, its main data and the main-data request.
+// entry `GENERICARENA`, its main data and the main-data request, the last match and the grade lookups that
+// the result windows read.
 
 #include "app/public/KFArenaPacket.h"
+#include "app/public/config/EventTables.h"
 
+#include "engine/ui/Text.h"
+
+#include <cstdint>
 #include <optional>
+#include <string>
 
 class GenericArenaDataPool {
   public:
@@ -19,6 +25,23 @@ class GenericArenaDataPool {
     const std::optional<pkt::SC_KFArenaGetMain>& getMainInfoData() const { return mainInfo; }
 
     std::optional<pkt::SC_KFArenaGetMain> mainInfo;
+    // The last successful match reply; nothing before one.
+    std::optional<pkt::SC_KFArenaMatch> matchData;
+
+    // What the result windows show of the last fight: the opponent ("" before any match) and the player's
+    // grade and points from the main data (0 without it).
+    struct BattleData {
+        std::string enemyname;
+        std::uint8_t gradid = 0;
+        std::uint32_t arenapoint = 0;
+    };
+    BattleData getBattleData() const;
+    // The "RTGGradinfo" row of the grade, or null.
+    const gamedata::RTGGradRow* getDuanWeiData(std::int64_t gradid = 0) const;
+    // "genericarena/<icon>.png" of the grade, or nothing without its row.
+    std::optional<std::string> getDuanWeiImgPath(std::int64_t gradid) const;
+    // The grade's colour: quality colour gradid + 1.
+    void setGaridTextColor(engine::ui::Text& label, std::int64_t gradid) const;
     bool waiting = false;
     // The battle reply of a season arena fight came; the match screen opens the curtain when it ends.
     bool recvFightData = false;

@@ -439,6 +439,10 @@ int getLegionBossState() {
     return State::get().legionBossState;
 }
 
+const std::optional<pkt::SC_LegionBoss_Fight>& getBossFightData() {
+    return State::get().bossFightData;
+}
+
 }  // namespace LegionActorActivities
 
 HG_REGISTER_POOL("LegionActorActivities", [] { LegionActorActivities::State::get().reset(); });

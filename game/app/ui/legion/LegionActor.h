@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/FactionPacket.h"
+#include "app/public/legionBossPacket.h"
 
 #include <cstdint>
 #include <memory>
@@ -202,6 +203,8 @@ struct State {
     int legionBossState = Closed;
     // `hurt` of `getCurAtkCompleteData`: the damage of the last guild-dungeon attack reply; none before one.
     std::optional<double> curAtkCompleteHurt;
+    // `getBossFightData`: the last successful guild-boss fight reply, its damage rounded up; none before one.
+    std::optional<pkt::SC_LegionBoss_Fight> bossFightData;
     static State& get();
     void reset() { *this = State(); }
 };
@@ -210,4 +213,5 @@ std::optional<std::int64_t> getAttackDgnID();
 // The member cap at the guild's level (`members` of its "faction" row); 0 (logged) without a row.
 std::int64_t getCurLvMemCnt();
 int getLegionBossState();
+const std::optional<pkt::SC_LegionBoss_Fight>& getBossFightData();
 }  // namespace LegionActorActivities

@@ -1,11 +1,14 @@
 // stand-in: arenas
 #pragma once
 
-// Stand-in for the peak road's data pool (the arenas feature will own it): its quick entry and its ranking.
+// Stand-in for the peak road's data pool (the arenas feature will own it): its quick entry, its ranking, and
+// the last fight that its result windows read and hand back.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/SubmitArenaPacket.h"
 
 #include <optional>
+#include <string>
 
 class PeakRoadDataPool {
   public:
@@ -17,6 +20,16 @@ class PeakRoadDataPool {
     void setRankinfo(const pkt::SC_GetSortData& reply) { rankinfo = reply; }
     // Opens the peak road or tells why not.
     void openEvent() { ++openEventCalls; }
+
+    // The reply of the last fight; nothing before the first.
+    const std::optional<pkt::S2C_SubmitArenaChallenge>& getAtkInfo() const { return atkInfo; }
+    // The target's name, saved before the fight.
+    const std::string& getAtkName() const { return atkName; }
+    // After a fight: an extra bounty is told in a message box (text 8074); a revenge fight reopens the score
+    // window; a won attack asks for the player list again.
+    void fightEnd();
+    std::optional<pkt::S2C_SubmitArenaChallenge> atkInfo;
+    std::string atkName;
 
     // Level 60 or more, Tuesday or Thursday, data held and time left.
     bool contestOn = false;

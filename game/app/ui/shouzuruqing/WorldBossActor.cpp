@@ -1,5 +1,6 @@
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
@@ -18,3 +19,5 @@ WorldBossActor& g_getWorldBossActor() {
     static WorldBossActor actor;
     return actor;
 }
+
+HG_REGISTER_POOL("WorldBossActor", [] { g_getWorldBossActor().reset(); });

@@ -2,7 +2,11 @@
 #pragma once
 
 // Stand-in for the world-boss state object (the world boss feature will own it), used by the feature jump
-// 97: whether the world boss is open for the player and its entry.
+// 97: whether the world boss is open for the player and its entry, and the last fight's end record that the
+// result dispatch checks for.
+
+#include <cstdint>
+#include <optional>
 
 class WorldBossActor {
   public:
@@ -13,6 +17,17 @@ class WorldBossActor {
     // True while the world boss runs.
     bool funIsActivated() const { return activated; }
     bool activated = false;
+
+    // The honour and merit a fight gave.
+    struct FightEndData {
+        std::uint32_t honour = 0;
+        std::uint32_t merit = 0;
+    };
+    // Nothing before the first fight ended.
+    const std::optional<FightEndData>& getFightEndData() const { return fightEndData; }
+    std::optional<FightEndData> fightEndData;
+
+    void reset() { *this = WorldBossActor(); }
 };
 
 WorldBossActor& g_getWorldBossActor();
