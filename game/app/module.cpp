@@ -94,6 +94,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/common/transition/TransitionManager",
             "app/ui/common/dropinfo/Init",
             "app/ui/knight/AttrTips",
+            "app/ui/handbook/Init",
             "app/ui/arena/CheckLineupMsg",
             "app/ui/wanfa/wanfamsg",
             "app/ui/wanfa/Init",

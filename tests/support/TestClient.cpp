@@ -10,6 +10,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
@@ -67,6 +68,7 @@ void TestClient::resetAll() {
     AsynMsgCall::clear();
     CoreHooks::reset();
     SceneServices::reset();
+    BagServices::reset();
     MainSceneExit::reset();
     PendingWindowCall::get().clear();
     Config::reset();

@@ -291,6 +291,18 @@ bool CharacterTemplate::load(const std::string& path) {
             partners.push_back(std::move(partner));
         }
     }
+    if (const auto list = root->find("equipment"); ok && list != root->end() && list->is_array()) {
+        for (const auto& entry : *list) {
+            pkt::InventoryEquipment piece;
+            std::string error;
+            if (!engine::net::fromJson(entry, piece, error)) {
+                engine::log::error("devserver: {}: equipment: {}", path, error);
+                ok = false;
+                break;
+            }
+            equipment.push_back(std::move(piece));
+        }
+    }
     if (const auto byJob = root->find("mainHeroByJob"); byJob != root->end() && byJob->is_object()) {
         for (const auto& [job, defineid] : byJob->items()) {
             if (defineid.is_number_unsigned()) {

@@ -102,6 +102,8 @@ struct CharacterTemplate {
     pkt::InventoryPartner mainHero;
     std::map<std::uint32_t, std::uint32_t> mainHeroByJob;
     std::vector<pkt::InventoryPartner> partners;
+    // Unworn equipment the character starts with ("equipment", optional).
+    std::vector<pkt::InventoryEquipment> equipment;
     pkt::FormationPartnerPacket lineup;
     std::uint8_t guide = 1;
     std::uint32_t avatarbox = 0;

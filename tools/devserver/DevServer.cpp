@@ -176,6 +176,9 @@ bool DevServer::start() {
     const std::string data =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     std::optional<pkt::SC_BattleReply> battle = loadBattleFixture(fixtures + "/battle.json");
+    if (!lineupTables_.load(data)) {
+        return false;
+    }
     if (!dungeon_.load(data) || !battle) {
         engine::log::error("devserver: the dungeons need the tables of {} and the fixture battle.json", data);
         return false;
@@ -480,6 +483,7 @@ void DevServer::registerBuiltIns() {
         builtIns_[packetId(quiet)] = [](Session&, const Frame&) {};
     }
     registerDungeonBuiltIns();
+    registerLineupBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {
@@ -756,20 +760,11 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
 
     pkt::SC_InventoryPartnerList heroes;
     heroes.operate = "updateall";
-    pkt::InventoryPartner hero = template_.mainHero;
-    hero.uuid = role.guid + "-hero";
-    hero.level = static_cast<std::uint8_t>(role.level);
-    if (const auto byJob = template_.mainHeroByJob.find(role.job); byJob != template_.mainHeroByJob.end()) {
-        hero.defineid = byJob->second;
-    }
-    heroes.items.push_back(hero);
-    for (pkt::InventoryPartner partner : template_.partners) {
-        partner.uuid = role.guid + "-" + partner.uuid;
-        heroes.items.push_back(std::move(partner));
-    }
+    heroes.items = heroesOf(role);
     send(session, packetId(PktType::S2C_InventoryPartnerList), heroes);
     pkt::SC_InventoryEquipmentList equipment;
     equipment.operate = "updateall";
+    equipment.items = equipmentOf(role);
     send(session, packetId(PktType::S2C_InventoryEquipmentList), equipment);
     pkt::SC_InventoryFabaoList treasures;
     treasures.operate = "updateall";
@@ -784,16 +779,7 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     soulTools.operate = "updateall";
     send(session, packetId(PktType::SC_InventorySoulToolList), soulTools);
 
-    pkt::FormationPartnerPacket lineup = template_.lineup;
-    if (lineup.partners.empty()) {
-        lineup.partners.emplace_back();
-    }
-    auto& first = lineup.partners.front().uuidlist;
-    if (first.empty()) {
-        first.emplace_back();
-    }
-    first.front() = hero.uuid;
-    send(session, packetId(PktType::S2C_PlayerFormation), lineup);
+    sendLineupBurst(session, role);
 }
 
 void DevServer::sendEnterMain(Session& session, const Character& role) {

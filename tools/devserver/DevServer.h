@@ -2,8 +2,10 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/Dungeon.h"
+#include "devserver/Lineup.h"
 
 #include "app/public/CrossFunctionPacket.h"
+#include "app/public/HandBookPacket.h"
 
 #include "engine/net/Codec.h"
 #include "engine/net/TcpServer.h"
@@ -31,8 +33,9 @@ class Server;
 // role creation with a random name, the login burst, enter-main, the awaited replies of the enter-main
 // burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
 // fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
-// sweep settings and those of the extended sweep, the day change). Unknown requests are logged and left
-// unanswered.
+// sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
+// the battle order, god blessings, atlas records and reward claims, a pushed level-up). Unknown requests are
+// logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
@@ -90,6 +93,8 @@ struct RoleState {
     std::uint8_t mainSweepAutoSell = 0;
     pkt::MonsterUprisingCleanUpSetting demonSweep{0, {0, 0, 0}};
     std::optional<pkt::SC_BattleReply> lastBattle;
+    // Lineup, battle order, god blessings and claimed atlas rewards.
+    LineupState lineup;
 };
 
 class DevServer {
@@ -183,6 +188,17 @@ class DevServer {
     // `S2C_DupDataNeedUpdate` to every game connection.
     void pushDayChange();
 
+    // ---- lineup and atlas ----
+    const LineupTables& lineupTables() const { return lineupTables_; }
+    // `SC_LevelUp` to the newest game connection; a level above the role's also raises the role and sends the
+    // main hero's upgrade after it. False without a role there.
+    bool pushLevelUp(std::uint32_t level);
+    // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
+    void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
+    // The heroes and equipment a role owns, as the login burst lists them.
+    std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
+    std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
+
     // ---- the built-in road, for handlers that replace a step and go on with the rest ----
     void sendLoginBurst(Session& session, const Account& account, const Character& role);
     void sendEnterMain(Session& session, const Character& role);
@@ -216,6 +232,18 @@ class DevServer {
     // A refusal the client shows as a tip; it also ends the client's wait for the reply.
     void refuse(Session& session, const std::string& text);
     DungeonRules rulesFor(const Character& role, RoleState& state) const;
+    void registerLineupBuiltIns();
+    void handleFormationOperate(Session& session, const pkt::C2S_FormationOperatePacket& request);
+    void handleAskBuzhen(Session& session, const pkt::CS_FormationAskBuzhen& request);
+    void handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request);
+    void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
+    void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
+    // The role's lineup, made from the character template (the main hero in position 1) at first use.
+    LineupState& lineupOf(const Character& role);
+    pkt::FormationPartnerPacket formationOf(const Character& role);
+    // The lineup, the hero record of the atlas and its reward list, as the login burst sends them.
+    void sendLineupBurst(Session& session, const Character& role);
+    std::uint32_t atlasNeed(std::uint32_t camp, std::uint32_t color) const;
     RoleState& stateOf(const Character& role);
     pkt::SC_BattleReply battleFor(const Character& role) const;
     bool startHttp();
@@ -233,6 +261,8 @@ class DevServer {
     CharacterTemplate template_;
     nlohmann::json names_;
     DungeonTables dungeon_;
+    LineupTables lineupTables_;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> atlasNeeds_;
     pkt::SC_BattleReply battle_;
     // By role guid.
     std::map<std::string, RoleState> roles_;

@@ -709,6 +709,17 @@ enum class EVT : int {
     // Ours: a privileged sweep reply with no checkpoint result, nothing or demon fights only
     // (TeQuanEvents.h).
     TEQUAN_CLEAN_OVER = 30660,
+    // Ours: the lineup store took a one-change message (KnightEvents.h); the lineup's window side and the
+    // lineup screen answer it before EQUIP_OPERATOR_SUCCESS goes out.
+    FORMATION_ONE_CHANGED = 30640,
+    // Ours: the battle-order swap was answered, applied or refused.
+    BUZHEN_SWAP_ANSWERED = 30641,
+    // Ours: the player's level rose above the level the client knew.
+    PLAYER_LEVEL_UP = 30642,
+    // Ours: a single-hero update marked a hero collected in the atlas (HandBookEvents.h).
+    HANDBOOK_HERO_MARKED = 30643,
+    // Ours: an atlas collection reward was granted.
+    HANDBOOK_REWARD_CLAIMED = 30644,
 };
 
 struct EvtName {
@@ -717,7 +728,7 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 695> kEvtNames{{
+inline constexpr std::array<EvtName, 700> kEvtNames{{
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -778,6 +789,7 @@ inline constexpr std::array<EvtName, 695> kEvtNames{{
     {EVT::BATTLE_UPDATE_ROUND, "BATTLE_UPDATE_ROUND"},
     {EVT::BRRRAGE_CONTROL, "BRRRAGE_CONTROL"},
     {EVT::BUYOK_MARKET_SHOP, "BUYOK_MARKET_SHOP"},
+    {EVT::BUZHEN_SWAP_ANSWERED, "BUZHEN_SWAP_ANSWERED"},
     {EVT::CAHNGE_HUI_ZHANG_EVENT, "CAHNGE_HUI_ZHANG_EVENT"},
     {EVT::CAL_SPEND_GOODS_LIST, "CAL_SPEND_GOODS_LIST"},
     {EVT::CHANGE_NOVICEBOX_UI_STATE, "CHANGE_NOVICEBOX_UI_STATE"},
@@ -900,6 +912,7 @@ inline constexpr std::array<EvtName, 695> kEvtNames{{
     {EVT::FIRSTRECHARGE_UPDATE, "FIRSTRECHARGE_UPDATE"},
     {EVT::FIRSTTITLE_GET, "FIRSTTITLE_GET"},
     {EVT::FIRSTTITLE_REFRESH, "FIRSTTITLE_REFRESH"},
+    {EVT::FORMATION_ONE_CHANGED, "FORMATION_ONE_CHANGED"},
     {EVT::FUBEN_CHAPTER_STORY, "FUBEN_CHAPTER_STORY"},
     {EVT::FUBEN_CHAPTER_STORY_CLOSE, "FUBEN_CHAPTER_STORY_CLOSE"},
     {EVT::FUBEN_CLEANUP_RESULT, "FUBEN_CLEANUP_RESULT"},
@@ -952,6 +965,8 @@ inline constexpr std::array<EvtName, 695> kEvtNames{{
     {EVT::GUIDE_NODESTART, "GUIDE_NODESTART"},
     {EVT::GUIDE_NODESTOP, "GUIDE_NODESTOP"},
     {EVT::GUIDE_STORYSTART, "GUIDE_STORYSTART"},
+    {EVT::HANDBOOK_HERO_MARKED, "HANDBOOK_HERO_MARKED"},
+    {EVT::HANDBOOK_REWARD_CLAIMED, "HANDBOOK_REWARD_CLAIMED"},
     {EVT::HANDBOOK_UPDATE_RED_POINT, "HANDBOOK_UPDATE_RED_POINT"},
     {EVT::HENGE_UPHUNGE, "HENGE_UPHUNGE"},
     {EVT::HEROSTORE_UPDATE_PAGE, "HEROSTORE_UPDATE_PAGE"},
@@ -1164,6 +1179,7 @@ inline constexpr std::array<EvtName, 695> kEvtNames{{
     {EVT::PEAKROAD_UPDATEREVENGETIMES, "PEAKROAD_UPDATEREVENGETIMES"},
     {EVT::PEAKROAD_UPDATESCORECD, "PEAKROAD_UPDATESCORECD"},
     {EVT::PEIYANG_SELECTRET, "PEIYANG_SELECTRET"},
+    {EVT::PLAYER_LEVEL_UP, "PLAYER_LEVEL_UP"},
     {EVT::QUICKUSE_CLOSE_BUYPOWER, "QUICKUSE_CLOSE_BUYPOWER"},
     {EVT::RECV_CHARGELIST, "RECV_CHARGELIST"},
     {EVT::RECV_NEWWORLDSUMMONING_IVAITING, "RECV_NEWWORLDSUMMONING_IVAITING"},

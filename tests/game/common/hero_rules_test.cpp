@@ -5,6 +5,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 
@@ -23,7 +24,7 @@ class HeroRulesTest : public CommonTest {
         CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
     }
     void TearDown() override {
-        FormationStore::get().reset();
+        clearFormationTable();
         CoreHooks::reset();
         GlobaVar::setCountedMaxima(0, 0);
         CommonTest::TearDown();
@@ -148,7 +149,7 @@ TEST_F(HeroRulesTest, SoulSpiritOpensForRedHeroesButNeverForTheOwnKind) {
           R"({"20001": {"defineid": 20001, "color": 6}, "21001": {"defineid": 21001, "color": 6},
                              "21003": {"defineid": 21003, "color": 5, "goldmodelID": 9}})");
     giveHeroes({hero("own", 20001), hero("red", 21001), hero("orange", 21003, 12, 12)});
-    FormationStore::get().mainHeroUuid = "own";
+    FormationTable::get().setMainPartnerUID("own");
     EXPECT_FALSE(checkPartnerOpenHunLing("own"));
     EXPECT_TRUE(checkPartnerOpenHunLing("red"));
     EXPECT_TRUE(checkPartnerOpenHunLing("orange"));
@@ -158,8 +159,10 @@ TEST_F(HeroRulesTest, SoulSpiritOpensForRedHeroesButNeverForTheOwnKind) {
 }
 
 TEST_F(HeroRulesTest, StrengthenMasterTipListsThePositiveGains) {
-    FormationStore::get().masterValues[1] = {{1, {{"atk", 10}, {"def", 5}}},
-                                             {2, {{"atk", 30}, {"def", 5}, {"mdef", 9}, {"maxhp", 100}}}};
+    table("qianghuadashi", R"([
+        {"defineid": 1, "pos": "equipQH", "level": 1, "needlevel": 10, "qianghuadashivalue": {"atk": 10, "def": 5}},
+        {"defineid": 2, "pos": "equipQH", "level": 2, "needlevel": 20,
+         "qianghuadashivalue": {"atk": 30, "def": 5, "mdef": 9, "maxhp": 100}}])");
     const auto tip = getStrengthMaterTips(MasterData{{{1, 1}}, {{1, 2}}}, 1);
     ASSERT_EQ(tip.size(), 2u);
     EXPECT_EQ(tip[0].style, 2);

@@ -3,6 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 
 #include <string>
@@ -44,7 +45,7 @@ class ItemDisplayTest : public CommonTest {
         table("dress", kOutfits);
     }
     void TearDown() override {
-        FormationStore::get().reset();
+        clearFormationTable();
         CommonTest::TearDown();
     }
 };
@@ -108,9 +109,9 @@ TEST_F(ItemDisplayTest, OutfitItemsShowTheOutfitIconOfThePlayersJob) {
 
 TEST_F(ItemDisplayTest, TheOwnHeroWearsItsOutfit) {
     giveHeroes({hero("hero-1", 21001, 1)});
-    FormationStore::get().mainHeroUuid = "hero-1";
+    FormationTable::get().setMainPartnerUID("hero-1");
     EXPECT_EQ(getKnightIconAndModel("hero-1", 21001, 1), (FaceModel{101, 201}));
-    FormationStore::get().curDressId = 7001;
+    FormationTable::get().setWornDress(7001);
     EXPECT_EQ(getKnightIconAndModel("hero-1", 21001, 1), (FaceModel{601, 701}));
     EXPECT_EQ(getKnightIconAndModel("other", 21001, 1), (FaceModel{101, 201})) << "only the own hero";
     EXPECT_THROW(getKnightIconAndModel("", 21001), engine::ScriptError);

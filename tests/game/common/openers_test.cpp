@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
@@ -225,7 +226,7 @@ TEST_F(OpenersTest, TipsAndTheWaitingLayer) {
 
 TEST_F(OpenersTest, TheWeaponOfTheOwnHeroIsTheDefaultEquipment) {
     EXPECT_THROW(OpenMainPlayerEquipStreng(), engine::ScriptError);
-    FormationStore::get().carried[1]["weapon"] = "weapon-1";
+    FormationTable::get().applyOneChange(1, FormationPosType::weapon, "weapon-1");
     UiRow row;
     row.defineid = static_cast<std::int64_t>(eUI::UI_EquipmentDevelopUI);
     row.ClassName = "RecordingUI";

@@ -83,8 +83,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/horse/HorseDataPool.h", "small timed events"},
         {"game/app/ui/hunbing/HunBingDataPool.h", "soul weapons"},
         {"game/app/ui/jindixiulian/JinDiData.h", "training lands"},
-        {"game/app/ui/knight/FormationStore.h", "heroes"},
-        {"game/app/ui/knight/LevelUp.h", "heroes"},
         {"game/app/ui/kuangdong/KuangDongDataPoll.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/mail/MailDataPool.h", "social"},
@@ -113,6 +111,7 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/velkaris/VelkarisDataPool.h", "world boss and academy pass"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
+        {"game/app/ui/wujiangchengzhang/WJAwakeUI.h", "hero growth"},
         {"game/app/ui/wujiangchengzhang/WJJingShengDataPool.h", "hero growth"},
         {"game/app/ui/xinfaSystem/XinfaDataPool.h", "hero growth and heart method"},
     };

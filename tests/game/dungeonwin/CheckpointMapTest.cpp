@@ -103,13 +103,13 @@ TEST_F(CheckpointMapTest, TheAfterBattleTalkWaitsForAHeldBackLevelUpPopup) {
     const auto map = openMap();
     cover();
     win(102);
-    g_setNeedShowLevelUp(true);
+    LevelUpPopup::holdForTest(true);
     uncover();
     EXPECT_TRUE(talks_.empty());
     EXPECT_TRUE(map->isWaitingForLevelUp());
-    EventManager::sendEvent(EventId(kLevelUpCloseEvent));
+    EventManager::sendEvent(EventId(LevelupUI::kCloseEvent));
     EXPECT_EQ(talkIds(), std::vector<int>{1002});
-    EventManager::sendEvent(EventId(kLevelUpCloseEvent));
+    EventManager::sendEvent(EventId(LevelupUI::kCloseEvent));
     EXPECT_EQ(talks_.size(), 1U) << "once";
 }
 
@@ -135,7 +135,7 @@ TEST_F(CheckpointMapTest, TheLastCheckpointOpensTheChapterEndStory) {
         win(103);
         EXPECT_TRUE(BattleDataPool::get().isFirstPassChapter())
             << "no figure follows: the chapter is cleared";
-        g_setNeedShowLevelUp(c.levelUpHeld);
+        LevelUpPopup::holdForTest(c.levelUpHeld);
         if (c.trust) {
             client().open(eUI::UI_LevelupUI);
         }
@@ -143,7 +143,7 @@ TEST_F(CheckpointMapTest, TheLastCheckpointOpensTheChapterEndStory) {
         EXPECT_TRUE(client().log().contains(CheckpointUI::kNoMoreCheckpoints));
         EXPECT_EQ(client().isOpen(eUI::UI_DUP_STORY), c.openedAtShow);
         if (!c.openedAtShow) {
-            EventManager::sendEvent(EventId(kLevelUpCloseEvent));
+            EventManager::sendEvent(EventId(LevelupUI::kCloseEvent));
         }
         ASSERT_TRUE(client().isOpen(eUI::UI_DUP_STORY));
         const auto story = probeArgs<DupStory::Args>(eUI::UI_DUP_STORY);
@@ -171,11 +171,11 @@ TEST_F(CheckpointMapTest, AnAfterBattleTalkOnTheLastCheckpointPlaysBeforeTheEndS
     const auto map = openMap();
     cover();
     win(103);
-    g_setNeedShowLevelUp(true);
+    LevelUpPopup::holdForTest(true);
     uncover();
     EXPECT_FALSE(client().isOpen(eUI::UI_DUP_STORY));
     EXPECT_TRUE(talks_.empty()) << "the talk waits for the level-up popup";
-    EventManager::sendEvent(EventId(kLevelUpCloseEvent));
+    EventManager::sendEvent(EventId(LevelupUI::kCloseEvent));
     EXPECT_EQ(talkIds(), std::vector<int>{1002});
     EXPECT_FALSE(client().isOpen(eUI::UI_DUP_STORY));
     endTalk();

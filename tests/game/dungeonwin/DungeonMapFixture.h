@@ -12,7 +12,8 @@
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/guide/GuideEvents.h"
-#include "app/ui/knight/LevelUp.h"
+#include "app/ui/knight/LevelUpPopup.h"
+#include "app/ui/knight/LevelupUI.h"
 
 #include <functional>
 #include <utility>
@@ -56,7 +57,7 @@ class DungeonMapTest : public DungeonWinTest {
     }
     void TearDown() override {
         EventManager::unregistEvent(talkHandler_, this);
-        g_setNeedShowLevelUp(false);
+        LevelUpPopup::holdForTest(false);
         DungeonWinTest::TearDown();
     }
 

@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 #include "config/Config.h"
 
@@ -393,9 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, GuideSkipRuleTest,
     ::testing::Values(
         SkipCase{"box 203 with a weapon on position 1", GuideType::openBox, 203,
-                 [] { FormationStore::get().carried[1]["weapon"] = "sword"; }, true},
-        SkipCase{"box 203 without a weapon", GuideType::openBox, 203, [] { FormationStore::get().reset(); },
-                 false},
+                 [] { FormationTable::get().applyOneChange(1, FormationPosType::weapon, "sword"); }, true},
+        SkipCase{"box 203 without a weapon", GuideType::openBox, 203, [] { clearFormationTable(); }, false},
         SkipCase{"fight 6, nothing to compose", GuideType::fristFight, 6,
                  [] { TreasureComposeUI::setTreasureIsCanCompose(false); }, true},
         SkipCase{"fight 6, a treasure to compose", GuideType::fristFight, 6,

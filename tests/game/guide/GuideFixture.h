@@ -19,6 +19,7 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 
 #include "engine/ui/Button.h"
@@ -125,7 +126,7 @@ class GuideTest : public ::testing::Test {
         client_.connectGameServer();
         GuideManager::get().reset();
         GuideConfig::get() = GuideConfig();
-        FormationStore::get().reset();
+        clearFormationTable();
         ChapterDataPool::get().clear();
         BattleDataPool::get().reset();
         TreasureComposeUI::setTreasureIsCanCompose(false);

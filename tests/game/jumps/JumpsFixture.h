@@ -18,6 +18,7 @@
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"

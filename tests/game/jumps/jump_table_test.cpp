@@ -524,7 +524,7 @@ TEST_F(JumpTableTest, GrowthJumpsActOnTheMainHeroWhateverTheCaller) {
     heroes[1].defineid = 21001;
     heroes[1].level = 5;
     InventoryData::get().onRecvPartnerList("updateall", heroes);
-    FormationStore::get().mainHeroUuid = "main-1";
+    FormationTable::get().setMainPartnerUID("main-1");
 
     const std::map<std::int64_t, int> tabs{{36, 1}, {37, 3}, {38, 4}, {39, 2}, {40, 5}};
     for (const auto& [index, tab] : tabs) {

@@ -14,6 +14,7 @@
 #include "app/ui/common/SSPageView.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "config/Config.h"
 
 #include "engine/ui/TouchInput.h"
@@ -25,7 +26,7 @@ constexpr double kServerMidnight = 1699977600;
 
 class MainScreenTest : public MainCityTest {
   protected:
-    ~MainScreenTest() override { FormationStore::get().reset(); }
+    ~MainScreenTest() override { clearFormationTable(); }
 
     // The heroes of lineup positions 1 to n, the first being the player's own.
     void giveLineup(const std::vector<std::uint32_t>& kinds) {
@@ -49,7 +50,7 @@ class MainScreenTest : public MainCityTest {
             }
             return uuids[static_cast<std::size_t>(position - 1)];
         };
-        FormationStore::get().mainHeroUuid = uuids.empty() ? "" : uuids.front();
+        FormationTable::get().setMainPartnerUID(uuids.empty() ? "" : uuids.front());
     }
 
     std::vector<std::string> pageNames() {

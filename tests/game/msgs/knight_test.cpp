@@ -2,6 +2,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/FormationPacket.h"
+#include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -116,10 +117,11 @@ TEST_F(KnightTest, OutfitLevelsPairWithTheOutfitListOneListAtATime) {
     ASSERT_EQ(state.hadlist.size(), 3u);
     EXPECT_EQ(state.hadlist.at(3).mtype, 2);
     EXPECT_EQ(state.hadlist.at(3).endtime, 999);
-    EXPECT_EQ(state.qianghua, (std::map<std::int64_t, std::int64_t>{{1, 5}, {2, 6}}))
-        << "the third outfit lies past the strengthen list";
-    EXPECT_EQ(state.tupo, (std::map<std::int64_t, std::int64_t>{{1, 1}, {2, 2}, {3, 3}}));
+    // The outfit feature keeps the levels; the runtime's outfit states are rebuilt from it afterwards.
+    EXPECT_EQ(DressData::get().qhData(1), 5);
     EXPECT_EQ(DressData::get().qhData(2), 6);
+    EXPECT_EQ(DressData::get().qhData(3), 0) << "the third outfit lies past the strengthen list";
+    EXPECT_EQ(DressData::get().tupoData(1), 1);
     EXPECT_EQ(DressData::get().tupoData(3), 3);
 }
 
@@ -137,11 +139,19 @@ TEST_F(KnightTest, GodBlessingAndBattleOrderReplies) {
     EXPECT_EQ(table().godspeed()[1].defineid, 2) << "a new blessing is appended";
     EXPECT_EQ(events_.count(EVT::GOD_SPEED_ACK), 2u);
 
+    events_.listen(EVT::BUZHEN_SWAP_ANSWERED);
     push(PktType::SC_FormationAskBuzhenRet, pkt::SC_FormationAskBuzhenRet{2, 5, 0});
-    EXPECT_EQ(table().buzhen(), (std::vector<std::uint32_t>{1, 5, 3, 4, 2, 6}))
-        << "applied whatever isok says";
+    EXPECT_EQ(table().buzhen(), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}))
+        << "a refused swap changes nothing";
+    push(PktType::SC_FormationAskBuzhenRet, pkt::SC_FormationAskBuzhenRet{2, 5, 1});
+    EXPECT_EQ(table().buzhen(), (std::vector<std::uint32_t>{1, 5, 3, 4, 2, 6}));
     push(PktType::SC_FormationAskBuzhenRet, pkt::SC_FormationAskBuzhenRet{3, 3, 1});
     EXPECT_EQ(table().buzhen(), (std::vector<std::uint32_t>{1, 5, 3, 4, 2, 6}));
+    const auto answers = events_.payloads<evt::BUZHEN_SWAP_ANSWERED>();
+    ASSERT_EQ(answers.size(), 3u) << "every answer releases the window, refused or not";
+    EXPECT_FALSE(answers[0].isok);
+    EXPECT_TRUE(answers[1].isok);
+    EXPECT_EQ(answers[2].curpos, 3);
 
     push(PktType::S2C_PlayerFormationSgzLevel, pkt::FormationSGZUpdatePacket{12});
     EXPECT_EQ(table().sgz(), 12);
@@ -231,7 +241,7 @@ TEST_F(KnightTest, LeavingTheMainSceneClearsTheStore) {
     EXPECT_EQ(table().sgz(), 0);
     EXPECT_TRUE(table().buzhen().empty());
     EXPECT_FALSE(table().hasFullLineup());
-    EXPECT_TRUE(table().getIsUpdating()) << "the update-in-flight flag is not the store's to clear";
+    EXPECT_FALSE(table().getIsUpdating()) << "no request of the account that left is waited for";
 }
 
 }  // namespace

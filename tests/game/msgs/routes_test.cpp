@@ -91,8 +91,6 @@ TEST_F(MessageSenders, EachRequestGoesUnderItsRouteAndAwaitsAHandledReply) {
         {"CS_AQSetPos", [] { BoxEquip_Service::requestUseBox("u", 7); }, PktType::SC_AQSetPosRet},
         {"C2S_FormationOperatePacket", [] { KnightMsg::SendC2S_FormationOperatePacket("up", 1, 2, "u"); },
          PktType::S2C_PlayerFormationOneChange},
-        {"C2S_FormationOperatePacket",
-         [] { KnightMsg::SendC2S_FormationOperatePacket("down", 1, 2, "u", false); }, kNone},
         {"CS_GodLevelUp", [] { KnightMsg::SendC2S_GodLevelUpPacket(501); }, PktType::SC_GodlevelUp},
         {"CS_FormationAskBuzhen", [] { KnightMsg::SendCS_FormationAskBuzhen(1, 2); },
          PktType::SC_FormationAskBuzhenRet},

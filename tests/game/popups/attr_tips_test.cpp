@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/knight/FormationTable.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
@@ -88,13 +89,14 @@ class AttrTipsTest : public PopupTest {
         std::ofstream(path, std::ios::binary) << data.dump();
     }
 
-    // Loads the lineup: position -> hero uuid.
+    // Loads the lineup into the store, which the lineup queries read, and the runtime: position -> hero uuid.
     static void lineup(const std::map<int, std::string>& heroes) {
-        LineupStore store;
+        clearFormationTable();
+        FormationTable& table = FormationTable::get();
         for (const auto& [position, uuid] : heroes) {
-            store.positions[static_cast<std::size_t>(position)][FormationPosType::partner] = uuid;
+            table.applyOneChange(position, FormationPosType::partner, uuid);
         }
-        FormationRuntimeMgr::get().transfromclient(store);
+        FormationRuntimeMgr::get().transfromclient(table.store());
         FormationRuntimeMgr::get().getruntime();
     }
 

@@ -101,7 +101,7 @@ TEST_F(RoleInfoTest, VipHeadAndFrame) {
     EXPECT_EQ(card<engine::ui::ImageView>("Image_headbg")->getRenderFile(), "vipframe/vip5.png");
 
     // An outfit's face for the player's sex; a special avatar over either; frame 0 is none.
-    FormationStore::get().curDressId = 1;
+    FormationTable::get().setWornDress(1);
     EventManager::sendEvent(EVT::OPEN_ROLEINFO);
     EXPECT_EQ(card<engine::ui::ImageView>("ImageView_Head")->getRenderFile(), "icon/knight/30102.png");
     player.specialavatar = 2002;

@@ -18,6 +18,7 @@
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -162,7 +163,7 @@ class TopBarTest : public ::testing::Test {
         hero.uuid = "main";
         hero.level = level;
         InventoryData::get().onRecvPartnerList("updateall", {hero});
-        FormationStore::get().mainHeroUuid = "main";
+        FormationTable::get().setMainPartnerUID("main");
     }
 
     // Closed and opened again, so that its show step runs.

@@ -6,6 +6,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ TEST(PoolRegistry, PoolsOfEveryLayerRegisterFromTheirOwnFiles) {
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     // One from each area that keeps pools: the stand-ins, the bag, the feature folders, the login
     // road.
-    for (const char* pool : {"FormationStore", "InventoryData", "itemloader", "ChapterDataPool",
-                             "BattleDataPool", "FriendDataPool", "LegionActor", "PlayerData", "LoginState"}) {
+    for (const char* pool :
+         {"DayTaskData", "FormationTable", "InventoryData", "itemloader", "ChapterDataPool", "BattleDataPool",
+          "FriendDataPool", "LegionActor", "PlayerData", "LoginState"}) {
         EXPECT_TRUE(PoolRegistry::has(pool)) << pool << " is not registered";
     }
 }
@@ -41,10 +43,10 @@ TEST(PoolRegistry, ALaterRegistrationReplacesTheResetAndResetsRunInNameOrder) {
 
 TEST(PoolRegistry, ANewClientStartsFromEmptyPoolsThatNoFixtureListed) {
     PlayerData::get().level = 42;
-    FormationStore::get().mainHeroUuid = "hero-1";
+    FormationTable::get().setMainPartnerUID("hero-1");
     TestClient client;
     EXPECT_EQ(PlayerData::get().level, 1);
-    EXPECT_EQ(FormationStore::get().mainHeroUuid, "");
+    EXPECT_EQ(FormationTable::get().uuidAt(1, FormationPosType::partner), "");
 }
 
 }  // namespace

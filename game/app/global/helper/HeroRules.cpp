@@ -432,10 +432,12 @@ std::vector<TipEntry> getStrengthMaterTips(const MasterData& masterData, int cat
     };
     const std::int64_t oldLevel = levelOf(masterData.srcData);
     const std::int64_t newLevel = levelOf(masterData.curData);
-    const gamedata::AttrMap before =
-        StrengthenMasterData::getCsvDataWithLevel(category, oldLevel).value_or(gamedata::AttrMap{});
-    const gamedata::AttrMap after =
-        StrengthenMasterData::getCsvDataWithLevel(category, newLevel).value_or(gamedata::AttrMap{});
+    const auto bonusOf = [category](std::int64_t level) {
+        const bag::QianghuadashiRow* row = StrengthenMasterData::getCsvDataWithLevel(category, level).current;
+        return row != nullptr ? row->qianghuadashivalue : gamedata::AttrMap{};
+    };
+    const gamedata::AttrMap before = bonusOf(oldLevel);
+    const gamedata::AttrMap after = bonusOf(newLevel);
     gamedata::AttrMap gains;
     for (const auto& [key, value] : after) {
         if (key == "mdef") {

@@ -37,8 +37,11 @@ struct YuanfenRow {
     std::string combination;
     std::vector<std::int64_t> yuanfen;
     AttrMap yuanfenvalue;
+    // What the lineup's fate-link list shows.
+    std::string name;
+    std::string yuanfeninfo;
 };
-HG_CONFIG_ROW(YuanfenRow, defineid, combination, yuanfen, yuanfenvalue);
+HG_CONFIG_ROW(YuanfenRow, defineid, combination, yuanfen, yuanfenvalue, name, yuanfeninfo);
 
 struct YuanjunRow {
     static constexpr std::string_view kTable = "partneryuanjun";

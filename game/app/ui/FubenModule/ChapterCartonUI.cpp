@@ -19,7 +19,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/LevelUp.h"
 #include "app/ui/tequan/TeQuanMsg.h"
 
 #include "engine/actions/Actions.h"

@@ -28,7 +28,8 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
-#include "app/ui/knight/LevelUp.h"
+#include "app/ui/knight/LevelUpPopup.h"
+#include "app/ui/knight/LevelupUI.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -257,7 +258,7 @@ void CheckpointUI::registerEvents() {
         hasMoshen = false;
         BattleDataPool::get().setFristPassChapter(false);
     });
-    registEvent(EventId(kLevelUpCloseEvent), [this](const EventArgs&) {
+    registEvent(EventId(LevelupUI::kCloseEvent), [this](const EventArgs&) {
         if (levelUpWait_) {
             std::function<void()> then = std::move(levelUpWait_);
             levelUpWait_ = nullptr;

@@ -400,7 +400,7 @@ bool GuideManager::skipRuleHolds(std::int64_t type, std::int64_t param,
     const PlayerData& player = PlayerData::get();
     switch (type) {
         case GuideType::openBox:
-            return param == 203 && getPartnerHadEquip(1, "weapon");
+            return param == 203 && getPartnerHadEquip(1, FormationPosType::weapon);
         case GuideType::fristFight:
             if (param == 6) {
                 return !TreasureComposeUI::treasureIsCanCompose();

@@ -243,8 +243,8 @@ void OpeninDi(std::uint32_t landIndex) {
 void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {
     std::string uuid = equipUuid.value_or("");
     if (uuid.empty()) {
-        const auto carried = getPartnerCarryEquip(1);
-        const auto weapon = carried.find("weapon");
+        const auto& carried = getPartnerCarryEquip(1);
+        const auto weapon = carried.find(FormationPosType::weapon);
         uuid = weapon == carried.end() ? "" : weapon->second;
     }
     if (uuid.empty()) {

@@ -23,6 +23,8 @@ bool positionHasSlot(int position, int slot) {
     return slot >= FormationPosType::partner && slot <= FormationPosType::last;
 }
 
+const std::map<int, std::string> kNoSlots;
+
 std::map<int, std::string> emptySlots(int position) {
     std::map<int, std::string> slots;
     const int last =
@@ -34,6 +36,32 @@ std::map<int, std::string> emptySlots(int position) {
 }
 
 }  // namespace
+
+std::optional<int> formationPosTypeByName(std::string_view name) {
+    static const std::map<std::string_view, int> kKinds{
+        {"partner", FormationPosType::partner},
+        {"weapon", FormationPosType::weapon},
+        {"body", FormationPosType::body},
+        {"head", FormationPosType::head},
+        {"gridle", FormationPosType::gridle},
+        {"atkfabao", FormationPosType::atkfabao},
+        {"deffabao", FormationPosType::deffabao},
+        {"wing", FormationPosType::wing},
+        {"anqi", FormationPosType::anqi},
+        {"soulwp", FormationPosType::soulwp},
+        {"soultool1", FormationPosType::soultool1},
+        {"soultool2", FormationPosType::soultool1 + 1},
+        {"soultool3", FormationPosType::soultool1 + 2},
+        {"soultool4", FormationPosType::soultool1 + 3},
+        {"soultool5", FormationPosType::soultool1 + 4},
+        {"soultool6", FormationPosType::soultool1 + 5},
+        {"soultool7", FormationPosType::soultool1 + 6},
+        {"soultool8", FormationPosType::soultool1 + 7},
+        {"soultool9", FormationPosType::soultool9},
+    };
+    const auto found = kKinds.find(name);
+    return found == kKinds.end() ? std::nullopt : std::optional<int>(found->second);
+}
 
 FormationTable& FormationTable::get() {
     static FormationTable table;
@@ -53,6 +81,10 @@ std::string FormationTable::uuidAt(int position, int slot) const {
     return found == slots.end() ? std::string() : found->second;
 }
 
+const std::map<int, std::string>& FormationTable::slots(int position) const {
+    return validPosition(position) ? store_.positions[static_cast<std::size_t>(position)] : kNoSlots;
+}
+
 void FormationTable::applyFullLineup(const pkt::FormationPartnerPacket& msg) {
     store_.sgz = msg.sgz;
     buzhen_ = msg.buzhen;
@@ -68,12 +100,12 @@ void FormationTable::applyFullLineup(const pkt::FormationPartnerPacket& msg) {
     }
     for (std::size_t i = 0; i < msg.partners.size() && i < kBattlePositions; ++i) {
         const int position = static_cast<int>(i) + 1;
-        std::map<int, std::string> slots = emptySlots(position);
+        std::map<int, std::string> filled = emptySlots(position);
         const auto& uuids = msg.partners[i].uuidlist;
         for (std::size_t j = 0; j < uuids.size() && j < FormationPosType::last; ++j) {
-            slots[static_cast<int>(j) + 1] = uuids[j];
+            filled[static_cast<int>(j) + 1] = uuids[j];
         }
-        store_.positions[static_cast<std::size_t>(position)] = std::move(slots);
+        store_.positions[static_cast<std::size_t>(position)] = std::move(filled);
     }
     if (msg.backpartners.size() > kPositions - kBattlePositions) {
         engine::log::error("full lineup with {} reinforcements; the ones after {} are ignored",
@@ -154,6 +186,17 @@ const OwnedDress* FormationTable::getDressHave(std::int64_t dressid) const {
     return found == owned.end() ? nullptr : &found->second;
 }
 
+std::uint64_t FormationTable::beginUpdate() {
+    updating_ = true;
+    return ++updateSerial_;
+}
+
+void FormationTable::endUpdate(std::uint64_t serial) {
+    if (serial == updateSerial_) {
+        updating_ = false;
+    }
+}
+
 void FormationTable::setMainPartnerUID(const std::string& uuid) {
     store_.positions[1][FormationPosType::partner] = uuid;
 }
@@ -168,6 +211,8 @@ void FormationTable::clear() {
     store_.dress = std::make_shared<DressState>();
     store_.soulskills = std::make_shared<std::map<std::int64_t, std::int64_t>>();
     hasFullLineup_ = false;
+    updating_ = false;
+    ++updateSerial_;
 }
 
 void clearFormationTable() {

@@ -5,7 +5,10 @@
 #include "app/public/bagsystem/ItemConstants.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Slot kinds are `FormationPosType` of the item model: a kind's value is its place in the uuid list of the
@@ -13,6 +16,9 @@
 
 // Outfit kind that lasts until its end time.
 inline constexpr std::int64_t kTimedDressKind = 2;
+
+// The slot kind an item's `pos` column names ("weapon", "soulwp", ...); nothing for any other text.
+std::optional<int> formationPosTypeByName(std::string_view name);
 
 // The lineup store: which hero stands in each of the twelve positions and which item each battle hero
 // wears in each slot ("" for empty), with the lineup-wide values of the full lineup message. Positions 1 to
@@ -37,6 +43,8 @@ class FormationTable {
 
     // The uuid in a slot; "" for an empty slot, a slot the position does not have or a position out of range.
     std::string uuidAt(int position, int slot) const;
+    // The position's slot map itself; an empty map for a position out of range.
+    const std::map<int, std::string>& slots(int position) const;
 
     // The full lineup message, steps 1 to 3 and the outfit level maps (kept in the outfit state).
     void applyFullLineup(const pkt::FormationPartnerPacket& msg);
@@ -54,11 +62,21 @@ class FormationTable {
 
     void setMainPartnerUID(const std::string& uuid);
     void setMainPartnerSGZLevel(std::int64_t level) { store_.sgz = level; }
-    void setIsUpdating(bool updating) { updating_ = updating; }
+    // Set while a lineup change request awaits its slot change; the lineup screen then leaves its own
+    // recompute to the reply.
+    void setIsUpdating(bool updating) {
+        updating_ = updating;
+        ++updateSerial_;
+    }
     bool getIsUpdating() const { return updating_; }
+    // Marks a request in flight and names it; `endUpdate` with that name clears the flag unless another
+    // request (or a clear) came since.
+    std::uint64_t beginUpdate();
+    void endUpdate(std::uint64_t serial);
 
-    // Every slot "", constellation 0, empty battle order; soul skills, blessings and outfits are dropped
-    // until the next full lineup. The update-in-flight flag stays.
+    // Every slot "", constellation 0, empty battle order, no update in flight; soul skills, blessings and
+    // outfits are dropped until the next full lineup. A request of the account that leaves is never answered
+    // into the next one, so its flag goes too.
     void clear();
 
   private:
@@ -68,6 +86,8 @@ class FormationTable {
     std::vector<std::uint32_t> buzhen_;
     bool hasFullLineup_ = false;
     bool updating_ = false;
+    // Never reset, so that a wait of an earlier request cannot end a later one.
+    std::uint64_t updateSerial_ = 0;
 };
 
 // `clearFormationTable`: the store back to its start state.

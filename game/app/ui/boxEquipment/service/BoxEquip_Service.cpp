@@ -14,6 +14,8 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/handbook/HandBookData.h"
+#include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -45,6 +47,8 @@ void Recv_SC_AQList(const pkt::SC_AQList& msg) {
         store().setFormationData(msg.uselist);
         runtime().syncAQ(msg);
         EventManager::sendEvent(EVT::on_reflesh_box_equip_list);
+        // The collection record counts every weapon ever owned: the server's copy is asked for again.
+        HandBookData::QueryRecordData(HandBook::aq);
     } else if (msg.operate == "updateone") {
         if (msg.items.empty()) {
             engine::log::error("SC_AQList updateone without a weapon");
@@ -56,6 +60,7 @@ void Recv_SC_AQList(const pkt::SC_AQList& msg) {
         }
         runtime().syncOneAQ(item);
         EventManager::sendEvent(evt::on_new_box_equip{item});
+        HandBookData::QueryRecordData(HandBook::aq);
     }
 }
 
@@ -66,6 +71,7 @@ void Recv_SC_AQInsert(const pkt::SC_AQInsert& msg) {
     }
     runtime().syncOneAQ(msg.item);
     EventManager::sendEvent(evt::on_new_box_equip{msg.item});
+    HandBookData::QueryRecordData(HandBook::aq);
 }
 
 void Recv_SC_AQDelete(const pkt::SC_AQDelete& msg) {

@@ -1,0 +1,114 @@
+// The lineup's fate-link list (`calcAllPartnerYuanFen`) over a bag of 500 heroes: six battle heroes, each
+// of a kind with ten fate links, one of them active, the rest of the bag their spare copies. Reported as time
+// per call.
+
+#include "app/public/FormationPacket.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBag = 500;
+constexpr int kLinksPerHero = 10;
+const std::vector<std::uint32_t> kKinds{21001, 21002, 21003, 21004, 21005};
+
+nlohmann::json readTable(const std::string& name) {
+    std::ifstream in(std::string(HG_SOURCE_ROOT) + "/data/" + name + ".json");
+    return nlohmann::json::parse(in);
+}
+
+// The sample tables, with fate links given to the heroes in an update folder the loader reads first.
+std::filesystem::path makeOverrides() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hg_lineup_bench_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    const std::filesystem::path folder = pattern;
+    nlohmann::json heroes = readTable("partnerbase");
+    nlohmann::json links = nlohmann::json::object();
+    int next = 100;
+    for (const std::uint32_t kind : kKinds) {
+        nlohmann::json ids = nlohmann::json::array();
+        for (int i = 0; i < kLinksPerHero; ++i, ++next) {
+            // The first link of each hero pairs it with the first hero kind, which always stands in battle.
+            const std::uint32_t partner = i == 0 ? kKinds.front() : 29000 + static_cast<std::uint32_t>(next);
+            links[std::to_string(next)] = {{"defineid", next},
+                                           {"combination", "partner"},
+                                           {"yuanfen", {partner}},
+                                           {"yuanfenvalue", {{"atk", 10}}},
+                                           {"name", "缘分" + std::to_string(next)},
+                                           {"yuanfeninfo", "同时上阵时攻击提升"}};
+            ids.push_back(next);
+        }
+        heroes[std::to_string(kind)]["yuanfen"] = ids;
+    }
+    std::ofstream(folder / "partnerbase.json") << heroes.dump();
+    std::ofstream(folder / "partneryuanfen.json") << links.dump();
+    return folder;
+}
+
+void loadBag() {
+    std::vector<pkt::InventoryPartner> bag;
+    pkt::FormationPartnerPacket lineup;
+    for (int i = 0; i < kBag; ++i) {
+        pkt::InventoryPartner hero;
+        hero.uuid = "hero" + std::to_string(i);
+        hero.defineid = i == 0 ? 20001 : kKinds[static_cast<std::size_t>(i) % kKinds.size()];
+        hero.level = static_cast<std::uint8_t>(1 + i % 80);
+        hero.tmlevel = 1;
+        bag.push_back(hero);
+        if (i < kBattlePositions) {
+            pkt::FormationOnePartner position;
+            position.uuidlist = {hero.uuid};
+            lineup.partners.push_back(position);
+        }
+    }
+    InventoryData::get().onRecvPartnerList("updateall", bag);
+    FormationTable::get().applyFullLineup(lineup);
+    FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    runtime.transfromclient(FormationTable::get().store());
+    runtime.getruntime();
+}
+
+void BM_CalcAllPartnerYuanFen(benchmark::State& state) {
+    const std::filesystem::path overrides = makeOverrides();
+    gamedata::loader().reset();
+    gamedata::loader().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
+    gamedata::loader().setUpdateDataFolder(overrides.string() + "/");
+    itemloader::reset();
+    BagServices::reset();
+    InventoryData::get().initData();
+    FormationRuntimeMgr::get().reset();
+    clearFormationTable();
+    loadBag();
+    int active = 0;
+    for (auto _ : state) {
+        const AllFateLinks links = calcAllPartnerYuanFen();
+        active = links.total;
+        benchmark::DoNotOptimize(links);
+    }
+    state.counters["active"] = active;
+    state.counters["bag"] = static_cast<double>(InventoryData::get().heroes().size());
+    clearFormationTable();
+    FormationRuntimeMgr::get().reset();
+    InventoryData::get().initData();
+    gamedata::loader().reset();
+    std::filesystem::remove_all(overrides);
+}
+BENCHMARK(BM_CalcAllPartnerYuanFen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

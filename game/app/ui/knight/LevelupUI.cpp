@@ -1,0 +1,167 @@
+#include "app/ui/knight/LevelupUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuideTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/KnightTables.h"
+#include "app/ui/knight/LevelUpPopup.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(LevelupUI);
+HG_REGISTER_GUIDE_TARGET(LevelupUI, eUI::UI_LevelupUI, "getBtn",
+                         [](LevelupUI& popup, const GuideTargetArgs&) { return popup.getBtn(); });
+
+namespace {
+
+constexpr float kWideBackScale = 0.9f;
+constexpr double kEffectRise = 150;
+constexpr double kDesignHeight = 960;
+
+void setText(engine::ui::Text* label, std::int64_t value) {
+    label->setString(std::to_string(value));
+}
+
+}  // namespace
+
+void LevelupUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    const Args request = readArgs<Args>(args);
+    level_ = request.level.value_or(PlayerData::get().getLevel());
+}
+
+void LevelupUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    w_.panel = binder.need<engine::ui::Layout>("//Panel_touch");
+    w_.back = binder.need<engine::ui::ImageView>("//Image_back");
+    w_.content = binder.need<engine::ui::Layout>("//Panel_content");
+    w_.effect = binder.need<engine::Node>("//Node_effect");
+    w_.tapToContinue = binder.need<engine::ui::ImageView>("//Image_continue");
+    const std::array<const char*, 3> values{"//Panel_level", "//Panel_tili", "//Panel_jingli"};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        w_.values[i] = binder.need<engine::ui::Layout>(values[i]);
+    }
+    for (std::size_t i = 0; i < w_.rows.size(); ++i) {
+        Row& row = w_.rows[i];
+        row.panel = binder.need<engine::ui::Layout>("//Panel_fun" + std::to_string(i + 1));
+        WidgetBinder cell = binderFor(*row.panel, "Panel_fun" + std::to_string(i + 1));
+        row.name = cell.need<engine::ui::Text>("//Label_name");
+        row.desc = cell.need<engine::ui::Text>("//Label_desc");
+        row.tip = cell.need<engine::ui::Text>("//Label_tip");
+        row.icon = cell.need<engine::ui::ImageView>("//Image_icon");
+        row.button = cell.need<engine::ui::Button>("//Button_go");
+        const auto press = [this, i](const UIExtends::TouchEvent& event) {
+            if (event.name == "ended") {
+                pressRow(i);
+            }
+        };
+        UIExtends::onTouch(row.panel, press);
+        UIExtends::onTouch(row.button, press);
+    }
+    UIExtends::onTouch(w_.panel, [this](const UIExtends::TouchEvent& event) {
+        if (event.name == "ended") {
+            closeFromPanel();
+        }
+    });
+    fill();
+    playEntrance();
+}
+
+void LevelupUI::fill() {
+    const LevelupRow* row = gamedata::loader().requireRow<LevelupRow>(level_, "LevelupUI");
+    const LevelupRow shown = row != nullptr ? *row : LevelupRow{};
+    const PlayerData& player = PlayerData::get();
+    const std::int64_t stamina = player.getTiLi();
+    const std::int64_t energy = player.getJingLi();
+    const std::array<std::pair<std::int64_t, std::int64_t>, 3> figures{
+        std::pair{level_ - 1, level_}, std::pair{stamina - shown.tili, stamina},
+        std::pair{energy - shown.jingli, energy}};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        WidgetBinder panel = binderFor(*w_.values[i], "value panel");
+        setText(panel.need<engine::ui::Text>("//Label_old"), figures[i].first);
+        setText(panel.need<engine::ui::Text>("//Label_new"), figures[i].second);
+    }
+    for (std::size_t i = 0; i < w_.rows.size(); ++i) {
+        Row& widgets = w_.rows[i];
+        const LevelupFunction function = levelupFunction(shown, static_cast<int>(i) + 1);
+        widgets.jump = function.jump;
+        widgets.name->setString(function.name);
+        widgets.desc->setString(function.desc);
+        UIExtends::setImage(widgets.icon, GlobalFun::getFunctionIcon(std::to_string(function.icon)), false);
+        const bool open = function.op > 0;
+        widgets.button->setVisible(open);
+        widgets.tip->setVisible(!open);
+        if (!open) {
+            widgets.tip->setString(std::to_string(function.openLevel) + "级开启");
+        }
+    }
+    GlobalFun::BlinkAni(w_.tapToContinue);
+    if (GlobalFun::isWideScene()) {
+        w_.back->setScale(kWideBackScale);
+    }
+}
+
+void LevelupUI::playEntrance() {
+    w_.content->setCascadeOpacityEnabled(true);
+    w_.content->setOpacity(0);
+    w_.content->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5), engine::FadeIn::create(0.5)));
+    engine::Armature::Ptr effect = GlobalFun::createUiEffect(kEffect);
+    w_.effect->addChild(effect, 1);
+    const float height = engine::Director::get().visibleHeight();
+    const double rise = height > 0 ? kEffectRise * kDesignHeight / height : kEffectRise;
+    w_.effect->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.3), engine::MoveBy::create(0.5, {0, static_cast<float>(rise)})));
+    for (std::size_t i = 0; i < w_.values.size(); ++i) {
+        GlobalFun::leftEaseEnterAction(w_.values[i], 0.1 * static_cast<double>(i + 1), 0.5);
+    }
+    for (std::size_t i = 0; i < w_.rows.size(); ++i) {
+        w_.rows[i].panel->setCascadeOpacityEnabled(true);
+        w_.rows[i].panel->setOpacity(0);
+        GlobalFun::delayFadeIn(w_.rows[i].panel, 0.8 + 0.2 * static_cast<double>(i), 0.3);
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(kTouchDelay),
+                                       engine::CallFunc::create([this] { ready_ = true; })));
+}
+
+void LevelupUI::closeFromPanel() {
+    if (!ready_) {
+        return;
+    }
+    GuideManager& guide = GuideManager::get();
+    guide.touchEnd(eUI::UI_LevelupUI);
+    guide.checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel());
+    close();
+    EventManager::sendEvent(kCloseEvent);
+}
+
+void LevelupUI::pressRow(std::size_t index) {
+    if (!ready_ || index >= w_.rows.size()) {
+        return;
+    }
+    const std::int64_t jump = w_.rows[index].jump;
+    close();
+    GuideManager& guide = GuideManager::get();
+    if (guide.isGuiding()) {
+        guide.touchEnd(eUI::UI_LevelupUI);
+        return;
+    }
+    if (!guide.checkBeginGuide(gamedata::GuideType::playerLevel, PlayerData::get().getLevel()) && jump > 0) {
+        LevelUpPopup::showUI(jump);
+    }
+}
+
+void LevelupUI::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kEffect));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The player level-up popup `LevelupUI` (`UI_LevelupUI`): the old and new level, stamina and energy and the
+// three `levelup` rows about functions that open around the new level. Nothing answers touches during the
+// first second. A touch outside the rows closes it, lets the guide start its level step and sends
+// "levelupclose"; a row closes it and, unless the guide takes over, jumps to the row's feature.
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class LevelupUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "fightend_LevelupLayer.csb";
+    static constexpr const char* kEffect = "effect_jueseshengji";
+    // Touches before this are ignored.
+    static constexpr double kTouchDelay = 1.0;
+    static constexpr const char* kCloseEvent = "levelupclose";
+
+    struct Args {
+        // The player's level when none is given.
+        std::optional<std::int64_t> level{};
+    };
+
+    void init(const UIArgs& args) override;
+    // The full-screen touch panel, for guide steps.
+    engine::ui::Widget* getBtn() const { return w_.panel; }
+    std::int64_t level() const { return level_; }
+    bool acceptsTouches() const { return ready_; }
+
+  private:
+    struct Row {
+        engine::ui::Layout* panel = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* desc = nullptr;
+        engine::ui::Text* tip = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Button* button = nullptr;
+        std::int64_t jump = 0;
+    };
+    struct Widgets {
+        engine::ui::Layout* panel = nullptr;
+        engine::ui::ImageView* back = nullptr;
+        engine::ui::Layout* content = nullptr;
+        engine::Node* effect = nullptr;
+        engine::ui::ImageView* tapToContinue = nullptr;
+        std::array<engine::ui::Layout*, 3> values{};
+        std::array<Row, 3> rows{};
+    };
+
+    void build() override;
+    void teardown() override;
+    void fill();
+    void playEntrance();
+    void closeFromPanel();
+    void pressRow(std::size_t index);
+
+    Widgets w_;
+    std::int64_t level_ = 1;
+    bool ready_ = false;
+};

@@ -1,0 +1,87 @@
+#include "app/ui/knight/LineupReactions.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/config/LevelLimit.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/LevelUpPopup.h"
+#include "app/ui/knight/LineupRedPoint.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
+
+namespace LineupReactions {
+namespace {
+
+// The mysterious mine opens with function 100.
+constexpr std::int64_t kMineFunction = 100;
+
+const int kListenerOwner = 0;
+
+bool lineupScreenExists() {
+    GameScene* scene = GameScene::current();
+    return scene != nullptr && scene->getUI(eUI::UI_Knight) != nullptr;
+}
+
+void onOneChanged(const evt::FORMATION_ONE_CHANGED&) {
+    isFormationShowRedPoint();
+    if (lineupScreenExists()) {
+        PlayerData::get().parseBaseInfo();
+    }
+}
+
+// A hidden weapon put on or taken off.
+void onHiddenWeaponSlot(const evt::on_box_battle_on&) {
+    isFormationShowRedPoint();
+}
+
+void onLevelUp(const evt::PLAYER_LEVEL_UP& levelUp) {
+    g_ShowLevelUp(levelUp.level);
+    isFormationShowRedPoint();
+    if (levelUp.level == gamedata::getOpenLevel(kMineFunction)) {
+        reqGetSMKDData();
+    }
+}
+
+void installHooks() {
+    BagServices::LineupPort& lineup = BagServices::lineup();
+    lineup.lineupUuid = [](int position, int slot) { return FormationTable::get().uuidAt(position, slot); };
+    lineup.setMainPartnerUID = [](const std::string& uuid) { FormationTable::get().setMainPartnerUID(uuid); };
+    lineup.isFormationShowRedPoint = [] { isFormationShowRedPoint(); };
+    PlayerData::mainPartnerSource() = []() -> std::optional<MainPartnerInfo> {
+        const bag::HeroPtr hero = getMainPartner();
+        if (!hero) {
+            return std::nullopt;
+        }
+        return MainPartnerInfo{hero->data.level, static_cast<double>(hero->data.curexp),
+                               PlayerData::get().getName()};
+    };
+    EnterMainCall::replace("isFormationShowRedPoint", [] { isFormationShowRedPoint(); });
+}
+
+}  // namespace
+
+void install() {
+    static const EventHandler oneChanged(onOneChanged);
+    static const EventHandler levelUp(onLevelUp);
+    static const EventHandler hiddenWeaponSlot(onHiddenWeaponSlot);
+    EventManager::registEvent(oneChanged, &kListenerOwner);
+    EventManager::registEvent(levelUp, &kListenerOwner);
+    EventManager::registEvent(hiddenWeaponSlot, &kListenerOwner);
+    installHooks();
+}
+
+}  // namespace LineupReactions
+
+// The lineup folder's init step: the message module first, then the window side.
+HG_REGISTER_MODULE("app/ui/knight/Init", [] {
+    ModuleRegistry::require("app/ui/knight/KnightMsg");
+    LineupReactions::install();
+    LevelUpPopup::onModuleLoad();
+});

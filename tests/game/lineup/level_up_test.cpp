@@ -1,0 +1,174 @@
+#include "game/lineup/LineupFixture.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/LevelUpPopup.h"
+#include "app/ui/knight/LevelupUI.h"
+#include "config/Config.h"
+
+#include "engine/platform/Native.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace lineuptest {
+namespace {
+
+class LevelUpTest : public LineupTest {
+  protected:
+    void SetUp() override {
+        LineupTest::SetUp();
+        PlayerData::get().level = 5;
+        for (const eUI window :
+             {eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP, eUI::UI_ChengZhangMain}) {
+            probeWindow(window, 2);
+        }
+        for (const EventId& event : {EventId(EVT::PLAYER_LEVEL_UP), EventId(EVT::CLEANUPEX_FINISH),
+                                     EventId(LevelupUI::kCloseEvent)}) {
+            EventManager::registEvent(
+                event, EventHandler([this, event](const EventArgs&) { ++counts_[event.toString()]; }), this);
+        }
+    }
+    void TearDown() override {
+        for (const EventId& event : {EventId(EVT::PLAYER_LEVEL_UP), EventId(EVT::CLEANUPEX_FINISH),
+                                     EventId(LevelupUI::kCloseEvent)}) {
+            EventManager::removeObjectAllFunc(event, this);
+        }
+        LineupTest::TearDown();
+    }
+
+    void levelUp(std::uint32_t level) { client().push(PktType::SC_LevelUp, pkt::SC_LevelUp{level, 777}); }
+    std::shared_ptr<LevelupUI> popup() { return client().window<LevelupUI>(eUI::UI_LevelupUI); }
+    int count(const EventId& event) { return counts_[event.toString()]; }
+    std::size_t roleReports() {
+        std::size_t reports = 0;
+        for (const auto& call : engine::Native::get().calls()) {
+            reports += call.name.ends_with("submitRoleInfo") ? 1 : 0;
+        }
+        return reports;
+    }
+
+    std::map<std::string, int> counts_;
+};
+
+TEST_F(LevelUpTest, ALevelNotAboveTheCurrentOneDoesNothing) {
+    Config::reset(engine::TargetPlatform::Android);
+    for (const std::uint32_t level : {5u, 3u, 0u}) {
+        levelUp(level);
+    }
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+    EXPECT_EQ(count(EVT::PLAYER_LEVEL_UP), 0);
+    EXPECT_FALSE(redPoint(eUI::UI_Knight).has_value()) << "not even the red point";
+    EXPECT_EQ(roleReports(), 0u);
+    EXPECT_FALSE(g_getNeedShowLevelUp());
+}
+
+TEST_F(LevelUpTest, ALevelUpIsReportedAndShownAtOnce) {
+    Config::reset(engine::TargetPlatform::Android);
+    PlayerData::get().AutoIncValue[11].curcount = 40;
+    levelUp(6);
+    ASSERT_EQ(roleReports(), 1u);
+    const auto calls = engine::Native::get().calls();
+    const auto call = std::find_if(calls.rbegin(), calls.rend(),
+                                   [](const auto& c) { return c.name.ends_with("submitRoleInfo"); });
+    ASSERT_NE(call, calls.rend());
+    const auto& report = call->args.at("args");
+    EXPECT_EQ(report.at(0), 2) << "the level-up report";
+    EXPECT_EQ(report.at(3), "6");
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->level(), 6);
+    EXPECT_EQ(client().text("//Panel_level//Label_old"), "5");
+    EXPECT_EQ(client().text("//Panel_level//Label_new"), "6");
+    EXPECT_EQ(count(EVT::CLEANUPEX_FINISH), 1) << "the extended sweep shows its summary";
+    EXPECT_TRUE(redPoint(eUI::UI_Knight).has_value()) << "the red point was recomputed";
+}
+
+TEST_F(LevelUpTest, TwoLevelUpsDuringABattleGiveOnePopupWithTheLaterLevel) {
+    client().open(eUI::UI_BATTLE);
+    levelUp(6);
+    levelUp(7);
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+    EXPECT_TRUE(g_getNeedShowLevelUp()) << "the checkpoint window waits for the popup";
+    EXPECT_EQ(LevelUpPopup::rememberedLevel(), 7);
+    client().close(eUI::UI_BATTLE);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->level(), 7);
+    EXPECT_FALSE(g_getNeedShowLevelUp());
+    EXPECT_EQ(count(EVT::CLEANUPEX_FINISH), 0) << "the release does not end the extended sweep";
+    client().close(eUI::UI_LevelupUI);
+    client().open(eUI::UI_BATTLE);
+    client().close(eUI::UI_BATTLE);
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI)) << "shown once";
+}
+
+TEST_F(LevelUpTest, TheBattleIntroHoldsThePopupButDoesNotReleaseIt) {
+    client().open(eUI::UI_BATTLE_BEFORE_ANIM);
+    levelUp(6);
+    client().close(eUI::UI_BATTLE_BEFORE_ANIM);
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+    EXPECT_TRUE(g_getNeedShowLevelUp());
+    client().open(eUI::UI_BATTLE);
+    client().close(eUI::UI_BATTLE);
+    EXPECT_TRUE(client().isOpen(eUI::UI_LevelupUI));
+}
+
+// A main scene left during a battle must not hand the next login a stale popup (or a checkpoint map that
+// waits for one).
+TEST_F(LevelUpTest, LeavingTheMainSceneForgetsAWaitingPopup) {
+    client().open(eUI::UI_BATTLE);
+    levelUp(6);
+    ASSERT_TRUE(g_getNeedShowLevelUp());
+    client().enterLoginScene();
+    EXPECT_FALSE(g_getNeedShowLevelUp());
+    EXPECT_EQ(LevelUpPopup::rememberedLevel(), 0);
+    client().enterMainScene();
+    client().open(eUI::UI_BATTLE);
+    client().close(eUI::UI_BATTLE);
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+}
+
+TEST_F(LevelUpTest, TouchesWaitASecondAndOnlyThePanelSendsTheCloseEvent) {
+    levelUp(6);
+    ASSERT_TRUE(popup());
+    // Above the back panel, where only the full-screen panel takes a touch.
+    const engine::Vec2 outside{320, 930};
+    client().runFor(0.5);
+    EXPECT_TRUE(client().tapAt(outside));
+    EXPECT_TRUE(client().isOpen(eUI::UI_LevelupUI)) << "ignored during the first second";
+    client().runFor(0.6);
+    EXPECT_TRUE(client().tapAt(outside));
+    client().step();
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+    EXPECT_EQ(count(LevelupUI::kCloseEvent), 1);
+
+    // Level 4's third row opens at 9: no button, its tip names the level, and the row still closes.
+    PlayerData::get().level = 3;
+    levelUp(4);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(client().text("//Panel_fun3//Label_tip"), "9级开启");
+    EXPECT_FALSE(client().find("//Panel_fun3//Button_go")->isVisible());
+    EXPECT_TRUE(client().find("//Panel_fun1//Label_tip")->isVisible());
+    client().runFor(1.1);
+    EXPECT_TRUE(client().tap("//Panel_fun3"));
+    client().step();
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+    EXPECT_EQ(count(LevelupUI::kCloseEvent), 1) << "a row does not send it";
+}
+
+TEST_F(LevelUpTest, ARowJumpsToItsFeature) {
+    heroes({hero("main", 20001, 30)});
+    lineup({slots({"main"})});
+    PlayerData::get().level = 7;
+    levelUp(8);
+    ASSERT_TRUE(popup());
+    EXPECT_FALSE(client().find("//Panel_fun1//Label_tip")->isVisible()) << "open now: a button instead";
+    client().runFor(1.1);
+    EXPECT_TRUE(client().tap("//Panel_fun1//Button_go"));
+    client().step();
+    EXPECT_FALSE(client().isOpen(eUI::UI_LevelupUI));
+    EXPECT_TRUE(client().isOpen(eUI::UI_ChengZhangMain)) << "jump 36 opens the hero growth window";
+}
+
+}  // namespace
+}  // namespace lineuptest

@@ -1,0 +1,152 @@
+#include "devserver/Lineup.h"
+
+#include "devserver/Accounts.h"
+
+#include "app/public/enum/LineupEnums.h"
+
+#include "engine/base/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class T>
+T numberAt(const Json& row, const char* key, T fallback = T{}) {
+    const auto found = row.find(key);
+    if (found == row.end() || !found->is_number()) {
+        return fallback;
+    }
+    return static_cast<T>(found->get<double>());
+}
+
+// The rows of a table, whether it is written as a list or keyed by id.
+std::vector<Json> rowsOf(const Json& table) {
+    std::vector<Json> rows;
+    if (table.is_array()) {
+        rows.assign(table.begin(), table.end());
+    } else if (table.is_object()) {
+        for (const auto& [key, row] : table.items()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::optional<std::uint32_t> decimal(const std::string& text) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+bool LineupTables::load(const std::string& dataFolder) {
+    const auto heroes = readJsonFile(dataFolder + "/partnerbase.json");
+    const auto equipment = readJsonFile(dataFolder + "/equipmentbase.json");
+    const auto gates = readJsonFile(dataFolder + "/level_limit.json");
+    const auto gods = readJsonFile(dataFolder + "/godspeed.json");
+    const auto atlas = readJsonFile(dataFolder + "/HandBookPartnerReward.json");
+    if (!heroes || !equipment || !gates || !gods || !atlas) {
+        engine::log::error("devserver: the lineup tables of {} cannot be read", dataFolder);
+        return false;
+    }
+    heroes_.clear();
+    equipment_.clear();
+    openLevels_.clear();
+    godLevels_.clear();
+    atlas_.clear();
+    for (const Json& row : rowsOf(*heroes)) {
+        if (row.is_object()) {
+            heroes_[numberAt<std::uint32_t>(row, "defineid")] = {numberAt<std::uint32_t>(row, "faction"),
+                                                                 numberAt<std::uint32_t>(row, "color"),
+                                                                 numberAt<std::uint32_t>(row, "shownum")};
+        }
+    }
+    for (const Json& row : rowsOf(*equipment)) {
+        if (row.is_object() && row.contains("pos") && row["pos"].is_string()) {
+            equipment_[numberAt<std::uint32_t>(row, "defineid")] = row["pos"].get<std::string>();
+        }
+    }
+    for (const Json& row : rowsOf(*gates)) {
+        if (row.is_object()) {
+            openLevels_[numberAt<std::uint32_t>(row, "defineid")] = numberAt<std::uint32_t>(row, "OpenLevel");
+        }
+    }
+    if (gods->is_object()) {
+        for (const auto& [god, levels] : gods->items()) {
+            const std::optional<std::uint32_t> id = decimal(god);
+            std::uint32_t top = 0;
+            for (const Json& level : rowsOf(levels)) {
+                top = std::max(top, level.is_object() ? numberAt<std::uint32_t>(level, "GodLevel") : 0U);
+            }
+            if (id) {
+                godLevels_[*id] = top;
+            }
+        }
+    }
+    // A list by camp; inside, qualities and then thresholds keyed by number.
+    std::uint32_t camp = 0;
+    for (const Json& qualities : rowsOf(*atlas)) {
+        ++camp;
+        if (!qualities.is_object()) {
+            continue;
+        }
+        for (const auto& [quality, thresholds] : qualities.items()) {
+            if (!thresholds.is_object() || thresholds.empty()) {
+                continue;
+            }
+            const Json& row = thresholds.begin().value();
+            AtlasReward reward;
+            reward.need = numberAt<std::uint32_t>(row, "Count");
+            if (const auto list = row.find("Reward"); list != row.end() && list->is_array()) {
+                for (const Json& entry : *list) {
+                    reward.rewards.push_back({numberAt<std::uint32_t>(entry, "RewardType"),
+                                              numberAt<std::uint32_t>(entry, "DefineID"),
+                                              numberAt<std::uint32_t>(entry, "Count")});
+                }
+            }
+            if (const std::optional<std::uint32_t> colour = decimal(quality)) {
+                atlas_[{camp, *colour}] = std::move(reward);
+            }
+        }
+    }
+    return true;
+}
+
+const LineupHero* LineupTables::hero(std::uint32_t defineid) const {
+    const auto found = heroes_.find(defineid);
+    return found == heroes_.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> LineupTables::equipmentPos(std::uint32_t defineid) const {
+    const auto found = equipment_.find(defineid);
+    return found == equipment_.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+std::uint32_t LineupTables::positionOpenLevel(int position) const {
+    if (position <= 1 || position > kLineupPositions) {
+        return 1;
+    }
+    const auto found = openLevels_.find(
+        static_cast<std::uint32_t>(kPositionOpenFunction[static_cast<std::size_t>(position)]));
+    return found == openLevels_.end()
+               ? static_cast<std::uint32_t>(FormationLockLevel[static_cast<std::size_t>(position)])
+               : found->second;
+}
+
+std::uint32_t LineupTables::godMaxLevel(std::uint32_t godId) const {
+    const auto found = godLevels_.find(godId);
+    return found == godLevels_.end() ? 0 : found->second;
+}
+
+}  // namespace devserver
