@@ -7,14 +7,18 @@
 #include "app/ResLoadMgr.h"
 #include "app/network/NetInit.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
+#include "engine/armature/ArmatureData.h"
 #include "engine/base/Director.h"
 #include "engine/net/NetManager.h"
 #include "engine/net/TcpTransport.h"
 #include "engine/platform/Crypto.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +103,34 @@ class LoginRoadFixture : public LoginFixture {
                 return done();
             },
             virtualSeconds);
+    }
+
+    // The stored account in the main scene, ready to fight in the dungeons: the battle and dungeon modules
+    // loaded, the armatures read and the login burst's stamina taken.
+    void enterForDungeons() {
+        storeAccount("hero001", "246810");
+        openLogin();
+        ASSERT_TRUE(accountQueried());
+        ASSERT_TRUE(client.tap("//Button_login"));
+        ASSERT_TRUE(inMainScene());
+        ModuleRegistry::require(BattleMsg::kModule);
+        ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
+        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
+        ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
+    }
+
+    // The window's tap panel tapped, on virtual time, until the window goes.
+    bool tapAway(eUI id, const std::string& panel) {
+        return client.runUntil(
+            [&] {
+                if (auto window = client.window(id)) {
+                    if (engine::Node* node = engine::ui::findByName(window->frameNode.get(), "//" + panel)) {
+                        engine::ui::tap(*node);
+                    }
+                }
+                return !client.isOpen(id);
+            },
+            30);
     }
 
     bool tipShown(const std::string& text) const {

@@ -9,10 +9,6 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/battle/BattleManager.h"
-#include "app/ui/battle/data/BattleMsg.h"
-
-#include "engine/armature/ArmatureData.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +16,8 @@ namespace {
 
 constexpr double kVirtualLimit = 300;
 
-// The window's tap panel tapped, on virtual time, until the window goes.
-bool tapAway(TestClient& client, eUI id, const std::string& panel) {
-    return client.runUntil(
-        [&] {
-            if (auto window = client.window(id)) {
-                if (engine::Node* node = engine::ui::findByName(window->frameNode.get(), "//" + panel)) {
-                    engine::ui::tap(*node);
-                }
-            }
-            return !client.isOpen(id);
-        },
-        30);
-}
-
 TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMapWithTheNextTarget) {
-    storeAccount("hero001", "246810");
-    openLogin();
-    ASSERT_TRUE(accountQueried());
-    ASSERT_TRUE(client.tap("//Button_login"));
-    ASSERT_TRUE(inMainScene());
-    ModuleRegistry::require(BattleMsg::kModule);
-    ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
-    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
-    ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
+    ASSERT_NO_FATAL_FAILURE(enterForDungeons());
 
     client.open(eUI::UI_CHAPTER);
     std::shared_ptr<ChapterCartonUI> book;
@@ -60,7 +34,7 @@ TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMap
         return map && map->figureCount() > 0;
     })) << "the checkpoint list came from the server";
     if (client.isOpen(eUI::UI_DUP_STORY)) {
-        ASSERT_TRUE(tapAway(client, eUI::UI_DUP_STORY, "Panel_Bg"));
+        ASSERT_TRUE(tapAway(eUI::UI_DUP_STORY, "Panel_Bg"));
     }
     ASSERT_EQ(map->currentTarget(), 1);
 
@@ -71,9 +45,9 @@ TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMap
     ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, kVirtualLimit))
         << "stuck at step " << BattleManager::getStepIndex();
     EXPECT_EQ(map->currentTarget(), 1) << "the covered map only keeps the battle";
-    ASSERT_TRUE(tapAway(client, eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));
+    ASSERT_TRUE(tapAway(eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));
     if (client.isOpen(eUI::UI_DROP_REWARD)) {
-        ASSERT_TRUE(tapAway(client, eUI::UI_DROP_REWARD, "Panel_bg"));
+        ASSERT_TRUE(tapAway(eUI::UI_DROP_REWARD, "Panel_bg"));
     }
     ASSERT_TRUE(client.runUntil(
         [&] { return !client.isOpen(eUI::UI_BATTLE) && client.isShown(eUI::UI_CHECKPOINT); }, 30));

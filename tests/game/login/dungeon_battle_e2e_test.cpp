@@ -8,10 +8,6 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleMsg.h"
-
-#include "engine/armature/ArmatureData.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +15,8 @@ namespace {
 
 constexpr double kVirtualLimit = 300;
 
-// The window's tap panel tapped, on virtual time, until the window goes.
-bool tapAway(TestClient& client, eUI id, const std::string& panel) {
-    return client.runUntil(
-        [&] {
-            if (auto window = client.window(id)) {
-                if (engine::Node* node = engine::ui::findByName(window->frameNode.get(), "//" + panel)) {
-                    engine::ui::tap(*node);
-                }
-            }
-            return !client.isOpen(id);
-        },
-        30);
-}
-
 TEST_F(LoginRoadFixture, AMainLineCheckpointFoughtOverTheDevserverPlaysToTheWinWindowAndBattleOver) {
-    storeAccount("hero001", "246810");
-    openLogin();
-    ASSERT_TRUE(accountQueried());
-    ASSERT_TRUE(client.tap("//Button_login"));
-    ASSERT_TRUE(inMainScene());
-    ModuleRegistry::require(BattleMsg::kModule);
-    ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
-    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
-    ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
+    ASSERT_NO_FATAL_FAILURE(enterForDungeons());
     std::vector<std::int64_t> over;
     int results = 0;
     EventManager::registEvent(
@@ -67,9 +41,9 @@ TEST_F(LoginRoadFixture, AMainLineCheckpointFoughtOverTheDevserverPlaysToTheWinW
         << "stuck at step " << BattleManager::getStepIndex();
     EXPECT_DOUBLE_EQ(BattleManager::getDamage(), BattleDataPool::get().calcEnemyTotalHp());
     ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, 30));
-    ASSERT_TRUE(tapAway(client, eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));
+    ASSERT_TRUE(tapAway(eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));
     if (client.isOpen(eUI::UI_DROP_REWARD)) {
-        ASSERT_TRUE(tapAway(client, eUI::UI_DROP_REWARD, "Panel_bg"));
+        ASSERT_TRUE(tapAway(eUI::UI_DROP_REWARD, "Panel_bg"));
     }
     ASSERT_TRUE(client.runUntil([&] { return !over.empty() && !client.isOpen(eUI::UI_BATTLE); }, 30));
     EXPECT_EQ(over, (std::vector<std::int64_t>{eFightType::FT_Dup_Normal}));

@@ -1,8 +1,10 @@
 #include "app/ui/FubenModule/CleanupExCells.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
@@ -17,9 +19,37 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
 namespace CleanupExCells {
+
+engine::Node::Ptr takeOut(engine::Node* node) {
+    engine::Node::Ptr kept = node->sharedPtr();
+    node->removeFromParent(false);
+    return kept;
+}
+
+std::string withExtra(std::int64_t value, std::int64_t extra) {
+    std::string text = std::to_string(value);
+    if (extra > 0) {
+        text += "+" + std::to_string(extra);
+    }
+    return text;
+}
+
+std::string staminaItemsHeld() {
+    const std::optional<std::int64_t> kind = GlobalFun::getShowTypeWithCommodity(ITEM_ID_TLD);
+    const double held = kind ? GlobalFun::getGoodsCount(*kind, ITEM_ID_TLD) : 0;
+    return std::to_string(static_cast<std::int64_t>(held));
+}
+
+void append(engine::ui::ListView& list, const engine::Node::Ptr& cell) {
+    cell->setVisible(true);
+    list.pushBackCustomItem(cell);
+    list.refreshView();
+    list.jumpToBottom();
+}
 namespace {
 
 constexpr std::int64_t kTextCount = 110229;

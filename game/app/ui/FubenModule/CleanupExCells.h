@@ -14,10 +14,25 @@
 
 class GameUI;
 class WidgetBinder;
+namespace engine::ui {
+class ListView;
+}
 
 namespace CleanupExCells {
 
 inline constexpr std::size_t kIconsPerRow = 5;
+
+// A cell template taken out of the layout: cells are copies of it.
+engine::Node::Ptr takeOut(engine::Node* node);
+
+// "value", or "value+extra" when a privilege or an activity adds to it.
+std::string withExtra(std::int64_t value, std::int64_t extra);
+
+// The stamina items held, as the window's counter shows them.
+std::string staminaItemsHeld();
+
+// Shows a new cell at the end of the list and scrolls to it.
+void append(engine::ui::ListView& list, const engine::Node::Ptr& cell);
 
 // The soul coins a sold hero brings: its experience value at its kind's base level; 0 (logged) for a hero
 // without a partnerbase row.

@@ -26,21 +26,6 @@ CleanupExDataPool& pool() {
     return CleanupExDataPool::get();
 }
 
-// Taken out of the layout: cells are copies of it.
-engine::Node::Ptr takeOut(engine::Node* node) {
-    engine::Node::Ptr kept = node->sharedPtr();
-    node->removeFromParent(false);
-    return kept;
-}
-
-std::string withExtra(std::int64_t value, std::int64_t extra) {
-    std::string text = std::to_string(value);
-    if (extra > 0) {
-        text += "+" + std::to_string(extra);
-    }
-    return text;
-}
-
 }  // namespace
 
 void CleanupExMainUI::build() {
@@ -53,10 +38,10 @@ void CleanupExMainUI::build() {
         .staminaItems = binder.need<engine::ui::Text>("//Text_xc"),
     };
     templates_ = Templates{
-        .checkpoint = takeOut(binder.need<engine::Node>("//Panel_model1")),
-        .demon = takeOut(binder.need<engine::Node>("//Panel_model2")),
-        .summary = takeOut(binder.need<engine::Node>("//Panel_model3")),
-        .icon = takeOut(binder.need<engine::Node>("//Panel_icon")),
+        .checkpoint = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model1")),
+        .demon = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model2")),
+        .summary = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model3")),
+        .icon = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_icon")),
     };
     widgets_.finish->setVisible(false);
     widgets_.stop->setVisible(false);
@@ -73,9 +58,7 @@ void CleanupExMainUI::teardown() {
 }
 
 void CleanupExMainUI::drawStaminaItems() {
-    const std::optional<std::int64_t> kind = GlobalFun::getShowTypeWithCommodity(ITEM_ID_TLD);
-    const double held = kind ? GlobalFun::getGoodsCount(*kind, ITEM_ID_TLD) : 0;
-    widgets_.staminaItems->setString(std::to_string(static_cast<std::int64_t>(held)));
+    widgets_.staminaItems->setString(CleanupExCells::staminaItemsHeld());
 }
 
 void CleanupExMainUI::onResult(const evt::CLEANUPEX_SHOWRESULT& shown) {
@@ -99,25 +82,24 @@ void CleanupExMainUI::onDemonFight() {
 }
 
 void CleanupExMainUI::append(const engine::Node::Ptr& cell) {
-    cell->setVisible(true);
-    widgets_.list->pushBackCustomItem(cell);
-    widgets_.list->refreshView();
-    widgets_.list->jumpToBottom();
+    CleanupExCells::append(*widgets_.list, cell);
 }
 
 engine::Node::Ptr CleanupExMainUI::checkpointCell(const pkt::S2C_CleanUp& reply) {
     engine::Node::Ptr cell = templates_.checkpoint->clone();
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " cell");
     binder.need<engine::ui::Text>("//Label_Title")->enableOutline(kBlack);
-    const std::string exp = GlobalFun::isMaxPlayerLevel() ? GlobalFun::getConsStr(kTextMaxLevel)
-                                                          : withExtra(reply.Exp, reply.ExtraExp);
+    const std::string exp = GlobalFun::isMaxPlayerLevel()
+                                ? GlobalFun::getConsStr(kTextMaxLevel)
+                                : CleanupExCells::withExtra(reply.Exp, reply.ExtraExp);
     binder.need<engine::ui::Text>("//Label_ExpValue")->setString(exp);
     std::int64_t money = reply.Bind;
     // Only the first entry is weighed here; the summary weighs them all.
     if (sell_ && !reply.Reward.empty() && reply.Reward.front().RewardType == RewardType::partner) {
         money += CleanupExCells::heroSellValue(reply.Reward.front().DefineID) * reply.Reward.front().Count;
     }
-    binder.need<engine::ui::Text>("//Label_MoneyValue")->setString(withExtra(money, reply.ExtraBind));
+    binder.need<engine::ui::Text>("//Label_MoneyValue")
+        ->setString(CleanupExCells::withExtra(money, reply.ExtraBind));
     auto* nothing = binder.need<engine::ui::Text>("//Label_Nothing");
     nothing->setVisible(reply.Reward.empty());
     if (reply.Reward.empty()) {

@@ -34,21 +34,6 @@ TeQuanActiveDataPool& pool() {
     return TeQuanActiveDataPool::get();
 }
 
-// Taken out of the layout: cards are copies of it.
-engine::Node::Ptr takeOut(engine::Node* node) {
-    engine::Node::Ptr kept = node->sharedPtr();
-    node->removeFromParent(false);
-    return kept;
-}
-
-std::string withExtra(std::int64_t value, std::int64_t extra) {
-    std::string text = std::to_string(value);
-    if (extra > 0) {
-        text += "+" + std::to_string(extra);
-    }
-    return text;
-}
-
 // A whole number the server sent as text; nothing for anything else.
 std::optional<std::int64_t> numberAt(const std::vector<std::string>& param, std::size_t index) {
     if (index >= param.size()) {
@@ -75,9 +60,9 @@ void TeQuanDupCleanMainUI::build() {
         .staminaItems = binder.need<engine::ui::Text>("//Text_xc"),
     };
     templates_ = Templates{
-        .checkpoint = takeOut(binder.need<engine::Node>("//Panel_model4")),
-        .demon = takeOut(binder.need<engine::Node>("//Panel_model2")),
-        .icon = takeOut(binder.need<engine::Node>("//Panel_icon")),
+        .checkpoint = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model4")),
+        .demon = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_model2")),
+        .icon = CleanupExCells::takeOut(binder.need<engine::Node>("//Panel_icon")),
     };
     // The extended sweep's own cards of the shared layout are not used here.
     for (const char* unused : {"//Panel_model1", "//Panel_model3"}) {
@@ -104,9 +89,7 @@ void TeQuanDupCleanMainUI::teardown() {
 }
 
 void TeQuanDupCleanMainUI::drawStaminaItems() {
-    const std::optional<std::int64_t> kind = GlobalFun::getShowTypeWithCommodity(ITEM_ID_TLD);
-    const double held = kind ? GlobalFun::getGoodsCount(*kind, ITEM_ID_TLD) : 0;
-    widgets_.staminaItems->setString(std::to_string(static_cast<std::int64_t>(held)));
+    widgets_.staminaItems->setString(CleanupExCells::staminaItemsHeld());
 }
 
 void TeQuanDupCleanMainUI::onResults(const evt::TEQUAN_CLEAN_RESULT& shown) {
@@ -158,10 +141,7 @@ void TeQuanDupCleanMainUI::onDemonFight() {
 }
 
 void TeQuanDupCleanMainUI::append(const engine::Node::Ptr& card) {
-    card->setVisible(true);
-    widgets_.list->pushBackCustomItem(card);
-    widgets_.list->refreshView();
-    widgets_.list->jumpToBottom();
+    CleanupExCells::append(*widgets_.list, card);
 }
 
 engine::Node::Ptr TeQuanDupCleanMainUI::card(const pkt::S2C_CleanUp& result) {
@@ -208,13 +188,14 @@ engine::Node::Ptr TeQuanDupCleanMainUI::checkpointCard(const pkt::S2C_CleanUp& r
 
     binder.need<engine::ui::Text>("//Label_ExpValue")
         ->setString(GlobalFun::isMaxPlayerLevel() ? GlobalFun::getConsStr(kTextMaxLevel)
-                                                  : withExtra(result.Exp, result.ExtraExp));
+                                                  : CleanupExCells::withExtra(result.Exp, result.ExtraExp));
     std::int64_t money = result.Bind;
     // Only the first reward is weighed.
     if (sell_ && !result.Reward.empty() && result.Reward.front().RewardType == RewardType::partner) {
         money += CleanupExCells::heroSellValue(result.Reward.front().DefineID) * result.Reward.front().Count;
     }
-    binder.need<engine::ui::Text>("//Label_MoneyValue")->setString(withExtra(money, result.ExtraBind));
+    binder.need<engine::ui::Text>("//Label_MoneyValue")
+        ->setString(CleanupExCells::withExtra(money, result.ExtraBind));
     auto* nothing = binder.need<engine::ui::Text>("//Label_Nothing");
     nothing->setVisible(result.Reward.empty());
     if (result.Reward.empty()) {
