@@ -4,6 +4,7 @@
 // ("time_per_step", the CPU time of an iteration over its steps).
 
 #include "devserver/Dungeon.h"
+#include "engine/base/SourceRoot.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EVT.h"

@@ -10,6 +10,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
+#include "engine/base/SourceRoot.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceRoot.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Native.h"
 #include "engine/ui/LayoutLoader.h"

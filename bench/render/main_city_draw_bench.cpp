@@ -12,6 +12,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
+#include "engine/base/SourceRoot.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/NetManager.h"
 #include "engine/platform/FileUtils.h"

@@ -3,6 +3,7 @@
 // names heroes, monsters, skills and skill results the client's tables hold.
 
 #include "devserver/WireClient.h"
+#include "engine/base/SourceRoot.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"

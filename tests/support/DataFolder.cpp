@@ -1,4 +1,5 @@
 #include "support/DataFolder.h"
+#include "engine/base/SourceRoot.h"
 
 #include "app/public/config/GameDataLoader.h"
 

@@ -1,4 +1,5 @@
 #include "support/TestClient.h"
+#include "engine/base/SourceRoot.h"
 
 #include "app/AppEntry.h"
 #include "app/Game.h"

@@ -8,6 +8,7 @@
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/eUI.h"
+#include "engine/base/SourceRoot.h"
 
 #include "engine/base/Log.h"
 #include "engine/net/Codec.h"

@@ -3,6 +3,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/Dungeon.h"
 #include "devserver/Lineup.h"
+#include "engine/base/SourceRoot.h"
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/HandBookPacket.h"

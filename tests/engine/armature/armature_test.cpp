@@ -2,6 +2,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scene.h"
+#include "engine/base/SourceRoot.h"
 #include "engine/platform/FileUtils.h"
 
 #include <fmt/format.h>

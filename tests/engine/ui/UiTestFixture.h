@@ -3,6 +3,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scene.h"
+#include "engine/base/SourceRoot.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TouchInput.h"
 
@@ -17,7 +18,7 @@ class UiTest : public ::testing::Test {
         engine::Director::get().reset();
         engine::ui::resetUiState();
         engine::FileUtils::get().reset();
-        engine::FileUtils::get().setSearchPaths({HG_SOURCE_ROOT "/tests/engine/ui/fixtures/"});
+        engine::FileUtils::get().setSearchPaths({std::string(HG_SOURCE_ROOT) + "/tests/engine/ui/fixtures/"});
         scene = engine::Scene::create();
         engine::Director::get().runWithScene(scene);
     }

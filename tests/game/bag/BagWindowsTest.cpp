@@ -1,6 +1,7 @@
 // The bag, sell, compose and decompose windows driven through the test client.
 
 #include "BagFixture.h"
+#include "engine/base/SourceRoot.h"
 
 #include "support/TestClient.h"
 

@@ -1,6 +1,7 @@
 // The shipped sample tables carry every row a full lineup recomputation reads.
 
 #include "BagFixture.h"
+#include "engine/base/SourceRoot.h"
 
 namespace bagtest {
 namespace {

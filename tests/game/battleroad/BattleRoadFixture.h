@@ -5,6 +5,7 @@
 // the devserver sends them (the dungeon result, then the battle). Everything runs on virtual time; the road
 // is watched through the driver's events and read when BATTLE_SHOW_RESULT comes.
 
+#include "engine/base/SourceRoot.h"
 #include "support/TestClient.h"
 
 #include "devserver/Dungeon.h"

@@ -2,6 +2,7 @@
 // plays from the curtain through its talks and the heroes' entrances to BATTLE_OVER and the start bar, and
 // bad record data is logged and never holds the road. Everything runs on virtual time.
 
+#include "engine/base/SourceRoot.h"
 #include "support/TestClient.h"
 
 #include "app/global/EVT.h"

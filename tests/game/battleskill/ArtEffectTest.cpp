@@ -3,6 +3,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/battle/skill/ArtEffect.h"
 #include "app/ui/battle/skill/BattleHelper.h"
+#include "engine/base/SourceRoot.h"
 
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Director.h"

@@ -1,3 +1,4 @@
+#include "engine/base/SourceRoot.h"
 #include "game/core/CoreFixture.h"
 
 namespace {

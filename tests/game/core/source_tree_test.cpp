@@ -1,5 +1,7 @@
 // The source tree's contract: which folders may include which, and which files are still stand-ins.
 
+#include "engine/base/SourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
 

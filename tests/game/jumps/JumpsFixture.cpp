@@ -1,4 +1,5 @@
 #include "game/jumps/JumpsFixture.h"
+#include "engine/base/SourceRoot.h"
 
 #include "app/global/PoolRegistry.h"
 #include "app/ui/GameUI/UIFactory.h"
