@@ -1,10 +1,10 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/FormationPacket.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/LineupPickRules.h"
-#include "app/public/config/TextTable.h"
 
 #include "engine/ui/Button.h"
 
@@ -34,8 +34,9 @@ class LineupPickerTest : public LineupTest {};
 // Sample kinds: 20001 the main hero; 21001 orange, partner of 21002; 21002 red, partner of 21001; 21003
 // purple, partner of 21004 and 21005; 21004 blue; 21005 blue, an experience hero.
 TEST_F(LineupPickerTest, TheHeroPickerNeverOffersASecondCopyOfAStandingKind) {
-    heroes({hero("main", 20001, 30), hero("sword", 21001, 20), hero("sword2", 21001, 10), hero("fairy", 21002, 5),
-            hero("giant", 21003, 5), hero("back", 21004, 5), hero("back2", 21004, 9)});
+    heroes({hero("main", 20001, 30), hero("sword", 21001, 20), hero("sword2", 21001, 10),
+            hero("fairy", 21002, 5), hero("giant", 21003, 5), hero("back", 21004, 5),
+            hero("back2", 21004, 9)});
     lineup({slots({"main"}), slots({"sword"})}, {"back"});
 
     struct Case {
@@ -49,7 +50,11 @@ TEST_F(LineupPickerTest, TheHeroPickerNeverOffersASecondCopyOfAStandingKind) {
         {"an empty position", 3, "up", true, {"fairy", "giant"}},
         {"show-all adds nothing in up mode", 3, "up", false, {"fairy", "giant"}},
         {"a copy of the kind being replaced is offered", 2, "change", true, {"fairy", "sword2", "giant"}},
-        {"show-all adds the changed position's own hero", 2, "change", false, {"fairy", "sword", "sword2", "giant"}},
+        {"show-all adds the changed position's own hero",
+         2,
+         "change",
+         false,
+         {"fairy", "sword", "sword2", "giant"}},
         {"a reinforcement's kind stays out of the battle positions", 4, "up", false, {"fairy", "giant"}},
     };
     for (const Case& c : cases) {
@@ -70,7 +75,8 @@ TEST_F(LineupPickerTest, TheHeroOrderPutsExperienceLastThenPartnersLinksColourAn
     pkt::InventoryPartner plainRed = hero("fairy", 21002, 50);
     pkt::InventoryPartner expert = hero("child", 21005, 90);
     expert.tplevel = 9;
-    heroes({hero("main", 20001, 30), redOrange, plainRed, expert, hero("giant", 21003, 1), hero("medic", 21004, 80)});
+    heroes({hero("main", 20001, 30), redOrange, plainRed, expert, hero("giant", 21003, 1),
+            hero("medic", 21004, 80)});
     lineup({slots({"main"})});
 
     // 21003 completes a fate link with the main hero; the deified orange hero counts as red and wins on
@@ -118,7 +124,8 @@ TEST_F(LineupPickerTest, ShowAllListsTheChangedHeroAsWornAndNotChoosable) {
         << "the giant is the standing medic's combined-attack partner";
     client().close(eUI::UI_KnightSelectPartner);
 
-    client().open(eUI::UI_KnightSelectPartner, KnightSelectPartnerUI::Args{.position = 2, .operate = "change"});
+    client().open(eUI::UI_KnightSelectPartner,
+                  KnightSelectPartnerUI::Args{.position = 2, .operate = "change"});
     auto picker = client().window<KnightSelectPartnerUI>(eUI::UI_KnightSelectPartner);
     ASSERT_TRUE(picker);
     EXPECT_EQ(uuidsOf(picker->candidates()), (std::vector<std::string>{"giant"}));
@@ -137,7 +144,8 @@ class EquipmentPickerTest : public LineupTest {
         heroes({hero("main", 20001, 30), hero("sword", 21001, 20)});
         // 10001 red weapon, 10101 gold weapon, 10004 a belt.
         equipmentList({equipment("redblade", 10001, 5), equipment("goldblade", 10101, 1),
-                       equipment("worn2", 10001, 9, 3), equipment("worn1", 10001, 2), equipment("belt", 10004, 9)});
+                       equipment("worn2", 10001, 9, 3), equipment("worn1", 10001, 2),
+                       equipment("belt", 10004, 9)});
         auto first = slots({"main", "worn1"});
         auto second = slots({"sword", "worn2"});
         lineup({first, second});
@@ -152,7 +160,8 @@ TEST_F(EquipmentPickerTest, WornItemsShowOnlyWithShowAllAndTheOrderIsColourLevel
     EXPECT_EQ(uuidsOf(all), (std::vector<std::string>{"goldblade", "worn2", "redblade", "worn1"}));
     EXPECT_EQ(all[1].wornBy, 2);
     EXPECT_EQ(all[3].wornBy, 1);
-    EXPECT_EQ(uuidsOf(LineupPick::equipCandidates(1, FormationPosType::head, true)), std::vector<std::string>{})
+    EXPECT_EQ(uuidsOf(LineupPick::equipCandidates(1, FormationPosType::head, true)),
+              std::vector<std::string>{})
         << "no helmet: an empty list";
 
     client().open(eUI::UI_KnightSelectEquipment,
@@ -190,7 +199,8 @@ TEST_F(EquipmentPickerTest, SoulWeaponsSortByShownColourAndStrengthenLevel) {
     pkt::InventorySoulWp strong = low;
     strong.uuid = "strong";
     strong.qhlevel = 60;
-    client().push(PktType::SC_InventorySoulWpList, pkt::SC_InventorySoulWpList{"updateall", {low, advanced, strong}});
+    client().push(PktType::SC_InventorySoulWpList,
+                  pkt::SC_InventorySoulWpList{"updateall", {low, advanced, strong}});
     const auto list = LineupPick::equipCandidates(1, FormationPosType::soulwp, true);
     EXPECT_EQ(uuidsOf(list), (std::vector<std::string>{"advanced", "strong", "low"}));
     ASSERT_FALSE(list.empty());

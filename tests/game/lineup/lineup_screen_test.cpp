@@ -1,6 +1,7 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/AQPacket.h"
+#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -11,7 +12,6 @@
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LineupPickRules.h"
-#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 
 namespace lineuptest {
 namespace {
@@ -82,7 +82,8 @@ class LineupScreenTest : public LineupTest {
 TEST_F(LineupScreenTest, OpensOnTheMainHeroWithAPagePerUnlockedPosition) {
     KnightUI& screen = openScreen();
     EXPECT_EQ(screen.selectedPosition(), 1);
-    EXPECT_EQ(screen.stripHeads(), (std::vector<int>{2, 3, 4, 5, 6, kBack})) << "level 30: six open, below 55";
+    EXPECT_EQ(screen.stripHeads(), (std::vector<int>{2, 3, 4, 5, 6, kBack}))
+        << "level 30: six open, below 55";
     EXPECT_EQ(screen.pageView()->getPageCount(), 6u);
     EXPECT_EQ(screen.boxPageIndex(), -1);
     EXPECT_TRUE(screen.heroPanelsShown());

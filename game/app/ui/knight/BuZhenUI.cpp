@@ -90,16 +90,20 @@ void BuZhenUI::drawSlots() {
     const std::vector<std::uint32_t>& order = getBuZhenTable();
     for (int i = 0; i < kSlots; ++i) {
         Slot& slot = slots_[static_cast<std::size_t>(standing_[static_cast<std::size_t>(i)])];
-        const int position = static_cast<std::size_t>(i) < order.size() ? static_cast<int>(order[static_cast<std::size_t>(i)]) : 0;
+        const int position = static_cast<std::size_t>(i) < order.size()
+                                 ? static_cast<int>(order[static_cast<std::size_t>(i)])
+                                 : 0;
         const bag::HeroPtr hero = getOnePartner(position);
         slot.icon->setVisible(hero != nullptr);
         if (!hero) {
             continue;
         }
-        const GlobalFun::ShowInfo look = GlobalFun::getPartnerIconName(hero->data.defineid, hero->data.fslevel);
+        const GlobalFun::ShowInfo look =
+            GlobalFun::getPartnerIconName(hero->data.defineid, hero->data.fslevel);
         const bool promoted = hero->data.jinjiang == 1;
         const std::int64_t colour = LineupParts::clampColour(look.color + (promoted ? 1 : 0));
-        slot.icon->loadTexture(promoted ? "icon/knight/" + std::to_string(hero->row->goldmodelID) + ".png" : look.icon);
+        slot.icon->loadTexture(promoted ? "icon/knight/" + std::to_string(hero->row->goldmodelID) + ".png"
+                                        : look.icon);
         WidgetBinder parts = binderFor(*slot.icon, std::string(kLayout) + " icon");
         auto* name = parts.need<engine::ui::Text>("//Text_name");
         name->setString(isMainPlayer(hero->data.uuid) ? PlayerData::get().getName() : look.name);
@@ -145,7 +149,8 @@ bool BuZhenUI::dragBegin(engine::Vec2 point) {
         const engine::Node& icon = *iconAt(i + 1);
         const engine::Vec2 centre = worldOf(icon);
         const engine::Size size = icon.getContentSize();
-        if (std::abs(point.x - centre.x) <= size.width / 2 && std::abs(point.y - centre.y) <= size.height / 2) {
+        if (std::abs(point.x - centre.x) <= size.width / 2 &&
+            std::abs(point.y - centre.y) <= size.height / 2) {
             dragged_ = i;
         }
     }
@@ -186,7 +191,8 @@ void BuZhenUI::dragEnd() {
         return;
     }
     touchOpen_ = false;
-    KnightMsg::SendCS_FormationAskBuzhen(static_cast<std::uint8_t>(from + 1), static_cast<std::uint8_t>(*target + 1));
+    KnightMsg::SendCS_FormationAskBuzhen(static_cast<std::uint8_t>(from + 1),
+                                         static_cast<std::uint8_t>(*target + 1));
     pending_ = std::pair{from, *target};
     exchange(from, *target);
 }

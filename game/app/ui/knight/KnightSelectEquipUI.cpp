@@ -55,8 +55,8 @@ ItemLook lookOf(int slot, const LineupPick::EquipCandidate& candidate) {
             look.name = record->row->name;
             look.pos = record->row->pos;
             look.definitionColour = record->row->color;
-            look.attributes = itemloader::GetItemValueAndFactor(candidate.defineid, record->data.level, 0, 0, 0,
-                                                                itemloader::ValueKind::treasure)
+            look.attributes = itemloader::GetItemValueAndFactor(candidate.defineid, record->data.level, 0, 0,
+                                                                0, itemloader::ValueKind::treasure)
                                   .attributes;
         }
     } else if (IsSoulwp(slot)) {
@@ -139,7 +139,8 @@ void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCa
     auto* icon = parts.need<engine::ui::ImageView>("//Image_icon");
     icon->loadTexture(look.icon);
     parts.need<engine::ui::ImageView>("//Image_bg")->loadTexture(LineupParts::qualityBackground(colour));
-    parts.need<engine::ui::Text>("//Text_level")->setString(gamedata::getConsStr(kTextLevel, {candidate.level}));
+    parts.need<engine::ui::Text>("//Text_level")
+        ->setString(gamedata::getConsStr(kTextLevel, {candidate.level}));
 
     auto* name = parts.need<engine::ui::Text>("//Text_name");
     auto* kind = parts.need<engine::ui::Text>("//Text_kind");
@@ -166,8 +167,9 @@ void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCa
         jewelLevel->enableOutline({0, 0, 0, 255});
     }
 
-    const std::map<std::string, std::string> shown =
-        IsSoulwp(slot) ? std::map<std::string, std::string>{} : GlobalFun::getAttributeShowValue(look.attributes);
+    const std::map<std::string, std::string> shown = IsSoulwp(slot)
+                                                         ? std::map<std::string, std::string>{}
+                                                         : GlobalFun::getAttributeShowValue(look.attributes);
     auto entry = shown.begin();
     for (std::size_t i = 1; i <= kShownAttributes; ++i) {
         auto* row = parts.need<engine::ui::Text>("//Text_attr" + std::to_string(i));

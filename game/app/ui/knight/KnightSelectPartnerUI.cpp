@@ -77,7 +77,8 @@ void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroC
         GlobalFun::getRewardUiInfo(RewardType::partner, hero.data.defineid, hero.data.fslevel);
     const std::int64_t colour = LineupParts::clampColour(look.color + (promoted ? 1 : 0));
     const std::int64_t face =
-        promoted ? row.goldmodelID : GlobalFun::getTuPoFaceModel(row.defineid, hero.data.tplevel, hero.data.fslevel).face;
+        promoted ? row.goldmodelID
+                 : GlobalFun::getTuPoFaceModel(row.defineid, hero.data.tplevel, hero.data.fslevel).face;
 
     auto* head = parts.need<engine::ui::ImageView>("//Image_head");
     head->loadTexture("icon/knight/" + std::to_string(face) + ".png");
@@ -115,7 +116,8 @@ void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroC
         if (shown.color == kOrange || shown.color == kRed) {
             badge->setVisible(true);
             badgeText->setVisible(true);
-            badge->loadTexture(shown.color == kOrange ? "fengshen/hunshifenghsen1.png" : "fengshen/hunshifengshen.png");
+            badge->loadTexture(shown.color == kOrange ? "fengshen/hunshifenghsen1.png"
+                                                      : "fengshen/hunshifengshen.png");
             badgeText->setString((shown.color == kOrange ? "橙色" : "红色") + stageText);
         }
     }

@@ -17,21 +17,24 @@
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupPickRules.h"
 #include "app/ui/knight/LineupScreenParts.h"
-#include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/StrengthenMasterData.h"
 
 #include "engine/actions/Actions.h"
 
 HG_REGISTER_WINDOW(KnightUI);
-HG_REGISTER_GUIDE_TARGET(KnightUI, eUI::UI_Knight, "getAddBtn", [](KnightUI& screen, const GuideTargetArgs& args) {
-    return screen.getAddBtn(static_cast<int>(args.integer(0, 1)));
-});
-HG_REGISTER_GUIDE_TARGET(KnightUI, eUI::UI_Knight, "getEquipBtn", [](KnightUI& screen, const GuideTargetArgs& args) {
-    return screen.getEquipBtn(static_cast<int>(args.integer(0, FormationPosType::weapon)));
-});
+HG_REGISTER_GUIDE_TARGET(KnightUI, eUI::UI_Knight, "getAddBtn",
+                         [](KnightUI& screen, const GuideTargetArgs& args) {
+                             return screen.getAddBtn(static_cast<int>(args.integer(0, 1)));
+                         });
+HG_REGISTER_GUIDE_TARGET(KnightUI, eUI::UI_Knight, "getEquipBtn",
+                         [](KnightUI& screen, const GuideTargetArgs& args) {
+                             return screen.getEquipBtn(
+                                 static_cast<int>(args.integer(0, FormationPosType::weapon)));
+                         });
 HG_REGISTER_GUIDE_TARGET(KnightUI, eUI::UI_Knight, "getDressBtn",
                          [](KnightUI& screen, const GuideTargetArgs&) { return screen.getDressBtn(); });
 
@@ -113,11 +116,15 @@ void KnightUI::init(const UIArgs& args) {
 }
 
 void KnightUI::build() {
-    registEvent(EVT::UPDATE_MAIN_HERO_MODEL, EventHandler([this](const EventArgs&) { onMainHeroModel(); }), this);
+    registEvent(EVT::UPDATE_MAIN_HERO_MODEL, EventHandler([this](const EventArgs&) { onMainHeroModel(); }),
+                this);
     registEvent(EVT::KNIGHT_UI_UPDATE, EventHandler([this](const EventArgs&) { onShowProcedure(); }), this);
-    registEvent(EVT::REPORT_LINGYU_LAYER_CLOSE, EventHandler([this](const EventArgs&) { domainOpen_ = false; }), this);
-    registEvent(EVT::UPDATE_LINGYU_LAYER, EventHandler([this](const EventArgs&) { updateYuanJunLevel(); }), this);
-    // The heart-method reply for this screen: its record goes on to the heart-method window with the position.
+    registEvent(EVT::REPORT_LINGYU_LAYER_CLOSE,
+                EventHandler([this](const EventArgs&) { domainOpen_ = false; }), this);
+    registEvent(EVT::UPDATE_LINGYU_LAYER, EventHandler([this](const EventArgs&) { updateYuanJunLevel(); }),
+                this);
+    // The heart-method reply for this screen: its record goes on to the heart-method window with the
+    // position.
     registEvent(EVT::XinFa_MAIN_KNIGHT, EventHandler([this](const EventArgs& args) {
                     UIArgs forwarded = args.firstOnly();
                     forwarded.add(selected_);
@@ -137,7 +144,8 @@ void KnightUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     w_.pages = binder.need<engine::ui::PageView>("//PageView_hero");
     w_.pages->setCustomScrollThreshold(kTurnThreshold);
-    w_.pages->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType) { onPageTurn(); });
+    w_.pages->addEventListener(
+        [this](engine::ui::PageView*, engine::ui::PageViewEventType) { onPageTurn(); });
     w_.shadow = binder.need<engine::Node>("//Image_shadow");
     w_.appear = binder.need<engine::Node>("//Node_appear");
     w_.appear->setVisible(false);
@@ -173,8 +181,8 @@ void KnightUI::build() {
         w_.bless->setScale(kWideButtonScale);
     }
     for (engine::Node* node : std::initializer_list<engine::Node*>{
-             w_.slotPanel, w_.baseInfo, w_.left, w_.right, w_.fatePanel, w_.strip, w_.pages, w_.master, w_.dress,
-             w_.change, w_.mainHead.root.get()}) {
+             w_.slotPanel, w_.baseInfo, w_.left, w_.right, w_.fatePanel, w_.strip, w_.pages, w_.master,
+             w_.dress, w_.change, w_.mainHead.root.get()}) {
         rest_[node] = node->getPosition();
     }
     for (const auto& [slot, widgets] : slots_) {
@@ -207,8 +215,12 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
         scrollToPage(0);
     });
     const std::array<std::pair<int, const char*>, 7> names{
-        {{2, "//Panel_head2"}, {3, "//Panel_head3"}, {4, "//Panel_head4"}, {5, "//Panel_head5"},
-         {6, "//Panel_head6"}, {LineupPick::kReinforcementHead, "//Panel_headYuanJun"},
+        {{2, "//Panel_head2"},
+         {3, "//Panel_head3"},
+         {4, "//Panel_head4"},
+         {5, "//Panel_head5"},
+         {6, "//Panel_head6"},
+         {LineupPick::kReinforcementHead, "//Panel_headYuanJun"},
          {LineupPick::kHiddenWeaponHead, "//Panel_headBox"}}};
     for (const auto& [index, name] : names) {
         engine::Node* root = binder.need<engine::Node>(name);
@@ -217,16 +229,18 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
     }
     // The templates live with the window; the strip build puts back the ones it needs.
     w_.heads->removeAllItems();
-    UIExtends::onTouch(heads_[LineupPick::kReinforcementHead].touch, [this](const UIExtends::TouchEvent& event) {
-        if (event.name == "ended") {
-            onYuanJunHead();
-        }
-    });
-    UIExtends::onTouch(heads_[LineupPick::kHiddenWeaponHead].touch, [this](const UIExtends::TouchEvent& event) {
-        if (event.name == "ended") {
-            onBoxHead();
-        }
-    });
+    UIExtends::onTouch(heads_[LineupPick::kReinforcementHead].touch,
+                       [this](const UIExtends::TouchEvent& event) {
+                           if (event.name == "ended") {
+                               onYuanJunHead();
+                           }
+                       });
+    UIExtends::onTouch(heads_[LineupPick::kHiddenWeaponHead].touch,
+                       [this](const UIExtends::TouchEvent& event) {
+                           if (event.name == "ended") {
+                               onBoxHead();
+                           }
+                       });
     for (int position = 2; position <= kBattle; ++position) {
         UIExtends::onTouch(heads_[static_cast<std::size_t>(position)].touch,
                            [this, position](const UIExtends::TouchEvent& event) {
@@ -331,15 +345,14 @@ void KnightUI::drawHead(int position) {
     head.level->setVisible(false);
     head.icon->setVisible(true);
     const bool promoted = hero->data.jinjiang == 1;
-    const GlobalFun::ShowInfo look = GlobalFun::getPartnerIconName(hero->data.defineid, hero->data.fslevel,
-                                                                   hero->data.tplevel);
+    const GlobalFun::ShowInfo look =
+        GlobalFun::getPartnerIconName(hero->data.defineid, hero->data.fslevel, hero->data.tplevel);
     if (promoted && hero->row->goldfaceID != 0) {
         head.icon->loadTexture("icon/knight/" + std::to_string(hero->row->goldfaceID) + ".png");
     } else {
         head.icon->loadTexture(look.icon);
     }
-    const std::int64_t colour =
-        position == 1 ? bag::colorOf(*hero) : look.color + (promoted ? 1 : 0);
+    const std::int64_t colour = position == 1 ? bag::colorOf(*hero) : look.color + (promoted ? 1 : 0);
     head.background->loadTexture(LineupParts::qualityBackground(look.color + (promoted ? 1 : 0)));
     head.touch->loadTexture(LineupParts::heroFrame(colour));
 }
@@ -356,7 +369,8 @@ void KnightUI::moveFoucsToView(int page) {
         return;
     }
     engine::Node* item = w_.heads->getItem(static_cast<std::size_t>(page - 2));
-    const float x = item->getParent()->convertToWorldSpace(item->getPosition()).x - item->getContentSize().width / 2;
+    const float x =
+        item->getParent()->convertToWorldSpace(item->getPosition()).x - item->getContentSize().width / 2;
     float shift = 0;
     if (x < kStripLeft) {
         shift = kStripLeft - x;
@@ -392,8 +406,9 @@ void KnightUI::changeShowOne(int page, bool animate) {
     }
     if (page > 1 && page <= LineupPick::kReinforcementHead && animate) {
         if (entering_) {
-            runAction(engine::Sequence::create(engine::DelayTime::create(kEnteringScrollDelay),
-                                               engine::CallFunc::create([this, page] { moveFoucsToView(page); })));
+            runAction(
+                engine::Sequence::create(engine::DelayTime::create(kEnteringScrollDelay),
+                                         engine::CallFunc::create([this, page] { moveFoucsToView(page); })));
         } else {
             moveFoucsToView(page);
         }
@@ -422,7 +437,8 @@ void KnightUI::turnedTo(long index) {
     KnightScreen::setSelectPos(number, false);
     const std::int64_t level = playerLevel();
     const bool lastPage = number == static_cast<int>(w_.pages->getPageCount());
-    const bool boxLast = level >= LineupPick::hiddenWeaponBattleLevel() && level <= kBoxWeaponLastLevel && lastPage;
+    const bool boxLast =
+        level >= LineupPick::hiddenWeaponBattleLevel() && level <= kBoxWeaponLastLevel && lastPage;
     if (number > kBattle || boxLast) {
         setHeroPanelsVisible(false);
         w_.boxInfo->setVisible(onBoxPage());
@@ -443,8 +459,7 @@ void KnightUI::turnedTo(long index) {
         changeShowOne(number, true);
     }
     if (number == LineupPick::kReinforcementHead && !partnerPage_) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(0),
-                                           engine::CallFunc::create([this] {
+        runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
                                                if (!partnerPage_) {
                                                    createYuanJunLayer();
                                                }
@@ -476,9 +491,12 @@ void KnightUI::ensureBattlePage(int position) {
         page.hero = parts.need<engine::ui::ImageView>("//ImageView_hero");
         page.effect = parts.need<engine::Node>("//Panel_effect");
         if (auto* touch = dynamic_cast<engine::ui::Widget*>(page.root.get())) {
-            UIExtends::onTouch(touch, [this, position](const UIExtends::TouchEvent& event) {
-                onBattlePageTouch(position, event.name);
-            }, true);
+            UIExtends::onTouch(
+                touch,
+                [this, position](const UIExtends::TouchEvent& event) {
+                    onBattlePageTouch(position, event.name);
+                },
+                true);
         }
         w_.pages->insertPage(page.root, static_cast<std::size_t>(position - 1));
     }
@@ -518,8 +536,8 @@ void KnightUI::onBattlePageTouch(int position, const std::string& phase) {
     }
     setHeroPanelsVisible(true);
     if (!dragging_) {
-        showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true,
-                                                          .position = selected_});
+        showUI(eUI::UI_KnightInfo,
+               LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true, .position = selected_});
     }
 }
 

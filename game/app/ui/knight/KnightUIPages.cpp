@@ -81,10 +81,14 @@ std::int64_t modelFor(const bag::HeroRecord& hero) {
 
 std::string foodBackground(std::int64_t colour) {
     switch (colour) {
-        case 3: return "handbook/zhonglidi.png";
-        case 4: return "handbook/xieedi.png";
-        case 5: return "handbook/shouzudi.png";
-        default: return "handbook/shanliangdi.png";
+        case 3:
+            return "handbook/zhonglidi.png";
+        case 4:
+            return "handbook/xieedi.png";
+        case 5:
+            return "handbook/shouzudi.png";
+        default:
+            return "handbook/shanliangdi.png";
     }
 }
 
@@ -97,8 +101,9 @@ void KnightUI::onYuanJunHead() {
     w_.titleIcon->setVisible(false);
     if (!partnerPage_) {
         createYuanJunLayer();
-        runAction(engine::Sequence::create(engine::DelayTime::create(0),
-                                           engine::CallFunc::create([this] { scrollToPage(partnerPageIndex()); })));
+        runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] {
+                                               scrollToPage(partnerPageIndex());
+                                           })));
         return;
     }
     scrollToPage(partnerPageIndex());
@@ -128,9 +133,11 @@ void KnightUI::createYuanJunLayer() {
                 return;
             }
             if (const bag::HeroPtr hero = getOnePartner(position)) {
-                showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true});
+                showUI(eUI::UI_KnightInfo,
+                       LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true});
             } else if (lockOpen(position)) {
-                showUI(eUI::UI_KnightSelectPartner, KnightSelectPartnerUI::Args{.position = position, .operate = "up"});
+                showUI(eUI::UI_KnightSelectPartner,
+                       KnightSelectPartnerUI::Args{.position = position, .operate = "up"});
             }
         });
 
@@ -200,7 +207,8 @@ void KnightUI::drawPartnerSlot(int position) {
         slot.unlock->setVisible(!open);
         slot.add->setVisible(open);
         if (!open) {
-            slot.unlock->setString(std::to_string(FormationLockLevel[static_cast<std::size_t>(position)]) + "级开启");
+            slot.unlock->setString(std::to_string(FormationLockLevel[static_cast<std::size_t>(position)]) +
+                                   "级开启");
         }
         slot.icon->setVisible(false);
         slot.name->setVisible(false);
@@ -210,11 +218,10 @@ void KnightUI::drawPartnerSlot(int position) {
         return;
     }
     const bool promoted = hero->data.jinjiang == 1;
-    const std::int64_t face = promoted && hero->row->goldfaceID != 0
-                                  ? hero->row->goldfaceID
-                                  : GlobalFun::getTuPoFaceModel(hero->data.defineid, hero->data.tplevel,
-                                                                hero->data.fslevel)
-                                        .face;
+    const std::int64_t face =
+        promoted && hero->row->goldfaceID != 0
+            ? hero->row->goldfaceID
+            : GlobalFun::getTuPoFaceModel(hero->data.defineid, hero->data.tplevel, hero->data.fslevel).face;
     slot.icon->setVisible(true);
     slot.icon->loadTexture("icon/knight/" + std::to_string(face) + ".png");
     const std::int64_t colour = shownColour(*hero);
@@ -237,8 +244,8 @@ void KnightUI::drawPortrait(int position) {
         return;
     }
     const std::string picture = GlobalFun::getKnightPictureByModelID(modelFor(*hero));
-    portrait.model->loadTexture(picture.empty() ? "icon/knight/model_" + std::to_string(modelFor(*hero)) + ".png"
-                                                : picture);
+    portrait.model->loadTexture(
+        picture.empty() ? "icon/knight/model_" + std::to_string(modelFor(*hero)) + ".png" : picture);
     portrait.name->setString(heroNameFor(position, *hero));
     portrait.name->setColor(LineupParts::qualityColour(shownColour(*hero)));
     const auto links = fate_.positions.find(position);
@@ -353,38 +360,47 @@ void KnightUI::updateBoxWeaponUI() {
             w_.boxStars[i]->loadTexture(static_cast<int>(i) < weapon->stage ? "zhengrong/star_on.png"
                                                                             : "zhengrong/star_off.png");
         }
-        if (auto* page = dynamic_cast<engine::ui::Widget*>(boxPage_->root.get()); page && !boxPage_->touchBound) {
+        if (auto* page = dynamic_cast<engine::ui::Widget*>(boxPage_->root.get());
+            page && !boxPage_->touchBound) {
             boxPage_->touchBound = true;
             page->setTouchEnabled(true);
-            UIExtends::onTouch(page, [this](const UIExtends::TouchEvent& event) {
-                if (event.name == "moved") {
-                    w_.boxInfo->setVisible(false);
-                    w_.shadow->setVisible(false);
-                    dragging_ = true;
-                    return;
-                }
-                if (event.name != "ended") {
-                    return;
-                }
-                const BoxEquip_boxData& slots = BoxEquip_boxData::getInstance();
-                if (slots.isFormationOn(BoxEquip_boxData::kBattleSlot)) {
-                    showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = slots.getUidByPos(BoxEquip_boxData::kBattleSlot),
-                                                                      .fromLineup = true, .boxWeapon = true,
-                                                                      .position = selected_});
-                } else {
-                    showUI(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
-                }
-                dragging_ = false;
-            }, true);
+            UIExtends::onTouch(
+                page,
+                [this](const UIExtends::TouchEvent& event) {
+                    if (event.name == "moved") {
+                        w_.boxInfo->setVisible(false);
+                        w_.shadow->setVisible(false);
+                        dragging_ = true;
+                        return;
+                    }
+                    if (event.name != "ended") {
+                        return;
+                    }
+                    const BoxEquip_boxData& slots = BoxEquip_boxData::getInstance();
+                    if (slots.isFormationOn(BoxEquip_boxData::kBattleSlot)) {
+                        showUI(
+                            eUI::UI_KnightInfo,
+                            LineupOpen::KnightInfo{.uuid = slots.getUidByPos(BoxEquip_boxData::kBattleSlot),
+                                                   .fromLineup = true,
+                                                   .boxWeapon = true,
+                                                   .position = selected_});
+                    } else {
+                        showUI(eUI::BoxEquip_EquipSelectUI,
+                               LineupOpen::Position{BoxEquip_boxData::kBattleSlot});
+                    }
+                    dragging_ = false;
+                },
+                true);
         }
-        const gamedata::AttrMap& result = FormationRuntimeMgr::get().heroResult(BoxEquip_boxData::kBattleSlot);
+        const gamedata::AttrMap& result =
+            FormationRuntimeMgr::get().heroResult(BoxEquip_boxData::kBattleSlot);
         const auto value = [&result](const char* key) {
             const auto found = result.find(key);
             return found == result.end() ? 0.0 : found->second;
         };
         const double level = result.contains("level") ? value("level") : static_cast<double>(weapon->level);
-        w_.boxLevel->setString(std::to_string(
-            BoxEquip_Service::boxEquipLevelToShowLevel(static_cast<std::int64_t>(level))));
+        w_.boxLevel->setString(
+            std::to_string(BoxEquip_Service::boxEquipLevelToShowLevel(static_cast<std::int64_t>(level))));
         for (auto& [key, label] : w_.boxValues) {
             label->setString(AttrTips::formatNumber(value(key.c_str())));
         }
@@ -392,8 +408,10 @@ void KnightUI::updateBoxWeaponUI() {
         w_.boxName->setString(row != nullptr ? row->name : "");
         w_.boxName->setColor(LineupParts::qualityColour(quality));
         head.background->loadTexture(LineupParts::qualityBackground(quality));
-        head.touch->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[LineupParts::colourIndex(quality)]));
-        const std::vector<std::int64_t> skills = row != nullptr ? row->skilllist : std::vector<std::int64_t>{};
+        head.touch->loadTexture("common/" +
+                                std::string(GlobaVar::COLOR_FRAM[LineupParts::colourIndex(quality)]));
+        const std::vector<std::int64_t> skills =
+            row != nullptr ? row->skilllist : std::vector<std::int64_t>{};
         const std::array<std::size_t, 2> picks{0, static_cast<std::size_t>(weapon->stage) + 1};
         for (std::size_t i = 0; i < picks.size(); ++i) {
             WidgetBinder parts = binderFor(*w_.boxSkills[i], std::string(kLayout) + " skill");
@@ -416,7 +434,8 @@ void KnightUI::updateBoxWeaponUI() {
             GlobalFun::removeArmatureData(boxPage_->figureFile);
             boxPage_->figureFile.clear();
         }
-        if (engine::Armature::Ptr figure = BoxEquip_Service::createBoxEquipArmatureByDefineid(weapon->defineid)) {
+        if (engine::Armature::Ptr figure =
+                BoxEquip_Service::createBoxEquipArmatureByDefineid(weapon->defineid)) {
             figure->setScale(kBoxFigureScale);
             boxPage_->display->addChild(figure, 1);
             boxPage_->figureFile = GlobalFun::effectFilePath(row->armature_name);
@@ -511,20 +530,23 @@ void KnightUI::refreshBuffIcon() {
         icon->loadTexture("nightFair/" + (row != nullptr ? row->Icon : std::string()) + ".png");
         icon->setTouchEnabled(true);
         const int index = static_cast<int>(i) + 1;
-        UIExtends::onTouch(icon, [this, icon, index](const UIExtends::TouchEvent& event) {
-            engine::Node* detail = w_.foodDetail;
-            if (event.name == "began") {
-                const engine::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
-                const engine::Vec2 local = detail->getParent()->convertToNodeSpace(at);
-                detail->setPosition({local.x, local.y + icon->getContentSize().height / 2});
-                detail->stopAllActions();
-                detail->runAction(engine::ScaleTo::create(kFoodDetailSeconds, kFoodDetailScale));
-                fillFoodDetail(index);
-            } else if (event.name == "ended" || event.name == "cancelled") {
-                detail->stopAllActions();
-                detail->runAction(engine::ScaleTo::create(kFoodDetailSeconds, 0));
-            }
-        }, true);
+        UIExtends::onTouch(
+            icon,
+            [this, icon, index](const UIExtends::TouchEvent& event) {
+                engine::Node* detail = w_.foodDetail;
+                if (event.name == "began") {
+                    const engine::Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+                    const engine::Vec2 local = detail->getParent()->convertToNodeSpace(at);
+                    detail->setPosition({local.x, local.y + icon->getContentSize().height / 2});
+                    detail->stopAllActions();
+                    detail->runAction(engine::ScaleTo::create(kFoodDetailSeconds, kFoodDetailScale));
+                    fillFoodDetail(index);
+                } else if (event.name == "ended" || event.name == "cancelled") {
+                    detail->stopAllActions();
+                    detail->runAction(engine::ScaleTo::create(kFoodDetailSeconds, 0));
+                }
+            },
+            true);
     }
 }
 
@@ -533,9 +555,11 @@ void KnightUI::fillFoodDetail(int index) {
     if (index < 1 || static_cast<std::size_t>(index) > buffs.size()) {
         return;
     }
-    const auto* row = gamedata::loader().row<gamedata::NightFairBuffRow>(buffs[static_cast<std::size_t>(index - 1)]);
+    const auto* row =
+        gamedata::loader().row<gamedata::NightFairBuffRow>(buffs[static_cast<std::size_t>(index - 1)]);
     if (row == nullptr) {
-        engine::log::error("food buff {} has no nightfairbuff row", buffs[static_cast<std::size_t>(index - 1)]);
+        engine::log::error("food buff {} has no nightfairbuff row",
+                           buffs[static_cast<std::size_t>(index - 1)]);
         return;
     }
     WidgetBinder parts = binderFor(*w_.foodDetail, std::string(kLayout) + " food detail");

@@ -11,9 +11,9 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/TextTable.h"
-#include "app/scene/GameScene.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
@@ -25,9 +25,9 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
-#include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupPickRules.h"
@@ -66,41 +66,64 @@ std::int64_t playerLevel() {
 
 std::string suffixOf(int slot) {
     switch (slot) {
-        case FormationPosType::weapon: return "1";
-        case FormationPosType::body: return "2";
-        case FormationPosType::head: return "3";
-        case FormationPosType::gridle: return "4";
-        case FormationPosType::atkfabao: return "5";
-        case FormationPosType::deffabao: return "6";
-        case FormationPosType::wing: return "wing";
-        case FormationPosType::soulwp: return "hunbing";
-        default: return "7";
+        case FormationPosType::weapon:
+            return "1";
+        case FormationPosType::body:
+            return "2";
+        case FormationPosType::head:
+            return "3";
+        case FormationPosType::gridle:
+            return "4";
+        case FormationPosType::atkfabao:
+            return "5";
+        case FormationPosType::deffabao:
+            return "6";
+        case FormationPosType::wing:
+            return "wing";
+        case FormationPosType::soulwp:
+            return "hunbing";
+        default:
+            return "7";
     }
 }
 
 // The item-source item of each slot.
 std::int64_t sourceItemOf(int slot) {
     switch (slot) {
-        case FormationPosType::weapon: return 10001;
-        case FormationPosType::body: return 10002;
-        case FormationPosType::head: return 10003;
-        case FormationPosType::gridle: return 10004;
-        case FormationPosType::atkfabao: return 11005;
-        case FormationPosType::deffabao: return 11006;
-        case FormationPosType::wing: return 53001;
-        default: return 14001;
+        case FormationPosType::weapon:
+            return 10001;
+        case FormationPosType::body:
+            return 10002;
+        case FormationPosType::head:
+            return 10003;
+        case FormationPosType::gridle:
+            return 10004;
+        case FormationPosType::atkfabao:
+            return 11005;
+        case FormationPosType::deffabao:
+            return 11006;
+        case FormationPosType::wing:
+            return 53001;
+        default:
+            return 14001;
     }
 }
 
 std::string placeholderOf(int slot) {
     switch (slot) {
-        case FormationPosType::weapon: return "zhengrong/dikuang_wuqi.png";
-        case FormationPosType::body: return "zhengrong/dikuang_kaijia.png";
-        case FormationPosType::head: return "zhengrong/dikuang_toukui.png";
-        case FormationPosType::gridle: return "zhengrong/dikuang_yaodai.png";
+        case FormationPosType::weapon:
+            return "zhengrong/dikuang_wuqi.png";
+        case FormationPosType::body:
+            return "zhengrong/dikuang_kaijia.png";
+        case FormationPosType::head:
+            return "zhengrong/dikuang_toukui.png";
+        case FormationPosType::gridle:
+            return "zhengrong/dikuang_yaodai.png";
         case FormationPosType::atkfabao:
-        case FormationPosType::deffabao: return "zhengrong/dikuang_baowu1.png";
-        default: return "";
+        case FormationPosType::deffabao:
+            return "zhengrong/dikuang_baowu1.png";
+        default:
+            return "";
     }
 }
 
@@ -198,12 +221,15 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
 
     binder.onClick("//Panel_attr", [this] {
         if (const bag::HeroPtr hero = getOnePartner(selected_)) {
-            showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true,
-                                                              .position = selected_, .fromHeroPanel = true});
+            showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = hero->data.uuid,
+                                                              .fromLineup = true,
+                                                              .position = selected_,
+                                                              .fromHeroPanel = true});
         }
     });
-    w_.detail = binder.onClick<engine::ui::Button>(
-        "//Button_detail", [this] { showUI(eUI::UI_KnightDetailInfomation, LineupOpen::Position{selected_}); });
+    w_.detail = binder.onClick<engine::ui::Button>("//Button_detail", [this] {
+        showUI(eUI::UI_KnightDetailInfomation, LineupOpen::Position{selected_});
+    });
     w_.dress = binder.onClick<engine::ui::Button>("//Button_dress", [this] {
         const std::int64_t open = gamedata::getOpenLevel(kDressFunction);
         if (playerLevel() >= open) {
@@ -222,7 +248,8 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
     });
     w_.change = binder.onClick<engine::ui::Button>("//Button_change", [this] {
         if (playerLevel() >= FormationLockLevel[static_cast<std::size_t>(selected_)]) {
-            showUI(eUI::UI_KnightSelectPartner, KnightSelectPartnerUI::Args{.position = selected_, .operate = "change"});
+            showUI(eUI::UI_KnightSelectPartner,
+                   KnightSelectPartnerUI::Args{.position = selected_, .operate = "change"});
         }
     });
     w_.soulTools = binder.onClick<engine::ui::Button>(
@@ -246,8 +273,9 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
         }
     });
 
-    const std::array<int, 8> kinds{FormationPosType::weapon,   FormationPosType::body,     FormationPosType::head,
-                                   FormationPosType::gridle,   FormationPosType::atkfabao, FormationPosType::deffabao,
+    const std::array<int, 8> kinds{FormationPosType::weapon,   FormationPosType::body,
+                                   FormationPosType::head,     FormationPosType::gridle,
+                                   FormationPosType::atkfabao, FormationPosType::deffabao,
                                    FormationPosType::wing,     FormationPosType::soulwp};
     const auto bindSlot = [&binder](const std::string& suffix, const std::string& buttonName) {
         SlotWidgets widgets;
@@ -278,7 +306,8 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
     UIExtends::onClicked(w_.bless, [this](engine::ui::Widget*) { touchBless(); });
     UIExtends::onClicked(slots_[FormationPosType::anqi].add, [this](engine::ui::Widget*) { touchBless(); });
 
-    WidgetBinder box = binderFor(*binder.need<engine::Node>("//Panel_anqiInfo"), std::string(kLayout) + " box info");
+    WidgetBinder box =
+        binderFor(*binder.need<engine::Node>("//Panel_anqiInfo"), std::string(kLayout) + " box info");
     w_.boxInfo = binder.need<engine::Node>("//Panel_anqiInfo");
     w_.boxName = box.need<engine::ui::Text>("//Text_aq_name");
     w_.boxLevel = box.need<engine::ui::Text>("//Text_aq_level");
@@ -298,13 +327,14 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
 
     w_.foodBuff = binder.need<engine::Node>("//Panel_foodBuff");
     for (std::size_t i = 0; i < w_.foodIcons.size(); ++i) {
-        w_.foodIcons[i] = binder.need<engine::ui::ImageView>("//Panel_foodBuff//Image_icon" + std::to_string(i + 1));
+        w_.foodIcons[i] =
+            binder.need<engine::ui::ImageView>("//Panel_foodBuff//Image_icon" + std::to_string(i + 1));
     }
     w_.foodDetail = binder.need<engine::Node>("//Panel_foodDetail");
     w_.foodDetail->setScale(0);
     WidgetBinder detail = binderFor(*w_.foodDetail, std::string(kLayout) + " food detail");
-    for (const char* name : {"//Text_title", "//Text_title1", "//Text_title2", "//Text_value", "//Text_value1",
-                             "//Text_value2"}) {
+    for (const char* name : {"//Text_title", "//Text_title1", "//Text_title2", "//Text_value",
+                             "//Text_value1", "//Text_value2"}) {
         detail.need<engine::Node>(name)->setVisible(false);
     }
 }
@@ -360,7 +390,8 @@ void KnightUI::drawBaseInfo(int position) {
     const gamedata::PartnerBaseRow& row = *hero->row;
     w_.occupation->setVisible(row.occupation >= 1 && row.occupation <= 4);
     if (w_.occupation->isVisible()) {
-        w_.occupation->loadTexture(std::string(GlobaVar::OccupationType[static_cast<std::size_t>(row.occupation - 1)]));
+        w_.occupation->loadTexture(
+            std::string(GlobaVar::OccupationType[static_cast<std::size_t>(row.occupation - 1)]));
     }
     w_.faction->setVisible(position != 1 && row.faction != 0);
     if (w_.faction->isVisible()) {
@@ -378,7 +409,8 @@ void KnightUI::drawBaseInfo(int position) {
     const gamedata::AttrMap& result = FormationRuntimeMgr::get().heroResult(position);
     for (auto& [key, label] : w_.attributes) {
         const auto value = result.find(key);
-        label->setString(std::to_string(static_cast<std::int64_t>(std::floor(value == result.end() ? 0.0 : value->second))));
+        label->setString(std::to_string(
+            static_cast<std::int64_t>(std::floor(value == result.end() ? 0.0 : value->second))));
     }
     const bool titled = hero->data.talenttitleid != 0;
     w_.titleIcon->setVisible(titled);
@@ -414,7 +446,7 @@ void KnightUI::drawAwake(int position) {
     const std::int64_t lit = hero->data.jxlevel / kAwakeStarLevels;
     for (std::size_t i = 0; i < w_.awakeStars.size(); ++i) {
         w_.awakeStars[i]->loadTexture(static_cast<std::int64_t>(i) < lit ? "zhengrong/star_on.png"
-                                                                          : "zhengrong/star_off.png");
+                                                                         : "zhengrong/star_off.png");
     }
     w_.awakeDot->setVisible(checkOnePartnerJueXing(hero.get()));
 }
@@ -448,9 +480,9 @@ void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {
     SlotState& state = slotState_[slot];
     state = {};
     if (uuid.empty()) {
-        for (engine::Node* node : std::initializer_list<engine::Node*>{widgets.name, widgets.icon, widgets.frame,
-                                                                       widgets.level, widgets.add, widgets.dot,
-                                                                       widgets.background, widgets.levelBackground}) {
+        for (engine::Node* node : std::initializer_list<engine::Node*>{
+                 widgets.name, widgets.icon, widgets.frame, widgets.level, widgets.add, widgets.dot,
+                 widgets.background, widgets.levelBackground}) {
             node->setVisible(false);
         }
         widgets.add->stopAllActions();
@@ -472,9 +504,9 @@ void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {
         widgets.button->setTouchEnabled(true);
         return;
     }
-    for (engine::Node* node : std::initializer_list<engine::Node*>{widgets.name, widgets.icon, widgets.frame,
-                                                                   widgets.level, widgets.background,
-                                                                   widgets.levelBackground}) {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{widgets.name, widgets.icon, widgets.frame, widgets.level,
+                                              widgets.background, widgets.levelBackground}) {
         node->setVisible(true);
     }
     widgets.add->setVisible(false);
@@ -497,7 +529,9 @@ void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {
             level = record->data.level;
             name = record->row->name;
             icon = GlobalFun::getEquipmentIcon(std::to_string(record->row->icon));
-            stars = !record->data.exdata.empty() && colour >= kStarColour ? record->data.exdata.front().upstarlevel : 0;
+            stars = !record->data.exdata.empty() && colour >= kStarColour
+                        ? record->data.exdata.front().upstarlevel
+                        : 0;
         }
     } else if (IsFabao(slot)) {
         if (const bag::FabaoPtr record = inventory.GetTreasureDataWithUUID(uuid)) {
@@ -532,7 +566,8 @@ void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {
     widgets.frame->loadTexture(GlobalFun::getQuilityBorder(LineupParts::clampColour(colour)));
     widgets.background->loadTexture(LineupParts::qualityBackground(colour));
     widgets.levelBackground->setVisible(colour < kTintColour);
-    widgets.levelBackground->loadTexture("zhengrong/lv_bg_" + std::to_string(LineupParts::clampColour(colour)) + ".png");
+    widgets.levelBackground->loadTexture("zhengrong/lv_bg_" +
+                                         std::to_string(LineupParts::clampColour(colour)) + ".png");
     widgets.icon->loadTexture(icon);
     if (hasHero) {
         widgets.dot->setVisible(checkOneEquiPosNew(slot, uuid));
@@ -552,9 +587,9 @@ void KnightUI::drawBlessSlot(int position) {
     const BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
     const std::optional<pkt::AQItem> weapon = boxes.getOneBoxEquipByPos(position);
     const bool on = boxes.isFormationOn(position) && weapon.has_value();
-    for (engine::Node* node : std::initializer_list<engine::Node*>{widgets.icon, widgets.levelBackground,
-                                                                   widgets.level, widgets.name, widgets.frame,
-                                                                   widgets.background}) {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{widgets.icon, widgets.levelBackground, widgets.level,
+                                              widgets.name, widgets.frame, widgets.background}) {
         node->setVisible(on);
     }
     widgets.add->setVisible(!on);
@@ -579,10 +614,12 @@ void KnightUI::touchSlot(int slot) {
         if (IsWing(slot)) {
             showUI(eUI::UI_WingSelectUI, LineupOpen::WingSelect{.partnerpos = position, .armpos = slot});
         } else {
-            showUI(eUI::UI_KnightSelectEquipment, KnightSelectEquipUI::Args{.position = position, .slot = slot});
+            showUI(eUI::UI_KnightSelectEquipment,
+                   KnightSelectEquipUI::Args{.position = position, .slot = slot});
         }
     } else if (state.worn) {
-        const LineupOpen::ItemInfo info{.uuid = state.uuid, .fromLineup = true, .position = position, .slot = slot};
+        const LineupOpen::ItemInfo info{
+            .uuid = state.uuid, .fromLineup = true, .position = position, .slot = slot};
         if (IsEquipment(slot)) {
             showUI(eUI::UI_EquipmentInfo, info);
         } else if (IsFabao(slot)) {

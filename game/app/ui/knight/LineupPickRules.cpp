@@ -16,6 +16,7 @@
 #include <array>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace LineupPick {
 namespace {
@@ -51,8 +52,8 @@ std::int64_t recordColour(const Record& record) {
 }
 
 template <class Map>
-void collectEquipment(const Map& list, int position, int slot, bool hideWorn, WornAt (*worn)(const std::string&),
-                      std::vector<EquipCandidate>& into) {
+void collectEquipment(const Map& list, int position, int slot, bool hideWorn,
+                      WornAt (*worn)(const std::string&), std::vector<EquipCandidate>& into) {
     const FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
     for (const auto& [uuid, record] : list) {
         if (!record || record->row == nullptr || formationPosTypeByName(record->row->pos) != slot) {
@@ -87,6 +88,7 @@ std::vector<HeroCandidate> heroCandidates(int position, std::string_view operate
     const auto standing = standingDefinitions(FormationTable::kPositions, changed);
     const auto battle = standingDefinitions(FormationTable::kBattlePositions, changed);
     const FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    std::unordered_map<std::int64_t, std::pair<std::int64_t, int>> kinds;
     std::vector<HeroCandidate> list;
     for (const auto& [uuid, hero] : InventoryData::get().heroes()) {
         if (!hero || hero->row == nullptr) {
@@ -105,13 +107,19 @@ std::vector<HeroCandidate> heroCandidates(int position, std::string_view operate
         HeroCandidate candidate;
         candidate.hero = hero;
         candidate.exptype = hero->row->exptype;
-        for (const auto& [battlePosition, battleKind] : battle) {
-            if (GlobalFun::isBothPartner(battleKind, defineid)) {
-                candidate.bothPartnerOf = battleKind;
-                break;
+        // Copies of a kind share both keys: each kind is looked up once.
+        auto [known, fresh] = kinds.try_emplace(defineid);
+        if (fresh) {
+            for (const auto& [battlePosition, battleKind] : battle) {
+                if (GlobalFun::isBothPartner(battleKind, defineid)) {
+                    known->second.first = battleKind;
+                    break;
+                }
             }
+            known->second.second = runtime.isHadActiveYuanfen(position, FormationPosType::partner, defineid);
         }
-        candidate.fateLinks = runtime.isHadActiveYuanfen(position, FormationPosType::partner, defineid);
+        candidate.bothPartnerOf = known->second.first;
+        candidate.fateLinks = known->second.second;
         candidate.colour = pickerColour(*hero);
         candidate.worn = inLineup.found;
         list.push_back(std::move(candidate));
@@ -146,7 +154,9 @@ std::vector<EquipCandidate> equipCandidates(int position, int slot, bool hideWor
 }
 
 bool equipBefore(const EquipCandidate& a, const EquipCandidate& b) {
-    const auto key = [](const EquipCandidate& c) { return std::make_tuple(c.fateLink, c.colour, c.level, c.refine); };
+    const auto key = [](const EquipCandidate& c) {
+        return std::make_tuple(c.fateLink, c.colour, c.level, c.refine);
+    };
     return key(a) > key(b);
 }
 
