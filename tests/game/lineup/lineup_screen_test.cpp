@@ -1,7 +1,10 @@
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/AQPacket.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -12,6 +15,8 @@
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LineupPickRules.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 
 namespace lineuptest {
 namespace {
@@ -218,6 +223,97 @@ TEST_F(HighLevelScreenTest, AReinforcementChangeHandsThePopupBothDomainLevels) {
     oneChange(2, FormationPosType::weapon, "blade");
     EXPECT_EQ(ItemTempMgr::get().tempAs<KnightLingYuTemp>(), nullptr) << "a battle position hands nothing";
     EXPECT_EQ(screen.selectedPosition(), 2);
+}
+
+TEST_F(LineupScreenTest, TheHeroPanelShowsNameStarsAndThePositionsButtons) {
+    pkt::InventoryPartner sword = hero("sword", 21001, 60);
+    sword.tplevel = 3;
+    sword.jxlevel = 35;
+    heroes({hero("main", 20001, 30), sword});
+    lineup({slots({"main"}), slots({"sword"})});
+    KnightUI& screen = openScreen();
+    EXPECT_EQ(client().text("//Label_name"), "玩家甲");
+    EXPECT_FALSE(client().find("//Image_faction")->isVisible()) << "never for the main hero";
+    EXPECT_TRUE(client().find("//Button_dress")->isVisible());
+    EXPECT_TRUE(client().find("//Button_master")->isVisible());
+    EXPECT_FALSE(client().find("//Button_change")->isVisible());
+
+    ASSERT_TRUE(client().tap("//Panel_head2//Image_touch"));
+    EXPECT_EQ(screen.selectedPosition(), 2);
+    EXPECT_EQ(client().text("//Label_name"), GlobalFun::getNameByTpLevel("青云剑客", 3) + "+3");
+    EXPECT_TRUE(client().find("//Image_faction")->isVisible());
+    EXPECT_TRUE(client().find("//Button_change")->isVisible());
+    EXPECT_FALSE(client().find("//Button_dress")->isVisible());
+    EXPECT_FALSE(client().find("//Button_xinfa")->isVisible()) << "heart method from level 120";
+    ASSERT_TRUE(client().find("//Panel_awake")->isVisible()) << "awakening opens at 40";
+    const auto star = [this](int i) {
+        return static_cast<engine::ui::ImageView*>(client().find("//Image_star" + std::to_string(i)))
+            ->getRenderFile();
+    };
+    EXPECT_EQ(star(3), "zhengrong/star_on.png") << "awakening 35: three stars";
+    EXPECT_EQ(star(4), "zhengrong/star_off.png");
+
+    ASSERT_TRUE(client().tap("//Button_master"));
+    EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIShowTips))
+        << "four pieces are missing: the tip, not the window";
+    EXPECT_FALSE(client().isOpen(eUI::UI_StrengthenMaster));
+}
+
+TEST_F(LineupScreenTest, EmptySlotsFollowTheFreeItemsAndThePlayerLevel) {
+    probeWindow(eUI::UI_DropinfoAcquire);
+    PlayerData::get().level = 5;
+    equipmentList({});
+    openScreen();
+    EXPECT_FALSE(client().find("//Button_add_4")->isVisible()) << "no free belt below level 6";
+    EXPECT_FALSE(client().find("//Image_dot_4")->isVisible());
+    ASSERT_TRUE(client().tap("//Button_4"));
+    auto source = client().window<ProbeWindowUI>(eUI::UI_DropinfoAcquire);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->opened.get<DropinfoAcquireUI::Args>(0).defineid, 10004);
+    client().close(eUI::UI_DropinfoAcquire);
+    auto* treasureSlot = static_cast<engine::ui::Button*>(client().find("//Button_5"));
+    EXPECT_EQ(treasureSlot->getNormalFile(), "ui/zhengrong/suo2.png") << "the lock background below level 15";
+
+    PlayerData::get().level = 6;
+    treasureList({treasure("seal", 15001)});
+    EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
+    client().runFor(1);
+    EXPECT_TRUE(client().find("//Button_add_4")->isVisible()) << "from level 6 the add button blinks anyway";
+    EXPECT_TRUE(client().find("//Button_add_5")->isVisible()) << "a free treasure";
+    EXPECT_TRUE(client().find("//Image_dot_5")->isVisible());
+    ASSERT_TRUE(client().tap("//Button_5"));
+    EXPECT_TRUE(client().isOpen(eUI::UI_KnightSelectEquipment));
+}
+
+TEST_F(HighLevelScreenTest, TheHiddenWeaponInBattleTurnsToItsPageOrRedrawsIt) {
+    BoxEquip_boxData& boxes = BoxEquip_boxData::getInstance();
+    const pkt::AQItem bow{"bow", 70001, 23, 1};
+    boxes.refleshSet({bow});
+    boxes.setFormationData(std::vector<std::string>(7, ""));
+    KnightUI& screen = openScreen();
+    ASSERT_EQ(screen.pageView()->getCurrentPageIndex(), 0);
+
+    boxes.onFormationUp(7, "bow");
+    EventManager::sendEvent(evt::on_box_battle_on{7, std::nullopt, bow});
+    client().runFor(1);
+    EXPECT_EQ(screen.pageView()->getCurrentPageIndex(), screen.boxPageIndex())
+        << "turned to the weapon's page";
+    EXPECT_FALSE(client().isOpen(eUI::UI_AttrTips)) << "no popup on the way";
+    EXPECT_EQ(client().text("//Text_aq_level"), "21") << "level 23 shows as 21";
+    EXPECT_EQ(client().text("//Text_aq_name"), "破风弩");
+    EXPECT_FALSE(screen.heroPanelsShown());
+
+    EventManager::sendEvent(evt::on_box_battle_on{7, bow, bow});
+    EXPECT_TRUE(client().isOpen(eUI::UI_AttrTips)) << "already on the page: the weapon's attribute popup";
+    client().close(eUI::UI_AttrTips);
+
+    client().open(eUI::UI_BuZhen);
+    screen.pageView()->scrollToPage(0);
+    client().runFor(1);
+    EventManager::sendEvent(evt::on_box_battle_on{7, bow, bow});
+    client().runFor(1);
+    EXPECT_EQ(screen.pageView()->getCurrentPageIndex(), 0) << "the battle order is open: no scroll";
+    EXPECT_FALSE(client().isOpen(eUI::UI_AttrTips));
 }
 
 TEST_F(LineupScreenTest, FoodBuffIconsFollowTheActiveBuffs) {
