@@ -1,6 +1,7 @@
 // The lineup's fate-link list (`calcAllPartnerYuanFen`) over a bag of 500 heroes: six battle heroes, each
-// of a kind with ten fate links, one of them active, the rest of the bag their spare copies. Reported as time
-// per call.
+// of a kind with ten fate links, one of them active, the rest of the bag their spare copies. And the hero
+// picker's list (candidates and their eight-key order) over a bag of 500 heroes of distinct kinds, some of
+// them combined-attack partners and fate-link members of the battle heroes. Reported as time per call.
 
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/BagServices.h"
@@ -10,6 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/LineupPickRules.h"
 #include "engine/base/SourceRoot.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kBag = 500;
 constexpr int kLinksPerHero = 10;
+constexpr int kSpareKinds = 30000;
 const std::vector<std::uint32_t> kKinds{21001, 21002, 21003, 21004, 21005};
 
 nlohmann::json readTable(const std::string& name) {
@@ -57,18 +60,47 @@ std::filesystem::path makeOverrides() {
         }
         heroes[std::to_string(kind)]["yuanfen"] = ids;
     }
+    // Spare kinds for the picker's bag: every seventh a combined-attack partner of the first battle kind,
+    // every eleventh the member a battle hero's fate link still lacks.
+    const nlohmann::json spareTemplate = heroes["21003"];
+    for (int i = 0; i < kBag; ++i) {
+        nlohmann::json spare = spareTemplate;
+        const int id = kSpareKinds + i;
+        spare["defineid"] = id;
+        spare["color"] = 2 + i % 5;
+        spare["exptype"] = i % 13 == 0 ? 1 : 0;
+        spare["bothpartner"] = i % 7 == 0 ? nlohmann::json::array({kKinds.front()}) : nlohmann::json::array();
+        spare["yuanfen"] = nlohmann::json::array();
+        heroes[std::to_string(id)] = spare;
+    }
+    for (int i = 0; i < kBag; i += 11) {
+        links[std::to_string(next)] = {{"defineid", next},
+                                       {"combination", "partner"},
+                                       {"yuanfen", {kSpareKinds + i}},
+                                       {"yuanfenvalue", {{"atk", 10}}},
+                                       {"name", "缘分" + std::to_string(next)},
+                                       {"yuanfeninfo", "同时上阵时攻击提升"}};
+        heroes[std::to_string(kKinds[1])]["yuanfen"].push_back(next);
+        ++next;
+    }
     std::ofstream(folder / "partnerbase.json") << heroes.dump();
     std::ofstream(folder / "partneryuanfen.json") << links.dump();
     return folder;
 }
 
-void loadBag() {
+// The bag: the main hero and five battle heroes, then spares; `spareKinds` gives every spare its own kind,
+// else the spares are copies of the battle kinds.
+void loadBag(bool spareKinds = false) {
     std::vector<pkt::InventoryPartner> bag;
     pkt::FormationPartnerPacket lineup;
     for (int i = 0; i < kBag; ++i) {
         pkt::InventoryPartner hero;
         hero.uuid = "hero" + std::to_string(i);
         hero.defineid = i == 0 ? 20001 : kKinds[static_cast<std::size_t>(i) % kKinds.size()];
+        if (spareKinds && i >= kBattlePositions) {
+            hero.defineid = static_cast<std::uint32_t>(kSpareKinds + i);
+        }
+        hero.tplevel = static_cast<std::uint8_t>(i % 4);
         hero.level = static_cast<std::uint8_t>(1 + i % 80);
         hero.tmlevel = 1;
         bag.push_back(hero);
@@ -85,7 +117,7 @@ void loadBag() {
     runtime.getruntime();
 }
 
-void BM_CalcAllPartnerYuanFen(benchmark::State& state) {
+std::filesystem::path setUp(bool spareKinds) {
     const std::filesystem::path overrides = makeOverrides();
     gamedata::loader().reset();
     gamedata::loader().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
@@ -95,7 +127,20 @@ void BM_CalcAllPartnerYuanFen(benchmark::State& state) {
     InventoryData::get().initData();
     FormationRuntimeMgr::get().reset();
     clearFormationTable();
-    loadBag();
+    loadBag(spareKinds);
+    return overrides;
+}
+
+void tearDown(const std::filesystem::path& overrides) {
+    clearFormationTable();
+    FormationRuntimeMgr::get().reset();
+    InventoryData::get().initData();
+    gamedata::loader().reset();
+    std::filesystem::remove_all(overrides);
+}
+
+void BM_CalcAllPartnerYuanFen(benchmark::State& state) {
+    const std::filesystem::path overrides = setUp(false);
     int active = 0;
     for (auto _ : state) {
         const AllFateLinks links = calcAllPartnerYuanFen();
@@ -104,12 +149,26 @@ void BM_CalcAllPartnerYuanFen(benchmark::State& state) {
     }
     state.counters["active"] = active;
     state.counters["bag"] = static_cast<double>(InventoryData::get().heroes().size());
-    clearFormationTable();
-    FormationRuntimeMgr::get().reset();
-    InventoryData::get().initData();
-    gamedata::loader().reset();
-    std::filesystem::remove_all(overrides);
+    tearDown(overrides);
 }
 BENCHMARK(BM_CalcAllPartnerYuanFen)->Unit(benchmark::kMicrosecond);
+
+// The picker opened on an empty battle position: every spare is a candidate.
+void BM_HeroPickerList(benchmark::State& state) {
+    const std::filesystem::path overrides = setUp(true);
+    FormationTable::get().applyOneChange(6, FormationPosType::partner, "");
+    FormationRuntimeMgr::get().transfromclient(FormationTable::get().store());
+    FormationRuntimeMgr::get().getruntime();
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        const auto list = LineupPick::heroCandidates(6, "up", true);
+        offered = list.size();
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["offered"] = static_cast<double>(offered);
+    state.counters["bag"] = static_cast<double>(InventoryData::get().heroes().size());
+    tearDown(overrides);
+}
+BENCHMARK(BM_HeroPickerList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

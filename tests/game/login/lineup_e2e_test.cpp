@@ -8,13 +8,19 @@
 
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/KnightSelectEquipUI.h"
+#include "app/ui/knight/KnightSelectPartnerUI.h"
+#include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LevelupUI.h"
+
+#include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,52 @@ TEST_F(LineupRoadTest, AHeroAndAWeaponGoIntoPositionTwoAndTheBattleOrderSwaps) {
     devserver::Session* session = server.latestSession(devserver::Side::Game);
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(server.roleState(*session)->lineup.slots[2][FormationPosType::weapon], kWeapon);
+}
+
+// The same road through the windows: the start bar's lineup tab, the add head of position 2, the hero
+// picker, then the weapon slot and the equipment picker.
+TEST_F(LineupRoadTest, TheLineupScreenPutsAHeroAndAWeaponIntoPositionTwo) {
+    login();
+    const std::int64_t alone = FormationRuntimeMgr::get().getZDL();
+    auto bar = client.window<StartBarUI>(eUI::UI_STARTBAR);
+    ASSERT_TRUE(bar);
+    // The start bar takes touches once the main city's entrance has played.
+    client.runFor(2);
+    ASSERT_TRUE(engine::ui::tap(*bar->getBtn(2)));
+    auto screen = client.window<KnightUI>(eUI::UI_Knight);
+    ASSERT_TRUE(screen);
+    client.runFor(1);
+    EXPECT_EQ(screen->selectedPosition(), 1);
+
+    ASSERT_TRUE(client.tap("//Panel_head2//Image_touch"));
+    auto heroes = client.window<KnightSelectPartnerUI>(eUI::UI_KnightSelectPartner);
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->request().position, 2);
+    int cell = 0;
+    for (std::size_t i = 0; i < heroes->candidates().size(); ++i) {
+        if (heroes->candidates()[i].hero->data.uuid == kHero) {
+            cell = static_cast<int>(i) + 1;
+        }
+    }
+    ASSERT_GT(cell, 0) << "the role's hero is offered";
+    ASSERT_TRUE(engine::ui::tap(*heroes->getCellBtn(cell)));
+    ASSERT_TRUE(waitFor([this] { return store().uuidAt(2, FormationPosType::partner) == kHero; }));
+    EXPECT_FALSE(store().getIsUpdating());
+    EXPECT_EQ(screen->selectedPosition(), 2) << "the reply redrew the new hero's position";
+    const std::int64_t withHero = FormationRuntimeMgr::get().getZDL();
+    EXPECT_GT(withHero, alone);
+
+    client.runFor(1);
+    ASSERT_TRUE(client.tap("//Button_1"));
+    auto items = client.window<KnightSelectEquipUI>(eUI::UI_KnightSelectEquipment);
+    ASSERT_TRUE(items) << "a free weapon waits for the new hero";
+    ASSERT_FALSE(items->candidates().empty());
+    EXPECT_EQ(items->candidates().front().uuid, kWeapon);
+    ASSERT_TRUE(engine::ui::tap(*items->getObjectBtn(1)));
+    ASSERT_TRUE(waitFor([this] { return store().uuidAt(2, FormationPosType::weapon) == kWeapon; }));
+    EXPECT_GT(FormationRuntimeMgr::get().getZDL(), withHero) << "the weapon counts";
+    EXPECT_FALSE(client.text("//Label_equip_name_1").empty()) << "the slot shows the weapon";
+    EXPECT_TRUE(client.isOpen(eUI::UI_AttrTips));
 }
 
 TEST_F(LineupRoadTest, ALevelUpDuringABattlePopsUpOnceWhenTheBattleHides) {

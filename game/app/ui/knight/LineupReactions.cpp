@@ -12,6 +12,7 @@
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LineupRedPoint.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
@@ -84,4 +85,5 @@ HG_REGISTER_MODULE("app/ui/knight/Init", [] {
     ModuleRegistry::require("app/ui/knight/KnightMsg");
     LineupReactions::install();
     LevelUpPopup::onModuleLoad();
+    KnightScreen::onModuleLoad();
 });

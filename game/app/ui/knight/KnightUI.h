@@ -1,0 +1,294 @@
+#pragma once
+
+// The lineup screen `KnightUI` (`UI_Knight`), the second tab of the start bar: a page view with one page per
+// unlocked battle position (the hero's model), then the hidden weapon in battle, then the six
+// reinforcements; a head strip above selects a page. Beside a battle page stand the hero's panel and its
+// equipment slots. The screen never changes the lineup: pickers and info windows send the requests, and the
+// one-change reply reaches `updateLogic`, which redraws the changed position and opens the attribute-change
+// popup. The drawing is split over KnightUI.cpp (the shell), KnightUIPanel.cpp (hero panel and slots) and
+// KnightUIPages.cpp (reinforcement and hidden-weapon pages, food buffs).
+
+#include "app/public/AQPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/KnightEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace KnightScreen {
+
+// Kept for the whole run: the page (from 1) the screen shows next and whether that show plays the entrance.
+struct Remembered {
+    int position = 1;
+    bool entrance = false;
+    std::int64_t lockLevel = 1;
+};
+Remembered& remembered();
+// `setSelectPos`, the handler of `KNIGHT_SET_SELECTPOS`.
+void setSelectPos(int position, bool playEntrance);
+// Registers the handler; the lineup folder's init step calls it.
+void onModuleLoad();
+
+}  // namespace KnightScreen
+
+class KnightUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "knight_cast.csb";
+    static constexpr const char* kPageLayout = "knight_pageItem.csb";
+    static constexpr const char* kPartnerLayout = "knight_partner.csb";
+    static constexpr const char* kBoxLayout = "boxEquip_onBatleBoxShow.csb";
+    static constexpr const char* kHeroTag = "hero";
+    static constexpr const char* kBoxTag = "boxweapon";
+    static constexpr float kTurnThreshold = 80;
+    static constexpr double kEnteringScrollDelay = 0.8;
+    static constexpr double kShowScrollDelay = 0.1;
+    static constexpr double kMoveSeconds = 0.3;
+    // The reinforcement domain's button shows from this function on.
+    static constexpr std::int64_t kDomainFunction = 46;
+    static constexpr std::int64_t kBlessFunction = 76;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    // Called by the lineup's one-change handling while the window exists (shown or hidden).
+    void updateLogic(int position, int slot, const std::string& uuid);
+
+    // Guide locators.
+    engine::ui::Widget* getAddBtn(int index) const;
+    engine::ui::Widget* getEquipBtn(int slot) const;
+    engine::ui::Widget* getDressBtn() const { return w_.dress; }
+
+    // What tests and the guide read back.
+    int selectedPosition() const { return selected_; }
+    int unlockTotal() const { return unlockTotal_; }
+    std::int64_t domainLevel() const { return domainLevel_; }
+    bool domainWindowOpen() const { return domainOpen_; }
+    engine::ui::PageView* pageView() const { return w_.pages; }
+    long boxPageIndex() const;
+    long partnerPageIndex() const;
+    const AllFateLinks& fateLinks() const { return fate_; }
+    // The strip's list items in order (positions 2-6, 7 the reinforcement head, 8 the hidden-weapon head).
+    const std::vector<int>& stripHeads() const { return stripHeads_; }
+    bool heroPanelsShown() const;
+
+  private:
+    // A head of the strip.
+    struct Head {
+        engine::Node::Ptr root;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* touch = nullptr;
+        engine::ui::ImageView* add = nullptr;
+        engine::ui::ImageView* lock = nullptr;
+        engine::ui::Text* lockText = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::ImageView* select = nullptr;
+        engine::ui::ImageView* dot = nullptr;
+    };
+    // The widgets of one equipment slot (suffix 1-6, "wing", "hunbing", 7 for the blessing slot).
+    struct SlotWidgets {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* dot = nullptr;
+        engine::ui::Button* add = nullptr;
+        engine::ui::ImageView* levelBackground = nullptr;
+        engine::ui::ImageView* lock = nullptr;
+    };
+    struct SlotState {
+        bool canPutOn = false;
+        bool worn = false;
+        std::string uuid;
+    };
+    struct BattlePage {
+        engine::Node::Ptr root;
+        engine::ui::ImageView* hero = nullptr;
+        engine::Node* effect = nullptr;
+    };
+    struct PartnerSlot {
+        engine::Node* root = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* touch = nullptr;
+        engine::ui::ImageView* lock = nullptr;
+        engine::ui::Text* unlock = nullptr;
+        engine::ui::ImageView* add = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+    };
+    struct Portrait {
+        engine::Node* root = nullptr;
+        engine::ui::ImageView* model = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* caption = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct PartnerPage {
+        engine::Node::Ptr root;
+        std::array<PartnerSlot, 6> slots{};
+        std::array<Portrait, 6> portraits{};
+        engine::ui::Text* total = nullptr;
+        engine::ui::ListView* list = nullptr;
+        engine::Node::Ptr nameBar;
+        engine::Node* title1 = nullptr;
+        engine::Node* title2 = nullptr;
+        engine::Node* overview = nullptr;
+        engine::Node* effects = nullptr;
+        engine::ui::Button* domain = nullptr;
+    };
+    struct BoxPage {
+        engine::Node::Ptr root;
+        engine::Node* display = nullptr;
+        engine::Node* boxAnimation = nullptr;
+        engine::Node::Ptr figure;
+        std::string figureFile;
+        bool touchBound = false;
+    };
+    struct Widgets {
+        engine::ui::PageView* pages = nullptr;
+        engine::Node* shadow = nullptr;
+        engine::Node* appear = nullptr;
+        engine::Node* slotPanel = nullptr;
+        engine::Node* slotArea = nullptr;
+        engine::Node* baseInfo = nullptr;
+        engine::Node* left = nullptr;
+        engine::Node* right = nullptr;
+        engine::Node* fatePanel = nullptr;
+        engine::Node* awake = nullptr;
+        engine::ui::Button* master = nullptr;
+        engine::ui::Button* dress = nullptr;
+        engine::ui::Button* change = nullptr;
+        engine::ui::Button* soulTools = nullptr;
+        engine::ui::Button* detail = nullptr;
+        engine::ui::Button* bless = nullptr;
+        engine::ui::Button* xinfa = nullptr;
+        engine::ui::Text* xinfaLevel = nullptr;
+        engine::ui::ImageView* xinfaDot = nullptr;
+        engine::ui::ImageView* occupation = nullptr;
+        engine::ui::ImageView* faction = nullptr;
+        engine::ui::ImageView* titleIcon = nullptr;
+        engine::ui::Text* titleName = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        std::map<std::string, engine::ui::Text*> attributes;
+        std::array<engine::ui::Text*, 6> fateNames{};
+        std::array<engine::ui::ImageView*, 6> fateDots{};
+        std::array<engine::ui::ImageView*, 7> awakeStars{};
+        engine::ui::ImageView* awakeDot = nullptr;
+        engine::Node* strip = nullptr;
+        engine::ui::ListView* heads = nullptr;
+        Head mainHead;
+        // Hidden-weapon info panel.
+        engine::Node* boxInfo = nullptr;
+        engine::ui::Text* boxName = nullptr;
+        engine::ui::Text* boxLevel = nullptr;
+        std::map<std::string, engine::ui::Text*> boxValues;
+        std::array<engine::ui::ImageView*, 5> boxStars{};
+        engine::ui::Button* boxChange = nullptr;
+        engine::Node* boxTop = nullptr;
+        std::array<engine::Node*, 2> boxSkills{};
+        std::array<engine::Node*, 4> boxFlyIns{};
+        // Food buffs.
+        engine::Node* foodBuff = nullptr;
+        std::array<engine::ui::ImageView*, 3> foodIcons{};
+        engine::Node* foodDetail = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+
+    // Shell.
+    void bindHeads(WidgetBinder& binder);
+    Head bindHead(engine::Node& root, const std::string& name);
+    void showToolbar();
+    void drawHead(int position);
+    void markHead(int page);
+    void moveFoucsToView(int page);  // (sic) the strip scroll
+    void changeShowOne(int page, bool animate);
+    void onPageTurn();
+    void turnedTo(long index);
+    void scrollToPage(long index);
+    void updateHeroIcon();
+    void ensureBattlePage(int position);
+    void drawBattlePage(int position);
+    void onBattlePageTouch(int position, const std::string& phase);
+    void setHeroPanelsVisible(bool visible);
+    void closeAttrTips();
+    void playEntrance();
+    void playSlotFlyIn();
+    void playPageDrop(bool atOnce);
+    void onMainHeroModel();
+    void onShowProcedure();
+
+    // Hero panel and slots.
+    void bindPanel(WidgetBinder& binder);
+    void showone(int position);
+    void drawBaseInfo(int position);
+    void drawAwake(int position);
+    void drawXinfa(int position);
+    void drawSlot(const std::string& uuid, int slot, int position);
+    void drawBlessSlot(int position);
+    void touchSlot(int slot);
+    void touchBless();
+    SlotWidgets& slotWidgets(int slot);
+
+    // Reinforcement page.
+    void createYuanJunLayer();
+    void showYuanJunLayer();
+    void updateYuanJunLevel();
+    void drawPartnerSlot(int position);
+    void drawPortrait(int position);
+    void fillFateList();
+    void showPartnerOverview(bool overview);
+    void refreshDomainButton();
+    void onYuanJunHead();
+
+    // Hidden-weapon page.
+    void addBoxWeaponPage();
+    void updateBoxWeaponUI();
+    void onBoxBattleOn(const evt::on_box_battle_on& change);
+    void onBoxHead();
+    void playBoxFlyIn();
+    bool boxWeaponInBattle() const;
+    bool onBoxPage() const;
+
+    // Food buffs.
+    void refreshBuffIcon();
+    void foodBuffCountDown(int index);
+    void fillFoodDetail(int index);
+
+    Widgets w_;
+    int selected_ = 1;
+    int unlockTotal_ = 1;
+    std::int64_t domainLevel_ = 0;
+    bool domainOpen_ = false;
+    bool entering_ = false;
+    bool dragging_ = false;
+    AllFateLinks fate_;
+    std::vector<int> stripHeads_;
+    // Heads for positions 2-6 at [2..6], the reinforcement head at [7], the hidden-weapon head at [8].
+    std::array<Head, 9> heads_{};
+    std::array<BattlePage, 7> battlePages_{};  // [1..6]
+    std::optional<BoxPage> boxPage_;
+    std::optional<PartnerPage> partnerPage_;
+    bool partnerHeadEnabled_ = false;
+    engine::Node* currentPage_ = nullptr;
+    engine::Node::Ptr pageTemplate_;
+    std::map<int, SlotWidgets> slots_;
+    std::map<int, SlotState> slotState_;
+    std::map<engine::Node*, engine::Vec2> rest_;
+};
