@@ -36,7 +36,8 @@ class AtlasWindowsTest : public LineupTest {
         pkt::S2C_HandBookPartnerRewardData list;
         for (const std::int64_t camp : kAtlasCamps) {
             for (const std::int64_t color : kAtlasColours) {
-                list.Record.push_back({static_cast<std::uint32_t>(camp), static_cast<std::uint32_t>(color), 99, false});
+                list.Record.push_back(
+                    {static_cast<std::uint32_t>(camp), static_cast<std::uint32_t>(color), 99, false});
             }
         }
         list.Record.push_back({kCamp, kRed, need, received});
@@ -97,14 +98,16 @@ TEST_F(AtlasWindowsTest, TheRewardPopupOffersTheClaimOnlyWhenReached) {
         bool claimEnabled;
         bool claimedMark;
     };
-    for (const Case& c : {Case{"not reached", 2, false, true, false, false}, Case{"reached", 1, false, true, true, false},
-                          Case{"claimed", 1, true, false, false, true}}) {
+    for (const Case& c :
+         {Case{"not reached", 2, false, true, false, false}, Case{"reached", 1, false, true, true, false},
+          Case{"claimed", 1, true, false, false, true}}) {
         rewards(c.need, c.received);
         client().open(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = kCamp, .color = kRed});
         auto popup = client().window<HandBookRewardUI>(eUI::UI_HandBookRewardUI);
         ASSERT_TRUE(popup) << c.name;
         EXPECT_EQ(popup->claimButton()->isVisible(), c.claimShown) << c.name;
-        EXPECT_EQ(popup->claimButton()->isBright() && popup->claimButton()->isTouchEnabled(), c.claimEnabled) << c.name;
+        EXPECT_EQ(popup->claimButton()->isBright() && popup->claimButton()->isTouchEnabled(), c.claimEnabled)
+            << c.name;
         EXPECT_EQ(client().find("//ImageView_AleadyGet")->isVisible(), c.claimedMark) << c.name;
         client().close(eUI::UI_HandBookRewardUI);
         client().step();
@@ -120,13 +123,16 @@ TEST_F(AtlasWindowsTest, AClaimTurnsTheChestEmptyWithTheWindowOpen) {
     client().open(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = kCamp, .color = kRed});
     ASSERT_TRUE(client().tap("//getbounsbtn"));
     EXPECT_FALSE(client().isOpen(eUI::UI_HandBookRewardUI)) << "closed at once";
-    const auto claim = client().lastSent<pkt::C2S_GetHandBookPartnerReward>(PktType::C2S_GetHandBookPartnerReward);
+    const auto claim =
+        client().lastSent<pkt::C2S_GetHandBookPartnerReward>(PktType::C2S_GetHandBookPartnerReward);
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->Count, 1u);
 
-    client().push(PktType::S2C_GetHandBookPartnerReward, pkt::S2C_GetHandBookPartnerReward{false, kCamp, kRed, 1});
+    client().push(PktType::S2C_GetHandBookPartnerReward,
+                  pkt::S2C_GetHandBookPartnerReward{false, kCamp, kRed, 1});
     EXPECT_EQ(camp->chestImage(), "common/baoxiangjin_kai.png") << "a refusal changes nothing";
-    client().push(PktType::S2C_GetHandBookPartnerReward, pkt::S2C_GetHandBookPartnerReward{true, kCamp, kRed, 1});
+    client().push(PktType::S2C_GetHandBookPartnerReward,
+                  pkt::S2C_GetHandBookPartnerReward{true, kCamp, kRed, 1});
     EXPECT_EQ(camp->chestImage(), "common/baoxiangjin_kong.png");
     EXPECT_FALSE(client().find("//CheckBox_hong/Image_red")->isVisible());
 }
@@ -134,9 +140,9 @@ TEST_F(AtlasWindowsTest, AClaimTurnsTheChestEmptyWithTheWindowOpen) {
 TEST_F(AtlasWindowsTest, TheSelectionShowsCountsAndClosesTwoWays) {
     rewards(1, false);
     std::vector<bool> barrage;
-    EventManager::registEvent(EVT::BRRRAGE_CONTROL,
-                              EventHandler([&barrage](const EventArgs& args) { barrage.push_back(args.get<bool>(0)); }),
-                              this);
+    EventManager::registEvent(
+        EVT::BRRRAGE_CONTROL,
+        EventHandler([&barrage](const EventArgs& args) { barrage.push_back(args.get<bool>(0)); }), this);
     client().open(eUI::UI_HandBookSelectUI);
     EXPECT_EQ(client().text("//Panel_shanliang/hunshhong"), "1/2");
     EXPECT_TRUE(client().find("//Panel_shanliang/Image_red")->isVisible());
@@ -154,7 +160,8 @@ TEST_F(AtlasWindowsTest, TheSelectionShowsCountsAndClosesTwoWays) {
 TEST_F(AtlasWindowsTest, TheAwakeningAtlasRefillsWithoutLeftovers) {
     std::string group = "[";
     for (int i = 0; i < 6; ++i) {
-        group += std::string(i > 0 ? "," : "") + "{\"defineid\": " + std::to_string(41001 + i % 2) + ", \"color\": 3}";
+        group += std::string(i > 0 ? "," : "") + "{\"defineid\": " + std::to_string(41001 + i % 2) +
+                 ", \"color\": 3}";
     }
     group += "]";
     // Group n is the n-th entry of the table; the first holds the white materials, of which there are none.

@@ -57,8 +57,8 @@ class HeroInfoTest : public LineupTest {
     }
     std::vector<EventArgs>& watch(EVT event) {
         std::vector<EventArgs>& seen = seen_[static_cast<int>(event)];
-        EventManager::registEvent(event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }),
-                                  this);
+        EventManager::registEvent(
+            event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }), this);
         return seen;
     }
     void TearDown() override {
@@ -263,9 +263,10 @@ TEST_F(HeroInfoTest, StrengthenMasterTabsFollowTheTreasures) {
     equipmentList({equipment("w", 10001, 30), equipment("h", 10002, 25), equipment("g", 10003, 40),
                    equipment("b", 10004, 28)});
     battleOf({kMain});
-    for (const auto& [slot, uuid] : std::vector<std::pair<int, std::string>>{
-             {FormationPosType::weapon, "w"}, {FormationPosType::head, "h"}, {FormationPosType::gridle, "g"},
-             {FormationPosType::body, "b"}}) {
+    for (const auto& [slot, uuid] : std::vector<std::pair<int, std::string>>{{FormationPosType::weapon, "w"},
+                                                                             {FormationPosType::head, "h"},
+                                                                             {FormationPosType::gridle, "g"},
+                                                                             {FormationPosType::body, "b"}}) {
         oneChange(1, static_cast<std::uint32_t>(slot), uuid);
     }
     PlayerData::get().level = 59;

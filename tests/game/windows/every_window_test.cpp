@@ -1,4 +1,5 @@
 #include "app/ModuleRegistry.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
@@ -32,7 +33,6 @@
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"

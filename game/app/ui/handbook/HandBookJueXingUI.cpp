@@ -38,7 +38,8 @@ std::optional<Materials> groupOf(std::size_t n) {
             engine::log::error("jxcom group {} has a material without a defineid", n);
             continue;
         }
-        const std::int64_t color = row.contains("color") && row["color"].is_number() ? row["color"].get<std::int64_t>() : 1;
+        const std::int64_t color =
+            row.contains("color") && row["color"].is_number() ? row["color"].get<std::int64_t>() : 1;
         materials.emplace_back(row["defineid"].get<std::int64_t>(), color);
     }
     return materials;
@@ -49,7 +50,8 @@ std::optional<Materials> groupOf(std::size_t n) {
 void HandBookJueXingUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     content_ = binder.need<engine::Node>("//Panel_main");
-    binder.onClick<engine::ui::Button>("//Button_Back", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick<engine::ui::Button>("//Button_Back",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
     list_ = binder.need<engine::ui::ListView>("//ListView_1");
     auto* cell = binder.need<engine::ui::Layout>("//Panel_knight");
     cell->setVisible(false);
@@ -58,7 +60,8 @@ void HandBookJueXingUI::build() {
     for (std::size_t i = 0; i < list_->getItemCount(); ++i) {
         engine::Node* item = list_->getItem(i);
         WidgetBinder part = binderFor(*item, "section " + std::to_string(i + 1));
-        Section section{dynamic_cast<engine::ui::Layout*>(item), part.need<engine::ui::Layout>("//Panel_item")};
+        Section section{dynamic_cast<engine::ui::Layout*>(item),
+                        part.need<engine::ui::Layout>("//Panel_item")};
         auto* title = part.need<engine::ui::Text>("//Label_title");
         GlobalFun::addOutLine(title);
         if (i + 1 == kSevenColourSection) {

@@ -35,8 +35,8 @@ HG_REGISTER_WINDOW(HandBookPartnerUI);
 namespace {
 
 constexpr std::array<std::int64_t, 5> kTabColours{6, 5, 4, 3, 2};
-constexpr std::array<const char*, 5> kTabNames{"CheckBox_hong", "CheckBox_cheng", "CheckBox_zi", "CheckBox_lan",
-                                               "CheckBox_lv"};
+constexpr std::array<const char*, 5> kTabNames{"CheckBox_hong", "CheckBox_cheng", "CheckBox_zi",
+                                               "CheckBox_lan", "CheckBox_lv"};
 struct CampImages {
     const char* title;
     const char* caption;
@@ -89,8 +89,8 @@ std::vector<SkillLine> atlasSkills(const gamedata::PartnerBaseRow& hero) {
             continue;
         }
         if (row->SkillType == SkillType::PuGong || row->SkillType == SkillType::DaZhao) {
-            slots[static_cast<std::size_t>(row->SkillType - 1)] = SkillLine{row->SkillType,
-                                                                             skillText(id, row->SkillType)};
+            slots[static_cast<std::size_t>(row->SkillType - 1)] =
+                SkillLine{row->SkillType, skillText(id, row->SkillType)};
         } else if (row->SkillType == SkillType::ChaoHeJi) {
             const auto super = GlobalFun::getChaoHeJiSkillCfg(hero.defineid, id, 1);
             slots[3] = SkillLine{SkillType::ChaoHeJi, super ? super->skillDesc : std::string()};
@@ -173,7 +173,8 @@ void HandBookPartnerUI::bindPages(WidgetBinder& binder) {
     auto* label = binder.need<engine::ui::Layout>("//Panel_icon");
     labelTemplate_ = label->shared_from_this();
     label->removeFromParent(false);
-    UIExtends::onEvent(w_.pages, [this](const UIExtends::PageEvent&) { drawLabels(); }, false);
+    UIExtends::onEvent(
+        w_.pages, [this](const UIExtends::PageEvent&) { drawLabels(); }, false);
 
     w_.heroName = binder.need<engine::ui::Text>("//Text_hero_name");
     w_.heroPicture = binder.need<engine::ui::ImageView>("//Image_hero");
@@ -183,9 +184,8 @@ void HandBookPartnerUI::bindPages(WidgetBinder& binder) {
     binder.onClick<engine::ui::Button>("//Panel_page_hero/Button_get",
                                        [this] { openSources(selectedHero_, ItemShowType::partner); });
     binder.onClick<engine::ui::Button>("//Button_laba", [this] { pressVoice(); });
-    w_.preview = binder.onClick<engine::ui::Button>("//Button_preview", [this] {
-        showUI(eUI::UI_WJFengShenYuLan, selectedHero_, true);
-    });
+    w_.preview = binder.onClick<engine::ui::Button>(
+        "//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, selectedHero_, true); });
 
     w_.skillHolder = binder.need<engine::ui::Layout>("//Panel_skill_holder");
     auto* content = binder.need<engine::ui::ListView>("//ListView_skill");
@@ -206,9 +206,8 @@ void HandBookPartnerUI::bindPages(WidgetBinder& binder) {
             member.plus = binder.need<engine::ui::ImageView>("//Image_plus_" + n);
         }
         member.panel->setTouchEnabled(true);
-        GlobalFun::BindClickEventWithCtrl(member.panel, [this, i] {
-            openSources(w_.members[i].heroId, ItemShowType::partner);
-        });
+        GlobalFun::BindClickEventWithCtrl(
+            member.panel, [this, i] { openSources(w_.members[i].heroId, ItemShowType::partner); });
     }
 
     w_.fateBack = binder.need<engine::ui::ImageView>("//Image_fate_bg");
@@ -441,7 +440,8 @@ void HandBookPartnerUI::pressVoice() {
     }
     voiceLocked_ = true;
     GlobalFun::PlaySoundEffect(static_cast<int>(hero->sound));
-    GlobalFun::delayPerform(frameNode.get(), [this] { voiceLocked_ = false; }, kVoiceLockSeconds);
+    GlobalFun::delayPerform(
+        frameNode.get(), [this] { voiceLocked_ = false; }, kVoiceLockSeconds);
 }
 
 void HandBookPartnerUI::drawSkills(const gamedata::PartnerBaseRow& hero) {
@@ -462,9 +462,8 @@ void HandBookPartnerUI::drawSkills(const gamedata::PartnerBaseRow& hero) {
         WidgetBinder cell = binderFor(*row, "skill line");
         setImage(cell.need<engine::ui::ImageView>("//Image1"), baseinfo::SkillType_Image(skill.type));
         auto* text = cell.need<engine::ui::Text>("//Text1");
-        GlobalFun::FitLabelHeight(text, skill.text, text->getContentSize().width > 0
-                                                        ? text->getContentSize().width
-                                                        : width);
+        GlobalFun::FitLabelHeight(text, skill.text,
+                                  text->getContentSize().width > 0 ? text->getContentSize().width : width);
         const float rowHeight = std::max(row->getContentSize().height, text->getContentSize().height);
         row->setContentSize({width, rowHeight});
         y += rowHeight;
@@ -477,7 +476,8 @@ void HandBookPartnerUI::drawSkills(const gamedata::PartnerBaseRow& hero) {
         row->setPosition({0, top});
         skills->addChild(row);
     }
-    const auto textSection = [&part](const char* panel, const char* label, const std::vector<std::string>& rows) {
+    const auto textSection = [&part](const char* panel, const char* label,
+                                     const std::vector<std::string>& rows) {
         auto* section = part.need<engine::ui::Layout>(panel);
         if (rows.empty()) {
             section->removeFromParent();
@@ -502,8 +502,10 @@ void HandBookPartnerUI::drawSkills(const gamedata::PartnerBaseRow& hero) {
             talents.push_back("[" + row->name + "] " + row->tianfuinfo);
         }
     }
-    textSection("//Panel_yuanfen", "//Text_yuanfen", hero.yuanfen.empty() ? std::vector<std::string>{} : fates);
-    textSection("//Panel_tianfu", "//Text_tianfu", hero.tianfu.empty() ? std::vector<std::string>{} : talents);
+    textSection("//Panel_yuanfen", "//Text_yuanfen",
+                hero.yuanfen.empty() ? std::vector<std::string>{} : fates);
+    textSection("//Panel_tianfu", "//Text_tianfu",
+                hero.tianfu.empty() ? std::vector<std::string>{} : talents);
     if (list != nullptr) {
         list->refreshView();
         list->jumpToTop();
@@ -556,8 +558,8 @@ void HandBookPartnerUI::drawFate(const gamedata::PartnerBaseRow& hero) {
     w_.fateType->setString(baseinfo::occupationText(hero.occupation));
     setImage(w_.fateBack, baseinfo::qualityBackground(hero.color));
     for (std::size_t i = 0; i < w_.fateSlots.size(); ++i) {
-        const auto* row = i < hero.yuanfen.size() ? gamedata::loader().row<bag::YuanfenRow>(hero.yuanfen[i])
-                                                  : nullptr;
+        const auto* row =
+            i < hero.yuanfen.size() ? gamedata::loader().row<bag::YuanfenRow>(hero.yuanfen[i]) : nullptr;
         w_.fateSlots[i]->setVisible(row != nullptr);
         if (row != nullptr) {
             w_.fateSlots[i]->setString(row->name);
@@ -596,13 +598,16 @@ void HandBookPartnerUI::drawFate(const gamedata::PartnerBaseRow& hero) {
         for (const FateRow& fate : group) {
             engine::Node::Ptr node = fateRowTemplate_->clone();
             WidgetBinder cell = binderFor(*node, "fate row");
-            setImage(cell.need<engine::ui::ImageView>("//Image_bg"), baseinfo::qualityBackground(fate.shown.color));
+            setImage(cell.need<engine::ui::ImageView>("//Image_bg"),
+                     baseinfo::qualityBackground(fate.shown.color));
             auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
             setImage(icon, fate.shown.icon);
-            GlobalFun::setFrameImg(cell.need<engine::ui::ImageView>("//Image_frame"), fate.shown.color, fate.kind);
+            GlobalFun::setFrameImg(cell.need<engine::ui::ImageView>("//Image_frame"), fate.shown.color,
+                                   fate.kind);
             cell.need<engine::ui::ImageView>("//Image_flag")
                 ->setVisible(InventoryData::get().isSameDefineID(fate.id));
-            baseinfo::setQualityName(cell.need<engine::ui::Text>("//Text_name"), fate.shown.name, fate.shown.color);
+            baseinfo::setQualityName(cell.need<engine::ui::Text>("//Text_name"), fate.shown.name,
+                                     fate.shown.color);
             cell.need<engine::ui::Text>("//Text_desc")->setString(fate.text);
             const std::int64_t id = fate.id;
             const std::int64_t kind = fate.kind;

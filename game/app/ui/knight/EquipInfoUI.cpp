@@ -48,8 +48,9 @@ constexpr std::int64_t kTextSkill = 110612;
 constexpr std::int64_t kTextSkillStage = 110617;
 constexpr std::int64_t kTextNoSpare = 110171;
 constexpr std::int64_t kTextStars = 110773;
-constexpr std::array<const char*, 8> kSections{"Panel_attr_qh", "Panel_attr_jl", "Panel_skill",   "Panel_suite",
-                                               "Panel_desc",    "Panel_attr_sx", "Panel_attr_cl", "Panel_attr_dj"};
+constexpr std::array<const char*, 8> kSections{"Panel_attr_qh", "Panel_attr_jl", "Panel_skill",
+                                               "Panel_suite",   "Panel_desc",    "Panel_attr_sx",
+                                               "Panel_attr_cl", "Panel_attr_dj"};
 
 std::size_t qualityIndex(std::int64_t colour) {
     return static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, GlobaVar::kQualityCount) - 1);
@@ -95,13 +96,15 @@ double EquipmentInfo::starValue(std::int64_t defineid, std::int64_t starLevel, d
             }
         }
     }
-    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->equip_star < b->equip_star; });
+    std::sort(rows.begin(), rows.end(),
+              [](const auto* a, const auto* b) { return a->equip_star < b->equip_star; });
     if (static_cast<std::int64_t>(rows.size()) < starLevel) {
         return 0;
     }
     double value = 0;
     for (std::int64_t i = 0; i < starLevel; ++i) {
-        value += rows[static_cast<std::size_t>(i)]->equip_maxatk + rows[static_cast<std::size_t>(i)]->equip_extatk;
+        value +=
+            rows[static_cast<std::size_t>(i)]->equip_maxatk + rows[static_cast<std::size_t>(i)]->equip_extatk;
     }
     if (starLevel < static_cast<std::int64_t>(rows.size())) {
         const auto* next = rows[static_cast<std::size_t>(starLevel)];
@@ -163,7 +166,8 @@ void EquipmentInfo::build() {
         strengthenRows_[i] = binder.need<engine::ui::Text>("//Panel_attr_qh/Text_row_" + n);
         refineRows_[i] = binder.need<engine::ui::Text>("//Panel_attr_jl/Text_row_" + n);
         for (std::size_t j = 0; j < 2; ++j) {
-            setBonus_[i][j] = binder.need<engine::ui::Text>("//Panel_suite/Text_bonus_" + n + "_" + std::to_string(j + 1));
+            setBonus_[i][j] =
+                binder.need<engine::ui::Text>("//Panel_suite/Text_bonus_" + n + "_" + std::to_string(j + 1));
         }
     }
     skillPanel_ = binder.need<engine::ui::Layout>("//Panel_skill");
@@ -247,7 +251,8 @@ void EquipmentInfo::fillStarSection(WidgetBinder& binder) {
         const std::int64_t wanted = level <= 1 ? 1 : level;
         for (const auto& [id, raw] : table->rows()) {
             const auto* candidate = gamedata::loader().row<gamedata::EquipUpstarRow>(id);
-            if (candidate != nullptr && candidate->equip_id == piece.defineid && candidate->equip_star == wanted) {
+            if (candidate != nullptr && candidate->equip_id == piece.defineid &&
+                candidate->equip_star == wanted) {
                 row = candidate;
             }
         }
@@ -424,7 +429,8 @@ void EquipmentInfo::drawSet() {
     const auto text = baseinfo::readColumns<baseinfo::SuitText>("taozhuang", setId);
     const auto* bonus = gamedata::loader().row<gamedata::TaozhuangRow>(setId);
     if (!text || bonus == nullptr) {
-        engine::log::error("equipment {} names set {}, which the set table does not have", data_->data.defineid, setId);
+        engine::log::error("equipment {} names set {}, which the set table does not have",
+                           data_->data.defineid, setId);
     }
     setName_->setString(text ? text->name : std::string());
     setName_->setTextColor(colourOf(quality));
@@ -442,7 +448,8 @@ void EquipmentInfo::drawSet() {
             }
             SetIcon& icon = setIcons_[static_cast<std::size_t>(slot - 1)];
             icon.defineid = member;
-            UIExtends::setImage(icon.back, std::string(GlobaVar::icon_equip_bg[qualityIndex(quality)]), false);
+            UIExtends::setImage(icon.back, std::string(GlobaVar::icon_equip_bg[qualityIndex(quality)]),
+                                false);
             UIExtends::setImage(icon.frame, baseinfo::qualityFrame(quality), false);
             UIExtends::setImage(icon.icon, GlobalFun::getEquipmentIcon(std::to_string(row->icon)), false);
             icon.name->setString(row->name);
@@ -484,8 +491,9 @@ void EquipmentInfo::drawSet() {
     }
     for (std::size_t i = 0; i < setBonus_.size(); ++i) {
         const std::vector<std::pair<std::string, std::string>> values =
-            bonus != nullptr && i < bonus->taozhuangvalue.size() ? shownPairs(bonus->taozhuangvalue[i])
-                                                                 : std::vector<std::pair<std::string, std::string>>{};
+            bonus != nullptr && i < bonus->taozhuangvalue.size()
+                ? shownPairs(bonus->taozhuangvalue[i])
+                : std::vector<std::pair<std::string, std::string>>{};
         for (std::size_t j = 0; j < 2; ++j) {
             engine::ui::Text* label = setBonus_[i][j];
             label->setVisible(j < values.size());
@@ -517,18 +525,20 @@ std::vector<std::string> EquipmentInfo::setBonusTexts(bool activeOnly) const {
 
 void EquipmentInfo::drawTop() {
     const std::int64_t quality = data_->row->color;
-    UIExtends::setImage(picture_, GlobalFun::getEquipmentPictureByIconID(std::to_string(data_->row->icon)), false);
+    UIExtends::setImage(picture_, GlobalFun::getEquipmentPictureByIconID(std::to_string(data_->row->icon)),
+                        false);
     typeName_->setString(baseinfo::equipmentSlotName(data_->row->pos));
     UIExtends::setImage(quality_, std::string(GlobaVar::ColorKnight[qualityIndex(quality)]), false);
-    aptitude_->setString(GlobalFun::getConsStr(kTextAptitude, std::to_string(gamedata::heroAptitude(quality, false))));
+    aptitude_->setString(
+        GlobalFun::getConsStr(kTextAptitude, std::to_string(gamedata::heroAptitude(quality, false))));
     aptitude_->setTextColor(colourOf(quality));
     name_->setString(data_->row->name);
     name_->setTextColor(colourOf(quality));
 }
 
 void EquipmentInfo::drawButtons() {
-    UIExtends::setBtnStateEnable(refine_, PlayerData::get().getLevel() >=
-                                              GlobalFun::getOpenLevel(gamedata::FUNC_EQUIP_REFINE));
+    UIExtends::setBtnStateEnable(
+        refine_, PlayerData::get().getLevel() >= GlobalFun::getOpenLevel(gamedata::FUNC_EQUIP_REFINE));
     UIExtends::setBtnStateEnable(star_, GlobalFun::funcIsOpen(gamedata::FUNC_EQUIP_STARUP));
     UIExtends::setBtnStateEnable(temper_, GlobalFun::funcIsOpen(gamedata::FUNC_EQUIP_JEWEL));
     changeTip_->setVisible(args_.isShowDown && showRedPoint_);
@@ -553,7 +563,8 @@ void EquipmentInfo::pressForging() {
 
 void EquipmentInfo::pressTakeOff() {
     if (!partnerPos_ || !equipPos_) {
-        engine::log::error("equipment info: {} is worn by no lineup position; nothing to take off", args_.uuid);
+        engine::log::error("equipment info: {} is worn by no lineup position; nothing to take off",
+                           args_.uuid);
         return;
     }
     KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(*partnerPos_),

@@ -157,16 +157,19 @@ void KnightDetailInfomationUI::refreshDisplayInfo() {
 void KnightDetailInfomationUI::updatePageItem(engine::Node& page, const bag::HeroRecord& hero,
                                               const gamedata::AttrMap& attributes) {
     WidgetBinder part = binderFor(page, "attribute page");
-    const auto row = [&part](const char* panel, std::size_t n, const std::string& title, const std::string& value,
-                             bool setTitle) {
+    const auto row = [&part](const char* panel, std::size_t n, const std::string& title,
+                             const std::string& value, bool setTitle) {
         const std::string suffix = std::to_string(n);
         if (setTitle) {
-            part.need<engine::ui::Text>(std::string("//") + panel + "/Text_attr_title_" + suffix)->setString(title);
+            part.need<engine::ui::Text>(std::string("//") + panel + "/Text_attr_title_" + suffix)
+                ->setString(title);
         }
-        part.need<engine::ui::Text>(std::string("//") + panel + "/Text_attr_value_" + suffix)->setString(value);
+        part.need<engine::ui::Text>(std::string("//") + panel + "/Text_attr_value_" + suffix)
+            ->setString(value);
     };
     for (std::size_t i = 0; i < basicAttr.size(); ++i) {
-        const auto [name, value] = GlobalFun::getEveryAttrShowValue(basicAttr[i], valueOf(attributes, basicAttr[i]));
+        const auto [name, value] =
+            GlobalFun::getEveryAttrShowValue(basicAttr[i], valueOf(attributes, basicAttr[i]));
         row("Panel_basicAttr", i + 1, GlobalFun::getConsStr(kTextTitle, name), value, true);
     }
     const std::vector<std::pair<std::string, std::string>> high = highRows(attributes, outfitSetBonus());
@@ -179,7 +182,8 @@ void KnightDetailInfomationUI::updatePageItem(engine::Node& page, const bag::Her
     if (!main) {
         for (std::size_t i = 0; i < groupAttr.size(); ++i) {
             row("Panel_group", i + 1, "",
-                GlobalFun::getEveryAttrShowValue(groupAttr[i], valueOf(attributes, groupAttr[i])).second, false);
+                GlobalFun::getEveryAttrShowValue(groupAttr[i], valueOf(attributes, groupAttr[i])).second,
+                false);
         }
     }
 }
@@ -190,10 +194,11 @@ void KnightDetailInfomationUI::updateHead(std::size_t page) {
     }
     const bag::HeroRecord& hero = *kngitData_[page - 1];
     const gamedata::AttrMap& attributes = partnerAttr_[page - 1];
-    GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::partner, hero.data.defineid, hero.data.fslevel);
+    GlobalFun::ShowInfo info =
+        GlobalFun::getRewardUiInfo(RewardType::partner, hero.data.defineid, hero.data.fslevel);
     if (isMainPlayer(hero.data.uuid)) {
-        const GlobalFun::FaceModel face = GlobalFun::getKnightIconAndModel(hero.data.uuid, hero.data.defineid,
-                                                                           hero.data.tplevel);
+        const GlobalFun::FaceModel face =
+            GlobalFun::getKnightIconAndModel(hero.data.uuid, hero.data.defineid, hero.data.tplevel);
         info.icon = GlobalFun::getKnightIcon(std::to_string(face.face));
         info.name = PlayerData::get().name;
     } else {

@@ -29,10 +29,10 @@ class KnightDetailInfomationUI : public GameUI {
     };
 
     static constexpr std::array<const char*, 4> basicAttr{"atk", "maxhp", "def", "mdef"};
-    static constexpr std::array<const char*, 8> highAttr{"crichance", "damadd",    "anticrichance", "hurtsub",
-                                                         "hit",       "pvpdamadd", "dodge",         "pvpdamsub"};
-    static constexpr std::array<const char*, 8> groupAttr{"damaddshan", "hurtsubshan",   "damaddshou",
-                                                          "hurtsubshou", "damadde",      "hurtsube",
+    static constexpr std::array<const char*, 8> highAttr{
+        "crichance", "damadd", "anticrichance", "hurtsub", "hit", "pvpdamadd", "dodge", "pvpdamsub"};
+    static constexpr std::array<const char*, 8> groupAttr{"damaddshan",    "hurtsubshan",   "damaddshou",
+                                                          "hurtsubshou",   "damadde",       "hurtsube",
                                                           "damaddzhongli", "hurtsubzhongli"};
 
     // The advanced rows (title, value) of a hero's attributes with the owned outfit sets' bonus.

@@ -136,12 +136,14 @@ void appendNeed(std::optional<SkillSlot>& slot, std::int64_t level) {
 
 Presence sectionsOf(const bag::HeroRecord& hero, bool mainHero) {
     const gamedata::PartnerBaseRow& row = rowOf(hero);
-    const auto isopen = [&row](std::size_t entry) { return entry <= row.isopen.size() && row.isopen[entry - 1] > 0; };
+    const auto isopen = [&row](std::size_t entry) {
+        return entry <= row.isopen.size() && row.isopen[entry - 1] > 0;
+    };
     Presence presence;
     presence.juexing = isopen(6) && hero.data.level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_AWAKENING);
     presence.fengshen = isopen(7) && !mainHero;
-    presence.hunling =
-        hero.row != nullptr && gamedata::checkPartnerOpenHunLing(row, hero.data.tplevel, hero.data.fslevel, mainHero);
+    presence.hunling = hero.row != nullptr &&
+                       gamedata::checkPartnerOpenHunLing(row, hero.data.tplevel, hero.data.fslevel, mainHero);
     return presence;
 }
 
@@ -175,7 +177,8 @@ Skills skillsOf(const bag::HeroRecord& hero, bool mainHero) {
     }
     if (skills.slots[2]) {
         const auto active = InventoryData::get().getActiveHeJiList(mainHero).first;
-        skills.comboActive = std::find(active.begin(), active.end(), skills.slots[2]->skillId) != active.end();
+        skills.comboActive =
+            std::find(active.begin(), active.end(), skills.slots[2]->skillId) != active.end();
     }
     if (dress != nullptr) {
         const std::int64_t level = costumeStrengthen(dressId);
@@ -183,7 +186,8 @@ Skills skillsOf(const bag::HeroRecord& hero, bool mainHero) {
             skills.comboActive = false;
             appendNeed(skills.slots[2], gamedata::kDressComboLevel);
         }
-        skills.superActive = skills.slots[3] && skills.comboActive && level >= gamedata::kDressSuperComboLevel;
+        skills.superActive =
+            skills.slots[3] && skills.comboActive && level >= gamedata::kDressSuperComboLevel;
         if (!skills.superActive) {
             appendNeed(skills.slots[3], gamedata::kDressSuperComboLevel);
         }
@@ -200,7 +204,8 @@ Skills skillsOf(const bag::HeroRecord& hero, bool mainHero) {
     place(skills, hero, form.list, true);
     if (combo != nullptr && form.combined != 0) {
         const auto combined = GlobalFun::getHeJiSkillCfg(kind, destiny, form.combined);
-        skills.slots[2] = SkillSlot{form.combined, SkillType::HeJi, combined ? combined->skillDesc : std::string()};
+        skills.slots[2] =
+            SkillSlot{form.combined, SkillType::HeJi, combined ? combined->skillDesc : std::string()};
     }
     skills.superActive = superActive();
     if (combo != nullptr && !combo->initiative && !combo->defineid.empty()) {
@@ -208,7 +213,8 @@ Skills skillsOf(const bag::HeroRecord& hero, bool mainHero) {
             const std::int64_t level = trigger->data.tmlevel == 0 ? 1 : trigger->data.tmlevel;
             const std::int64_t variant = passiveVariant(*combo, hero, *trigger);
             const auto combined = GlobalFun::getHeJiSkillCfg(kind, level, variant);
-            skills.slots[2] = SkillSlot{variant, SkillType::HeJi, combined ? combined->skillDesc : std::string()};
+            skills.slots[2] =
+                SkillSlot{variant, SkillType::HeJi, combined ? combined->skillDesc : std::string()};
         }
     }
     return skills;

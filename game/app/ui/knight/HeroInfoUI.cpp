@@ -15,8 +15,8 @@
 #include "app/public/config/HiddenWeaponTables.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/enum/AttributeWeight.h"
-#include "app/scene/GameScene.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
@@ -58,23 +58,52 @@ enum Tag : int {
     kDesc,
 };
 constexpr std::array<const char*, 12> kTemplates{
-    "Panel_base_info", "Panel_skill",    "Panel_shenci",        "Panel_juexing",  "Panel_juexing_info",
-    "Panel_juexing_yuanfen", "Panel_fengshen", "Panel_jingsheng_info", "Panel_hunling", "Panel_yuanfen",
-    "Panel_tianfu",    "Panel_desc"};
+    "Panel_base_info",    "Panel_skill",           "Panel_shenci",   "Panel_juexing",
+    "Panel_juexing_info", "Panel_juexing_yuanfen", "Panel_fengshen", "Panel_jingsheng_info",
+    "Panel_hunling",      "Panel_yuanfen",         "Panel_tianfu",   "Panel_desc"};
 constexpr std::array<const char*, 4> kAnqiTemplates{"Panel_base_info", "Panel_skill", "Panel_jinjie",
                                                     "Panel_miaoshu"};
 // Widgets of the section templates that the window fills.
-constexpr std::array<const char*, 40> kParts{
-    "Label_level_value",  "Label_jingjie_value", "Label_attack_value",  "Label_hp_value",
-    "Label_def_wuli_value", "Label_def_mofa_value", "Button_strengthen", "Button_jingjie",
-    "Button_xilian",      "Panel_skill_content", "Text_get",            "Label_shenci_value",
-    "Button_shenci",      "Label_juexing_value", "Button_juexing",      "Label_juexing_value_1",
-    "Label_juexing_value_2", "Label_juexing_value_3", "Label_juexing_value_4", "Text_line",
-    "Text_lv_value",      "Label_value_attack",  "Label_value_hp",      "Label_value_def",
-    "Label_value_mdef",   "Button_fengshen",     "ListView_1",          "Panel_model",
-    "Button_jingsheng",   "ListView",            "Panel_row",           "Button_hl",
-    "Label_desc",         "Button_qianghua",     "Button_jinjie",       "Text_tip",
-    "Image_pin_1",        "Label_anqi_desc",     "Panel_lines",         "Label_header"};
+constexpr std::array<const char*, 40> kParts{"Label_level_value",
+                                             "Label_jingjie_value",
+                                             "Label_attack_value",
+                                             "Label_hp_value",
+                                             "Label_def_wuli_value",
+                                             "Label_def_mofa_value",
+                                             "Button_strengthen",
+                                             "Button_jingjie",
+                                             "Button_xilian",
+                                             "Panel_skill_content",
+                                             "Text_get",
+                                             "Label_shenci_value",
+                                             "Button_shenci",
+                                             "Label_juexing_value",
+                                             "Button_juexing",
+                                             "Label_juexing_value_1",
+                                             "Label_juexing_value_2",
+                                             "Label_juexing_value_3",
+                                             "Label_juexing_value_4",
+                                             "Text_line",
+                                             "Text_lv_value",
+                                             "Label_value_attack",
+                                             "Label_value_hp",
+                                             "Label_value_def",
+                                             "Label_value_mdef",
+                                             "Button_fengshen",
+                                             "ListView_1",
+                                             "Panel_model",
+                                             "Button_jingsheng",
+                                             "ListView",
+                                             "Panel_row",
+                                             "Button_hl",
+                                             "Label_desc",
+                                             "Button_qianghua",
+                                             "Button_jinjie",
+                                             "Text_tip",
+                                             "Image_pin_1",
+                                             "Label_anqi_desc",
+                                             "Panel_lines",
+                                             "Label_header"};
 constexpr float kPictureScale = 0.75f;
 constexpr float kWeaponScale = 0.8f;
 constexpr float kWeaponRise = 100;
@@ -99,7 +128,8 @@ std::int64_t playerLevel() {
 
 std::string floorText(const gamedata::AttrMap& attributes, std::string_view key) {
     const auto found = attributes.find(key);
-    return std::to_string(static_cast<std::int64_t>(std::floor(found != attributes.end() ? found->second : 0)));
+    return std::to_string(
+        static_cast<std::int64_t>(std::floor(found != attributes.end() ? found->second : 0)));
 }
 
 const pkt::AQItem* weaponOf(const std::string& uuid) {
@@ -217,7 +247,8 @@ void KnightInfoUI::build() {
     w_.sound = binder.onClick<engine::ui::Button>("//Button_laba", [this] { pressSound(); });
     binder.onClick<engine::ui::Button>("//Button_back", [this] { close(); });
     w_.left = binder.onClick<engine::ui::Button>("//Button_left", [this] { BtnDriveScrollToPage("left"); });
-    w_.right = binder.onClick<engine::ui::Button>("//Button_right", [this] { BtnDriveScrollToPage("right"); });
+    w_.right =
+        binder.onClick<engine::ui::Button>("//Button_right", [this] { BtnDriveScrollToPage("right"); });
     w_.bottom = binder.need<engine::ui::Layout>("//Panel_btns");
     w_.changeCenter = binder.need<engine::ui::Button>("//Button_change_center");
     w_.changeRight = binder.need<engine::ui::Button>("//Button_change_right");
@@ -228,7 +259,8 @@ void KnightInfoUI::build() {
         templates_[static_cast<int>(i + 1)] = node->shared_from_this();
     }
     for (std::size_t i = 0; i < kAnqiTemplates.size(); ++i) {
-        auto* node = binder.need<engine::ui::Layout>(std::string("//Panel_anqi_templates/") + kAnqiTemplates[i]);
+        auto* node =
+            binder.need<engine::ui::Layout>(std::string("//Panel_anqi_templates/") + kAnqiTemplates[i]);
         node->setTag(static_cast<int>(i + 1));
         anqiTemplates_[static_cast<int>(i + 1)] = node->shared_from_this();
     }
@@ -247,7 +279,8 @@ void KnightInfoUI::build() {
         }
     }
     newPageViewItem();
-    UIExtends::onEvent(w_.pager, [this](const UIExtends::PageEvent&) { pageViewEvent(); }, false);
+    UIExtends::onEvent(
+        w_.pager, [this](const UIExtends::PageEvent&) { pageViewEvent(); }, false);
 }
 
 void KnightInfoUI::newPageViewItem() {
@@ -260,13 +293,14 @@ void KnightInfoUI::newPageViewItem() {
             const bag::HeroRecord& hero = *entry.hero;
             std::int64_t model = 0;
             if (isMain(hero) && getCurDressID() > 0) {
-                model = GlobalFun::getKnightIconAndModel(hero.data.uuid, hero.data.defineid, hero.data.tplevel,
-                                                         hero.data.fslevel)
+                model = GlobalFun::getKnightIconAndModel(hero.data.uuid, hero.data.defineid,
+                                                         hero.data.tplevel, hero.data.fslevel)
                             .model;
             } else if (hero.data.jinjiang == 1 && hero.row != nullptr) {
                 model = hero.row->goldmodelID;
             } else {
-                model = GlobalFun::getTuPoFaceModel(hero.data.defineid, hero.data.tplevel, hero.data.fslevel).model;
+                model = GlobalFun::getTuPoFaceModel(hero.data.defineid, hero.data.tplevel, hero.data.fslevel)
+                            .model;
             }
             GlobalFun::setHeroModle(picture, model);
             picture->setScale(kPictureScale);
@@ -448,19 +482,18 @@ void KnightInfoUI::refreshDisplayInfo(const bag::HeroRecord& hero) {
 void KnightInfoUI::drawTop(const bag::HeroRecord& hero) {
     const gamedata::PartnerBaseRow* row = hero.row;
     const std::int64_t colour = bag::colorOf(hero);
-    UIExtends::setImage(w_.occupation,
-                        baseinfo::occupationIcon(row != nullptr ? row->occupation : 0), false);
+    UIExtends::setImage(w_.occupation, baseinfo::occupationIcon(row != nullptr ? row->occupation : 0), false);
     w_.quality->setVisible(colour > 1);
     w_.aptitude->setVisible(colour > 1);
     const bool main = isMain(hero);
-    const bool stars = hero.data.level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_AWAKENING) && (main || colour > 4) &&
-                       (row == nullptr || row->exptype != 1);
+    const bool stars = hero.data.level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_AWAKENING) &&
+                       (main || colour > 4) && (row == nullptr || row->exptype != 1);
     w_.stars->setVisible(stars);
     const std::int64_t lit = hero.data.jxlevel / 10;
     for (std::size_t i = 0; i < w_.star.size(); ++i) {
-        UIExtends::setImage(w_.star[i],
-                            static_cast<std::int64_t>(i) < lit ? "common/xingxing2.png" : "yangcheng/xingxingdi.png",
-                            false);
+        UIExtends::setImage(
+            w_.star[i],
+            static_cast<std::int64_t>(i) < lit ? "common/xingxing2.png" : "yangcheng/xingxingdi.png", false);
     }
     // The player's own name is outside text here as everywhere: plain label text, never markup.
     std::string name = main ? PlayerData::get().name
@@ -477,7 +510,8 @@ void KnightInfoUI::drawTop(const bag::HeroRecord& hero) {
     w_.name->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
     w_.aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
     UIExtends::setImage(w_.quality, std::string(GlobaVar::ColorKnight[q]), false);
-    w_.aptitude->setString(GlobalFun::getConsStr(110262, std::to_string(gamedata::heroAptitude(shown, false))));
+    w_.aptitude->setString(
+        GlobalFun::getConsStr(110262, std::to_string(gamedata::heroAptitude(shown, false))));
     const bool faction = !main && row != nullptr && row->faction > 0;
     w_.country->setVisible(faction);
     if (faction) {
@@ -491,9 +525,11 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
     for (Section& section : sections_) {
         switch (section.tag) {
             case kBase: {
-                section.get<engine::ui::Text>("Label_level_value")->setString(std::to_string(hero.data.level));
+                section.get<engine::ui::Text>("Label_level_value")
+                    ->setString(std::to_string(hero.data.level));
                 section.get<engine::ui::Text>("Label_jingjie_value")
-                    ->setString(GlobalFun::getConsStr(kTextBreakthroughLevel, std::to_string(hero.data.tplevel)));
+                    ->setString(
+                        GlobalFun::getConsStr(kTextBreakthroughLevel, std::to_string(hero.data.tplevel)));
                 gamedata::AttrMap attributes;
                 if (partnerPos_ && !isYuanJun_ && *partnerPos_ <= 6) {
                     attributes = FormationRuntimeMgr::get().heroResult(*partnerPos_);
@@ -502,8 +538,10 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                 }
                 section.get<engine::ui::Text>("Label_attack_value")->setString(floorText(attributes, "atk"));
                 section.get<engine::ui::Text>("Label_hp_value")->setString(floorText(attributes, "maxhp"));
-                section.get<engine::ui::Text>("Label_def_wuli_value")->setString(floorText(attributes, "def"));
-                section.get<engine::ui::Text>("Label_def_mofa_value")->setString(floorText(attributes, "mdef"));
+                section.get<engine::ui::Text>("Label_def_wuli_value")
+                    ->setString(floorText(attributes, "def"));
+                section.get<engine::ui::Text>("Label_def_mofa_value")
+                    ->setString(floorText(attributes, "mdef"));
                 break;
             }
             case kSkill: {
@@ -529,8 +567,10 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                     auto* text = part.need<engine::ui::Text>("//Text1");
                     GlobalFun::FitLabelHeight(text, shown[i].desc, text->getContentSize().width);
                     const auto unlit = HeroInfoSections::kUnlitSkillColour;
-                    text->setTextColor(lines[i].lit ? activeColor_ : engine::Color4B{unlit[0], unlit[1], unlit[2], 255});
-                    const float rowHeight = std::max(row->getContentSize().height, text->getContentSize().height);
+                    text->setTextColor(lines[i].lit ? activeColor_
+                                                    : engine::Color4B{unlit[0], unlit[1], unlit[2], 255});
+                    const float rowHeight =
+                        std::max(row->getContentSize().height, text->getContentSize().height);
                     row->setContentSize({row->getContentSize().width, rowHeight});
                     height += rowHeight + (rows.empty() ? 0 : kHeaderGap);
                     rows.push_back(row);
@@ -555,17 +595,20 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                     link->setTouchEnabled(true);
                     const std::int64_t partner = skills.partnerHero;
                     GlobalFun::BindClickEventWithCtrl(link, [this, partner] {
-                        showUI(eUI::UI_DropinfoAcquire,
-                               DropinfoAcquireUI::Args{.defineid = partner, .showType = ItemShowType::partner});
+                        showUI(
+                            eUI::UI_DropinfoAcquire,
+                            DropinfoAcquireUI::Args{.defineid = partner, .showType = ItemShowType::partner});
                     });
                 }
                 break;
             }
             case kShenci:
-                section.get<engine::ui::Text>("Label_shenci_value")->setString(std::to_string(hero.data.tmlevel));
+                section.get<engine::ui::Text>("Label_shenci_value")
+                    ->setString(std::to_string(hero.data.tmlevel));
                 break;
             case kJuexing:
-                section.get<engine::ui::Text>("Label_juexing_value")->setString(awakeningLevelText(hero.data.jxlevel));
+                section.get<engine::ui::Text>("Label_juexing_value")
+                    ->setString(awakeningLevelText(hero.data.jxlevel));
                 break;
             case kJuexingInfo: {
                 const std::array<std::int64_t, 4> values = awakeningAttributes(hero);
@@ -606,11 +649,11 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                 const gamedata::FsLevel level = gamedata::getFsLevel(bag::colorOf(hero), hero.data.fslevel);
                 auto* text = section.get<engine::ui::Text>("Text_lv_value");
                 const std::size_t q = qualityIndex(level.color);
-                text->setString(std::string(GlobaVar::kGlobvarColorShowText[q]) + std::to_string(level.stage) + "阶" +
-                                std::to_string(level.step) + "级");
+                text->setString(std::string(GlobaVar::kGlobvarColorShowText[q]) +
+                                std::to_string(level.stage) + "阶" + std::to_string(level.step) + "级");
                 text->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
-                const gamedata::AttrMap share =
-                    itemloader::GetPartnerFSAttr(hero.data.defineid, hero.data.level, hero.data.tplevel, hero.data.fslevel);
+                const gamedata::AttrMap share = itemloader::GetPartnerFSAttr(
+                    hero.data.defineid, hero.data.level, hero.data.tplevel, hero.data.fslevel);
                 section.get<engine::ui::Text>("Label_value_attack")->setString(floorText(share, "atk"));
                 section.get<engine::ui::Text>("Label_value_hp")->setString(floorText(share, "maxhp"));
                 section.get<engine::ui::Text>("Label_value_def")->setString(floorText(share, "def"));
@@ -618,15 +661,16 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                 break;
             }
             case kJingsheng: {
-                const gamedata::AttrMap attributes = FormationRuntimeMgr::get().calcPartnerPromotionAttr(hero);
+                const gamedata::AttrMap attributes =
+                    FormationRuntimeMgr::get().calcPartnerPromotionAttr(hero);
                 const std::map<std::string, std::string> shown = GlobalFun::getAttributeShowValue(attributes);
                 std::vector<std::string> keys;
                 for (const auto& [key, value] : attributes) {
                     keys.push_back(key);
                 }
                 keys = AttributeWeight::order(std::move(keys));
-                static constexpr std::array<std::string_view, 4> kSpecial{"eqgmaddper", "eqjladdper", "lyghaddper",
-                                                                          "aqaddper"};
+                static constexpr std::array<std::string_view, 4> kSpecial{"eqgmaddper", "eqjladdper",
+                                                                          "lyghaddper", "aqaddper"};
                 std::vector<std::string> normal;
                 std::vector<std::string> special;
                 for (const std::string& key : keys) {
@@ -642,7 +686,8 @@ void KnightInfoUI::drawSections(const bag::HeroRecord& hero) {
                     engine::Node::Ptr row = rowTemplate->clone();
                     WidgetBinder part = binderFor(*row, "promotion row");
                     const auto fill = [&](const char* label, const char* value, const std::string& key) {
-                        part.need<engine::ui::Text>(std::string("//") + label)->setString(GlobalFun::ProtyName(key) + ":");
+                        part.need<engine::ui::Text>(std::string("//") + label)
+                            ->setString(GlobalFun::ProtyName(key) + ":");
                         const auto found = shown.find(key);
                         part.need<engine::ui::Text>(std::string("//") + value)
                             ->setString(found != shown.end() ? found->second : "");
@@ -729,18 +774,20 @@ void KnightInfoUI::updateBtnEvent(const bag::HeroRecord& hero) {
     };
     if (auto* levelUp = bind("Button_strengthen", 1)) {
         levelUp->setVisible(!isFormation_);
-        setEnabled(levelUp, !main && level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_LEVELUP) && hero.data.level < level);
+        setEnabled(levelUp, !main && level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_LEVELUP) &&
+                                hero.data.level < level);
     }
     if (auto* breakthrough = bind("Button_jingjie", 2)) {
-        setEnabled(breakthrough, isopen(3) && level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_BREAKTHROUGH) &&
-                                     row != nullptr &&
-                                     static_cast<std::size_t>(hero.data.tplevel) < row->tianfu.size());
+        setEnabled(breakthrough,
+                   isopen(3) && level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_BREAKTHROUGH) &&
+                       row != nullptr && static_cast<std::size_t>(hero.data.tplevel) < row->tianfu.size());
     }
     if (auto* grid = bind("Button_xilian", 3)) {
         setEnabled(grid, level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_TRAINING));
     }
     if (auto* destiny = bind("Button_shenci", 4)) {
-        setEnabled(destiny, level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_DESTINY) && hero.data.tmlevel < 18);
+        setEnabled(destiny,
+                   level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_DESTINY) && hero.data.tmlevel < 18);
     }
     bind("Button_juexing", 5);
     const std::int64_t colour = bag::colorOf(hero);
@@ -821,7 +868,8 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
         }
         if (auto* desc = section.get<engine::ui::Text>("Label_anqi_desc")) {
             const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(defineid);
-            GlobalFun::FitLabelHeight(desc, row != nullptr ? row->description : "", desc->getContentSize().width);
+            GlobalFun::FitLabelHeight(desc, row != nullptr ? row->description : "",
+                                      desc->getContentSize().width);
         }
     }
     w_.anqiInfo->refreshView();
@@ -860,11 +908,14 @@ void KnightInfoUI::pressSound() {
     isPlaySoundEnd_ = false;
     soundHandle_ = GlobalFun::PlaySoundEffect(static_cast<int>(hero->row->sound));
     const std::uint64_t serial = ++soundSerial_;
-    GlobalFun::delayPerform(frameNode.get(), [this, serial] {
-        if (serial == soundSerial_) {
-            isPlaySoundEnd_ = true;
-        }
-    }, kSoundLockSeconds);
+    GlobalFun::delayPerform(
+        frameNode.get(),
+        [this, serial] {
+            if (serial == soundSerial_) {
+                isPlaySoundEnd_ = true;
+            }
+        },
+        kSoundLockSeconds);
 }
 
 void KnightInfoUI::stopSound() {

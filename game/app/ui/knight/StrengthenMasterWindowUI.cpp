@@ -2,6 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -10,7 +11,6 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/global/helper/HeroRules.h"
 
 #include <string>
 
@@ -88,8 +88,9 @@ void StrengthenMasterUI::build() {
     for (int tab = 1; tab <= kTabs; ++tab) {
         auto* button = binder.need<engine::ui::Button>("//Button_" + std::to_string(tab));
         WidgetBinder part = binderFor(*button, "tab " + std::to_string(tab));
-        buttons.push_back({button, part.need<engine::Node>("//Label_check"), part.need<engine::Node>("//Label_uncheck"),
-                           nullptr, part.need<engine::Node>("//Label_disable")});
+        buttons.push_back({button, part.need<engine::Node>("//Label_check"),
+                           part.need<engine::Node>("//Label_uncheck"), nullptr,
+                           part.need<engine::Node>("//Label_disable")});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
 }

@@ -147,21 +147,25 @@ void KnightLingYu::drawHeroes() {
             continue;
         }
         const pkt::InventoryPartner& data = hero->data;
-        const std::int64_t model = data.jinjiang == 1 && hero->row != nullptr
-                                       ? hero->row->goldmodelID
-                                       : GlobalFun::getTuPoFaceModel(data.defineid, data.tplevel, data.fslevel).model;
+        const std::int64_t model =
+            data.jinjiang == 1 && hero->row != nullptr
+                ? hero->row->goldmodelID
+                : GlobalFun::getTuPoFaceModel(data.defineid, data.tplevel, data.fslevel).model;
         GlobalFun::setHeroModle(item.picture, model);
-        std::string name = GlobalFun::getNameByTpLevel(hero->row != nullptr ? hero->row->name : "", data.tplevel);
+        std::string name =
+            GlobalFun::getNameByTpLevel(hero->row != nullptr ? hero->row->name : "", data.tplevel);
         if (data.tplevel > 0) {
             name += "+" + std::to_string(data.tplevel);
         }
         item.name->setString(name);
-        const std::int64_t quality = GlobalFun::getPartnerIconName(data.defineid, data.fslevel, data.tplevel).color +
-                                     (data.jinjiang == 1 ? 1 : 0);
+        const std::int64_t quality =
+            GlobalFun::getPartnerIconName(data.defineid, data.fslevel, data.tplevel).color +
+            (data.jinjiang == 1 ? 1 : 0);
         const Color3B colour = GlobaVar::qualityColor(static_cast<int>(quality));
         item.name->setTextColor({colour.r, colour.g, colour.b, 255});
         item.level->setString(std::to_string(data.level) + "/" + std::to_string(need));
-        item.exp->setPercent(need > 0 ? static_cast<float>(data.level) * 100.0f / static_cast<float>(need) : 0.0f);
+        item.exp->setPercent(need > 0 ? static_cast<float>(data.level) * 100.0f / static_cast<float>(need)
+                                      : 0.0f);
     }
 }
 
