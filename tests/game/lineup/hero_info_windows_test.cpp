@@ -283,5 +283,59 @@ TEST_F(HeroInfoTest, StrengthenMasterTabsFollowTheTreasures) {
     EXPECT_TRUE(client().isShown(eUI::UI_StrengthenMaster)) << "and nothing else";
 }
 
+
+TEST_F(HeroInfoTest, EquipmentInfoOfAWornPieceWithThreeOfItsSet) {
+    equipmentList({equipment("w", 10001, 30), equipment("h", 10003, 25), equipment("b", 10002, 40),
+                   equipment("spare", 10004, 1)});
+    battleOf({kMain});
+    for (const auto& [slot, uuid] : std::vector<std::pair<int, std::string>>{
+             {FormationPosType::weapon, "w"}, {FormationPosType::head, "h"}, {FormationPosType::body, "b"}}) {
+        oneChange(1, static_cast<std::uint32_t>(slot), uuid);
+    }
+    client().open(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = "w", .isShowDown = true});
+    auto info = client().window<EquipmentInfo>(eUI::UI_EquipmentInfo);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->sectionNames(),
+              (std::vector<std::string>{"Panel_attr_qh", "Panel_attr_jl", "Panel_skill", "Panel_suite", "Panel_desc",
+                                        "Panel_attr_sx", "Panel_attr_cl", "Panel_attr_dj"}))
+        << "a red piece with refine skills and star rows has every section";
+    EXPECT_EQ(info->skillCount(), 3u);
+    EXPECT_TRUE(info->buttonBarShown());
+    EXPECT_EQ(info->setBonusTexts(true).size(), 2u) << "three pieces worn: bonus rows 1 and 2";
+    EXPECT_EQ(info->setBonusTexts(false).size(), 4u) << "row 3 holds two values";
+    EXPECT_EQ(info->glowingIcons(), 3u) << "each worn member glows once";
+
+    info->pressForging();
+    EXPECT_TRUE(client().isShown(eUI::UI_EquipmentInfo)) << "below five stars forging stays closed";
+    info->pressChange();
+    EXPECT_TRUE(client().isShown(eUI::UI_EquipmentInfo)) << "the spare is a belt: a tip, and the window stays";
+    EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIShowTips));
+    info->pressTakeOff();
+    const auto sent = client().lastSent<pkt::C2S_FormationOperatePacket>(PktType::C2S_FormationOperatePacket);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->operate, "down");
+    EXPECT_EQ(sent->partnerpos, 1u);
+    EXPECT_EQ(sent->mtype, static_cast<std::uint32_t>(FormationPosType::weapon));
+    EXPECT_EQ(sent->uuid, "w");
+    EXPECT_FALSE(client().isOpen(eUI::UI_EquipmentInfo));
+}
+
+TEST_F(HeroInfoTest, EquipmentInfoOfABagPieceHasNoButtonBarAndNoActiveSet) {
+    equipmentList({equipment("w", 10001, 30)});
+    client().open(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = "w"});
+    auto info = client().window<EquipmentInfo>(eUI::UI_EquipmentInfo);
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->buttonBarShown());
+    EXPECT_TRUE(info->setBonusTexts(true).empty()) << "a piece no position wears has no active set row";
+    EXPECT_EQ(info->glowingIcons(), 0u);
+}
+
+TEST_F(HeroInfoTest, EquipmentInfoOfAPieceTheBagDoesNotHoldClosesWithALoggedError) {
+    client().open(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = "gone"});
+    client().step();
+    EXPECT_FALSE(client().isShown(eUI::UI_EquipmentInfo));
+    EXPECT_TRUE(client().log().containsError("equipment info of gone"));
+}
+
 }  // namespace
 }  // namespace lineuptest
