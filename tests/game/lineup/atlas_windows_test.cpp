@@ -178,6 +178,8 @@ TEST_F(AtlasWindowsTest, TheAwakeningAtlasRefillsWithoutLeftovers) {
     EXPECT_LT(sixth, first) << "on the second row";
     client().hide(eUI::UI_HandBookJueXing);
     client().open(eUI::UI_HandBookJueXing);
+    ASSERT_EQ(client().window<HandBookJueXingUI>(eUI::UI_HandBookJueXing), atlas)
+        << "shown again, not made anew";
     EXPECT_EQ(atlas->cellCount(1), 6u) << "no leftover or duplicated cells";
     ASSERT_EQ(atlas->sectionMaterials()[1].size(), 6u);
     EXPECT_EQ(atlas->sectionMaterials()[1].front(), 41001);

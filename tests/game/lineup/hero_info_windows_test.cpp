@@ -8,6 +8,7 @@
 #include "app/ui/knight/HeroInfoDetailUI.h"
 #include "app/ui/knight/HeroInfoSections.h"
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
 #include "app/ui/knight/YuanJunDomainUI.h"
 
@@ -29,7 +30,8 @@ class HeroInfoTest : public LineupTest {
     void SetUp() override {
         LineupTest::SetUp();
         // Before the heroes arrive: a record keeps the row of the table it was made with.
-        merge("partnerbase", R"({"21001": {"yuanfen": [2, 1], "sound": 501}, "21002": {"sound": 502}})");
+        merge("partnerbase", R"({"21001": {"yuanfen": [2, 1], "sound": 501}, "21002": {"sound": 502},
+            "21090": {"defineid": 21090, "name": "绿卒", "color": 2, "faction": 1, "shownum": 1, "pos": "partner"}})");
         heroes({hero(kMain, 20001, 30), hero("blue-1", 21004, 20), hero("orange-1", 21001, 20),
                 hero("red-1", 21002, 20), hero("spare-1", 21003, 10)});
         store().setMainPartnerUID(kMain);
@@ -283,7 +285,6 @@ TEST_F(HeroInfoTest, StrengthenMasterTabsFollowTheTreasures) {
     EXPECT_TRUE(client().isShown(eUI::UI_StrengthenMaster)) << "and nothing else";
 }
 
-
 TEST_F(HeroInfoTest, EquipmentInfoOfAWornPieceWithThreeOfItsSet) {
     equipmentList({equipment("w", 10001, 30), equipment("h", 10003, 25), equipment("b", 10002, 40),
                    equipment("spare", 10004, 1)});
@@ -296,8 +297,8 @@ TEST_F(HeroInfoTest, EquipmentInfoOfAWornPieceWithThreeOfItsSet) {
     auto info = client().window<EquipmentInfo>(eUI::UI_EquipmentInfo);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->sectionNames(),
-              (std::vector<std::string>{"Panel_attr_qh", "Panel_attr_jl", "Panel_skill", "Panel_suite", "Panel_desc",
-                                        "Panel_attr_sx", "Panel_attr_cl", "Panel_attr_dj"}))
+              (std::vector<std::string>{"Panel_attr_qh", "Panel_attr_jl", "Panel_skill", "Panel_suite",
+                                        "Panel_desc", "Panel_attr_sx", "Panel_attr_cl", "Panel_attr_dj"}))
         << "a red piece with refine skills and star rows has every section";
     EXPECT_EQ(info->skillCount(), 3u);
     EXPECT_TRUE(info->buttonBarShown());
@@ -308,7 +309,8 @@ TEST_F(HeroInfoTest, EquipmentInfoOfAWornPieceWithThreeOfItsSet) {
     info->pressForging();
     EXPECT_TRUE(client().isShown(eUI::UI_EquipmentInfo)) << "below five stars forging stays closed";
     info->pressChange();
-    EXPECT_TRUE(client().isShown(eUI::UI_EquipmentInfo)) << "the spare is a belt: a tip, and the window stays";
+    EXPECT_TRUE(client().isShown(eUI::UI_EquipmentInfo))
+        << "the spare is a belt: a tip, and the window stays";
     EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIShowTips));
     info->pressTakeOff();
     const auto sent = client().lastSent<pkt::C2S_FormationOperatePacket>(PktType::C2S_FormationOperatePacket);
@@ -335,6 +337,75 @@ TEST_F(HeroInfoTest, EquipmentInfoOfAPieceTheBagDoesNotHoldClosesWithALoggedErro
     client().step();
     EXPECT_FALSE(client().isShown(eUI::UI_EquipmentInfo));
     EXPECT_TRUE(client().log().containsError("equipment info of gone"));
+}
+
+TEST_F(HeroInfoTest, TheDomainLevelFollowsTheLowestReinforcementAndItsPopupWaitsForTheWindow) {
+    std::vector<pkt::InventoryPartner> six;
+    std::vector<std::string> uuids;
+    for (int i = 0; i < 6; ++i) {
+        uuids.push_back("yj-" + std::to_string(i));
+        six.push_back(hero(uuids.back(), 21001 + static_cast<std::uint32_t>(i % 4), i == 0 ? 95 : 120));
+    }
+    heroes(six, "updateone");
+    battleOf({kMain}, uuids);
+    client().open(eUI::UI_KnightLingYu);
+    auto domain = client().window<KnightLingYu>(eUI::UI_KnightLingYu);
+    ASSERT_TRUE(domain);
+    EXPECT_EQ(domain->curlevel(), 4) << "95 lies between the needs of rows 4 and 5";
+    EXPECT_EQ(domain->nextlevel(), 5);
+    EXPECT_EQ(client().text("//curatk_add"), "900");
+    EXPECT_EQ(client().text("//nextatk_add"), "+1000");
+    EXPECT_FALSE(client().find("//Text_tips")->isVisible());
+
+    // Left to level the hero: the popup waits until the window is shown again.
+    domain->pressItem(0);
+    EXPECT_TRUE(domain->gotoLevelUp());
+    client().hide(eUI::UI_KnightLingYu);
+    six[0].level = 100;
+    heroes({six[0]}, "updateone");
+    EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER);
+    EXPECT_EQ(domain->curlevel(), 5);
+    EXPECT_TRUE(domain->needattrtips());
+    EXPECT_FALSE(client().isOpen(eUI::UI_AttrTips));
+    client().open(eUI::UI_KnightLingYu);
+    ASSERT_EQ(client().window<KnightLingYu>(eUI::UI_KnightLingYu), domain) << "shown again, not made anew";
+    EXPECT_TRUE(client().isOpen(eUI::UI_AttrTips)) << "back on top";
+    EXPECT_FALSE(domain->needattrtips());
+    EXPECT_TRUE(client().find("//Text_tishi")->isVisible()) << "the highest level";
+    EXPECT_FALSE(client().find("//Panel_next")->isVisible());
+    const auto* temp = ItemTempMgr::get().tempAs<LingYuLevelTemp>();
+    ASSERT_NE(temp, nullptr);
+    EXPECT_EQ(temp->Oldlevel, 4);
+    EXPECT_EQ(temp->Curlevel, 5);
+}
+
+TEST_F(HeroInfoTest, ADomainChangeWhileOnTopShowsThePopupAtOnceAndAGreenHeroKeepsItOff) {
+    std::vector<pkt::InventoryPartner> six;
+    std::vector<std::string> uuids;
+    for (int i = 0; i < 6; ++i) {
+        uuids.push_back("yj-" + std::to_string(i));
+        six.push_back(hero(uuids.back(), 21001, 60));
+    }
+    heroes(six, "updateone");
+    battleOf({kMain}, uuids);
+    client().open(eUI::UI_KnightLingYu);
+    auto domain = client().window<KnightLingYu>(eUI::UI_KnightLingYu);
+    ASSERT_TRUE(domain);
+    EXPECT_EQ(domain->curlevel(), 1);
+    for (pkt::InventoryPartner& one : six) {
+        one.level = 70;
+    }
+    heroes(six, "updateone");
+    EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER);
+    EXPECT_EQ(domain->curlevel(), 2);
+    EXPECT_TRUE(client().isOpen(eUI::UI_AttrTips)) << "at once: the player never left the window";
+
+    heroes({hero("green", 21090, 70)}, "updateone");
+    oneChange(12, FormationPosType::partner, "green");
+    EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER);
+    EXPECT_EQ(domain->curlevel(), 0) << "a green reinforcement";
+    EXPECT_TRUE(client().find("//Text_tips")->isVisible());
+    EXPECT_EQ(client().text("//curmdef_add"), "0%");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "app/ui/handbook/HandBookPartnerUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
-#include "app/ui/knight/FormationStore.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/HeroInfoUI.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ class HeroInfoAtlasRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
         ASSERT_TRUE(waitFor([] { return g_getNewHandBookData().rewardInfo().has_value(); }));
-        ASSERT_TRUE(waitFor([] { return !GlobalFun::isUiVisible(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([] { return !GlobalFun::isUiVisible(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
     }
 };
 
@@ -40,7 +41,8 @@ TEST_F(HeroInfoAtlasRoadTest, ThePlayerOpensTheHeroInfoAndClaimsAnAtlasReward) {
     auto info = client.window<KnightInfoUI>(eUI::UI_KnightInfo);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->partnerCount(), getBattleHeroCount(false));
-    EXPECT_EQ(client.text("//Text_name"), PlayerData::get().name) << "the main hero carries the player's name";
+    EXPECT_EQ(client.text("//Text_name"), PlayerData::get().name)
+        << "the main hero carries the player's name";
     EXPECT_FALSE(info->skillLines().empty());
     ASSERT_TRUE(client.tap("//Button_back"));
     EXPECT_FALSE(client.isOpen(eUI::UI_KnightInfo));
