@@ -145,12 +145,14 @@ TEST_F(HeroInfoTest, FromTheLineupItPagesThroughTheBattleHeroes) {
     EXPECT_TRUE(info->arrowShown(true));
     EXPECT_TRUE(info->button("Button_change_center")->isVisible());
     EXPECT_TRUE(enabled(info->button("Button_change_center")));
-    EXPECT_FALSE(info->button("Button_strengthen")->isVisible()) << "no level-up button in the lineup modes";
+    EXPECT_TRUE(info->button("Button_strengthen")->isVisible());
+    EXPECT_TRUE(enabled(info->button("Button_strengthen"))) << "below the player's level";
 
     info->BtnDriveScrollToPage("left");
     EXPECT_EQ(info->pagePos(), 1);
     EXPECT_FALSE(info->arrowShown(false));
     EXPECT_FALSE(enabled(info->button("Button_change_center"))) << "the main hero is never changed";
+    EXPECT_FALSE(info->button("Button_strengthen")->isVisible()) << "the main hero's level-up in the lineup";
     const std::vector<int> tags = info->sectionTags();
     EXPECT_EQ(std::count(tags.begin(), tags.end(), 7), 0) << "the main hero has no deification section";
     EXPECT_EQ(std::count(tags.begin(), tags.end(), 9), 0) << "nor a soul-spirit section";

@@ -773,7 +773,8 @@ void KnightInfoUI::updateBtnEvent(const bag::HeroRecord& hero) {
         return found;
     };
     if (auto* levelUp = bind("Button_strengthen", 1)) {
-        levelUp->setVisible(!isFormation_);
+        // The main hero levels with the player: no button in the lineup modes, a disabled one elsewhere.
+        levelUp->setVisible(!(main && args_.isShowDown));
         setEnabled(levelUp, !main && level >= GlobalFun::getOpenLevel(gamedata::FUNC_HERO_LEVELUP) &&
                                 hero.data.level < level);
     }
