@@ -3,6 +3,7 @@
 
 #include "game/lineup/LineupFixture.h"
 
+#include "app/public/AQPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/HeroInfoDetailUI.h"
@@ -408,6 +409,35 @@ TEST_F(HeroInfoTest, ADomainChangeWhileOnTopShowsThePopupAtOnceAndAGreenHeroKeep
     EXPECT_EQ(domain->curlevel(), 0) << "a green reinforcement";
     EXPECT_TRUE(client().find("//Text_tips")->isVisible());
     EXPECT_EQ(client().text("//curmdef_add"), "0%");
+}
+
+
+TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
+    battleOf({kMain, "orange-1", "red-1"});
+    pkt::SC_AQList weapons;
+    weapons.operate = "updateall";
+    weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
+    weapons.uselist = {"", "", "", "", "", "", "aq-1"};
+    FormationRuntimeMgr::get().syncAQ(weapons);
+    auto info = openInfo({.guid = "aq-1", .isShowDown = true, .isBoxEquipEnter = true, .pagePos = 7});
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->partnerCount(), 4u) << "three heroes and the weapon";
+    EXPECT_EQ(info->pagePos(), 4);
+    EXPECT_FALSE(info->arrowShown(true));
+    EXPECT_TRUE(info->button("Button_change_right")->isVisible());
+    EXPECT_TRUE(info->button("Button_xiexia")->isVisible());
+    EXPECT_FALSE(info->button("Button_change_center")->isVisible());
+    EXPECT_TRUE(client().find("//ListView_anqi_info")->isVisible());
+    EXPECT_FALSE(client().find("//ListView_info")->isVisible());
+
+    info->BtnDriveScrollToPage("left");
+    EXPECT_EQ(info->pagePos(), 3);
+    EXPECT_TRUE(info->button("Button_change_center")->isVisible()) << "paging back to a hero";
+    EXPECT_FALSE(info->button("Button_xiexia")->isVisible());
+    info->BtnDriveScrollToPage("right");
+    ASSERT_TRUE(client().tap("//Button_xiexia"));
+    EXPECT_EQ(client().sentCount(PktType::CS_AQSetPos), 1u) << "the weapon's slot goes to 0";
+    EXPECT_FALSE(client().isOpen(eUI::UI_KnightInfo));
 }
 
 }  // namespace
