@@ -39,6 +39,7 @@ class HeroInfoTest : public LineupTest {
     }
     void battleOf(std::vector<std::string> heroesInOrder, std::vector<std::string> reinforcements = {}) {
         std::vector<pkt::FormationOnePartner> battle;
+        heroesInOrder.resize(6);
         for (std::string& uuid : heroesInOrder) {
             battle.push_back(slots({std::move(uuid)}));
         }
@@ -411,7 +412,6 @@ TEST_F(HeroInfoTest, ADomainChangeWhileOnTopShowsThePopupAtOnceAndAGreenHeroKeep
     EXPECT_EQ(client().text("//curmdef_add"), "0%");
 }
 
-
 TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
     battleOf({kMain, "orange-1", "red-1"});
     pkt::SC_AQList weapons;
@@ -438,6 +438,98 @@ TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
     ASSERT_TRUE(client().tap("//Button_xiexia"));
     EXPECT_EQ(client().sentCount(PktType::CS_AQSetPos), 1u) << "the weapon's slot goes to 0";
     EXPECT_FALSE(client().isOpen(eUI::UI_KnightInfo));
+}
+
+TEST_F(HeroInfoTest, SkillSlotsAndTheCombinedSkillsVariant) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> battle;
+        std::string uuid;
+        std::uint8_t fslevel;
+        std::size_t rows;
+        std::int64_t combined;  // 0: none shown
+        bool comboLit;
+        bool sourceLink;
+    };
+    const Case cases[] = {
+        {"the main hero has no combined skill", {kMain}, kMain, 0, 2, 0, false, false},
+        // The sample hero lists two combined skills; placing its list again puts the last in slot 3.
+        {"outside the lineup the combined skill is unlit, with its source",
+         {kMain},
+         "orange-1",
+         0,
+         3,
+         13002,
+         false,
+         true},
+        {"with its partner in the battle line it is lit",
+         {kMain, "orange-1", "red-1"},
+         "orange-1",
+         0,
+         3,
+         13002,
+         true,
+         false},
+        {"orange at deification 24 takes the row's maxskill", {kMain}, "orange-1", 24, 3, 13002, false, true},
+        {"a passive red at deification 12 keeps its own variant without its trigger",
+         {kMain},
+         "red-1",
+         12,
+         3,
+         13002,
+         false,
+         true},
+        {"a passive hero takes the variant its orange trigger in the line selects",
+         {kMain, "orange-1", "red-1"},
+         "red-1",
+         12,
+         3,
+         13001,
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        pkt::InventoryPartner changed = hero(c.uuid, held(c.uuid)->data.defineid, held(c.uuid)->data.level);
+        changed.fslevel = c.fslevel;
+        heroes({changed}, "updateone");
+        battleOf(c.battle);
+        const HeroInfoSections::Skills skills = HeroInfoSections::skillsOf(*held(c.uuid), c.uuid == kMain);
+        const std::vector<HeroInfoSections::SkillSlot> shown = skills.shown();
+        EXPECT_EQ(shown.size(), c.rows) << c.name;
+        EXPECT_EQ(shown.size() >= 3 ? shown[2].skillId : 0, c.combined) << c.name;
+        EXPECT_EQ(skills.comboActive, c.comboLit) << c.name;
+        EXPECT_EQ(skills.showSourceLink(false), c.sourceLink) << c.name;
+        if (c.sourceLink) {
+            EXPECT_NE(skills.partnerHero, held(c.uuid)->data.defineid) << c.name;
+        }
+    }
+}
+
+TEST_F(HeroInfoTest, StrengthenMasterShownAgainRedrawsTheSameTabWithTheNewLevels) {
+    equipmentList({equipment("w", 10001, 30, 2), equipment("h", 10002, 25, 3), equipment("g", 10003, 40, 4),
+                   equipment("b", 10004, 28, 5)});
+    battleOf({kMain});
+    for (const auto& [slot, uuid] : std::vector<std::pair<int, std::string>>{{FormationPosType::weapon, "w"},
+                                                                             {FormationPosType::head, "h"},
+                                                                             {FormationPosType::gridle, "g"},
+                                                                             {FormationPosType::body, "b"}}) {
+        oneChange(1, static_cast<std::uint32_t>(slot), uuid);
+    }
+    client().open(eUI::UI_StrengthenMaster, StrengthenMasterUI::Args{.position = 1});
+    auto master = client().window<StrengthenMasterUI>(eUI::UI_StrengthenMaster);
+    ASSERT_TRUE(master);
+    master->onFuncEvent(2);
+    const std::string before = client().text("//Button_equip_1/Text_progress");
+    EXPECT_EQ(before.substr(0, before.find('/')), "2") << "the weapon's refine level";
+    master->pressPiece(0);
+    EXPECT_FALSE(client().isShown(eUI::UI_StrengthenMaster)) << "hidden for the development window";
+    client().push(PktType::S2C_InventoryEquipmentList,
+                  pkt::SC_InventoryEquipmentList{"updateone", {equipment("w", 10001, 30, 9)}});
+    client().open(eUI::UI_StrengthenMaster, StrengthenMasterUI::Args{.position = 1});
+    ASSERT_EQ(client().window<StrengthenMasterUI>(eUI::UI_StrengthenMaster), master);
+    EXPECT_EQ(master->pageIndex(), 2);
+    const std::string after = client().text("//Button_equip_1/Text_progress");
+    EXPECT_EQ(after.substr(0, after.find('/')), "9");
 }
 
 }  // namespace
