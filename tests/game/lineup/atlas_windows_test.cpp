@@ -185,5 +185,29 @@ TEST_F(AtlasWindowsTest, TheAwakeningAtlasRefillsWithoutLeftovers) {
     EXPECT_EQ(atlas->sectionMaterials()[1].front(), 41001);
 }
 
+TEST_F(AtlasWindowsTest, AHeroWithACombinedSkillAndAFragmentGetsBothPagesBackInPlace) {
+    rewards(2, false);
+    auto camp = openCamp();
+    ASSERT_TRUE(camp);
+    camp->selectTab(5);
+    ASSERT_EQ(camp->selectedHero(), 21001) << "the sample's orange hero of camp 1";
+    const std::vector<std::string> all{"英雄", "技能", "合击", "缘分", "碎片"};
+    EXPECT_EQ(camp->pageLabels(), all);
+    EXPECT_EQ(camp->combinedMembersShown(), 2) << "the hero and its one partner";
+    EXPECT_GT(camp->sourceRowCount(), 0u) << "the fragment's sources";
+    auto* pages = dynamic_cast<engine::ui::PageView*>(client().find("//content_pageView"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->getPageCount(), 5u);
+    camp->selectTab(kRed);
+    EXPECT_EQ(camp->pageLabels(), (std::vector<std::string>{"英雄", "技能", "缘分"}));
+    EXPECT_EQ(pages->getPageCount(), 3u) << "the optional pages are taken out of the view";
+    EXPECT_EQ(pages->getPage(2)->getName(), "Panel_page_yuanfen");
+    EXPECT_EQ(camp->sourceRowCount(), 0u);
+    camp->selectTab(5);
+    EXPECT_EQ(camp->pageLabels(), all) << "combined attack third, fragment last";
+    EXPECT_EQ(pages->getPage(2)->getName(), "Panel_page_heji");
+    EXPECT_EQ(pages->getPage(4)->getName(), "Panel_page_frag");
+}
+
 }  // namespace
 }  // namespace lineuptest
