@@ -1,4 +1,5 @@
 #include "app/ModuleRegistry.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
@@ -35,6 +36,8 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/knight/EquipInfoUI.h"
+#include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
@@ -92,6 +95,13 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kWing = 80001;
     constexpr std::int64_t kChapter = 11001;
     constexpr std::int64_t kEliteChapter = 12001;
+    // A held hero and a held piece of equipment (prepareFor puts them in the bag).
+    if (className == "KnightInfoUI") {
+        return UIArgs::of(KnightInfoUI::Args{.guid = "sample-hero"});
+    }
+    if (className == "EquipmentInfo") {
+        return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
+    }
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -389,6 +399,19 @@ void prepareFor(std::string_view className) {
             list.Container.push_back(record);
         }
         ChapterDataPool::get().initCheckPointsFromServer(list);
+    }
+    // The hero and equipment info windows show what the bag holds.
+    if (className == "KnightInfoUI" || className == "EquipmentInfo") {
+        pkt::InventoryPartner hero;
+        hero.uuid = "sample-hero";
+        hero.defineid = 21001;
+        hero.level = 10;
+        InventoryData::get().onRecvPartnerList("updateall", {hero});
+        pkt::InventoryEquipment weapon;
+        weapon.uuid = "sample-weapon";
+        weapon.defineid = 10001;
+        weapon.level = 5;
+        InventoryData::get().onRecvEquipmentList("updateall", {weapon});
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {

@@ -11,8 +11,9 @@
 // The activity (its id or `ActivityType`) whose page the activity window selects.
 HG_EVENT(ACTIVITY_OPENACT, (std::int64_t, activity));
 // The hero development window's tab for the hero: 1 level-up, 2 breakthrough, 3 soul grid, 4 destiny,
-// 5 awakening.
-HG_EVENT(OPEN_WJCZ_CHILD_UI, (bag::HeroPtr, hero), (int, tab));
+// 5 awakening, 6 deification, 7 promotion, 8 soul spirit. With a lineup position the window goes back to the
+// lineup screen on that position when it closes.
+HG_EVENT(OPEN_WJCZ_CHILD_UI, (bag::HeroPtr, hero), (int, tab), (std::optional<int>, position));
 HG_EVENT(HEROSTORE_UPDATE_PAGE, (int, page));
 HG_EVENT(EQUIPSTORE_UPDATE_PAGE, (int, page));
 HG_EVENT(INVENTORYUI_UPDATE_PAGE, (int, page));

@@ -1,0 +1,156 @@
+#pragma once
+
+// The atlas camp window `HandBookPartnerUI` (`UI_HandBookPartnerUI`, the camp): five quality tabs, the grid
+// of the quality's heroes (grey until collected), the progress towards the quality's collection reward, the
+// chest that opens the reward popup, and the selected hero's pages: portrait, skills, combined attack (when
+// the hero has one), fate and fragment (when it has one). It only reads the atlas; claims go through the
+// reward popup.
+
+#include "app/public/config/HeroTables.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class HandBookPartnerUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "handbookPartnerInfo.csb";
+    static constexpr int kCellsPerRow = 5;
+    static constexpr double kVoiceLockSeconds = 3;
+
+    struct Args {
+        std::int64_t camp = 1;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t selectedColor() const { return selectedColor_; }
+    std::int64_t selectedHero() const { return selectedHero_; }
+    // The labels of the pages now in the page view, in order.
+    std::vector<std::string> pageLabels() const;
+    std::size_t heroCellCount() const { return cells_.size(); }
+    const std::string& chestImage() const { return chestImage_; }
+    bool voiceLocked() const { return voiceLocked_; }
+    // The number of combined-attack member slots shown and of fragment sources listed.
+    int combinedMembersShown() const;
+    std::size_t sourceRowCount() const;
+
+    void selectTab(std::int64_t color);
+    void selectHeroAt(std::size_t cell);
+    void pressVoice();
+
+  private:
+    struct Tab {
+        std::int64_t color = 0;
+        engine::ui::Layout* panel = nullptr;
+        engine::Node* check = nullptr;
+        engine::Node* uncheck = nullptr;
+        engine::ui::ImageView* red = nullptr;
+    };
+    struct Cell {
+        engine::Node::Ptr node;
+        std::int64_t defineid = 0;
+    };
+    struct Page {
+        engine::Node::Ptr node;
+        std::string label;
+    };
+    struct Member {
+        engine::ui::Layout* panel = nullptr;
+        engine::ui::ImageView* back = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* plus = nullptr;
+        std::int64_t heroId = 0;
+    };
+    struct Widgets {
+        engine::ui::ImageView* title = nullptr;
+        engine::ui::ImageView* progressCaption = nullptr;
+        engine::ui::Button* reward = nullptr;
+        engine::ui::ScrollView* grid = nullptr;
+        engine::ui::LoadingBar* progress = nullptr;
+        engine::ui::Text* progressText = nullptr;
+        engine::ui::PageView* pages = nullptr;
+        engine::ui::Layout* labels = nullptr;
+        // portrait
+        engine::ui::Text* heroName = nullptr;
+        engine::ui::ImageView* heroPicture = nullptr;
+        engine::ui::ImageView* occupation = nullptr;
+        engine::ui::ImageView* quality = nullptr;
+        engine::ui::Text* aptitude = nullptr;
+        engine::ui::Button* preview = nullptr;
+        // skills
+        engine::ui::Layout* skillHolder = nullptr;
+        // combined attack
+        engine::ui::Text* comboDesc = nullptr;
+        std::array<Member, 3> members{};
+        // fate
+        engine::ui::ImageView* fateBack = nullptr;
+        engine::ui::ImageView* fateIcon = nullptr;
+        engine::ui::ImageView* fateFrame = nullptr;
+        engine::ui::Text* fateName = nullptr;
+        engine::ui::Text* fateType = nullptr;
+        std::array<engine::ui::Text*, 6> fateSlots{};
+        engine::ui::ListView* fateList = nullptr;
+        // fragment
+        engine::ui::ImageView* fragBack = nullptr;
+        engine::ui::ImageView* fragIcon = nullptr;
+        engine::ui::ImageView* fragFrame = nullptr;
+        engine::ui::Text* fragType = nullptr;
+        engine::ui::Text* fragName = nullptr;
+        engine::ui::Text* fragDesc = nullptr;
+        engine::ui::Text* fragCount = nullptr;
+        engine::ui::ListView* sources = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void bindPages(WidgetBinder& binder);
+    void drawTabRedPoints();
+    void drawChest();
+    void fillGrid(std::int64_t color);
+    void showHero(std::int64_t defineid);
+    void placeOptionalPages(bool combined, bool fragment);
+    void drawLabels();
+    void drawPortrait(const gamedata::PartnerBaseRow& hero);
+    void drawSkills(const gamedata::PartnerBaseRow& hero);
+    bool drawCombined(const gamedata::PartnerBaseRow& hero);
+    void drawFate(const gamedata::PartnerBaseRow& hero);
+    bool drawFragment(const gamedata::PartnerBaseRow& hero);
+    void openSources(std::int64_t defineid, std::int64_t showType);
+
+    std::int64_t camp_ = 1;
+    std::int64_t selectedColor_ = 0;
+    std::int64_t selectedHero_ = 0;
+    Widgets w_;
+    std::array<Tab, 5> tabs_{};
+    engine::Node::Ptr selectFrame_;
+    engine::Node::Ptr cellTemplate_;
+    engine::Node::Ptr skillContent_;
+    engine::Node::Ptr fateRowTemplate_;
+    engine::Node::Ptr sourceRowTemplate_;
+    engine::Node::Ptr labelTemplate_;
+    std::vector<Cell> cells_;
+    // All five pages in their places; the optional ones are in the view only while the hero needs them.
+    std::array<Page, 5> allPages_{};
+    std::array<bool, 5> pageIn_{true, true, true, true, true};
+    engine::Armature::Ptr chestEffect_;
+    std::string chestImage_;
+    bool voiceLocked_ = false;
+    std::size_t sourceRows_ = 0;
+};

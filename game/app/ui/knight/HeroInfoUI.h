@@ -1,0 +1,141 @@
+#pragma once
+
+// The hero info window `KnightInfoUI` (`UI_KnightInfo`): one held hero, or the battle hidden weapon, in full.
+// Opened from the lineup with the show-buttons flag and a position it pages through the battle heroes (and
+// the hidden weapon of slot 7); from anywhere else it shows the one entry it was given. It changes nothing
+// itself: its buttons close it and jump to the hero's growth, the pickers or the hidden-weapon windows, and
+// its unload button takes a reinforcement hero or the battle hidden weapon out of the lineup.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/HeroInfoSections.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KnightInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "knight_info.csb";
+    static constexpr double kSoundLockSeconds = 3;
+    static constexpr float kTurningPercent = 68;
+
+    struct Args {
+        std::string guid;
+        bool isShowDown = false;
+        bool isBoxEquipEnter = false;
+        // The page to open on; giving it marks the window as opened from the lineup.
+        std::optional<int> pagePos{};
+        bool turning = false;
+    };
+
+    // A page: a held hero, or the hidden weapon of battle slot 7.
+    struct Entry {
+        bag::HeroPtr hero;
+        std::optional<std::string> weaponUuid;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    std::size_t partnerCount() const { return data_.size(); }
+    int pagePos() const { return pagePos_; }
+    std::optional<int> partnerPos() const { return partnerPos_; }
+    bool isYuanJun() const { return isYuanJun_; }
+    bool isBoxEquip() const { return isBoxEquip_; }
+    // The templates (by tag) of the section list now shown.
+    std::vector<int> sectionTags() const;
+    // The texts of the current page's skill, fate-link and talent rows, with whether each is lit.
+    const std::vector<HeroInfoSections::Line>& skillLines() const { return skillLines_; }
+    engine::ui::Button* button(const std::string& name) const;
+    bool arrowShown(bool right) const;
+    bool soundLocked() const { return !isPlaySoundEnd_; }
+
+    void BtnDriveScrollToPage(const std::string& direction);
+    void pressSound();
+
+  private:
+    struct Widgets {
+        engine::ui::PageView* pager = nullptr;
+        engine::ui::ListView* info = nullptr;
+        engine::ui::ListView* anqiInfo = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* quality = nullptr;
+        engine::ui::Text* aptitude = nullptr;
+        engine::ui::ImageView* occupation = nullptr;
+        engine::ui::ImageView* country = nullptr;
+        engine::ui::ImageView* anqiType = nullptr;
+        engine::ui::Layout* stars = nullptr;
+        std::array<engine::ui::ImageView*, 7> star{};
+        engine::ui::Button* sound = nullptr;
+        engine::ui::Button* left = nullptr;
+        engine::ui::Button* right = nullptr;
+        engine::ui::Layout* bottom = nullptr;
+        engine::ui::Button* changeCenter = nullptr;
+        engine::ui::Button* changeRight = nullptr;
+        engine::ui::Button* unload = nullptr;
+    };
+    // A cloned section and its widgets, looked up once.
+    struct Section {
+        int tag = 0;
+        engine::Node::Ptr node;
+        std::map<std::string, engine::Node*> parts;
+        template <class T>
+        T* get(const std::string& name) const {
+            const auto found = parts.find(name);
+            return found != parts.end() ? dynamic_cast<T*>(found->second) : nullptr;
+        }
+    };
+
+    void build() override;
+    void onHide() override;
+    void initData();
+    void newPageViewItem();
+    void pageViewEvent();
+    void getCtrl(const bag::HeroRecord& hero);
+    Section& addSection(engine::ui::ListView& list, int tag);
+    void refreshDisplayInfo(const bag::HeroRecord& hero);
+    void drawTop(const bag::HeroRecord& hero);
+    void drawSections(const bag::HeroRecord& hero);
+    void updateBtnEvent(const bag::HeroRecord& hero);
+    void refreshBoxEquipDisplayInfo(const std::string& uuid);
+    void updateBoxEquipBtnEvent(const std::string& uuid);
+    void updateCurKnightPos(const std::string& uuid);
+    void jumpToGrowth(const bag::HeroRecord& hero, int tab);
+    void stopSound();
+    bool isMain(const bag::HeroRecord& hero) const;
+    bool onWeaponPage(long index) const;
+
+    Args args_;
+    bool isBoxEquip_ = false;
+    bool isFormation_ = false;
+    bool isYuanJun_ = false;
+    int pagePos_ = 1;
+    std::optional<long> prePageIdx_;
+    std::optional<int> partnerPos_;
+    std::vector<Entry> data_;
+    HeroInfoSections::Presence presence_;
+    engine::Color4B activeColor_{};
+    bool isPlaySoundEnd_ = true;
+    std::optional<int> soundHandle_;
+    // Names the latest sound, so that the lock of an earlier one cannot free a later one.
+    std::uint64_t soundSerial_ = 0;
+    std::vector<HeroInfoSections::Line> skillLines_;
+
+    Widgets w_;
+    engine::Node::Ptr pageTemplate_;
+    std::map<int, engine::Node::Ptr> templates_;
+    std::map<int, engine::Node::Ptr> anqiTemplates_;
+    std::vector<Section> sections_;
+    std::map<std::string, engine::ui::Button*> buttons_;
+};

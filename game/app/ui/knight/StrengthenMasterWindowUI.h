@@ -1,0 +1,73 @@
+#pragma once
+
+// The strengthen-master window `StrengthenMasterUI` (`UI_StrengthenMaster`, a lineup position): for the hero
+// of that position the five strengthen-master categories as tabs, the pieces that count with their progress
+// towards the next master level, and the bonus of the current and the next level. A piece leads to the
+// development window tab that raises it.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/knight/StrengthenMasterData.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class StrengthenMasterUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "knight_strengthEquip.csb";
+    static constexpr int kTabs = 5;
+    static constexpr std::int64_t kTemperLevel = 60;
+
+    struct Args {
+        int position = 1;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void onFuncEvent(int index) override;
+    std::optional<std::vector<bool>> onStatusEvent() override;
+
+    int pageIndex() const { return pageIndex_; }
+    // The piece buttons now shown.
+    std::size_t piecesShown() const;
+    const std::string& leftText() const { return left_->getString(); }
+    const std::string& rightText() const { return right_->getString(); }
+    void pressPiece(std::size_t index);
+
+  private:
+    struct Piece {
+        engine::ui::Button* button = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::Text* progress = nullptr;
+        std::string uuid;
+    };
+
+    void build() override;
+    void loadData();
+    void drawPage();
+    void closeAnimated();
+
+    int partnerPos_ = 1;
+    int pageIndex_ = 1;
+    MasterShowData equipShowData_;
+    MasterShowData faBaoShowData_;
+    bool activeFaBao_ = false;
+    engine::Node* content_ = nullptr;
+    engine::ui::Text* title_ = nullptr;
+    engine::ui::Text* desc_ = nullptr;
+    engine::ui::Text* descTitle_ = nullptr;
+    engine::ui::Text* left_ = nullptr;
+    engine::ui::Text* right_ = nullptr;
+    std::array<Piece, 4> pieces_{};
+    std::shared_ptr<CheckPageUI> tabs_;
+};

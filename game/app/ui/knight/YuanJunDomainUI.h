@@ -1,0 +1,73 @@
+#pragma once
+
+// The reinforcement-domain window `KnightLingYu` (`UI_KnightLingYu`): the six reinforcement heroes with their
+// progress towards the next domain level, the bonus of the current level and of the next. A hero leads to
+// its level-up, an empty position to the hero picker. A level change shows the attribute popup, at once or,
+// after the player left to level a hero, when this window is back on top.
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+
+class KnightLingYu : public GameUI {
+  public:
+    static constexpr const char* kLayout = "knight_lingyu.csb";
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    std::int64_t curlevel() const { return curlevel_; }
+    std::int64_t nextlevel() const { return nextlevel_; }
+    bool gotoLevelUp() const { return gotoLevelUp_; }
+    bool needattrtips() const { return needattrtips_; }
+    void pressItem(std::size_t index);
+
+  private:
+    struct Item {
+        engine::ui::Layout* hero = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::LoadingBar* exp = nullptr;
+        engine::ui::ImageView* add = nullptr;
+    };
+    struct Widgets {
+        engine::ui::ListView* list = nullptr;
+        std::array<Item, 6> items{};
+        engine::ui::RichText* curTitle = nullptr;
+        engine::ui::RichText* nextTitle = nullptr;
+        engine::ui::Text* curLife = nullptr;
+        engine::ui::Text* curAtk = nullptr;
+        engine::ui::Text* curDef = nullptr;
+        engine::ui::Text* curMdef = nullptr;
+        engine::Node* next = nullptr;
+        engine::ui::Text* nextLife = nullptr;
+        engine::ui::Text* nextAtk = nullptr;
+        engine::ui::Text* nextDef = nullptr;
+        engine::ui::Text* nextMdef = nullptr;
+        engine::Node* topNotice = nullptr;
+        engine::Node* lowQuality = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void computeLevels();
+    void onDomainUpdate();
+    void drawHeroes();
+    void drawBonuses();
+    void openPopup();
+
+    std::int64_t curlevel_ = 0;
+    std::int64_t nextlevel_ = 1;
+    bool gotoLevelUp_ = false;
+    bool needattrtips_ = false;
+    Widgets w_;
+};
