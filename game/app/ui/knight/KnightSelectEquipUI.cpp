@@ -1,4 +1,5 @@
 #include "app/ui/knight/KnightSelectEquipUI.h"
+#include "app/ui/knight/EquipInfoUI.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
@@ -194,7 +195,7 @@ void KnightSelectEquipUI::drawCell(engine::Node& cell, const LineupPick::EquipCa
         if (IsFabao(slot)) {
             showUI(eUI::UI_TREASUREINFO, LineupOpen::ItemInfo{.uuid = uuid});
         } else if (IsEquipment(slot)) {
-            showUI(eUI::UI_EquipmentInfo, LineupOpen::ItemInfo{.uuid = uuid});
+            showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = uuid});
         }
     });
 

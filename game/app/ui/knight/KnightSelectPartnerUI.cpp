@@ -1,4 +1,5 @@
 #include "app/ui/knight/KnightSelectPartnerUI.h"
+#include "app/ui/knight/HeroInfoUI.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
@@ -84,7 +85,7 @@ void KnightSelectPartnerUI::drawCell(engine::Node& cell, const LineupPick::HeroC
     head->loadTexture("icon/knight/" + std::to_string(face) + ".png");
     const std::string uuid = hero.data.uuid;
     UIExtends::onClicked(head, [this, uuid](engine::ui::Widget*) {
-        showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = uuid});
+        showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = uuid});
     });
     parts.need<engine::ui::ImageView>("//Image_frame")->loadTexture(LineupParts::heroFrame(colour));
     parts.need<engine::ui::ImageView>("//Image_bg")->loadTexture(LineupParts::qualityBackground(colour));

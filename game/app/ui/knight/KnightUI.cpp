@@ -1,4 +1,5 @@
 #include "app/ui/knight/KnightUI.h"
+#include "app/ui/knight/HeroInfoUI.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -537,7 +538,7 @@ void KnightUI::onBattlePageTouch(int position, const std::string& phase) {
     setHeroPanelsVisible(true);
     if (!dragging_) {
         showUI(eUI::UI_KnightInfo,
-               LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true, .position = selected_});
+               KnightInfoUI::Args{.guid = hero->data.uuid, .isShowDown = true, .pagePos = selected_});
     }
 }
 

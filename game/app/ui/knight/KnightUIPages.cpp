@@ -22,6 +22,7 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/AttrTips.h"
+#include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightUI.h"
@@ -133,8 +134,7 @@ void KnightUI::createYuanJunLayer() {
                 return;
             }
             if (const bag::HeroPtr hero = getOnePartner(position)) {
-                showUI(eUI::UI_KnightInfo,
-                       LineupOpen::KnightInfo{.uuid = hero->data.uuid, .fromLineup = true});
+                showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = hero->data.uuid, .isShowDown = true});
             } else if (lockOpen(position)) {
                 showUI(eUI::UI_KnightSelectPartner,
                        KnightSelectPartnerUI::Args{.position = position, .operate = "up"});
@@ -378,12 +378,11 @@ void KnightUI::updateBoxWeaponUI() {
                     }
                     const BoxEquip_boxData& slots = BoxEquip_boxData::getInstance();
                     if (slots.isFormationOn(BoxEquip_boxData::kBattleSlot)) {
-                        showUI(
-                            eUI::UI_KnightInfo,
-                            LineupOpen::KnightInfo{.uuid = slots.getUidByPos(BoxEquip_boxData::kBattleSlot),
-                                                   .fromLineup = true,
-                                                   .boxWeapon = true,
-                                                   .position = selected_});
+                        showUI(eUI::UI_KnightInfo,
+                               KnightInfoUI::Args{.guid = slots.getUidByPos(BoxEquip_boxData::kBattleSlot),
+                                                  .isShowDown = true,
+                                                  .isBoxEquipEnter = true,
+                                                  .pagePos = selected_});
                     } else {
                         showUI(eUI::BoxEquip_EquipSelectUI,
                                LineupOpen::Position{BoxEquip_boxData::kBattleSlot});

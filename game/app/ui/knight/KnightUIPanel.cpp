@@ -25,7 +25,10 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/HeroInfoDetailUI.h"
+#include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightUI.h"
@@ -34,6 +37,7 @@
 #include "app/ui/knight/LineupRedPoint.h"
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/knight/StrengthenMasterWindowUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 
 #include <cmath>
@@ -221,14 +225,13 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
 
     binder.onClick("//Panel_attr", [this] {
         if (const bag::HeroPtr hero = getOnePartner(selected_)) {
-            showUI(eUI::UI_KnightInfo, LineupOpen::KnightInfo{.uuid = hero->data.uuid,
-                                                              .fromLineup = true,
-                                                              .position = selected_,
-                                                              .fromHeroPanel = true});
+            showUI(eUI::UI_KnightInfo,
+                   KnightInfoUI::Args{
+                       .guid = hero->data.uuid, .isShowDown = true, .pagePos = selected_, .turning = true});
         }
     });
     w_.detail = binder.onClick<engine::ui::Button>("//Button_detail", [this] {
-        showUI(eUI::UI_KnightDetailInfomation, LineupOpen::Position{selected_});
+        showUI(eUI::UI_KnightDetailInfomation, KnightDetailInfomationUI::Args{selected_});
     });
     w_.dress = binder.onClick<engine::ui::Button>("//Button_dress", [this] {
         const std::int64_t open = gamedata::getOpenLevel(kDressFunction);
@@ -241,7 +244,7 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
     });
     w_.master = binder.onClick<engine::ui::Button>("//Button_master", [this] {
         if (StrengthenMasterData::get().getActive(selected_).first) {
-            showUI(eUI::UI_StrengthenMaster, LineupOpen::Position{selected_});
+            showUI(eUI::UI_StrengthenMaster, StrengthenMasterUI::Args{selected_});
         } else {
             showTip(gamedata::getConsStr(kTextMasterClosed));
         }
@@ -621,7 +624,9 @@ void KnightUI::touchSlot(int slot) {
         const LineupOpen::ItemInfo info{
             .uuid = state.uuid, .fromLineup = true, .position = position, .slot = slot};
         if (IsEquipment(slot)) {
-            showUI(eUI::UI_EquipmentInfo, info);
+            showUI(eUI::UI_EquipmentInfo,
+                   EquipmentInfo::Args{
+                       .uuid = state.uuid, .isShowDown = true, .position = position, .slot = slot});
         } else if (IsFabao(slot)) {
             showUI(eUI::UI_TREASUREINFO, info);
         } else if (IsWing(slot)) {

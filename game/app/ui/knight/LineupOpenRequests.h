@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lineup windows hand the windows they open whose own argument types live elsewhere (the hero and
-// item info windows, the hidden-weapon and soul-tool windows): one request each, carried as the opened
+// What the lineup windows hand the windows they open that other folders own (the treasure, wing and soul
+// weapon info windows, the hidden-weapon and soul-tool windows): one request each, carried as the opened
 // window's only value.
 
 #include <cstdint>
@@ -9,16 +9,7 @@
 
 namespace LineupOpen {
 
-// `UI_KnightInfo`: a hero (or, with `boxWeapon`, the hidden weapon in battle).
-struct KnightInfo {
-    std::string uuid{};
-    bool fromLineup = false;
-    bool boxWeapon = false;
-    int position = 0;
-    bool fromHeroPanel = false;
-};
-
-// `UI_EquipmentInfo`, `UI_TREASUREINFO`, `UI_HunBingDescInfoUI`, `UI_WingInfoUI`: a worn or offered item.
+// `UI_TREASUREINFO`, `UI_HunBingDescInfoUI`, `UI_WingInfoUI`: a worn or offered item.
 struct ItemInfo {
     std::string uuid{};
     bool fromLineup = false;
@@ -32,8 +23,8 @@ struct WingSelect {
     int armpos = 0;
 };
 
-// A window that takes a lineup position only (`UI_KnightDetailInfomation`, `UI_StrengthenMaster`,
-// `UI_HQmainUI`, `BoxEquip_Bless`, `BoxEquip_EquipSelectUI` with its hidden-weapon slot).
+// A window that takes a lineup position only (`UI_HQmainUI`, `BoxEquip_Bless`, `BoxEquip_EquipSelectUI` with
+// its hidden-weapon slot).
 struct Position {
     int position = 0;
 };
