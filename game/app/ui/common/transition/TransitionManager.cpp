@@ -123,7 +123,7 @@ Entry growthTab(int tab) {
             return kNoResult;
         }
         openWindow(eUI::UI_ChengZhangMain);
-        send(evt::OPEN_WJCZ_CHILD_UI{hero, tab});
+        send(evt::OPEN_WJCZ_CHILD_UI{hero, tab, std::nullopt});
         return kNoResult;
     };
 }
