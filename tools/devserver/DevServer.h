@@ -95,6 +95,9 @@ struct RoleState {
     std::optional<pkt::SC_BattleReply> lastBattle;
     // Lineup, battle order, god blessings and claimed atlas rewards.
     LineupState lineup;
+    // The heroes as hero growth left them, by uuid: made from the login burst's list at the first growth
+    // request.
+    std::map<std::string, pkt::InventoryPartner> heroes;
 };
 
 class DevServer {
@@ -195,6 +198,11 @@ class DevServer {
     bool pushLevelUp(std::uint32_t level);
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
+
+    // ---- hero growth ----
+    // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
+    // and star stones, soul coins) and pushes them; false without a role there.
+    bool pushGrowthKit();
     // The heroes and equipment a role owns, as the login burst lists them.
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
@@ -238,6 +246,9 @@ class DevServer {
     void handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request);
     void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
+    void registerGrowthBuiltIns();
+    // The role's heroes as growth keeps them.
+    std::map<std::string, pkt::InventoryPartner>& growthHeroesOf(const Character& role);
     // The role's lineup, made from the character template (the main hero in position 1) at first use.
     LineupState& lineupOf(const Character& role);
     pkt::FormationPartnerPacket formationOf(const Character& role);

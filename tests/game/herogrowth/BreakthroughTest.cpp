@@ -37,7 +37,8 @@ class BreakthroughTest : public GrowthTest {
 };
 
 TEST_F(BreakthroughTest, CopiesCountOnlyUngrownHeroesOfTheKindAndTheMainHeroNeedsNone) {
-    EXPECT_EQ(breakthrough::spareCopies(*record("target")), 1) << "the grown copy and the target do not count";
+    EXPECT_EQ(breakthrough::spareCopies(*record("target")), 1)
+        << "the grown copy and the target do not count";
     const bag::PartnerFactorRow* step = itemloader::GetPartnerFactorConf(4);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(breakthrough::costOf(*step, *record("target")).partner, 1);

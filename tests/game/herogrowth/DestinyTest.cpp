@@ -36,7 +36,8 @@ class DestinyTest : public GrowthTest {
     std::size_t sent() { return client().sentCount(PktType::C2S_PartnerTianming); }
     void reply(std::uint32_t level, std::uint32_t exp, bool levelUp) {
         client().push(PktType::SC_PartnerTianming,
-                      pkt::SC_PartnerTianming{"orange", level, exp, static_cast<std::uint8_t>(levelUp ? 1 : 0), today_});
+                      pkt::SC_PartnerTianming{"orange", level, exp,
+                                              static_cast<std::uint8_t>(levelUp ? 1 : 0), today_});
     }
     const std::string& marker() { return PendingWindowCall::get().OpenCallback; }
 
@@ -49,7 +50,8 @@ TEST(DestinyTiers, ProgressAtAThresholdFallsIntoTheNextTier) {
         double progress;
         int tier;
     };
-    for (const Case c : {Case{0, 1}, Case{19.9, 1}, Case{20, 2}, Case{59, 3}, Case{99, 5}, Case{100, 5}, Case{150, 5}}) {
+    for (const Case c :
+         {Case{0, 1}, Case{19.9, 1}, Case{20, 2}, Case{59, 3}, Case{99, 5}, Case{100, 5}, Case{150, 5}}) {
         EXPECT_EQ(destiny::chanceTier(c.progress, directup), c.tier) << "progress " << c.progress;
     }
     EXPECT_EQ(destiny::tierText(5), 110020);

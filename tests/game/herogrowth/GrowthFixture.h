@@ -89,7 +89,8 @@ class GrowthTest : public ::testing::Test {
     }
 
     void heroes(std::vector<pkt::InventoryPartner> list, const std::string& operate = "updateall") {
-        client_->push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{operate, std::move(list)});
+        client_->push(PktType::S2C_InventoryPartnerList,
+                      pkt::SC_InventoryPartnerList{operate, std::move(list)});
     }
     void stacks(std::vector<std::pair<std::uint32_t, std::uint32_t>> counts) {
         pkt::SC_InventoryList list;

@@ -26,7 +26,9 @@ class GrowthFrameTest : public GrowthTest {
                 hero("blue", 21004, 30)});
         lineup({"main-1", "orange"});
     }
-    std::shared_ptr<ChengZhangMainUI> frame() { return client().window<ChengZhangMainUI>(eUI::UI_ChengZhangMain); }
+    std::shared_ptr<ChengZhangMainUI> frame() {
+        return client().window<ChengZhangMainUI>(eUI::UI_ChengZhangMain);
+    }
     engine::ui::Button* tabButton(int tab) {
         return dynamic_cast<engine::ui::Button*>(client().find("//Button_tab" + std::to_string(tab)));
     }
@@ -56,7 +58,8 @@ TEST_F(GrowthFrameTest, TabRulesFollowTheHeroAndThePlayer) {
         EXPECT_EQ(ChengZhangMainUI::isTabEnabled(*record(c.uuid), c.tab), c.enabled) << c.why;
     }
     PlayerData::get().level = 3;
-    EXPECT_FALSE(ChengZhangMainUI::isTabEnabled(*record("orange"), 2)) << "the player is below the open level";
+    EXPECT_FALSE(ChengZhangMainUI::isTabEnabled(*record("orange"), 2))
+        << "the player is below the open level";
     PlayerData::get().level = 120;
     record("orange")->data.tplevel = 3;
     EXPECT_FALSE(ChengZhangMainUI::isTabEnabled(*record("orange"), 2)) << "at the top of its talent list";
@@ -113,7 +116,8 @@ TEST_F(GrowthFrameTest, TheSoulSpiritTabAppearsAfterABreakthroughThatOpensIt) {
 TEST_F(GrowthFrameTest, BackReturnsToTheLineupPositionOrTheWindowsItHid) {
     probeWindow(eUI::UI_Knight, 1);
     std::optional<evt::KNIGHT_SET_SELECTPOS> selected;
-    EventManager::registEvent(EventHandler([&](const evt::KNIGHT_SET_SELECTPOS& pos) { selected = pos; }), this);
+    EventManager::registEvent(EventHandler([&](const evt::KNIGHT_SET_SELECTPOS& pos) { selected = pos; }),
+                              this);
     client().open(eUI::UI_Knight);
     openGrowth("orange", 1, 2);
     ASSERT_TRUE(client().tap("//Button_back"));

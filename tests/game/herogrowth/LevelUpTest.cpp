@@ -15,8 +15,8 @@
 namespace growthtest {
 namespace {
 
-// Experience of a level: 100 × level for every colour. The loader keeps the cumulative columns as the sum up to
-// and including the level (level 1 counts 100).
+// Experience of a level: 100 × level for every colour. The loader keeps the cumulative columns as the sum up
+// to and including the level (level 1 counts 100).
 std::string levelTable() {
     std::ostringstream rows;
     rows << "{";
@@ -26,10 +26,11 @@ std::string levelTable() {
         if (level > 1) {
             total += exp;
         }
-        rows << (level > 1 ? "," : "") << "\"" << level << "\": {\"defineid\": " << level << ", \"exp_base\": " << exp
-             << ", \"total_exp_base\": " << total;
+        rows << (level > 1 ? "," : "") << "\"" << level << "\": {\"defineid\": " << level
+             << ", \"exp_base\": " << exp << ", \"total_exp_base\": " << total;
         for (int color = 1; color <= 8; ++color) {
-            rows << ", \"exp_color" << color << "\": " << exp << ", \"total_exp_color" << color << "\": " << total;
+            rows << ", \"exp_color" << color << "\": " << exp << ", \"total_exp_color" << color
+                 << "\": " << total;
         }
         rows << "}";
     }
@@ -49,8 +50,9 @@ class LevelUpTest : public GrowthTest {
             "21103": {"defineid": 21103, "name": "橙经验", "color": 5, "exptype": 1, "baseexp": 900, "isopen": [1,1,1,1,1,1,1], "tianfu": [1]}
         })");
         PlayerData::get().level = 10;
-        heroes({hero("main-1", 20001, 10), hero("target", 21001, 1), hero("green-1", 21101, 1), hero("white-1", 21102, 1),
-                hero("green-2", 21101, 1), hero("orange-copy", 21001, 1), hero("exp-orange", 21103, 1)});
+        heroes({hero("main-1", 20001, 10), hero("target", 21001, 1), hero("green-1", 21101, 1),
+                hero("white-1", 21102, 1), hero("green-2", 21101, 1), hero("orange-copy", 21001, 1),
+                hero("exp-orange", 21103, 1)});
         lineup({"main-1", "target"});
     }
     std::shared_ptr<WuJiangCZUI> tab() { return client().window<WuJiangCZUI>(eUI::UI_WuJiangChengZhang); }
@@ -89,7 +91,8 @@ TEST_F(LevelUpTest, ThePreviewSimulatesTheGainAndStopsAtThePlayersLevel) {
 TEST_F(LevelUpTest, AutomaticSelectionTakesTheHeroThatCrossesTheCapAndNoMore) {
     const auto usable = GrowChooseData::get().checkUsableKnight("target");
     ASSERT_TRUE(usable.usable);
-    // Candidates by colour, level, kind: white (worth 150), green, green (200 each), the orange experience kind.
+    // Candidates by colour, level, kind: white (worth 150), green, green (200 each), the orange experience
+    // kind.
     ASSERT_GE(usable.list.size(), 3u);
     EXPECT_EQ(usable.list[0]->data.uuid, "white-1");
     for (const bag::HeroPtr& hero : usable.list) {
@@ -119,7 +122,8 @@ TEST_F(LevelUpTest, OneKeyStopsBeforeTheSumExceedsTheCoins) {
     const levelup::OneKey walk = levelup::oneKeySelect(*record("target"), usable.list, 1000000, 360);
     ASSERT_EQ(walk.taken.size(), 2u) << "150 + 200 = 350 fits 360 coins; the next 200 does not";
     EXPECT_EQ(walk.level, 2) << "350 passes need(2) = 200 and falls short of need(3) = 300";
-    EXPECT_EQ(levelup::oneKeySelect(*record("target"), usable.list, 1000000, 10).end, levelup::OneKeyEnd::ShortOfCoins);
+    EXPECT_EQ(levelup::oneKeySelect(*record("target"), usable.list, 1000000, 10).end,
+              levelup::OneKeyEnd::ShortOfCoins);
     EXPECT_EQ(levelup::oneKeySelect(*record("target"), usable.list, 0, 1000).end, levelup::OneKeyEnd::Full);
 }
 
@@ -173,7 +177,8 @@ TEST_F(LevelUpTest, LevelUpWithTwoChosenHeroesIsRedrawnFromTheReply) {
     const auto sent = client().lastSent<pkt::CS_PartnerUpgrade>(PktType::C2S_PartnerUpgrade);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->uuid, "target");
-    EXPECT_EQ(sent->costuuidlist, (std::vector<std::string>{tab()->choice()[0]->data.uuid, tab()->choice()[1]->data.uuid}));
+    EXPECT_EQ(sent->costuuidlist,
+              (std::vector<std::string>{tab()->choice()[0]->data.uuid, tab()->choice()[1]->data.uuid}));
     EXPECT_TRUE(client().isShown(eUI::UI_WAITINGLAYER));
 
     heroes({hero("target", 21001, 2)}, "updateone");

@@ -56,7 +56,8 @@ TEST_F(SoulGridServiceTest, AllValuesGrowWithExperienceAndJumpToTheRowTotal) {
     }
     EXPECT_DOUBLE_EQ(service().getStarUpOneProperty(1, 2), 110);
     EXPECT_DOUBLE_EQ(service().getHungeAllPro(7, 1, 4), 0.01 + 4 * 0.002);
-    EXPECT_DOUBLE_EQ(service().getHungeAllMaxPro(7), 0) << "a kind without a level-5 row has no full-growth value";
+    EXPECT_DOUBLE_EQ(service().getHungeAllMaxPro(7), 0)
+        << "a kind without a level-5 row has no full-growth value";
     EXPECT_DOUBLE_EQ(service().getStarAllPro(3, 2, 4), 0) << "a star position without rows is worth nothing";
 }
 
@@ -107,7 +108,9 @@ TEST_F(SoulGridServiceTest, AFailedReplyStillHandsOnTheUnchangedRecordWithTheCod
     heroes({hero("h-1", 21001, 30)});
     std::vector<EVT> order;
     std::optional<evt::HUNGE_UPSTAR> seen;
-    EventManager::registEvent(EventHandler([&](const evt::UPDATE_KNIGHT_DATA&) { order.push_back(EVT::UPDATE_KNIGHT_DATA); }), this);
+    EventManager::registEvent(
+        EventHandler([&](const evt::UPDATE_KNIGHT_DATA&) { order.push_back(EVT::UPDATE_KNIGHT_DATA); }),
+        this);
     EventManager::registEvent(EventHandler([&](const evt::HUNGE_UPSTAR& reply) {
                                   order.push_back(EVT::HUNGE_UPSTAR);
                                   seen = reply;

@@ -41,9 +41,10 @@ constexpr std::int64_t kDeificationBreakthrough = 8;
 constexpr std::int64_t kSoulSpiritBreakthrough = 12;
 constexpr std::int64_t kOrange = 5;
 
-const std::array<std::string, 8> kEffects{
-    "effect_equip_jlfly",        "eff_ui_ui_huolu_2",         "eff_ui_ui_huolu_3",    "eff_ui_function_huishou_1",
-    "eff_ui_function_huishou_3", "effect_equip_qianghua",     "effect_equip_jinglian", "eff_ui_function_jinglian_1"};
+const std::array<std::string, 8> kEffects{"effect_equip_jlfly",        "eff_ui_ui_huolu_2",
+                                          "eff_ui_ui_huolu_3",         "eff_ui_function_huishou_1",
+                                          "eff_ui_function_huishou_3", "effect_equip_qianghua",
+                                          "effect_equip_jinglian",     "eff_ui_function_jinglian_1"};
 
 bool isMainHero(const bag::HeroRecord& hero) {
     const bag::HeroPtr main = getMainPartner();
@@ -85,8 +86,9 @@ bool ChengZhangMainUI::isSoulSpiritHidden(const bag::HeroRecord& hero) {
     if (main != nullptr && main->data.defineid == hero.data.defineid) {
         return true;
     }
-    return row.color == kOrange && !gamedata::checkPartnerOpenHunLing(row, hero.data.tplevel, hero.data.fslevel,
-                                                                      gamedata::IsMainPartner(row.defineid));
+    return row.color == kOrange &&
+           !gamedata::checkPartnerOpenHunLing(row, hero.data.tplevel, hero.data.fslevel,
+                                              gamedata::IsMainPartner(row.defineid));
 }
 
 bool ChengZhangMainUI::isTabEnabled(const bag::HeroRecord& hero, int tab) {
@@ -156,7 +158,8 @@ void ChengZhangMainUI::build() {
     }
     binder.onClick("//Button_back", [this] { back(); });
 
-    registEvent([this](const evt::OPEN_WJCZ_CHILD_UI& open) { onOpenChild(open.hero, open.tab, open.position); });
+    registEvent(
+        [this](const evt::OPEN_WJCZ_CHILD_UI& open) { onOpenChild(open.hero, open.tab, open.position); });
     registEvent([this](const evt::UPDATE_KNIGHT_DATA& update) {
         if (update.hero) {
             hero_ = update.hero;

@@ -2,9 +2,9 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemExp.h"
-#include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
@@ -88,7 +88,8 @@ void ChooseHeroUI::fill() {
         auto* mark = binder.need<engine::ui::Text>("//Text_mark");
         mark->setVisible(hero->data.tplevel > 0);
         mark->setString(GlobalFun::getConsStr(kMarkText, hero->data.tplevel));
-        binder.need<engine::ui::Text>("//Text_exp")->setString(std::to_string(itemmodel::GetPartnerAllExp(*hero)));
+        binder.need<engine::ui::Text>("//Text_exp")
+            ->setString(std::to_string(itemmodel::GetPartnerAllExp(*hero)));
         auto* check = binder.need<engine::ui::CheckBox>("//CheckBox_select");
         check->setTouchEnabled(false);
         check->setSelected(std::any_of(chosen_.begin(), chosen_.end(), [&](const bag::HeroPtr& picked) {
@@ -130,11 +131,12 @@ void ChooseHeroUI::toggle(std::size_t n) {
         if (itemmodel::GetMaxExp(kind, PlayerData::get().getLevel()) < reach) {
             const std::weak_ptr<GameUI> self = weak_from_this();
             showUI(eUI::UI_CommonNewMessage,
-                   CommonNewMessageBox::Args{.text = GlobalFun::getConsStr(kCapText), .kind = 2, .confirm = [self, hero, n] {
-                       if (const auto chooser = std::dynamic_pointer_cast<ChooseHeroUI>(self.lock())) {
-                           chooser->add(hero, n);
-                       }
-                   }});
+                   CommonNewMessageBox::Args{
+                       .text = GlobalFun::getConsStr(kCapText), .kind = 2, .confirm = [self, hero, n] {
+                           if (const auto chooser = std::dynamic_pointer_cast<ChooseHeroUI>(self.lock())) {
+                               chooser->add(hero, n);
+                           }
+                       }});
             return;
         }
     }
@@ -160,11 +162,12 @@ void ChooseHeroUI::confirm() {
     if (rare) {
         const std::weak_ptr<GameUI> self = weak_from_this();
         showUI(eUI::UI_CommonNewMessage,
-               CommonNewMessageBox::Args{.text = GlobalFun::getConsStr(kHeroRareText), .kind = 2, .confirm = [self] {
-                   if (const auto chooser = std::dynamic_pointer_cast<ChooseHeroUI>(self.lock())) {
-                       chooser->deliver();
-                   }
-               }});
+               CommonNewMessageBox::Args{
+                   .text = GlobalFun::getConsStr(kHeroRareText), .kind = 2, .confirm = [self] {
+                       if (const auto chooser = std::dynamic_pointer_cast<ChooseHeroUI>(self.lock())) {
+                           chooser->deliver();
+                       }
+                   }});
         return;
     }
     deliver();

@@ -19,10 +19,11 @@ void GrowChooseData::initKnightData(const std::string& target) {
             _knightData.push_back(hero);
         }
     }
-    std::stable_sort(_knightData.begin(), _knightData.end(), [](const bag::HeroPtr& a, const bag::HeroPtr& b) {
-        return std::tuple(bag::colorOf(*a), a->data.level, a->data.defineid) <
-               std::tuple(bag::colorOf(*b), b->data.level, b->data.defineid);
-    });
+    std::stable_sort(_knightData.begin(), _knightData.end(),
+                     [](const bag::HeroPtr& a, const bag::HeroPtr& b) {
+                         return std::tuple(bag::colorOf(*a), a->data.level, a->data.defineid) <
+                                std::tuple(bag::colorOf(*b), b->data.level, b->data.defineid);
+                     });
 }
 
 void GrowChooseData::initTreasureData(const std::string& target) {
@@ -36,9 +37,11 @@ void GrowChooseData::initTreasureData(const std::string& target) {
             _treasureData.push_back(treasure);
         }
     }
-    std::stable_sort(_treasureData.begin(), _treasureData.end(), [](const bag::FabaoPtr& a, const bag::FabaoPtr& b) {
-        return std::pair(bag::colorOf(*a), a->data.defineid) < std::pair(bag::colorOf(*b), b->data.defineid);
-    });
+    std::stable_sort(_treasureData.begin(), _treasureData.end(),
+                     [](const bag::FabaoPtr& a, const bag::FabaoPtr& b) {
+                         return std::pair(bag::colorOf(*a), a->data.defineid) <
+                                std::pair(bag::colorOf(*b), b->data.defineid);
+                     });
 }
 
 void GrowChooseData::initSoulToolData(const std::string& target) {

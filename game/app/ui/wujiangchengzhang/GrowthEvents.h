@@ -25,5 +25,6 @@ HG_EVENT(OPEN_WJCZ_BYCHOOSE, (std::vector<bag::HeroPtr>, chosen));
 // Star training and soul refining replies: success, the failure text ("" on success), the hero's record now
 // (none when the inventory no longer holds it) and the reply.
 HG_EVENT(HUNGE_UPSTAR, (bool, ok), (std::string, failure), (bag::HeroPtr, hero), (pkt::SC_PY_UpStar, reply));
-HG_EVENT(HENGE_UPHUNGE, (bool, ok), (std::string, failure), (bag::HeroPtr, hero), (pkt::SC_PY_UpHunge, reply));
+HG_EVENT(HENGE_UPHUNGE, (bool, ok), (std::string, failure), (bag::HeroPtr, hero),
+         (pkt::SC_PY_UpHunge, reply));
 HG_EVENT(HUNGE_RANDON, (bool, ok), (std::string, failure), (pkt::SC_PY_RandomHunge, reply));

@@ -18,14 +18,18 @@ namespace hunge {
 
 std::string_view hungeName(std::string_view key) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kNames{{
-        {"atk", "攻击"},         {"atkpercent", "攻击"},      {"def", "物防"},
-        {"defpercent", "物防"},  {"maxhp", "生命"},           {"maxhppercent", "生命"},
-        {"mdef", "法防"},        {"mdefpercent", "法防"},     {"hit", "命中"},
-        {"dodge", "闪避"},       {"crichance", "暴击"},       {"anticrichance", "抗暴"},
-        {"damadd", "加伤"},      {"hurtsub", "减伤"},         {"damadde", "灭邪"},
-        {"hurtsube", "抗邪"},    {"damaddshan", "灭善"},      {"hurtsubshan", "抗善"},
-        {"damaddshou", "灭兽"},  {"hurtsubshou", "抗兽"},     {"damaddzhongli", "灭中"},
-        {"hurtsubzhongli", "抗中"}, {"pvpdamadd", "PVP加伤"}, {"pvpdamsub", "PVP减伤"},
+        {"atk", "攻击"},           {"atkpercent", "攻击"},
+        {"def", "物防"},           {"defpercent", "物防"},
+        {"maxhp", "生命"},         {"maxhppercent", "生命"},
+        {"mdef", "法防"},          {"mdefpercent", "法防"},
+        {"hit", "命中"},           {"dodge", "闪避"},
+        {"crichance", "暴击"},     {"anticrichance", "抗暴"},
+        {"damadd", "加伤"},        {"hurtsub", "减伤"},
+        {"damadde", "灭邪"},       {"hurtsube", "抗邪"},
+        {"damaddshan", "灭善"},    {"hurtsubshan", "抗善"},
+        {"damaddshou", "灭兽"},    {"hurtsubshou", "抗兽"},
+        {"damaddzhongli", "灭中"}, {"hurtsubzhongli", "抗中"},
+        {"pvpdamadd", "PVP加伤"},  {"pvpdamsub", "PVP减伤"},
     }};
     for (const auto& [name, text] : kNames) {
         if (name == key) {
@@ -217,7 +221,8 @@ void WJHunGet_Service::sendUpStar(const std::string& uuid, std::int64_t pos) con
 void WJHunGet_Service::sendUpHunge(const std::string& uuid, std::int64_t slot) const {
     SendGamePacket(pkt::CS_PY_UpHunge{uuid, static_cast<std::uint8_t>(slot)}, awaits<pkt::SC_PY_UpHunge>);
 }
-void WJHunGet_Service::sendRandomHunge(const std::string& uuid, const std::vector<std::int64_t>& lockedSlots) const {
+void WJHunGet_Service::sendRandomHunge(const std::string& uuid,
+                                       const std::vector<std::int64_t>& lockedSlots) const {
     std::vector<std::uint8_t> locked;
     locked.reserve(lockedSlots.size());
     for (const std::int64_t slot : lockedSlots) {

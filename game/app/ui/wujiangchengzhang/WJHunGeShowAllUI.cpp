@@ -71,7 +71,8 @@ void WJHunGeShowAllUI::build() {
         grids[i]->setString("未激活");
     }
     const std::map<std::string, double> sums =
-        args_.hero ? starSums(*args_.hero) : std::map<std::string, double>{{"atk", 0}, {"maxhp", 0}, {"def", 0}, {"mdef", 0}};
+        args_.hero ? starSums(*args_.hero)
+                   : std::map<std::string, double>{{"atk", 0}, {"maxhp", 0}, {"def", 0}, {"mdef", 0}};
     for (std::size_t i = 0; i < kOrder.size(); ++i) {
         auto* line = binder.need<engine::ui::Text>("//Text_attr_" + std::to_string(i + 1));
         line->setString(std::string(hunge::hungeName(kOrder[i])) + "+" +

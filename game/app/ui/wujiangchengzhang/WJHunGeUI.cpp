@@ -38,9 +38,9 @@ constexpr engine::Color4B kRed{255, 0, 0, 255};
 constexpr engine::Color4B kOrangeLevel{255, 165, 0, 255};
 
 std::string starIcon(std::int64_t level) {
-    static constexpr std::array<const char*, 8> kIcons{"icon_bai.png",   "icon_lv.png",   "icon_lan.png",
-                                                       "icon_zi.png",    "icon_cheng.png", "icon_hong.png",
-                                                       "icon_jin.png",   "icon_jin.png"};
+    static constexpr std::array<const char*, 8> kIcons{"icon_bai.png", "icon_lv.png",    "icon_lan.png",
+                                                       "icon_zi.png",  "icon_cheng.png", "icon_hong.png",
+                                                       "icon_jin.png", "icon_jin.png"};
     return std::string(kFolder) + kIcons[static_cast<std::size_t>(std::clamp<std::int64_t>(level, 0, 7))];
 }
 
@@ -59,7 +59,7 @@ std::string_view starLetter(std::string_view key) {
 
 std::string gridIcon(std::string_view key) {
     static const std::map<std::string, std::string, std::less<>> kIcons{
-        {"anticrichance", "purple_icon_kangbao.png"}, {"atkpercent", "orange_icon_gongji.png"},
+        {"anticrichance", "purple_icon_kangbao.png"},  {"atkpercent", "orange_icon_gongji.png"},
         {"crichance", "purple_icon_baoji.png"},        {"damadd", "blue_icon_jiashang.png"},
         {"damadde", "green_icon_miexie.png"},          {"damaddshan", "green_icon_mieshan.png"},
         {"damaddshou", "green_icon_mieshou.png"},      {"damaddzhongli", "green_label_miezhong.png"},
@@ -135,8 +135,9 @@ bool isStarCanUp(const std::array<Entry, kStars>& stars, std::int64_t pos) {
 
 std::int64_t getFirstStarUpPos(const std::array<Entry, kStars>& stars) {
     const std::int64_t highest =
-        std::max_element(stars.begin(), stars.end(), [](const Entry& a, const Entry& b) { return a.level < b.level; })
-            ->level;
+        std::max_element(stars.begin(), stars.end(), [](const Entry& a, const Entry& b) {
+            return a.level < b.level;
+        })->level;
     for (const Entry& star : stars) {
         if (star.level < highest) {
             return star.pos;
@@ -180,14 +181,16 @@ void WJHunGeUI::build() {
         widgets_.stars[index] = star;
         widgets_.starLevels[index] = inner.need<engine::ui::Text>("//Text_star_lv");
         widgets_.starLetters[index] = inner.need<engine::ui::Text>("//Text_star_attr");
-        widgets_.animStars[index] = binder.need<engine::ui::ImageView>("//Image_anim_star_" + std::to_string(i));
+        widgets_.animStars[index] =
+            binder.need<engine::ui::ImageView>("//Image_anim_star_" + std::to_string(i));
     }
     for (std::int64_t k = 1; k <= hunge::kSlots; ++k) {
         const auto index = static_cast<std::size_t>(k - 1);
         auto* slot = binder.onClick<engine::ui::ImageView>("//Image_slot_" + std::to_string(k),
                                                            [this, k] { selectSlot(k); });
         widgets_.slots[index] = slot;
-        widgets_.slotLevels[index] = binderFor(*slot, std::string(kLayout) + " slot").need<engine::ui::Text>("//Text_slot_lv");
+        widgets_.slotLevels[index] =
+            binderFor(*slot, std::string(kLayout) + " slot").need<engine::ui::Text>("//Text_slot_lv");
     }
     widgets_.marker = binder.need<engine::Node>("//Image_select");
     widgets_.starPanel = binder.need<engine::Node>("//Panel_star");
@@ -229,8 +232,10 @@ void WJHunGeUI::build() {
             sendMessageHunge();
         }
     });
-    widgets_.trainAuto = binder.onClick<engine::ui::Button>("//Button_PeiYangAuto", [this] { toggleAuto(Kind::Star); });
-    widgets_.refineAuto = binder.onClick<engine::ui::Button>("//Button_LianHunAuto", [this] { toggleAuto(Kind::Hunge); });
+    widgets_.trainAuto =
+        binder.onClick<engine::ui::Button>("//Button_PeiYangAuto", [this] { toggleAuto(Kind::Star); });
+    widgets_.refineAuto =
+        binder.onClick<engine::ui::Button>("//Button_LianHunAuto", [this] { toggleAuto(Kind::Hunge); });
     binder.onClick("//Button_all", [this] {
         if (activation_) {
             return;
@@ -277,15 +282,20 @@ void WJHunGeUI::build() {
     };
     delegate_->attrTipsUI_beganAni = withTab([](WJHunGeUI& tab, const std::string& tag) {
         const std::weak_ptr<GameUI> weak = tab.weak_from_this();
-        GlobalFun::delayPerform(tab.widgets_.gainAnchor, [weak, tag] {
-            if (const auto again = std::dynamic_pointer_cast<WJHunGeUI>(weak.lock())) {
-                again->continueAuto(tag);
-            }
-        }, kContinueDelay);
+        GlobalFun::delayPerform(
+            tab.widgets_.gainAnchor,
+            [weak, tag] {
+                if (const auto again = std::dynamic_pointer_cast<WJHunGeUI>(weak.lock())) {
+                    again->continueAuto(tag);
+                }
+            },
+            kContinueDelay);
     });
-    delegate_->attrTipsUI_middleAni = withTab([](WJHunGeUI& tab, const std::string&) { tab.gainPhase_ = false; });
+    delegate_->attrTipsUI_middleAni =
+        withTab([](WJHunGeUI& tab, const std::string&) { tab.gainPhase_ = false; });
     delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs&) { return true; };
-    delegate_->attrTipsUI_updatePage = withTab([](WJHunGeUI& tab, const std::string& tag) { tab.pageUpdated(tag); });
+    delegate_->attrTipsUI_updatePage =
+        withTab([](WJHunGeUI& tab, const std::string& tag) { tab.pageUpdated(tag); });
     starGain_ = AttrTipsUI_new::create(widgets_.gainAnchor, delegate_, "star");
     hungeGain_ = AttrTipsUI_new::create(widgets_.gainAnchor, delegate_, "hunge");
 
@@ -326,7 +336,8 @@ void WJHunGeUI::drawStars() {
         const hunge::Entry& star = stars_[i];
         widgets_.starLevels[i]->setString("LV" + std::to_string(star.level));
         widgets_.stars[i]->loadTexture(starIcon(star.level));
-        widgets_.starLetters[i]->setString(std::string(starLetter(service.getStarType(star.pos, star.level))));
+        widgets_.starLetters[i]->setString(
+            std::string(starLetter(service.getStarType(star.pos, star.level))));
     }
 }
 
@@ -385,7 +396,8 @@ void WJHunGeUI::drawStarPanel() {
     const hunge::Entry& star = stars_[static_cast<std::size_t>(upPos_ - 1)];
     const std::string key = service.getStarType(star.pos, star.level);
     const std::string caption = std::string(hunge::hungeName(key)) + ":";
-    const std::string value = wholeUp(service.getStarAllPro(star.pos, star.level, static_cast<double>(star.exp)));
+    const std::string value =
+        wholeUp(service.getStarAllPro(star.pos, star.level, static_cast<double>(star.exp)));
     const bool atMax = star.level >= hunge::kMaxLevel;
     widgets_.info->setVisible(!atMax);
     widgets_.maxLine->setVisible(atMax);
@@ -420,7 +432,8 @@ void WJHunGeUI::drawGridPanel() {
     }
     const WJHunGet_Service& service = WJHunGet_Service::getInstance();
     const hunge::Entry& grid = grids_[static_cast<std::size_t>(upHunPos_ - 1)];
-    const std::string caption = std::string(hunge::hungeName(service.getHunGeType(grid.pos, grid.level))) + ":";
+    const std::string caption =
+        std::string(hunge::hungeName(service.getHunGeType(grid.pos, grid.level))) + ":";
     const std::string value =
         twoDecimals(service.getHungeAllPro(grid.pos, grid.level, static_cast<double>(grid.exp)) * 100) + "%";
     const bool atMax = grid.level >= hunge::kMaxLevel;
@@ -483,7 +496,8 @@ void WJHunGeUI::selectSlot(std::int64_t slot) {
 }
 
 void WJHunGeUI::openSources(std::int64_t itemId) {
-    showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = itemId, .rewardType = RewardType::commodity});
+    showUI(eUI::UI_DropinfoAcquire,
+           DropinfoAcquireUI::Args{.defineid = itemId, .rewardType = RewardType::commodity});
 }
 
 bool WJHunGeUI::sendMessageStar() {
@@ -491,7 +505,8 @@ bool WJHunGeUI::sendMessageStar() {
         return false;
     }
     const hunge::Entry& star = stars_[static_cast<std::size_t>(upPos_ - 1)];
-    const std::vector<hunge::CostEntry> costs = WJHunGet_Service::getInstance().getStarUpCost(star.pos, star.level);
+    const std::vector<hunge::CostEntry> costs =
+        WJHunGet_Service::getInstance().getStarUpCost(star.pos, star.level);
     for (auto it = costs.rbegin(); it != costs.rend(); ++it) {
         if (!it->enough()) {
             openSources(it->itemId);
@@ -511,7 +526,8 @@ bool WJHunGeUI::sendMessageHunge() {
         return false;
     }
     const hunge::Entry& grid = grids_[static_cast<std::size_t>(upHunPos_ - 1)];
-    const std::vector<hunge::CostEntry> costs = WJHunGet_Service::getInstance().getHunGeUpCost(grid.pos, grid.level);
+    const std::vector<hunge::CostEntry> costs =
+        WJHunGet_Service::getInstance().getHunGeUpCost(grid.pos, grid.level);
     for (auto it = costs.rbegin(); it != costs.rend(); ++it) {
         if (!it->enough()) {
             openSources(it->itemId);
@@ -587,29 +603,36 @@ void WJHunGeUI::onStarReply(bool ok, const bag::HeroPtr& hero) {
     std::vector<AttrTipsUI_new::TextData> lines;
     if (levelRose_) {
         const std::weak_ptr<GameUI> self = weak_from_this();
-        GlobalFun::delayPerform(widgets_.gainAnchor, [self] {
-            if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
-                tab->drawStars();
-            }
-        }, kRedrawDelay);
+        GlobalFun::delayPerform(
+            widgets_.gainAnchor,
+            [self] {
+                if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
+                    tab->drawStars();
+                }
+            },
+            kRedrawDelay);
         auto_ = false;
         lines.push_back(AttrTipsUI_new::makeTextData(
             1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo("星灵升级！", {255, 117, 5}, 24), "level"));
         gain += service.getCfgStarMaxExp(before.pos, before.level);
     } else {
         const double ratio = gain / service.getStarAddExp(before.pos, before.level);
-        lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.curLevel,
-                                                     AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
+        lines.push_back(AttrTipsUI_new::makeTextData(
+            1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
     }
-    const double oldValue = std::ceil(service.getStarAllPro(before.pos, before.level, static_cast<double>(before.exp)));
-    const double newValue = std::ceil(service.getStarAllPro(after.pos, after.level, static_cast<double>(after.exp)));
+    const double oldValue =
+        std::ceil(service.getStarAllPro(before.pos, before.level, static_cast<double>(before.exp)));
+    const double newValue =
+        std::ceil(service.getStarAllPro(after.pos, after.level, static_cast<double>(after.exp)));
     std::string name(hunge::hungeName(service.getStarType(after.pos, after.level)));
     if (name.empty()) {
         name = "攻击";
     }
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.exp, AttrTipsUI_new::makeTextInfo("经验+" + plain(gain)), "exp"));
+    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.exp,
+                                                 AttrTipsUI_new::makeTextInfo("经验+" + plain(gain)), "exp"));
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.curValue, AttrTipsUI_new::makeTextInfo(name + "+" + plain(newValue - oldValue)), "value"));
+        1, widgets_.curValue, AttrTipsUI_new::makeTextInfo(name + "+" + plain(newValue - oldValue)),
+        "value"));
     starGain_->setTextData(std::move(lines));
     starGain_->startUp();
 }
@@ -634,26 +657,32 @@ void WJHunGeUI::onGridReply(bool ok, const bag::HeroPtr& hero) {
     if (levelRose_) {
         auto_ = false;
         const std::weak_ptr<GameUI> self = weak_from_this();
-        GlobalFun::delayPerform(widgets_.gainAnchor, [self] {
-            if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
-                tab->drawSlots();
-            }
-        }, kRedrawDelay);
+        GlobalFun::delayPerform(
+            widgets_.gainAnchor,
+            [self] {
+                if (const auto tab = std::dynamic_pointer_cast<WJHunGeUI>(self.lock())) {
+                    tab->drawSlots();
+                }
+            },
+            kRedrawDelay);
         lines.push_back(AttrTipsUI_new::makeTextData(
             1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo("魂格升级", {255, 117, 5}, 24), "level"));
         gain += service.getCfgHungeMaxExp(before.pos, before.level);
     } else {
         const double ratio = gain / service.getHungeAddExp(before.pos, before.level);
-        lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.curLevel,
-                                                     AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
+        lines.push_back(AttrTipsUI_new::makeTextData(
+            1, widgets_.curLevel, AttrTipsUI_new::makeTextInfo(hunge::critText(ratio)), "suc"));
     }
-    const double oldValue = service.getHungeAllPro(before.pos, before.level, static_cast<double>(before.exp)) * 100;
-    const double newValue = service.getHungeAllPro(after.pos, after.level, static_cast<double>(after.exp)) * 100;
+    const double oldValue =
+        service.getHungeAllPro(before.pos, before.level, static_cast<double>(before.exp)) * 100;
+    const double newValue =
+        service.getHungeAllPro(after.pos, after.level, static_cast<double>(after.exp)) * 100;
     std::string name(hunge::hungeName(service.getHunGeType(after.pos, after.level)));
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.curValue, AttrTipsUI_new::makeTextInfo(name + twoDecimals(std::abs(newValue - oldValue)) + "%"),
-        "value"));
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.exp, AttrTipsUI_new::makeTextInfo("经验+" + plain(gain)), "exp"));
+        1, widgets_.curValue,
+        AttrTipsUI_new::makeTextInfo(name + twoDecimals(std::abs(newValue - oldValue)) + "%"), "value"));
+    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.exp,
+                                                 AttrTipsUI_new::makeTextInfo("经验+" + plain(gain)), "exp"));
     hungeGain_->setTextData(std::move(lines));
     hungeGain_->startUp();
 }

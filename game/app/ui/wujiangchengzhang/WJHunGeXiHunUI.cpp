@@ -76,11 +76,14 @@ void WJHunGeXiHunUI::build() {
             return;
         }
         const std::weak_ptr<GameUI> self = weak_from_this();
-        GlobalFun::delayPerform(panel_, [self] {
-            if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
-                window->washButton_->setTouchEnabled(true);
-            }
-        }, kReleaseDelay);
+        GlobalFun::delayPerform(
+            panel_,
+            [self] {
+                if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
+                    window->washButton_->setTouchEnabled(true);
+                }
+            },
+            kReleaseDelay);
         fill();
     });
     fill();
@@ -106,8 +109,10 @@ void WJHunGeXiHunUI::fill() {
         if (name.empty()) {
             name = "攻击";
         }
-        row.text->setString(name + "+" + plain(service.getHungeAllPro(grid.pos, grid.level, static_cast<double>(grid.exp)) * 100) +
-                            "%(" + plain(service.getHungeAllMaxPro(grid.pos) * 100) + "%满)");
+        row.text->setString(
+            name + "+" +
+            plain(service.getHungeAllPro(grid.pos, grid.level, static_cast<double>(grid.exp)) * 100) + "%(" +
+            plain(service.getHungeAllMaxPro(grid.pos) * 100) + "%满)");
         row.text->setTextColor(quality(service.getHungeRare(grid.pos)));
         GlobalFun::addOutLine(row.text);
     }
@@ -162,15 +167,13 @@ void WJHunGeXiHunUI::wash() {
     }
     if (rare > 0) {
         const std::weak_ptr<GameUI> self = weak_from_this();
-        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = GlobalFun::getConsStr(kRareText, rare),
-                                                           .kind = 2,
-                                                           .confirm = [self] {
-                                                               if (const auto window =
-                                                                       std::dynamic_pointer_cast<WJHunGeXiHunUI>(
-                                                                           self.lock())) {
-                                                                   window->send();
-                                                               }
-                                                           }});
+        showUI(eUI::UI_CommonUIMsgBox,
+               CommonUIMsBox::Args{
+                   .text = GlobalFun::getConsStr(kRareText, rare), .kind = 2, .confirm = [self] {
+                       if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
+                           window->send();
+                       }
+                   }});
         return;
     }
     washButton_->setTouchEnabled(false);

@@ -49,7 +49,8 @@ void WJTianMingOkUI::build() {
             before->setString(std::to_string((newLevel - 2) * kAttributePercent) + "%");
             after->setString(std::to_string((newLevel - 1) * kAttributePercent) + "%");
         } else if (static_cast<std::size_t>(i - 5) < skills.size()) {
-            const gamedata::Json* skill = gamedata::loader().getConfigByID("skill", skills[static_cast<std::size_t>(i - 5)]);
+            const gamedata::Json* skill =
+                gamedata::loader().getConfigByID("skill", skills[static_cast<std::size_t>(i - 5)]);
             name->setString(skill != nullptr ? skill->value("skillname", std::string()) : std::string());
             before->setString(GlobalFun::getConsStr(kSkillLevelText, newLevel - 1));
             after->setString(GlobalFun::getConsStr(kSkillLevelText, newLevel));
@@ -60,10 +61,13 @@ void WJTianMingOkUI::build() {
         arrow->setVisible(false);
         GlobalFun::UpAni(arrow);
         const double arrives = kRowsStart + kRowStep * (i - 1) + 0.3;
-        GlobalFun::delayPerform(after, [after, arrow] {
-            after->setVisible(true);
-            arrow->setVisible(true);
-        }, arrives + kRowStep * (kRows - i));
+        GlobalFun::delayPerform(
+            after,
+            [after, arrow] {
+                after->setVisible(true);
+                arrow->setVisible(true);
+            },
+            arrives + kRowStep * (kRows - i));
     }
     title->setVisible(false);
     title->setScale(2);

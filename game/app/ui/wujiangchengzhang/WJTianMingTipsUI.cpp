@@ -6,8 +6,8 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 HG_REGISTER_WINDOW(WJTianMingTipsUI);
 

@@ -68,7 +68,8 @@ std::string heroName(const bag::HeroRecord& hero) {
     if (isMainPlayer(hero.data.uuid)) {
         return PlayerData::get().getName();
     }
-    std::string name = GlobalFun::getNameByTpLevel(hero.row != nullptr ? hero.row->name : "", hero.data.tplevel);
+    std::string name =
+        GlobalFun::getNameByTpLevel(hero.row != nullptr ? hero.row->name : "", hero.data.tplevel);
     if (hero.data.tplevel > 0) {
         name += "+" + std::to_string(hero.data.tplevel);
     }
@@ -188,7 +189,9 @@ void WJTianMingUI::build() {
     widgets_.effects = binder.need<engine::Node>("//Node_effects");
 
     widgets_.attempt->addTouchEventListener(
-        [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) { onAttemptTouch(widget, type); });
+        [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+            onAttemptTouch(widget, type);
+        });
     glow_ = GlobalFun::createUiEffect(kGlowEffect, 0, {}, true);
     widgets_.attempt->addChild(glow_);
     left_ = GlobalFun::createUiEffect(kAttemptEffect, 0, {}, false);
@@ -201,7 +204,7 @@ void WJTianMingUI::build() {
 
     autoFunctionOpen_ = GlobalFun::funcIsOpen(destiny::kAutoFunction);
     widgets_.autoButton->setVisible(autoFunctionOpen_ || GlobalFun::getOpenLevel(destiny::kAutoFunction) <=
-                                                              PlayerData::get().getLevel() + 5);
+                                                             PlayerData::get().getLevel() + 5);
     setAuto(false);
 
     registEvent([this](const evt::OPEN_WJTM_DATA& open) {
@@ -261,8 +264,8 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     widgets_.levelNext->setString(GlobalFun::getConsStr(kLevelText, data.tmlevel + 1));
 
     for (std::size_t i = 0; i < 2; ++i) {
-        for (engine::ui::Text* label : {widgets_.skillNames[i], widgets_.skillLevels[i], widgets_.skillNextNames[i],
-                                        widgets_.skillNextLevels[i]}) {
+        for (engine::ui::Text* label : {widgets_.skillNames[i], widgets_.skillLevels[i],
+                                        widgets_.skillNextNames[i], widgets_.skillNextLevels[i]}) {
             label->setVisible(false);
         }
     }
@@ -274,8 +277,8 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
         widgets_.skillNextNames[i]->setString(name);
         widgets_.skillLevels[i]->setString(GlobalFun::getConsStr(kSkillLevelText, data.tmlevel));
         widgets_.skillNextLevels[i]->setString(GlobalFun::getConsStr(kSkillLevelText, data.tmlevel + 1));
-        for (engine::ui::Text* label : {widgets_.skillNames[i], widgets_.skillLevels[i], widgets_.skillNextNames[i],
-                                        widgets_.skillNextLevels[i]}) {
+        for (engine::ui::Text* label : {widgets_.skillNames[i], widgets_.skillLevels[i],
+                                        widgets_.skillNextNames[i], widgets_.skillNextLevels[i]}) {
             label->setVisible(true);
         }
     }
@@ -288,7 +291,8 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     const bag::PartnerTianmingRow* row = itemloader::GetPartnerTianmingConf(data.tmlevel);
     const double maxexp = row != nullptr ? row->maxexp : 0;
     const double percent = maxexp > 0 ? data.tmexp / maxexp * 100 : 0;
-    widgets_.progress->setString(std::to_string(data.tmexp) + "/" + std::to_string(static_cast<std::int64_t>(maxexp)));
+    widgets_.progress->setString(std::to_string(data.tmexp) + "/" +
+                                 std::to_string(static_cast<std::int64_t>(maxexp)));
     widgets_.bar->setPercent(static_cast<float>(percent));
     drawCost();
     if (row != nullptr) {
@@ -384,10 +388,9 @@ void WJTianMingUI::onReply(const pkt::SC_PartnerTianming& reply) {
         text->setFontSize(26);
         text->setTextColor({20, 161, 1, 255});
         widgets_.textAnchor->addChild(text);
-        text->runAction(engine::Sequence::create(engine::MoveBy::create(0.5, {0, 100}),
-                                                 engine::CallFunc::create([node = text.get()] {
-                                                     node->removeFromParent();
-                                                 })));
+        text->runAction(engine::Sequence::create(
+            engine::MoveBy::create(0.5, {0, 100}),
+            engine::CallFunc::create([node = text.get()] { node->removeFromParent(); })));
     }
     redraw(levelUp);
 }
@@ -419,7 +422,8 @@ void WJTianMingUI::onAttemptTouch(engine::ui::Widget* widget, engine::ui::TouchE
         case engine::ui::TouchEventType::Moved: {
             const engine::Vec2 start = widget->getTouchBeganPosition();
             const engine::Vec2 now = widget->getTouchMovePosition();
-            if (std::abs(now.x - start.x) > destiny::kHoldSlack || std::abs(now.y - start.y) > destiny::kHoldSlack) {
+            if (std::abs(now.x - start.x) > destiny::kHoldSlack ||
+                std::abs(now.y - start.y) > destiny::kHoldSlack) {
                 auto_ = false;
             }
             break;

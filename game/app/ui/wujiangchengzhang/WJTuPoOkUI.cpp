@@ -26,8 +26,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kKeys{"atk", "maxhp", "def", "mdef"};
 
 std::string levelName(const bag::HeroRecord& hero, std::int64_t level) {
-    std::string name = itemloader::IsMainPartner(hero.data.defineid) ? PlayerData::get().getName()
-                                                         : GlobalFun::getNameByTpLevel(hero.row->name, level);
+    std::string name = itemloader::IsMainPartner(hero.data.defineid)
+                           ? PlayerData::get().getName()
+                           : GlobalFun::getNameByTpLevel(hero.row->name, level);
     if (level > 0) {
         name += "+" + std::to_string(level);
     }
@@ -67,7 +68,8 @@ void WJTuPoOkUI::build() {
         return;
     }
     const std::int64_t level = hero->data.tplevel;
-    std::int64_t quality = GlobalFun::getRewardUiInfo(RewardType::partner, hero->data.defineid, hero->data.fslevel).color;
+    std::int64_t quality =
+        GlobalFun::getRewardUiInfo(RewardType::partner, hero->data.defineid, hero->data.fslevel).color;
     if (hero->data.jinjiang == 1) {
         ++quality;
     }
@@ -75,22 +77,25 @@ void WJTuPoOkUI::build() {
         label->setString(levelName(*hero, shown));
         label->setTextColor(growth::qualityColor(quality));
     }
-    const auto oldValues = gamedata::GetPartnerAttr(hero->data.defineid, hero->data.level, level - 1, hero->data.fslevel);
-    const auto newValues = gamedata::GetPartnerAttr(hero->data.defineid, hero->data.level, level, hero->data.fslevel);
+    const auto oldValues =
+        gamedata::GetPartnerAttr(hero->data.defineid, hero->data.level, level - 1, hero->data.fslevel);
+    const auto newValues =
+        gamedata::GetPartnerAttr(hero->data.defineid, hero->data.level, level, hero->data.fslevel);
     for (std::size_t i = 0; i < 4; ++i) {
         const auto o = oldValues.find(kKeys[i]);
         const auto n = newValues.find(kKeys[i]);
         before[i]->setString(std::to_string(static_cast<std::int64_t>(o != oldValues.end() ? o->second : 0)));
         after[i]->setString(std::to_string(static_cast<std::int64_t>(n != newValues.end() ? n->second : 0)));
     }
-    const std::int64_t modelId = hero->data.jinjiang == 1
-                                     ? hero->row->goldmodelID
-                                     : gamedata::getTuPoFaceModel(*hero->row, level, hero->data.fslevel).model;
+    const std::int64_t modelId =
+        hero->data.jinjiang == 1 ? hero->row->goldmodelID
+                                 : gamedata::getTuPoFaceModel(*hero->row, level, hero->data.fslevel).model;
     GlobalFun::setHeroModle(model, modelId);
     const gamedata::Json* talent =
         gamedata::loader().getConfigByID("partnertianfu", breakthrough::talentAt(*hero, level));
     if (talent != nullptr) {
-        talentName->setString(GlobalFun::getConsStr(breakthrough::kTalentText, talent->value("name", std::string())));
+        talentName->setString(
+            GlobalFun::getConsStr(breakthrough::kTalentText, talent->value("name", std::string())));
         talentInfo->setString(talent->value("tianfuinfo", std::string()));
     }
 }

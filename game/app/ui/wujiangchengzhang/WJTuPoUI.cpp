@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -12,7 +13,6 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
-#include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/BagEvents.h"
@@ -172,16 +172,19 @@ void WJTuPoUI::drawSide(Side& side, std::int64_t level) {
     const bag::HeroRecord& hero = *hero_;
     const gamedata::PartnerBaseRow& row = *hero.row;
     const bool gold = hero.data.jinjiang == 1;
-    std::int64_t quality = GlobalFun::getRewardUiInfo(RewardType::partner, hero.data.defineid, hero.data.fslevel).color;
+    std::int64_t quality =
+        GlobalFun::getRewardUiInfo(RewardType::partner, hero.data.defineid, hero.data.fslevel).color;
     if (gold) {
         ++quality;
     }
-    side.name->setString(itemloader::IsMainPartner(row.defineid) ? PlayerData::get().getName()
-                                                      : GlobalFun::getNameByTpLevel(row.name, level));
+    side.name->setString(itemloader::IsMainPartner(row.defineid)
+                             ? PlayerData::get().getName()
+                             : GlobalFun::getNameByTpLevel(row.name, level));
     side.name->setTextColor(qualityColor(quality));
     side.mark->setString(level > 0 ? GlobalFun::getConsStr(breakthrough::kMarkText, level) : std::string());
     side.mark->setTextColor(qualityColor(quality));
-    const std::int64_t model = gold ? row.goldmodelID : gamedata::getTuPoFaceModel(row, level, hero.data.fslevel).model;
+    const std::int64_t model =
+        gold ? row.goldmodelID : gamedata::getTuPoFaceModel(row, level, hero.data.fslevel).model;
     GlobalFun::setHeroModle(side.model, model);
     side.model->setScale(0.5f);
     GlobalFun::breatheAni(side.model, 0.5f);
@@ -241,7 +244,8 @@ void WJTuPoUI::redraw() {
 
     const std::int64_t talent = breakthrough::talentAt(*hero_, after);
     const gamedata::Json* talentRow = gamedata::loader().getConfigByID("partnertianfu", talent);
-    widgets_.talentName->setString(talentRow != nullptr ? talentRow->value("name", std::string()) : std::string());
+    widgets_.talentName->setString(talentRow != nullptr ? talentRow->value("name", std::string())
+                                                        : std::string());
     widgets_.talentInfo->setString(talentRow != nullptr ? talentRow->value("tianfuinfo", std::string())
                                                         : std::string());
 }

@@ -4,11 +4,11 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
@@ -158,7 +158,8 @@ void WuJiangCZUI::build() {
         slot.border = binder.need<engine::Node>("//Image_border_" + n);
         slot.remove = binder.onClick<engine::ui::Button>(
             "//Button_remove_" + n, [this, i] { removeSlot(static_cast<std::size_t>(i - 1)); });
-        slot.model = binder.onClick<engine::ui::ImageView>("//Image_slot_model_" + n, [this] { openChooser(); });
+        slot.model =
+            binder.onClick<engine::ui::ImageView>("//Image_slot_model_" + n, [this] { openChooser(); });
         slot.name = binder.need<engine::ui::Text>("//Text_slot_name_" + n);
         slot.pedestal = binder.need<engine::Node>("//Image_pedestal_" + n);
         GlobalFun::BlinkAni(slot.add, 2);
@@ -230,17 +231,21 @@ void WuJiangCZUI::openFor(bag::HeroPtr hero) {
     }
     widgets_.name->setString(name);
     widgets_.name->setTextColor(qualityColor(quality));
-    GlobalFun::setHeroModle(widgets_.model,
-                            gold ? row.goldmodelID : gamedata::getTuPoFaceModel(row, data.tplevel, data.fslevel).model);
+    GlobalFun::setHeroModle(
+        widgets_.model,
+        gold ? row.goldmodelID : gamedata::getTuPoFaceModel(row, data.tplevel, data.fslevel).model);
     widgets_.model->setScale(0.5f);
     GlobalFun::breatheAni(widgets_.model, 0.5f);
-    const gamedata::AttrMap attributes = gamedata::GetPartnerAttr(data.defineid, data.level, data.tplevel, data.fslevel);
+    const gamedata::AttrMap attributes =
+        gamedata::GetPartnerAttr(data.defineid, data.level, data.tplevel, data.fslevel);
     for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.attributes[i]->setString(std::to_string(static_cast<std::int64_t>(attributeOf(attributes, kKeys[i]))));
+        widgets_.attributes[i]->setString(
+            std::to_string(static_cast<std::int64_t>(attributeOf(attributes, kKeys[i]))));
     }
     widgets_.level->setString(std::to_string(data.level));
     const std::int64_t need = GetNeedExp(heroKindOf(row), data.level + 1);
-    const float percent = need > 0 ? static_cast<float>(data.curexp) * 100.0f / static_cast<float>(need) : 0.0f;
+    const float percent =
+        need > 0 ? static_cast<float>(data.curexp) * 100.0f / static_cast<float>(need) : 0.0f;
     widgets_.bar->setPercent(percent);
     widgets_.preview->setPercent(percent);
     needExp_ = need - static_cast<std::int64_t>(data.curexp);
@@ -274,8 +279,9 @@ void WuJiangCZUI::drawChoice() {
         slot.name->setVisible(filled);
         if (filled) {
             const bag::HeroRecord& entry = *chosen_[static_cast<std::size_t>(i)];
-            GlobalFun::setHeroModle(slot.model,
-                                    gamedata::getTuPoFaceModel(*entry.row, entry.data.tplevel, entry.data.fslevel).model);
+            GlobalFun::setHeroModle(
+                slot.model,
+                gamedata::getTuPoFaceModel(*entry.row, entry.data.tplevel, entry.data.fslevel).model);
             slot.name->setString(entry.row->name);
             slot.name->setTextColor(qualityColor(entry.row->color));
         }
@@ -288,22 +294,23 @@ void WuJiangCZUI::drawPreview(std::int64_t gained) {
     widgets_.exp->setString(std::to_string(gained));
     widgets_.cost->setString(std::to_string(gained));
     widgets_.cost->setTextColor(PlayerData::get().getBind() < static_cast<double>(gained) ? qualityColor(6)
-                                                                                         : qualityColor(1));
+                                                                                          : qualityColor(1));
     if (!hero_ || hero_->row == nullptr) {
         return;
     }
     const auto& data = hero_->data;
     const std::int64_t need = GetNeedExp(heroKindOf(*hero_->row), data.level + 1);
-    widgets_.preview->setPercent(need > 0 ? static_cast<float>(data.curexp + gained) * 100.0f / static_cast<float>(need)
-                                          : 0.0f);
-    const std::int64_t reachable = gained > 0 ? levelup::previewLevel(*hero_, gained, PlayerData::get().getLevel())
-                                              : data.level;
+    widgets_.preview->setPercent(
+        need > 0 ? static_cast<float>(data.curexp + gained) * 100.0f / static_cast<float>(need) : 0.0f);
+    const std::int64_t reachable =
+        gained > 0 ? levelup::previewLevel(*hero_, gained, PlayerData::get().getLevel()) : data.level;
     const bool rises = reachable > data.level;
     if (rises) {
         const auto now = gamedata::GetPartnerAttr(data.defineid, data.level, data.tplevel, data.fslevel);
         const auto then = gamedata::GetPartnerAttr(data.defineid, reachable, data.tplevel, data.fslevel);
         for (std::size_t i = 0; i < 4; ++i) {
-            const auto gain = static_cast<std::int64_t>(attributeOf(then, kKeys[i]) - attributeOf(now, kKeys[i]));
+            const auto gain =
+                static_cast<std::int64_t>(attributeOf(then, kKeys[i]) - attributeOf(now, kKeys[i]));
             widgets_.gains[i]->setString(GlobalFun::getConsStr(kMarkText, gain));
             GlobalFun::BlinkAni(widgets_.gains[i], 0.5);
         }
@@ -399,13 +406,12 @@ void WuJiangCZUI::pressUpgrade() {
     if (levelup::isRareChoice(chosen_)) {
         const std::weak_ptr<GameUI> self = weak_from_this();
         showUI(eUI::UI_CommonNewMessage,
-               CommonNewMessageBox::Args{.text = GlobalFun::getConsStr(levelup::kRareText),
-                                         .kind = 2,
-                                         .confirm = [self] {
-                                             if (const auto tab = std::dynamic_pointer_cast<WuJiangCZUI>(self.lock())) {
-                                                 tab->send();
-                                             }
-                                         }});
+               CommonNewMessageBox::Args{
+                   .text = GlobalFun::getConsStr(levelup::kRareText), .kind = 2, .confirm = [self] {
+                       if (const auto tab = std::dynamic_pointer_cast<WuJiangCZUI>(self.lock())) {
+                           tab->send();
+                       }
+                   }});
         return;
     }
     send();
@@ -443,24 +449,25 @@ void WuJiangCZUI::pressOneKey() {
     const std::weak_ptr<GameUI> self = weak_from_this();
     if (!walk.taken.empty()) {
         showUI(eUI::UI_CommonYesOrNo,
-               CommonYesOrNoUI::Args{.text = GlobalFun::getConsStr(kOneKeyText, walk.level),
-                                     .first = {GlobalFun::getConsStr(kCancelText), {}},
-                                     .second = {GlobalFun::getConsStr(kConfirmText), [self] {
-                                                    if (const auto tab =
-                                                            std::dynamic_pointer_cast<WuJiangCZUI>(self.lock())) {
-                                                        tab->pressUpgrade();
-                                                    }
-                                                }}});
+               CommonYesOrNoUI::Args{
+                   .text = GlobalFun::getConsStr(kOneKeyText, walk.level),
+                   .first = {GlobalFun::getConsStr(kCancelText), {}},
+                   .second = {GlobalFun::getConsStr(kConfirmText), [self] {
+                                  if (const auto tab = std::dynamic_pointer_cast<WuJiangCZUI>(self.lock())) {
+                                      tab->pressUpgrade();
+                                  }
+                              }}});
     } else if (walk.end == levelup::OneKeyEnd::ShortOfCoins) {
         showUI(eUI::UI_CommonYesOrNo,
-               CommonYesOrNoUI::Args{.text = GlobalFun::getConsStr(kShortText),
-                                     .first = {GlobalFun::getConsStr(kCancelText), {}},
-                                     .second = {GlobalFun::getConsStr(kGoText), [self] {
-                                                    if (const auto tab = self.lock()) {
-                                                        tab->showUI(eUI::UI_DropinfoAcquire,
-                                                                    DropinfoAcquireUI::Args{.rewardType = RewardType::bind});
-                                                    }
-                                                }}});
+               CommonYesOrNoUI::Args{
+                   .text = GlobalFun::getConsStr(kShortText),
+                   .first = {GlobalFun::getConsStr(kCancelText), {}},
+                   .second = {GlobalFun::getConsStr(kGoText), [self] {
+                                  if (const auto tab = self.lock()) {
+                                      tab->showUI(eUI::UI_DropinfoAcquire,
+                                                  DropinfoAcquireUI::Args{.rewardType = RewardType::bind});
+                                  }
+                              }}});
     }
 }
 
