@@ -33,7 +33,8 @@ class GrowthAnswersTest : public ::testing::Test {
         packet.LoginStr = text.dump();
         login.send(packetId(EScriptPacketType::EPacket_CS_Login), packet);
         ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply)));
-        const auto tickets = *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
+        const auto tickets =
+            *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
         ASSERT_TRUE(game.connect(server.gamePort()));
         pkt::CS_LoginGame enter;
         enter.appid = tickets.appid;
@@ -56,7 +57,8 @@ class GrowthAnswersTest : public ::testing::Test {
     std::vector<std::uint16_t> ask(PktType request, const S& msg, PktType reply) {
         game.clear();
         game.send(packetId(request), msg);
-        EXPECT_TRUE(game.pump([&] { return game.count(packetId(reply)) > 0; })) << "no answer to " << packetId(request);
+        EXPECT_TRUE(game.pump([&] { return game.count(packetId(reply)) > 0; }))
+            << "no answer to " << packetId(request);
         return game.ids();
     }
     static bool before(const std::vector<std::uint16_t>& ids, std::uint16_t first, std::uint16_t second) {
@@ -96,8 +98,8 @@ TEST_F(GrowthAnswersTest, ARefusedBreakthroughAnswersWithTheLevelUnchanged) {
 }
 
 TEST_F(GrowthAnswersTest, DestinyAndStarTrainingAnswerAfterTheRecord) {
-    const auto destiny = ask(PktType::C2S_PartnerTianming, pkt::CS_PartnerTianming{kHero, "1"},
-                             PktType::SC_PartnerTianming);
+    const auto destiny =
+        ask(PktType::C2S_PartnerTianming, pkt::CS_PartnerTianming{kHero, "1"}, PktType::SC_PartnerTianming);
     EXPECT_TRUE(before(destiny, kHeroList, packetId(PktType::SC_PartnerTianming)));
     EXPECT_GT(game.last<pkt::SC_PartnerTianming>(packetId(PktType::SC_PartnerTianming))->tmexp, 0u);
 

@@ -103,15 +103,18 @@ std::uint32_t today() {
     const std::time_t now = static_cast<std::time_t>(engine::Clock::nowSeconds()) + 8 * 3600;
     std::tm parts{};
     gmtime_r(&now, &parts);
-    return static_cast<std::uint32_t>((parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday);
+    return static_cast<std::uint32_t>((parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 +
+                                      parts.tm_mday);
 }
 
 }  // namespace
 
 void DevServer::registerGrowthBuiltIns() {
-    const std::string folder = options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+        builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session,
+                                                                   const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 handler(session, *request);
             }
@@ -136,12 +139,14 @@ void DevServer::registerGrowthBuiltIns() {
         }
         return subject;
     };
-    const auto sendHero = [this](Session& session, const std::string& operate, const pkt::InventoryPartner& hero) {
-        send(session, packetId(PktType::S2C_InventoryPartnerList), pkt::SC_InventoryPartnerList{operate, {hero}});
+    const auto sendHero = [this](Session& session, const std::string& operate,
+                                 const pkt::InventoryPartner& hero) {
+        send(session, packetId(PktType::S2C_InventoryPartnerList),
+             pkt::SC_InventoryPartnerList{operate, {hero}});
     };
     // Takes items and soul coins; false (nothing taken) when any is short.
-    const auto spend = [this](Session& session, RoleState& state, const std::map<std::uint32_t, std::uint32_t>& items,
-                              double coins) {
+    const auto spend = [this](Session& session, RoleState& state,
+                              const std::map<std::uint32_t, std::uint32_t>& items, double coins) {
         for (const auto& [id, count] : items) {
             if (state.items[id] < count) {
                 return false;
@@ -167,148 +172,164 @@ void DevServer::registerGrowthBuiltIns() {
         return true;
     };
 
-    served(PktType::C2S_PartnerUpgrade, std::function([=, this](Session& session, const pkt::CS_PartnerUpgrade& request) {
-        const Subject subject = subjectOf(session, request.uuid);
-        if (subject.hero == nullptr || isMainKind(subject.hero->defineid) || request.costuuidlist.empty()) {
-            refuse(session, "无法升级");
-            return;
-        }
-        const GrowthTables& tables = GrowthTables::of(folder);
-        auto& heroes = growthHeroesOf(*subject.role);
-        const LineupState& lineup = lineupOf(*subject.role);
-        std::int64_t gained = 0;
-        const std::set<std::string> materials(request.costuuidlist.begin(), request.costuuidlist.end());
-        for (const std::string& uuid : materials) {
-            const auto found = heroes.find(uuid);
-            bool inLineup = false;
-            for (const auto& slots : lineup.slots) {
-                inLineup = inLineup || std::find(slots.begin(), slots.end(), uuid) != slots.end();
-            }
-            if (found == heroes.end() || uuid == request.uuid || inLineup) {
-                refuse(session, "材料武将不可用");
+    served(
+        PktType::C2S_PartnerUpgrade,
+        std::function([=, this](Session& session, const pkt::CS_PartnerUpgrade& request) {
+            const Subject subject = subjectOf(session, request.uuid);
+            if (subject.hero == nullptr || isMainKind(subject.hero->defineid) ||
+                request.costuuidlist.empty()) {
+                refuse(session, "无法升级");
                 return;
             }
-            const Json* kind = GrowthTables::row(tables.partnerbase, found->second.defineid);
-            gained += static_cast<std::int64_t>(GrowthTables::number(kind, "baseexp")) + found->second.curexp +
-                      100 * (found->second.level - 1);
-        }
-        if (!spend(session, *subject.state, {}, static_cast<double>(gained))) {
-            refuse(session, "魂币不足");
-            return;
-        }
-        pkt::InventoryPartner& hero = *subject.hero;
-        const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
-        const std::string column = "exp_color" + std::to_string(static_cast<int>(GrowthTables::number(kind, "color")));
-        std::int64_t exp = static_cast<std::int64_t>(hero.curexp) + gained;
-        while (hero.level < subject.role->level) {
-            const auto need = static_cast<std::int64_t>(
-                GrowthTables::number(GrowthTables::row(tables.shengji, hero.level + 1), column.c_str()));
-            if (need <= 0 || exp < need) {
-                break;
+            const GrowthTables& tables = GrowthTables::of(folder);
+            auto& heroes = growthHeroesOf(*subject.role);
+            const LineupState& lineup = lineupOf(*subject.role);
+            std::int64_t gained = 0;
+            const std::set<std::string> materials(request.costuuidlist.begin(), request.costuuidlist.end());
+            for (const std::string& uuid : materials) {
+                const auto found = heroes.find(uuid);
+                bool inLineup = false;
+                for (const auto& slots : lineup.slots) {
+                    inLineup = inLineup || std::find(slots.begin(), slots.end(), uuid) != slots.end();
+                }
+                if (found == heroes.end() || uuid == request.uuid || inLineup) {
+                    refuse(session, "材料武将不可用");
+                    return;
+                }
+                const Json* kind = GrowthTables::row(tables.partnerbase, found->second.defineid);
+                gained += static_cast<std::int64_t>(GrowthTables::number(kind, "baseexp")) +
+                          found->second.curexp + 100 * (found->second.level - 1);
             }
-            exp -= need;
-            ++hero.level;
-        }
-        hero.curexp = static_cast<std::uint32_t>(exp);
-        engine::log::info("devserver: {} gains {} experience: level {} ({} left)", hero.uuid, gained, hero.level, exp);
-        sendHero(session, "updateone", hero);
-        for (const std::string& uuid : materials) {
-            heroes.erase(uuid);
-            send(session, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kHeroBag, uuid});
-        }
-        send(session, packetId(PktType::S2C_PartnerUpgrade), pkt::SC_PartnerUpgrade{hero.uuid, hero.level, hero.curexp});
-    }));
+            if (!spend(session, *subject.state, {}, static_cast<double>(gained))) {
+                refuse(session, "魂币不足");
+                return;
+            }
+            pkt::InventoryPartner& hero = *subject.hero;
+            const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
+            const std::string column =
+                "exp_color" + std::to_string(static_cast<int>(GrowthTables::number(kind, "color")));
+            std::int64_t exp = static_cast<std::int64_t>(hero.curexp) + gained;
+            while (hero.level < subject.role->level) {
+                const auto need = static_cast<std::int64_t>(
+                    GrowthTables::number(GrowthTables::row(tables.shengji, hero.level + 1), column.c_str()));
+                if (need <= 0 || exp < need) {
+                    break;
+                }
+                exp -= need;
+                ++hero.level;
+            }
+            hero.curexp = static_cast<std::uint32_t>(exp);
+            engine::log::info("devserver: {} gains {} experience: level {} ({} left)", hero.uuid, gained,
+                              hero.level, exp);
+            sendHero(session, "updateone", hero);
+            for (const std::string& uuid : materials) {
+                heroes.erase(uuid);
+                send(session, packetId(PktType::SC_InvertoryItemDel),
+                     pkt::SC_InvertoryItemDel{kHeroBag, uuid});
+            }
+            send(session, packetId(PktType::S2C_PartnerUpgrade),
+                 pkt::SC_PartnerUpgrade{hero.uuid, hero.level, hero.curexp});
+        }));
 
-    served(PktType::C2S_PartnerTupo, std::function([=, this](Session& session, const pkt::CS_PartnerTupo& request) {
-        const Subject subject = subjectOf(session, request.uuid);
-        if (subject.hero == nullptr) {
-            refuse(session, "没有这个武将");
-            return;
-        }
-        pkt::InventoryPartner& hero = *subject.hero;
-        const GrowthTables& tables = GrowthTables::of(folder);
-        const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
-        const std::size_t top = kind != nullptr && kind->contains("tianfu") ? (*kind)["tianfu"].size() : 0;
-        const Json* step = GrowthTables::row(tables.factor, hero.tplevel + 1);
-        // A refusal answers with the level unchanged, so that the client's wait and lock end.
-        const auto refuseStep = [&](const std::string& text) {
-            refuse(session, text);
+    served(
+        PktType::C2S_PartnerTupo,
+        std::function([=, this](Session& session, const pkt::CS_PartnerTupo& request) {
+            const Subject subject = subjectOf(session, request.uuid);
+            if (subject.hero == nullptr) {
+                refuse(session, "没有这个武将");
+                return;
+            }
+            pkt::InventoryPartner& hero = *subject.hero;
+            const GrowthTables& tables = GrowthTables::of(folder);
+            const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
+            const std::size_t top =
+                kind != nullptr && kind->contains("tianfu") ? (*kind)["tianfu"].size() : 0;
+            const Json* step = GrowthTables::row(tables.factor, hero.tplevel + 1);
+            // A refusal answers with the level unchanged, so that the client's wait and lock end.
+            const auto refuseStep = [&](const std::string& text) {
+                refuse(session, text);
+                send(session, packetId(PktType::S2C_PartnerTupo),
+                     pkt::SC_PartnerTupo{hero.uuid, hero.tplevel});
+            };
+            if (step == nullptr || hero.tplevel >= top) {
+                refuseStep("已突破到最高级");
+                return;
+            }
+            if (hero.level < GrowthTables::number(step, "minlevel")) {
+                refuseStep("武将等级不足");
+                return;
+            }
+            const Json& use = (*step)[isMainKind(hero.defineid) ? "baseuse" : "otheruse"];
+            const auto stones = use.value("tuposhi", std::uint32_t{0});
+            const auto copies = use.value("partner", std::uint32_t{0});
+            auto& heroes = growthHeroesOf(*subject.role);
+            std::vector<std::string> spare;
+            for (const auto& [uuid, other] : heroes) {
+                const bool grown = other.level != 1 || other.tplevel != 0 || other.tmlevel != 1 ||
+                                   other.tmexp != 0 || other.jxlevel != 0;
+                if (uuid != hero.uuid && other.defineid == hero.defineid && !grown && spare.size() < copies) {
+                    spare.push_back(uuid);
+                }
+            }
+            if (spare.size() < copies) {
+                refuseStep("同名武将不足");
+                return;
+            }
+            if (!spend(session, *subject.state, {{kBreakthroughStone, stones}},
+                       GrowthTables::number(step, "bind"))) {
+                refuseStep("突破石或魂币不足");
+                return;
+            }
+            ++hero.tplevel;
+            sendHero(session, "updateone", hero);
+            for (const std::string& uuid : spare) {
+                heroes.erase(uuid);
+                send(session, packetId(PktType::SC_InvertoryItemDel),
+                     pkt::SC_InvertoryItemDel{kHeroBag, uuid});
+            }
             send(session, packetId(PktType::S2C_PartnerTupo), pkt::SC_PartnerTupo{hero.uuid, hero.tplevel});
-        };
-        if (step == nullptr || hero.tplevel >= top) {
-            refuseStep("已突破到最高级");
-            return;
-        }
-        if (hero.level < GrowthTables::number(step, "minlevel")) {
-            refuseStep("武将等级不足");
-            return;
-        }
-        const Json& use = (*step)[isMainKind(hero.defineid) ? "baseuse" : "otheruse"];
-        const auto stones = use.value("tuposhi", std::uint32_t{0});
-        const auto copies = use.value("partner", std::uint32_t{0});
-        auto& heroes = growthHeroesOf(*subject.role);
-        std::vector<std::string> spare;
-        for (const auto& [uuid, other] : heroes) {
-            const bool grown = other.level != 1 || other.tplevel != 0 || other.tmlevel != 1 || other.tmexp != 0 ||
-                               other.jxlevel != 0;
-            if (uuid != hero.uuid && other.defineid == hero.defineid && !grown && spare.size() < copies) {
-                spare.push_back(uuid);
-            }
-        }
-        if (spare.size() < copies) {
-            refuseStep("同名武将不足");
-            return;
-        }
-        if (!spend(session, *subject.state, {{kBreakthroughStone, stones}}, GrowthTables::number(step, "bind"))) {
-            refuseStep("突破石或魂币不足");
-            return;
-        }
-        ++hero.tplevel;
-        sendHero(session, "updateone", hero);
-        for (const std::string& uuid : spare) {
-            heroes.erase(uuid);
-            send(session, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kHeroBag, uuid});
-        }
-        send(session, packetId(PktType::S2C_PartnerTupo), pkt::SC_PartnerTupo{hero.uuid, hero.tplevel});
-    }));
+        }));
 
-    served(PktType::C2S_PartnerTianming, std::function([=, this](Session& session, const pkt::CS_PartnerTianming& request) {
-        const Subject subject = subjectOf(session, request.uuid);
-        if (subject.hero == nullptr || request.count != "1") {
-            refuse(session, "无法神赐");
-            return;
-        }
-        pkt::InventoryPartner& hero = *subject.hero;
-        const Json* row = GrowthTables::row(GrowthTables::of(folder).tianming, hero.tmlevel);
-        if (row == nullptr) {
-            refuse(session, "天命已满");
-            return;
-        }
-        if (!spend(session, *subject.state,
-                   {{kDestinyStone, static_cast<std::uint32_t>(GrowthTables::number(row, "peruse"))}}, 0)) {
-            refuse(session, "天命石不足");
-            return;
-        }
-        const std::uint32_t day = today();
-        if (hero.tmday != day) {
-            hero.tmday = day;
-            hero.tmexp = 0;
-        }
-        const auto full = static_cast<std::uint32_t>(GrowthTables::number(row, "maxexp", 4));
-        hero.tmexp += std::max<std::uint32_t>(1, full / 4);
-        std::uint8_t raised = 0;
-        if (hero.tmexp >= full) {
-            ++hero.tmlevel;
-            hero.tmexp = 0;
-            raised = 1;
-        }
-        sendHero(session, "updateone", hero);
-        send(session, packetId(PktType::SC_PartnerTianming),
-             pkt::SC_PartnerTianming{hero.uuid, hero.tmlevel, hero.tmexp, raised, hero.tmday});
-    }));
+    served(PktType::C2S_PartnerTianming,
+           std::function([=, this](Session& session, const pkt::CS_PartnerTianming& request) {
+               const Subject subject = subjectOf(session, request.uuid);
+               if (subject.hero == nullptr || request.count != "1") {
+                   refuse(session, "无法神赐");
+                   return;
+               }
+               pkt::InventoryPartner& hero = *subject.hero;
+               const Json* row = GrowthTables::row(GrowthTables::of(folder).tianming, hero.tmlevel);
+               if (row == nullptr) {
+                   refuse(session, "天命已满");
+                   return;
+               }
+               if (!spend(session, *subject.state,
+                          {{kDestinyStone, static_cast<std::uint32_t>(GrowthTables::number(row, "peruse"))}},
+                          0)) {
+                   refuse(session, "天命石不足");
+                   return;
+               }
+               const std::uint32_t day = today();
+               if (hero.tmday != day) {
+                   hero.tmday = day;
+                   hero.tmexp = 0;
+               }
+               const auto full = static_cast<std::uint32_t>(GrowthTables::number(row, "maxexp", 4));
+               hero.tmexp += std::max<std::uint32_t>(1, full / 4);
+               std::uint8_t raised = 0;
+               if (hero.tmexp >= full) {
+                   ++hero.tmlevel;
+                   hero.tmexp = 0;
+                   raised = 1;
+               }
+               sendHero(session, "updateone", hero);
+               send(session, packetId(PktType::SC_PartnerTianming),
+                    pkt::SC_PartnerTianming{hero.uuid, hero.tmlevel, hero.tmexp, raised, hero.tmday});
+           }));
 
     // Training one star spirit (`pos` 1-7) or soul grid (slot 1-5): its cost, its experience and its level.
-    const auto train = [=, this](Session& session, const std::string& uuid, bool star, std::uint8_t pos) -> std::uint8_t {
+    const auto train = [=, this](Session& session, const std::string& uuid, bool star,
+                                 std::uint8_t pos) -> std::uint8_t {
         const Subject subject = subjectOf(session, uuid);
         if (subject.hero == nullptr) {
             return kErrNoHero;
@@ -344,8 +365,9 @@ void DevServer::registerGrowthBuiltIns() {
             base = grid.type;
         }
         const GrowthTables& tables = GrowthTables::of(folder);
-        const Json* row = *level < kMaxLevel ? GrowthTables::row(star ? tables.star : tables.hunge, base * 1000 + *level + 1)
-                                             : nullptr;
+        const Json* row = *level < kMaxLevel
+                              ? GrowthTables::row(star ? tables.star : tables.hunge, base * 1000 + *level + 1)
+                              : nullptr;
         if (row == nullptr) {
             return kErrNoRow;
         }
@@ -367,54 +389,63 @@ void DevServer::registerGrowthBuiltIns() {
         }
         if (star && data.starlist.size() == kStars) {
             const std::uint8_t lowest =
-                std::min_element(data.starlist.begin(), data.starlist.end(), [](const auto& a, const auto& b) {
-                    return a.level < b.level;
-                })->level;
+                std::min_element(data.starlist.begin(), data.starlist.end(),
+                                 [](const auto& a, const auto& b) { return a.level < b.level; })
+                    ->level;
             if (lowest > data.hungelist.size() && data.hungelist.size() < kSlots) {
                 data.hungelist.push_back({static_cast<std::uint8_t>(data.hungelist.size() % 2 + 1), 0, 0});
             }
         }
         return 0;
     };
-    served(PktType::CS_PY_UpStar, std::function([=, this](Session& session, const pkt::CS_PY_UpStar& request) {
-        const std::uint8_t err = train(session, request.partner, true, request.pos);
-        if (const Subject subject = subjectOf(session, request.partner); err == 0 && subject.hero != nullptr) {
-            sendHero(session, "pystar", *subject.hero);
-        }
-        send(session, packetId(PktType::SC_PY_UpStar), pkt::SC_PY_UpStar{err, request.partner, request.pos});
-    }));
-    served(PktType::CS_PY_UpHunge, std::function([=, this](Session& session, const pkt::CS_PY_UpHunge& request) {
-        const std::uint8_t err = train(session, request.partner, false, request.pos);
-        if (const Subject subject = subjectOf(session, request.partner); err == 0 && subject.hero != nullptr) {
-            sendHero(session, "pyhunge", *subject.hero);
-        }
-        send(session, packetId(PktType::SC_PY_UpHunge), pkt::SC_PY_UpHunge{err, request.partner, request.pos});
-    }));
-    served(PktType::CS_PY_RandomHunge, std::function([=, this](Session& session, const pkt::CS_PY_RandomHunge& request) {
-        const Subject subject = subjectOf(session, request.partner);
-        pkt::SC_PY_RandomHunge reply{0, request.partner, {}, {}};
-        if (subject.hero == nullptr || subject.hero->pylist.empty() || subject.hero->pylist.front().hungelist.empty()) {
-            reply.err = kErrNoHero;
-        } else {
-            auto& grids = subject.hero->pylist.front().hungelist;
-            const std::set<std::uint8_t> locked(request.lockpos.begin(), request.lockpos.end());
-            const auto stones = static_cast<std::uint32_t>(1 + locked.size());
-            if (locked.size() >= grids.size() || !spend(session, *subject.state, {{kWashStone, stones}}, 0)) {
-                reply.err = kErrShort;
-            } else {
-                for (std::size_t slot = 1; slot <= grids.size(); ++slot) {
-                    if (locked.count(static_cast<std::uint8_t>(slot)) == 0) {
-                        pkt::PYHungeInfo& grid = grids[slot - 1];
-                        grid.type = static_cast<std::uint8_t>(grid.type % 2 + 1);
-                        reply.modifypos.push_back(static_cast<std::uint8_t>(slot));
-                        reply.modifytype.push_back(grid.type);
-                    }
-                }
-                sendHero(session, "pyhungerandom", *subject.hero);
-            }
-        }
-        send(session, packetId(PktType::SC_PY_RandomHunge), reply);
-    }));
+    served(PktType::CS_PY_UpStar,
+           std::function([=, this](Session& session, const pkt::CS_PY_UpStar& request) {
+               const std::uint8_t err = train(session, request.partner, true, request.pos);
+               if (const Subject subject = subjectOf(session, request.partner);
+                   err == 0 && subject.hero != nullptr) {
+                   sendHero(session, "pystar", *subject.hero);
+               }
+               send(session, packetId(PktType::SC_PY_UpStar),
+                    pkt::SC_PY_UpStar{err, request.partner, request.pos});
+           }));
+    served(PktType::CS_PY_UpHunge,
+           std::function([=, this](Session& session, const pkt::CS_PY_UpHunge& request) {
+               const std::uint8_t err = train(session, request.partner, false, request.pos);
+               if (const Subject subject = subjectOf(session, request.partner);
+                   err == 0 && subject.hero != nullptr) {
+                   sendHero(session, "pyhunge", *subject.hero);
+               }
+               send(session, packetId(PktType::SC_PY_UpHunge),
+                    pkt::SC_PY_UpHunge{err, request.partner, request.pos});
+           }));
+    served(PktType::CS_PY_RandomHunge,
+           std::function([=, this](Session& session, const pkt::CS_PY_RandomHunge& request) {
+               const Subject subject = subjectOf(session, request.partner);
+               pkt::SC_PY_RandomHunge reply{0, request.partner, {}, {}};
+               if (subject.hero == nullptr || subject.hero->pylist.empty() ||
+                   subject.hero->pylist.front().hungelist.empty()) {
+                   reply.err = kErrNoHero;
+               } else {
+                   auto& grids = subject.hero->pylist.front().hungelist;
+                   const std::set<std::uint8_t> locked(request.lockpos.begin(), request.lockpos.end());
+                   const auto stones = static_cast<std::uint32_t>(1 + locked.size());
+                   if (locked.size() >= grids.size() ||
+                       !spend(session, *subject.state, {{kWashStone, stones}}, 0)) {
+                       reply.err = kErrShort;
+                   } else {
+                       for (std::size_t slot = 1; slot <= grids.size(); ++slot) {
+                           if (locked.count(static_cast<std::uint8_t>(slot)) == 0) {
+                               pkt::PYHungeInfo& grid = grids[slot - 1];
+                               grid.type = static_cast<std::uint8_t>(grid.type % 2 + 1);
+                               reply.modifypos.push_back(static_cast<std::uint8_t>(slot));
+                               reply.modifytype.push_back(grid.type);
+                           }
+                       }
+                       sendHero(session, "pyhungerandom", *subject.hero);
+                   }
+               }
+               send(session, packetId(PktType::SC_PY_RandomHunge), reply);
+           }));
 }
 
 std::map<std::string, pkt::InventoryPartner>& DevServer::growthHeroesOf(const Character& role) {

@@ -20,9 +20,10 @@ std::string cultivationTable(const char* key, double gain, bool grids) {
     bool first = true;
     for (int base = 1; base <= (grids ? 2 : 7); ++base) {
         for (int level = 1; level <= 5; ++level) {
-            rows << (first ? "" : ",") << "\"" << base * 1000 + level << "\": {\"defineid\": " << base * 1000 + level
-                 << ", \"addvalue\": {\"" << key << "\": " << gain << "}, \"maxvalue_total\": {\"" << key
-                 << "\": " << gain * 10 * level << "}, \"maxvalue\": {\"" << key << "\": " << gain * 10
+            rows << (first ? "" : ",") << "\"" << base * 1000 + level
+                 << "\": {\"defineid\": " << base * 1000 + level << ", \"addvalue\": {\"" << key
+                 << "\": " << gain << "}, \"maxvalue_total\": {\"" << key << "\": " << gain * 10 * level
+                 << "}, \"maxvalue\": {\"" << key << "\": " << gain * 10
                  << "}, \"maxexp\": 10, \"addexp\": 2, \"use\": [[10, 40313, 1]]"
                  << (grids && level == 1 ? (base == 2 ? ", \"israre\": 4" : ", \"israre\": 2") : "") << "}";
             first = false;
@@ -36,7 +37,8 @@ pkt::InventoryPartner withGrowth(std::vector<int> starLevels, std::vector<std::u
     pkt::InventoryPartner h = hero("orange", 21001, 60);
     pkt::PYData data;
     for (std::size_t i = 0; i < starLevels.size(); ++i) {
-        data.starlist.push_back({static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(starLevels[i]), 0});
+        data.starlist.push_back(
+            {static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(starLevels[i]), 0});
     }
     for (const std::uint8_t kind : gridKinds) {
         data.hungelist.push_back({kind, 1, 0});
@@ -85,7 +87,8 @@ TEST_F(SoulGridTabTest, StarsRiseInStepAndOnlyTheLowestMayTrain) {
     EXPECT_EQ(tip(), "当前星灵不能继续培养，请培养其他星灵");
     EXPECT_EQ(starsSent(), 0u);
 
-    const std::array<hunge::Entry, 7> top{{{1, 5, 0}, {2, 5, 0}, {3, 5, 0}, {4, 5, 0}, {5, 5, 0}, {6, 5, 0}, {7, 5, 0}}};
+    const std::array<hunge::Entry, 7> top{
+        {{1, 5, 0}, {2, 5, 0}, {3, 5, 0}, {4, 5, 0}, {5, 5, 0}, {6, 5, 0}, {7, 5, 0}}};
     EXPECT_EQ(hunge::getFirstStarUpPos(top), 1) << "all equal: position 1";
 }
 
@@ -132,7 +135,8 @@ TEST_F(SoulGridTabTest, AStarReplyThatAddsASoulGridPlaysTheActivationOnce) {
     answerStar(withGrowth({1, 1, 1, 1, 1, 1, 1}, {1}), 7);
     ASSERT_TRUE(client().runUntil([&] { return tab()->activationPlaying(); }, 5));
     EXPECT_FALSE(tab()->autoOn());
-    ASSERT_TRUE(client().runUntil([&] { return !tab()->activationPlaying(); }, 20)) << "seven lights end headless";
+    ASSERT_TRUE(client().runUntil([&] { return !tab()->activationPlaying(); }, 20))
+        << "seven lights end headless";
     EXPECT_EQ(client().text("//Image_slot_1/Text_slot_lv"), "LV1");
 }
 
