@@ -23,7 +23,8 @@ class HeroGrowthRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module : {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/wujiangchengzhang/chengzhangmainUI"}) {
+        for (const char* module :
+             {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/wujiangchengzhang/chengzhangmainUI"}) {
             ModuleRegistry::require(module);
         }
         ASSERT_TRUE(client.tap("//Button_login"));
@@ -31,7 +32,8 @@ class HeroGrowthRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
         ASSERT_TRUE(server.pushGrowthKit());
         ASSERT_TRUE(waitFor([] { return InventoryData::get().heroes().size() >= 4; })) << "the two materials";
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
     }
     bag::HeroPtr hero() { return InventoryData::get().GetHeroDataWithUUID(kHero); }
 };
@@ -58,14 +60,16 @@ TEST_F(HeroGrowthRoadTest, AHeroLevelsUpWithTwoMaterialsAndBreaksThrough) {
     ASSERT_EQ(client.window<WuJiangCZUI>(eUI::UI_WuJiangChengZhang)->choice().size(), 2u);
     ASSERT_TRUE(client.tap("//Button_upgrade"));
     ASSERT_TRUE(waitFor([this] { return hero()->data.level > 1; })) << "the server's level-up";
-    EXPECT_EQ(client.text("//Text_level"), std::to_string(hero()->data.level)) << "the tab redrew from the reply";
+    EXPECT_EQ(client.text("//Text_level"), std::to_string(hero()->data.level))
+        << "the tab redrew from the reply";
     EXPECT_TRUE(client.window<WuJiangCZUI>(eUI::UI_WuJiangChengZhang)->choice().empty());
     EXPECT_EQ(InventoryData::get().heroes().size(), 2u) << "the materials are gone";
 
     ASSERT_TRUE(client.tap("//Button_tab2"));
     ASSERT_TRUE(client.isShown(eUI::UI_WJTuPo));
     ASSERT_TRUE(client.tap("//Button_tupo"));
-    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_WJTuPoOk); }, 15)) << "the breakthrough's result";
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_WJTuPoOk); }, 15))
+        << "the breakthrough's result";
     EXPECT_EQ(hero()->data.tplevel, 1);
     EXPECT_TRUE(WJTuPoUI::isTuPo());
     client.close(eUI::UI_WJTuPoOk);

@@ -21,6 +21,10 @@
 #include <string>
 
 HG_REGISTER_WINDOW(ChooseHeroUI);
+HG_REGISTER_GUIDE_TARGET(ChooseHeroUI, eUI::UI_ChooseHeroUI, "getObjectBtn",
+                         [](ChooseHeroUI& chooser, const GuideTargetArgs& args) {
+                             return chooser.getObjectBtn(static_cast<std::size_t>(args.integer(0)));
+                         });
 HG_REGISTER_GUIDE_TARGET(ChooseHeroUI, eUI::UI_ChooseHeroUI, "getBtn",
                          [](ChooseHeroUI& chooser, const GuideTargetArgs&) { return chooser.getBtn(); });
 

@@ -34,6 +34,10 @@
 HG_REGISTER_WINDOW(WuJiangCZUI);
 HG_REGISTER_GUIDE_TARGET(WuJiangCZUI, eUI::UI_WuJiangChengZhang, "getBtn",
                          [](WuJiangCZUI& tab, const GuideTargetArgs&) { return tab.getBtn(); });
+HG_REGISTER_GUIDE_TARGET(WuJiangCZUI, eUI::UI_WuJiangChengZhang, "getAddBtn",
+                         [](WuJiangCZUI& tab, const GuideTargetArgs& args) {
+                             return tab.getAddBtn(static_cast<int>(args.integer(0)));
+                         });
 HG_REGISTER_GUIDE_TARGET(WuJiangCZUI, eUI::UI_WuJiangChengZhang, "getAutoBtn",
                          [](WuJiangCZUI& tab, const GuideTargetArgs&) { return tab.getAutoBtn(); });
 
