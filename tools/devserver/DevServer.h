@@ -34,8 +34,9 @@ class Server;
 // burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
 // fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
 // sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
-// the battle order, god blessings, atlas records and reward claims, a pushed level-up). Unknown requests are
-// logged and left unanswered.
+// the battle order, god blessings, atlas records and reward claims, a pushed level-up) and hero growth
+// (level-up with material heroes, breakthrough, destiny attempts, star training, soul refining and soul wash,
+// a pushed kit of materials). Unknown requests are logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own

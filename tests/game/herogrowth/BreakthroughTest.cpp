@@ -91,6 +91,10 @@ TEST_F(BreakthroughTest, TheRequestLeavesWhenTheAnimationEndsAndTheResultRelease
     EXPECT_EQ(record("target")->data.tplevel, 4);
     client().close(eUI::UI_WJTuPoOk);
     EXPECT_FALSE(WJTuPoUI::isTuPo());
+
+    WJTuPoUI::setIsTuPo(true);
+    client().close(eUI::UI_WJTuPo);
+    EXPECT_FALSE(WJTuPoUI::isTuPo()) << "without the tab no result window would release it";
 }
 
 TEST_F(BreakthroughTest, ARefusalTheWaitingLayersGiveUpAndLeavingTheMainSceneReleaseTheLock) {

@@ -102,6 +102,16 @@ TEST_F(SoulGridTabTest, ALockedSlotNamesTheColourItNeeds) {
     EXPECT_EQ(tab()->selectedSlot(), 3);
 }
 
+TEST_F(SoulGridTabTest, EveryShowingReadsTheHeroItIsShownFor) {
+    open(withGrowth({2, 2, 1, 1, 1, 1, 1}, {}));
+    ASSERT_EQ(tab()->selectedStar(), 3);
+    pkt::InventoryPartner other = withGrowth({1, 1, 1, 1, 0, 0, 0}, {});
+    other.uuid = "other";
+    heroes({other}, "updateone");
+    EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{record("other"), 3, std::nullopt});
+    EXPECT_EQ(tab()->selectedStar(), 5) << "the tab was made again for the other hero";
+}
+
 TEST_F(SoulGridTabTest, ShortMaterialsOpenTheirSourcesInsteadOfARequest) {
     open(withGrowth({}, {}));
     stacks({{40313, 0}});

@@ -266,6 +266,12 @@ void ChengZhangMainUI::showCurrentTab() {
             EventManager::sendEvent(evt::OPEN_WJJX_DATA{hero_, true, std::nullopt});
             break;
         default:
+            // The soul grid tab reads its hero once, when it is made: it is made again for every showing.
+            if (tab_ == kSoulGrid && !pending) {
+                if (GameScene* scene = getScene()) {
+                    scene->closeUI(*window);
+                }
+            }
             if (!pending && tab_ == kSoulGrid) {
                 widgets_.background->loadTexture(kSoulGridBackground);
             } else if (!pending && tab_ == kDeification) {

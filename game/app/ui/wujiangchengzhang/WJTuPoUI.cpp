@@ -11,6 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -159,6 +160,10 @@ void WJTuPoUI::build() {
 
 void WJTuPoUI::teardown() {
     GlobalFun::removeArmatureData(kEffect);
+    // Without the tab no result window will open to release the lock.
+    if (GameScene* scene = getScene(); scene == nullptr || !scene->getUI(eUI::UI_WJTuPoOk)) {
+        gLock = false;
+    }
 }
 
 void WJTuPoUI::onShow(const UIArgs& args) {
