@@ -484,6 +484,7 @@ void DevServer::registerBuiltIns() {
     }
     registerDungeonBuiltIns();
     registerLineupBuiltIns();
+    registerGrowthBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

@@ -35,8 +35,9 @@ class Server;
 // burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
 // fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
 // sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
-// the battle order, god blessings, atlas records and reward claims, a pushed level-up). Unknown requests are
-// logged and left unanswered.
+// the battle order, god blessings, atlas records and reward claims, a pushed level-up) and hero growth
+// (level-up with material heroes, breakthrough, destiny attempts, star training, soul refining and soul wash,
+// a pushed kit of materials). Unknown requests are logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
@@ -96,6 +97,9 @@ struct RoleState {
     std::optional<pkt::SC_BattleReply> lastBattle;
     // Lineup, battle order, god blessings and claimed atlas rewards.
     LineupState lineup;
+    // The heroes as hero growth left them, by uuid: made from the login burst's list at the first growth
+    // request.
+    std::map<std::string, pkt::InventoryPartner> heroes;
 };
 
 class DevServer {
@@ -196,6 +200,11 @@ class DevServer {
     bool pushLevelUp(std::uint32_t level);
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
+
+    // ---- hero growth ----
+    // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
+    // and star stones, soul coins) and pushes them; false without a role there.
+    bool pushGrowthKit();
     // The heroes and equipment a role owns, as the login burst lists them.
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
@@ -239,6 +248,9 @@ class DevServer {
     void handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request);
     void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
+    void registerGrowthBuiltIns();
+    // The role's heroes as growth keeps them.
+    std::map<std::string, pkt::InventoryPartner>& growthHeroesOf(const Character& role);
     // The role's lineup, made from the character template (the main hero in position 1) at first use.
     LineupState& lineupOf(const Character& role);
     pkt::FormationPartnerPacket formationOf(const Character& role);

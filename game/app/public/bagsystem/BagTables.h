@@ -21,13 +21,21 @@ using gamedata::AttrMap;
 using gamedata::Json;
 using gamedata::ReadContext;
 
-// `partnerpystar` (star position × 1000 + level) and `partnerpyhunge` (lattice type × 1000 + level).
+// `partnerpystar` (star position × 1000 + level) and `partnerpyhunge` (lattice type × 1000 + level). Row
+// L + 1 governs the climb from level L.
 struct CultivationRow {
     std::int64_t defineid = 0;
     AttrMap addvalue;
     AttrMap maxvalue_total;
+    double maxexp = 0;
+    double addexp = 0;
+    // One key: the attribute the row's star spirit or soul grid adds.
+    AttrMap maxvalue;
+    // One training's cost: up to two {item kind, item id, count}.
+    std::vector<std::vector<std::int64_t>> use;
+    std::int64_t israre = 0;
 };
-HG_CONFIG_ROW(CultivationRow, defineid, addvalue, maxvalue_total);
+HG_CONFIG_ROW(CultivationRow, defineid, addvalue, maxvalue_total, maxexp, addexp, maxvalue, use, israre);
 inline constexpr std::string_view kStarTable = "partnerpystar";
 inline constexpr std::string_view kLatticeTable = "partnerpyhunge";
 
@@ -250,7 +258,9 @@ struct PartnerTianmingRow {
     std::int64_t defineid = 0;
     std::int64_t peruse = 0;
     double maxexp = 0;
+    // Chance tiers in order: {progress threshold in percent, the server's chance}.
+    std::vector<std::vector<double>> directup;
 };
-HG_CONFIG_ROW(PartnerTianmingRow, defineid, peruse, maxexp);
+HG_CONFIG_ROW(PartnerTianmingRow, defineid, peruse, maxexp, directup);
 
 }  // namespace bag

@@ -11,8 +11,8 @@
 // The activity (its id or `ActivityType`) whose page the activity window selects.
 HG_EVENT(ACTIVITY_OPENACT, (std::int64_t, activity));
 // The hero development window's tab for the hero: 1 level-up, 2 breakthrough, 3 soul grid, 4 destiny,
-// 5 awakening, 6 deification, 7 promotion, 8 soul spirit. With a lineup position the window goes back to the
-// lineup screen on that position when it closes.
+// 5 awakening, 6 deification, 7 promotion talents, 8 soul spirit; the lineup position its back button returns
+// to, when it was entered from the lineup.
 HG_EVENT(OPEN_WJCZ_CHILD_UI, (bag::HeroPtr, hero), (int, tab), (std::optional<int>, position));
 HG_EVENT(HEROSTORE_UPDATE_PAGE, (int, page));
 HG_EVENT(EQUIPSTORE_UPDATE_PAGE, (int, page));

@@ -1,0 +1,185 @@
+#include "app/ui/wujiangchengzhang/WJHunGeXiHunUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/WJHunGeService.h"
+
+#include <algorithm>
+#include <cstdio>
+
+HG_REGISTER_WINDOW(WJHunGeXiHunUI);
+
+namespace {
+
+constexpr engine::Color4B kBrown{80, 62, 50, 255};
+constexpr engine::Color4B kRed{255, 0, 0, 255};
+constexpr double kReleaseDelay = 0.2;
+
+std::string plain(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14g", value);
+    return buffer;
+}
+
+engine::Color4B quality(std::int64_t color) {
+    return growth::qualityColor(color);
+}
+
+std::int64_t stonesHeld() {
+    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, hunge::kWashStone);
+}
+
+}  // namespace
+
+void WJHunGeXiHunUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void WJHunGeXiHunUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Panel_bg");
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        engine::Node* panel = binder.need<engine::Node>("//Panel_row_" + std::to_string(i + 1));
+        WidgetBinder inner = binderFor(*panel, std::string(kLayout) + " row");
+        Row& row = rows_[i];
+        row.panel = panel;
+        row.text = inner.need<engine::ui::Text>("//Text_desc");
+        row.lock = inner.need<engine::ui::CheckBox>("//CheckBox_lock");
+        row.lock->addEventListener([this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
+            tick(i + 1, type == engine::ui::CheckBoxEventType::Selected);
+        });
+    }
+    icon_ = binder.onClick<engine::ui::ImageView>("//Image_icon", [this] {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = hunge::kWashStone, .rewardType = RewardType::commodity});
+    });
+    frame_ = binder.need<engine::ui::ImageView>("//Image_frame");
+    stoneName_ = binder.need<engine::ui::Text>("//Text_stone_name");
+    stoneCount_ = binder.need<engine::ui::Text>("//Text_stone_count");
+    washButton_ = binder.onClick<engine::ui::Button>("//Button_LianHun", [this] { wash(); });
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    registEvent([this](const evt::HUNGE_RANDON& reply) {
+        if (!reply.ok) {
+            GlobalFun::showErroTips(reply.failure);
+            washButton_->setTouchEnabled(true);
+            return;
+        }
+        const std::weak_ptr<GameUI> self = weak_from_this();
+        GlobalFun::delayPerform(
+            panel_,
+            [self] {
+                if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
+                    window->washButton_->setTouchEnabled(true);
+                }
+            },
+            kReleaseDelay);
+        fill();
+    });
+    fill();
+}
+
+void WJHunGeXiHunUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+void WJHunGeXiHunUI::fill() {
+    const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(args_.uuid);
+    grids_ = hero ? hunge::gridsOf(*hero) : std::vector<hunge::Entry>{};
+    const WJHunGet_Service& service = WJHunGet_Service::getInstance();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        row.panel->setVisible(i < grids_.size());
+        if (i >= grids_.size()) {
+            continue;
+        }
+        const hunge::Entry& grid = grids_[i];
+        std::string name(hunge::hungeName(service.getHunGeType(grid.pos, grid.level)));
+        if (name.empty()) {
+            name = "攻击";
+        }
+        row.text->setString(
+            name + "+" +
+            plain(service.getHungeAllPro(grid.pos, grid.level, static_cast<double>(grid.exp)) * 100) + "%(" +
+            plain(service.getHungeAllMaxPro(grid.pos) * 100) + "%满)");
+        row.text->setTextColor(quality(service.getHungeRare(grid.pos)));
+        GlobalFun::addOutLine(row.text);
+    }
+    drawCost();
+}
+
+void WJHunGeXiHunUI::drawCost() {
+    const GlobalFun::ShowInfo stone = GlobalFun::getCommodityIconName(hunge::kWashStone);
+    stoneName_->setString(stone.name);
+    stoneName_->setTextColor(quality(stone.color));
+    icon_->loadTexture(stone.icon);
+    frame_->loadTexture(GlobalFun::getQuilityBorder(stone.color));
+    const std::int64_t held = stonesHeld();
+    stoneCount_->setString(std::to_string(held) + "/" + std::to_string(needed()));
+    stoneCount_->setTextColor(held < needed() ? kRed : kBrown);
+}
+
+void WJHunGeXiHunUI::tick(std::size_t slot, bool locked) {
+    if (slot < 1 || slot > rows_.size()) {
+        return;
+    }
+    const auto value = static_cast<std::int64_t>(slot);
+    if (locked) {
+        if (static_cast<std::int64_t>(locked_.size()) >= static_cast<std::int64_t>(grids_.size()) - 1) {
+            rows_[slot - 1].lock->setSelected(false);
+            GlobalFun::showTips(kLockLimitText);
+        } else if (std::find(locked_.begin(), locked_.end(), value) == locked_.end()) {
+            rows_[slot - 1].lock->setSelected(true);
+            locked_.push_back(value);
+        }
+    } else {
+        rows_[slot - 1].lock->setSelected(false);
+        std::erase(locked_, value);
+    }
+    drawCost();
+}
+
+void WJHunGeXiHunUI::wash() {
+    if (stonesHeld() < needed()) {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = hunge::kWashStone, .rewardType = RewardType::commodity});
+        return;
+    }
+    const WJHunGet_Service& service = WJHunGet_Service::getInstance();
+    std::int64_t rare = 0;
+    for (std::size_t i = 0; i < grids_.size(); ++i) {
+        const bool isLocked =
+            std::find(locked_.begin(), locked_.end(), static_cast<std::int64_t>(i) + 1) != locked_.end();
+        if (!isLocked && service.getHungeRare(grids_[i].pos) >= kRareLevel) {
+            ++rare;
+        }
+    }
+    if (rare > 0) {
+        const std::weak_ptr<GameUI> self = weak_from_this();
+        showUI(eUI::UI_CommonUIMsgBox,
+               CommonUIMsBox::Args{
+                   .text = GlobalFun::getConsStr(kRareText, rare), .kind = 2, .confirm = [self] {
+                       if (const auto window = std::dynamic_pointer_cast<WJHunGeXiHunUI>(self.lock())) {
+                           window->send();
+                       }
+                   }});
+        return;
+    }
+    washButton_->setTouchEnabled(false);
+    send();
+}
+
+void WJHunGeXiHunUI::send() {
+    WJHunGet_Service::getInstance().sendRandomHunge(args_.uuid, locked_);
+}

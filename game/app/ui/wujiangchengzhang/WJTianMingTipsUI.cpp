@@ -1,0 +1,79 @@
+#include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+
+#include <algorithm>
+#include <array>
+
+HG_REGISTER_WINDOW(WJTianMingTipsUI);
+
+namespace {
+
+constexpr int kDestinyTab = 4;
+
+// Held windows that are tabs the growth window shows again itself.
+bool isFrameTab(eUI id) {
+    constexpr std::array<eUI, 4> kTabs{eUI::UI_WuJiangChengZhang, eUI::UI_WJTuPo, eUI::UI_WJPeiYang,
+                                       eUI::UI_WJAwake};
+    return std::find(kTabs.begin(), kTabs.end(), id) != kTabs.end();
+}
+
+}  // namespace
+
+void WJTianMingTipsUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void WJTianMingTipsUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Panel_bg");
+    binder.onClick("//Button_leave", [this] { leave(); });
+    binder.onClick("//Button_continue", [this] { keepGoing(); });
+}
+
+void WJTianMingTipsUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!args.empty()) {
+        args_ = readArgs<Args>(args);
+    }
+    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+void WJTianMingTipsUI::leave() {
+    PendingWindowCall& pending = PendingWindowCall::get();
+    pending.OpenCallback.clear();
+    const std::optional<PendingWindowCall::Held> held = std::exchange(pending.PreCallBack, std::nullopt);
+    // Held: running the continuation or the request may close this window.
+    const std::shared_ptr<GameUI> self = shared_from_this();
+    if (args_.continuation) {
+        args_.continuation();
+    } else if (held) {
+        if (isFrameTab(held->id)) {
+            EventManager::sendEvent(EVT::WJCZ_MAINTOP_UPDATE);
+        } else if (GameScene* scene = getScene()) {
+            UIArgs first;
+            if (!held->args.empty()) {
+                first = UIArgs::of(held->args.raw(0));
+            }
+            scene->showUIWithArgs(held->id, first);
+            if (held->id == eUI::UI_INVENTORY) {
+                EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{1});
+            }
+        }
+    }
+    close();
+}
+
+void WJTianMingTipsUI::keepGoing() {
+    const std::shared_ptr<GameUI> self = shared_from_this();
+    if (args_.hero) {
+        EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{args_.hero, kDestinyTab, std::nullopt});
+    }
+    PendingWindowCall::get().OpenCallback = "tianming";
+    close();
+}

@@ -1,0 +1,494 @@
+// The hero growth requests of the game side: level-up with material heroes, breakthrough, destiny attempts
+// and the soul grid's star training, soul refining and soul wash. Each is checked against what the role holds
+// and answered as the client expects: the hero-list record first, then the spent items and money, then the
+// reply. The outcomes are this server's own simple rules: every experience point is worth one soul coin, a
+// destiny attempt adds a quarter of the bar, a soul grid opens each time the seven star spirits reach a new
+// common level, and a soul wash turns every unlocked grid into the other kind.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PYPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <ctime>
+#include <set>
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::uint32_t kBind = 52;
+constexpr std::uint32_t kHeroBag = 1;  // `ItemShowType.partner`
+constexpr std::uint32_t kBreakthroughStone = 40005;
+constexpr std::uint32_t kDestinyStone = 40012;
+constexpr std::uint32_t kWashStone = 40314;
+constexpr std::uint32_t kStarStone = 40313;
+constexpr std::uint32_t kExperienceHero = 21005;
+constexpr std::uint32_t kMainFirst = 20001;
+constexpr std::uint32_t kMainLast = 21000;
+constexpr std::uint8_t kMaxLevel = 5;
+constexpr std::uint8_t kStars = 7;
+constexpr std::uint8_t kSlots = 5;
+constexpr std::uint8_t kErrNoRow = 1;
+constexpr std::uint8_t kErrShort = 2;
+constexpr std::uint8_t kErrNoHero = 3;
+
+bool isMainKind(std::uint32_t defineid) {
+    return defineid >= kMainFirst && defineid <= kMainLast;
+}
+
+// The client's config tables this server reads, loaded once per data folder.
+struct GrowthTables {
+    Json partnerbase;
+    Json shengji;
+    Json factor;
+    Json tianming;
+    Json star;
+    Json hunge;
+
+    static const GrowthTables& of(const std::string& folder) {
+        static std::map<std::string, GrowthTables> loaded;
+        auto [found, made] = loaded.try_emplace(folder);
+        if (made) {
+            const auto read = [&](const char* name) {
+                std::optional<Json> table = readJsonFile(folder + "/" + name + ".json");
+                if (!table || !(table->is_object() || table->is_array())) {
+                    engine::log::error("devserver: growth table {} is missing or not a table", name);
+                    return Json::object();
+                }
+                return *table;
+            };
+            GrowthTables& tables = found->second;
+            tables.partnerbase = read("partnerbase");
+            tables.shengji = read("partnershengji");
+            tables.factor = read("partnerfactor");
+            tables.tianming = read("partnertianming");
+            tables.star = read("partnerpystar");
+            tables.hunge = read("partnerpyhunge");
+        }
+        return found->second;
+    }
+
+    // A table is keyed by `defineid`, or a list of rows that carry it.
+    static const Json* row(const Json& table, std::int64_t key) {
+        if (table.is_array()) {
+            for (const Json& entry : table) {
+                if (entry.is_object() && entry.value("defineid", std::int64_t{-1}) == key) {
+                    return &entry;
+                }
+            }
+            return nullptr;
+        }
+        const auto found = table.find(std::to_string(key));
+        return found != table.end() && found->is_object() ? &*found : nullptr;
+    }
+    static double number(const Json* row, const char* key, double fallback = 0) {
+        if (row == nullptr) {
+            return fallback;
+        }
+        const auto found = row->find(key);
+        return found != row->end() && found->is_number() ? found->get<double>() : fallback;
+    }
+};
+
+std::uint32_t today() {
+    const std::time_t now = static_cast<std::time_t>(engine::Clock::nowSeconds()) + 8 * 3600;
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    return static_cast<std::uint32_t>((parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 +
+                                      parts.tm_mday);
+}
+
+}  // namespace
+
+void DevServer::registerGrowthBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
+        builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session,
+                                                                   const engine::net::Frame& frame) {
+            if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                handler(session, *request);
+            }
+        };
+    };
+    // What a request may touch: the role, its state and the hero, or nothing (answered with a tip).
+    struct Subject {
+        Character* role = nullptr;
+        RoleState* state = nullptr;
+        pkt::InventoryPartner* hero = nullptr;
+    };
+    const auto subjectOf = [this](Session& session, const std::string& uuid) {
+        Subject subject;
+        subject.role = roleOf(session);
+        if (subject.role == nullptr) {
+            return subject;
+        }
+        subject.state = &stateOf(*subject.role);
+        auto& heroes = growthHeroesOf(*subject.role);
+        if (const auto found = heroes.find(uuid); found != heroes.end()) {
+            subject.hero = &found->second;
+        }
+        return subject;
+    };
+    const auto sendHero = [this](Session& session, const std::string& operate,
+                                 const pkt::InventoryPartner& hero) {
+        send(session, packetId(PktType::S2C_InventoryPartnerList),
+             pkt::SC_InventoryPartnerList{operate, {hero}});
+    };
+    // Takes items and soul coins; false (nothing taken) when any is short.
+    const auto spend = [this](Session& session, RoleState& state,
+                              const std::map<std::uint32_t, std::uint32_t>& items, double coins) {
+        for (const auto& [id, count] : items) {
+            if (state.items[id] < count) {
+                return false;
+            }
+        }
+        if (state.money[kBind] < coins) {
+            return false;
+        }
+        pkt::SC_InventoryList changed;
+        changed.operate = "updateone";
+        for (const auto& [id, count] : items) {
+            if (count > 0) {
+                changed.items.push_back({id, state.items[id] -= count, 0});
+            }
+        }
+        if (!changed.items.empty()) {
+            send(session, packetId(PktType::S2C_InventoryList), changed);
+        }
+        if (coins > 0) {
+            state.money[kBind] -= coins;
+            send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, -coins});
+        }
+        return true;
+    };
+
+    served(
+        PktType::C2S_PartnerUpgrade,
+        std::function([=, this](Session& session, const pkt::CS_PartnerUpgrade& request) {
+            const Subject subject = subjectOf(session, request.uuid);
+            if (subject.hero == nullptr || isMainKind(subject.hero->defineid) ||
+                request.costuuidlist.empty()) {
+                refuse(session, "无法升级");
+                return;
+            }
+            const GrowthTables& tables = GrowthTables::of(folder);
+            auto& heroes = growthHeroesOf(*subject.role);
+            const LineupState& lineup = lineupOf(*subject.role);
+            std::int64_t gained = 0;
+            const std::set<std::string> materials(request.costuuidlist.begin(), request.costuuidlist.end());
+            for (const std::string& uuid : materials) {
+                const auto found = heroes.find(uuid);
+                bool inLineup = false;
+                for (const auto& slots : lineup.slots) {
+                    inLineup = inLineup || std::find(slots.begin(), slots.end(), uuid) != slots.end();
+                }
+                if (found == heroes.end() || uuid == request.uuid || inLineup) {
+                    refuse(session, "材料武将不可用");
+                    return;
+                }
+                const Json* kind = GrowthTables::row(tables.partnerbase, found->second.defineid);
+                gained += static_cast<std::int64_t>(GrowthTables::number(kind, "baseexp")) +
+                          found->second.curexp + 100 * (found->second.level - 1);
+            }
+            if (!spend(session, *subject.state, {}, static_cast<double>(gained))) {
+                refuse(session, "魂币不足");
+                return;
+            }
+            pkt::InventoryPartner& hero = *subject.hero;
+            const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
+            const std::string column =
+                "exp_color" + std::to_string(static_cast<int>(GrowthTables::number(kind, "color")));
+            std::int64_t exp = static_cast<std::int64_t>(hero.curexp) + gained;
+            while (hero.level < subject.role->level) {
+                const auto need = static_cast<std::int64_t>(
+                    GrowthTables::number(GrowthTables::row(tables.shengji, hero.level + 1), column.c_str()));
+                if (need <= 0 || exp < need) {
+                    break;
+                }
+                exp -= need;
+                ++hero.level;
+            }
+            hero.curexp = static_cast<std::uint32_t>(exp);
+            engine::log::info("devserver: {} gains {} experience: level {} ({} left)", hero.uuid, gained,
+                              hero.level, exp);
+            sendHero(session, "updateone", hero);
+            for (const std::string& uuid : materials) {
+                heroes.erase(uuid);
+                send(session, packetId(PktType::SC_InvertoryItemDel),
+                     pkt::SC_InvertoryItemDel{kHeroBag, uuid});
+            }
+            send(session, packetId(PktType::S2C_PartnerUpgrade),
+                 pkt::SC_PartnerUpgrade{hero.uuid, hero.level, hero.curexp});
+        }));
+
+    served(
+        PktType::C2S_PartnerTupo,
+        std::function([=, this](Session& session, const pkt::CS_PartnerTupo& request) {
+            const Subject subject = subjectOf(session, request.uuid);
+            if (subject.hero == nullptr) {
+                refuse(session, "没有这个武将");
+                return;
+            }
+            pkt::InventoryPartner& hero = *subject.hero;
+            const GrowthTables& tables = GrowthTables::of(folder);
+            const Json* kind = GrowthTables::row(tables.partnerbase, hero.defineid);
+            const std::size_t top =
+                kind != nullptr && kind->contains("tianfu") ? (*kind)["tianfu"].size() : 0;
+            const Json* step = GrowthTables::row(tables.factor, hero.tplevel + 1);
+            // A refusal answers with the level unchanged, so that the client's wait and lock end.
+            const auto refuseStep = [&](const std::string& text) {
+                refuse(session, text);
+                send(session, packetId(PktType::S2C_PartnerTupo),
+                     pkt::SC_PartnerTupo{hero.uuid, hero.tplevel});
+            };
+            if (step == nullptr || hero.tplevel >= top) {
+                refuseStep("已突破到最高级");
+                return;
+            }
+            if (hero.level < GrowthTables::number(step, "minlevel")) {
+                refuseStep("武将等级不足");
+                return;
+            }
+            const Json& use = (*step)[isMainKind(hero.defineid) ? "baseuse" : "otheruse"];
+            const auto stones = use.value("tuposhi", std::uint32_t{0});
+            const auto copies = use.value("partner", std::uint32_t{0});
+            auto& heroes = growthHeroesOf(*subject.role);
+            std::vector<std::string> spare;
+            for (const auto& [uuid, other] : heroes) {
+                const bool grown = other.level != 1 || other.tplevel != 0 || other.tmlevel != 1 ||
+                                   other.tmexp != 0 || other.jxlevel != 0;
+                if (uuid != hero.uuid && other.defineid == hero.defineid && !grown && spare.size() < copies) {
+                    spare.push_back(uuid);
+                }
+            }
+            if (spare.size() < copies) {
+                refuseStep("同名武将不足");
+                return;
+            }
+            if (!spend(session, *subject.state, {{kBreakthroughStone, stones}},
+                       GrowthTables::number(step, "bind"))) {
+                refuseStep("突破石或魂币不足");
+                return;
+            }
+            ++hero.tplevel;
+            sendHero(session, "updateone", hero);
+            for (const std::string& uuid : spare) {
+                heroes.erase(uuid);
+                send(session, packetId(PktType::SC_InvertoryItemDel),
+                     pkt::SC_InvertoryItemDel{kHeroBag, uuid});
+            }
+            send(session, packetId(PktType::S2C_PartnerTupo), pkt::SC_PartnerTupo{hero.uuid, hero.tplevel});
+        }));
+
+    served(PktType::C2S_PartnerTianming,
+           std::function([=, this](Session& session, const pkt::CS_PartnerTianming& request) {
+               const Subject subject = subjectOf(session, request.uuid);
+               if (subject.hero == nullptr || request.count != "1") {
+                   refuse(session, "无法神赐");
+                   return;
+               }
+               pkt::InventoryPartner& hero = *subject.hero;
+               const Json* row = GrowthTables::row(GrowthTables::of(folder).tianming, hero.tmlevel);
+               if (row == nullptr) {
+                   refuse(session, "天命已满");
+                   return;
+               }
+               if (!spend(session, *subject.state,
+                          {{kDestinyStone, static_cast<std::uint32_t>(GrowthTables::number(row, "peruse"))}},
+                          0)) {
+                   refuse(session, "天命石不足");
+                   return;
+               }
+               const std::uint32_t day = today();
+               if (hero.tmday != day) {
+                   hero.tmday = day;
+                   hero.tmexp = 0;
+               }
+               const auto full = static_cast<std::uint32_t>(GrowthTables::number(row, "maxexp", 4));
+               hero.tmexp += std::max<std::uint32_t>(1, full / 4);
+               std::uint8_t raised = 0;
+               if (hero.tmexp >= full) {
+                   ++hero.tmlevel;
+                   hero.tmexp = 0;
+                   raised = 1;
+               }
+               sendHero(session, "updateone", hero);
+               send(session, packetId(PktType::SC_PartnerTianming),
+                    pkt::SC_PartnerTianming{hero.uuid, hero.tmlevel, hero.tmexp, raised, hero.tmday});
+           }));
+
+    // Training one star spirit (`pos` 1-7) or soul grid (slot 1-5): its cost, its experience and its level.
+    const auto train = [=, this](Session& session, const std::string& uuid, bool star,
+                                 std::uint8_t pos) -> std::uint8_t {
+        const Subject subject = subjectOf(session, uuid);
+        if (subject.hero == nullptr) {
+            return kErrNoHero;
+        }
+        pkt::InventoryPartner& hero = *subject.hero;
+        if (hero.pylist.empty()) {
+            hero.pylist.emplace_back();
+        }
+        pkt::PYData& data = hero.pylist.front();
+        std::uint8_t* level = nullptr;
+        std::uint16_t* exp = nullptr;
+        std::int64_t base = 0;
+        if (star) {
+            if (pos < 1 || pos > kStars) {
+                return kErrNoRow;
+            }
+            auto found = std::find_if(data.starlist.begin(), data.starlist.end(),
+                                      [&](const pkt::PYStarInfo& entry) { return entry.pos == pos; });
+            if (found == data.starlist.end()) {
+                data.starlist.push_back({pos, 0, 0});
+                found = data.starlist.end() - 1;
+            }
+            level = &found->level;
+            exp = &found->exp;
+            base = pos;
+        } else {
+            if (pos < 1 || pos > data.hungelist.size()) {
+                return kErrNoRow;
+            }
+            pkt::PYHungeInfo& grid = data.hungelist[pos - 1u];
+            level = &grid.level;
+            exp = &grid.exp;
+            base = grid.type;
+        }
+        const GrowthTables& tables = GrowthTables::of(folder);
+        const Json* row = *level < kMaxLevel
+                              ? GrowthTables::row(star ? tables.star : tables.hunge, base * 1000 + *level + 1)
+                              : nullptr;
+        if (row == nullptr) {
+            return kErrNoRow;
+        }
+        std::map<std::uint32_t, std::uint32_t> cost;
+        if (const auto use = row->find("use"); use != row->end() && use->is_array()) {
+            for (const Json& entry : *use) {
+                if (entry.is_array() && entry.size() >= 3) {
+                    cost[entry[1].get<std::uint32_t>()] += entry[2].get<std::uint32_t>();
+                }
+            }
+        }
+        if (!spend(session, *subject.state, cost, 0)) {
+            return kErrShort;
+        }
+        *exp = static_cast<std::uint16_t>(*exp + GrowthTables::number(row, "addexp", 1));
+        if (*exp >= GrowthTables::number(row, "maxexp", 1)) {
+            ++*level;
+            *exp = 0;
+        }
+        if (star && data.starlist.size() == kStars) {
+            const std::uint8_t lowest =
+                std::min_element(data.starlist.begin(), data.starlist.end(),
+                                 [](const auto& a, const auto& b) { return a.level < b.level; })
+                    ->level;
+            if (lowest > data.hungelist.size() && data.hungelist.size() < kSlots) {
+                data.hungelist.push_back({static_cast<std::uint8_t>(data.hungelist.size() % 2 + 1), 0, 0});
+            }
+        }
+        return 0;
+    };
+    served(PktType::CS_PY_UpStar,
+           std::function([=, this](Session& session, const pkt::CS_PY_UpStar& request) {
+               const std::uint8_t err = train(session, request.partner, true, request.pos);
+               if (const Subject subject = subjectOf(session, request.partner);
+                   err == 0 && subject.hero != nullptr) {
+                   sendHero(session, "pystar", *subject.hero);
+               }
+               send(session, packetId(PktType::SC_PY_UpStar),
+                    pkt::SC_PY_UpStar{err, request.partner, request.pos});
+           }));
+    served(PktType::CS_PY_UpHunge,
+           std::function([=, this](Session& session, const pkt::CS_PY_UpHunge& request) {
+               const std::uint8_t err = train(session, request.partner, false, request.pos);
+               if (const Subject subject = subjectOf(session, request.partner);
+                   err == 0 && subject.hero != nullptr) {
+                   sendHero(session, "pyhunge", *subject.hero);
+               }
+               send(session, packetId(PktType::SC_PY_UpHunge),
+                    pkt::SC_PY_UpHunge{err, request.partner, request.pos});
+           }));
+    served(PktType::CS_PY_RandomHunge,
+           std::function([=, this](Session& session, const pkt::CS_PY_RandomHunge& request) {
+               const Subject subject = subjectOf(session, request.partner);
+               pkt::SC_PY_RandomHunge reply{0, request.partner, {}, {}};
+               if (subject.hero == nullptr || subject.hero->pylist.empty() ||
+                   subject.hero->pylist.front().hungelist.empty()) {
+                   reply.err = kErrNoHero;
+               } else {
+                   auto& grids = subject.hero->pylist.front().hungelist;
+                   const std::set<std::uint8_t> locked(request.lockpos.begin(), request.lockpos.end());
+                   const auto stones = static_cast<std::uint32_t>(1 + locked.size());
+                   if (locked.size() >= grids.size() ||
+                       !spend(session, *subject.state, {{kWashStone, stones}}, 0)) {
+                       reply.err = kErrShort;
+                   } else {
+                       for (std::size_t slot = 1; slot <= grids.size(); ++slot) {
+                           if (locked.count(static_cast<std::uint8_t>(slot)) == 0) {
+                               pkt::PYHungeInfo& grid = grids[slot - 1];
+                               grid.type = static_cast<std::uint8_t>(grid.type % 2 + 1);
+                               reply.modifypos.push_back(static_cast<std::uint8_t>(slot));
+                               reply.modifytype.push_back(grid.type);
+                           }
+                       }
+                       sendHero(session, "pyhungerandom", *subject.hero);
+                   }
+               }
+               send(session, packetId(PktType::SC_PY_RandomHunge), reply);
+           }));
+}
+
+std::map<std::string, pkt::InventoryPartner>& DevServer::growthHeroesOf(const Character& role) {
+    RoleState& state = stateOf(role);
+    if (state.heroes.empty()) {
+        for (pkt::InventoryPartner hero : heroesOf(role)) {
+            // A record without a destiny level is at the first one, as the client reads it.
+            hero.tmlevel = std::max<std::uint8_t>(hero.tmlevel, 1);
+            state.heroes.emplace(hero.uuid, hero);
+        }
+    }
+    return state.heroes;
+}
+
+bool DevServer::pushGrowthKit() {
+    Session* session = latestSession(Side::Game);
+    Character* role = session != nullptr ? roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    RoleState& state = stateOf(*role);
+    auto& heroes = growthHeroesOf(*role);
+    pkt::SC_InventoryPartnerList added{"updateone", {}};
+    for (int i = 1; i <= 2; ++i) {
+        pkt::InventoryPartner material;
+        material.defineid = kExperienceHero;
+        material.uuid = role->guid + "-material-" + std::to_string(heroes.size() + 1);
+        material.level = 1;
+        material.tmlevel = 1;
+        heroes[material.uuid] = material;
+        added.items.push_back(material);
+    }
+    send(*session, packetId(PktType::S2C_InventoryPartnerList), added);
+    pkt::SC_InventoryList items{"updateone", {}};
+    for (const auto& [id, count] : std::map<std::uint32_t, std::uint32_t>{
+             {kBreakthroughStone, 100}, {kDestinyStone, 20}, {kStarStone, 10}, {kWashStone, 5}}) {
+        items.items.push_back({id, state.items[id] += count, 0});
+    }
+    send(*session, packetId(PktType::S2C_InventoryList), items);
+    constexpr double kCoins = 100000;
+    state.money[kBind] += kCoins;
+    send(*session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, kCoins});
+    return true;
+}
+
+}  // namespace devserver
