@@ -78,8 +78,8 @@ class HeartMethodTest : public ::testing::Test {
     // Privilege tick codes raised while time passes.
     std::vector<int> codesOver(double seconds) {
         std::vector<int> codes;
-        EventManager::registEvent(EventHandler([&codes](const evt::XINFA_UPDATE_TIME& tick) { codes.push_back(tick.code); }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([&codes](const evt::XINFA_UPDATE_TIME& tick) { codes.push_back(tick.code); }), this);
         client_->runFor(seconds);
         EventManager::removeObjectAllFunc(EVT::XINFA_UPDATE_TIME, this);
         return codes;

@@ -99,15 +99,18 @@ TEST_F(HeartMethodTest, RefineAndSwitchSucceedWithOneAndRefusalsChangeNothing) {
     int refined = 0;
     int switched = 0;
     EventManager::registEvent(EventHandler([&](const evt::XINFA_XILIANBACK&) { ++refined; }), this);
-    EventManager::registEvent(EVT::XINFA_CHANGEBACK, EventHandler([&](const EventArgs&) { ++switched; }), this);
+    EventManager::registEvent(EVT::XINFA_CHANGEBACK, EventHandler([&](const EventArgs&) { ++switched; }),
+                              this);
     push(PktType::SC_HeartSystemClearRet, pkt::SC_HeartSystemClearRet{0, {row(2, 1, 1)}});
-    push(PktType::SC_HeartSystemChangeRet, pkt::SC_HeartSystemChangeRet{0, static_cast<std::uint32_t>(kNow + 60)});
+    push(PktType::SC_HeartSystemChangeRet,
+         pkt::SC_HeartSystemChangeRet{0, static_cast<std::uint32_t>(kNow + 60)});
     EXPECT_EQ(refined, 0);
     EXPECT_EQ(switched, 0);
     EXPECT_FALSE(pool().getAttrChangeCD()) << "a refused switch leaves the cooldown as it was";
 
     push(PktType::SC_HeartSystemClearRet, pkt::SC_HeartSystemClearRet{1, {row(2, 1, 1)}});
-    push(PktType::SC_HeartSystemChangeRet, pkt::SC_HeartSystemChangeRet{1, static_cast<std::uint32_t>(kNow + 3)});
+    push(PktType::SC_HeartSystemChangeRet,
+         pkt::SC_HeartSystemChangeRet{1, static_cast<std::uint32_t>(kNow + 3)});
     EXPECT_EQ(refined, 1);
     EXPECT_EQ(switched, 1);
     EXPECT_TRUE(pool().getAttrChangeCD());
@@ -149,8 +152,8 @@ TEST_F(HeartMethodTest, AnActivationCountsDownAndLapsesThenTheTickStops) {
 
 TEST_F(HeartMethodTest, APurchaseConfirmationActivatesEvenWithoutARequest) {
     int changed = 0;
-    EventManager::registEvent(EVT::XINFA_TEQUAN_CHANGESTATE, EventHandler([&](const EventArgs&) { ++changed; }),
-                              this);
+    EventManager::registEvent(EVT::XINFA_TEQUAN_CHANGESTATE,
+                              EventHandler([&](const EventArgs&) { ++changed; }), this);
     const auto confirmation = [](std::uint8_t code) {
         return pkt::SC_ChargeOkHeartSys{code, {{2, 1, static_cast<std::uint32_t>(kNow + 86400)}}};
     };
@@ -193,7 +196,8 @@ TEST_F(HeartMethodTest, AWaitingActivationHoldsItsPriceOnly) {
         if (c.awaiting != 0) {
             pool().setTequanTime(c.awaiting, kNow + 900);
         }
-        EXPECT_EQ(pool().isHaveReadyJihuo(c.price), c.ready) << "awaiting " << c.awaiting << ", price " << c.price;
+        EXPECT_EQ(pool().isHaveReadyJihuo(c.price), c.ready)
+            << "awaiting " << c.awaiting << ", price " << c.price;
         EXPECT_EQ(pool().isHaveSameMoney(tequanType::ZZType), c.awaiting == 1)
             << "the same-price check includes the pool's own offer";
     }
@@ -220,7 +224,8 @@ TEST_F(HeartMethodTest, RequestsCarryTheirWireForms) {
     XinfaMsg::send_CS_HeartSystemClear("hero-a", {12, 0});
     EXPECT_EQ(client().sentCount(PktType::CS_HeartSystemClear), 1u) << "a refine always names three slots";
     XinfaMsg::send_CS_HeartSystemActivation(2);
-    const auto activation = client().lastSent<pkt::CS_HeartSystemActivation>(PktType::CS_HeartSystemActivation);
+    const auto activation =
+        client().lastSent<pkt::CS_HeartSystemActivation>(PktType::CS_HeartSystemActivation);
     ASSERT_TRUE(activation.has_value());
     EXPECT_EQ(activation->activeid, 2u);
 }

@@ -19,7 +19,8 @@ TEST(HeartMethodLevels, StatesAtTheBreakthroughPoints) {
     for (const Case& c : {Case{49, 0, LevelState::LevelUp}, Case{50, 0, LevelState::Breakthrough},
                           Case{51, 1, LevelState::LevelUp}, Case{100, 1, LevelState::Breakthrough},
                           Case{99, 2, LevelState::LevelUp}, Case{100, 2, LevelState::Maxed}}) {
-        EXPECT_EQ(xinfa::levelState(c.level, c.breach), c.state) << "level " << c.level << " break " << c.breach;
+        EXPECT_EQ(xinfa::levelState(c.level, c.breach), c.state)
+            << "level " << c.level << " break " << c.breach;
     }
     EXPECT_EQ(xinfa::unlockText(0), "突破解锁：心法第二条属性");
     EXPECT_EQ(xinfa::unlockText(1), "突破解锁：心法第三条属性");

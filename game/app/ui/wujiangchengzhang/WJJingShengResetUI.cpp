@@ -26,7 +26,8 @@ void WJJingShengResetUI::build() {
         .price = binder.need<engine::ui::Text>("//Text_price"),
     };
     binder.onClick("//Button_close", [this] { close(); });
-    binder.onClick("//Button_cancel", [this] { GlobalFun::closeMsgBoxAni(this, widgets_.panel, [this] { close(); }); });
+    binder.onClick("//Button_cancel",
+                   [this] { GlobalFun::closeMsgBoxAni(this, widgets_.panel, [this] { close(); }); });
     binder.onClick("//Button_ok", [this] { confirm(); });
     binder.need<engine::Node>("//Text_des")->setVisible(false);
     if (args_.kind == kTalents) {
@@ -56,7 +57,8 @@ void WJJingShengResetUI::fillItems(engine::Node& model) {
         binder.need<engine::ui::Text>("//Text_count")
             ->setString(GlobalFun::getConsStr(110229, GlobalFun::GetWan(static_cast<double>(item.num))));
         binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture(info.icon);
-        binder.need<engine::ui::ImageView>("//Image_frame")->loadTexture(GlobalFun::getQuilityBorder(info.color));
+        binder.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture(GlobalFun::getQuilityBorder(info.color));
         GlobalFun::showFragment(binder.need<engine::Node>("//Image_icon"), defineId, item.itemtype);
         const float column = static_cast<float>(index % kPerRow);
         const float row = static_cast<float>(index / kPerRow);

@@ -36,15 +36,15 @@ void WJJingShengTinfuUI::init(const UIArgs& args) {
 }
 
 std::int64_t WJJingShengTinfuUI::treeId() const {
-    return args_.hero && args_.hero->row != nullptr ? args_.hero->row->talentid : 0;
+    return hero_ && hero_->row != nullptr ? hero_->row->talentid : 0;
 }
 
 void WJJingShengTinfuUI::findTaken() {
     takenLevel_.reset();
-    if (!args_.hero) {
+    if (!hero_) {
         return;
     }
-    for (const pkt::TalentData& talent : args_.hero->data.talentlist) {
+    for (const pkt::TalentData& talent : hero_->data.talentlist) {
         if (talent.pos == args_.position) {
             takenLevel_ = talent.level;
         }
@@ -56,9 +56,11 @@ std::int64_t WJJingShengTinfuUI::currentLevel() const {
 }
 
 void WJJingShengTinfuUI::build() {
+    hero_ = InventoryData::get().GetHeroDataWithUUID(args_.heroUuid);
     node_ = WJJingShengDataPool::getNode(treeId(), args_.position);
-    if (!args_.hero || node_ == nullptr) {
-        engine::log::error("talent window: hero or node {} of tree {} missing; not shown", args_.position, treeId());
+    if (!hero_ || node_ == nullptr) {
+        engine::log::error("talent window: hero or node {} of tree {} missing; not shown", args_.position,
+                           treeId());
         close();
         return;
     }
@@ -94,8 +96,9 @@ void WJJingShengTinfuUI::build() {
 
     registEvent(EVT::UPDATE_KNIGHT_DATA, EventHandler([this](const EventArgs& args) {
                     if (args.has(0)) {
-                        if (const auto hero = args.get<bag::HeroPtr>(0)) {
-                            args_.hero = hero;
+                        if (const auto hero = args.get<bag::HeroPtr>(0);
+                            hero && hero->data.uuid == args_.heroUuid) {
+                            hero_ = hero;
                         }
                     }
                     findTaken();
@@ -147,7 +150,8 @@ void WJJingShengTinfuUI::redraw() {
             widgets_.tip->setString("不可激活");
         }
     }
-    const gamedata::PromotionEntry* row = WJJingShengDataPool::getPromotiionAttr(treeId(), args_.position, shown);
+    const gamedata::PromotionEntry* row =
+        WJJingShengDataPool::getPromotiionAttr(treeId(), args_.position, shown);
     if (row == nullptr) {
         return;
     }
@@ -174,7 +178,8 @@ void WJJingShengTinfuUI::redraw() {
             const auto& last = group.back();
             widgets_.allPanel->setVisible(true);
             widgets_.lines[2]->setVisible(false);
-            widgets_.allCaption->setString(group.size() > 1 ? "全属性+" : GlobalFun::ProtyName(last.first) + "+");
+            widgets_.allCaption->setString(group.size() > 1 ? "全属性+"
+                                                            : GlobalFun::ProtyName(last.first) + "+");
             widgets_.allValue->setString(valueText(last.first, last.second));
         }
         if (widgets_.titleIcon != nullptr) {
@@ -186,7 +191,8 @@ void WJJingShengTinfuUI::redraw() {
         const auto& cost = row->lvupconsume.front();
         const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(cost[1], cost[0]);
         if (showType) {
-            widgets_.costIcon->loadTexture(GlobalFun::getCommodityShowInfoWithShowType(defineId, *showType).icon);
+            widgets_.costIcon->loadTexture(
+                GlobalFun::getCommodityShowInfoWithShowType(defineId, *showType).icon);
         }
         const std::int64_t held = InventoryData::get().GetItemCount(showType.value_or(0), defineId);
         widgets_.costText->setString(std::to_string(cost[2]) + "/" + std::to_string(held));
@@ -204,7 +210,7 @@ void WJJingShengTinfuUI::onUpgrade() {
     const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(cost[1], cost[0]);
     if (showType && GlobalFun::getGoodsCount(*showType, defineId) >= static_cast<double>(cost[2])) {
         widgets_.upgrade->setTouchEnabled(false);
-        WJjingShengMsg::sendTalentUprade(args_.hero->data.uuid, static_cast<int>(args_.position));
+        WJjingShengMsg::sendTalentUprade(args_.heroUuid, static_cast<int>(args_.position));
         return;
     }
     GlobalFun::showGoTo(cost[0], std::nullopt, cost[1]);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class WJJingShengTinfuUI : public GameUI {
   public:
@@ -24,7 +25,7 @@ class WJJingShengTinfuUI : public GameUI {
     static constexpr float kAllGap = 5;
 
     struct Args {
-        bag::HeroPtr hero{};
+        std::string heroUuid{};
         std::int64_t position = 1;
         int state = WJJingShengDataPool::NOT_ACTIVATED;
     };
@@ -60,6 +61,7 @@ class WJJingShengTinfuUI : public GameUI {
     std::int64_t treeId() const;
 
     Args args_;
+    bag::HeroPtr hero_;
     Widgets widgets_;
     const WJJingShengDataPool::TalentNodeRow* node_ = nullptr;
     std::optional<std::int64_t> takenLevel_;

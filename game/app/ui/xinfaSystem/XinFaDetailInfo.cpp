@@ -49,7 +49,8 @@ void XinFaDetailInfo::build() {
         line.text = binder.need<engine::ui::Text>(panel + "/Text_attr");
         line.box = binder.need<engine::ui::CheckBox>(panel + "/CheckBox_use");
         line.lockMark = binder.need<engine::Node>(panel + "/Image_lockmark");
-        line.cover = binder.onClick<engine::ui::Widget>(panel + "/Panel_cover", [this, slot] { touchCover(slot); });
+        line.cover =
+            binder.onClick<engine::ui::Widget>(panel + "/Panel_cover", [this, slot] { touchCover(slot); });
         line.lockText = binder.need<engine::Node>("//Text_locked" + std::to_string(slot));
         line.box->addEventListener([this, slot](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
             setInEffect(slot, type == engine::ui::CheckBoxEventType::Selected);
@@ -87,7 +88,9 @@ void XinFaDetailInfo::draw() {
         line.text->setString(xinfa::attributeLine(row.onetypeid, record.uplevel));
         engine::Color3B color{255, 255, 255};
         if (const auto* stock = gamedata::loader().row<bag::XinfaAttributeRow>(row.onetypeid)) {
-            const auto tint = GlobaVar::XF_COLOR[static_cast<std::size_t>(std::clamp<std::int64_t>(stock->quality, 1, 7)) - 1];
+            const auto tint =
+                GlobaVar::XF_COLOR[static_cast<std::size_t>(std::clamp<std::int64_t>(stock->quality, 1, 7)) -
+                                   1];
             color = {tint.r, tint.g, tint.b};
         }
         const bool inEffect = row.useing == 1;

@@ -6,8 +6,8 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/public/enum/RewardEnums.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/TopBarUI.h"
@@ -83,11 +83,12 @@ void XinFaStrengthenInfo::build() {
         w.next[index] = binder.need<engine::ui::Text>("//Text_next" + n);
         w.refineLines[index] = binder.need<engine::ui::Text>("//Text_xl" + n);
         w.lockBoxes[index] = binder.need<engine::ui::CheckBox>("//CheckBox_lock" + n);
-        w.lockBoxes[index]->addEventListener([this, index](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
-            onLock(index, type == engine::ui::CheckBoxEventType::Selected);
-        });
-        w.covers[index] = binder.onClick<engine::ui::Widget>("//Panel_cover" + n,
-                                                             [] { GlobalFun::showErroTips(xinfa::kKeepOneRow); });
+        w.lockBoxes[index]->addEventListener(
+            [this, index](engine::ui::CheckBox*, engine::ui::CheckBoxEventType type) {
+                onLock(index, type == engine::ui::CheckBoxEventType::Selected);
+            });
+        w.covers[index] = binder.onClick<engine::ui::Widget>(
+            "//Panel_cover" + n, [] { GlobalFun::showErroTips(xinfa::kKeepOneRow); });
     }
     w.cost = binder.need<engine::Node>("//Panel_cost");
     w.item = binder.onClick<engine::ui::ImageView>("//Image_item", [this] {
@@ -119,7 +120,8 @@ void XinFaStrengthenInfo::build() {
     widgets_ = w;
 
     delegate_ = std::make_shared<AttrTipsUIDelegate>();
-    delegate_->attrTipsUI_getAction = [](const std::string&, const std::string& textTag) -> engine::FiniteTimeActionPtr {
+    delegate_->attrTipsUI_getAction = [](const std::string&,
+                                         const std::string& textTag) -> engine::FiniteTimeActionPtr {
         if (textTag != "topmove") {
             return nullptr;
         }
@@ -207,14 +209,14 @@ void XinFaStrengthenInfo::drawLevelTab() {
     widgets_.breakPanel->setVisible(state == xinfa::LevelState::Breakthrough);
     if (state == xinfa::LevelState::Breakthrough) {
         widgets_.unlock->setString(xinfa::unlockText(breach));
-        const auto* row = gamedata::loader().requireRow<xinfa::BreakCostRow>(breach + 1, "heart method breakthrough");
+        const auto* row =
+            gamedata::loader().requireRow<xinfa::BreakCostRow>(breach + 1, "heart method breakthrough");
         drawMaterial(entryOf(row ? &row->reward : nullptr, 0), "突破材料");
         if (const gamedata::RewardEntry* diamonds = entryOf(row ? &row->reward : nullptr, 1)) {
             widgets_.diamondPanel->setVisible(true);
             widgets_.diamond->setString("x" + std::to_string(diamonds->Count));
-            widgets_.diamond->setColor(PlayerData::get().getNewUnBind() < static_cast<double>(diamonds->Count)
-                                           ? kShort
-                                           : kEnough);
+            widgets_.diamond->setColor(
+                PlayerData::get().getNewUnBind() < static_cast<double>(diamonds->Count) ? kShort : kEnough);
         }
         widgets_.breakthrough->setVisible(true);
         return;
@@ -260,9 +262,11 @@ void XinFaStrengthenInfo::drawRefineTab() {
     for (std::size_t index = 0; index < rows.size() && index < slots.size(); ++index) {
         const std::size_t slot = slots[index];
         widgets_.refineLines[slot]->setVisible(true);
-        widgets_.refineLines[slot]->setString(xinfa::attributeLine(rows[index].onetypeid, args_.record.uplevel));
+        widgets_.refineLines[slot]->setString(
+            xinfa::attributeLine(rows[index].onetypeid, args_.record.uplevel));
         if (const auto* stock = gamedata::loader().row<bag::XinfaAttributeRow>(rows[index].onetypeid)) {
-            const std::size_t quality = static_cast<std::size_t>(std::clamp<std::int64_t>(stock->quality, 1, 7));
+            const std::size_t quality =
+                static_cast<std::size_t>(std::clamp<std::int64_t>(stock->quality, 1, 7));
             const auto tint = GlobaVar::XF_COLOR[quality - 1];
             widgets_.refineLines[slot]->setColor({tint.r, tint.g, tint.b});
         }
@@ -271,7 +275,8 @@ void XinFaStrengthenInfo::drawRefineTab() {
         widgets_.covers[slot]->setVisible(plan.covered[index]);
     }
     const auto* first = gamedata::loader().requireRow<xinfa::RefineCostRow>(1, "heart method refine");
-    const auto* cost = gamedata::loader().requireRow<xinfa::RefineCostRow>(plan.costRow, "heart method refine");
+    const auto* cost =
+        gamedata::loader().requireRow<xinfa::RefineCostRow>(plan.costRow, "heart method refine");
     drawMaterial(entryOf(first ? &first->reward : nullptr, 0), "洗炼材料");
     if (const gamedata::RewardEntry* entry = entryOf(cost ? &cost->reward : nullptr, 0)) {
         const std::int64_t owned = ownedOf(*entry);
@@ -302,8 +307,8 @@ void XinFaStrengthenInfo::onLevelUp() {
     if (entry == nullptr) {
         return;
     }
-    const std::optional<std::string> refusal = xinfa::levelUpRefusal(
-        args_.record.uplevel, args_.record.breachlevel, ownedOf(*entry), entry->Count);
+    const std::optional<std::string> refusal =
+        xinfa::levelUpRefusal(args_.record.uplevel, args_.record.breachlevel, ownedOf(*entry), entry->Count);
     if (refusal) {
         GlobalFun::showErroTips(*refusal);
         return;
@@ -312,16 +317,17 @@ void XinFaStrengthenInfo::onLevelUp() {
 }
 
 void XinFaStrengthenInfo::onBreakthrough() {
-    const auto* row =
-        gamedata::loader().requireRow<xinfa::BreakCostRow>(args_.record.breachlevel + 1, "heart method breakthrough");
+    const auto* row = gamedata::loader().requireRow<xinfa::BreakCostRow>(args_.record.breachlevel + 1,
+                                                                         "heart method breakthrough");
     const gamedata::RewardEntry* material = entryOf(row ? &row->reward : nullptr, 0);
     const gamedata::RewardEntry* diamonds = entryOf(row ? &row->reward : nullptr, 1);
     if (material == nullptr || diamonds == nullptr) {
         return;
     }
-    const std::optional<std::string> refusal = xinfa::breakthroughRefusal(
-        args_.record.uplevel, args_.record.breachlevel, static_cast<std::int64_t>(PlayerData::get().getNewUnBind()),
-        diamonds->Count, ownedOf(*material), material->Count);
+    const std::optional<std::string> refusal =
+        xinfa::breakthroughRefusal(args_.record.uplevel, args_.record.breachlevel,
+                                   static_cast<std::int64_t>(PlayerData::get().getNewUnBind()),
+                                   diamonds->Count, ownedOf(*material), material->Count);
     if (refusal) {
         GlobalFun::showErroTips(*refusal);
         return;
@@ -331,7 +337,8 @@ void XinFaStrengthenInfo::onBreakthrough() {
 
 void XinFaStrengthenInfo::onRefine() {
     const xinfa::RefinePlan plan = xinfa::refinePlan(args_.record.threeattr, locks_);
-    const auto* row = gamedata::loader().requireRow<xinfa::RefineCostRow>(plan.costRow, "heart method refine");
+    const auto* row =
+        gamedata::loader().requireRow<xinfa::RefineCostRow>(plan.costRow, "heart method refine");
     const gamedata::RewardEntry* entry = entryOf(row ? &row->reward : nullptr, 0);
     if (entry == nullptr) {
         return;

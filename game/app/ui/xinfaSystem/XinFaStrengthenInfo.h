@@ -9,8 +9,8 @@
 #include "app/ui/common/AttrTipsUI_new.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 
-#include "engine/ui/Button.h"
 #include "app/public/config/ConfigTypes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

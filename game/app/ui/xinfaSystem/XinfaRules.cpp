@@ -31,8 +31,8 @@ std::string numberText(double value) {
 }
 
 int inEffect(const std::vector<pkt::HearSystype>& rows) {
-    return static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [](const pkt::HearSystype& row) { return row.useing == kInEffect; }));
+    return static_cast<int>(std::count_if(
+        rows.begin(), rows.end(), [](const pkt::HearSystype& row) { return row.useing == kInEffect; }));
 }
 
 }  // namespace
@@ -188,8 +188,8 @@ bool differsFromBaseline(const std::vector<pkt::HearSystype>& working,
     return false;
 }
 
-bool switchAllowed(const std::vector<pkt::HearSystype>& working, const std::vector<pkt::HearSystype>& baseline,
-                   int bought) {
+bool switchAllowed(const std::vector<pkt::HearSystype>& working,
+                   const std::vector<pkt::HearSystype>& baseline, int bought) {
     return inEffect(working) == bought + 1 && differsFromBaseline(working, baseline);
 }
 

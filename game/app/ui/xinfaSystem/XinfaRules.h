@@ -66,8 +66,8 @@ std::string coverTip(std::int64_t breachlevel, int bought, bool cooldown);
 bool differsFromBaseline(const std::vector<pkt::HearSystype>& working,
                          const std::vector<pkt::HearSystype>& baseline);
 // A switch may be asked: one more row in effect than bought privileges, and a change.
-bool switchAllowed(const std::vector<pkt::HearSystype>& working, const std::vector<pkt::HearSystype>& baseline,
-                   int bought);
+bool switchAllowed(const std::vector<pkt::HearSystype>& working,
+                   const std::vector<pkt::HearSystype>& baseline, int bought);
 
 // Privilege window: what a tap on a card does.
 enum class CardAction { SamePriceWaiting, Activate, OpenRecharge, AlreadyActive };
