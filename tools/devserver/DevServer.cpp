@@ -484,6 +484,7 @@ void DevServer::registerBuiltIns() {
     }
     registerDungeonBuiltIns();
     registerLineupBuiltIns();
+    registerHeartMethodBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

@@ -2,6 +2,7 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/Dungeon.h"
+#include "devserver/HeartMethod.h"
 #include "devserver/Lineup.h"
 
 #include "app/public/CrossFunctionPacket.h"
@@ -195,6 +196,13 @@ class DevServer {
     bool pushLevelUp(std::uint32_t level);
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
+    // ---- heart method ----
+    // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
+    // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
+    // role there or when that privilege awaits no payment.
+    bool pushChargeOkHeartSys(std::uint8_t type);
+    HeartMethodRole& heartMethodOf(const Character& role) { return heartMethod_[role.guid]; }
+
     // The heroes and equipment a role owns, as the login burst lists them.
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
@@ -238,6 +246,13 @@ class DevServer {
     void handleGodLevelUp(Session& session, const pkt::CS_GodLevelUp& request);
     void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
+    void registerHeartMethodBuiltIns();
+    void handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request);
+    void handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request);
+    void handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request);
+    void handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request);
+    void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen& request);
+    void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
     // The role's lineup, made from the character template (the main hero in position 1) at first use.
     LineupState& lineupOf(const Character& role);
     pkt::FormationPartnerPacket formationOf(const Character& role);
@@ -266,6 +281,8 @@ class DevServer {
     pkt::SC_BattleReply battle_;
     // By role guid.
     std::map<std::string, RoleState> roles_;
+    // By role guid.
+    std::map<std::string, HeartMethodRole> heartMethod_;
     int sweepRetries_ = 0;
     int pollerId_ = 0;
     std::uint64_t connectionOrder_ = 0;

@@ -10,14 +10,19 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
 
 #include "engine/base/Clock.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +41,17 @@ class HeartMethodTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
         client_->enterMainScene();
-        ModuleRegistry::require("app/ui/xinfaSystem/XinfaMsg");
+        for (const char* module :
+             {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/xinfaSystem/XinfaMsg"}) {
+            ModuleRegistry::require(module);
+        }
+        InventoryData::get().initData();
+        PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };
+        for (const eUI probe :
+             {eUI::UI_CommonUIShowTips, eUI::UI_CommonUIMsgBox, eUI::UI_CHARGE, eUI::UI_Knight}) {
+            probeWindow(probe);
+        }
         stand("hero-a", 2);
         stand("hero-b", 3);
         client_->step();
@@ -83,6 +97,31 @@ class HeartMethodTest : public ::testing::Test {
         client_->runFor(seconds);
         EventManager::removeObjectAllFunc(EVT::XINFA_UPDATE_TIME, this);
         return codes;
+    }
+
+    void holdItems(std::uint32_t defineid, std::uint32_t count) {
+        pkt::SC_InventoryList patch;
+        patch.operate = "updateone";
+        patch.items = {{defineid, count, 0}};
+        push(PktType::S2C_InventoryList, patch);
+    }
+    std::string takeTip() {
+        const auto window = client_->window<ProbeWindowUI>(eUI::UI_CommonUIShowTips);
+        if (!window) {
+            return "";
+        }
+        const std::string text = window->opened.get<CommonUIShowTips::Args>(0).text;
+        client_->close(eUI::UI_CommonUIShowTips);
+        client_->step();
+        return text;
+    }
+    std::string text(std::string_view path) {
+        auto* label = dynamic_cast<engine::ui::Text*>(client_->find(path));
+        return label == nullptr ? "<missing>" : label->getString();
+    }
+    bool shown(std::string_view path) {
+        engine::Node* node = client_->find(path);
+        return node != nullptr && node->isVisible();
     }
 
     XinfaDataPool& pool() { return XinfaDataPool::get(); }

@@ -118,9 +118,9 @@ TEST_F(HeroGrowthTest, AnUpgradeShortOfItsCostOpensTheItemSources) {
 TEST_F(HeroGrowthTest, ATopLevelTalentShowsTheTopAndSendsNothing) {
     heroes({hero({{1, 5}})});
     holdItems(kTalentStone, 100);
-    ASSERT_EQ(client().open(eUI::UI_WJJingShengTianfuUI,
-                            WJJingShengTinfuUI::Args{"hero-1", 1, pool::ACTIVATED}),
-              true);
+    ASSERT_EQ(
+        client().open(eUI::UI_WJJingShengTianfuUI, WJJingShengTinfuUI::Args{"hero-1", 1, pool::ACTIVATED}),
+        true);
     client().step();
     EXPECT_EQ(text("//Text_tip"), "最高等级");
     EXPECT_EQ(text("//Text_caption"), "当前属性");
@@ -133,11 +133,13 @@ TEST_F(HeroGrowthTest, ResetRepliesAndTheConfirmation) {
     client().step();
     EXPECT_EQ(takeTip(), "无法重置！");
     EXPECT_FALSE(client().isOpen(eUI::UI_WJJingShengReset));
-    client().push(PktType::SC_TalentResetRet, pkt::SC_TalentResetRet{3, "hero-1", {{4, kTalentStone, 7}}, 500});
+    client().push(PktType::SC_TalentResetRet,
+                  pkt::SC_TalentResetRet{3, "hero-1", {{4, kTalentStone, 7}}, 500});
     client().step();
     EXPECT_FALSE(client().isOpen(eUI::UI_WJJingShengReset)) << "a refusal shows nothing";
 
-    client().push(PktType::SC_TalentResetRet, pkt::SC_TalentResetRet{0, "hero-1", {{4, kTalentStone, 7}}, 500});
+    client().push(PktType::SC_TalentResetRet,
+                  pkt::SC_TalentResetRet{0, "hero-1", {{4, kTalentStone, 7}}, 500});
     client().step();
     ASSERT_TRUE(client().isOpen(eUI::UI_WJJingShengReset));
     EXPECT_EQ(text("//Text_price"), "500");

@@ -1,4 +1,5 @@
 #include "app/ModuleRegistry.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
@@ -39,6 +40,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -92,6 +94,9 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kWing = 80001;
     constexpr std::int64_t kChapter = 11001;
     constexpr std::int64_t kEliteChapter = 12001;
+    if (className == "WJJingShengTinfuUI") {
+        return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
+    }
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -311,6 +316,14 @@ void prepareFor(std::string_view className) {
         }
         ChapterDataPool::get().saveDupResult(result);
         prepareModeRecords();
+    }
+    // The talent window shows a hero the inventory holds.
+    if (className == "WJJingShengTinfuUI") {
+        pkt::InventoryPartner hero;
+        hero.uuid = "sample-hero";
+        hero.defineid = 21001;
+        hero.level = 100;
+        InventoryData::get().onRecvPartnerList("updateall", {hero});
     }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {
