@@ -52,8 +52,8 @@ class HeartMethodAnswersTest : public ::testing::Test {
         return game.last<Reply>(packetId(reply)).value_or(Reply{});
     }
     pkt::SC_HeartSystemUpRet up(std::uint8_t leveltype) {
-        return ask<pkt::SC_HeartSystemUpRet>(PktType::CS_HeartSystemUp, pkt::CS_HeartSystemUp{kHero, leveltype},
-                                             PktType::SC_HeartSystemUpRet);
+        return ask<pkt::SC_HeartSystemUpRet>(
+            PktType::CS_HeartSystemUp, pkt::CS_HeartSystemUp{kHero, leveltype}, PktType::SC_HeartSystemUpRet);
     }
 
     devserver::DevServer server;
@@ -61,8 +61,8 @@ class HeartMethodAnswersTest : public ::testing::Test {
 };
 
 TEST_F(HeartMethodAnswersTest, LevelsUpToTheBreakthroughPointAndBreaksThrough) {
-    const auto main = ask<pkt::SC_HeartSystemMainRet>(PktType::CS_HeartSystemMain, pkt::CS_HeartSystemMain{kHero},
-                                                      PktType::SC_HeartSystemMainRet);
+    const auto main = ask<pkt::SC_HeartSystemMainRet>(
+        PktType::CS_HeartSystemMain, pkt::CS_HeartSystemMain{kHero}, PktType::SC_HeartSystemMainRet);
     EXPECT_EQ(main.defineid, kHero);
     EXPECT_EQ(main.uplevel, 1u);
     ASSERT_EQ(main.threeattr.size(), 1u);
@@ -80,7 +80,8 @@ TEST_F(HeartMethodAnswersTest, LevelsUpToTheBreakthroughPointAndBreaksThrough) {
     EXPECT_EQ(broken.typeid_[1].row, 2);
 
     const auto refined = ask<pkt::SC_HeartSystemClearRet>(
-        PktType::CS_HeartSystemClear, pkt::CS_HeartSystemClear{{0, static_cast<std::int16_t>(broken.typeid_[1].onetypeid), -1}, kHero},
+        PktType::CS_HeartSystemClear,
+        pkt::CS_HeartSystemClear{{0, static_cast<std::int16_t>(broken.typeid_[1].onetypeid), -1}, kHero},
         PktType::SC_HeartSystemClearRet);
     EXPECT_EQ(refined.errorcode, 1);
     ASSERT_EQ(refined.typeid_.size(), 2u);
@@ -90,13 +91,14 @@ TEST_F(HeartMethodAnswersTest, LevelsUpToTheBreakthroughPointAndBreaksThrough) {
 
 TEST_F(HeartMethodAnswersTest, APrivilegeFromItsActivationToItsPayment) {
     EXPECT_FALSE(server.pushChargeOkHeartSys(2)) << "nothing awaits payment yet";
-    const auto activation = ask<pkt::SC_HeartSystemActivationRet>(
-        PktType::CS_HeartSystemActivation, pkt::CS_HeartSystemActivation{2}, PktType::SC_HeartSystemActivationRet);
+    const auto activation = ask<pkt::SC_HeartSystemActivationRet>(PktType::CS_HeartSystemActivation,
+                                                                  pkt::CS_HeartSystemActivation{2},
+                                                                  PktType::SC_HeartSystemActivationRet);
     EXPECT_EQ(activation.errorcode, 1);
     EXPECT_EQ(activation.activeid, 2u);
     EXPECT_GT(activation.acttime, 0u);
-    const auto list = ask<pkt::SC_HeartSystemActOpenRet>(PktType::CS_HeartSystemActOpen, pkt::CS_HeartSystemActOpen{},
-                                                         PktType::SC_HeartSystemActOpenRet);
+    const auto list = ask<pkt::SC_HeartSystemActOpenRet>(
+        PktType::CS_HeartSystemActOpen, pkt::CS_HeartSystemActOpen{}, PktType::SC_HeartSystemActOpenRet);
     ASSERT_EQ(list.Allusetype.size(), 1u);
     EXPECT_EQ(list.Allusetype[0].onetype, 2);
 
@@ -109,8 +111,8 @@ TEST_F(HeartMethodAnswersTest, APrivilegeFromItsActivationToItsPayment) {
     ASSERT_EQ(paid->buytype.size(), 1u);
     EXPECT_EQ(paid->buytype[0].tp, 2);
     EXPECT_EQ(paid->buytype[0].state, 1);
-    const auto main = ask<pkt::SC_HeartSystemMainRet>(PktType::CS_HeartSystemMain, pkt::CS_HeartSystemMain{kHero},
-                                                      PktType::SC_HeartSystemMainRet);
+    const auto main = ask<pkt::SC_HeartSystemMainRet>(
+        PktType::CS_HeartSystemMain, pkt::CS_HeartSystemMain{kHero}, PktType::SC_HeartSystemMainRet);
     ASSERT_EQ(main.buytype.size(), 1u);
     EXPECT_EQ(main.buytype[0].state, 1) << "bought";
 }

@@ -18,7 +18,8 @@ constexpr std::uint32_t kRefineMaterial = 40603;
 class HeartMethodWindowsTest : public HeartMethodTest {
   protected:
     std::shared_ptr<XinFaStrengthenInfo> openStrengthen(pkt::SC_HeartSystemMainRet record) {
-        EXPECT_EQ(client().open(eUI::UI_XINFA_STRENGTHEN, XinFaStrengthenInfo::Args{std::move(record), 2}), true);
+        EXPECT_EQ(client().open(eUI::UI_XINFA_STRENGTHEN, XinFaStrengthenInfo::Args{std::move(record), 2}),
+                  true);
         client().step();
         return client().window<XinFaStrengthenInfo>(eUI::UI_XINFA_STRENGTHEN);
     }
@@ -92,7 +93,8 @@ TEST_F(HeartMethodWindowsTest, RefineLocksSurviveARefineAndClearOnTheOtherTab) {
     EXPECT_EQ(sent->typeid_, (std::vector<std::int16_t>{0, 0, 3}));
     EXPECT_EQ(pool().getCurPage(), XinFaPage::XINFAXL);
 
-    push(PktType::SC_HeartSystemClearRet, pkt::SC_HeartSystemClearRet{1, {row(1, 1, 1), row(2, 1, 2), row(1, 0, 3)}});
+    push(PktType::SC_HeartSystemClearRet,
+         pkt::SC_HeartSystemClearRet{1, {row(1, 1, 1), row(2, 1, 2), row(1, 0, 3)}});
     client().runFor(1.6);
     EXPECT_EQ(window->shownTab(), 2);
     EXPECT_EQ(window->locks(), (std::vector<bool>{true, true, false}));
@@ -135,7 +137,8 @@ TEST_F(HeartMethodWindowsTest, APrivilegeFromItsActivationToItsPaymentAndTheSame
 
     ASSERT_TRUE(client().tap("//Image_card1"));
     EXPECT_EQ(takeTip(), XinFaSpecialInfo::kPayWithin);
-    const auto activation = client().lastSent<pkt::CS_HeartSystemActivation>(PktType::CS_HeartSystemActivation);
+    const auto activation =
+        client().lastSent<pkt::CS_HeartSystemActivation>(PktType::CS_HeartSystemActivation);
     ASSERT_TRUE(activation.has_value());
     EXPECT_EQ(activation->activeid, 1u);
     push(PktType::SC_HeartSystemActivationRet,

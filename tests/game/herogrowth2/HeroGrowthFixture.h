@@ -3,6 +3,7 @@
 // A client in the main scene with the inventory and promotion-talent messages loaded, one hero in the
 // inventory and probes in place of the tip and item-source windows.
 
+#include "support/DataFolder.h"
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -34,6 +35,7 @@ class HeroGrowthTest : public ::testing::Test {
   public:
     void SetUp() override {
         client_ = std::make_unique<TestClient>();
+        data_ = std::make_unique<DataFolder>(client_->tempDir() / "growth-data");
         client_->connectGameServer();
         client_->enterMainScene();
         for (const char* module :
@@ -93,10 +95,14 @@ class HeroGrowthTest : public ::testing::Test {
         return widget != nullptr && widget->isTouchEnabled();
     }
 
+    // Writes a table of the case over the sample one.
+    void table(std::string_view name, std::string_view json) { data_->table(name, json); }
+
     TestClient& client() { return *client_; }
 
   private:
     std::unique_ptr<TestClient> client_;
+    std::unique_ptr<DataFolder> data_;
 };
 
 }  // namespace herogrowthtest

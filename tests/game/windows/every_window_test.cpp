@@ -97,6 +97,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "WJJingShengTinfuUI") {
         return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
     }
+    if (className == "WJFengShenUI" || className == "WJFengShenOkUI") {
+        return UIArgs::of(std::string("sample-hero"));
+    }
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
     }
@@ -317,8 +320,8 @@ void prepareFor(std::string_view className) {
         ChapterDataPool::get().saveDupResult(result);
         prepareModeRecords();
     }
-    // The talent window shows a hero the inventory holds.
-    if (className == "WJJingShengTinfuUI") {
+    // The hero growth windows show a hero the inventory holds.
+    if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21001;
