@@ -9,6 +9,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
+#include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
@@ -16,11 +17,16 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <string>
@@ -90,6 +96,10 @@ class HeroGrowthTest : public ::testing::Test {
         auto* label = dynamic_cast<engine::ui::Text*>(client_->find(path));
         return label == nullptr ? "<missing>" : label->getString();
     }
+    bool shownNode(std::string_view path) {
+        engine::Node* node = client_->find(path);
+        return node != nullptr && node->isVisible();
+    }
     bool touchable(std::string_view path) {
         auto* widget = dynamic_cast<engine::ui::Widget*>(client_->find(path));
         return widget != nullptr && widget->isTouchEnabled();
@@ -97,6 +107,19 @@ class HeroGrowthTest : public ::testing::Test {
 
     // Writes a table of the case over the sample one.
     void table(std::string_view name, std::string_view json) { data_->table(name, json); }
+    // Adds or replaces rows of the sample table.
+    void merge(std::string_view name, std::string_view rows) {
+        const std::filesystem::path path = data_->path() / (std::string(name) + ".json");
+        nlohmann::json merged = nlohmann::json::object();
+        if (std::ifstream in(path); in) {
+            merged = nlohmann::json::parse(in);
+        }
+        const nlohmann::json added = nlohmann::json::parse(rows);
+        for (const auto& [key, value] : added.items()) {
+            merged[key] = value;
+        }
+        data_->table(name, merged.dump());
+    }
 
     TestClient& client() { return *client_; }
 

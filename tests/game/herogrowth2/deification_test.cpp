@@ -22,14 +22,14 @@ struct ConsumeRow {
     int bind, stones, fragments, orangeStones, orangeFragments, redStones, redFragments;
 };
 constexpr ConsumeRow kConsume[] = {
-    {200000, 2, 20, 2, 20, 0, 0},         {300000, 2, 20, 4, 40, 0, 0},
-    {400000, 2, 20, 6, 60, 0, 0},         {600000, 6, 60, 12, 120, 0, 0},
-    {800000, 3, 30, 15, 150, 0, 0},       {1000000, 3, 30, 18, 180, 0, 0},
-    {1200000, 3, 30, 21, 210, 0, 0},      {1600000, 9, 90, 30, 300, 0, 0},
-    {2000000, 5, 50, 35, 350, 0, 0},      {2400000, 5, 50, 40, 400, 0, 0},
-    {2800000, 5, 50, 45, 450, 0, 0},      {3600000, 15, 150, 60, 600, 0, 0},
-    {4400000, 8, 80, 68, 680, 8, 80},     {5200000, 8, 80, 76, 760, 16, 160},
-    {6000000, 8, 80, 84, 840, 24, 240},   {7500000, 24, 240, 108, 1080, 48, 480},
+    {200000, 2, 20, 2, 20, 0, 0},           {300000, 2, 20, 4, 40, 0, 0},
+    {400000, 2, 20, 6, 60, 0, 0},           {600000, 6, 60, 12, 120, 0, 0},
+    {800000, 3, 30, 15, 150, 0, 0},         {1000000, 3, 30, 18, 180, 0, 0},
+    {1200000, 3, 30, 21, 210, 0, 0},        {1600000, 9, 90, 30, 300, 0, 0},
+    {2000000, 5, 50, 35, 350, 0, 0},        {2400000, 5, 50, 40, 400, 0, 0},
+    {2800000, 5, 50, 45, 450, 0, 0},        {3600000, 15, 150, 60, 600, 0, 0},
+    {4400000, 8, 80, 68, 680, 8, 80},       {5200000, 8, 80, 76, 760, 16, 160},
+    {6000000, 8, 80, 84, 840, 24, 240},     {7500000, 24, 240, 108, 1080, 48, 480},
     {9000000, 12, 120, 120, 1200, 60, 600}, {10500000, 12, 120, 132, 1320, 72, 720},
 };
 
@@ -41,9 +41,9 @@ class DeificationTest : public HeroGrowthTest {
         int id = 0;
         for (const ConsumeRow& row : kConsume) {
             ++id;
-            nlohmann::json red = row.redStones == 0
-                                     ? nlohmann::json::object()
-                                     : nlohmann::json{{"baseuse", row.redStones}, {"otheruse", row.redFragments}};
+            nlohmann::json red = row.redStones == 0 ? nlohmann::json::object()
+                                                    : nlohmann::json{{"baseuse", row.redStones},
+                                                                     {"otheruse", row.redFragments}};
             rows[std::to_string(id)] = {
                 {"defineid", id},
                 {"bind", row.bind},
@@ -101,7 +101,8 @@ TEST_F(DeificationTest, ResetRefundsTheTotalsOfTheLevelsClimbed) {
         record.defineid = c.kind;
         record.fslevel = c.fslevel;
         heroes({record});
-        const WJJingShengResetUI::Args data = WJFengShenUI::resetData(*InventoryData::get().GetHeroDataWithUUID("hero-1"));
+        const WJJingShengResetUI::Args data =
+            WJFengShenUI::resetData(*InventoryData::get().GetHeroDataWithUUID("hero-1"));
         EXPECT_EQ(data.unbind, 1000);
         EXPECT_EQ(data.kind, WJJingShengResetUI::kDeification);
         ASSERT_EQ(data.itemlist.size(), 2u) << "kind " << c.kind << " level " << int(c.fslevel);

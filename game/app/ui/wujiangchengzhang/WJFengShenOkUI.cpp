@@ -2,8 +2,8 @@
 
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 #include "app/ui/wujiangchengzhang/WJFengShenUI.h"
+#include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include <array>
 
@@ -24,8 +24,8 @@ void WJFengShenOkUI::build() {
     const std::int64_t level = hero_->data.fslevel;
     binder.need<engine::ui::Text>("//Text_old")->setString(WJFengShenUI::levelLabel(color, level - 1, true));
     binder.need<engine::ui::Text>("//Text_new")->setString(WJFengShenUI::levelLabel(color, level, true));
-    const auto before = gamedata::GetPartnerFSAttr(hero_->data.defineid, hero_->data.level, hero_->data.tplevel,
-                                                   std::max<std::int64_t>(level - 1, 0));
+    const auto before = gamedata::GetPartnerFSAttr(hero_->data.defineid, hero_->data.level,
+                                                   hero_->data.tplevel, std::max<std::int64_t>(level - 1, 0));
     const auto after =
         gamedata::GetPartnerFSAttr(hero_->data.defineid, hero_->data.level, hero_->data.tplevel, level);
     for (const char* key : std::array<const char*, 4>{"atk", "maxhp", "def", "mdef"}) {

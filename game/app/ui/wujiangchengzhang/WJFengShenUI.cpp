@@ -11,10 +11,10 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/base/Log.h"
 
@@ -29,7 +29,8 @@ constexpr engine::Color3B kBrown{104, 52, 19};
 constexpr engine::Color3B kGreen{0, 255, 0};
 
 engine::Color3B qualityColour(std::int64_t color) {
-    const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
+    const auto index =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
     const auto tint = GlobaVar::COLOR_ARRAY[index];
     return {tint.r, tint.g, tint.b};
 }
@@ -50,7 +51,8 @@ std::int64_t WJFengShenUI::maxLevel(std::int64_t color) {
 std::string WJFengShenUI::levelLabel(std::int64_t color, std::int64_t fslevel, bool stageOnly) {
     const gamedata::FsLevel shown = gamedata::getFsLevel(color, fslevel);
     const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8)) - 1;
-    std::string label = std::string(GlobaVar::kGlobvarColorShowText[index]) + std::to_string(shown.stage) + "阶";
+    std::string label =
+        std::string(GlobaVar::kGlobvarColorShowText[index]) + std::to_string(shown.stage) + "阶";
     if (!stageOnly) {
         label += std::to_string(shown.step) + "级";
     }
@@ -264,7 +266,8 @@ void WJFengShenUI::buildCarousel() {
         item.label->setString(itemLabel(color(), level, index));
         item.label->setColor(step % 4 == 0 ? qualityColour(gamedata::getFsLevel(color(), step).color)
                                            : engine::Color3B{255, 255, 255});
-        item.pillar->setColor(step <= level ? engine::Color3B{255, 255, 255} : engine::Color3B{125, 125, 125});
+        item.pillar->setColor(step <= level ? engine::Color3B{255, 255, 255}
+                                            : engine::Color3B{125, 125, 125});
         binder.onClick("//Panel_item", [this, index] { showUI(eUI::UI_WJFengShenJiHuo, hero_, index); });
         copy->setPosition({cell.width * (static_cast<float>(index) - 0.5f), cell.height * 0.5f});
         widgets_.carousel->addChild(copy);
@@ -276,7 +279,8 @@ void WJFengShenUI::onDeify() {
     if (busy_ || awaiting_) {
         return;
     }
-    const std::optional<gamedata::DeificationCost> cost = gamedata::deificationCost(hero_->data.fslevel, color());
+    const std::optional<gamedata::DeificationCost> cost =
+        gamedata::deificationCost(hero_->data.fslevel, color());
     if (!cost) {
         return;
     }

@@ -31,7 +31,6 @@ class WJFengShenUI : public GameUI {
     // The gain texts' roll, after which the tab redraws.
     static constexpr double kGainSeconds = 1.0;
 
-
     // 24 for an orange hero, 12 for a red one, 0 for any other quality.
     static std::int64_t maxLevel(std::int64_t color);
     // "橙色1阶1级"; with `stageOnly` it stops after "阶".
