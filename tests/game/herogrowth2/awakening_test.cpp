@@ -40,10 +40,11 @@ class AwakeningTest : public HeroGrowthTest {
     void SetUp() override {
         HeroGrowthTest::SetUp();
         // Awakening opens at level 50 as shipped.
-        merge("level_limit", R"({"26": {"defineid": 26, "OpenLevel": 50, "VipLevel": 0, "des": "英雄觉醒"}})");
+        merge("level_limit",
+              R"({"26": {"defineid": 26, "OpenLevel": 50, "VipLevel": 0, "des": "英雄觉醒"}})");
     }
-    std::shared_ptr<WJAwakeUI> openWith(std::uint8_t level, std::uint8_t jxlevel, std::vector<std::uint32_t> slots,
-                                        std::uint32_t kind = kHeroKind) {
+    std::shared_ptr<WJAwakeUI> openWith(std::uint8_t level, std::uint8_t jxlevel,
+                                        std::vector<std::uint32_t> slots, std::uint32_t kind = kHeroKind) {
         pkt::InventoryPartner record = hero({});
         record.defineid = kind;
         record.level = level;
@@ -66,9 +67,10 @@ TEST_F(AwakeningTest, TheLevelGate) {
         std::int64_t next;
         Gate gate;
     };
-    for (const Case& c : {Case{90, 41, {true, 90}}, Case{119, 61, {false, 120}}, Case{100, 71, {false, std::nullopt}},
-                          Case{49, 1, {false, std::nullopt}}, Case{55, 11, {false, 60}}, Case{50, 10, {true, 50}},
-                          Case{120, 70, {true, 120}}, Case{201, 61, {false, 120}}}) {
+    for (const Case& c :
+         {Case{90, 41, {true, 90}}, Case{119, 61, {false, 120}}, Case{100, 71, {false, std::nullopt}},
+          Case{49, 1, {false, std::nullopt}}, Case{55, 11, {false, 60}}, Case{50, 10, {true, 50}},
+          Case{120, 70, {true, 120}}, Case{201, 61, {false, 120}}}) {
         EXPECT_EQ(WJAwakeUI::checkLevel(c.heroLevel, c.next), c.gate) << c.heroLevel << " / " << c.next;
     }
 }

@@ -97,7 +97,7 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "WJJingShengTinfuUI") {
         return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
     }
-    if (className == "WJFengShenUI" || className == "WJFengShenOkUI") {
+    if (className == "WJFengShenUI" || className == "WJFengShenOkUI" || className == "WJHunLingUI") {
         return UIArgs::of(std::string("sample-hero"));
     }
     if (className == "BaseInfoKnightMainUI") {
@@ -321,7 +321,8 @@ void prepareFor(std::string_view className) {
         prepareModeRecords();
     }
     // The hero growth windows show a hero the inventory holds.
-    if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI") {
+    if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||
+        className == "WJHunLingUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21001;
