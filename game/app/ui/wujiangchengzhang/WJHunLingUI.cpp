@@ -37,7 +37,8 @@ constexpr std::array<std::array<const char*, 2>, 6> kPairs{{{"maxhp", "maxhpperc
                                                             {"atk", "atkpercent"},
                                                             {"anticrichance", "hit"},
                                                             {"crichance", "dodge"}}};
-constexpr std::array<const char*, 7> kLooks{"bai.png", "lv.png", "lan.png", "zi.png", "cheng.png", "hong.png", "jin.png"};
+constexpr std::array<const char*, 7> kLooks{"bai.png",   "lv.png",   "lan.png", "zi.png",
+                                            "cheng.png", "hong.png", "jin.png"};
 constexpr std::uint8_t kCouponsShort = 4;
 
 const gamedata::PartnerHunlingRow* rowOf(int type, std::int64_t level) {
@@ -67,7 +68,8 @@ void RecvSC_HunLingInit(const pkt::SC_HunLingInit& msg) {
     }
     EventManager::sendEvent(evt::HUNLING_REMOVE_DATA{msg});
     refreshRuntime(msg.partner);
-    openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = CommonAwardTips::fromWire(msg.reward)});
+    openWindow(eUI::UI_CommonAwardTips,
+               CommonAwardTips::Args{.rewards = CommonAwardTips::fromWire(msg.reward)});
 }
 
 void onModuleLoad() {
@@ -118,8 +120,9 @@ void WJHunLingUI::init(const UIArgs& args) {
 
 std::int64_t WJHunLingUI::levelOf(int type) const {
     const auto& list = hero_->data.jjlist;
-    return type >= 1 && static_cast<std::size_t>(type) <= list.size() ? list[static_cast<std::size_t>(type) - 1].level
-                                                                     : 0;
+    return type >= 1 && static_cast<std::size_t>(type) <= list.size()
+               ? list[static_cast<std::size_t>(type) - 1].level
+               : 0;
 }
 
 double WJHunLingUI::expOf(int type) const {
@@ -182,7 +185,8 @@ void WJHunLingUI::build() {
     w.bind = binder.need<engine::ui::Text>("//Text_bind");
     w.item = binder.onClick<engine::ui::ImageView>("//Image_item", [this] {
         stopRun();
-        if (const auto* next = rowOf(selected_, levelOf(selected_) + 1); next != nullptr && !next->item.empty()) {
+        if (const auto* next = rowOf(selected_, levelOf(selected_) + 1);
+            next != nullptr && !next->item.empty()) {
             GlobalFun::showInfo(next->item.front().DefineID, ItemShowType::nomalcom);
         }
     });
@@ -216,8 +220,9 @@ void WJHunLingUI::build() {
     });
     w.remove = binder.onClick<engine::ui::Button>("//Button_remove", [this] {
         const std::string uuid = hero_->data.uuid;
-        showUI(eUI::UI_CommonUIMsgBox,
-               CommonUIMsBox::Args{.text = kRemoveAsk, .kind = 2, .confirm = [uuid] { Send_CS_HunLingInit(uuid); }});
+        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kRemoveAsk, .kind = 2, .confirm = [uuid] {
+                                                               Send_CS_HunLingInit(uuid);
+                                                           }});
     });
     binder.onClick("//Button_all", [this] {
         stopRun();
@@ -312,7 +317,8 @@ void WJHunLingUI::drawPanel() {
     for (std::size_t index = 0; index < 2; ++index) {
         const std::string name = GlobalFun::ProtyName(keys[index]) + ":";
         widgets_.current[index]->setString(name + valueText(now.at(keys[index])));
-        const auto reached = next != nullptr ? next->maxvalue.find(keys[index]) : gamedata::AttrMap::const_iterator{};
+        const auto reached =
+            next != nullptr ? next->maxvalue.find(keys[index]) : gamedata::AttrMap::const_iterator{};
         widgets_.next[index]->setString(
             name + valueText(next != nullptr && reached != next->maxvalue.end() ? reached->second : 0));
     }
@@ -338,7 +344,8 @@ void WJHunLingUI::drawCosts() {
     widgets_.bind->setString(std::to_string(coins.Count));
     widgets_.bind->setColor(PlayerData::get().getBind() >= static_cast<double>(coins.Count) ? white : red);
     widgets_.item->loadTexture(GlobalFun::getRewardUiInfo(material.RewardType, material.DefineID).icon);
-    const auto [itemId, itemKind] = GlobalFun::rewardType2ItemShowType(material.DefineID, material.RewardType);
+    const auto [itemId, itemKind] =
+        GlobalFun::rewardType2ItemShowType(material.DefineID, material.RewardType);
     const auto items = static_cast<std::int64_t>(GlobalFun::getGoodsCount(itemKind.value_or(0), itemId));
     widgets_.itemCount->setString(std::to_string(items) + "/" + std::to_string(material.Count));
     widgets_.itemCount->setColor(items >= material.Count ? white : red);

@@ -31,7 +31,8 @@ class WJHunLingUI : public GameUI {
     static constexpr double kButtonPause = 1.0;
     static constexpr std::int64_t kHelp = 55;
     static constexpr const char* kRemoveAsk =
-        "魂灵消除将重置英雄的魂灵等级，并返还升级中消耗的全部材料，但不返还银币，是否确认消除魂灵？(消耗1000礼券石)";
+        "魂灵消除将重置英雄的魂灵等级，并返还升级中消耗的全部材料，但不返还银币，是否确认消除魂灵？("
+        "消耗1000礼券石)";
 
     // The two attributes of a type at a level with experience: the values the panels show.
     static gamedata::AttrMap typeValues(int type, std::int64_t level, double exp);
