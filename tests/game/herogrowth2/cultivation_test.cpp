@@ -18,7 +18,8 @@ TEST(CultivationRules, ButtonsFollowThePendingChange) {
 }
 
 TEST(CultivationRules, AcceptingClampsToTheCapAndToZero) {
-    const std::array<std::pair<double, double>, 4> caps{{{100, 150.5}, {100, 150.5}, {100, 150.5}, {100, 150.5}}};
+    const std::array<std::pair<double, double>, 4> caps{
+        {{100, 150.5}, {100, 150.5}, {100, 150.5}, {100, 150.5}}};
     const auto result = WJPeiYangUI::accept({10, 140, 50, 0}, {-20, 30, 5, 0}, caps);
     EXPECT_DOUBLE_EQ(result[0], 0) << "never below 0";
     EXPECT_DOUBLE_EQ(result[1], 150.5) << "the clamp on accepting, which may pass the displayed cap";

@@ -3,7 +3,9 @@
 
 #include "HeroGrowthFixture.h"
 
+#include "app/global/EventManager.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
+#include "app/ui/wujiangchengzhang/WJJingShengMianUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengResetUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
@@ -154,6 +156,47 @@ TEST_F(HeroGrowthTest, ResetRepliesAndTheConfirmation) {
     client().push(PktType::SC_TalentResetOk, pkt::SC_TalentResetOk{0});
     client().step();
     EXPECT_FALSE(client().isOpen(eUI::UI_WJJingShengReset));
+}
+
+}  // namespace
+}  // namespace herogrowthtest
+
+namespace herogrowthtest {
+namespace {
+
+namespace pool = WJJingShengDataPool;
+
+TEST_F(HeroGrowthTest, TheTreeRedrawsFromTheHerosRecordsAndItsReset) {
+    ASSERT_EQ(client().open(eUI::UI_WJJingShengMianUI, std::string("hero-1")), true);
+    client().step();
+    const auto tree = client().window<WJJingShengMianUI>(eUI::UI_WJJingShengMianUI);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->stateOf(1), pool::CAN_ACTIVATED);
+    EXPECT_EQ(tree->stateOf(2), pool::NOT_ACTIVATED);
+    for (int connector = 1; connector <= pool::kConnectors; ++connector) {
+        EXPECT_EQ(tree->armOf(connector), 0) << "connector " << connector;
+    }
+
+    heroes({hero({{1, 5}, {2, 1}})});
+    EventManager::sendEvent(EVT::UPDATE_KNIGHT_DATA, InventoryData::get().GetHeroDataWithUUID("hero-1"));
+    client().step();
+    EXPECT_EQ(tree->stateOf(2), pool::ACTIVATED);
+    EXPECT_EQ(tree->stateOf(3), pool::NOT_ACTIVATED2);
+    EXPECT_EQ(tree->armOf(1), 1);
+
+    // An update never removes a talent; only the reset empties the map.
+    heroes({hero({{1, 5}})});
+    EventManager::sendEvent(EVT::UPDATE_KNIGHT_DATA, InventoryData::get().GetHeroDataWithUUID("hero-1"));
+    client().step();
+    EXPECT_EQ(tree->stateOf(2), pool::ACTIVATED);
+    heroes({hero({})});
+    client().push(PktType::SC_TalentResetOk, pkt::SC_TalentResetOk{0});
+    client().step();
+    EXPECT_TRUE(tree->talents().empty());
+    EXPECT_EQ(tree->stateOf(2), pool::NOT_ACTIVATED);
+
+    ASSERT_TRUE(client().tap("//Button_reset"));
+    EXPECT_EQ(client().sentCount(PktType::CS_TalentReset), 1u);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ std::int8_t narrowed(std::int64_t value, const std::string& uuid) {
     const auto low = std::numeric_limits<std::int8_t>::min();
     const auto high = std::numeric_limits<std::int8_t>::max();
     if (value < low || value > high) {
-        engine::log::error("cultivation change {} of hero {} does not fit the hero record; kept clamped", value, uuid);
+        engine::log::error("cultivation change {} of hero {} does not fit the hero record; kept clamped",
+                           value, uuid);
     }
     return static_cast<std::int8_t>(std::clamp<std::int64_t>(value, low, high));
 }
@@ -51,7 +52,8 @@ std::int8_t narrowed(std::int64_t value, const std::string& uuid) {
 std::int64_t pillsHeld() {
     const auto [defineId, showType] =
         GlobalFun::rewardType2ItemShowType(WJPeiYangUI::ITEM_ID_PYD, RewardType::commodity);
-    return static_cast<std::int64_t>(GlobalFun::getGoodsCount(showType.value_or(ItemShowType::nomalcom), defineId));
+    return static_cast<std::int64_t>(
+        GlobalFun::getGoodsCount(showType.value_or(ItemShowType::nomalcom), defineId));
 }
 
 }  // namespace
@@ -97,8 +99,8 @@ std::array<double, 4> WJPeiYangUI::accept(const std::array<double, 4>& accepted,
 
 std::array<double, 4> WJPeiYangUI::accepted() const {
     const pkt::InventoryPartner& data = hero_->data;
-    return {static_cast<double>(data.addhp), static_cast<double>(data.addatk), static_cast<double>(data.addphydef),
-            static_cast<double>(data.addmagicdef)};
+    return {static_cast<double>(data.addhp), static_cast<double>(data.addatk),
+            static_cast<double>(data.addphydef), static_cast<double>(data.addmagicdef)};
 }
 
 void WJPeiYangUI::build() {
@@ -126,12 +128,15 @@ void WJPeiYangUI::build() {
     }
     w.pillCount = binder.need<engine::ui::Text>("//Text_pillcount");
     w.timesText = binder.need<engine::ui::Text>("//Text_times");
-    w.timesButton = binder.onClick<engine::ui::Widget>("//Button_times", [this] { showUI(eUI::UI_PeiYangSelect); });
-    w.chooseButton = binder.onClick<engine::ui::Widget>("//Button_choose", [this] { showUI(eUI::UI_PeiYangSelect); });
+    w.timesButton =
+        binder.onClick<engine::ui::Widget>("//Button_times", [this] { showUI(eUI::UI_PeiYangSelect); });
+    w.chooseButton =
+        binder.onClick<engine::ui::Widget>("//Button_choose", [this] { showUI(eUI::UI_PeiYangSelect); });
     w.cultivate = binder.onClick<engine::ui::Button>("//Button_LiLian", [this] { onCultivate(); });
     const auto send = [this] {
         if (hero_) {
-            SendGamePacket(pkt::CS_PartnerPeiyangMakesure{hero_->data.uuid}, awaits<pkt::SC_PartnerPeiyangMakesure>);
+            SendGamePacket(pkt::CS_PartnerPeiyangMakesure{hero_->data.uuid},
+                           awaits<pkt::SC_PartnerPeiyangMakesure>);
         }
     };
     w.replace = binder.onClick<engine::ui::Button>("//Button_Replace", send);
@@ -143,7 +148,8 @@ void WJPeiYangUI::build() {
         hero_ = data.hero;
         if (hero_) {
             const pkt::InventoryPartner& record = hero_->data;
-            pending_ = {record.cacheAddhp, record.cacheAddatk, record.cacheAddphydef, record.cacheAddmagicdef};
+            pending_ = {record.cacheAddhp, record.cacheAddatk, record.cacheAddphydef,
+                        record.cacheAddmagicdef};
             redraw();
         }
     });
@@ -249,7 +255,7 @@ void WJPeiYangUI::onCultivate() {
         return;
     }
     SendGamePacket(pkt::CS_PartnerPeiyangRandom{hero_->data.uuid, static_cast<std::uint8_t>(mode_),
-                                                 static_cast<std::uint32_t>(times_)},
+                                                static_cast<std::uint32_t>(times_)},
                    awaits<pkt::SC_PartnerPeiyangRandom>);
 }
 

@@ -35,7 +35,8 @@ class WJPeiYangUI : public GameUI {
     enum class Buttons { CultivateOnly, CultivateAndReplace, ReplaceOnly };
     static Buttons buttonsFor(const Four& pending);
     // (display cap, clamp on accepting) of each attribute for a hero kind, level and colour.
-    static std::array<std::pair<double, double>, 4> caps(std::int64_t kind, std::int64_t level, std::int64_t color);
+    static std::array<std::pair<double, double>, 4> caps(std::int64_t kind, std::int64_t level,
+                                                         std::int64_t color);
     // The accepted values after accepting: each clamped to its cap on accepting, then to 0.
     static std::array<double, 4> accept(const std::array<double, 4>& accepted, const Four& pending,
                                         const std::array<std::pair<double, double>, 4>& caps);
