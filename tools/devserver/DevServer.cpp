@@ -485,6 +485,7 @@ void DevServer::registerBuiltIns() {
     registerDungeonBuiltIns();
     registerLineupBuiltIns();
     registerHeartMethodBuiltIns();
+    registerHeroGrowthBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

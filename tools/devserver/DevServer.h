@@ -35,7 +35,9 @@ class Server;
 // burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
 // fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
 // sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
-// the battle order, god blessings, atlas records and reward claims, a pushed level-up). Unknown requests are
+// the battle order, god blessings, atlas records and reward claims, a pushed level-up), the heart method
+// (levels, breakthroughs, refines, switches, privileges and a pushed payment) and the hero growth requests of
+// talents, deification, awakening, cultivation and soul spirit. Unknown requests are
 // logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
@@ -253,6 +255,11 @@ class DevServer {
     void handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request);
     void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen& request);
     void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
+    void registerHeroGrowthBuiltIns();
+    // The role's hero of that uuid as the growth requests left it; null for a hero the role does not own.
+    pkt::InventoryPartner* grownHero(const Character& role, const std::string& uuid);
+    // The hero's record (operate "updateone" or the awakening operates), then the reply.
+    void sendHeroUpdate(Session& session, const pkt::InventoryPartner& hero, const std::string& operate);
     // The role's lineup, made from the character template (the main hero in position 1) at first use.
     LineupState& lineupOf(const Character& role);
     pkt::FormationPartnerPacket formationOf(const Character& role);
@@ -283,6 +290,7 @@ class DevServer {
     std::map<std::string, RoleState> roles_;
     // By role guid.
     std::map<std::string, HeartMethodRole> heartMethod_;
+    std::map<std::string, HeroGrowthRole> heroGrowth_;
     int sweepRetries_ = 0;
     int pollerId_ = 0;
     std::uint64_t connectionOrder_ = 0;

@@ -4,6 +4,7 @@
 // switch cooldown) and the two privileges of the role, awaiting payment or bought.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/InventoryPacket.h"
 
 #include <cstdint>
 #include <map>
@@ -36,5 +37,16 @@ inline constexpr std::uint16_t kHeartMethodStocks[] = {1, 2, 3};
 inline constexpr std::uint32_t kHeartMethodPayWindow = 900;
 inline constexpr std::uint32_t kHeartMethodPrivilegeDays = 30;
 inline constexpr std::uint32_t kHeartMethodSwitchCooldown = 60;
+
+// The heroes of a role as the growth requests changed them, seeded from the login burst's records.
+struct HeroGrowthRole {
+    std::map<std::string, pkt::InventoryPartner> heroes;
+};
+
+inline constexpr std::uint32_t kTalentMaxLevel = 5;
+inline constexpr std::uint32_t kTalentResetItem = 40446;
+inline constexpr std::uint32_t kTalentResetPrice = 500;
+inline constexpr std::uint32_t kDeificationTop = 24;
+inline constexpr std::uint32_t kDeificationStone = 40352;
 
 }  // namespace devserver

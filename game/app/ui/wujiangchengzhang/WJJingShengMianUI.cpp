@@ -20,20 +20,31 @@ struct Place {
     float fraction;
 };
 // Node positions 1 to 22: row and fraction of the tree's width.
-constexpr std::array<Place, pool::kNodes> kNodePlaces{{{0, 0.5f},   {1, 0.25f},  {1, 0.75f},  {2, 0.25f},  {2, 0.75f},
-                                                       {3, 0.25f},  {3, 0.75f},  {4, 0.125f}, {4, 0.375f}, {4, 0.625f},
-                                                       {4, 0.875f}, {5, 0.25f},  {5, 0.75f},  {6, 0.25f},  {6, 0.75f},
-                                                       {7, 0.125f}, {7, 0.375f}, {7, 0.625f}, {7, 0.875f}, {8, 0.25f},
-                                                       {8, 0.75f},  {9, 0.5f}}};
+constexpr std::array<Place, pool::kNodes> kNodePlaces{
+    {{0, 0.5f},   {1, 0.25f},  {1, 0.75f},  {2, 0.25f}, {2, 0.75f}, {3, 0.25f}, {3, 0.75f}, {4, 0.125f},
+     {4, 0.375f}, {4, 0.625f}, {4, 0.875f}, {5, 0.25f}, {5, 0.75f}, {6, 0.25f}, {6, 0.75f}, {7, 0.125f},
+     {7, 0.375f}, {7, 0.625f}, {7, 0.875f}, {8, 0.25f}, {8, 0.75f}, {9, 0.5f}}};
 struct ConnectorPlace {
     int row;
     float fraction;
     int templ;
 };
-constexpr std::array<ConnectorPlace, pool::kConnectors> kConnectorPlaces{
-    {{0, 0.5f, 1},  {1, 0.25f, 2}, {1, 0.75f, 2}, {2, 0.25f, 2}, {2, 0.75f, 2}, {3, 0.25f, 3},
-     {3, 0.75f, 3}, {4, 0.25f, 4}, {4, 0.75f, 4}, {5, 0.25f, 2}, {5, 0.75f, 2}, {6, 0.25f, 3},
-     {6, 0.75f, 3}, {7, 0.25f, 4}, {7, 0.75f, 4}, {8, 0.5f, 5}}};
+constexpr std::array<ConnectorPlace, pool::kConnectors> kConnectorPlaces{{{0, 0.5f, 1},
+                                                                          {1, 0.25f, 2},
+                                                                          {1, 0.75f, 2},
+                                                                          {2, 0.25f, 2},
+                                                                          {2, 0.75f, 2},
+                                                                          {3, 0.25f, 3},
+                                                                          {3, 0.75f, 3},
+                                                                          {4, 0.25f, 4},
+                                                                          {4, 0.75f, 4},
+                                                                          {5, 0.25f, 2},
+                                                                          {5, 0.75f, 2},
+                                                                          {6, 0.25f, 3},
+                                                                          {6, 0.75f, 3},
+                                                                          {7, 0.25f, 4},
+                                                                          {7, 0.75f, 4},
+                                                                          {8, 0.5f, 5}}};
 constexpr engine::Color3B kGrey{125, 125, 125};
 constexpr engine::Color3B kColour{255, 255, 255};
 
@@ -45,12 +56,13 @@ void WJJingShengMianUI::init(const UIArgs& args) {
 
 pool::NodeState WJJingShengMianUI::stateOf(std::int64_t position) const {
     return position >= 1 && position <= pool::kNodes ? nodes_[static_cast<std::size_t>(position) - 1].state
-                                                      : pool::NOT_ACTIVATED;
+                                                     : pool::NOT_ACTIVATED;
 }
 
 int WJJingShengMianUI::armOf(int connector) const {
-    return connector >= 1 && connector <= pool::kConnectors ? connectors_[static_cast<std::size_t>(connector) - 1].arm
-                                                            : 0;
+    return connector >= 1 && connector <= pool::kConnectors
+               ? connectors_[static_cast<std::size_t>(connector) - 1].arm
+               : 0;
 }
 
 void WJJingShengMianUI::build() {
@@ -76,7 +88,9 @@ void WJJingShengMianUI::build() {
     const float width = view->getContentSize().width;
     const float pitch = nodeTemplate->getContentSize().width + 20;
     view->setInnerContainerSize({width, pitch * kRows});
-    const auto heightOf = [pitch](int row) { return pitch * kRows - pitch / 2 - pitch * static_cast<float>(row); };
+    const auto heightOf = [pitch](int row) {
+        return pitch * kRows - pitch / 2 - pitch * static_cast<float>(row);
+    };
     for (std::size_t index = 0; index < kConnectorPlaces.size(); ++index) {
         const ConnectorPlace& place = kConnectorPlaces[index];
         const engine::Node::Ptr copy = connectorTemplates[static_cast<std::size_t>(place.templ) - 1]->clone();
@@ -108,16 +122,18 @@ void WJJingShengMianUI::build() {
         node.bubbleRight = part.need<engine::Node>("//Image_bubbleR");
     }
     registEvent(EVT::UPDATE_KNIGHT_DATA, EventHandler([this](const EventArgs& args) {
-                    if (const bag::HeroPtr hero = heroFromArgs(args); hero && hero->data.uuid == hero_->data.uuid) {
+                    if (const bag::HeroPtr hero = heroFromArgs(args);
+                        hero && hero->data.uuid == hero_->data.uuid) {
                         take(hero);
                     }
                 }));
-    registEvent(EVT::WJJINGSHNEG_RESET_OK, EventHandler([this](const EventArgs&) {
-                    talents_.clear();
-                    if (const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(hero_->data.uuid)) {
-                        take(hero);
-                    }
-                }));
+    registEvent(
+        EVT::WJJINGSHNEG_RESET_OK, EventHandler([this](const EventArgs&) {
+            talents_.clear();
+            if (const bag::HeroPtr hero = InventoryData::get().GetHeroDataWithUUID(hero_->data.uuid)) {
+                take(hero);
+            }
+        }));
     take(hero_);
 }
 
