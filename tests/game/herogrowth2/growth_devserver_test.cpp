@@ -63,7 +63,8 @@ class GrowthAnswersTest : public ::testing::Test {
 };
 
 TEST_F(GrowthAnswersTest, TalentUpgradeAndResetSendTheRecordFirst) {
-    const auto ids = ask(PktType::CS_TalentUpgrade, pkt::CS_TalentUpgrade{kHero, 1}, PktType::SC_TalentUpgradeRet);
+    const auto ids =
+        ask(PktType::CS_TalentUpgrade, pkt::CS_TalentUpgrade{kHero, 1}, PktType::SC_TalentUpgradeRet);
     ASSERT_EQ(ids, (std::vector<std::uint16_t>{kHeroList, packetId(PktType::SC_TalentUpgradeRet)}));
     ASSERT_EQ(lastHero().talentlist.size(), 1u);
     EXPECT_EQ(lastHero().talentlist[0].level, 1u);
@@ -78,7 +79,8 @@ TEST_F(GrowthAnswersTest, TalentUpgradeAndResetSendTheRecordFirst) {
 }
 
 TEST_F(GrowthAnswersTest, DeificationAndItsReset) {
-    const auto ids = ask(PktType::CS_PartnerFengShen, pkt::CS_PartnerFengShen{kHero}, PktType::SC_PartnerFengShen);
+    const auto ids =
+        ask(PktType::CS_PartnerFengShen, pkt::CS_PartnerFengShen{kHero}, PktType::SC_PartnerFengShen);
     ASSERT_EQ(ids, (std::vector<std::uint16_t>{kHeroList, packetId(PktType::SC_PartnerFengShen)}));
     EXPECT_EQ(game.last<pkt::SC_PartnerFengShen>(packetId(PktType::SC_PartnerFengShen))->level, 1u);
     ask(PktType::CS_FengShenInit, pkt::CS_FengShenInit{kHero}, PktType::SC_FengShenInit);
