@@ -6,6 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/wujiangchengzhang/AwakePreview.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 // Records every request that opens or raises it: a press may open the item sources twice.
@@ -114,6 +115,36 @@ TEST_F(AwakeningTest, TheMainHeroNeedsNoCopiesAndAwakensWhenAllIsHeld) {
     EXPECT_FALSE(shownNode("//Panel_copy")) << "even at a level whose third number is 1";
     ASSERT_TRUE(client().tap("//Button_awaken"));
     EXPECT_EQ(client().sentCount(PktType::C2S_PartnerJuexing), 1u);
+}
+
+}  // namespace
+}  // namespace herogrowthtest
+
+namespace herogrowthtest {
+namespace {
+
+TEST_F(AwakeningTest, ThePreviewListsTheNextLevelsOnceEach) {
+    ASSERT_EQ(client().open(eUI::UI_AwakePreview), true);
+    client().step();
+    const auto preview = client().window<AwakePreview>(eUI::UI_AwakePreview);
+    ASSERT_TRUE(preview);
+    pkt::InventoryPartner record = hero({});
+    record.jxlevel = 15;
+    heroes({record});
+    EventManager::sendEvent(
+        evt::OPEN_WJJX_DATA{InventoryData::get().GetHeroDataWithUUID("hero-1"), std::nullopt, std::nullopt});
+    client().step();
+    // The sample awakening row has 20 levels: 16 to 20 are left.
+    EXPECT_EQ(preview->rowCount(), 5u);
+    EventManager::sendEvent(evt::OPEN_WJJX_DATA{std::nullopt, std::nullopt, std::nullopt});
+    client().step();
+    EXPECT_EQ(preview->rowCount(), 5u) << "a refresh leaves one row per level";
+    record.jxlevel = 2;
+    heroes({record});
+    EventManager::sendEvent(
+        evt::OPEN_WJJX_DATA{InventoryData::get().GetHeroDataWithUUID("hero-1"), std::nullopt, std::nullopt});
+    client().step();
+    EXPECT_EQ(preview->rowCount(), 7u);
 }
 
 }  // namespace

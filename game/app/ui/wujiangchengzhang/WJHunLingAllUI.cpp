@@ -30,7 +30,8 @@ void WJHunLingAllUI::init(const UIArgs& args) {
 void WJHunLingAllUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     panel_ = binder.need<engine::Node>("//Image_panel");
-    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_, [this] { close(); }); });
+    binder.onClick("//Button_close",
+                   [this] { GlobalFun::closeMsgBoxAni(this, panel_, [this] { close(); }); });
     const std::size_t reached = hero_ ? hero_->data.jjlist.size() : 0;
     for (std::size_t type = 0; type < kPairs.size(); ++type) {
         const bool shown = type < reached;
