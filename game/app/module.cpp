@@ -90,6 +90,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/boxEquipment/service/BoxEquip_Service",
             "app/ui/activity/ActivityWineMsg",
             "app/ui/tequan/TeQuanMsg",
+            "app/ui/xinfaSystem/XinfaMsg",
+            "app/ui/wujiangchengzhang/WJjingShengMsg",
             "app/ui/guide/Init",
             "app/ui/common/transition/TransitionManager",
             "app/ui/common/dropinfo/Init",

@@ -485,6 +485,8 @@ void DevServer::registerBuiltIns() {
     registerDungeonBuiltIns();
     registerLineupBuiltIns();
     registerGrowthBuiltIns();
+    registerHeartMethodBuiltIns();
+    registerHeroGrowthBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

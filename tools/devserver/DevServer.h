@@ -2,6 +2,7 @@
 
 #include "devserver/Accounts.h"
 #include "devserver/Dungeon.h"
+#include "devserver/HeartMethod.h"
 #include "devserver/Lineup.h"
 #include "engine/base/SourceRoot.h"
 
@@ -35,9 +36,11 @@ class Server;
 // burst, pings, a reconnect with the same tickets) and the chapter dungeons (chapters, checkpoints,
 // fights with the fixture battle and its replay, sweeps, attempt purchases, boxes, the star ranking, the
 // sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
-// the battle order, god blessings, atlas records and reward claims, a pushed level-up) and hero growth
+// the battle order, god blessings, atlas records and reward claims, a pushed level-up), hero growth
 // (level-up with material heroes, breakthrough, destiny attempts, star training, soul refining and soul wash,
-// a pushed kit of materials). Unknown requests are logged and left unanswered.
+// a pushed kit of materials; talents, deification, awakening, cultivation and soul spirit) and the heart
+// method (levels, breakthroughs, refines, switches, privileges and a pushed payment). Unknown requests are
+// logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
@@ -205,6 +208,13 @@ class DevServer {
     // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
     // and star stones, soul coins) and pushes them; false without a role there.
     bool pushGrowthKit();
+    // ---- heart method ----
+    // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
+    // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
+    // role there or when that privilege awaits no payment.
+    bool pushChargeOkHeartSys(std::uint8_t type);
+    HeartMethodRole& heartMethodOf(const Character& role) { return heartMethod_[role.guid]; }
+
     // The heroes and equipment a role owns, as the login burst lists them.
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
@@ -251,6 +261,18 @@ class DevServer {
     void registerGrowthBuiltIns();
     // The role's heroes as growth keeps them.
     std::map<std::string, pkt::InventoryPartner>& growthHeroesOf(const Character& role);
+    void registerHeartMethodBuiltIns();
+    void handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request);
+    void handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request);
+    void handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request);
+    void handleHeartSystemChange(Session& session, const pkt::CS_HeartSystemChange& request);
+    void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen& request);
+    void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
+    void registerHeroGrowthBuiltIns();
+    // The role's hero of that uuid as the growth requests left it; null for a hero the role does not own.
+    pkt::InventoryPartner* grownHero(const Character& role, const std::string& uuid);
+    // The hero's record (operate "updateone" or the awakening operates), then the reply.
+    void sendHeroUpdate(Session& session, const pkt::InventoryPartner& hero, const std::string& operate);
     // The role's lineup, made from the character template (the main hero in position 1) at first use.
     LineupState& lineupOf(const Character& role);
     pkt::FormationPartnerPacket formationOf(const Character& role);
@@ -279,6 +301,8 @@ class DevServer {
     pkt::SC_BattleReply battle_;
     // By role guid.
     std::map<std::string, RoleState> roles_;
+    // By role guid.
+    std::map<std::string, HeartMethodRole> heartMethod_;
     int sweepRetries_ = 0;
     int pollerId_ = 0;
     std::uint64_t connectionOrder_ = 0;

@@ -169,7 +169,7 @@ TEST_F(ChecksTest, SamePricePendingOffersAreFoundInOrder) {
     EXPECT_TRUE(isHaveSameMoney(6));
     EXPECT_FALSE(isHaveSameMoney(128)) << "a badge that is no longer awaiting payment";
     EXPECT_FALSE(isHaveSameMoney(30));
-    XinfaDataPool::get().zzjihuo = 1;
+    XinfaDataPool::get().setTequanTime(tequanType::ZZType, kNow + 900);
     EXPECT_TRUE(isHaveSameMoney(30));
     EXPECT_FALSE(isHaveSameMoney(50));
 }

@@ -113,9 +113,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/velkaris/VelkarisDataPool.h", "world boss and academy pass"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
-        {"game/app/ui/wujiangchengzhang/WJAwakeUI.h", "hero growth"},
-        {"game/app/ui/wujiangchengzhang/WJJingShengDataPool.h", "hero growth"},
-        {"game/app/ui/xinfaSystem/XinfaDataPool.h", "hero growth and heart method"},
     };
     const std::map<std::string, std::string> found = filesWithMarker();
     for (const auto& [file, subsystem] : found) {

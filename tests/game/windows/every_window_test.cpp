@@ -42,6 +42,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
@@ -101,6 +102,13 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "EquipmentInfo") {
         return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
+    }
+    if (className == "WJJingShengTinfuUI") {
+        return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
+    }
+    if (className == "WJFengShenUI" || className == "WJFengShenOkUI" || className == "WJHunLingUI" ||
+        className == "WJJingShengMianUI") {
+        return UIArgs::of(std::string("sample-hero"));
     }
     if (className == "BaseInfoKnightMainUI") {
         return UIArgs::of(BaseInfoPagedUI::Args{.defineid = kHero, .page = 2});
@@ -321,6 +329,15 @@ void prepareFor(std::string_view className) {
         }
         ChapterDataPool::get().saveDupResult(result);
         prepareModeRecords();
+    }
+    // The hero growth windows show a hero the inventory holds.
+    if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||
+        className == "WJHunLingUI" || className == "WJJingShengMianUI") {
+        pkt::InventoryPartner hero;
+        hero.uuid = "sample-hero";
+        hero.defineid = 21001;
+        hero.level = 100;
+        InventoryData::get().onRecvPartnerList("updateall", {hero});
     }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {

@@ -135,8 +135,7 @@ bool isHaveSameMoney(std::int64_t price) {
             return true;
         }
     }
-    const XinfaDataPool& heartMethod = XinfaDataPool::get();
-    return (price == 30 && heartMethod.getZZjihuo() == 1) || (price == 50 && heartMethod.getHGjihuo() == 1);
+    return XinfaDataPool::get().isHaveReadyJihuo(price);
 }
 
 bool bagIsFull(std::int64_t showType, std::int64_t addCount) {

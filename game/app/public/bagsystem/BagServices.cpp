@@ -54,7 +54,7 @@ Hooks makeDefaults() {
     hooks.chartAchievements = [] { return std::vector<std::int64_t>(); };
     hooks.battleBase = [] { return std::int64_t{0}; };
     hooks.heartMethodData = [] { return std::vector<HeartMethodEntry>(); };
-    hooks.heartMethodLevel = [](int) { return std::optional<std::int64_t>(); };
+    hooks.heartMethodLevel = [](const std::string&) { return std::optional<std::int64_t>(); };
     hooks.heartMethodPosition = [](const std::string&) { return std::optional<int>(); };
     hooks.powerRose = [] { SendGamePacket(pkt::CS_ZdlChange{}); };
     hooks.badgeOfItem = [](std::int64_t) { return std::optional<std::int64_t>(); };

@@ -88,9 +88,10 @@ struct TeamStatePort {
     std::function<std::map<std::int64_t, std::map<std::int64_t, std::int64_t>>()> chartStars;
     std::function<std::vector<std::int64_t>()> chartAchievements;
     std::function<std::int64_t()> battleBase;
-    // Heart method: the last attribute data, the level last received for a position, the position of a hero.
+    // Heart method: the last attribute data, the level last received for a hero (by uuid, so that a lineup
+    // change does not hand it to the next hero at that position), the lineup position of such a hero.
     std::function<std::vector<HeartMethodEntry>()> heartMethodData;
-    std::function<std::optional<std::int64_t>(int position)> heartMethodLevel;
+    std::function<std::optional<std::int64_t>(const std::string& heroUuid)> heartMethodLevel;
     std::function<std::optional<int>(const std::string& heroUuid)> heartMethodPosition;
     // `sendSevenDayUpdateEvent`: tells the server the lineup power rose (CS_ZdlChange by default).
     std::function<void()> powerRose;

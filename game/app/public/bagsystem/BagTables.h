@@ -70,8 +70,10 @@ struct XinfaAttributeRow {
     std::int64_t defineid = 0;
     AttrMap attribute;  // `value`: gain per heart-method level; other keys: base amounts
     std::int64_t dressaddtype = 0;
+    std::string attrilbutename;  // (sic) the display name
+    std::int64_t quality = 1;    // index into XF_COLOR
 };
-HG_CONFIG_ROW(XinfaAttributeRow, defineid, attribute, dressaddtype);
+HG_CONFIG_ROW(XinfaAttributeRow, defineid, attribute, dressaddtype, attrilbutename, quality);
 
 struct QianghuadashiRow {
     static constexpr std::string_view kTable = "qianghuadashi";

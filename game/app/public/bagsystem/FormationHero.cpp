@@ -155,7 +155,7 @@ void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::in
     addAttributes(result, temp_.charts);
     result["battlebase"] = static_cast<double>(BagServices::get().battleBase());
     addAttributes(result, temp_.chartAchievements);
-    calHeartSystemUp(result, *hero, position);
+    calHeartSystemUp(result, *hero);
     applyPercent(result);
     if (const double factor = attackFactorOfMode(mode); factor > 0) {
         result["atk"] *= static_cast<double>(hero->data.tplevel + 1) * factor;

@@ -216,7 +216,7 @@ class FormationRuntimeMgr {
     void calcYuanjunStep(AttrMap& result);
     void calcAQ(AttrMap& result, int position);
     void calcFactionSoulSkill(AttrMap& result) const;
-    void calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero, int position) const;
+    void calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero) const;
     void calcPartnerSkill(int position, bool skipShared);
     void calcPos7(std::int64_t mode);
 

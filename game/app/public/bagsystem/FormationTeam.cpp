@@ -359,7 +359,7 @@ AttrMap FormationRuntimeMgr::getClientZTAchievementAttr() const {
     return sum;
 }
 
-void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero, int position) const {
+void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero) const {
     const auto data = BagServices::get().heartMethodData();
     if (data.empty()) {
         return;
@@ -376,11 +376,10 @@ void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecor
             }
         }
     };
-    const auto levelOf = [](const pkt::InventoryPartner& owner, std::optional<int> ownerPosition) {
-        if (ownerPosition) {
-            if (const auto kept = BagServices::get().heartMethodLevel(*ownerPosition)) {
-                return static_cast<double>(*kept);
-            }
+    // A level reached since the hero record came is kept by hero uuid and wins over `xinfalevel`.
+    const auto levelOf = [](const pkt::InventoryPartner& owner) {
+        if (const auto kept = BagServices::get().heartMethodLevel(owner.uuid)) {
+            return static_cast<double>(*kept);
         }
         return static_cast<double>(owner.xinfalevel);
     };
@@ -391,7 +390,7 @@ void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecor
             battleHeroes.push_back(uuid);
         }
     }
-    const double ownLevel = levelOf(hero.data, position);
+    const double ownLevel = levelOf(hero.data);
     for (const BagServices::HeartMethodEntry& entry : data) {
         if (entry.owner == hero.data.uuid) {
             for (const std::int64_t id : entry.attributeIds) {
@@ -406,7 +405,7 @@ void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecor
         if (!owner) {
             continue;
         }
-        const double level = levelOf(owner->data, BagServices::get().heartMethodPosition(entry.owner));
+        const double level = levelOf(owner->data);
         for (const std::int64_t id : entry.attributeIds) {
             addAttribute(id, level, true);
         }

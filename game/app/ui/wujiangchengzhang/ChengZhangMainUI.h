@@ -7,6 +7,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -25,11 +26,7 @@ class ChengZhangMainUI : public GameUI {
     static constexpr const char* kSoulGridBackground = "ui/hunge/BG.jpg";
     static constexpr const char* kDeificationBackground = "ui/background/bg_fengshen.png";
 
-    // What a tab window opened with its hero as its argument reads (soul grid, deification, talents, soul
-    // spirit).
-    struct TabArgs {
-        bag::HeroPtr hero{};
-    };
+    using TabArgs = GrowthTabArgs;
 
     struct Tab {
         int functionId = 0;

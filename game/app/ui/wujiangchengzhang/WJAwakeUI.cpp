@@ -1,18 +1,53 @@
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/HeroGrowthTables.h"
 #include "app/public/config/LevelLimit.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/midas/MidasDataPool.h"
+
+#include <cstdio>
 
 #include <map>
+
+HG_REGISTER_WINDOW(WJAwakeUI);
 
 namespace {
 
 constexpr std::int64_t kAwakeningFunction = 26;
+constexpr std::int64_t kAwakeningShopJump = 18;
+constexpr engine::Color3B kShort{255, 0, 0};
+constexpr engine::Color3B kCoins{124, 92, 65};
+constexpr engine::Color3B kCanFill{20, 161, 1};
+constexpr engine::Color3B kCanCompose{255, 229, 108};
+constexpr engine::Color3B kGrey{125, 125, 125};
+constexpr engine::Color3B kNormal{255, 255, 255};
 
 // `tmLevelCfg`: upper end of a band of the next awakening level -> the hero level it needs.
 const std::map<std::int64_t, std::int64_t>& tmLevelCfg() {
     static const std::map<std::int64_t, std::int64_t> kBands{{10, 50}, {20, 60},  {30, 70}, {40, 80},
                                                              {50, 90}, {60, 120}, {70, 120}};
     return kBands;
+}
+
+std::int64_t held(std::int64_t itemId) {
+    return InventoryData::get().GetItemCount(ItemShowType::jxcom, itemId);
 }
 
 }  // namespace
@@ -22,10 +57,271 @@ std::pair<bool, std::optional<std::int64_t>> WJAwakeUI::checkLevel(std::int64_t 
     if (heroLevel < gamedata::getOpenLevel(kAwakeningFunction)) {
         return {false, std::nullopt};
     }
-    // The hero level cap is the server's: no hero stands above it.
     const auto band = tmLevelCfg().lower_bound(nextAwakeningLevel);
     if (band == tmLevelCfg().end()) {
         return {false, std::nullopt};
     }
-    return {band->second <= heroLevel, band->second};
+    return {band->second <= heroLevel && heroLevel <= MAX_LEVEL, band->second};
+}
+
+std::pair<bool, std::optional<std::int64_t>> WJAwakeUI::checkLevel() const {
+    if (!hero_) {
+        return {false, std::nullopt};
+    }
+    return checkLevel(hero_->data.level, static_cast<std::int64_t>(hero_->data.jxlevel) + 1);
+}
+
+bool WJAwakeUI::mainHero() const {
+    return hero_ && itemloader::IsMainPartner(hero_->data.defineid);
+}
+
+void WJAwakeUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    Widgets w;
+    w.star = binder.need<engine::ui::Text>("//Text_star");
+    w.level = binder.need<engine::ui::Text>("//Text_level");
+    for (std::size_t index = 0; index < w.stars.size(); ++index) {
+        w.stars[index] = binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(index + 1));
+    }
+    w.milestone = binder.need<engine::Node>("//Panel_milestone");
+    w.milestoneText = binder.need<engine::ui::Text>("//Text_milestone");
+    w.levelstr = binder.need<engine::ui::Text>("//Text_levelstr");
+    w.required = binder.need<engine::ui::Text>("//Text_required");
+    for (std::size_t index = 0; index < w.slots.size(); ++index) {
+        const std::string panel = "//Panel_slot" + std::to_string(index + 1);
+        Slot& slot = w.slots[index];
+        slot.panel = binder.onClick<engine::ui::Widget>(panel, [this, index] { touchSlot(index); });
+        slot.base = binder.need<engine::ui::ImageView>(panel + "/Image_base");
+        slot.background = binder.need<engine::ui::ImageView>(panel + "/Image_bg");
+        slot.icon = binder.need<engine::ui::ImageView>(panel + "/Image_icon");
+        slot.frame = binder.need<engine::ui::ImageView>(panel + "/Image_frame");
+        slot.plus = binder.need<engine::Node>(panel + "/Image_plus");
+        slot.state = binder.need<engine::ui::Text>(panel + "/Text_state");
+    }
+    w.ready = binder.need<engine::Node>("//Image_ready");
+    w.bind = binder.need<engine::ui::Text>("//Text_bind");
+    w.pill = binder.onClick<engine::ui::ImageView>("//Image_pill", [this] {
+        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = gamedata::ITEM_ID_JXD,
+                                                                .showType = ItemShowType::nomalcom});
+    });
+    w.pillCount = binder.need<engine::ui::Text>("//Text_pillcount");
+    w.copy = binder.need<engine::Node>("//Panel_copy");
+    w.copyName = binder.need<engine::ui::Text>("//Text_copyname");
+    w.copyCount = binder.need<engine::ui::Text>("//Text_copycount");
+    binder.onClick("//Button_awaken", [this] { onAwaken(); });
+    binder.onClick("//Button_preview", [this] {
+        if (!busy_ && hero_) {
+            showUI(eUI::UI_AwakePreview);
+            EventManager::sendEvent(evt::OPEN_WJJX_DATA{hero_, std::nullopt, std::nullopt});
+        }
+    });
+    binder.onClick("//Button_shop", [] { TransitionManager::jump_(kAwakeningShopJump); });
+    widgets_ = w;
+    widgets_.ready->setVisible(false);
+
+    registMember<&WJAwakeUI::onHero>();
+    registEvent(EVT::UPDATE_JUEXING_UI, EventHandler([this](const EventArgs&) { redraw(); }));
+    registEvent(EVT::UPDATE_CHENGZHANG_UI, EventHandler([this](const EventArgs&) { drawPills(); }));
+}
+
+void WJAwakeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (hero_) {
+        redraw();
+    }
+}
+
+void WJAwakeUI::onHero(const evt::OPEN_WJJX_DATA& data) {
+    if (!data.hero || !*data.hero) {
+        return;
+    }
+    hero_ = *data.hero;
+    EventManager::sendEvent(evt::UPDATE_KNIGHT_DATA{hero_});
+    if (data.levelUp.value_or(false)) {
+        busy_ = true;
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        widgets_.ready->scheduleOnce(
+            [weak] {
+                if (const auto self = weak.lock()) {
+                    static_cast<WJAwakeUI&>(*self).endAwakening();
+                }
+            },
+            kAwakenSeconds);
+        return;
+    }
+    redraw();
+}
+
+void WJAwakeUI::endAwakening() {
+    if (hero_ && hero_->data.jxlevel >= maxJXLevel) {
+        const std::string name = mainHero() ? PlayerData::get().getName() : hero_->row->name;
+        char text[256];
+        std::snprintf(text, sizeof text, "恭喜Vashtor，%s天启等级已满！", name.c_str());
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = text, .kind = 1, .confirm = [weak] {
+                                                               if (const auto self = weak.lock()) {
+                                                                   self->showUI(eUI::UI_HEROSTORESTORE);
+                                                                   EventManager::sendEvent(
+                                                                       EVT::HEROSTORE_UPDATE_PAGE, 1);
+                                                                   self->close();
+                                                               }
+                                                           }});
+        return;
+    }
+    widgets_.ready->setVisible(false);
+    busy_ = false;
+    redraw();
+}
+
+void WJAwakeUI::redraw() {
+    if (!hero_) {
+        return;
+    }
+    const std::int64_t jxlevel = hero_->data.jxlevel;
+    const gamedata::StarLevel stars = gamedata::awakeningDisplay(jxlevel);
+    widgets_.star->setString(GlobalFun::getConsStr(110361, stars.stars));
+    widgets_.level->setString(GlobalFun::getConsStr(110362, stars.level));
+    for (std::size_t index = 0; index < widgets_.stars.size(); ++index) {
+        widgets_.stars[index]->loadTexture(static_cast<std::int64_t>(index) < stars.stars
+                                               ? "common/xingxing2.png"
+                                               : "yangcheng/xingxingdi.png");
+    }
+    const auto [allowed, required] = checkLevel();
+    widgets_.milestone->setVisible(allowed);
+    widgets_.required->setVisible(!allowed);
+    const std::int64_t juexingid = hero_->row != nullptr ? hero_->row->juexingid : 0;
+    if (allowed) {
+        if (const gamedata::AwakeningMilestone* next = gamedata::nextAwakeningMilestone(juexingid, jxlevel)) {
+            const gamedata::StarLevel at = gamedata::awakeningDisplay(next->level);
+            widgets_.milestoneText->setString(GlobalFun::getConsStr(110363, at.stars, at.level));
+            widgets_.levelstr->setString(next->levelstr);
+        }
+    } else {
+        widgets_.required->setString(required ? "英雄等级达到" + std::to_string(*required) + "级可觉醒" : "");
+    }
+    const std::optional<gamedata::AwakeningCost> cost =
+        gamedata::awakeningCost(juexingid, jxlevel, mainHero());
+    if (!cost) {
+        return;
+    }
+    bool allFilled = true;
+    for (std::size_t index = 0; index < widgets_.slots.size(); ++index) {
+        Slot& slot = widgets_.slots[index];
+        const bool filled = index < hero_->data.jxitems.size() && hero_->data.jxitems[index] > 0;
+        allFilled = allFilled && filled;
+        const std::int64_t item = cost->slotItems[index];
+        const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, item);
+        slot.icon->loadTexture(info.icon);
+        slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+        slot.panel->setScale(1);
+        const bool have = held(item) > 0;
+        slot.plus->setVisible(!filled && (have || GlobalFun::getJXComIsCompose(item)));
+        slot.state->setVisible(!filled);
+        slot.icon->setVisible(filled || !have);
+        for (engine::Node* part :
+             {static_cast<engine::Node*>(slot.icon), static_cast<engine::Node*>(slot.frame),
+              static_cast<engine::Node*>(slot.background)}) {
+            part->setColor(!filled && !have ? kGrey : kNormal);
+        }
+        if (!filled && have) {
+            slot.state->setString(GlobalFun::getConsStr(110359));
+            slot.state->setColor(kCanFill);
+        } else if (!filled) {
+            const bool composable = GlobalFun::getJXComIsCompose(item);
+            slot.state->setVisible(composable);
+            slot.state->setString(GlobalFun::getConsStr(110360));
+            slot.state->setColor(kCanCompose);
+        }
+    }
+    widgets_.ready->setVisible(allFilled);
+    widgets_.bind->setString(std::to_string(cost->soulCoins));
+    widgets_.bind->setColor(PlayerData::get().getBind() < static_cast<double>(cost->soulCoins) ? kShort
+                                                                                               : kCoins);
+    drawPills();
+    const bool copies = cost->sameKindHeroes > 0 && !mainHero();
+    widgets_.copy->setVisible(copies);
+    if (copies) {
+        const std::int64_t have = InventoryData::get().getAwakeMaterialCnt(hero_->data.defineid);
+        const bool enough = have >= cost->sameKindHeroes;
+        widgets_.copyName->setString(hero_->row->name);
+        widgets_.copyCount->setString(GlobalFun::getConsStr(110288, enough ? have : 0, cost->sameKindHeroes));
+        widgets_.copyCount->setColor(enough ? kNormal : kShort);
+    }
+}
+
+void WJAwakeUI::drawPills() {
+    if (!hero_ || hero_->row == nullptr) {
+        return;
+    }
+    const auto cost = gamedata::awakeningCost(hero_->row->juexingid, hero_->data.jxlevel, mainHero());
+    if (!cost) {
+        return;
+    }
+    const std::int64_t pills =
+        InventoryData::get().GetItemCount(ItemShowType::nomalcom, gamedata::ITEM_ID_JXD);
+    widgets_.pillCount->setString(GlobalFun::getConsStr(110288, pills, cost->pills));
+    widgets_.pillCount->setColor(pills < cost->pills ? kShort : kNormal);
+}
+
+void WJAwakeUI::touchSlot(std::size_t index) {
+    if (!hero_ || hero_->row == nullptr) {
+        return;
+    }
+    const auto cost = gamedata::awakeningCost(hero_->row->juexingid, hero_->data.jxlevel, mainHero());
+    if (!cost) {
+        return;
+    }
+    const std::int64_t item = cost->slotItems[index];
+    const bool filled = index < hero_->data.jxitems.size() && hero_->data.jxitems[index] > 0;
+    const int page = filled ? 1 : held(item) > 0 ? 2 : 3;
+    showUI(eUI::UI_DropInfoJueXing,
+           DropInfoJueXingUI::Args{
+               .defineid = item, .pageType = page, .slot = static_cast<std::int64_t>(index) + 1});
+    EventManager::sendEvent(EVT::OPEN_JXITEM_DATA, hero_->data.uuid);
+}
+
+void WJAwakeUI::onAwaken() {
+    if (!hero_ || hero_->row == nullptr) {
+        return;
+    }
+    if (hero_->data.level < gamedata::getOpenLevel(kAwakeningFunction) || !checkLevel().first) {
+        GlobalFun::showTips(110030);
+        return;
+    }
+    for (std::size_t index = 0; index < 4; ++index) {
+        if (index >= hero_->data.jxitems.size() || hero_->data.jxitems[index] == 0) {
+            GlobalFun::showTips(110365);
+            return;
+        }
+    }
+    const auto cost = gamedata::awakeningCost(hero_->row->juexingid, hero_->data.jxlevel, mainHero());
+    if (!cost) {
+        return;
+    }
+    // Pills and copies are checked each on their own: both sources open on one press when both are short.
+    const InventoryData& inventory = InventoryData::get();
+    const bool pillsShort =
+        inventory.GetItemCount(ItemShowType::nomalcom, gamedata::ITEM_ID_JXD) < cost->pills;
+    const bool copiesShort = cost->sameKindHeroes > 0 &&
+                             inventory.getAwakeMaterialCnt(hero_->data.defineid) < cost->sameKindHeroes;
+    if (pillsShort) {
+        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = gamedata::ITEM_ID_JXD,
+                                                                .showType = ItemShowType::nomalcom});
+    }
+    if (copiesShort) {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = hero_->data.defineid, .showType = ItemShowType::partner});
+    }
+    if (pillsShort || copiesShort) {
+        return;
+    }
+    if (PlayerData::get().getBind() < static_cast<double>(cost->soulCoins)) {
+        if (!MidasDataPool::openMidasShortcut()) {
+            GlobalFun::showTips(110036);
+        }
+        return;
+    }
+    if (!busy_) {
+        sendMsg_PartnerJuexing(hero_->data.uuid);
+    }
 }

@@ -1,17 +1,80 @@
-// stand-in: hero growth
 #pragma once
 
-// Stand-in for the awakening tab of the hero growth window (the hero growth feature will own it): its level
-// gate, which the lineup's awakening readiness asks without an open window.
+// The awakening tab `UI_WJAwake`: a hero's awakening stars, the next milestone, the four item slots and the
+// costs of the next level, and the awaken button. It takes its hero from `OPEN_WJJX_DATA`, which the growth
+// window raises after showing it and the inventory raises after each awakening change. Its level gate
+// works without an open tab: the lineup asks it whether a hero can awaken.
 
+#include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-class WJAwakeUI {
+class WJAwakeUI : public GameUI {
   public:
+    static constexpr const char* kLayout = "hero_juexing.csb";
+    static constexpr std::int64_t maxJXLevel = 70;
+    // No hero stands above this level; the server keeps the real cap.
+    static constexpr std::int64_t MAX_LEVEL = 200;
+    static constexpr double kAwakenSeconds = 1.6;
+
     // (allowed, required hero level): nothing required below the awakening open level (function 26) or past
     // the last band; else the band of the next awakening level names the hero level it needs.
     static std::pair<bool, std::optional<std::int64_t>> checkLevel(std::int64_t heroLevel,
                                                                    std::int64_t nextAwakeningLevel);
+    // The gate of the shown hero: its level and its next awakening level.
+    std::pair<bool, std::optional<std::int64_t>> checkLevel() const;
+
+    void onShow(const UIArgs& args) override;
+
+    bool busy() const { return busy_; }
+    const bag::HeroPtr& hero() const { return hero_; }
+
+  private:
+    struct Slot {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* base = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::Node* plus = nullptr;
+        engine::ui::Text* state = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Text* star = nullptr;
+        engine::ui::Text* level = nullptr;
+        std::array<engine::ui::ImageView*, 7> stars{};
+        engine::Node* milestone = nullptr;
+        engine::ui::Text* milestoneText = nullptr;
+        engine::ui::Text* levelstr = nullptr;
+        engine::ui::Text* required = nullptr;
+        std::array<Slot, 4> slots{};
+        engine::Node* ready = nullptr;
+        engine::ui::Text* bind = nullptr;
+        engine::ui::ImageView* pill = nullptr;
+        engine::ui::Text* pillCount = nullptr;
+        engine::Node* copy = nullptr;
+        engine::ui::Text* copyName = nullptr;
+        engine::ui::Text* copyCount = nullptr;
+    };
+
+    void build() override;
+    void onHero(const evt::OPEN_WJJX_DATA& data);
+    void redraw();
+    void drawPills();
+    void touchSlot(std::size_t slot);
+    void onAwaken();
+    void endAwakening();
+    bool mainHero() const;
+
+    Widgets widgets_;
+    bag::HeroPtr hero_;
+    bool busy_ = false;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+// The soul spirit replies as the tab takes them.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketQuiz.h"
+
+HG_EVENT(HUNLING_RECV_DATA, (pkt::SC_HunLingUp, reply));
+HG_EVENT(HUNLING_REMOVE_DATA, (pkt::SC_HunLingInit, reply));

@@ -1,0 +1,445 @@
+#include "app/ui/wujiangchengzhang/WJHunLingUI.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/FieldParsers.h"
+#include "app/public/config/HeroGrowthTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/WJHeroArgs.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdio>
+
+HG_REGISTER_WINDOW(WJHunLingUI);
+
+namespace {
+
+// The attribute pair of each type, in type order.
+constexpr std::array<std::array<const char*, 2>, 6> kPairs{{{"maxhp", "maxhppercent"},
+                                                            {"mdef", "mdefpercent"},
+                                                            {"def", "defpercent"},
+                                                            {"atk", "atkpercent"},
+                                                            {"anticrichance", "hit"},
+                                                            {"crichance", "dodge"}}};
+constexpr std::array<const char*, 7> kLooks{"bai.png",   "lv.png",   "lan.png", "zi.png",
+                                            "cheng.png", "hong.png", "jin.png"};
+constexpr std::uint8_t kCouponsShort = 4;
+
+const gamedata::PartnerHunlingRow* rowOf(int type, std::int64_t level) {
+    return gamedata::loader().row<gamedata::PartnerHunlingRow>(type * 1000 + level);
+}
+
+engine::Color3B qualityColour(std::int64_t color) {
+    const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, 8)) - 1;
+    const auto tint = GlobaVar::COLOR_ARRAY[index];
+    return {tint.r, tint.g, tint.b};
+}
+
+void refreshRuntime(const std::string& heroUuid) {
+    FormationRuntimeMgr::get().updatePylist(heroUuid);
+    FormationRuntimeMgr::get().getruntime();
+}
+
+void RecvSC_HunLingUp(const pkt::SC_HunLingUp& msg) {
+    EventManager::sendEvent(evt::HUNLING_RECV_DATA{msg});
+    refreshRuntime(msg.partner);
+}
+
+void RecvSC_HunLingInit(const pkt::SC_HunLingInit& msg) {
+    if (msg.errorcode == kCouponsShort) {
+        GlobalFun::showErroTips("Vashtor,魂灵消除礼券不足！");
+        return;
+    }
+    EventManager::sendEvent(evt::HUNLING_REMOVE_DATA{msg});
+    refreshRuntime(msg.partner);
+    openWindow(eUI::UI_CommonAwardTips,
+               CommonAwardTips::Args{.rewards = CommonAwardTips::fromWire(msg.reward)});
+}
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket(RecvSC_HunLingUp);
+    RegistScriptPacket(RecvSC_HunLingInit);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/wujiangchengzhang/WJHunLingUI", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void Send_CS_HunLingUp(const std::string& heroUuid, int type) {
+    SendGamePacket(pkt::CS_HunLingUp{heroUuid, static_cast<std::uint8_t>(type)}, awaits<pkt::SC_HunLingUp>);
+}
+
+void Send_CS_HunLingInit(const std::string& heroUuid) {
+    SendGamePacket(pkt::CS_HunLingInit{heroUuid}, awaits<pkt::SC_HunLingInit>);
+}
+
+gamedata::AttrMap WJHunLingUI::typeValues(int type, std::int64_t level, double exp) {
+    gamedata::AttrMap values;
+    for (const char* key : kPairs[static_cast<std::size_t>(std::clamp(type, 1, kTypes)) - 1]) {
+        values[key] = 0;
+    }
+    for (const auto& [key, value] : gamedata::soulSpiritSlotBonus(type, level, exp)) {
+        values[key] = value;
+    }
+    return values;
+}
+
+std::string WJHunLingUI::valueText(double value) {
+    if (value < 1) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f%%", value * 100);
+        return text;
+    }
+    return std::to_string(static_cast<std::int64_t>(value));
+}
+
+void WJHunLingUI::init(const UIArgs& args) {
+    const bag::HeroPtr given = heroFromArgs(args);
+    hero_ = given ? InventoryData::get().GetHeroDataWithUUID(given->data.uuid) : nullptr;
+}
+
+std::int64_t WJHunLingUI::levelOf(int type) const {
+    const auto& list = hero_->data.jjlist;
+    return type >= 1 && static_cast<std::size_t>(type) <= list.size()
+               ? list[static_cast<std::size_t>(type) - 1].level
+               : 0;
+}
+
+double WJHunLingUI::expOf(int type) const {
+    const auto& list = hero_->data.jjlist;
+    return type >= 1 && static_cast<std::size_t>(type) <= list.size()
+               ? static_cast<double>(list[static_cast<std::size_t>(type) - 1].exp)
+               : 0;
+}
+
+bool WJHunLingUI::unlocked(int type) const {
+    if (type == 1) {
+        return true;
+    }
+    // A type with an entry is open; so is the type after one at level 3 or more.
+    return static_cast<std::size_t>(type) <= hero_->data.jjlist.size() || levelOf(type - 1) >= kUnlockLevel;
+}
+
+std::int64_t WJHunLingUI::fragmentId() const {
+    const std::vector<std::int64_t>* compose = gamedata::GetSpCompose(hero_->data.defineid);
+    return compose != nullptr && !compose->empty() ? compose->front() : 0;
+}
+
+void WJHunLingUI::build() {
+    if (!hero_ || hero_->row == nullptr) {
+        engine::log::error("soul spirit tab opened without a held hero; not shown");
+        close();
+        return;
+    }
+    WidgetBinder binder = bindLayout(kLayout);
+    Widgets w;
+    w.heroName = binder.need<engine::ui::Text>("//Text_hero");
+    for (int type = 1; type <= kTypes; ++type) {
+        const std::string button = "//Button_type" + std::to_string(type);
+        TypeButton& one = w.types[static_cast<std::size_t>(type) - 1];
+        one.button = binder.onClick<engine::ui::Button>(button, [this, type] {
+            stopRun();
+            select(type);
+        });
+        one.name = binder.need<engine::ui::Text>(button + "/Text_name");
+        one.lock = binder.need<engine::Node>(button + "/Image_lock");
+        if (const auto* first = rowOf(type, 1)) {
+            one.name->setString(first->name);
+        }
+    }
+    w.statue = binder.need<engine::Node>("//Image_statue");
+    w.gold = binder.need<engine::ui::ImageView>("//Image_gold");
+    w.normal = binder.need<engine::Node>("//Panel_normal");
+    w.curLevel = binder.need<engine::ui::Text>("//Text_curlv");
+    w.nextLevel = binder.need<engine::ui::Text>("//Text_nextlv");
+    for (std::size_t index = 0; index < 2; ++index) {
+        w.current[index] = binder.need<engine::ui::Text>("//Text_cur" + std::to_string(index + 1));
+        w.next[index] = binder.need<engine::ui::Text>("//Text_next" + std::to_string(index + 1));
+        w.maxValues[index] = binder.need<engine::ui::Text>("//Text_max" + std::to_string(index + 1));
+    }
+    w.exp = binder.need<engine::ui::Text>("//Text_exp");
+    w.percent = binder.need<engine::ui::Text>("//Text_percent");
+    w.maxPanel = binder.need<engine::Node>("//Panel_max");
+    w.maxLevel = binder.need<engine::ui::Text>("//Text_maxlv");
+    w.cost = binder.need<engine::Node>("//Panel_cost");
+    w.bind = binder.need<engine::ui::Text>("//Text_bind");
+    w.item = binder.onClick<engine::ui::ImageView>("//Image_item", [this] {
+        stopRun();
+        if (const auto* next = rowOf(selected_, levelOf(selected_) + 1);
+            next != nullptr && !next->item.empty()) {
+            GlobalFun::showInfo(next->item.front().DefineID, ItemShowType::nomalcom);
+        }
+    });
+    w.itemCount = binder.need<engine::ui::Text>("//Text_itemcount");
+    w.fragment = binder.onClick<engine::ui::ImageView>("//Image_frag", [this] {
+        stopRun();
+        GlobalFun::showInfo(fragmentId(), ItemShowType::partnersp);
+    });
+    w.fragmentCount = binder.need<engine::ui::Text>("//Text_fragcount");
+    w.up = binder.onClick<engine::ui::Button>("//Button_up", [this] {
+        if (attempt()) {
+            widgets_.up->setTouchEnabled(false);
+            std::weak_ptr<GameUI> weak = weak_from_this();
+            widgets_.up->scheduleOnce(
+                [weak] {
+                    if (const auto self = weak.lock()) {
+                        auto& tab = static_cast<WJHunLingUI&>(*self);
+                        tab.widgets_.up->setTouchEnabled(!tab.autoRun_);
+                    }
+                },
+                kButtonPause);
+        }
+    });
+    w.autoButton = binder.onClick<engine::ui::Button>("//Button_auto", [this] {
+        if (autoRun_) {
+            stopRun();
+            return;
+        }
+        autoRun_ = attempt();
+        widgets_.up->setTouchEnabled(!autoRun_);
+    });
+    w.remove = binder.onClick<engine::ui::Button>("//Button_remove", [this] {
+        const std::string uuid = hero_->data.uuid;
+        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kRemoveAsk, .kind = 2, .confirm = [uuid] {
+                                                               Send_CS_HunLingInit(uuid);
+                                                           }});
+    });
+    binder.onClick("//Button_all", [this] {
+        stopRun();
+        showUI(eUI::UI_WJHunLingAllUI, hero_);
+    });
+    binder.onClick("//Button_help", [this] {
+        stopRun();
+        GlobalFun::showHelp(kHelp);
+    });
+    widgets_ = w;
+
+    registMember<&WJHunLingUI::onReply>();
+    registMember<&WJHunLingUI::onRemoved>();
+    registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { drawCosts(); }));
+
+    total_ = 0;
+    for (const pkt::HunLingData& entry : hero_->data.jjlist) {
+        total_ += static_cast<int>(entry.level);
+    }
+    const std::int64_t shown = gamedata::getFsLevel(hero_->row->color, hero_->data.fslevel).color;
+    widgets_.heroName->setString(hero_->row->name);
+    widgets_.heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
+    golden_ = hero_->data.jinjiang == 1;
+    showGolden(golden_);
+    refreshTypes();
+    select(1);
+}
+
+void WJHunLingUI::teardown() {
+    autoRun_ = false;
+}
+
+void WJHunLingUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (hero_) {
+        drawCosts();
+    }
+}
+
+void WJHunLingUI::showGolden(bool golden) {
+    widgets_.statue->setVisible(!golden);
+    widgets_.gold->setVisible(golden);
+    if (golden) {
+        widgets_.gold->loadTexture("pic/knight/" + std::to_string(hero_->row->goldmodelID) + ".png");
+        widgets_.gold->setScale(0.5f);
+        widgets_.heroName->setColor(qualityColour(gamedata::ColorType::Gold));
+    }
+}
+
+void WJHunLingUI::refreshTypes() {
+    for (int type = 1; type <= kTypes; ++type) {
+        TypeButton& one = widgets_.types[static_cast<std::size_t>(type) - 1];
+        const std::int64_t level = std::clamp<std::int64_t>(levelOf(type), 0, kMaxLevel);
+        const bool open = unlocked(type);
+        one.lock->setVisible(!open);
+        one.button->setTouchEnabled(open);
+        one.name->setColor(qualityColour(level + 1));
+        one.button->loadTextures(std::string("hunling/") + kLooks[static_cast<std::size_t>(level)], "", "");
+    }
+    widgets_.remove->setVisible(total_ >= 1);
+}
+
+void WJHunLingUI::select(int type) {
+    if (type < 1 || type > kTypes || !unlocked(type)) {
+        return;
+    }
+    selected_ = type;
+    drawPanel();
+    drawCosts();
+}
+
+void WJHunLingUI::drawPanel() {
+    const std::int64_t level = levelOf(selected_);
+    const auto& keys = kPairs[static_cast<std::size_t>(selected_) - 1];
+    const bool full = total_ >= kTypes * kMaxLevel || level >= kMaxLevel;
+    widgets_.maxPanel->setVisible(full);
+    widgets_.normal->setVisible(!full);
+    if (full) {
+        widgets_.maxLevel->setString("当前LV" + std::to_string(kMaxLevel));
+        const gamedata::AttrMap top = typeValues(selected_, kMaxLevel, 0);
+        for (std::size_t index = 0; index < 2; ++index) {
+            widgets_.maxValues[index]->setString(GlobalFun::ProtyName(keys[index]) + ":" +
+                                                 valueText(top.at(keys[index])));
+        }
+        return;
+    }
+    const gamedata::PartnerHunlingRow* next = rowOf(selected_, level + 1);
+    const double exp = expOf(selected_);
+    const gamedata::AttrMap now = typeValues(selected_, level, exp);
+    widgets_.curLevel->setString("当前Lv" + std::to_string(level));
+    widgets_.nextLevel->setString("下级Lv" + std::to_string(level + 1));
+    for (std::size_t index = 0; index < 2; ++index) {
+        const std::string name = GlobalFun::ProtyName(keys[index]) + ":";
+        widgets_.current[index]->setString(name + valueText(now.at(keys[index])));
+        const auto reached =
+            next != nullptr ? next->maxvalue.find(keys[index]) : gamedata::AttrMap::const_iterator{};
+        widgets_.next[index]->setString(
+            name + valueText(next != nullptr && reached != next->maxvalue.end() ? reached->second : 0));
+    }
+    const double need = next != nullptr ? next->exp : 0;
+    const auto percent = need > 0 ? static_cast<std::int64_t>(exp / need * 100) : 0;
+    widgets_.percent->setString(std::to_string(percent) + "%");
+    widgets_.exp->setString(std::to_string(static_cast<std::int64_t>(exp)) + "/" +
+                            std::to_string(static_cast<std::int64_t>(need)));
+}
+
+void WJHunLingUI::drawCosts() {
+    const std::int64_t level = levelOf(selected_);
+    const gamedata::PartnerHunlingRow* next = rowOf(selected_, level + 1);
+    const bool full = total_ >= kTypes * kMaxLevel || level >= kMaxLevel || next == nullptr;
+    widgets_.cost->setVisible(!full);
+    if (full || next->item.size() < 2) {
+        return;
+    }
+    const gamedata::RewardEntry& material = next->item[0];
+    const gamedata::RewardEntry& coins = next->item[1];
+    const auto red = qualityColour(gamedata::ColorType::Red);
+    const engine::Color3B white{255, 255, 255};
+    widgets_.bind->setString(std::to_string(coins.Count));
+    widgets_.bind->setColor(PlayerData::get().getBind() >= static_cast<double>(coins.Count) ? white : red);
+    widgets_.item->loadTexture(GlobalFun::getRewardUiInfo(material.RewardType, material.DefineID).icon);
+    const auto [itemId, itemKind] =
+        GlobalFun::rewardType2ItemShowType(material.DefineID, material.RewardType);
+    const auto items = static_cast<std::int64_t>(GlobalFun::getGoodsCount(itemKind.value_or(0), itemId));
+    widgets_.itemCount->setString(std::to_string(items) + "/" + std::to_string(material.Count));
+    widgets_.itemCount->setColor(items >= material.Count ? white : red);
+    const std::int64_t fragments = InventoryData::get().GetItemCount(ItemShowType::partnersp, fragmentId());
+    widgets_.fragmentCount->setString(std::to_string(fragments) + "/" + std::to_string(next->suipian));
+    widgets_.fragmentCount->setColor(fragments >= next->suipian ? white : red);
+}
+
+void WJHunLingUI::stopRun() {
+    autoRun_ = false;
+    if (widgets_.up != nullptr) {
+        widgets_.up->setTouchEnabled(true);
+    }
+}
+
+bool WJHunLingUI::attempt() {
+    const std::int64_t level = levelOf(selected_);
+    const gamedata::PartnerHunlingRow* next = rowOf(selected_, level + 1);
+    if (total_ >= kTypes * kMaxLevel || level >= kMaxLevel || next == nullptr) {
+        stopRun();
+        return false;
+    }
+    for (const gamedata::RewardEntry& cost : next->item) {
+        const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(cost.DefineID, cost.RewardType);
+        if (GlobalFun::getGoodsCount(showType.value_or(0), defineId) < static_cast<double>(cost.Count)) {
+            GlobalFun::showGoTo(cost.RewardType, std::nullopt, cost.DefineID);
+            stopRun();
+            return false;
+        }
+    }
+    if (InventoryData::get().GetItemCount(ItemShowType::partnersp, fragmentId()) < next->suipian) {
+        GlobalFun::showGoTo(RewardType::commodity, std::nullopt, fragmentId());
+        stopRun();
+        return false;
+    }
+    Send_CS_HunLingUp(hero_->data.uuid, selected_);
+    return true;
+}
+
+void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
+    const pkt::SC_HunLingUp& reply = data.reply;
+    if (reply.partner != hero_->data.uuid || reply.pos < 1 || reply.pos > kTypes) {
+        return;
+    }
+    auto& list = hero_->data.jjlist;
+    while (list.size() < reply.pos) {
+        list.push_back({0, 0});
+    }
+    const std::int64_t before = list[reply.pos - 1u].level;
+    list[reply.pos - 1u] = {reply.level, reply.exp};
+    total_ = 0;
+    for (const pkt::HunLingData& entry : list) {
+        total_ += static_cast<int>(entry.level);
+    }
+    if (reply.level > before && total_ >= kTypes * kMaxLevel && !golden_) {
+        golden_ = true;
+        showGolden(true);
+        showUI(eUI::UI_WJHunLingOkUI, hero_);
+    }
+    refreshTypes();
+    drawPanel();
+    drawCosts();
+    if (autoRun_) {
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        widgets_.autoButton->scheduleOnce(
+            [weak] {
+                if (const auto self = weak.lock()) {
+                    auto& tab = static_cast<WJHunLingUI&>(*self);
+                    if (tab.autoRun_) {
+                        tab.autoRun_ = tab.attempt();
+                    }
+                }
+            },
+            kNextAttempt);
+    }
+}
+
+void WJHunLingUI::onRemoved(const evt::HUNLING_REMOVE_DATA& data) {
+    if (data.reply.partner != hero_->data.uuid) {
+        return;
+    }
+    if (const bag::HeroPtr fresh = InventoryData::get().GetHeroDataWithUUID(hero_->data.uuid)) {
+        hero_ = fresh;
+    }
+    total_ = 0;
+    for (const pkt::HunLingData& entry : hero_->data.jjlist) {
+        total_ += static_cast<int>(entry.level);
+    }
+    if (golden_) {
+        golden_ = false;
+        showGolden(false);
+    }
+    const std::int64_t shown = gamedata::getFsLevel(hero_->row->color, hero_->data.fslevel).color;
+    widgets_.heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
+    refreshTypes();
+    select(1);
+}

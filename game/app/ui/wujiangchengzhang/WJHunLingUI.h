@@ -1,0 +1,103 @@
+#pragma once
+
+// The soul spirit tab `UI_WJHunLingUI` (hero record): six types of six levels, each attempt pouring a
+// material, soul coins and the hero's own fragments into the selected type; a one-key run repeats attempts
+// until one is refused or the type is full. Its module holds the two requests and their reply handlers.
+
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/config/ConfigTypes.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/wujiangchengzhang/WJHunLingEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+void Send_CS_HunLingUp(const std::string& heroUuid, int type);
+void Send_CS_HunLingInit(const std::string& heroUuid);
+
+class WJHunLingUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "HeroHunLing_Main.csb";
+    static constexpr int kTypes = 6;
+    static constexpr int kMaxLevel = 6;
+    static constexpr int kUnlockLevel = 3;
+    static constexpr double kNextAttempt = 0.6;
+    static constexpr double kButtonPause = 1.0;
+    static constexpr std::int64_t kHelp = 55;
+    static constexpr const char* kRemoveAsk =
+        "魂灵消除将重置英雄的魂灵等级，并返还升级中消耗的全部材料，但不返还银币，是否确认消除魂灵？("
+        "消耗1000礼券石)";
+
+    // The two attributes of a type at a level with experience: the values the panels show.
+    static gamedata::AttrMap typeValues(int type, std::int64_t level, double exp);
+    // "12.5%" for a fraction below 1, the whole number otherwise.
+    static std::string valueText(double value);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    int selected() const { return selected_; }
+    bool autoRun() const { return autoRun_; }
+    int total() const { return total_; }
+    bool unlocked(int type) const;
+    void select(int type);
+
+  private:
+    struct TypeButton {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::Node* lock = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Text* heroName = nullptr;
+        std::array<TypeButton, kTypes> types{};
+        engine::Node* statue = nullptr;
+        engine::ui::ImageView* gold = nullptr;
+        engine::Node* normal = nullptr;
+        engine::ui::Text* curLevel = nullptr;
+        std::array<engine::ui::Text*, 2> current{};
+        engine::ui::Text* nextLevel = nullptr;
+        std::array<engine::ui::Text*, 2> next{};
+        engine::ui::Text* exp = nullptr;
+        engine::ui::Text* percent = nullptr;
+        engine::Node* maxPanel = nullptr;
+        engine::ui::Text* maxLevel = nullptr;
+        std::array<engine::ui::Text*, 2> maxValues{};
+        engine::Node* cost = nullptr;
+        engine::ui::Text* bind = nullptr;
+        engine::ui::ImageView* item = nullptr;
+        engine::ui::Text* itemCount = nullptr;
+        engine::ui::ImageView* fragment = nullptr;
+        engine::ui::Text* fragmentCount = nullptr;
+        engine::ui::Button* up = nullptr;
+        engine::ui::Button* autoButton = nullptr;
+        engine::ui::Button* remove = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    std::int64_t levelOf(int type) const;
+    double expOf(int type) const;
+    void refreshTypes();
+    void drawPanel();
+    void drawCosts();
+    bool attempt();
+    void stopRun();
+    void onReply(const evt::HUNLING_RECV_DATA& data);
+    void onRemoved(const evt::HUNLING_REMOVE_DATA& data);
+    void showGolden(bool golden);
+    std::int64_t fragmentId() const;
+
+    bag::HeroPtr hero_;
+    Widgets widgets_;
+    int selected_ = 1;
+    int total_ = 0;
+    bool autoRun_ = false;
+    bool golden_ = false;
+};

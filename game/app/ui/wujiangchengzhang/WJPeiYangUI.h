@@ -1,0 +1,102 @@
+#pragma once
+
+// The cultivation window `UI_WJPeiYang` (no arguments; `OPEN_WJPY_DATA` gives it the hero): a draw of a
+// change of the hero's four cultivated attributes with cultivation pills, kept pending on the hero until
+// the player accepts it, or draws again while it holds a loss.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/BagEvents.h"
+#include "app/ui/wujiangchengzhang/WJPeiYangEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+
+class WJPeiYangUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "HeroLiLian_Main.csb";
+    static constexpr std::int64_t ITEM_ID_PYD = 40004;
+    static constexpr std::int64_t kFewPills = 3;
+
+    struct Mode {
+        std::int64_t pills;
+        std::int64_t soulCoins;
+        std::int64_t coupons;
+    };
+    // Modes 1 to 3, each amount per cultivation.
+    static constexpr std::array<Mode, 3> kModes{{{5, 0, 0}, {4, 3000, 0}, {3, 0, 5}}};
+
+    // Health, attack, physical defence, magic defence.
+    using Four = std::array<std::int64_t, 4>;
+    enum class Buttons { CultivateOnly, CultivateAndReplace, ReplaceOnly };
+    static Buttons buttonsFor(const Four& pending);
+    // (display cap, clamp on accepting) of each attribute for a hero kind, level and colour.
+    static std::array<std::pair<double, double>, 4> caps(std::int64_t kind, std::int64_t level,
+                                                         std::int64_t color);
+    // The accepted values after accepting: each clamped to its cap on accepting, then to 0.
+    static std::array<double, 4> accept(const std::array<double, 4>& accepted, const Four& pending,
+                                        const std::array<std::pair<double, double>, 4>& caps);
+
+    void onShow(const UIArgs& args) override;
+
+    int mode() const { return mode_; }
+    int times() const { return times_; }
+    const Four& pending() const { return pending_; }
+
+  private:
+    struct Row {
+        engine::ui::Text* value = nullptr;
+        engine::ui::Text* offset = nullptr;
+        engine::Node* arrow = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* tplevel = nullptr;
+        std::array<Row, 4> rows{};
+        std::array<engine::ui::CheckBox*, 3> modeBoxes{};
+        std::array<engine::ui::Text*, 3> modePills{};
+        std::array<engine::ui::Text*, 3> modeMoney{};
+        engine::ui::Text* pillCount = nullptr;
+        engine::ui::Text* timesText = nullptr;
+        engine::Node* timesButton = nullptr;
+        engine::Node* chooseButton = nullptr;
+        engine::ui::Button* cultivate = nullptr;
+        engine::ui::Button* replace = nullptr;
+        engine::ui::Button* replaceTop = nullptr;
+    };
+
+    void build() override;
+    void redraw();
+    void drawCosts();
+    void drawPills();
+    void onCultivate();
+    void onAccepted();
+    std::array<double, 4> accepted() const;
+
+    Widgets widgets_;
+    bag::HeroPtr hero_;
+    Four pending_{};
+    int mode_ = 1;
+    int times_ = 1;
+};
+
+// The choice of 1, 5 or 10 cultivations per press `UI_PeiYangSelect`, by VIP level.
+class PeiYangSelectUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "HeroTraining_Select.csb";
+    struct Choice {
+        int times;
+        std::int64_t vip;
+    };
+    static constexpr std::array<Choice, 3> kChoices{{{1, 0}, {5, 4}, {10, 5}}};
+
+  private:
+    void build() override;
+    void choose(const Choice& choice);
+
+    std::int64_t vip_ = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+// The heart-method detail window `UI_XINFA_MAINUI` (record, lineup position): one hero's attribute rows, the
+// switch of the rows in effect (one more than the bought privileges) and the way to the strengthen window.
+
+#include "app/public/CommonPacketNightFair.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class XinFaDetailInfo : public GameUI {
+  public:
+    static constexpr const char* kLayout = "xinfaDetail.csb";
+    static constexpr const char* kAskSwitch = "是否切换当前属性？";
+    static constexpr const char* kWrongChoice = "请正确的选择切换的属性";
+
+    struct Args {
+        pkt::SC_HeartSystemMainRet record{};
+        int position = 1;
+    };
+
+    void init(const UIArgs& args) override;
+
+    const std::vector<pkt::HearSystype>& working() const { return working_; }
+    // Ticks or clears the box of a slot 1 to 3 as a touch would.
+    void setInEffect(int slot, bool inEffect);
+    void touchCover(int slot);
+
+  private:
+    struct Line {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* text = nullptr;
+        engine::ui::CheckBox* box = nullptr;
+        engine::Node* lockMark = nullptr;
+        engine::ui::Widget* cover = nullptr;
+        engine::Node* lockText = nullptr;
+    };
+
+    void build() override;
+    void draw();
+    void refreshCovers();
+    std::optional<std::size_t> indexOfSlot(int slot) const;
+
+    Args args_;
+    std::array<Line, 3> lines_{};
+    engine::ui::ImageView* icon_ = nullptr;
+    engine::ui::Text* cooldown_ = nullptr;
+    std::optional<std::vector<pkt::HearSystype>> switched_;
+    std::vector<pkt::HearSystype> working_;
+    int bought_ = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// The heart method's notices, raised by its message module from the replies.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/ui/xinfaSystem/XinfaDataPool.h"
+
+#include <cstdint>
+#include <vector>
+
+// A main reply while the lineup asked for it.
+HG_EVENT(XinFa_MAIN_KNIGHT, (pkt::SC_HeartSystemMainRet, record));
+// A main reply for one of the heart-method windows.
+HG_EVENT(XinFa_MAIN_UP, (pkt::SC_HeartSystemMainRet, record), (XinFaPage, page));
+// A level-up (leveltype 1) or breakthrough (2) succeeded; `rows` is the hero's row list after the step.
+HG_EVENT(XINFA_LEVELBACK, (std::int64_t, leveltype), (std::int64_t, level),
+         (std::vector<pkt::HearSystype>, rows));
+// A refine succeeded: the new row list.
+HG_EVENT(XINFA_XILIANBACK, (std::vector<pkt::HearSystype>, rows));
+// One privilege tick: 1/2 a payment countdown moved, 3/4 nothing awaits that privilege, 5 none awaits.
+HG_EVENT(XINFA_UPDATE_TIME, (int, code));

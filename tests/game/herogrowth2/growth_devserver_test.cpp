@@ -1,0 +1,102 @@
+// The devserver's hero growth answers on the wire: the hero's new record goes first, the reply after it.
+
+#include "devserver/WireClient.h"
+
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PYPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/LoginModule/LoginPack.h"
+
+#include "engine/platform/Crypto.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kHero = "role-1-1001-partner-1";
+constexpr std::uint16_t kHeroList = packetId(PktType::S2C_InventoryPartnerList);
+
+class GrowthAnswersTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start());
+        WireClient login(server);
+        ASSERT_TRUE(login.connect(server.loginPort()));
+        const nlohmann::json text{
+            {"event", "login"},
+            {"login", 1},
+            {"dataJson", {{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}}};
+        pkt::CS_LoginPacket packet;
+        packet.LoginStr = text.dump();
+        login.send(packetId(EScriptPacketType::EPacket_CS_Login), packet);
+        ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply)));
+        const auto tickets =
+            *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
+        ASSERT_TRUE(game.connect(server.gamePort()));
+        pkt::CS_LoginGame enter;
+        enter.appid = tickets.appid;
+        enter.userid = tickets.userid;
+        enter.verifycode = tickets.verifycode;
+        enter.gsid = 1;
+        enter.mainversion = kLoginGameVersion;
+        enter.partnerversion = kLoginGameVersion;
+        game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+        ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_EnterMain)));
+    }
+
+    // Sends and waits for the reply; the ids received meanwhile, in order.
+    template <class Request>
+    std::vector<std::uint16_t> ask(PktType request, const Request& msg, PktType reply) {
+        game.clear();
+        game.send(packetId(request), msg);
+        EXPECT_TRUE(game.waitFor(packetId(reply))) << "no answer to " << packetId(request);
+        return game.ids();
+    }
+    pkt::InventoryPartner lastHero() {
+        const auto list = game.last<pkt::SC_InventoryPartnerList>(kHeroList);
+        return list && !list->items.empty() ? list->items.front() : pkt::InventoryPartner{};
+    }
+
+    devserver::DevServer server;
+    WireClient game{server};
+};
+
+TEST_F(GrowthAnswersTest, TalentUpgradeAndResetSendTheRecordFirst) {
+    const auto ids =
+        ask(PktType::CS_TalentUpgrade, pkt::CS_TalentUpgrade{kHero, 1}, PktType::SC_TalentUpgradeRet);
+    ASSERT_EQ(ids, (std::vector<std::uint16_t>{kHeroList, packetId(PktType::SC_TalentUpgradeRet)}));
+    ASSERT_EQ(lastHero().talentlist.size(), 1u);
+    EXPECT_EQ(lastHero().talentlist[0].level, 1u);
+    const auto reset = [&] {
+        ask(PktType::CS_TalentReset, pkt::CS_TalentReset{kHero}, PktType::SC_TalentResetRet);
+        return *game.last<pkt::SC_TalentResetRet>(packetId(PktType::SC_TalentResetRet));
+    };
+    EXPECT_EQ(reset().itemlist.size(), 1u);
+    ask(PktType::CS_TalentResetConfirm, pkt::CS_TalentResetConfirm{kHero}, PktType::SC_TalentResetOk);
+    EXPECT_TRUE(lastHero().talentlist.empty());
+    EXPECT_TRUE(reset().itemlist.empty()) << "nothing to return any more";
+}
+
+TEST_F(GrowthAnswersTest, DeificationAndItsReset) {
+    const auto ids =
+        ask(PktType::CS_PartnerFengShen, pkt::CS_PartnerFengShen{kHero}, PktType::SC_PartnerFengShen);
+    ASSERT_EQ(ids, (std::vector<std::uint16_t>{kHeroList, packetId(PktType::SC_PartnerFengShen)}));
+    EXPECT_EQ(game.last<pkt::SC_PartnerFengShen>(packetId(PktType::SC_PartnerFengShen))->level, 1u);
+    ask(PktType::CS_FengShenInit, pkt::CS_FengShenInit{kHero}, PktType::SC_FengShenInit);
+    EXPECT_EQ(game.last<pkt::SC_FengShenInit>(packetId(PktType::SC_FengShenInit))->errorcode, 0);
+    EXPECT_EQ(lastHero().fslevel, 0);
+}
+
+TEST_F(GrowthAnswersTest, SoulSpiritAttemptsFillALevel) {
+    ask(PktType::CS_HunLingUp, pkt::CS_HunLingUp{kHero, 1}, PktType::SC_HunLingUp);
+    const auto ids = ask(PktType::CS_HunLingUp, pkt::CS_HunLingUp{kHero, 1}, PktType::SC_HunLingUp);
+    ASSERT_EQ(ids, (std::vector<std::uint16_t>{kHeroList, packetId(PktType::SC_HunLingUp)}));
+    const auto reply = game.last<pkt::SC_HunLingUp>(packetId(PktType::SC_HunLingUp));
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->level, 1);
+    ASSERT_EQ(lastHero().jjlist.size(), 1u);
+    EXPECT_EQ(lastHero().jjlist[0].level, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The soul spirit tab: panel values, the unlock of the next type, attempts and their one-key run, and the
+// removal refused for want of coupons.
+
+#include "HeroGrowthFixture.h"
+
+#include "app/ui/wujiangchengzhang/WJHunLingUI.h"
+
+namespace herogrowthtest {
+namespace {
+
+constexpr std::uint32_t kMaterial = 40352;
+constexpr std::uint32_t kFragment = 40001;
+
+class SoulSpiritTest : public HeroGrowthTest {
+  protected:
+    void SetUp() override {
+        HeroGrowthTest::SetUp();
+        ModuleRegistry::require("app/ui/wujiangchengzhang/WJHunLingUI");
+        probeWindow(eUI::UI_CommonAwardTips);
+    }
+    std::shared_ptr<WJHunLingUI> openWith(std::vector<pkt::HunLingData> list) {
+        pkt::InventoryPartner record = hero({});
+        record.jjlist = std::move(list);
+        heroes({record});
+        EXPECT_EQ(client().open(eUI::UI_WJHunLingUI, std::string("hero-1")), true);
+        client().step();
+        return client().window<WJHunLingUI>(eUI::UI_WJHunLingUI);
+    }
+    void reply(std::uint8_t type, std::uint8_t level, std::uint32_t exp, std::uint32_t added) {
+        client().push(PktType::SC_HunLingUp, pkt::SC_HunLingUp{0, "hero-1", type, level, exp, added});
+        client().step();
+    }
+    void holdAll() {
+        holdItems(kMaterial, 100);
+        holdItems(kFragment, 100);
+        PlayerData::get().MoneyBag[MoneyType::bind] = 1'000'000;
+    }
+};
+
+TEST(SoulSpiritValues, FractionsShowAsPercentagesAndTheTopIsRowSix) {
+    EXPECT_EQ(WJHunLingUI::valueText(0), "0.0%");
+    EXPECT_EQ(WJHunLingUI::valueText(0.125), "12.5%");
+    EXPECT_EQ(WJHunLingUI::valueText(3), "3") << "a flat value between 1 and 10 stays a number";
+}
+
+TEST_F(SoulSpiritTest, PanelOfATypeWithoutAnEntryAndOneNearlyFull) {
+    const auto tab = openWith({});
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(text("//Text_curlv"), "当前Lv0");
+    EXPECT_EQ(text("//Text_cur2").substr(text("//Text_cur2").size() - 4), "0.0%");
+    EXPECT_EQ(text("//Text_percent"), "0%");
+    EXPECT_FALSE(shownNode("//Button_remove"));
+    EXPECT_FALSE(tab->unlocked(2));
+
+    client().close(eUI::UI_WJHunLingUI);
+    client().step();
+    openWith({{0, 98}});
+    EXPECT_EQ(text("//Text_percent"), "98%");
+    EXPECT_EQ(text("//Text_exp"), "98/100");
+    const gamedata::AttrMap values = WJHunLingUI::typeValues(1, 0, 98);
+    EXPECT_DOUBLE_EQ(values.at("maxhp"), 196) << "addvalue of row 1 times the experience";
+}
+
+TEST_F(SoulSpiritTest, ReachingLevelThreeUnlocksTheNextTypeOnTheSameReply) {
+    holdAll();
+    const auto tab = openWith({{2, 290}});
+    ASSERT_TRUE(tab);
+    EXPECT_FALSE(tab->unlocked(2));
+    ASSERT_TRUE(client().tap("//Button_up"));
+    const auto sent = client().lastSent<pkt::CS_HunLingUp>(PktType::CS_HunLingUp);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->pos, 1);
+    reply(1, 3, 0, 10);
+    EXPECT_TRUE(tab->unlocked(2));
+    EXPECT_EQ(tab->total(), 3);
+    EXPECT_TRUE(shownNode("//Button_remove"));
+    EXPECT_EQ(text("//Text_curlv"), "当前Lv3");
+}
+
+TEST_F(SoulSpiritTest, AShortCostStopsTheRunAndAFullTypeSendsNothing) {
+    const auto tab = openWith({});
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(client().tap("//Button_auto"));
+    EXPECT_EQ(client().sentCount(PktType::CS_HunLingUp), 0u);
+    EXPECT_TRUE(client().isOpen(eUI::UI_DropinfoAcquire));
+    EXPECT_FALSE(tab->autoRun());
+
+    holdAll();
+    ASSERT_TRUE(client().tap("//Button_auto"));
+    EXPECT_TRUE(tab->autoRun());
+    reply(1, 0, 10, 1);
+    client().runFor(0.7);
+    EXPECT_EQ(client().sentCount(PktType::CS_HunLingUp), 2u) << "the run's next attempt 0.6 s later";
+    reply(1, 6, 0, 1);
+    client().runFor(0.7);
+    EXPECT_FALSE(tab->autoRun()) << "a full type ends the run without a request";
+    EXPECT_EQ(client().sentCount(PktType::CS_HunLingUp), 2u);
+    EXPECT_FALSE(shownNode("//Panel_cost"));
+}
+
+TEST_F(SoulSpiritTest, ARemovalWithoutCouponsShowsItsTipOnly) {
+    const auto tab = openWith({{4, 0}});
+    ASSERT_TRUE(tab);
+    client().push(PktType::SC_HunLingInit, pkt::SC_HunLingInit{4, "hero-1", {}});
+    client().step();
+    EXPECT_EQ(takeTip(), "Vashtor,魂灵消除礼券不足！");
+    EXPECT_FALSE(client().isOpen(eUI::UI_CommonAwardTips));
+    EXPECT_EQ(tab->total(), 4);
+
+    pkt::InventoryPartner cleared = hero({});
+    heroes({cleared});
+    client().push(PktType::SC_HunLingInit, pkt::SC_HunLingInit{0, "hero-1", {{4, kMaterial, 10}}});
+    client().step();
+    EXPECT_EQ(tab->total(), 0);
+    EXPECT_TRUE(client().isOpen(eUI::UI_CommonAwardTips));
+    EXPECT_EQ(text("//Text_curlv"), "当前Lv0");
+}
+
+}  // namespace
+}  // namespace herogrowthtest
