@@ -50,7 +50,7 @@ TEST_F(BreakthroughTest, CopiesCountOnlyUngrownHeroesOfTheKindAndTheMainHeroNeed
 TEST_F(BreakthroughTest, TheChecksRunInOrderAndTheFirstFailureStops) {
     openGrowth("target", 2);
     ASSERT_TRUE(client().tap("//Button_tupo"));
-    EXPECT_EQ(tip(), "武将等级不足，无法突破") << "level 34 is below step 4's 35";
+    EXPECT_EQ(tip(), "武将等级不足") << "level 34 is below step 4's 35";
     EXPECT_FALSE(WJTuPoUI::isTuPo());
 
     record("target")->data.level = 35;

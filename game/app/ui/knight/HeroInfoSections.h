@@ -17,8 +17,6 @@ namespace HeroInfoSections {
 // Unlit skill lines are drawn in this colour; the others keep their template's.
 inline constexpr std::array<std::uint8_t, 3> kUnlitSkillColour{131, 92, 66};
 inline constexpr std::int64_t kTextNeedsStrengthen = 110626;
-// `maxJXLevel`: the highest awakening level, six stars of ten levels.
-inline constexpr std::int64_t maxJXLevel = 60;
 inline constexpr std::int64_t kTextBreakthroughLevel = 110233;
 
 // The optional sections of the hero (the others are always there).

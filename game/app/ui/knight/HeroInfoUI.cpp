@@ -1,4 +1,5 @@
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -439,7 +440,7 @@ void KnightInfoUI::getCtrl(const bag::HeroRecord& hero) {
         }
     }
     if (auto* awakening = button("Button_juexing")) {
-        setEnabled(awakening, hero.data.jxlevel < maxJXLevel);
+        setEnabled(awakening, hero.data.jxlevel < WJAwakeUI::maxJXLevel);
     }
     if (auto* promotion = button("Button_jingsheng")) {
         const bool open = GlobalFun::funcIsOpen(gamedata::FUNC_HERO_PROMOTION) &&

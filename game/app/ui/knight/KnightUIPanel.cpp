@@ -38,6 +38,7 @@
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
+#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 
 #include <cmath>
@@ -47,7 +48,6 @@ namespace {
 constexpr int kBattle = 6;
 constexpr std::int64_t kAwakeStarLevels = 10;
 // Seven stars of ten levels each.
-constexpr std::int64_t kMaxAwakeLevel = 70;
 constexpr std::int64_t kXinfaLevel = 120;
 constexpr std::int64_t kDressFunction = 23;
 constexpr std::int64_t kTreasureFunction = 10;
@@ -262,7 +262,7 @@ void KnightUI::bindPanel(WidgetBinder& binder) {
         if (!hero) {
             return;
         }
-        if (hero->data.jxlevel >= kMaxAwakeLevel) {
+        if (hero->data.jxlevel >= WJAwakeUI::maxJXLevel) {
             showTip("天启等级已达到上限");
             return;
         }

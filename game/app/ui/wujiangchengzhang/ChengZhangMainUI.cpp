@@ -1,4 +1,5 @@
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
+#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
@@ -36,7 +37,6 @@ constexpr int kFirstScrolledTab = 6;
 constexpr std::int64_t kAwakeningLevel = 50;
 constexpr std::int64_t kTalentLevel = 100;
 constexpr std::int64_t kDestinyCap = 18;
-constexpr std::int64_t kAwakeningCap = 70;  // `maxJXLevel`
 constexpr std::int64_t kDeificationBreakthrough = 8;
 constexpr std::int64_t kSoulSpiritBreakthrough = 12;
 constexpr std::int64_t kOrange = 5;
@@ -105,7 +105,7 @@ bool ChengZhangMainUI::isTabEnabled(const bag::HeroRecord& hero, int tab) {
     const auto& data = hero.data;
     switch (tab) {
         case kAwakening:
-            if (data.level < kAwakeningLevel || data.jxlevel >= kAwakeningCap) {
+            if (data.level < kAwakeningLevel || data.jxlevel >= WJAwakeUI::maxJXLevel) {
                 return false;
             }
             break;
