@@ -484,6 +484,7 @@ void DevServer::registerBuiltIns() {
     }
     registerDungeonBuiltIns();
     registerLineupBuiltIns();
+    registerStoreBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {
@@ -522,6 +523,10 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
         reply.err = 1;
         reply.msg = "秘纹无效";
         send(session, loginId(EScriptPacketType::ELoginPacket_Convert), reply);
+        return;
+    }
+    if (event == "createOrder") {
+        handleCreateOrder(session, text);
         return;
     }
     if (event != "login" && event != "createUser") {

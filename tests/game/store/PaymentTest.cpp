@@ -78,8 +78,8 @@ TEST_F(StoreTest, PaymentPagesOpenOnlyOverHttpsOnAListedHost) {
 
     // The own-account edition's browser answer: an unlisted address is not opened.
     Config::get().ISKVR_PACKAGE = true;
-    for (const auto& [address, opens] : {std::pair{"https://evil.example.com/x", false},
-                                         std::pair{"https://pay.example.com/x", true}}) {
+    for (const auto& [address, opens] :
+         {std::pair{"https://evil.example.com/x", false}, std::pair{"https://pay.example.com/x", true}}) {
         chargeMsg::clearPending();
         const std::size_t before = engine::Native::get().callsNamed("openURL").size();
         ASSERT_TRUE(requestOrderSerial(goods("p6")));
@@ -108,7 +108,8 @@ TEST_F(StoreTest, TheChannelRuleAndTheGoodsQueryCode) {
         {"review with the norvak SDK", TargetPlatform::Android, true, false, false, true, "100", "100"},
         {"norvak SDK", TargetPlatform::Android, false, false, false, true, "20", sub},
         {"pl edition on a phone", TargetPlatform::Android, false, false, true, false, "250", sub},
-        {"pl edition in review keeps its code", TargetPlatform::Android, true, false, true, false, "250", sub},
+        {"pl edition in review keeps its code", TargetPlatform::Android, true, false, true, false, "250",
+         sub},
         {"desktop ignores review", TargetPlatform::Linux, true, true, false, false, sub, sub},
     };
     for (const Case& c : cases) {
@@ -152,11 +153,13 @@ TEST_F(StoreTest, AFailedChargeAnswerKeepsTheReceiptForTheNextValidation) {
         SdkMgr::state().AppleOrderList = {{"T1", {{"key", "p6"}, {"price", "600"}, {"data", "receipt"}}}};
         push(PktType::SC_ChargeAns, pkt::SC_ChargeAns{"T1", c.ok});
         EXPECT_EQ(SdkMgr::state().AppleOrderList.contains("T1"), c.kept) << "ok " << int(c.ok);
-        const nlohmann::json saved = nlohmann::json::parse(engine::UserDefault::get().getStringForKey("OrderKeyu1"));
+        const nlohmann::json saved =
+            nlohmann::json::parse(engine::UserDefault::get().getStringForKey("OrderKeyu1"));
         EXPECT_EQ(saved.contains("T1"), c.kept) << "ok " << int(c.ok) << ": what is saved is what is held";
     }
     push(PktType::SC_ChargeAns, pkt::SC_ChargeAns{"unknown", 1});
-    EXPECT_TRUE(engine::UserDefault::get().getStringForKey("OrderKeyu1") == "{}") << "the list is still saved";
+    EXPECT_TRUE(engine::UserDefault::get().getStringForKey("OrderKeyu1") == "{}")
+        << "the list is still saved";
 }
 
 TEST_F(StoreTest, AChargeOkIsAnnouncedWithTheNewRecord) {
