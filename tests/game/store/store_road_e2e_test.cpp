@@ -27,7 +27,8 @@ class StoreRoadTest : public LoginRoadFixture {
         SdkMgr::clearDesktopPayments();
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 300; })) << "the burst's diamonds";
+        ASSERT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 300; }))
+            << "the burst's diamonds";
     }
     ShopMgr& shop() { return ShopMgr::get(); }
 };
