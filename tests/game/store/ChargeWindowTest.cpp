@@ -30,7 +30,9 @@ class ChargeWindowTest : public StoreTest {
         client_.step();
     }
     std::size_t queriesBefore_ = 0;
-    engine::ui::ListView* list() { return dynamic_cast<engine::ui::ListView*>(client_.find("//ListView_goods")); }
+    engine::ui::ListView* list() {
+        return dynamic_cast<engine::ui::ListView*>(client_.find("//ListView_goods"));
+    }
     engine::Node* cellPart(std::size_t index, std::string_view name) {
         return engine::ui::findByName(list()->getItem(index), "//" + std::string(name));
     }
@@ -48,7 +50,8 @@ TEST_F(ChargeWindowTest, ListsTheShownDiamondGoodsWithTheirListCaptionsAndMarks)
     EXPECT_EQ(shop().getChargeDataById(0)->goods, "card30");
     EXPECT_EQ(shop().chargelist[1].first_desc, "<font color='FFFF00'>首充双倍</font>")
         << "the cleaned text replaces the record's";
-    EXPECT_EQ(client_.sentCount(PktType::CS_ChargeQueryGoods) - queriesBefore_, 1U) << "every show asks for the goods";
+    EXPECT_EQ(client_.sentCount(PktType::CS_ChargeQueryGoods) - queriesBefore_, 1U)
+        << "every show asks for the goods";
 }
 
 TEST_F(ChargeWindowTest, BuyingOnTheDesktopAsksForAnOrderAndTheDailyLimitStopsIt) {

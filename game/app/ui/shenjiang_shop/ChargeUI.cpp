@@ -29,9 +29,9 @@ HG_REGISTER_WINDOW(ChargeUI);
 
 namespace {
 
-constexpr const char* kCaptions[] = {"100000钻石",  "300000钻石",   "500000钻石",   "1280000钻石",
-                                     "2880000钻石", "5480000钻石",  "6480000钻石",  "10000000钻石",
-                                     "20000000钻石", "50000000钻石", "50",           "25"};
+constexpr const char* kCaptions[] = {"100000钻石",   "300000钻石",   "500000钻石",  "1280000钻石",
+                                     "2880000钻石",  "5480000钻石",  "6480000钻石", "10000000钻石",
+                                     "20000000钻石", "50000000钻石", "50",          "25"};
 
 std::int64_t coinOf(std::int64_t level) {
     const gamedata::Json* row = gamedata::loader().getConfigByID("viptimes", level);
@@ -81,8 +81,9 @@ void ChargeUI::build() {
     DialogParts::onClick(binder, "//Button_privilege", [this] { showUI(eUI::UI_VIPUI); });
 
     registEvent([this](const evt::RECV_CHARGELIST&) { fillGoods(); }, this);
-    registEvent([this](const evt::CHARGE_SUCCESS& success) { onChargeSuccess(success.product, success.goods); },
-                this);
+    registEvent(
+        [this](const evt::CHARGE_SUCCESS& success) { onChargeSuccess(success.product, success.goods); },
+        this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { drawVip(); }), this);
     // The list may already be held (the main window asks for it when it is built).
     fillGoods();
@@ -123,10 +124,10 @@ void ChargeUI::drawVip() {
     bar_->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
     progress_->setString(ratio(allnum, nextCoin));
     const std::int64_t next = level + 1;
-    const std::string named =
-        next > gamedata::VIPGMFIRST ? "GM" + std::to_string(next - gamedata::VIPGMFIRST) : "VIP" + std::to_string(next);
-    rechargeText_->setString("再充值" + std::to_string(std::max<std::int64_t>(nextCoin - allnum, 0)) + "即可成为" +
-                             named);
+    const std::string named = next > gamedata::VIPGMFIRST ? "GM" + std::to_string(next - gamedata::VIPGMFIRST)
+                                                          : "VIP" + std::to_string(next);
+    rechargeText_->setString("再充值" + std::to_string(std::max<std::int64_t>(nextCoin - allnum, 0)) +
+                             "即可成为" + named);
 }
 
 void ChargeUI::fillGoods() {
