@@ -47,8 +47,9 @@ TEST_F(StoreModuleTest, TheReconnectBoxClearsTheRecruitFlagAndEnteringTheMainScr
 
     events_.listen(EVT::UI_RED_POINT_OPEN);
     const auto& steps = EnterMainCall::steps();
-    const auto step = std::find_if(steps.begin(), steps.end(),
-                                   [](const EnterMainCall::Step& one) { return one.name == "ShopMgr.showRedPoint"; });
+    const auto step = std::find_if(steps.begin(), steps.end(), [](const EnterMainCall::Step& one) {
+        return one.name == "ShopMgr.showRedPoint";
+    });
     ASSERT_NE(step, steps.end());
     step->run();
     bool ordinaryShop = false;

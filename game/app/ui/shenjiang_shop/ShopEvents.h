@@ -30,3 +30,5 @@ HG_EVENT(RECV_CHARGELIST, (pkt::SC_ChargeQueryGoods, list));
 HG_EVENT(BUYOK_MARKET_SHOP, (std::int64_t, itemid), (std::int64_t, left));
 // The product id paid and the goods' new record.
 HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
+// The recruitment window's pool (`PoolType`).
+HG_EVENT(OPEN_ZHAOJINAGDETAIL, (int, pooltype));
