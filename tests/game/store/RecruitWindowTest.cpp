@@ -36,7 +36,8 @@ TEST(RecruitCheck, OnlyUnpaidPremiumAndTwentyDrawsAreCheckedAgainstTheDiamonds) 
         {"twenty with neither", PoolType::Times20, 2, 0, 100, 0, 0, Check::Short},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ZhaoJiangUI::check(c.pool, c.zjtype, pools(c.cd), c.diamonds, c.tokens, c.tickets), c.result)
+        EXPECT_EQ(ZhaoJiangUI::check(c.pool, c.zjtype, pools(c.cd), c.diamonds, c.tokens, c.tickets),
+                  c.result)
             << c.name;
     }
 }

@@ -34,8 +34,8 @@ void price(engine::ui::Text* label, std::uint32_t amount, double diamonds) {
 
 }  // namespace
 
-ZhaoJiangUI::Check ZhaoJiangUI::check(int pooltype, int zjtype, const pkt::SC_XBBaseInfo& pools, double diamonds,
-                                      std::int64_t tokens, std::int64_t tickets) {
+ZhaoJiangUI::Check ZhaoJiangUI::check(int pooltype, int zjtype, const pkt::SC_XBBaseInfo& pools,
+                                      double diamonds, std::int64_t tokens, std::int64_t tickets) {
     if (pooltype == PoolType::JiPin && tokens <= 0 && pools.xblist.size() >= 2) {
         const pkt::XBBaseInfo& premium = pools.xblist[1];
         const double cost = zjtype == kSingle ? premium.num1 : premium.num10;
