@@ -78,6 +78,7 @@ void readDeployment(const nlohmann::json& values, DeploymentSettings& out) {
     read(d, "storePageChannelB", out.storePageChannelB);
     read(d, "storePageChannel", out.storePageChannel);
     read(d, "storePageReview", out.storePageReview);
+    read(d, "paymentPageHosts", out.paymentPageHosts);
     if (out.baseAddresses.size() != 3) {
         engine::log::error("config: deployment.baseAddresses needs three addresses, has {}",
                            out.baseAddresses.size());

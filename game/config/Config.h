@@ -40,6 +40,8 @@ struct DeploymentSettings {
     std::string storePageChannelB;
     std::string storePageChannel;
     std::string storePageReview;
+    // Hosts whose https pages a payment order may open in the browser; any other address is refused.
+    std::vector<std::string> paymentPageHosts;
 };
 
 // The configuration: the build and edition flags, the design

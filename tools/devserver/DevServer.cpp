@@ -487,6 +487,7 @@ void DevServer::registerBuiltIns() {
     registerGrowthBuiltIns();
     registerHeartMethodBuiltIns();
     registerHeroGrowthBuiltIns();
+    registerStoreBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {
@@ -525,6 +526,10 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
         reply.err = 1;
         reply.msg = "秘纹无效";
         send(session, loginId(EScriptPacketType::ELoginPacket_Convert), reply);
+        return;
+    }
+    if (event == "createOrder") {
+        handleCreateOrder(session, text);
         return;
     }
     if (event != "login" && event != "createUser") {

@@ -8,6 +8,7 @@
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/HandBookPacket.h"
+#include "app/public/ShopPacket.h"
 
 #include "engine/net/Codec.h"
 #include "engine/net/TcpServer.h"
@@ -219,6 +220,21 @@ class DevServer {
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
 
+    // ---- store and recharge ----
+    // The order the server created for the last order request: its `order` (the request's nonce) and the
+    // product; nothing before the first request.
+    struct CreatedOrder {
+        std::string order;
+        std::string goods;
+        std::string serial;
+    };
+    std::optional<CreatedOrder> lastOrder() const { return lastOrder_; }
+    // The charge hooks: the payment of a product is done (`SC_ChargeOk` with its record, first-recharge bonus
+    // used), and an App Store receipt's validation answer. False without a game connection or goods.
+    bool pushChargeOk(const std::string& product);
+    bool pushChargeAns(const std::string& orderId, std::uint8_t ok);
+    const std::vector<pkt::ChargeGoods>& chargeGoods() const { return chargeGoods_; }
+
     // ---- the built-in road, for handlers that replace a step and go on with the rest ----
     void sendLoginBurst(Session& session, const Account& account, const Character& role);
     void sendEnterMain(Session& session, const Character& role);
@@ -282,6 +298,9 @@ class DevServer {
     RoleState& stateOf(const Character& role);
     pkt::SC_BattleReply battleFor(const Character& role) const;
     bool startHttp();
+    void registerStoreBuiltIns();
+    void handleCreateOrder(Session& session, const nlohmann::json& request);
+    void sendPools(Session& session);
 
     Options options_;
     bool running_ = false;
@@ -304,6 +323,10 @@ class DevServer {
     // By role guid.
     std::map<std::string, HeartMethodRole> heartMethod_;
     int sweepRetries_ = 0;
+    std::vector<pkt::ChargeGoods> chargeGoods_;
+    std::vector<pkt::StoreItem> storeGoods_;
+    std::optional<CreatedOrder> lastOrder_;
+    int orderSerial_ = 0;
     int pollerId_ = 0;
     std::uint64_t connectionOrder_ = 0;
     std::map<std::pair<int, int>, std::uint64_t> order_;

@@ -95,8 +95,9 @@ std::string orderKey() {
     return std::string(AppleOrderKey) + engine::UserDefault::get().getStringForKey("chargeUserID");
 }
 
-void saveAppleOrders() {
-    engine::UserDefault::get().setStringForKey(orderKey(), state().AppleOrderList.dump());
+std::vector<PayOrder>& desktopPaid() {
+    static std::vector<PayOrder> orders;
+    return orders;
 }
 
 std::string productPriceOf(const std::string& productId) {
@@ -330,6 +331,18 @@ std::optional<Json> submitRoleInfo(int infoType, const std::string& roleId, cons
     return std::nullopt;
 }
 
+void saveAppleOrders() {
+    engine::UserDefault::get().setStringForKey(orderKey(), state().AppleOrderList.dump());
+}
+
+const std::vector<PayOrder>& desktopPayments() {
+    return desktopPaid();
+}
+
+void clearDesktopPayments() {
+    desktopPaid().clear();
+}
+
 void doPay(const PayOrder& order) {
     const std::string extra = order.args.empty() ? "" : order.args.front();
     engine::UserDefault::get().setStringForKey("chargeUserID", LoginMgr::get().getUserId());
@@ -345,6 +358,8 @@ void doPay(const PayOrder& order) {
         return;
     }
     if (!ios()) {
+        // A desktop build has no SDK: the order is kept so that a test can see what would be paid.
+        desktopPaid().push_back(order);
         return;
     }
     const Json record{{"productPrice", std::to_string(cents)},
@@ -624,6 +639,7 @@ void onModuleLoad() {
 void reset() {
     EventManager::unregistEvent(EVT::ENTER_MAIN, enterMainHandler());
     state() = State{};
+    desktopPaid().clear();
 }
 
 }  // namespace SdkMgr

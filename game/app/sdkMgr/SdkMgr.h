@@ -67,6 +67,11 @@ std::optional<nlohmann::json> submitRoleInfo(int infoType, const std::string& ro
                                              const std::string& zoneName, const std::string& createTime,
                                              const std::optional<std::string>& extra = std::nullopt);
 void doPay(const PayOrder& order);
+// The orders a desktop build handed to doPay (it has no SDK to pay them), oldest first.
+const std::vector<PayOrder>& desktopPayments();
+void clearDesktopPayments();
+// Writes AppleOrderList under "OrderKey" followed by the charging user's id.
+void saveAppleOrders();
 void doNotCompletedHalvornOrder(const PayOrder& order);
 void halvornPaymentConsume(const std::string& orderId, const std::string& message);
 void IosIAPInit();

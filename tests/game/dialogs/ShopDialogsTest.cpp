@@ -248,7 +248,7 @@ TEST_F(ShopDialogsTest, RecordsWithoutTheirRequiredFieldsAreRefused) {
 
 TEST_F(ShopDialogsTest, StorePurchaseGoesThroughTheStoreHost) {
     ShopMgr::get().storedata.item = {StoreItem{3, 40101, 20, RewardType::commodity, 5, 5}};
-    setMoney(RewardType::unbind, 70);
+    setMoney(RewardType::liquan, 70);
     GlobalFun::storePurse(40101);
     ASSERT_TRUE(client().isOpen(eUI::UI_ShopPurchaseUI));
     tap("Button_add10");
@@ -260,7 +260,7 @@ TEST_F(ShopDialogsTest, StorePurchaseGoesThroughTheStoreHost) {
     EXPECT_EQ(sent->id, 3u);
     EXPECT_EQ(sent->num, 3u);
 
-    setMoney(RewardType::unbind, 10);
+    setMoney(RewardType::liquan, 10);
     GlobalFun::storePurse(40101);
     EXPECT_FALSE(client().isOpen(eUI::UI_ShopPurchaseUI));
     EXPECT_TRUE(client().isOpen(eUI::UI_ShopGoldNotEnough));

@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "engine/base/Clock.h"
 
 #include <nlohmann/json.hpp>
@@ -180,6 +181,8 @@ TEST_F(TeQuanTest, OnlyAnAcceptedReplyForTheRememberedChoicePaysWithItsOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pool().takeChosen();
+        // Each case starts a payment of its own: the previous case's order is not awaited any more.
+        chargeMsg::clearPending();
         if (c.chosen) {
             ASSERT_TRUE(TeQuanMsg::sendTeQuanActiveOperate(*c.chosen));
         }

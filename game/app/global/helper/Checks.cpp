@@ -226,7 +226,8 @@ void storePurse(std::int64_t itemId) {
         return;
     }
     GameScene* scene = GameScene::current();
-    if (player().getUnbind() < static_cast<double>(entry->price)) {
+    // Store goods are priced in diamonds.
+    if (player().getNewUnBind() < static_cast<double>(entry->price)) {
         if (scene != nullptr) {
             scene->showUI(eUI::UI_ShopGoldNotEnough);
         }
@@ -234,7 +235,7 @@ void storePurse(std::int64_t itemId) {
     }
     const bool refreshTips = gamedata::loader().getConfigByID("storeitemprice", itemId) != nullptr;
     const PurchaseRecord record = ShopPurchaseUI::makeData(
-        entry->type, entry->defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind}},
+        entry->type, entry->defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::liquan}},
         entry->buytimes, std::nullopt, itemId == 40064 ? 10000 : 1, refreshTips, store.priceoff);
     if (scene != nullptr) {
         scene->showUI(eUI::UI_ShopPurchaseUI,

@@ -12,6 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Log.h"
 
@@ -58,7 +59,7 @@ std::vector<Step> defaults() {
         {"RecycleData.showRedPoint", nothingYet()},
         {"WanFaRedPontProcess", nothingYet()},
         {"SevenDayDataPool.showRedPoint", nothingYet()},
-        {"ShopMgr.showRedPoint", nothingYet()},
+        {"ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); }},
         {"KaiFuJJ_checkShowRedPoint", nothingYet()},
         {"DesignationData.showRedPoint", nothingYet()},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},

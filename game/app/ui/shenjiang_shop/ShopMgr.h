@@ -1,18 +1,19 @@
-// stand-in: store
 #pragma once
 
-// Stand-in for the shop state keeper `ShopMgr` and the store requests (the store feature will own them): the
-// item store's list that the helper library, the jump table and the purchase dialogs read, the recharge goods
-// that the privileges pay with, the store purchase and the currency-shop request.
+// The store's data pool: the private shop, item store, recruitment pools, VIP gift and recharge goods records
+// the server sends, the shop requests other features call, and the store's red points. No window of its own.
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/ShopPacket.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
-// The item store's list (the store loads it from `SC_StoreItem`): `buytimes` is how many purchases remain,
-// negative for no limit; `total` the purchases the day allows.
+// One goods of the item store: `buytimes` is how many purchases remain (0 sold out, negative no limit);
+// `total` the purchase limit, so the next purchase is number total - buytimes + 1.
 struct StoreItem {
     std::int64_t id = 0;
     std::int64_t defineid = 0;
@@ -20,32 +21,82 @@ struct StoreItem {
     std::int64_t type = 0;
     std::int64_t total = 0;
     std::int64_t buytimes = 0;
+
+    static StoreItem of(const pkt::StoreItem& wire);
 };
 struct StoreData {
+    std::int64_t shoptype = 0;
     std::vector<StoreItem> item;
     double priceoff = 1;
+    // Built on every `SC_StoreItem`; a purchase reply updates them even for a goods the list lacks.
+    std::map<std::int64_t, StoreItem> byDefineid;
+    std::map<std::int64_t, StoreItem> byId;
     // `itemByDefineid`: the record of an item definition; null when the store does not sell it.
     const StoreItem* itemByDefineid(std::int64_t defineid) const;
+    const StoreItem* itemById(std::int64_t id) const;
 };
+
+// `PoolType` of the recruitment pools; positions 1 to 3 of `xblist` are the first three.
+namespace PoolType {
+inline constexpr int LiangPin = 1;
+inline constexpr int JiPin = 2;
+inline constexpr int Shan = 3;
+inline constexpr int Times20 = 10;
+}  // namespace PoolType
+
 class ShopMgr {
   public:
     static ShopMgr& get();
+
+    std::optional<pkt::SC_OpenShop> shopdata;
+    // The item store as other features read it: empty and not held before the first `SC_StoreItem`.
     StoreData storedata;
-    // The recharge goods list (`SC_ChargeQueryGoods`), which the recharge feature fills; empty until then.
+    bool storeHeld = false;
+    std::optional<pkt::SC_XBBaseInfo> zhaojiangdata;
+    std::optional<std::vector<pkt::BuyListItem>> buylist;
+    std::optional<std::vector<std::int64_t>> buyVipList;
+    // Survive `clear`.
     std::vector<pkt::ChargeGoods> chargelist;
+    std::optional<int> zhaojiangtype;
+
     // The first goods whose `idmark` is the id; null when there is none or no list yet.
     const pkt::ChargeGoods* getChargeDataById(std::int64_t id) const;
-    void clear() {
-        storedata = StoreData();
-        chargelist.clear();
-    }
+    // The pool record at 1-based position, or null.
+    pkt::XBBaseInfo* pool(int position);
+
+    void showRedPoint();
+    void updateStoreRedState();
+    bool updateShenYuRedPoint();
+    // The day timer's end: every pool countdown above 0 drops by one.
+    void updateCD();
+    void initTimer();
+    void clear();
+    // Everything, as at start-up (a new process).
+    void reset();
 
   private:
     ShopMgr() = default;
 };
-// `CSStoreBuyGoods`: buys count of the store item, awaiting `SC_StoreBuyOk` (whose handler is the store's).
+
+// Countdown text "%02d:%02d:%02d"; hours are not wrapped at 24.
+std::string gettimestr(std::int64_t seconds);
+
+void SendCS_ShopRefresh(int shopType);
+// `CSStoreBuyGoods`: buys count of the store item, awaiting `SC_StoreBuyOk`.
 void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count);
+void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count);
+void sendStoreBuyVipEvent(int vipLevel);
+void sendStoreBuyAll(int shopType);
+void openShenYuMsg();
+// `CS_OpenStore`: shoptype 0 answers with the pools, 1 with the item store.
+void sendOpenStore(int shopType);
+void sendZhaoJiang(int zjtype, int pooltype);
 
 // `SendOpenMarket`: the currency shop of that type, remembering the page for the shop window.
 void SendOpenMarket(int shopType, int page = 1);
 std::optional<int> pendingShopPage();
+
+namespace ShopMsg {
+// Registers the handlers and arms the day timer.
+void onModuleLoad();
+}  // namespace ShopMsg

@@ -1,15 +1,39 @@
-// stand-in: store and recharge
 #pragma once
 
-// Stand-in for the recharge requests (the store and recharge feature will own them): the main city screen
-// asks for the goods list when it is created, without the waiting layer; other features start the payment of
-// one goods with `reCharge`. The goods request's channel code belongs to that feature, so nothing is sent for
-// it yet.
+// Payments: the recharge goods request, the start of one goods' payment in the way of the edition, the order
+// request and its answer handed to the SDK, and the charge answers of the server.
 
 #include "app/public/CommonPacketRecharge.h"
 
+#include <optional>
+#include <string>
+
+// Asks for the recharge goods list (`SC_ChargeQueryGoods` fills `ShopMgr::chargelist`).
 void QueryGoods();
-// Starts the payment of the goods (a goods of `ShopMgr::chargelist`); null goods are logged and nothing is
-// paid. Only the desktop road is here: an order asked for by a "createOrder" message; the other platforms'
-// payment roads belong to the recharge feature and are logged as not built.
+// Makes the goods the pending order and asks the server for an order. Refused (false) while another order
+// is pending: a late answer could otherwise pay the wrong goods.
+bool requestOrderSerial(const pkt::ChargeGoods& goods);
+// Starts the payment of a goods for features outside the recharge window; null goods are logged and nothing
+// is paid.
 void reCharge(const pkt::ChargeGoods* goods);
+
+namespace chargeMsg {
+
+// The channel code of the goods query (`mcode`) and of the order request (`channelId`).
+std::string goodsQueryCode();
+std::string orderChannelId();
+// The order request text for the goods, carrying the nonce its answer must return as `order`.
+std::string orderRequestText(const pkt::ChargeGoods& goods, const std::string& nonce);
+// Whether a payment page address may open: https, and a host listed in the deployment settings.
+bool isPaymentPageAllowed(const std::string& address);
+
+// The goods now being paid, if any.
+std::optional<pkt::ChargeGoods> pendingGoods();
+// The nonce an order request for the pending goods carries (the official charge window's requests too);
+// empty when nothing is pending.
+std::string pendingNonce();
+void clearPending();
+
+void onModuleLoad();
+
+}  // namespace chargeMsg

@@ -1,0 +1,34 @@
+#pragma once
+
+// The store's notices, with their values.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/ShopPacket.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace evt {
+using HeroIdList = std::vector<std::uint32_t>;
+using PrayerResults = std::vector<pkt::OneZhenyingGet>;
+}  // namespace evt
+
+// The heroes of a draw of two or more, in the server's order.
+HG_EVENT(TENRESULT_OPEN, (evt::HeroIdList, heroes));
+// A faction prayer's results; sent without them when the pools record changed.
+HG_EVENT(RECV_UPDATEINFO, (std::optional<evt::PrayerResults>, results));
+HG_EVENT(SPECIAL_OPEN, (std::int64_t, partnerid));
+// The private shop's list position that was bought.
+HG_EVENT(REFRESH_ONE, (std::int64_t, pos));
+HG_EVENT(REFRESH_STOREONE, (std::int64_t, id));
+// Tab 1 (recruitment) or 3 (gifts) of the store window, and whether its mark is on.
+HG_EVENT(SHOP_TOPREDSTATE, (int, tab), (bool, on));
+HG_EVENT(RECV_CHARGELIST, (pkt::SC_ChargeQueryGoods, list));
+HG_EVENT(BUYOK_MARKET_SHOP, (std::int64_t, itemid), (std::int64_t, left));
+// The product id paid and the goods' new record.
+HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
+// The recruitment window's pool (`PoolType`).
+HG_EVENT(OPEN_ZHAOJINAGDETAIL, (int, pooltype));

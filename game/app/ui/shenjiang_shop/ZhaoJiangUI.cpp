@@ -1,0 +1,148 @@
+#include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
+
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/StoreUI.h"
+
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(ZhaoJiangUI);
+
+namespace {
+
+constexpr engine::Color4B kShort{200, 0, 0, 255};
+constexpr engine::Color4B kGold{241, 221, 144, 255};
+constexpr engine::Color4B kWhite{255, 255, 255, 255};
+constexpr int kSingle = 1;
+constexpr int kMulti = 2;
+
+std::int64_t held(std::int64_t defineid) {
+    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, defineid);
+}
+
+void price(engine::ui::Text* label, std::uint32_t amount, double diamonds) {
+    label->setString(std::to_string(amount));
+    label->setTextColor(diamonds < amount ? kShort : kGold);
+}
+
+}  // namespace
+
+ZhaoJiangUI::Check ZhaoJiangUI::check(int pooltype, int zjtype, const pkt::SC_XBBaseInfo& pools,
+                                      double diamonds, std::int64_t tokens, std::int64_t tickets) {
+    if (pooltype == PoolType::JiPin && tokens <= 0 && pools.xblist.size() >= 2) {
+        const pkt::XBBaseInfo& premium = pools.xblist[1];
+        const double cost = zjtype == kSingle ? premium.num1 : premium.num10;
+        if (premium.cd > 0 && diamonds < cost) {
+            return Check::Short;
+        }
+    }
+    if (pooltype == PoolType::Times20 && tickets <= 0 && diamonds < pools.num20) {
+        return Check::Short;
+    }
+    return Check::Send;
+}
+
+void ZhaoJiangUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    good_ = binder.need<engine::Node>("//Panel_good");
+    free_ = binder.need<engine::Node>("//Panel_free");
+    paid_ = binder.need<engine::Node>("//Panel_paid");
+    twenty_ = binder.need<engine::Node>("//Panel_twenty");
+    token_ = binder.need<engine::ui::Text>("//Label_token");
+    diamond_ = binder.need<engine::ui::Text>("//Label_diamond");
+    notice_ = binder.need<engine::ui::Text>("//Label_notice");
+    freeText_ = binder.need<engine::ui::Text>("//Panel_free//Label_free");
+    onePrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_one");
+    tenPrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_ten");
+    twentyPrice_ = binder.need<engine::ui::Text>("//Panel_twenty//Label_twenty");
+    DialogParts::onClick(binder, "//Button_close", [this] { close(); });
+    DialogParts::onClick(binder, "//Panel_good//Button_one", [this] { draw(kSingle); });
+    DialogParts::onClick(binder, "//Panel_good//Button_ten", [this] { draw(kMulti); });
+    DialogParts::onClick(binder, "//Panel_free//Button_free", [this] { draw(kSingle); });
+    tokenButton_ = DialogParts::onClick(binder, "//Panel_paid//Button_token", [this] { draw(kSingle); });
+    oneButton_ = DialogParts::onClick(binder, "//Panel_paid//Button_one", [this] { draw(kSingle); });
+    tenButton_ = DialogParts::onClick(binder, "//Panel_paid//Button_ten", [this] { draw(kMulti); });
+    DialogParts::onClick(binder, "//Panel_twenty//Button_twenty", [this] { draw(kMulti); });
+    registEvent([this](const evt::OPEN_ZHAOJINAGDETAIL& open) { onOpen(open.pooltype); }, this);
+}
+
+void ZhaoJiangUI::onOpen(int pooltype) {
+    pooltype_ = pooltype;
+    ShopMgr::get().zhaojiangtype = pooltype;
+    for (engine::Node* panel : {good_, free_, paid_, twenty_}) {
+        panel->setVisible(false);
+    }
+    notice_->setVisible(false);
+    const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
+    const double diamonds = PlayerData::get().getNewUnBind();
+    diamond_->setString(std::to_string(static_cast<long long>(diamonds)));
+    diamond_->setTextColor(diamonds <= 0 ? kShort : kWhite);
+    if (pooltype == PoolType::LiangPin) {
+        good_->setVisible(true);
+        token_->setVisible(false);
+        diamond_->setVisible(false);
+        return;
+    }
+    if (!pools) {
+        engine::log::error("recruitment window for pool {} without the pools record", pooltype);
+        return;
+    }
+    if (pooltype == PoolType::Times20) {
+        twenty_->setVisible(true);
+        token_->setVisible(false);
+        price(twentyPrice_, pools->num20, diamonds);
+        return;
+    }
+    if (pooltype != PoolType::JiPin || pools->xblist.size() < 2) {
+        engine::log::error("recruitment window: pool {} is not offered here", pooltype);
+        return;
+    }
+    const pkt::XBBaseInfo& premium = pools->xblist[1];
+    const std::int64_t tokens = held(kPremiumToken);
+    notice_->setVisible(true);
+    notice_->setString(pools->purpletimes == 0 ? "本次招募必得紫色以上英雄"
+                                               : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
+    token_->setVisible(true);
+    token_->setString("神魔令" + std::to_string(tokens));
+    if (premium.cd == 0) {
+        free_->setVisible(true);
+        freeText_->setString(GlobalFun::getConsStr(110038));
+        return;
+    }
+    paid_->setVisible(true);
+    tokenButton_->setVisible(tokens > 0);
+    for (engine::Node* node : {oneButton_, tenButton_, static_cast<engine::Node*>(onePrice_),
+                               static_cast<engine::Node*>(tenPrice_)}) {
+        node->setVisible(tokens <= 0);
+    }
+    price(onePrice_, premium.num1, diamonds);
+    price(tenPrice_, premium.num10, diamonds);
+}
+
+void ZhaoJiangUI::draw(int zjtype) {
+    if (!pooltype_) {
+        return;
+    }
+    if (InventoryData::get().HeroStoreFull()) {
+        close();
+        return;
+    }
+    const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
+    const Check result = check(*pooltype_, zjtype, pools ? *pools : pkt::SC_XBBaseInfo{},
+                               PlayerData::get().getNewUnBind(), held(kPremiumToken), held(kTwentyTicket));
+    if (result == Check::Short) {
+        showUI(eUI::UI_ShopGoldNotEnough,
+               ShopGoldNotEnoughUI::Args{.title = std::string(), .moneyType = RewardType::liquan});
+        close();
+        return;
+    }
+    sendZhaoJiang(*pooltype_ == PoolType::Times20 ? kMulti : zjtype, *pooltype_);
+    StoreUI::setIsZhaoJiang(true);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The recruitment window `ZhaoJiangUI` (`UI_ZhaoJiang`): the offers of one pool (good, premium, twenty-draw),
+// the client's enough-checks and the recruit request. Results come from the store's reply handler.
+
+#include "app/public/ShopPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <optional>
+
+class ZhaoJiangUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shop_ShopDropKnightLayer.csb";
+    static constexpr std::int64_t kPremiumToken = 40007;
+    static constexpr std::int64_t kTwentyTicket = 50037;
+
+    // What a draw press leads to.
+    enum class Check { Send, Short };
+    // The enough-check of a draw of the pool: only the premium pool without tokens and the twenty-draw pool
+    // without a ticket are checked against the diamonds; the server decides the rest.
+    static Check check(int pooltype, int zjtype, const pkt::SC_XBBaseInfo& pools, double diamonds,
+                       std::int64_t tokens, std::int64_t tickets);
+
+  private:
+    void build() override;
+    void onOpen(int pooltype);
+    void draw(int zjtype);
+
+    std::optional<int> pooltype_;
+    engine::Node* good_ = nullptr;
+    engine::Node* free_ = nullptr;
+    engine::Node* paid_ = nullptr;
+    engine::Node* twenty_ = nullptr;
+    engine::ui::Text* token_ = nullptr;
+    engine::ui::Text* diamond_ = nullptr;
+    engine::ui::Text* notice_ = nullptr;
+    engine::Node* tokenButton_ = nullptr;
+    engine::Node* oneButton_ = nullptr;
+    engine::Node* tenButton_ = nullptr;
+    engine::ui::Text* onePrice_ = nullptr;
+    engine::ui::Text* tenPrice_ = nullptr;
+    engine::ui::Text* twentyPrice_ = nullptr;
+    engine::ui::Text* freeText_ = nullptr;
+};

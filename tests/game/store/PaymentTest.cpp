@@ -1,0 +1,191 @@
+#include "game/store/StoreFixture.h"
+
+#include "engine/platform/Native.h"
+#include "engine/platform/UserDefault.h"
+
+#include <vector>
+
+namespace {
+
+TEST_F(StoreTest, AnOrderIsPaidOnlyByTheAnswerToItsOwnRequest) {
+    ASSERT_TRUE(requestOrderSerial(goods("p6")));
+    const nlohmann::json request = lastOrderText();
+    ASSERT_TRUE(request.is_object());
+    EXPECT_EQ(request.at("event"), "createOrder");
+    EXPECT_EQ(request.at("goods"), "p6");
+    EXPECT_EQ(request.at("device"), 1);
+    const std::string nonce = request.at("nonce").get<std::string>();
+    ASSERT_FALSE(nonce.empty());
+
+    EXPECT_FALSE(requestOrderSerial(goods("p30"))) << "a second start while one is pending";
+    EXPECT_EQ(lastOrderText().at("goods"), "p6");
+
+    push(PktType::SC_ApplyMkOrderReq, answer("stale-order"));
+    EXPECT_TRUE(SdkMgr::desktopPayments().empty()) << "a late or foreign answer pays nothing";
+    ASSERT_TRUE(chargeMsg::pendingGoods());
+
+    push(PktType::SC_ApplyMkOrderReq, answer(nonce));
+    ASSERT_EQ(SdkMgr::desktopPayments().size(), 1U);
+    const SdkMgr::PayOrder& paid = SdkMgr::desktopPayments().front();
+    EXPECT_EQ(paid.goods, "p6");
+    EXPECT_EQ(paid.serial, "S-1");
+    EXPECT_EQ(paid.worth_money, 6);
+    EXPECT_EQ(paid.args, (std::vector<std::string>{"extra"}));
+    EXPECT_FALSE(chargeMsg::pendingGoods());
+
+    push(PktType::SC_ApplyMkOrderReq, answer(nonce));
+    EXPECT_EQ(SdkMgr::desktopPayments().size(), 1U) << "a repeated answer pays nothing more";
+}
+
+TEST_F(StoreTest, AnOrderWithAMissingFieldIsNotPaid) {
+    struct Case {
+        const char* name;
+        bool kvr;
+        void (*spoil)(pkt::ChargeGoods&);
+    };
+    const Case cases[] = {
+        {"no product id", false, [](pkt::ChargeGoods& g) { g.goods.clear(); }},
+        {"no price", false, [](pkt::ChargeGoods& g) { g.worth_money = 0; }},
+        {"no product name, with the edition that once filled it in", true,
+         [](pkt::ChargeGoods& g) { g.cl_name.clear(); }},
+    };
+    for (const Case& c : cases) {
+        Config::get().ISKVR_PACKAGE = c.kvr;
+        pkt::ChargeGoods one = goods("p6");
+        c.spoil(one);
+        ASSERT_TRUE(requestOrderSerial(one)) << c.name;
+        push(PktType::SC_ApplyMkOrderReq, answer(lastOrderText().at("nonce").get<std::string>()));
+        EXPECT_TRUE(SdkMgr::desktopPayments().empty()) << c.name;
+        EXPECT_FALSE(chargeMsg::pendingGoods()) << c.name << ": the refused order no longer blocks the next";
+    }
+}
+
+TEST_F(StoreTest, PaymentPagesOpenOnlyOverHttpsOnAListedHost) {
+    Config::get().deployment.paymentPageHosts = {"pay.example.com"};
+    const std::pair<const char*, bool> cases[] = {
+        {"https://pay.example.com/order?id=1", true},
+        {"https://pay.example.com:8443/order", true},
+        {"http://pay.example.com/order", false},
+        {"https://evil.example.com/order", false},
+        {"https://pay.example.com@evil.example.com/", false},
+        {"https://pay.example.com.evil.net/", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& [address, allowed] : cases) {
+        EXPECT_EQ(chargeMsg::isPaymentPageAllowed(address), allowed) << address;
+    }
+
+    // The own-account edition's browser answer: an unlisted address is not opened.
+    Config::get().ISKVR_PACKAGE = true;
+    for (const auto& [address, opens] :
+         {std::pair{"https://evil.example.com/x", false}, std::pair{"https://pay.example.com/x", true}}) {
+        chargeMsg::clearPending();
+        const std::size_t before = engine::Native::get().callsNamed("openURL").size();
+        ASSERT_TRUE(requestOrderSerial(goods("p6")));
+        push(PktType::SC_ApplyMkOrderReq,
+             answer(lastOrderText().at("nonce").get<std::string>(), {"2", address}));
+        EXPECT_EQ(engine::Native::get().callsNamed("openURL").size() - before, opens ? 1U : 0U) << address;
+        EXPECT_TRUE(SdkMgr::desktopPayments().empty()) << "the browser answer pays nothing in the client";
+    }
+}
+
+TEST_F(StoreTest, TheChannelRuleAndTheGoodsQueryCode) {
+    struct Case {
+        const char* name;
+        TargetPlatform platform;
+        bool review;
+        bool kvr;
+        bool pl;
+        bool norvak;
+        std::string channel;
+        std::string query;
+    };
+    const std::string sub = SdkMgr::getSubChannelId();
+    const Case cases[] = {
+        {"iOS review, kvr", TargetPlatform::IPhone, true, true, false, false, "102", "102"},
+        {"iOS review, neither edition", TargetPlatform::IPhone, true, false, false, false, "100", "100"},
+        {"review with the norvak SDK", TargetPlatform::Android, true, false, false, true, "100", "100"},
+        {"norvak SDK", TargetPlatform::Android, false, false, false, true, "20", sub},
+        {"pl edition on a phone", TargetPlatform::Android, false, false, true, false, "250", sub},
+        {"pl edition in review keeps its code", TargetPlatform::Android, true, false, true, false, "250",
+         sub},
+        {"desktop ignores review", TargetPlatform::Linux, true, true, false, false, sub, sub},
+    };
+    for (const Case& c : cases) {
+        Config::get().platform = c.platform;
+        Config::get().IOSTISHEN = c.review;
+        Config::get().ISKVR_PACKAGE = c.kvr;
+        Config::get().ISPL_PACKAGE = c.pl;
+        Config::get().USENORVAK_SDK = c.norvak;
+        EXPECT_EQ(chargeMsg::orderChannelId(), c.channel) << c.name;
+        EXPECT_EQ(chargeMsg::goodsQueryCode(), c.query) << c.name;
+        const nlohmann::json request = nlohmann::json::parse(chargeMsg::orderRequestText(goods("p6"), "n"));
+        EXPECT_EQ(request.at("device"), c.platform == TargetPlatform::IPhone ? 2 : 1) << c.name;
+    }
+}
+
+TEST_F(StoreTest, AndroidKvrAnswersHandTheSdkTheArgsJoinedByTabs) {
+    Config::get().ISKVR_PACKAGE = true;
+    Config::get().USEOFFICIAL = false;
+    Config::get().platform = TargetPlatform::Android;
+    ASSERT_TRUE(requestOrderSerial(goods("p6")));
+    push(PktType::SC_ApplyMkOrderReq, answer(lastOrderText().at("nonce").get<std::string>(), {"A", "B"}));
+    std::optional<nlohmann::json> paid;
+    for (const engine::Native::Call& call : engine::Native::get().calls()) {
+        if (call.name.ends_with(".doPay")) {
+            paid = call.args;
+        }
+    }
+    ASSERT_TRUE(paid) << "the Android SDK was not asked to pay";
+    EXPECT_NE(paid->dump().find("A\\tB\\t"), std::string::npos) << paid->dump();
+}
+
+TEST_F(StoreTest, AFailedChargeAnswerKeepsTheReceiptForTheNextValidation) {
+    Config::get().platform = TargetPlatform::IPhone;
+    engine::UserDefault::get().setStringForKey("chargeUserID", "u1");
+    struct Case {
+        std::uint8_t ok;
+        bool kept;
+    };
+    const Case cases[] = {{0, true}, {3, true}, {1, false}};
+    for (const Case& c : cases) {
+        SdkMgr::state().AppleOrderList = {{"T1", {{"key", "p6"}, {"price", "600"}, {"data", "receipt"}}}};
+        push(PktType::SC_ChargeAns, pkt::SC_ChargeAns{"T1", c.ok});
+        EXPECT_EQ(SdkMgr::state().AppleOrderList.contains("T1"), c.kept) << "ok " << int(c.ok);
+        const nlohmann::json saved =
+            nlohmann::json::parse(engine::UserDefault::get().getStringForKey("OrderKeyu1"));
+        EXPECT_EQ(saved.contains("T1"), c.kept) << "ok " << int(c.ok) << ": what is saved is what is held";
+    }
+    push(PktType::SC_ChargeAns, pkt::SC_ChargeAns{"unknown", 1});
+    EXPECT_TRUE(engine::UserDefault::get().getStringForKey("OrderKeyu1") == "{}")
+        << "the list is still saved";
+}
+
+TEST_F(StoreTest, AChargeOkIsAnnouncedWithTheNewRecord) {
+    events_.listen(EVT::CHARGE_SUCCESS);
+    pkt::SC_ChargeOk ok;
+    ok.productname = "p6";
+    ok.money = 6;
+    ok.goods = goods("p6");
+    ok.goods.first_charge = 1;
+    push(PktType::SC_ChargeOk, ok);
+    const auto announced = events_.payloads<evt::CHARGE_SUCCESS>();
+    ASSERT_EQ(announced.size(), 1U);
+    EXPECT_EQ(announced.front().product, "p6");
+    EXPECT_EQ(announced.front().goods.first_charge, 1);
+}
+
+TEST_F(StoreTest, ReChargeOnTheDesktopSendsTheShortOrderTextAndNullGoodsNothing) {
+    reCharge(nullptr);
+    EXPECT_TRUE(lastOrderText().is_null());
+    reCharge(&ShopMgr::get().chargelist.emplace_back(goods("p30", 30, 17)));
+    const nlohmann::json sent = lastOrderText();
+    EXPECT_EQ(sent.at("channelId"), 0);
+    EXPECT_EQ(sent.at("goods"), "p30");
+    push(PktType::SC_ApplyMkOrderReq, answer(sent.at("nonce").get<std::string>()));
+    ASSERT_EQ(SdkMgr::desktopPayments().size(), 1U);
+    EXPECT_EQ(SdkMgr::desktopPayments().front().goods, "p30");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "game/store/StoreFixture.h"
+
+#include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
+
+namespace {
+
+pkt::SC_XBBaseInfo pools(std::uint32_t premiumCd) {
+    pkt::SC_XBBaseInfo record;
+    record.xblist.resize(3);
+    record.xblist[1].cd = premiumCd;
+    record.xblist[1].num1 = 10;
+    record.xblist[1].num10 = 90;
+    record.num20 = 180;
+    return record;
+}
+
+TEST(RecruitCheck, OnlyUnpaidPremiumAndTwentyDrawsAreCheckedAgainstTheDiamonds) {
+    using Check = ZhaoJiangUI::Check;
+    struct Case {
+        const char* name;
+        int pool;
+        int zjtype;
+        std::uint32_t cd;
+        double diamonds;
+        std::int64_t tokens;
+        std::int64_t tickets;
+        Check result;
+    };
+    const Case cases[] = {
+        {"good pool: the server decides", PoolType::LiangPin, 2, 0, 0, 0, 0, Check::Send},
+        {"premium free draw", PoolType::JiPin, 1, 0, 0, 0, 0, Check::Send},
+        {"premium single between the prices", PoolType::JiPin, 1, 60, 50, 0, 0, Check::Send},
+        {"premium ten between the prices", PoolType::JiPin, 2, 60, 50, 0, 0, Check::Short},
+        {"premium with a token", PoolType::JiPin, 2, 60, 0, 1, 0, Check::Send},
+        {"twenty with a ticket and no diamonds", PoolType::Times20, 2, 0, 0, 0, 1, Check::Send},
+        {"twenty with neither", PoolType::Times20, 2, 0, 100, 0, 0, Check::Short},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZhaoJiangUI::check(c.pool, c.zjtype, pools(c.cd), c.diamonds, c.tokens, c.tickets),
+                  c.result)
+            << c.name;
+    }
+}
+
+class RecruitWindowTest : public StoreTest {
+  protected:
+    void openPool(int pool, std::uint32_t premiumCd) {
+        push(PktType::SC_XBBaseInfo, pools(premiumCd));
+        ASSERT_TRUE(client_.open(eUI::UI_ZhaoJiang));
+        EventManager::sendEvent(evt::OPEN_ZHAOJINAGDETAIL{pool});
+        client_.step();
+    }
+    bool shown(std::string_view path) {
+        engine::Node* node = client_.find(path);
+        return node != nullptr && node->isVisible();
+    }
+};
+
+TEST_F(RecruitWindowTest, APremiumFreeDrawIsTheOnlyOfferAndItsPressSendsASingleDraw) {
+    openPool(PoolType::JiPin, 0);
+    EXPECT_EQ(shop().zhaojiangtype, PoolType::JiPin);
+    EXPECT_TRUE(shown("//Panel_free"));
+    EXPECT_FALSE(shown("//Panel_paid"));
+    ASSERT_TRUE(client_.tap("//Panel_free//Button_free"));
+    const auto sent = client_.lastSent<pkt::CS_ZhaoJiang>(PktType::CS_ZhaoJiang);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->zjtype, 1);
+    EXPECT_EQ(sent->pooltype, PoolType::JiPin);
+    EXPECT_TRUE(StoreUI::isZhaoJiang());
+}
+
+TEST_F(RecruitWindowTest, TooFewDiamondsForATenDrawOpenTheNotEnoughWindowAndCloseThisOne) {
+    PlayerData::get().MoneyBag[RewardType::liquan] = 50;
+    openPool(PoolType::JiPin, 60);
+    EXPECT_TRUE(shown("//Panel_paid"));
+    EXPECT_FALSE(shown("//Panel_paid//Button_token"));
+    ASSERT_TRUE(client_.tap("//Panel_paid//Button_ten"));
+    EXPECT_EQ(client_.sentCount(PktType::CS_ZhaoJiang), 0U);
+    EXPECT_TRUE(client_.isOpen(eUI::UI_ShopGoldNotEnough));
+    EXPECT_FALSE(client_.isOpen(eUI::UI_ZhaoJiang));
+}
+
+}  // namespace
