@@ -154,7 +154,8 @@ void DevServer::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActive
         send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
         return;
     }
-    state->privileges[request.activeid] = pkt::TeQuanActiveItem{request.activeid, kChosen, now + kPaymentWindow, 0};
+    state->privileges[request.activeid] =
+        pkt::TeQuanActiveItem{request.activeid, kChosen, now + kPaymentWindow, 0};
     reply.errorcode = kOk;
     send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
 }
@@ -168,7 +169,8 @@ bool DevServer::payPrivilege(std::uint32_t id) {
     }
     const std::uint32_t now = nowSeconds();
     const auto chosen = state->privileges.find(id);
-    if (chosen == state->privileges.end() || chosen->second.state != kChosen || chosen->second.endtime <= now) {
+    if (chosen == state->privileges.end() || chosen->second.state != kChosen ||
+        chosen->second.endtime <= now) {
         return false;
     }
     pkt::TeQuanActiveItem& entry = chosen->second;
@@ -182,20 +184,21 @@ bool DevServer::payPrivilege(std::uint32_t id) {
 void DevServer::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request) {
     RoleState* state = roleState(session);
     const bool knownType = request.dupType == kMainLine || request.dupType == kElite;
-    const bool known = knownType && std::all_of(request.checkpointIdList.begin(), request.checkpointIdList.end(),
-                                                [this, &request](std::uint32_t id) {
-                                                    const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
-                                                    return checkpoint != nullptr &&
-                                                           checkpoint->type == request.dupType;
-                                                });
+    const bool known =
+        knownType && std::all_of(request.checkpointIdList.begin(), request.checkpointIdList.end(),
+                                 [this, &request](std::uint32_t id) {
+                                     const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+                                     return checkpoint != nullptr && checkpoint->type == request.dupType;
+                                 });
     if (state == nullptr || !known) {
         engine::log::info("devserver: a plan of dungeon type {} with {} checkpoints refused", request.dupType,
                           request.checkpointIdList.size());
         send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kBadPlan});
         return;
     }
-    state->sweepPlans[request.dupType] = pkt::TequanPlan{request.checkpointIdList, request.autoAddTili,
-                                                         request.autoSell, request.autoKill, request.autoBuyTime};
+    state->sweepPlans[request.dupType] =
+        pkt::TequanPlan{request.checkpointIdList, request.autoAddTili, request.autoSell, request.autoKill,
+                        request.autoBuyTime};
     send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kOk});
 }
 
@@ -207,11 +210,12 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
     }
     RoleState& state = stateOf(*role);
     const std::uint32_t now = nowSeconds();
-    const bool privileged = std::any_of(state.privileges.begin(), state.privileges.end(), [&](const auto& owned) {
-        const auto row = privilegeRows_.find(owned.first);
-        return row != privilegeRows_.end() && row->second.type == kAutoSweep && owned.second.state == kBought &&
-               boughtEnd(owned.second, row->second) > now;
-    });
+    const bool privileged =
+        std::any_of(state.privileges.begin(), state.privileges.end(), [&](const auto& owned) {
+            const auto row = privilegeRows_.find(owned.first);
+            return row != privilegeRows_.end() && row->second.type == kAutoSweep &&
+                   owned.second.state == kBought && boughtEnd(owned.second, row->second) > now;
+        });
     std::optional<std::string> refusal;
     if (!privileged) {
         refusal = "扫荡特权未激活";
@@ -244,8 +248,8 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
         result.CleanUpType = request.dupType;
         std::uint32_t made = 0;
         std::uint32_t itemsHere = 0;
-        const bool sweepable = checkpoint != nullptr && checkpoint->type == request.dupType &&
-                               state.dungeon.of(id).star >= 3;
+        const bool sweepable =
+            checkpoint != nullptr && checkpoint->type == request.dupType && state.dungeon.of(id).star >= 3;
         while (sweepable && made < request.times) {
             if (rules.attemptsLeft(*checkpoint) == 0) {
                 const DungeonRules::Purchase purchase = rules.nextPurchase(*checkpoint);
@@ -256,7 +260,8 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
                 liquanSpent += purchase.cost;
                 rules.buyAttempts(*checkpoint);
             }
-            while (state.stamina < checkpoint->stamina && request.autoAddTili && state.items[kStaminaItem] > 0) {
+            while (state.stamina < checkpoint->stamina && request.autoAddTili &&
+                   state.items[kStaminaItem] > 0) {
                 --state.items[kStaminaItem];
                 state.stamina += kStaminaPerItem;
                 ++itemsHere;
@@ -290,7 +295,8 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
     state.stamina += staminaSpent;
     grant(session, state, staminaSpent, gained, coins);
     if (liquanSpent > 0) {
-        send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kLiquan, -liquanSpent});
+        send(session, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{kLiquan, -liquanSpent});
     }
     if (itemsUsed > 0) {
         pkt::SC_InventoryList items;
