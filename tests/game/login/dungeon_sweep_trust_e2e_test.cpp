@@ -119,7 +119,8 @@ TEST_F(DungeonSweepTrustRoad, AThreeStarCheckpointSweepsThreeTimesThenTrustModeR
             for (const auto& [id, panel] : {std::pair{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"},
                                             std::pair{eUI::UI_DROP_REWARD, "Panel_bg"}}) {
                 if (auto window = client.window(id); window && client.isShown(id)) {
-                    if (engine::Node* node = engine::ui::findByName(window->frameNode.get(), std::string("//") + panel)) {
+                    if (engine::Node* node =
+                            engine::ui::findByName(window->frameNode.get(), std::string("//") + panel)) {
                         engine::ui::tap(*node);
                     }
                 }
@@ -130,12 +131,15 @@ TEST_F(DungeonSweepTrustRoad, AThreeStarCheckpointSweepsThreeTimesThenTrustModeR
         kVirtualLimit);
     ASSERT_TRUE(reached) << "fought " << fought.size() << ", battle step " << BattleManager::getStepIndex()
                          << ", trust " << ChapterDataPool::get().getIsOpenTrust();
-    EXPECT_EQ(fought, (std::vector<std::uint32_t>{102, 103})) << "the chapter's remaining checkpoints in order";
+    EXPECT_EQ(fought, (std::vector<std::uint32_t>{102, 103}))
+        << "the chapter's remaining checkpoints in order";
     EXPECT_TRUE(endStoryShown) << "the chapter-end story came between the chapters";
     EXPECT_TRUE(ChapterDataPool::get().getIsOpenTrust()) << "trust mode goes on in the next chapter";
     EXPECT_GT(role().dungeon.of(103).star, 0);
     ASSERT_TRUE(client.runUntil(
-        [&] { return server.lastReceived<pkt::C2S_EnterDup>(packetId(PktType::C2S_EnterDup))->DefineID == 201; },
+        [&] {
+            return server.lastReceived<pkt::C2S_EnterDup>(packetId(PktType::C2S_EnterDup))->DefineID == 201;
+        },
         10))
         << "the next chapter's first checkpoint is challenged";
 }
