@@ -15,6 +15,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
+#include "engine/base/Clock.h"
 #include "engine/net/Json.h"
 #include "engine/platform/Crypto.h"
 
@@ -549,6 +550,155 @@ TEST_F(DungeonServerTest, TheFixtureBattleIsConsistentWithTheClientsTables) {
     EXPECT_DOUBLE_EQ(dealt, enemyHp) << "every enemy falls";
     EXPECT_EQ(battle.win, 1);
     EXPECT_EQ(battle.downret.dead, 0);
+}
+
+// ---- privileges ----
+
+constexpr std::uint16_t kPrivileges = packetId(PktType::SC_TeQuanActiveData);
+constexpr std::uint16_t kChoice = packetId(PktType::SC_TeQuanActiveOperateRet);
+constexpr std::uint16_t kPlans = packetId(PktType::SC_TeQuanPlan);
+constexpr std::uint16_t kPlanSaved = packetId(PktType::SC_TeQuanSavePlan);
+constexpr std::uint16_t kPrivilegedSweep = packetId(PktType::SC_TeQuanCleanOut);
+
+class PrivilegeServerTest : public DungeonServerTest {
+  protected:
+    std::vector<pkt::TeQuanActiveItem> privileges() {
+        ask(PktType::CS_TeQuanActiveData, pkt::CS_TeQuanActiveData{}, kPrivileges, false);
+        return game.last<pkt::SC_TeQuanActiveData>(kPrivileges)->buylist;
+    }
+    pkt::SC_TeQuanActiveOperateRet choose(std::uint32_t id) {
+        ask(PktType::CS_TeQuanActiveOperate, pkt::CS_TeQuanActiveOperate{id}, kChoice, false);
+        return *game.last<pkt::SC_TeQuanActiveOperateRet>(kChoice);
+    }
+    void buy(std::uint32_t id) {
+        ASSERT_EQ(choose(id).errorcode, 0);
+        game.clear();
+        ASSERT_TRUE(server.payPrivilege(id));
+        ASSERT_TRUE(game.waitFor(kPrivileges));
+    }
+    std::vector<pkt::S2C_CleanUp> sweep(std::vector<std::uint32_t> queue, std::uint32_t times,
+                                        bool addTili = false, bool buyTime = false) {
+        ask(PktType::CS_TeQuanCleanOut,
+            pkt::CS_TeQuanCleanOut{1, std::move(queue), times, addTili, false, false, buyTime},
+            kPrivilegedSweep, false);
+        return game.last<pkt::SC_TeQuanCleanOut>(kPrivilegedSweep)->list;
+    }
+    static std::uint32_t now() { return static_cast<std::uint32_t>(engine::Clock::nowSeconds()); }
+};
+
+TEST_F(PrivilegeServerTest, AChoiceAwaitsItsPaymentAndABoughtPrivilegeListsTheSecondsLeft) {
+    EXPECT_TRUE(privileges().empty());
+    for (const std::uint32_t unknown : {2001u, 1001u, 9999u, 70000u}) {
+        const pkt::SC_TeQuanActiveOperateRet refused = choose(unknown);
+        EXPECT_NE(refused.errorcode, 0) << unknown << " is not offered";
+    }
+    EXPECT_FALSE(server.payPrivilege(4001)) << "not chosen";
+    EXPECT_EQ(choose(4001).errorcode, 0);
+    std::vector<pkt::TeQuanActiveItem> listed = privileges();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].state, 0);
+    EXPECT_GT(listed[0].endtime, now()) << "the payment window";
+
+    game.clear();
+    ASSERT_TRUE(server.payPrivilege(4001));
+    ASSERT_TRUE(game.waitFor(kPrivileges)) << "the payment pushes the list";
+    listed = game.last<pkt::SC_TeQuanActiveData>(kPrivileges)->buylist;
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].state, 1);
+    EXPECT_NEAR(listed[0].remaintime, 30 * 24 * 3600, 5) << "seconds left, not an end";
+    EXPECT_EQ(choose(4001).errorcode, 2) << "already owned";
+    EXPECT_FALSE(server.payPrivilege(4001)) << "paid once";
+
+    buy(5001);
+    listed = privileges();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1].id, 5001u);
+    EXPECT_NEAR(listed[1].remaintime, 24 * 3600, 5) << "its duration counts from its endtime";
+
+    state().privileges[4002] = pkt::TeQuanActiveItem{4002, 0, now() - 1, 0};
+    EXPECT_EQ(privileges().size(), 2u) << "an unpaid choice lapses";
+    EXPECT_FALSE(server.payPrivilege(4002));
+}
+
+TEST_F(PrivilegeServerTest, PlansAreKeptByDungeonTypeAndABadPlanLeavesThemAsTheyWere) {
+    ask(PktType::CS_TeQuanPlan, pkt::CS_TeQuanPlan{}, kPlans, false);
+    EXPECT_TRUE(game.last<pkt::SC_TeQuanPlan>(kPlans)->commonPlan.checkpointIdList.empty());
+    const auto save = [this](pkt::CS_TeQuanSavePlan plan) {
+        ask(PktType::CS_TeQuanSavePlan, plan, kPlanSaved, false);
+        return game.last<pkt::SC_TeQuanSavePlan>(kPlanSaved)->errorcode;
+    };
+    EXPECT_EQ(save({1, {102, 101}, true, false, true, false}), 0);
+    EXPECT_EQ(save({2, {7204}, false, true, false, true}), 0);
+    EXPECT_NE(save({1, {7204}, false, false, false, false}), 0)
+        << "an elite checkpoint in the main-line plan";
+    EXPECT_NE(save({1, {101, 424242}, false, false, false, false}), 0) << "no such checkpoint";
+    EXPECT_NE(save({5, {}, false, false, false, false}), 0) << "no such plan";
+    ask(PktType::CS_TeQuanPlan, pkt::CS_TeQuanPlan{}, kPlans, false);
+    const pkt::SC_TeQuanPlan plans = *game.last<pkt::SC_TeQuanPlan>(kPlans);
+    EXPECT_EQ(plans.commonPlan.checkpointIdList, (std::vector<std::uint32_t>{102, 101}));
+    EXPECT_TRUE(plans.commonPlan.autoAddTili);
+    EXPECT_TRUE(plans.commonPlan.autoKill);
+    EXPECT_FALSE(plans.commonPlan.autoSell);
+    EXPECT_EQ(plans.elitePlan.checkpointIdList, (std::vector<std::uint32_t>{7204}));
+    EXPECT_TRUE(plans.elitePlan.autoBuyTime);
+}
+
+TEST_F(PrivilegeServerTest, ThePrivilegedSweepRunsTheQueueWithItsStaminaAndPurchaseSwitches) {
+    fight(kMainLine, 101);
+    EXPECT_TRUE(sweep({101}, 1).empty());
+    EXPECT_EQ(tip(), "扫荡特权未激活");
+    buy(4001);
+
+    std::vector<pkt::S2C_CleanUp> list = sweep({101, 102, 101}, 3);
+    ASSERT_EQ(list.size(), 2u) << "one element per queued checkpoint";
+    EXPECT_EQ(list[0].RetCode, 0u);
+    EXPECT_EQ(list[0].CleanUpType, 1u);
+    EXPECT_EQ(list[0].Param, (std::vector<std::string>{"101", "3", "0"}));
+    EXPECT_EQ(list[0].Cost, 18u);
+    EXPECT_EQ(list[0].Bind, 3 * 970u);
+    EXPECT_EQ(list[0].Reward.size(), 3u);
+    EXPECT_EQ(list[1].RetCode, 1u) << "102 has no stars";
+    EXPECT_EQ(list[1].Param, (std::vector<std::string>{"102", "0", "0"}));
+    EXPECT_EQ(state().stamina, 80u - 6 - 18);
+    EXPECT_EQ(state().dungeon.of(101).usedCount, 4u);
+    EXPECT_EQ(game.ids().back(), kPrivilegedSweep) << "the updates come first";
+    EXPECT_LT(at(kTimes), at(kPrivilegedSweep));
+
+    struct Case {
+        const char* name;
+        std::uint32_t stamina, items, used;
+        double liquan;
+        bool addTili, buyTime;
+        std::vector<std::string> param;
+        std::uint32_t staminaAfter, itemsAfter;
+        double liquanAfter;
+    };
+    const Case cases[] = {
+        {"short stamina stops", 5, 3, 4, 0, false, false, {"101", "0", "0"}, 5, 3, 0},
+        {"an item per short sweep", 5, 1, 4, 0, true, false, {"101", "2", "1"}, 5 + 25 - 12, 0, 0},
+        {"no items left", 5, 0, 4, 0, true, false, {"101", "0", "0"}, 5, 0, 0},
+        {"attempts used up", 80, 0, 15, 50000, false, false, {"101", "0", "0"}, 80, 0, 50000},
+        {"a purchase", 80, 0, 15, 50000, false, true, {"101", "2", "0"}, 68, 0, 30000},
+        {"a purchase not afforded", 80, 0, 15, 300, false, true, {"101", "0", "0"}, 80, 0, 300},
+    };
+    for (const Case& c : cases) {
+        devserver::RoleState& s = state();
+        s.stamina = c.stamina;
+        s.items[40003] = c.items;
+        s.dungeon.checkpoints[101].usedCount = c.used;
+        s.dungeon.checkpoints[101].boughtCount = 0;
+        s.money[54] = c.liquan;
+        list = sweep({101}, 2, c.addTili, c.buyTime);
+        ASSERT_EQ(list.size(), 1u) << c.name;
+        EXPECT_EQ(list[0].Param, c.param) << c.name;
+        EXPECT_EQ(state().stamina, c.staminaAfter) << c.name;
+        EXPECT_EQ(state().items[40003], c.itemsAfter) << c.name;
+        EXPECT_EQ(state().money[54], c.liquanAfter) << c.name;
+    }
+    for (const std::uint32_t times : {0u, 31u}) {
+        EXPECT_TRUE(sweep({101}, times).empty());
+        EXPECT_EQ(tip(), "扫荡次数无效");
+    }
 }
 
 }  // namespace

@@ -99,7 +99,6 @@ constexpr BurstReply kBurstReplies[] = {
     {PktType::CS_BallMian, PktType::SC_BallMian},
     {PktType::CS_TheFirstCharge, PktType::SC_TheFirstCharge},
     {PktType::CS_TianLongXianBaoMain, PktType::SC_TianLongXianBaoMain},
-    {PktType::CS_TeQuanActiveData, PktType::SC_TeQuanActiveData},
     {PktType::CS_ShouChongMain, PktType::SC_ShouChongMainRet},
     {PktType::CS_VelkarOpen, PktType::SC_VelkarOpen},
     {PktType::CS_WeekTargetMain, PktType::SC_WeekTargetMain},
@@ -176,7 +175,7 @@ bool DevServer::start() {
     const std::string data =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     std::optional<pkt::SC_BattleReply> battle = loadBattleFixture(fixtures + "/battle.json");
-    if (!lineupTables_.load(data)) {
+    if (!lineupTables_.load(data) || !loadPrivileges(data)) {
         return false;
     }
     if (!dungeon_.load(data) || !battle) {
@@ -488,6 +487,7 @@ void DevServer::registerBuiltIns() {
     registerHeartMethodBuiltIns();
     registerHeroGrowthBuiltIns();
     registerStoreBuiltIns();
+    registerTeQuanBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

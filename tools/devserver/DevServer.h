@@ -39,8 +39,9 @@ class Server;
 // sweep settings and those of the extended sweep, the day change) and the lineup and atlas (lineup changes,
 // the battle order, god blessings, atlas records and reward claims, a pushed level-up), hero growth
 // (level-up with material heroes, breakthrough, destiny attempts, star training, soul refining and soul wash,
-// a pushed kit of materials; talents, deification, awakening, cultivation and soul spirit) and the heart
-// method (levels, breakthroughs, refines, switches, privileges and a pushed payment). Unknown requests are
+// a pushed kit of materials; talents, deification, awakening, cultivation and soul spirit), the heart method
+// (levels, breakthroughs, refines, switches, its privileges and a pushed payment) and the dungeon privileges
+// (the list, a choice and its payment, the auto-sweep plans and the privileged sweep). Unknown requests are
 // logged and left unanswered.
 //
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
@@ -104,6 +105,18 @@ struct RoleState {
     // The heroes as hero growth left them, by uuid: made from the login burst's list at the first growth
     // request.
     std::map<std::string, pkt::InventoryPartner> heroes;
+    // Privileges by id as `SC_TeQuanActiveData` lists them, except that a bought one keeps its absolute end
+    // in `remaintime`; and the saved auto-sweep plans by dungeon type.
+    std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
+    std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
+};
+
+// A `tequanjihuo` row as the server reads it.
+struct PrivilegeRow {
+    std::uint32_t id = 0;
+    // 4 auto-sweep, 5 speed-up, 6 time-shortening.
+    std::uint32_t type = 0;
+    std::uint32_t durationHours = 0;
 };
 
 class DevServer {
@@ -205,6 +218,11 @@ class DevServer {
     // The atlas reward of a camp and quality needs this many heroes instead of the table's threshold.
     void setAtlasNeed(std::uint32_t camp, std::uint32_t color, std::uint32_t need);
 
+    // ---- privileges ----
+    // The payment of the newest game connection's chosen privilege arrives: it becomes bought and the list is
+    // pushed. False when no role there has that privilege chosen and awaiting payment.
+    bool payPrivilege(std::uint32_t id);
+
     // ---- hero growth ----
     // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
     // and star stones, soul coins) and pushes them; false without a role there.
@@ -275,6 +293,12 @@ class DevServer {
     void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
     void registerGrowthBuiltIns();
+    void registerTeQuanBuiltIns();
+    bool loadPrivileges(const std::string& dataFolder);
+    pkt::SC_TeQuanActiveData privilegeList(RoleState& state) const;
+    void handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request);
+    void handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request);
+    void handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request);
     // The role's heroes as growth keeps them.
     std::map<std::string, pkt::InventoryPartner>& growthHeroesOf(const Character& role);
     void registerHeartMethodBuiltIns();
@@ -317,6 +341,7 @@ class DevServer {
     DungeonTables dungeon_;
     LineupTables lineupTables_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> atlasNeeds_;
+    std::map<std::uint32_t, PrivilegeRow> privilegeRows_;
     pkt::SC_BattleReply battle_;
     // By role guid.
     std::map<std::string, RoleState> roles_;

@@ -115,6 +115,39 @@ TEST_F(CleanupExRunTest, StepsKeepTheirPaceAndEachWaitsForTheReplyBeforeIt) {
     EXPECT_EQ(lastSweep()->Param[1], std::to_string(kSecond)) << "the list in its order, first one used up";
 }
 
+TEST_F(CleanupExRunTest, TheRetryOfARetryCodeKeepsTheStaminaFlagOfTheRun) {
+    const std::string first = std::to_string(kFirst);
+    struct Case {
+        const char* what;
+        bool autoEat;
+        // What the server echoes with the retry code; none: the request as it went.
+        std::optional<std::vector<std::string>> echo;
+        std::vector<std::string> retried;
+    };
+    const Case cases[] = {
+        {"the flag echoed", true, std::nullopt, {"1", first, "true"}},
+        {"an echo without the flag", true, std::vector<std::string>{"1", first}, {"1", first, "true"}},
+        {"no automatic stamina", false, std::nullopt, {"1", first}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare({{1, kFirst, 3}}, c.autoEat);
+        ASSERT_TRUE(pool().startCleanup());
+        const std::size_t before = sweeps();
+        pkt::S2C_CleanUp again = reply(*lastSweep(), kCleanUpRetryCode);
+        if (c.echo) {
+            again.Param = *c.echo;
+        }
+        client().push(PktType::S2C_CleanUp, again);
+        client().runFor(1.1);
+        ASSERT_EQ(sweeps(), before + 1) << "the retry went out";
+        EXPECT_EQ(lastSweep()->Param, c.retried);
+        answer();
+        pool().clearInfo();
+        client().step();
+    }
+}
+
 TEST_F(CleanupExRunTest, ARunThatEndsAtAnyStepNoLongerHoldsTheDemonPopupBack) {
     // Every way a run ends, with automatic demon attack on: the popup shows again once it has.
     struct Case {

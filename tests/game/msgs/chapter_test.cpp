@@ -113,7 +113,11 @@ TEST_F(ChapterTest, SweepRepliesDropEmptyRewardsAndRetryCode10AfterOneSecond) {
         std::vector<std::string> resent;
     };
     const Case cases[] = {
-        {"a checkpoint sweep", {"2", "20301", "true"}, CleanUpType::Dup, {"2", "20301"}},
+        {"a checkpoint sweep", {"2", "20301", "1"}, CleanUpType::Dup, {"2", "20301"}},
+        {"the extended sweep's stamina flag stays",
+         {"2", "20301", "true"},
+         CleanUpType::Dup,
+         {"2", "20301", "true"}},
         {"a demon attack", {"owner-77"}, CleanUpType::MonsterUprising, {"owner-77"}},
     };
     for (const Case& c : cases) {

@@ -178,15 +178,18 @@ TEST_F(TeQuanRunWindowTest, ALoneFightLeavesTheWayOutAloneButEveryRunEndingReply
         std::vector<pkt::S2C_CleanUp> answer;
         bool finish;
         std::size_t cards;
+        bool autoKill = false;
     };
     const Case cases[] = {
-        {"a lone fight", {demon("a")}, false, 1},
+        {"a lone fight: the popup decides", {demon("a")}, false, 1},
+        {"a lone fight fought automatically: no popup comes", {demon("a")}, true, 1, true},
         {"an empty reply", {}, true, 0},
         {"two fights and nothing else", {demon("a"), demon("b")}, true, 2},
+        {"two automatic fights and nothing else", {demon("a"), demon("b")}, true, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startRun({kSlope});
+        startRun({kSlope}, TeQuanFlags{.autoKill = c.autoKill});
         reply(c.answer);
         client().runFor(0.5);
         EXPECT_EQ(finishShown(), c.finish);

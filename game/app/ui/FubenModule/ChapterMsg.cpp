@@ -103,6 +103,8 @@ bool sweepBlockedByBags(std::int64_t dupType, const gamedata::DupCheckPointRow& 
 
 // Retries of the sweep under way that the server answered with the retry code; a fresh request starts over.
 int cleanUpRetries = 0;
+// The third sweep parameter of the extended sweep: use stamina items when stamina is short.
+constexpr const char* kStaminaFlag = "true";
 
 // Where a sweep reply goes: the extended sweep while it runs, else the sweep window.
 void handOn(const pkt::S2C_CleanUp& reply) {
@@ -136,7 +138,14 @@ bool repeatCleanUp(const std::vector<std::string>& param) {
         row != nullptr && sweepBlockedByBags(*dupType, *row)) {
         return false;
     }
-    sendCleanUp(CleanUpType::Dup, {std::to_string(*dupType), std::to_string(*checkpoint)});
+    std::vector<std::string> again{std::to_string(*dupType), std::to_string(*checkpoint)};
+    // The extended sweep's stamina flag rides on its request; a retry without it would let the server stop
+    // the run at short stamina although the player chose to use stamina items.
+    const CleanupExDataPool& extended = CleanupExDataPool::get();
+    if ((param.size() > 2 && param[2] == kStaminaFlag) || (extended.isEx() && extended.getAutoEat())) {
+        again.emplace_back(kStaminaFlag);
+    }
+    sendCleanUp(CleanUpType::Dup, std::move(again));
     return true;
 }
 

@@ -115,6 +115,11 @@ void TeQuanDupCleanMainUI::onDemon(const evt::TEQUAN_RUQING_BACK& shown) {
     if (shown.result.CleanUpType == CleanUpType::MonsterUprising) {
         append(demonCard(shown.result));
     }
+    // With automatic demon fights the popup is held back, so no let-go or fight answer will come to carry the
+    // run on or end it: the way out shows now.
+    if (pool().getAutoFlay().autoKill) {
+        widgets_.finish->setVisible(true);
+    }
 }
 
 void TeQuanDupCleanMainUI::onOver(const evt::TEQUAN_CLEAN_OVER& shown) {
@@ -129,9 +134,8 @@ void TeQuanDupCleanMainUI::onOver(const evt::TEQUAN_CLEAN_OVER& shown) {
 }
 
 void TeQuanDupCleanMainUI::onDemonIgnored() {
-    if (!pool().saoDang()) {
-        widgets_.finish->setVisible(true);
-    }
+    // A run carried on hides the way out again until its reply.
+    widgets_.finish->setVisible(!pool().saoDang());
 }
 
 void TeQuanDupCleanMainUI::onDemonFight() {

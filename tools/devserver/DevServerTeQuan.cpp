@@ -1,0 +1,313 @@
+// The privilege requests of the game side: the list, a choice (paid later through the test hook, as a
+// recharge would), the two saved auto-sweep plans and the privileged sweep, which sweeps the whole queue in
+// one request while a bought auto-sweep privilege runs.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CrossFunctionPacket.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <set>
+
+namespace devserver {
+namespace {
+
+using engine::net::Frame;
+
+constexpr std::uint32_t kAutoSweep = 4;
+constexpr std::uint32_t kSpeedUp = 5;
+constexpr std::uint32_t kTimeShort = 6;
+// Rows the privileges leave out everywhere.
+constexpr std::uint32_t kIgnored[] = {1001, 1002, 2001, 3001};
+constexpr std::uint8_t kChosen = 0;
+constexpr std::uint8_t kBought = 1;
+// How long a choice waits for its payment, and how long a bought auto-sweep privilege runs.
+constexpr std::uint32_t kPaymentWindow = 15 * 60;
+constexpr std::uint32_t kAutoSweepLength = 30 * 24 * 3600;
+constexpr std::uint8_t kOk = 0;
+constexpr std::uint8_t kUnknown = 1;
+constexpr std::uint8_t kAlreadyOwned = 2;
+constexpr std::uint8_t kBadPlan = 3;
+constexpr std::uint32_t kMainLine = 1;
+constexpr std::uint32_t kElite = 2;
+constexpr std::uint32_t kMaxTimes = 30;
+// The stamina item and what one gives.
+constexpr std::uint32_t kStaminaItem = 40003;
+constexpr std::uint32_t kStaminaPerItem = 25;
+constexpr std::uint32_t kLiquan = 54;
+constexpr std::uint32_t kSweepDone = 0;
+constexpr std::uint32_t kSweepRefused = 1;
+
+std::uint32_t nowSeconds() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+bool ignored(std::uint32_t id) {
+    return std::find(std::begin(kIgnored), std::end(kIgnored), id) != std::end(kIgnored);
+}
+
+// The end of a bought privilege: an auto-sweep keeps it in `remaintime`, the training ones count their
+// duration from `endtime`.
+std::uint32_t boughtEnd(const pkt::TeQuanActiveItem& entry, const PrivilegeRow& row) {
+    return row.type == kAutoSweep ? entry.remaintime : entry.endtime + row.durationHours * 3600;
+}
+
+}  // namespace
+
+bool DevServer::loadPrivileges(const std::string& dataFolder) {
+    const auto table = readJsonFile(dataFolder + "/tequanjihuo.json");
+    if (!table || !table->is_object()) {
+        engine::log::error("devserver: the privileges need the table {}/tequanjihuo.json", dataFolder);
+        return false;
+    }
+    privilegeRows_.clear();
+    for (const auto& [key, row] : table->items()) {
+        const auto number = [&row](const char* name) -> std::uint32_t {
+            const auto found = row.find(name);
+            return found != row.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
+        };
+        const PrivilegeRow parsed{number("defineid"), number("type"), number("duration")};
+        if (parsed.id == 0 || !row.is_object()) {
+            engine::log::error("devserver: privilege row {} has no defineid; left out", key);
+            continue;
+        }
+        if (!ignored(parsed.id)) {
+            privilegeRows_[parsed.id] = parsed;
+        }
+    }
+    return true;
+}
+
+void DevServer::registerTeQuanBuiltIns() {
+    const auto served = [this]<class S>(PktType type, void (DevServer::*handler)(Session&, const S&)) {
+        builtIns_[packetId(type)] = [this, handler](Session& session, const Frame& frame) {
+            if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                (this->*handler)(session, *request);
+            }
+        };
+    };
+    builtIns_[packetId(PktType::CS_TeQuanActiveData)] = [this](Session& session, const Frame&) {
+        if (RoleState* state = roleState(session)) {
+            send(session, packetId(PktType::SC_TeQuanActiveData), privilegeList(*state));
+        } else {
+            pushZero(session, packetId(PktType::SC_TeQuanActiveData));
+        }
+    };
+    builtIns_[packetId(PktType::CS_TeQuanPlan)] = [this](Session& session, const Frame&) {
+        RoleState* state = roleState(session);
+        if (state == nullptr) {
+            pushZero(session, packetId(PktType::SC_TeQuanPlan));
+            return;
+        }
+        send(session, packetId(PktType::SC_TeQuanPlan),
+             pkt::SC_TeQuanPlan{state->sweepPlans[kMainLine], state->sweepPlans[kElite]});
+    };
+    served(PktType::CS_TeQuanActiveOperate, &DevServer::handleTeQuanOperate);
+    served(PktType::CS_TeQuanSavePlan, &DevServer::handleTeQuanSavePlan);
+    served(PktType::CS_TeQuanCleanOut, &DevServer::handleTeQuanCleanOut);
+}
+
+pkt::SC_TeQuanActiveData DevServer::privilegeList(RoleState& state) const {
+    const std::uint32_t now = nowSeconds();
+    pkt::SC_TeQuanActiveData reply;
+    reply.errorcode = kOk;
+    for (auto it = state.privileges.begin(); it != state.privileges.end();) {
+        const pkt::TeQuanActiveItem& entry = it->second;
+        const auto row = privilegeRows_.find(entry.id);
+        // An unpaid choice lapses at the end of its window; a bought privilege is listed until it ends.
+        const bool lapsed = entry.state == kChosen && entry.endtime <= now;
+        if (row == privilegeRows_.end() || lapsed) {
+            it = state.privileges.erase(it);
+            continue;
+        }
+        pkt::TeQuanActiveItem listed = entry;
+        if (entry.state == kBought) {
+            const std::uint32_t end = boughtEnd(entry, row->second);
+            listed.remaintime = end > now ? end - now : 0;
+        }
+        reply.buylist.push_back(listed);
+        ++it;
+    }
+    return reply;
+}
+
+void DevServer::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request) {
+    RoleState* state = roleState(session);
+    pkt::SC_TeQuanActiveOperateRet reply{kUnknown, static_cast<std::uint16_t>(request.activeid)};
+    const auto row = privilegeRows_.find(request.activeid);
+    if (state == nullptr || row == privilegeRows_.end() || request.activeid > 0xFFFF) {
+        engine::log::info("devserver: privilege {} is not offered", request.activeid);
+        send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
+        return;
+    }
+    const std::uint32_t now = nowSeconds();
+    const auto owned = state->privileges.find(request.activeid);
+    if (owned != state->privileges.end() && owned->second.state == kBought &&
+        boughtEnd(owned->second, row->second) > now) {
+        reply.errorcode = kAlreadyOwned;
+        send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
+        return;
+    }
+    state->privileges[request.activeid] =
+        pkt::TeQuanActiveItem{request.activeid, kChosen, now + kPaymentWindow, 0};
+    reply.errorcode = kOk;
+    send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
+}
+
+bool DevServer::payPrivilege(std::uint32_t id) {
+    Session* session = latestSession(Side::Game);
+    RoleState* state = session != nullptr ? roleState(*session) : nullptr;
+    const auto row = privilegeRows_.find(id);
+    if (state == nullptr || row == privilegeRows_.end()) {
+        return false;
+    }
+    const std::uint32_t now = nowSeconds();
+    const auto chosen = state->privileges.find(id);
+    if (chosen == state->privileges.end() || chosen->second.state != kChosen ||
+        chosen->second.endtime <= now) {
+        return false;
+    }
+    pkt::TeQuanActiveItem& entry = chosen->second;
+    entry.state = kBought;
+    entry.endtime = now;
+    entry.remaintime = row->second.type == kAutoSweep ? now + kAutoSweepLength : 0;
+    send(*session, packetId(PktType::SC_TeQuanActiveData), privilegeList(*state));
+    return true;
+}
+
+void DevServer::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request) {
+    RoleState* state = roleState(session);
+    const bool knownType = request.dupType == kMainLine || request.dupType == kElite;
+    const bool known =
+        knownType && std::all_of(request.checkpointIdList.begin(), request.checkpointIdList.end(),
+                                 [this, &request](std::uint32_t id) {
+                                     const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+                                     return checkpoint != nullptr && checkpoint->type == request.dupType;
+                                 });
+    if (state == nullptr || !known) {
+        engine::log::info("devserver: a plan of dungeon type {} with {} checkpoints refused", request.dupType,
+                          request.checkpointIdList.size());
+        send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kBadPlan});
+        return;
+    }
+    state->sweepPlans[request.dupType] =
+        pkt::TequanPlan{request.checkpointIdList, request.autoAddTili, request.autoSell, request.autoKill,
+                        request.autoBuyTime};
+    send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kOk});
+}
+
+void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        pushZero(session, packetId(PktType::SC_TeQuanCleanOut));
+        return;
+    }
+    RoleState& state = stateOf(*role);
+    const std::uint32_t now = nowSeconds();
+    const bool privileged =
+        std::any_of(state.privileges.begin(), state.privileges.end(), [&](const auto& owned) {
+            const auto row = privilegeRows_.find(owned.first);
+            return row != privilegeRows_.end() && row->second.type == kAutoSweep &&
+                   owned.second.state == kBought && boughtEnd(owned.second, row->second) > now;
+        });
+    std::optional<std::string> refusal;
+    if (!privileged) {
+        refusal = "扫荡特权未激活";
+    } else if (request.dupType != kMainLine && request.dupType != kElite) {
+        refusal = "副本类型无效";
+    } else if (request.times == 0 || request.times > kMaxTimes) {
+        refusal = "扫荡次数无效";
+    }
+    if (refusal) {
+        refuse(session, *refusal);
+        send(session, packetId(PktType::SC_TeQuanCleanOut), pkt::SC_TeQuanCleanOut{});
+        return;
+    }
+    DungeonRules rules = rulesFor(*role, state);
+    pkt::SC_TeQuanCleanOut reply;
+    std::uint32_t staminaSpent = 0;
+    std::uint32_t itemsUsed = 0;
+    double liquanSpent = 0;
+    double coins = 0;
+    std::vector<DungeonReward> gained;
+    std::vector<const DungeonCheckpoint*> touched;
+    std::set<std::uint32_t> seen;
+    for (const std::uint32_t id : request.checkpointId) {
+        if (!seen.insert(id).second) {
+            continue;
+        }
+        const DungeonCheckpoint* checkpoint = dungeon_.checkpoint(id);
+        pkt::S2C_CleanUp result;
+        result.RetCode = kSweepRefused;
+        result.CleanUpType = request.dupType;
+        std::uint32_t made = 0;
+        std::uint32_t itemsHere = 0;
+        const bool sweepable =
+            checkpoint != nullptr && checkpoint->type == request.dupType && state.dungeon.of(id).star >= 3;
+        while (sweepable && made < request.times) {
+            if (rules.attemptsLeft(*checkpoint) == 0) {
+                const DungeonRules::Purchase purchase = rules.nextPurchase(*checkpoint);
+                if (!request.autoBuyTime || purchase.refusal || state.money[kLiquan] < purchase.cost) {
+                    break;
+                }
+                state.money[kLiquan] -= purchase.cost;
+                liquanSpent += purchase.cost;
+                rules.buyAttempts(*checkpoint);
+            }
+            while (state.stamina < checkpoint->stamina && request.autoAddTili &&
+                   state.items[kStaminaItem] > 0) {
+                --state.items[kStaminaItem];
+                state.stamina += kStaminaPerItem;
+                ++itemsHere;
+            }
+            if (state.stamina < checkpoint->stamina) {
+                break;
+            }
+            // The stamina is taken here so that the next sweep sees it; grant() only reports the total.
+            state.stamina -= checkpoint->stamina;
+            staminaSpent += checkpoint->stamina;
+            rules.spendAttempt(*checkpoint);
+            for (const DungeonReward& drop : rules.drops(*checkpoint, false)) {
+                result.Reward.push_back({drop.rewardType, drop.defineId, drop.count});
+                gained.push_back(drop);
+            }
+            result.Cost += checkpoint->stamina;
+            result.Exp += rules.exp(checkpoint->stamina);
+            result.Bind += rules.coins(checkpoint->stamina);
+            ++made;
+        }
+        if (made > 0) {
+            result.RetCode = kSweepDone;
+            coins += result.Bind;
+            touched.push_back(checkpoint);
+        }
+        itemsUsed += itemsHere;
+        result.Param = {std::to_string(id), std::to_string(made), std::to_string(itemsHere)};
+        reply.list.push_back(std::move(result));
+    }
+    // grant() takes the spent stamina itself: give it back first, so that the total is reported once.
+    state.stamina += staminaSpent;
+    grant(session, state, staminaSpent, gained, coins);
+    if (liquanSpent > 0) {
+        send(session, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{kLiquan, -liquanSpent});
+    }
+    if (itemsUsed > 0) {
+        pkt::SC_InventoryList items;
+        items.operate = "updateone";
+        items.items.push_back({kStaminaItem, state.items[kStaminaItem], 0});
+        send(session, packetId(PktType::S2C_InventoryList), items);
+    }
+    for (const DungeonCheckpoint* checkpoint : touched) {
+        send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
+    }
+    send(session, packetId(PktType::SC_TeQuanCleanOut), reply);
+}
+
+}  // namespace devserver
