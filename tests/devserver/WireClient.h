@@ -2,10 +2,15 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/PacketEnum.h"
+#include "app/ui/LoginModule/LoginPack.h"
+
 #include "engine/net/Codec.h"
 #include "engine/net/Transport.h"
+#include "engine/platform/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>
@@ -116,3 +121,36 @@ class WireClient {
     bool failed_ = false;
     bool closed_ = false;
 };
+
+// Logs the fixture account "hero001" in on the login side and enters the game side on `game`; true once its
+// S2C_EnterMain arrived.
+inline bool enterFixtureAccount(devserver::DevServer& server, WireClient& game) {
+    WireClient login(server);
+    if (!login.connect(server.loginPort())) {
+        return false;
+    }
+    pkt::CS_LoginPacket packet;
+    packet.LoginStr =
+        nlohmann::json{
+            {"event", "login"},
+            {"login", 1},
+            {"dataJson", {{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}}}
+            .dump();
+    login.send(packetId(EScriptPacketType::EPacket_CS_Login), packet);
+    if (!login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply))) {
+        return false;
+    }
+    const auto tickets = *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
+    if (!game.connect(server.gamePort())) {
+        return false;
+    }
+    pkt::CS_LoginGame enter;
+    enter.appid = tickets.appid;
+    enter.userid = tickets.userid;
+    enter.verifycode = tickets.verifycode;
+    enter.gsid = 1;
+    enter.mainversion = kLoginGameVersion;
+    enter.partnerversion = kLoginGameVersion;
+    game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+    return game.waitFor(packetId(PktType::S2C_EnterMain));
+}

@@ -31,28 +31,7 @@ class LineupAnswersTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
-        WireClient login(server);
-        ASSERT_TRUE(login.connect(server.loginPort()));
-        const nlohmann::json text{
-            {"event", "login"},
-            {"login", 1},
-            {"dataJson", {{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}}};
-        pkt::CS_LoginPacket packet;
-        packet.LoginStr = text.dump();
-        login.send(packetId(EScriptPacketType::EPacket_CS_Login), packet);
-        ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply)));
-        const auto tickets =
-            *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
-        ASSERT_TRUE(game.connect(server.gamePort()));
-        pkt::CS_LoginGame enter;
-        enter.appid = tickets.appid;
-        enter.userid = tickets.userid;
-        enter.verifycode = tickets.verifycode;
-        enter.gsid = 1;
-        enter.mainversion = kLoginGameVersion;
-        enter.partnerversion = kLoginGameVersion;
-        game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
-        ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_EnterMain)));
+        ASSERT_TRUE(enterFixtureAccount(server, game));
     }
 
     // Sends the request and waits for its answer (or a tip); true for an answer that is not a tip.
