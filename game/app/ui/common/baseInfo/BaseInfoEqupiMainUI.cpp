@@ -86,7 +86,8 @@ void BaseInfoEqupiMainUI::buildPage(int page, WidgetBinder& binder) {
         showUI(eUI::UI_DropinfoAcquire,
                DropinfoAcquireUI::Args{.defineid = equipID_, .showType = ItemShowType::equipment});
     });
-    EquipmentPage& widgets = page_.emplace();
+    // Built from a value: clang cannot default-construct a nested struct with member initialisers here.
+    EquipmentPage& widgets = page_.emplace(EquipmentPage{});
     widgets.name = binder.need<engine::ui::Text>("Panel_top//Label_name");
     widgets.slot = binder.need<engine::ui::Text>("Panel_top//Text_Type");
     widgets.picture = binder.need<engine::ui::ImageView>("Panel_top//Image_equip_icon");

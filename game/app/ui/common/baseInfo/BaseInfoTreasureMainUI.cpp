@@ -73,7 +73,8 @@ void BaseInfoTreasureMainUI::buildPage(int page, WidgetBinder& binder) {
         showUI(eUI::UI_DropinfoAcquire,
                DropinfoAcquireUI::Args{.defineid = treasureID_, .showType = ItemShowType::fabao});
     });
-    TreasurePage& widgets = page_.emplace();
+    // Built from a value: clang cannot default-construct a nested struct with member initialisers here.
+    TreasurePage& widgets = page_.emplace(TreasurePage{});
     widgets.name = binder.need<engine::ui::Text>("Panel_top//Label_name");
     widgets.type = binder.need<engine::ui::Text>("Panel_top//Text_Type");
     widgets.picture = binder.need<engine::ui::ImageView>("Panel_top//Image_icon");
