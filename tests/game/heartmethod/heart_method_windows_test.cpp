@@ -9,6 +9,8 @@
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"
 #include "app/ui/xinfaSystem/XinFaStrengthenInfo.h"
 
+#include <algorithm>
+
 namespace heartmethodtest {
 namespace {
 
@@ -45,11 +47,43 @@ TEST_F(HeartMethodWindowsTest, ALevelUpIsSentAndRedrawnFromItsReply) {
     client().runFor(1.6);
     EXPECT_FALSE(shown("//Panel_block"));
     EXPECT_EQ(text("//Text_level"), "心法等级:Lv11");
-    EXPECT_EQ(text("//Text_cur2"), "攻击:+210");
+    client().runFor(2);
+    EXPECT_EQ(text("//Text_cur2"), "攻击:+210") << "after the gain has counted up";
 
     levelReply(1, "hero-a", 12, 3);
     client().runFor(1.6);
     EXPECT_EQ(text("//Text_level"), "心法等级:Lv11") << "a refused step changes nothing";
+}
+
+void collectTexts(const engine::Node& node, std::vector<std::string>& out) {
+    if (const auto* label = dynamic_cast<const engine::ui::Text*>(&node)) {
+        out.push_back(label->getString());
+    }
+    for (const auto& child : node.getChildren()) {
+        collectTexts(*child, out);
+    }
+}
+
+TEST_F(HeartMethodWindowsTest, ALevelUpFloatsEachRowsGainOntoItsAmountWhichCountsUp) {
+    holdItems(kLevelMaterial, 5);
+    ASSERT_TRUE(openStrengthen(mainRecord()));
+    ASSERT_TRUE(client().tap("//Button_levelup"));
+    levelReply(1, "hero-a", 11, 0);
+    client().step();
+    engine::Node* tips = client().find("//Panel_tips");
+    ASSERT_NE(tips, nullptr);
+    std::vector<std::string> floating;
+    collectTexts(*tips, floating);
+    EXPECT_NE(std::find(floating.begin(), floating.end(), "升级成功！"), floating.end());
+    EXPECT_NE(std::find(floating.begin(), floating.end(), "攻击+10"), floating.end()) << "the row's gain";
+
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 240; ++frame) {
+        client().runFor(1.0 / 60);
+        seen.push_back(text("//Text_cur2"));
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "攻击:+205"), seen.end()) << "the label counts up";
+    EXPECT_EQ(seen.back(), "攻击:+210") << "and ends on its new amount";
 }
 
 TEST_F(HeartMethodWindowsTest, RefusalsOnTheClientSendNothing) {

@@ -154,7 +154,8 @@ TEST_F(LevelUpTest, AChooserAtItsMaximumRefusesMoreAndTheCapAsksFirst) {
     chooser->toggle(2);
     EXPECT_EQ(chooser->chosen().size(), 1u) << "a second tap takes it out";
 
-    EventManager::sendEvent(evt::OPEN_CHOOSE{{chooser->candidates()[0]}, "target", 0, 1});
+    EventManager::sendEvent(
+        evt::OPEN_CHOOSE{std::vector<bag::HeroPtr>{chooser->candidates()[0]}, "target", 0, 1});
     chooser->toggle(2);
     EXPECT_EQ(tip(), "最多只能选择1个武将") << "a choice handed in at the maximum";
     EXPECT_EQ(chooser->chosen().size(), 1u);

@@ -4,6 +4,7 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/wujiangchengzhang/WJPeiYangUI.h"
 
 namespace herogrowthtest {
@@ -40,6 +41,33 @@ class CultivationTest : public HeroGrowthTest {
         return client().window<WJPeiYangUI>(eUI::UI_WJPeiYang);
     }
 };
+
+TEST_F(CultivationTest, AcceptingShowsTheChangeInTheAttributeTipsAndClearsIt) {
+    probeWindow(eUI::UI_AttrTips);
+    pkt::InventoryPartner record = hero({});
+    record.addhp = 10;
+    record.addatk = 20;
+    record.cacheAddhp = 3;
+    record.cacheAddphydef = -1;
+    heroes({record});
+    const auto window = open();
+    ASSERT_TRUE(window);
+    client().push(PktType::SC_PartnerPeiyangMakesure, pkt::SC_PartnerPeiyangMakesure{"hero-1"});
+    client().step();
+
+    ASSERT_TRUE(client().isOpen(eUI::UI_AttrTips)) << "the tips open for the cultivation window";
+    const auto* snapshot = ItemTempMgr::get().tempAs<PeiYangTemp>();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_DOUBLE_EQ(snapshot->change.at("maxhp"), 3);
+    EXPECT_DOUBLE_EQ(snapshot->change.at("def"), -1);
+    EXPECT_DOUBLE_EQ(snapshot->change.at("atk"), 0);
+    const bag::HeroPtr after = InventoryData::get().GetHeroDataWithUUID("hero-1");
+    EXPECT_EQ(after->data.addhp, 13u);
+    EXPECT_EQ(after->data.addphydef, 0u) << "a loss below 0 stays at 0";
+    EXPECT_EQ(window->pending(), (WJPeiYangUI::Four{0, 0, 0, 0}));
+    client().runFor(1);
+    EXPECT_EQ(text("//Panel_hp/Text_offset"), "0") << "the rising copies are gone, the label redrawn";
+}
 
 TEST_F(CultivationTest, ModeTwoTimesFiveCostsAndSends) {
     holdItems(WJPeiYangUI::ITEM_ID_PYD, 20);

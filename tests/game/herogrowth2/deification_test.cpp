@@ -6,6 +6,8 @@
 
 #include "app/ui/wujiangchengzhang/WJFengShenUI.h"
 
+#include "engine/ui/TouchInput.h"
+
 #include <nlohmann/json.hpp>
 
 namespace herogrowthtest {
@@ -183,13 +185,31 @@ TEST_F(DeifyButtonTest, AnOrangeHeroReachingTheRedTierRebuildsTheLadder) {
     const auto tab = open(11);
     ASSERT_TRUE(tab);
     EXPECT_EQ(text("//Text_nextlevel"), "红色0阶0级");
+    EXPECT_EQ(tab->carouselIndex(), 12) << "the ring stands on the next step";
     ASSERT_TRUE(client().tap("//Button_deify"));
     answer(12);
     EXPECT_TRUE(tab->busy());
+    EXPECT_FALSE(touchable("//Panel_carousel")) << "the ring takes no touches through the sequence";
     client().runFor(1.6);
     EXPECT_FALSE(tab->busy());
+    EXPECT_TRUE(touchable("//Panel_carousel"));
+    EXPECT_EQ(tab->carouselIndex(), 1) << "rebuilt on the red ladder, at its first item";
     EXPECT_TRUE(client().isOpen(eUI::UI_WJFengShenOK));
     EXPECT_EQ(text("//Text_curlevel"), "红色0阶0级");
+    client().close(eUI::UI_WJFengShenOK);
+    client().step();
+
+    // A tap on the ring's current item opens what it grants.
+    engine::Node* current = nullptr;
+    for (const auto& item : client().find("//Panel_carousel")->getChildren()) {
+        if (item->getScaleX() == 1) {
+            current = item.get();
+        }
+    }
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(client().tapAt(engine::ui::worldCenter(*current)));
+    client().step();
+    EXPECT_TRUE(client().isOpen(eUI::UI_WJFengShenJiHuo));
 }
 
 }  // namespace

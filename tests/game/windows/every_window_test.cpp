@@ -106,8 +106,8 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "WJJingShengTinfuUI") {
         return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
     }
-    if (className == "WJFengShenUI" || className == "WJFengShenOkUI" || className == "WJHunLingUI" ||
-        className == "WJJingShengMianUI") {
+    if (className == "WJFengShenUI" || className == "WJFengShenOkUI" || className == "WJFengShenJiHuo" ||
+        className == "WJFengShenYuLan" || className == "WJHunLingUI" || className == "WJJingShengMianUI") {
         return UIArgs::of(std::string("sample-hero"));
     }
     if (className == "BaseInfoKnightMainUI") {
@@ -332,7 +332,8 @@ void prepareFor(std::string_view className) {
     }
     // The hero growth windows show a hero the inventory holds.
     if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||
-        className == "WJHunLingUI" || className == "WJJingShengMianUI") {
+        className == "WJFengShenJiHuo" || className == "WJFengShenYuLan" || className == "WJHunLingUI" ||
+        className == "WJJingShengMianUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21001;

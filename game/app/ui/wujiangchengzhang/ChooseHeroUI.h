@@ -1,13 +1,15 @@
 #pragma once
 
-// The growth material chooser `ChooseHeroUI` (`UI_ChooseHeroUI`): the caller shows it with its kind and then
-// raises `OPEN_CHOOSE`(its choice, target, needed experience, most entries). OK delivers the choice
-// (`OPEN_WJCZ_BYCHOOSE` for heroes) and closes; return closes and delivers nothing. Heroes are the kind the
-// level-up tab feeds.
+// The growth material chooser `ChooseHeroUI` (`UI_ChooseHeroUI`), shared by the hero level-up tab and the
+// treasure and soul-tool developments: the caller shows it with its kind and then raises `OPEN_CHOOSE`(its
+// choice, target, needed experience, most entries). OK delivers the choice (`OPEN_WJCZ_BYCHOOSE` for heroes,
+// `OPEN_TREASURE_BYCHOOSE` for treasures, `HQ_SOULTOOL_CHOOSE` for soul tools) and closes; return closes and
+// delivers nothing.
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
@@ -29,6 +31,22 @@ class ChooseHeroUI : public GameUI {
         std::int64_t kind = ItemShowType::partner;
     };
 
+    // What a row shows of an entry and how the choice counts it.
+    struct EntryView {
+        std::string uuid;
+        std::int64_t defineid = 0;
+        std::string name;
+        std::int64_t color = 0;
+        std::int64_t level = 0;
+        std::int64_t tplevel = 0;
+        std::int64_t exp = 0;
+        // Purple or higher and not an experience item: OK asks first.
+        bool rare = false;
+    };
+    static EntryView viewOf(const bag::HeroRecord& hero);
+    static EntryView viewOf(const bag::FabaoRecord& treasure);
+    static EntryView viewOf(const bag::SoulToolRecord& tool);
+
     void init(const UIArgs& args) override;
 
     // Toggles candidate n (from 1), as a tap on its row does.
@@ -37,8 +55,13 @@ class ChooseHeroUI : public GameUI {
     engine::Node* getObjectBtn(std::size_t n) const;
     engine::ui::Button* getBtn() const { return ok_; }
 
-    const std::vector<bag::HeroPtr>& chosen() const { return chosen_; }
-    const std::vector<bag::HeroPtr>& candidates() const { return candidates_; }
+    std::size_t chosenCount() const;
+    std::size_t candidateCount() const;
+    // The hero kind's lists (empty for another kind).
+    const std::vector<bag::HeroPtr>& chosen() const;
+    const std::vector<bag::HeroPtr>& candidates() const;
+    // The views of the candidates, in row order.
+    const std::vector<EntryView>& rows() const { return views_; }
 
   private:
     struct Row {
@@ -48,9 +71,10 @@ class ChooseHeroUI : public GameUI {
 
     void build() override;
     void fill();
-    void add(const bag::HeroPtr& hero, std::size_t n);
+    void add(std::size_t n);
     void deliver();
     std::int64_t totalExp() const;
+    bool isChosen(const std::string& uuid) const;
 
     Args args_;
     engine::ui::ListView* list_ = nullptr;
@@ -59,8 +83,10 @@ class ChooseHeroUI : public GameUI {
     engine::ui::Text* needLabel_ = nullptr;
     engine::ui::Text* totalLabel_ = nullptr;
     std::vector<Row> rows_;
-    std::vector<bag::HeroPtr> chosen_;
-    std::vector<bag::HeroPtr> candidates_;
+    // Both hold lists of the window's kind.
+    ChooseList chosen_;
+    ChooseList candidates_;
+    std::vector<EntryView> views_;
     std::string target_;
     std::int64_t needExp_ = 0;
     std::int64_t max_ = kDefaultMax;

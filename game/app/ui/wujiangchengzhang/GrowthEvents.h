@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 HG_EVENT(OPEN_WJCZ_BYHEROSTORE, (bag::HeroPtr, hero));
@@ -19,9 +20,14 @@ HG_EVENT(OPEN_WJTM_DATA, (bag::HeroPtr, hero));
 HG_EVENT(UPDATE_KNIGHT_DATA, (bag::HeroPtr, hero));
 // The chooser's start: the caller's choice, the target, the experience still needed and the most it takes
 // (5 when not given).
-HG_EVENT(OPEN_CHOOSE, (std::vector<bag::HeroPtr>, chosen), (std::string, target), (std::int64_t, needExp),
+// The choice is a list of the chooser's kind: heroes, treasures or soul tools.
+using ChooseList =
+    std::variant<std::vector<bag::HeroPtr>, std::vector<bag::FabaoPtr>, std::vector<bag::SoulToolPtr>>;
+HG_EVENT(OPEN_CHOOSE, (ChooseList, chosen), (std::string, target), (std::int64_t, needExp),
          (std::optional<std::int64_t>, maxCount));
 HG_EVENT(OPEN_WJCZ_BYCHOOSE, (std::vector<bag::HeroPtr>, chosen));
+HG_EVENT(OPEN_TREASURE_BYCHOOSE, (std::vector<bag::FabaoPtr>, chosen));
+HG_EVENT(HQ_SOULTOOL_CHOOSE, (std::vector<bag::SoulToolPtr>, chosen));
 // Star training and soul refining replies: success, the failure text ("" on success), the hero's record now
 // (none when the inventory no longer holds it) and the reply.
 HG_EVENT(HUNGE_UPSTAR, (bool, ok), (std::string, failure), (bag::HeroPtr, hero), (pkt::SC_PY_UpStar, reply));

@@ -145,8 +145,20 @@ void WJFengShenUI::build() {
     w.deify = binder.onClick<engine::ui::Button>("//Button_deify", [this] { onDeify(); });
     w.reset = binder.onClick<engine::ui::Button>("//Button_reset", [this] { onReset(); });
     binder.onClick("//Button_preview", [this] { showUI(eUI::UI_WJFengShenYuLan, hero_); });
-    w.carousel = binder.need<engine::ui::ScrollView>("//ScrollView_carousel");
+    w.carousel = binder.need<engine::ui::Layout>("//Panel_carousel");
     widgets_ = w;
+    ring_ = PageViewEx::create(std::static_pointer_cast<engine::ui::Layout>(w.carousel->shared_from_this()));
+    ring_->setItemMargin(kRingMargin);
+    ring_->visibleMinScale = kRingMinScale;
+    ring_->visibleMinOpacity = kRingMinOpacity;
+    ring_->addClickedListener([this](eEventType, engine::ui::Widget* tapped) {
+        for (int item = 1; item <= ring_->getItemsNum(); ++item) {
+            if (ring_->getItem(item) == tapped) {
+                tapItem(item);
+                return;
+            }
+        }
+    });
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     itemTemplate_ = model->clone();
     model->setVisible(false);
@@ -248,12 +260,15 @@ void WJFengShenUI::redraw() {
     widgets_.fragmentCount->setColor(fragments < cost->ownFragments ? kShort : kBrown);
 }
 
-void WJFengShenUI::buildCarousel() {
-    for (const Item& item : items_) {
-        item.node->removeFromParent();
+void WJFengShenUI::tapItem(int item) {
+    if (item >= 1 && item <= kSteps && !busy_) {
+        showUI(eUI::UI_WJFengShenJiHuo, hero_, item);
     }
+}
+
+void WJFengShenUI::buildCarousel() {
+    ring_->removeAllItems();
     items_.clear();
-    const engine::Size cell = itemTemplate_->getContentSize();
     const std::int64_t level = hero_->data.fslevel;
     const std::int64_t first = firstStep(color(), level);
     for (int index = 1; index <= kSteps; ++index) {
@@ -268,17 +283,21 @@ void WJFengShenUI::buildCarousel() {
                                            : engine::Color3B{255, 255, 255});
         item.pillar->setColor(step <= level ? engine::Color3B{255, 255, 255}
                                             : engine::Color3B{125, 125, 125});
-        binder.onClick("//Panel_item", [this, index] { showUI(eUI::UI_WJFengShenJiHuo, hero_, index); });
-        copy->setPosition({cell.width * (static_cast<float>(index) - 0.5f), cell.height * 0.5f});
-        widgets_.carousel->addChild(copy);
+        if (const auto widget = std::dynamic_pointer_cast<engine::ui::Widget>(copy)) {
+            // The ring takes the touches and reports the item under a tap.
+            widget->setTouchEnabled(false);
+            ring_->addItem(widget);
+        }
         items_.push_back(item);
     }
+    ring_->setCurPageIndex(index_);
 }
 
 void WJFengShenUI::onDeify() {
     if (busy_ || awaiting_) {
         return;
     }
+    ring_->scrollToPage(index_);
     const std::optional<gamedata::DeificationCost> cost =
         gamedata::deificationCost(hero_->data.fslevel, color());
     if (!cost) {
@@ -333,6 +352,7 @@ void WJFengShenUI::onSuccess(const evt::KNIGHT_FENGSHEN_SUCCESS& success) {
     };
     if (color() == gamedata::ColorType::Orange && previous < 12 && level >= 12) {
         busy_ = true;
+        widgets_.carousel->setTouchEnabled(false);
     }
     later(kGainSeconds, &WJFengShenUI::endSuccess);
     if (busy_) {
@@ -342,6 +362,7 @@ void WJFengShenUI::onSuccess(const evt::KNIGHT_FENGSHEN_SUCCESS& success) {
                     auto& window = static_cast<WJFengShenUI&>(*self);
                     window.busy_ = false;
                     window.buildCarousel();
+                    window.widgets_.carousel->setTouchEnabled(true);
                     GlobalFun::showFullLight();
                     window.showUI(eUI::UI_WJFengShenOK, window.hero_);
                 }

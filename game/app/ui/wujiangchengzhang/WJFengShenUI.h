@@ -8,11 +8,12 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/common/PageViewEx.h"
 #include "app/ui/wujiangchengzhang/WJJingShengResetUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -24,6 +25,9 @@ class WJFengShenUI : public GameUI {
   public:
     static constexpr const char* kLayout = "HeroFengShen_Main.csb";
     static constexpr int kSteps = 12;
+    static constexpr float kRingMargin = 5;
+    static constexpr float kRingMinScale = 0.8f;
+    static constexpr float kRingMinOpacity = 127;
     static constexpr std::int64_t kResetPrice = 1000;
     static constexpr double kSequenceDelay = 1.5;
     static constexpr double kLightDelay = 1.0;
@@ -48,6 +52,9 @@ class WJFengShenUI : public GameUI {
 
     bool deifyTakesTouches() const;
     bool busy() const { return busy_; }
+    // The ladder's ring: its current item, and a tap on item i (from 1) as the player makes it.
+    int carouselIndex() const { return ring_ ? ring_->getCurPageIndex() : 0; }
+    void tapItem(int item);
 
   private:
     struct Item {
@@ -73,7 +80,7 @@ class WJFengShenUI : public GameUI {
         engine::ui::Text* fragmentCount = nullptr;
         engine::ui::Button* deify = nullptr;
         engine::ui::Button* reset = nullptr;
-        engine::ui::ScrollView* carousel = nullptr;
+        engine::ui::Layout* carousel = nullptr;
     };
 
     void build() override;
@@ -91,6 +98,7 @@ class WJFengShenUI : public GameUI {
     bag::HeroPtr hero_;
     Widgets widgets_;
     engine::Node::Ptr itemTemplate_;
+    std::shared_ptr<PageViewEx> ring_;
     std::vector<Item> items_;
     int index_ = 1;
     bool busy_ = false;

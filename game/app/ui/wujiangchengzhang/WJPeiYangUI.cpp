@@ -15,9 +15,15 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/ItemTempMgr.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -265,6 +271,7 @@ void WJPeiYangUI::onAccepted() {
     }
     const auto limits = caps(hero_->data.defineid, hero_->data.level, hero_->row->color);
     const std::array<double, 4> values = accept(accepted(), pending_, limits);
+    playAccepted(pending_);
     pkt::InventoryPartner& record = hero_->data;
     record.addhp = static_cast<std::uint32_t>(values[0]);
     record.addatk = static_cast<std::uint32_t>(values[1]);
@@ -276,6 +283,39 @@ void WJPeiYangUI::onAccepted() {
     if (isFormationPartner(record.uuid).found) {
         FormationRuntimeMgr::get().getruntime();
     }
+}
+
+void WJPeiYangUI::playAccepted(const Four& change) {
+    for (std::size_t index = 0; index < widgets_.rows.size(); ++index) {
+        engine::ui::Text* offset = widgets_.rows[index].offset;
+        if (change[index] == 0 || offset->getParent() == nullptr) {
+            continue;
+        }
+        // A copy of the offset rises and fades while the label itself is redrawn.
+        const engine::Node::Ptr copy = offset->clone();
+        copy->setVisible(true);
+        offset->getParent()->addChild(copy);
+        copy->runAction(
+            engine::Sequence::create(engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}),
+                                                           engine::FadeOut::create(kRiseSeconds)),
+                                     engine::RemoveSelf::create()));
+        if (change[index] > 0) {
+            if (engine::Armature::Ptr effect =
+                    GlobalFun::createUiEffect(kReplaceEffect, 0, [](engine::Armature* played) {
+                        // Removed once played; its own callback must not free it while it runs.
+                        played->runAction(engine::RemoveSelf::create());
+                    })) {
+                offset->getParent()->addChild(effect);
+            }
+        }
+    }
+    gamedata::AttrMap snapshot;
+    snapshot["maxhp"] = static_cast<double>(change[0]);
+    snapshot["atk"] = static_cast<double>(change[1]);
+    snapshot["def"] = static_cast<double>(change[2]);
+    snapshot["mdef"] = static_cast<double>(change[3]);
+    ItemTempMgr::get().setTempData(PeiYangTemp{snapshot});
+    showUI(eUI::UI_AttrTips, AttrTips::Args{.window = eUI::UI_WJPeiYang});
 }
 
 void PeiYangSelectUI::build() {

@@ -75,6 +75,11 @@ class WJPeiYangUI : public GameUI {
     void drawPills();
     void onCultivate();
     void onAccepted();
+    // The accepted change: rising copies of the offsets, the attribute tips, the gain effect on gaining rows.
+    void playAccepted(const Four& change);
+    static constexpr double kRiseSeconds = 0.5;
+    static constexpr float kRise = 100;
+    static constexpr const char* kReplaceEffect = "effect_peiyang_replace";
     std::array<double, 4> accepted() const;
 
     Widgets widgets_;

@@ -127,6 +127,27 @@ void XinFaStrengthenInfo::build() {
         }
         return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
     };
+    // The rows' amount labels count up only after a level-up, which starts the widget with the level twice.
+    delegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs& started) {
+        return started.size() >= 2 && started.get<std::int64_t>(0) == started.get<std::int64_t>(1);
+    };
+    delegate_->attrTipsUI_endAni = [this](const std::string&,
+                                          const EventArgs&) -> AttrTipsUIDelegate::EndResult {
+        AttrTipsRollData data;
+        const auto& rows = args_.record.threeattr;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const auto roll = xinfa::amountRoll(rows[index].onetypeid, args_.record.uplevel);
+            if (!roll) {
+                continue;
+            }
+            const std::string tag = std::to_string(index);
+            data.formats[tag] = roll->format;
+            data.from[tag] = roll->from;
+            data.to[tag] = roll->to;
+            data.rates[tag] = {"value", roll->to - roll->from};
+        }
+        return {data, false};
+    };
     floating_ = AttrTipsUI_new::create(widgets_.tips, delegate_, "xf");
 
     registEvent([this](const evt::XinFa_MAIN_UP& up) {
@@ -360,10 +381,33 @@ void XinFaStrengthenInfo::floatTop(const std::string& text) {
     floating_->startUp(args_.record.uplevel, args_.record.uplevel);
 }
 
+void XinFaStrengthenInfo::floatLevelUp() {
+    constexpr auto kOrange = GlobaVar::COLOR_3B::ORANGE;
+    constexpr auto kRed = GlobaVar::COLOR_3B::RED;
+    std::vector<AttrTipsUI_new::TextData> lines;
+    lines.push_back(AttrTipsUI_new::makeTextData(
+        1, nullptr, AttrTipsUI_new::makeTextInfo("升级成功！", {kOrange.r, kOrange.g, kOrange.b}, 24),
+        "topmove"));
+    const auto& rows = args_.record.threeattr;
+    const std::vector<std::size_t> slots = slotsFor(rows.size());
+    for (std::size_t index = 0; index < rows.size() && index < slots.size(); ++index) {
+        const std::string gain = xinfa::gainLine(rows[index].onetypeid);
+        if (gain.empty()) {
+            continue;
+        }
+        lines.push_back(AttrTipsUI_new::makeTextData(
+            1, widgets_.current[slots[index]],
+            AttrTipsUI_new::makeTextInfo(gain, {kRed.r, kRed.g, kRed.b}, 24), std::to_string(index)));
+    }
+    floating_->setTextData(std::move(lines));
+    const std::int64_t level = args_.record.uplevel;
+    floating_->startUp(level, level);
+}
+
 void XinFaStrengthenInfo::onLevelBack(const evt::XINFA_LEVELBACK& back) {
     if (back.leveltype == kLevelUp) {
         args_.record.uplevel = static_cast<std::uint32_t>(back.level);
-        floatTop("升级成功！");
+        floatLevelUp();
     } else {
         args_.record.threeattr = back.rows;
         args_.record.breachlevel = static_cast<std::uint32_t>(back.level);

@@ -88,6 +88,8 @@ class XinFaStrengthenInfo : public GameUI {
     void onLevelBack(const evt::XINFA_LEVELBACK& back);
     void onRefineBack(const evt::XINFA_XILIANBACK& back);
     void floatTop(const std::string& text);
+    // "升级成功！" and each row's gain flying onto its amount label.
+    void floatLevelUp();
     void successPause(int redrawTab);
 
     Args args_;

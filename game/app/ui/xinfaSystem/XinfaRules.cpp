@@ -30,6 +30,11 @@ std::string numberText(double value) {
     return text;
 }
 
+std::string nameOf(std::int64_t stockId, const Amount& amount) {
+    const auto* row = gamedata::loader().row<bag::XinfaAttributeRow>(stockId);
+    return row == nullptr ? amount.key : row->attrilbutename;
+}
+
 int inEffect(const std::vector<pkt::HearSystype>& rows) {
     return static_cast<int>(std::count_if(
         rows.begin(), rows.end(), [](const pkt::HearSystype& row) { return row.useing == kInEffect; }));
@@ -115,12 +120,34 @@ std::string attributeLine(std::int64_t stockId, std::int64_t level) {
     if (!amount) {
         return "";
     }
-    const auto* row = gamedata::loader().row<bag::XinfaAttributeRow>(stockId);
-    const std::string name = row == nullptr ? amount->key : row->attrilbutename;
+    const std::string name = nameOf(stockId, *amount);
     if (isFlatKey(amount->key)) {
         return name + ":+" + numberText(amount->value);
     }
     return name + ":+" + numberText(amount->value * 100) + "%";
+}
+
+std::string gainLine(std::int64_t stockId) {
+    const std::optional<Amount> amount = amountOf(stockId, 0);
+    if (!amount) {
+        return "";
+    }
+    if (isFlatKey(amount->key)) {
+        return nameOf(stockId, *amount) + "+" + numberText(amount->gain);
+    }
+    return nameOf(stockId, *amount) + "+" + numberText(amount->gain * 100) + "%";
+}
+
+std::optional<AmountRoll> amountRoll(std::int64_t stockId, std::int64_t level) {
+    const std::optional<Amount> before = amountOf(stockId, std::max<std::int64_t>(level - 1, 0));
+    const std::optional<Amount> after = amountOf(stockId, level);
+    if (!before || !after) {
+        return std::nullopt;
+    }
+    const bool flat = isFlatKey(after->key);
+    const double scale = flat ? 1 : 100;
+    return AmountRoll{nameOf(stockId, *after) + (flat ? ":+%s" : ":+%s%%"), before->value * scale,
+                      after->value * scale};
 }
 
 RefinePlan refinePlan(const std::vector<pkt::HearSystype>& rows, const std::vector<bool>& locks) {

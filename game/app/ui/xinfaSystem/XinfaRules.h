@@ -43,6 +43,16 @@ std::optional<Amount> amountOf(std::int64_t stockId, std::int64_t level);
 // "name:+amount", fractions times 100 with "%".
 std::string attributeLine(std::int64_t stockId, std::int64_t level);
 bool isFlatKey(const std::string& key);
+// The level-up gain text of a row: "name+gain", fractions times 100 with "%".
+std::string gainLine(std::int64_t stockId);
+// How a row's amount label counts up after a level-up: its format (a "%s" for the figure) and the figures
+// one level below and at `level`, fractions times 100.
+struct AmountRoll {
+    std::string format;
+    double from = 0;
+    double to = 0;
+};
+std::optional<AmountRoll> amountRoll(std::int64_t stockId, std::int64_t level);
 
 // Refine locks of tab 2, one flag per row in row order.
 struct RefinePlan {
