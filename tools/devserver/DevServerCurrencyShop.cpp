@@ -60,20 +60,19 @@ void DevServer::registerCurrencyShopBuiltIns() {
             }
         };
     };
-    served(PktType::CS_OpenMarket, std::function<void(Session&, const pkt::CS_OpenMarket&)>(
-                                       [this](Session& session, const pkt::CS_OpenMarket& request) {
-                                           pkt::SC_OpenMarket reply{request.shoptype, {}};
-                                           RoleState* state = roleState(session);
-                                           if (request.shoptype == kArenaShop && state != nullptr) {
-                                               for (const ShopGoods& one : kArenaGoods) {
-                                                   const std::uint32_t bought =
-                                                       state->shopBought[kArenaShop][one.id];
-                                                   reply.buylist.push_back(
-                                                       {one.id, one.daily > bought ? one.daily - bought : 0});
-                                               }
-                                           }
-                                           send(session, packetId(PktType::SC_OpenMarket), reply);
-                                       }));
+    served(PktType::CS_OpenMarket,
+           std::function<void(Session&, const pkt::CS_OpenMarket&)>(
+               [this](Session& session, const pkt::CS_OpenMarket& request) {
+                   pkt::SC_OpenMarket reply{request.shoptype, {}};
+                   RoleState* state = roleState(session);
+                   if (request.shoptype == kArenaShop && state != nullptr) {
+                       for (const ShopGoods& one : kArenaGoods) {
+                           const std::uint32_t bought = state->shopBought[kArenaShop][one.id];
+                           reply.buylist.push_back({one.id, one.daily > bought ? one.daily - bought : 0});
+                       }
+                   }
+                   send(session, packetId(PktType::SC_OpenMarket), reply);
+               }));
     served(PktType::CS_MarketBuyGoods,
            std::function<void(Session&, const pkt::CS_MarketBuyGoods&)>(
                [this](Session& session, const pkt::CS_MarketBuyGoods& request) {
@@ -95,8 +94,9 @@ void DevServer::registerCurrencyShopBuiltIns() {
                    send(session, packetId(PktType::S2C_PlayerMoneyModify),
                         pkt::SC_PlayerMoneyModify{kPrestige, -cost});
                    grant(session, *state, 0, {DungeonReward{kCommodity, goods->item, goods->num * count}}, 0);
-                   send(session, packetId(PktType::SC_ShopDataUpdateOneShopOneGoods),
-                        pkt::SC_ShopDataUpdateOneShopOneGoods{request.shoptype, 0, goods->id, bought, bought});
+                   send(
+                       session, packetId(PktType::SC_ShopDataUpdateOneShopOneGoods),
+                       pkt::SC_ShopDataUpdateOneShopOneGoods{request.shoptype, 0, goods->id, bought, bought});
                    send(session, packetId(PktType::SC_MarketBuyOk),
                         pkt::SC_MarketBuyOk{request.shoptype, goods->id, goods->daily - bought});
                }));

@@ -41,8 +41,7 @@ class ShopScoreTest : public MsgsTest {
 
 TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
     push(PktType::SC_ShopDataInit,
-         pkt::SC_ShopDataInit{{shop(ShopType::Arena, 0, {}, {}),
-                               shop(ShopType::JFSD, 0, {}, {{1, 1}}),
+         pkt::SC_ShopDataInit{{shop(ShopType::Arena, 0, {}, {}), shop(ShopType::JFSD, 0, {}, {{1, 1}}),
                                shop(ShopType::SZRQ, 0, {{1, 10}}, {{1, 10}}),
                                shop(ShopType::SMKD, 0, {}, {})}});
     ASSERT_TRUE(pool().ServerDataList.has_value());
@@ -70,21 +69,79 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
     };
     PlayerData& player = PlayerData::get();
     const std::vector<Case> cases{
-        {"arena rank 500 meets cond 500", ShopType::Arena, 2, 3, [&] { pool().sources.arenaBestRank = [] { return std::int64_t{500}; }; }, {true, 0}},
-        {"arena rank 501 misses cond 500", ShopType::Arena, 2, 3, [&] { pool().sources.arenaBestRank = [] { return std::int64_t{501}; }; }, {false, 1}},
-        {"arena rank 0 (not received) passes", ShopType::Arena, 2, 3, [&] { pool().sources.arenaBestRank = [] { return std::int64_t{0}; }; }, {true, 0}},
-        {"mine needlevel reads the VIP level", ShopType::SMKD, 1, 1, [&] { pool().sources.mineLayer = [] { return std::optional<std::int64_t>(10); }; player.level = 80; }, {false, 2}},
-        {"mine layer below cond", ShopType::SMKD, 1, 1, [&] { pool().sources.mineLayer = [] { return std::optional<std::int64_t>(9); }; }, {false, 1}},
+        {"arena rank 500 meets cond 500",
+         ShopType::Arena,
+         2,
+         3,
+         [&] { pool().sources.arenaBestRank = [] { return std::int64_t{500}; }; },
+         {true, 0}},
+        {"arena rank 501 misses cond 500",
+         ShopType::Arena,
+         2,
+         3,
+         [&] { pool().sources.arenaBestRank = [] { return std::int64_t{501}; }; },
+         {false, 1}},
+        {"arena rank 0 (not received) passes",
+         ShopType::Arena,
+         2,
+         3,
+         [&] { pool().sources.arenaBestRank = [] { return std::int64_t{0}; }; },
+         {true, 0}},
+        {"mine needlevel reads the VIP level",
+         ShopType::SMKD,
+         1,
+         1,
+         [&] {
+             pool().sources.mineLayer = [] { return std::optional<std::int64_t>(10); };
+             player.level = 80;
+         },
+         {false, 2}},
+        {"mine layer below cond",
+         ShopType::SMKD,
+         1,
+         1,
+         [&] { pool().sources.mineLayer = [] { return std::optional<std::int64_t>(9); }; },
+         {false, 1}},
         {"one-time goods bought once in all", ShopType::JFSD, 1, 1, [] {}, {false, 3}},
         {"daily limit used up", ShopType::SZRQ, 1, 1, [] {}, {false, 4}},
-        {"first price short", ShopType::SZRQ, 1, 2, [&] { player.MoneyBag[MoneyType::zg] = 299; }, {false, 5}},
-        {"second price short", ShopType::SMKD, 1, 8, [&] { pool().sources.mineLayer = [] { return std::optional<std::int64_t>(15); }; player.MoneyBag[MoneyType::jinli] = 3600; player.MoneyBag[MoneyType::unbind] = 0; }, {false, 6}},
-        {"free second price passes at balance 0", ShopType::Liuli, 1, 1, [&] { player.MoneyBag[MoneyType::liulibi] = 5; player.MoneyBag[MoneyType::unbind] = 0; }, {true, 0}},
-        {"third price judged by its own item", ShopType::HORSE, 1, 1, [&] { player.MoneyBag[MoneyType::bind] = 10; }, {false, 7}},
+        {"first price short",
+         ShopType::SZRQ,
+         1,
+         2,
+         [&] { player.MoneyBag[MoneyType::zg] = 299; },
+         {false, 5}},
+        {"second price short",
+         ShopType::SMKD,
+         1,
+         8,
+         [&] {
+             pool().sources.mineLayer = [] { return std::optional<std::int64_t>(15); };
+             player.MoneyBag[MoneyType::jinli] = 3600;
+             player.MoneyBag[MoneyType::unbind] = 0;
+         },
+         {false, 6}},
+        {"free second price passes at balance 0",
+         ShopType::Liuli,
+         1,
+         1,
+         [&] {
+             player.MoneyBag[MoneyType::liulibi] = 5;
+             player.MoneyBag[MoneyType::unbind] = 0;
+         },
+         {true, 0}},
+        {"third price judged by its own item",
+         ShopType::HORSE,
+         1,
+         1,
+         [&] { player.MoneyBag[MoneyType::bind] = 10; },
+         {false, 7}},
     };
     for (const Case& c : cases) {
         pool().sources = ShopCondSources::defaults();
-        player.MoneyBag = {{MoneyType::sw, 5000}, {MoneyType::zg, 5000}, {MoneyType::jf, 100000}, {MoneyType::jinli, 100000}};
+        player.MoneyBag = {{MoneyType::sw, 5000},
+                           {MoneyType::zg, 5000},
+                           {MoneyType::jf, 100000},
+                           {MoneyType::jinli, 100000}};
         player.level = 50;
         player.vip.reset();
         c.arrange();
@@ -95,8 +152,10 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
 }
 
 TEST_F(ShopScoreTest, TheAwardAskReadsTheHighestTabAndNeverTheWarMeritShop) {
-    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{shop(ShopType::SZRQ, 0, {}, {}), shop(ShopType::JTSD, 0, {}, {})}});
-    PlayerData::get().MoneyBag = {{MoneyType::zg, 100000}, {MoneyType::jtgx, 100000}, {MoneyType::unbind, 100000}};
+    push(PktType::SC_ShopDataInit,
+         pkt::SC_ShopDataInit{{shop(ShopType::SZRQ, 0, {}, {}), shop(ShopType::JTSD, 0, {}, {})}});
+    PlayerData::get().MoneyBag = {
+        {MoneyType::zg, 100000}, {MoneyType::jtgx, 100000}, {MoneyType::unbind, 100000}};
     pool().sources.guildLevel = [] { return std::int64_t{1}; };
     EXPECT_TRUE(pool().CanBuyByDefined(ShopType::SZRQ, 1, 1));
     EXPECT_FALSE(pool().CanGetAward(Enum_Shop::moshen)) << "buyable goods, still no mark";
@@ -122,14 +181,17 @@ TEST_F(ShopScoreTest, TheGuildTimedTabCountsDownToTheNextRefreshHour) {
         int minute;
         std::int64_t seconds;
     };
-    const Case cases[] = {{8, 30, 1800}, {9, 0, 3 * 3600}, {20, 59, 60}, {21, 0, 12 * 3600}, {23, 30, 9 * 3600 + 1800}, {0, 0, 9 * 3600}};
+    const Case cases[] = {{8, 30, 1800},      {9, 0, 3 * 3600},          {20, 59, 60},
+                          {21, 0, 12 * 3600}, {23, 30, 9 * 3600 + 1800}, {0, 0, 9 * 3600}};
     for (const Case& c : cases) {
-        EXPECT_EQ(ShopScore::secondsToGuildRefresh(at(c.hour, c.minute)), c.seconds) << c.hour << ":" << c.minute;
+        EXPECT_EQ(ShopScore::secondsToGuildRefresh(at(c.hour, c.minute)), c.seconds)
+            << c.hour << ":" << c.minute;
     }
 }
 
 TEST_F(ShopScoreTest, TheQuantityDialogIsLoweredToWhatTheHoldingsPay) {
-    const std::vector<ShopScore::PriceEntry> prices{{MoneyType::sw, 0, 100}, {RewardType::commodity, 40049, 3}};
+    const std::vector<ShopScore::PriceEntry> prices{{MoneyType::sw, 0, 100},
+                                                    {RewardType::commodity, 40049, 3}};
     const auto quote = ShopScore::calPrice(prices, 50, [](const ShopScore::PriceEntry& one) {
         return one.type == RewardType::commodity ? 21.0 : 750.0;
     });
@@ -148,7 +210,8 @@ TEST_F(ShopScoreTest, OpeningSetsTheTabAndTheReplyReplacesTheRemainingPurchases)
     EXPECT_EQ(client_.sentCount(PktType::CS_FactionShopOpen), 0u);
     openMarket(toInt(Enum_Shop::juntuan), 3);
     EXPECT_EQ(ShopMarket::get().pendingMarketTab, 3);
-    EXPECT_EQ(client_.sentCount(PktType::CS_FactionShopOpen), 1u) << "the guild shop also asks for its timed stock";
+    EXPECT_EQ(client_.sentCount(PktType::CS_FactionShopOpen), 1u)
+        << "the guild shop also asks for its timed stock";
 
     push(PktType::SC_OpenMarket, pkt::SC_OpenMarket{toInt(ShopType::KFSD), {}});
     EXPECT_TRUE(ShopMarket::get().marketLeftList[ShopType::KFSD].empty()) << "an empty list clears the shop";
@@ -206,12 +269,14 @@ TEST_F(OfficialCardTest, TheFifthCardSendsItsFieldsAsTypedAndKeepsNoneOfThem) {
     card->serialBox()->setText("1234\"5678");
     card->passwordBox()->setText("pw\\1");
     card->confirm();
-    const auto sent = client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
+    const auto sent =
+        client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
     ASSERT_TRUE(sent);
     const nlohmann::json order = nlohmann::json::parse(sent->jsonstr);
     EXPECT_EQ(order["payWay"], 3);
     EXPECT_EQ(order["dataJson"]["ext"],
-              (nlohmann::json{{"cardAmt", "50"}, {"cardNo", "1234\"5678"}, {"cardPwd", "pw\\1"}, {"frpId", "HVCARD"}}));
+              (nlohmann::json{
+                  {"cardAmt", "50"}, {"cardNo", "1234\"5678"}, {"cardPwd", "pw\\1"}, {"frpId", "HVCARD"}}));
     EXPECT_EQ(order["nonce"], chargeMsg::pendingNonce()) << "the answer must match this request";
     EXPECT_EQ(card->serialBox()->getText(), "");
     EXPECT_EQ(card->passwordBox()->getText(), "");
@@ -222,8 +287,12 @@ TEST_F(OfficialCardTest, WaysOneTwoAndFourSendTheirOwnDataOnly) {
     goods.goods = "dev.product.600";
     for (const int way : {1, 2, 4}) {
         chargeMsg::clearPending();
-        ASSERT_TRUE(chargeMsg::requestOfficialOrder(goods, way, way == 4 ? std::optional<nlohmann::json>(nlohmann::json{{"ext", {{"openid", ""}}}}) : std::nullopt));
-        const auto sent = client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
+        ASSERT_TRUE(chargeMsg::requestOfficialOrder(
+            goods, way,
+            way == 4 ? std::optional<nlohmann::json>(nlohmann::json{{"ext", {{"openid", ""}}}})
+                     : std::nullopt));
+        const auto sent =
+            client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
         ASSERT_TRUE(sent);
         const nlohmann::json order = nlohmann::json::parse(sent->jsonstr);
         EXPECT_EQ(order["payWay"], way);

@@ -17,11 +17,11 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
-#include "support/ShopScoreSupport.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 #include "app/ui/wanfa/WanFaUI.h"
+#include "support/ShopScoreSupport.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"

@@ -299,8 +299,8 @@ bool isPaymentPageAllowed(const std::string& address) {
     return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
 }
 
-std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay, const std::optional<nlohmann::json>& dataJson,
-                              const std::string& nonce) {
+std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
+                              const std::optional<nlohmann::json>& dataJson, const std::string& nonce) {
     nlohmann::json request{
         {"device", 1},
         {"event", "createOrder"},
@@ -315,7 +315,8 @@ std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay, const s
     return request.dump();
 }
 
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay, const std::optional<nlohmann::json>& dataJson) {
+bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+                          const std::optional<nlohmann::json>& dataJson) {
     if (orderPending() && pending()->goods.goods != goods.goods) {
         engine::log::info("payment of goods {} refused: goods {} awaits its order", goods.goods,
                           pending()->goods.goods);

@@ -30,11 +30,12 @@ std::string orderRequestText(const pkt::ChargeGoods& goods, const std::string& n
 bool isPaymentPageAllowed(const std::string& address);
 
 // The own-channel order request of a payment way (1 to 4), with its `dataJson` when the way has one.
-std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay, const std::optional<nlohmann::json>& dataJson,
-                              const std::string& nonce);
+std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
+                              const std::optional<nlohmann::json>& dataJson, const std::string& nonce);
 // Sends it for the goods: the pending order of the goods keeps its nonce, and no pending order starts one.
 // Refused (false) while another goods awaits its order.
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay, const std::optional<nlohmann::json>& dataJson);
+bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+                          const std::optional<nlohmann::json>& dataJson);
 
 // The goods now being paid, if any.
 std::optional<pkt::ChargeGoods> pendingGoods();

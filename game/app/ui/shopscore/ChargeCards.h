@@ -9,8 +9,8 @@
 namespace ChargeCards {
 
 inline constexpr std::array<std::string_view, 15> kCodes{
-    "JUNENT", "SNDACARD", "SZX",     "ZHENGTU", "HVCARD",  "UNICOM",  "JIUYOU",   "YPCARD",
-    "NETEASE", "FELDAR",  "SOHU",    "TELECOM", "ZONGYOU", "TIANXIA", "TIANHONG",
+    "JUNENT",  "SNDACARD", "SZX",  "ZHENGTU", "HVCARD",  "UNICOM",  "JIUYOU",   "YPCARD",
+    "NETEASE", "FELDAR",   "SOHU", "TELECOM", "ZONGYOU", "TIANXIA", "TIANHONG",
 };
 // The way of the card payment.
 inline constexpr int kCardWay = 3;

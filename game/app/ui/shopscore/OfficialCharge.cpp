@@ -91,9 +91,12 @@ void OfficialChargeCard::init(const UIArgs& args) {
 void OfficialChargeCard::build() {
     WidgetBinder binder = bindLayout(kLayout);
     content_ = binder.need<engine::Node>("//Panel_Content");
-    amount_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_amount"), false, "empty.png");
-    serial_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_serial"), false, "empty.png");
-    password_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_password"), true, "empty.png");
+    amount_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_amount"), false,
+                                          "empty.png");
+    serial_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_serial"), false,
+                                          "empty.png");
+    password_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_password"), true,
+                                            "empty.png");
     DialogParts::onClick(binder, "//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
     DialogParts::onClick(binder, "//Button_confirm", [this] { confirm(); });
 }

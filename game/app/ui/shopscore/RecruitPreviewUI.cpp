@@ -26,14 +26,15 @@ void RecruitPreviewUI::build() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         boxes_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_camp" + std::to_string(i + 1));
         const int camp = static_cast<int>(i + 1);
-        boxes_[i]->addEventListener([this, camp](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType type) {
-            if (type == engine::ui::CheckBoxEventType::Unselected) {
-                // Exactly one camp stays selected.
-                box->setSelected(true);
-                return;
-            }
-            showCamp(camp);
-        });
+        boxes_[i]->addEventListener(
+            [this, camp](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType type) {
+                if (type == engine::ui::CheckBoxEventType::Unselected) {
+                    // Exactly one camp stays selected.
+                    box->setSelected(true);
+                    return;
+                }
+                showCamp(camp);
+            });
     }
     poolType_ = PoolType::LiangPin;
     registEvent(EVT::SHOP_REVRUITPREVIEW, EventHandler([this](const EventArgs& args) {
@@ -77,10 +78,12 @@ void RecruitPreviewUI::showCamp(int camp) {
             frame->setVisible(true);
             name->setVisible(true);
             frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-            auto* icon = binderFor(*frame, std::string(kLayout) + " icon").need<engine::ui::ImageView>("//Image_icon");
+            auto* icon =
+                binderFor(*frame, std::string(kLayout) + " icon").need<engine::ui::ImageView>("//Image_icon");
             icon->loadTexture(info.icon);
             name->setString(info.name);
-            const std::size_t quality = static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 1, GlobaVar::kQualityCount) - 1);
+            const std::size_t quality = static_cast<std::size_t>(
+                std::clamp<std::int64_t>(info.color, 1, GlobaVar::kQualityCount) - 1);
             const Color3B colour = GlobaVar::COLOR_ARRAY[quality];
             name->setTextColor({colour.r, colour.g, colour.b, 255});
             icon->setTouchEnabled(true);

@@ -80,9 +80,9 @@ void ShopMarket::onFactionShopBuy(const pkt::SC_FactionShopBuyRet& msg) {
         return;
     }
     factionShopStock[msg.itemid] = {msg.itemid, msg.leftnum, msg.myleftnum};
-    EventManager::sendEvent(evt::BUYOK_MARKET_SHOP{msg.itemid, msg.myleftnum,
-                                                   msg.errorcode == kSoldOut ? std::optional<std::int64_t>(4)
-                                                                             : std::nullopt});
+    EventManager::sendEvent(
+        evt::BUYOK_MARKET_SHOP{msg.itemid, msg.myleftnum,
+                               msg.errorcode == kSoldOut ? std::optional<std::int64_t>(4) : std::nullopt});
 }
 
 void ShopMarket::reset() {

@@ -163,7 +163,8 @@ std::int64_t ShopScoreDataMgr::dailyLimit(ShopType shop, const Row& goods) const
         return goods.maxbuy;
     }
     std::int64_t factor = 0;
-    const gamedata::Json* vipRow = gamedata::loader().getConfigByID("viptimes", PlayerData::get().getVipLevel());
+    const gamedata::Json* vipRow =
+        gamedata::loader().getConfigByID("viptimes", PlayerData::get().getVipLevel());
     if (vipRow != nullptr && vipRow->is_object()) {
         const auto column = vipRow->find(gamedata::privilegeFactorColumn(goods));
         if (column != vipRow->end() && column->is_number()) {
@@ -255,8 +256,8 @@ void ShopScoreDataMgr::setTqShopRedPointState(bool on) {
 }
 
 bool ShopScoreDataMgr::tianqiIsSelected(std::int64_t defineid) const {
-    return tianqiMarkInfo && std::find(tianqiMarkInfo->begin(), tianqiMarkInfo->end(), defineid) !=
-                                 tianqiMarkInfo->end();
+    return tianqiMarkInfo &&
+           std::find(tianqiMarkInfo->begin(), tianqiMarkInfo->end(), defineid) != tianqiMarkInfo->end();
 }
 
 std::vector<std::uint32_t> ShopScoreDataMgr::getTQMarkInfo() const {
@@ -316,8 +317,9 @@ void ShopScoreDataMgr::reset() {
 }
 
 void SendCS_MarkItem(std::int64_t defineid, bool marked) {
-    SendGamePacket(pkt::CS_MarkItem{static_cast<std::uint8_t>(marked ? 1 : 0), static_cast<std::uint32_t>(defineid)},
-                   awaits<pkt::SC_MarkItem>);
+    SendGamePacket(
+        pkt::CS_MarkItem{static_cast<std::uint8_t>(marked ? 1 : 0), static_cast<std::uint32_t>(defineid)},
+        awaits<pkt::SC_MarkItem>);
 }
 
 namespace ShopScoreMsg {
@@ -326,7 +328,8 @@ void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
     ShopScoreDataMgr& pool = ShopScoreDataMgr::get();
     RegistScriptPacket([&pool](const pkt::SC_ShopDataInit& msg) { pool.onShopDataInit(msg); });
-    RegistScriptPacket([&pool](const pkt::SC_ShopDataUpdateOneShopOneGoods& msg) { pool.onShopDataUpdate(msg); });
+    RegistScriptPacket(
+        [&pool](const pkt::SC_ShopDataUpdateOneShopOneGoods& msg) { pool.onShopDataUpdate(msg); });
     RegistScriptPacket([&pool](const pkt::SC_MarkItemList& msg) { pool.onMarkItemList(msg); });
     RegistScriptPacket([&pool](const pkt::SC_MarkItem& msg) { pool.onMarkItem(msg); });
 }

@@ -87,8 +87,8 @@ std::string bundleCountText(std::int64_t num) {
     return std::string(text) + "万";
 }
 
-std::optional<LineText> buyCountLine(LineForm form, const Row& row, int reason, std::optional<std::int64_t> left,
-                                     std::int64_t guildLevel) {
+std::optional<LineText> buyCountLine(LineForm form, const Row& row, int reason,
+                                     std::optional<std::int64_t> left, std::int64_t guildLevel) {
     const std::string prefix = GetStrTodayOrAllDaty(row);
     const LineText soldOut{kSoldOutLine, {prefix}};
     const LineText plainSoldOut{kPlainSoldOutLine, {}};
@@ -174,7 +174,8 @@ std::int64_t secondsToGuildRefresh(std::int64_t serverTime) {
     next.tm_min = 0;
     next.tm_sec = 0;
     next.tm_isdst = -1;
-    const int* later = std::find_if(std::begin(kHours), std::end(kHours), [&](int hour) { return hour > local.tm_hour; });
+    const int* later =
+        std::find_if(std::begin(kHours), std::end(kHours), [&](int hour) { return hour > local.tm_hour; });
     if (later == std::end(kHours)) {
         next.tm_mday += 1;
         next.tm_hour = 9;

@@ -52,8 +52,8 @@ struct LineText {
     bool operator==(const LineText&) const = default;
 };
 // The line of a goods: nothing hides it. `guildLevel` is read by the G forms only.
-std::optional<LineText> buyCountLine(LineForm form, const Row& row, int reason, std::optional<std::int64_t> left,
-                                     std::int64_t guildLevel);
+std::optional<LineText> buyCountLine(LineForm form, const Row& row, int reason,
+                                     std::optional<std::int64_t> left, std::int64_t guildLevel);
 // The form of a shop's cell on a tab.
 LineForm formOf(ShopType shop, std::int64_t tab);
 

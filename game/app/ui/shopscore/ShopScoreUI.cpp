@@ -1,10 +1,10 @@
 #include "app/ui/shopscore/ShopScoreUI.h"
 
+#include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/global/TimerMgr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -186,7 +186,8 @@ void ShopScoreUI::openShopType(std::int64_t tab) {
     }
     const ShopScore::ShopConfig* config = ShopScore::Shop_DataConfig(ShopType_);
     // `setTitleStr`.
-    w_.welcome->setString(config != nullptr ? "欢迎光临" + std::string(config->title) + "请随便选购" : std::string());
+    w_.welcome->setString(config != nullptr ? "欢迎光临" + std::string(config->title) + "请随便选购"
+                                            : std::string());
     w_.currency->setString(config != nullptr ? std::string(config->currencyLabel) : std::string());
     w_.hint->setVisible(false);
     const bool tavern = ShopType_ == ShopType::SMJG;
@@ -207,7 +208,7 @@ void ShopScoreUI::updatePro() {
     const ShopLook* look = lookOf(ShopType_);
     const bool wan = look != nullptr && look->inWan;
     const double amount = ShopType_ == ShopType::SOULWP ? static_cast<double>(itemCount(kSoulWeaponItem))
-                                                         : PlayerData::get().getMoney(curMoneyType_);
+                                                        : PlayerData::get().getMoney(curMoneyType_);
     w_.amount->setString(wan ? GlobalFun::GetWan(amount) : std::to_string(static_cast<std::int64_t>(amount)));
 }
 
@@ -239,7 +240,8 @@ void ShopScoreUI::onClickBtn(std::int64_t tab) {
 void ShopScoreUI::rebuildTimedTab() {
     std::vector<ShopScore::Row*> rows;
     try {
-        for (const auto& [key, goods] : gamedata::loader().table<ShopScore::Row>(ShopScore::kGuildTimedTable).rows()) {
+        for (const auto& [key, goods] :
+             gamedata::loader().table<ShopScore::Row>(ShopScore::kGuildTimedTable).rows()) {
             if (ShopMarket::get().factionShopStock.count(goods->defineid) > 0) {
                 rows.push_back(goods.get());
             }
@@ -270,7 +272,9 @@ void ShopScoreUI::procesShopDataByType(std::int64_t tab) {
             (left && *left <= 0 ? soldOut : available).push_back(row);
         }
     }
-    const auto bySort = [](const ShopScore::Row* a, const ShopScore::Row* b) { return a->sortweight < b->sortweight; };
+    const auto bySort = [](const ShopScore::Row* a, const ShopScore::Row* b) {
+        return a->sortweight < b->sortweight;
+    };
     std::stable_sort(available.begin(), available.end(), bySort);
     std::stable_sort(soldOut.begin(), soldOut.end(), bySort);
     datalist_ = available;
@@ -385,22 +389,26 @@ void ShopScoreUI::drawCell(Cell& cell) {
     bool enabled = false;
     if (onTimedTab()) {
         const auto found = ShopMarket::get().factionShopStock.find(row->defineid);
-        const FactionShopGoods stock = found != ShopMarket::get().factionShopStock.end() ? found->second : FactionShopGoods{};
+        const FactionShopGoods stock =
+            found != ShopMarket::get().factionShopStock.end() ? found->second : FactionShopGoods{};
         cell.stock->setString(GlobalFun::getConsStr(110325, std::to_string(stock.leftnum)));
         enabled = PlayerData::get().getUnbind() >= static_cast<double>(row->mnum1) && stock.leftnum > 0 &&
                   stock.myleftnum > 0 && row->cond <= guildLevel;
-        const std::int64_t mine = found != ShopMarket::get().factionShopStock.end() ? stock.myleftnum : row->maxbuy;
+        const std::int64_t mine =
+            found != ShopMarket::get().factionShopStock.end() ? stock.myleftnum : row->maxbuy;
         if (row->cond > guildLevel) {
             line = ShopScore::LineText{110324, {std::to_string(row->cond)}};
         } else {
-            line = mine > 0 ? ShopScore::LineText{110326, {std::to_string(mine)}} : ShopScore::LineText{110327, {}};
+            line = mine > 0 ? ShopScore::LineText{110326, {std::to_string(mine)}}
+                            : ShopScore::LineText{110327, {}};
         }
         startRefreshCountdown();
     } else {
         if (ShopType_ == ShopType::JTSD) {
             w_.refreshPanel->setVisible(false);
         }
-        const ShopBuyCheck check = ShopScoreDataMgr::get().CanBuyByDefined(ShopType_, subType_, row->defineid);
+        const ShopBuyCheck check =
+            ShopScoreDataMgr::get().CanBuyByDefined(ShopType_, subType_, row->defineid);
         const std::optional<std::int64_t> left = leftOf(*row);
         enabled = check.ok;
         if (ShopType_ == ShopType::RongYu) {
@@ -434,12 +442,14 @@ void ShopScoreUI::drawCell(Cell& cell) {
             if (left) {
                 cell.buy->setVisible(*left > 0);
                 if (*left > 0) {
-                    line = ShopScore::LineText{110322, {ShopScore::GetStrTodayOrAllDaty(*row), std::to_string(*left)}};
+                    line = ShopScore::LineText{
+                        110322, {ShopScore::GetStrTodayOrAllDaty(*row), std::to_string(*left)}};
                 }
             }
             w_.amount->setString(std::to_string(itemCount(kSoulWeaponItem)));
         } else {
-            line = ShopScore::buyCountLine(ShopScore::formOf(ShopType_, subType_), *row, check.reason, left, guildLevel);
+            line = ShopScore::buyCountLine(ShopScore::formOf(ShopType_, subType_), *row, check.reason, left,
+                                           guildLevel);
         }
     }
     setBuyState(cell, enabled);
@@ -510,11 +520,12 @@ void ShopScoreUI::ActionCallback(std::int64_t goodsId) {
             return;
         }
         showUI(eUI::UI_ShopUnbindPurchase,
-               ShopUnbindPurchaseUI::Args{.host = host,
-                                          .record = ShopUnbindPurchaseUI::makeData(
-                                              row->itemtype, row->itemid,
-                                              std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(*coupons)}},
-                                              std::nullopt, std::nullopt, row->num)});
+               ShopUnbindPurchaseUI::Args{
+                   .host = host,
+                   .record = ShopUnbindPurchaseUI::makeData(
+                       row->itemtype, row->itemid,
+                       std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(*coupons)}},
+                       std::nullopt, std::nullopt, row->num)});
     } else {
         std::vector<PurchaseCost> costs;
         for (const ShopScore::PriceEntry& one : ShopScore::priceList(*row)) {
@@ -524,24 +535,26 @@ void ShopScoreUI::ActionCallback(std::int64_t goodsId) {
         if (kind == ItemShowType::dress) {
             if (ShopScore::getCostUnbindCount(*row) || ShopType_ == ShopType::JFSD) {
                 showUI(eUI::UI_ShopUnbindPurchase,
-                       ShopUnbindPurchaseUI::Args{.host = host,
-                                                  .record = ShopUnbindPurchaseUI::makeData(
-                                                      row->itemtype, row->itemid, costs, std::nullopt, std::nullopt, row->num)});
+                       ShopUnbindPurchaseUI::Args{
+                           .host = host,
+                           .record = ShopUnbindPurchaseUI::makeData(row->itemtype, row->itemid, costs,
+                                                                    std::nullopt, std::nullopt, row->num)});
             } else {
                 engine::log::error("outfit goods {} has no coupon price; nothing opens", goodsId);
             }
         } else {
-            showUI(eUI::UI_ShopPurchaseUI,
-                   ShopPurchaseUI::Args{.host = host,
-                                        .record = ShopPurchaseUI::makeData(row->itemtype, row->itemid, costs, leftOf(*row),
-                                                                           std::nullopt, row->num)});
+            showUI(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host,
+                                                                .record = ShopPurchaseUI::makeData(
+                                                                    row->itemtype, row->itemid, costs,
+                                                                    leftOf(*row), std::nullopt, row->num)});
         }
     }
     GuideManager::get().touchEnd(eUI::UI_SHOPSCORE);
 }
 
 PurchaseQuote ShopScoreUI::calPrice(std::int64_t count, const PurchaseExtras&) {
-    const ShopScore::Row* row = curSelData_ ? ShopScoreDataMgr::get().row(ShopType_, subType_, *curSelData_) : nullptr;
+    const ShopScore::Row* row =
+        curSelData_ ? ShopScoreDataMgr::get().row(ShopType_, subType_, *curSelData_) : nullptr;
     if (row == nullptr) {
         return {};
     }
@@ -619,5 +632,6 @@ engine::Node* ShopScoreUI::getCanBuyBtn(int index) const {
 }
 
 engine::Node* ShopScoreUI::getTopBtn(int tab) const {
-    return tab >= 1 && tab <= static_cast<int>(w_.tabs.size()) ? w_.tabs[static_cast<std::size_t>(tab - 1)] : nullptr;
+    return tab >= 1 && tab <= static_cast<int>(w_.tabs.size()) ? w_.tabs[static_cast<std::size_t>(tab - 1)]
+                                                               : nullptr;
 }
