@@ -40,17 +40,20 @@ TEST_F(CurrencyShopRoadTest, TheArenaShopOpensFromItsReplyAndAPurchaseRedrawsThe
     EXPECT_EQ(shop()->buyLineOf(1), "今日剩余购买次数：5");
     EXPECT_TRUE(shop()->canPress(1));
 
-    shop()->ActionCallback(1);
+    ASSERT_TRUE(client.tap("//Button_exchange")) << "the first cell's buy button";
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ShopPurchaseUI); }));
     const PurchaseQuote quote = shop()->calPrice(50, {});
     EXPECT_EQ(quote.count, 5) << "1000 prestige pays five at 200";
+    ASSERT_TRUE(client.tap("//Button_buy")) << "the dialog's one piece";
+    ASSERT_TRUE(waitFor([this] { return shop()->buyLineOf(1) == "今日剩余购买次数：4"; }));
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getSW() == 800; }));
     shop()->purchase(2, {});
-    ASSERT_TRUE(waitFor([this] { return shop()->buyLineOf(1) == "今日剩余购买次数：3"; }));
-    EXPECT_TRUE(waitFor([] { return PlayerData::get().getSW() == 600; }));
+    ASSERT_TRUE(waitFor([this] { return shop()->buyLineOf(1) == "今日剩余购买次数：2"; }));
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getSW() == 400; }));
     ASSERT_NE(ShopMarket::get().leftOf(ShopType::Arena, 1), nullptr);
-    EXPECT_EQ(*ShopMarket::get().leftOf(ShopType::Arena, 1), 3);
+    EXPECT_EQ(*ShopMarket::get().leftOf(ShopType::Arena, 1), 2);
     ASSERT_NE(ShopScoreDataMgr::get().record(ShopType::Arena), nullptr);
-    EXPECT_EQ(ShopScoreDataMgr::get().record(ShopType::Arena)->buylist.at(1).num, 2u) << "the count update";
+    EXPECT_EQ(ShopScoreDataMgr::get().record(ShopType::Arena)->buylist.at(1).num, 3u) << "the count update";
 }
 
 TEST_F(CurrencyShopRoadTest, TheRewardTabIsShownWhenAsked) {
