@@ -39,15 +39,16 @@ class ShopScorePoolTest : public MsgsTest {
         return seen;
     }
     static RedPoint::Key keyOf(const evt::RedPointKey& key) {
-        return std::holds_alternative<eUI>(key) ? RedPoint::key(std::get<eUI>(key)) : std::get<RedPoint::Key>(key);
+        return std::holds_alternative<eUI>(key) ? RedPoint::key(std::get<eUI>(key))
+                                                : std::get<RedPoint::Key>(key);
     }
 };
 
 TEST_F(ShopScorePoolTest, TheGmShopMultipliesItsDailyLimitByTheVipColumn) {
     DataFolder data(client_.tempDir() / "gm-data");
-    data.table("viptimes", R"({"13": {"defineid": 13, "gmtimes1": 0}, "14": {"defineid": 14, "gmtimes1": 3}})");
-    push(PktType::SC_ShopDataInit,
-         pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {{1, 99}}, {}}}});
+    data.table("viptimes",
+               R"({"13": {"defineid": 13, "gmtimes1": 0}, "14": {"defineid": 14, "gmtimes1": 3}})");
+    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {{1, 99}}, {}}}});
     static std::deque<gamedata::ShopGoodsRow> rows;
     gamedata::ShopGoodsRow& goods = rows.emplace_back();
     goods.defineid = 1;
@@ -103,11 +104,13 @@ TEST_F(ShopScorePoolTest, ThePrivateShopFlagsDriveTheShopButtonTogether) {
     pool().setHdShopRedPointState(false);
     EXPECT_EQ(redPoints(), (std::vector<std::pair<RedPoint::Key, bool>>{{button, true}, {normal, false}}));
     pool().setTqShopRedPointState(false);
-    EXPECT_EQ(redPoints(), (std::vector<std::pair<RedPoint::Key, bool>>{{awakening, false}, {button, false}}));
+    EXPECT_EQ(redPoints(),
+              (std::vector<std::pair<RedPoint::Key, bool>>{{awakening, false}, {button, false}}));
     push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{});
     EXPECT_TRUE(redPoints().empty()) << "the counts arrive without a red point";
     pool().showRedPoint();
-    EXPECT_EQ(redPoints(), (std::vector<std::pair<RedPoint::Key, bool>>{{button, true}})) << "the normal flag is set";
+    EXPECT_EQ(redPoints(), (std::vector<std::pair<RedPoint::Key, bool>>{{button, true}}))
+        << "the normal flag is set";
 }
 
 TEST_F(ShopScorePoolTest, TheShopStateOutlivesTheMainSceneButNotAnotherAccount) {
@@ -129,7 +132,8 @@ TEST_F(ShopScorePoolTest, TheRecruitPreviewListsACampFourToARow) {
     client_.open(eUI::UI_RecruitPreviewUI);
     const auto preview = client_.window<RecruitPreviewUI>(eUI::UI_RecruitPreviewUI);
     ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->rows(), (std::vector<std::vector<std::int64_t>>{{21001, 21002, 21003, 21004}, {21005}}))
+    EXPECT_EQ(preview->rows(),
+              (std::vector<std::vector<std::int64_t>>{{21001, 21002, 21003, 21004}, {21005}}))
         << "five heroes: a full row and a row of one";
     ASSERT_TRUE(client_.tap("//CheckBox_camp2"));
     EXPECT_EQ(preview->camp(), 2);

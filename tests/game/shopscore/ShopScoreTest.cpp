@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/activity/GmShopData.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/shopscore/OfficialCharge.h"
 #include "app/ui/shopscore/ShopMarket.h"
@@ -200,6 +201,24 @@ TEST_F(ShopScoreTest, TheQuantityDialogIsLoweredToWhatTheHoldingsPay) {
     EXPECT_EQ(ShopScore::bundleCountText(1'500'000), "150万");
     EXPECT_EQ(ShopScore::bundleCountText(1'234'567), "123.4567万");
     EXPECT_EQ(ShopScore::bundleCountText(999'999), "999999");
+}
+
+TEST_F(ShopScoreTest, TheArenaShopAsksForTheRankFirstAndTheGmShopReplyAfterABuyAllOpensNothing) {
+    const std::size_t before = sentSinceStart().size();
+    openMarket(toInt(Enum_Shop::shengwang));
+    const std::vector<std::uint16_t> sent = sentSinceStart();
+    ASSERT_EQ(sent.size(), before + 2);
+    EXPECT_EQ(sent[before], packetId(PktType::C2S_ArenaRank));
+    EXPECT_EQ(sent[before + 1], packetId(PktType::CS_OpenMarket));
+
+    events_.listen(EVT::GMSHIP_BUYALL_SUCC);
+    GmShopData::get().isBuyAll = true;
+    push(PktType::SC_OpenMarket, pkt::SC_OpenMarket{toInt(ShopType::GMSHOP), {{1, 2}}});
+    EXPECT_EQ(events_.count(EVT::GMSHIP_BUYALL_SUCC), 1u);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_GMSHOP_MIANUI));
+    ASSERT_EQ(GmShopData::get().buylist.size(), 1u);
+    EXPECT_EQ(GmShopData::get().buylist.front().left, 2u);
+    GmShopData::get().reset();
 }
 
 TEST_F(ShopScoreTest, OpeningSetsTheTabAndTheReplyReplacesTheRemainingPurchases) {

@@ -72,7 +72,8 @@ TEST_F(ShopScoreWindowTest, TheGuildTimedTabSellsTheStockThePlayerMayStillBuy) {
     push(PktType::SC_FactionShopBuyRet, pkt::SC_FactionShopBuyRet{0, 1, 2, 0});
     EXPECT_FALSE(shop->canPress(1)) << "the cell is redrawn from the new stock";
     EXPECT_EQ(shop->buyLineOf(1), "已无购买次数");
-    EXPECT_TRUE(ShopMarket::get().marketLeftList[ShopType::JTSD].empty()) << "the timed tab leaves the counts alone";
+    EXPECT_TRUE(ShopMarket::get().marketLeftList[ShopType::JTSD].empty())
+        << "the timed tab leaves the counts alone";
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void ShopMarket::onOpenMarket(const pkt::SC_OpenMarket& msg) {
     }
     if (*type == ShopType::GMSHOP) {
         GmShopData& gm = GmShopData::get();
+        gm.buylist = msg.buylist;
         if (gm.isBuyAll) {
             EventManager::sendEvent(EVT::GMSHIP_BUYALL_SUCC);
         } else {
