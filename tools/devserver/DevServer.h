@@ -121,6 +121,9 @@ struct PrivilegeRow {
     std::uint32_t durationHours = 0;
 };
 
+// A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
+bool cardOrderAccepted(const nlohmann::json& request);
+
 class DevServer {
   public:
     using Handler = std::function<void(Session& session, const engine::net::Frame& frame)>;

@@ -6,6 +6,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/ui/shopscore/ChargeCards.h"
 
 #include "engine/base/Log.h"
 
@@ -39,6 +40,27 @@ const ShopGoods* goodsOf(std::uint8_t shop, std::uint32_t id) {
 }
 
 }  // namespace
+
+bool cardOrderAccepted(const nlohmann::json& request) {
+    if (request.value("payWay", 0) != ChargeCards::kCardWay) {
+        return true;
+    }
+    const nlohmann::json ext = request.contains("dataJson") && request["dataJson"].is_object()
+                                   ? request["dataJson"].value("ext", nlohmann::json::object())
+                                   : nlohmann::json::object();
+    const std::string code = ext.is_object() ? ext.value("frpId", std::string()) : std::string();
+    const bool known =
+        std::find(ChargeCards::kCodes.begin(), ChargeCards::kCodes.end(), code) != ChargeCards::kCodes.end();
+    const bool filled = ext.is_object() && !ext.value("cardAmt", std::string()).empty() &&
+                        !ext.value("cardNo", std::string()).empty() &&
+                        !ext.value("cardPwd", std::string()).empty();
+    if (!known || !filled) {
+        // The card's number and password are not logged.
+        engine::log::info("devserver: a card order with card code \"{}\" refused", code);
+        return false;
+    }
+    return true;
+}
 
 void DevServer::sendShopDataInit(Session& session, RoleState& state) {
     pkt::SC_ShopDataInit init;

@@ -182,6 +182,9 @@ void DevServer::handleCreateOrder(Session& session, const nlohmann::json& reques
         engine::log::info("devserver: an order for unknown goods \"{}\"; left unanswered", goods);
         return;
     }
+    if (!cardOrderAccepted(request)) {
+        return;
+    }
     CreatedOrder order{request.value("nonce", std::string()), goods,
                        "dev-order-" + std::to_string(++orderSerial_)};
     lastOrder_ = order;
