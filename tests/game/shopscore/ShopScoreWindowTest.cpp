@@ -76,4 +76,36 @@ TEST_F(ShopScoreWindowTest, TheGuildTimedTabSellsTheStockThePlayerMayStillBuy) {
         << "the timed tab leaves the counts alone";
 }
 
+TEST_F(ShopScoreWindowTest, ShopsWithTheirOwnRuleDrawTheirCellsByIt) {
+    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::RongYu), 0, {}, {}},
+                                                         {toInt(ShopType::SOULWP), 0, {}, {}},
+                                                         {toInt(ShopType::TEAMPVPSD), 0, {}, {}}}});
+    PlayerData::get().MoneyBag[MoneyType::rongyubi] = 1000;
+    PlayerData::get().MoneyBag[MoneyType::teampvpjf] = 1000;
+
+    auto shop = open(ShopType::RongYu, 1, {{1, 0}});
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(shop->canPress(1)) << "nothing left also disables the honour shop's button";
+    EXPECT_EQ(shop->buyLineOf(1), "今日已售完");
+    EXPECT_FALSE(shop->canPress(2)) << "its second price is 10 of item 40049, none held";
+    EXPECT_EQ(shop->buyLineOf(2), "今日剩余购买次数：10");
+
+    PlayerData::get().level = 80;
+    shop = open(ShopType::SOULWP, 1, {{2, 0}});
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->shopType(), ShopType::SOULWP);
+    EXPECT_FALSE(shop->buyShown(2)) << "a sold-out soul-weapon goods has no button";
+    EXPECT_EQ(shop->buyLineOf(2), "");
+    EXPECT_TRUE(shop->buyShown(1));
+    EXPECT_EQ(shop->buyLineOf(1), "今日剩余购买次数：5");
+
+    PlayerData::get().level = 70;
+    shop = open(ShopType::TEAMPVPSD, 1);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->shownGoods(), (std::vector<std::int64_t>{1, 2})) << "goods above the level stay listed";
+    EXPECT_EQ(shop->buyLineOf(2), "到达80级可购买");
+    EXPECT_FALSE(shop->canPress(2));
+    EXPECT_TRUE(shop->canPress(1));
+}
+
 }  // namespace

@@ -60,6 +60,7 @@ void ShopMarket::onOpenMarket(const pkt::SC_OpenMarket& msg) {
     for (const pkt::OneBuyItem& one : msg.buylist) {
         left[one.itemid] = one.left;
     }
+    openedShop = *type;
     EventManager::sendEvent(EVT::UPDATE_SHOP_DATA);
     openWindow(eUI::UI_SHOPSCORE, ShopScoreUI::Args{static_cast<int>(msg.shoptype)});
 }
@@ -90,6 +91,7 @@ void ShopMarket::reset() {
     pendingMarketTab = 1;
     marketLeftList.clear();
     factionShopStock.clear();
+    openedShop.reset();
 }
 
 void openMarket(int shopType, int tab) {

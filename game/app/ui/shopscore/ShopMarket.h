@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 struct FactionShopGoods {
     std::uint32_t itemid = 0;
@@ -25,6 +26,8 @@ class ShopMarket {
     int pendingMarketTab = 1;
     std::map<ShopType, std::map<std::int64_t, std::int64_t>> marketLeftList;
     std::map<std::int64_t, FactionShopGoods> factionShopStock;
+    // The shop of the last open reply: a shop window already on top shows it from the reply's notice.
+    std::optional<ShopType> openedShop;
 
     // The remaining purchases of a goods as the last open reply or purchase left them; null when unknown.
     const std::int64_t* leftOf(ShopType shop, std::int64_t goodsId) const;

@@ -149,8 +149,12 @@ void ShopScoreUI::build() {
 
     registEvent([this](const evt::BUYOK_MARKET_SHOP& reply) { recvS2CBuyData(reply); }, this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { updatePro(); }), this);
+    // The scene does not show again a window that is on top already, so an open reply reaches it here.
     registEvent(EVT::UPDATE_SHOP_DATA, EventHandler([this](const EventArgs&) {
-                    procesShopDataByType(subType_);
+                    if (const std::optional<ShopType> opened = ShopMarket::get().openedShop) {
+                        ShopType_ = *opened;
+                        subType_ = ShopMarket::get().pendingMarketTab;
+                    }
                     openShopType(subType_);
                 }),
                 this);
@@ -611,6 +615,11 @@ std::string ShopScoreUI::buyLineOf(std::int64_t goodsId) const {
 bool ShopScoreUI::canPress(std::int64_t goodsId) const {
     const Cell* cell = cellOf(goodsId);
     return cell != nullptr && cell->enabled && cell->buy->isVisible();
+}
+
+bool ShopScoreUI::buyShown(std::int64_t goodsId) const {
+    const Cell* cell = cellOf(goodsId);
+    return cell != nullptr && cell->buy->isVisible();
 }
 
 std::string ShopScoreUI::refreshLine() const {

@@ -40,6 +40,7 @@ class ShopScoreUI : public GameUI, public PurchaseHost {
     // The buy-count line of a shown goods; empty when hidden or not shown.
     std::string buyLineOf(std::int64_t goodsId) const;
     bool canPress(std::int64_t goodsId) const;
+    bool buyShown(std::int64_t goodsId) const;
     // The guild timed tab's refresh line.
     std::string refreshLine() const;
 
