@@ -83,6 +83,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/FubenModule/ChapterMsg",
             "app/ui/FubenModule/CleanupExMsg",
             "app/ui/arena/ArenaMsg",
+            "app/ui/shopscore/Init",
             "app/ui/friend/FriendMsg",
             "app/ui/legion/LegionMsg",
             "app/ui/legion/LegionBattleMsg",

@@ -487,6 +487,7 @@ void DevServer::registerBuiltIns() {
     registerHeartMethodBuiltIns();
     registerHeroGrowthBuiltIns();
     registerStoreBuiltIns();
+    registerCurrencyShopBuiltIns();
     registerTeQuanBuiltIns();
 }
 
@@ -788,6 +789,7 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     send(session, packetId(PktType::SC_InventorySoulToolList), soulTools);
 
     sendLineupBurst(session, role);
+    sendShopDataInit(session, stateOf(role));
 }
 
 void DevServer::sendEnterMain(Session& session, const Character& role) {

@@ -109,6 +109,8 @@ struct RoleState {
     // in `remaintime`; and the saved auto-sweep plans by dungeon type.
     std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
     std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
+    // Currency shop purchases today by shop type and goods id.
+    std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
 };
 
 // A `tequanjihuo` row as the server reads it.
@@ -118,6 +120,9 @@ struct PrivilegeRow {
     std::uint32_t type = 0;
     std::uint32_t durationHours = 0;
 };
+
+// A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
+bool cardOrderAccepted(const nlohmann::json& request);
 
 class DevServer {
   public:
@@ -323,6 +328,9 @@ class DevServer {
     pkt::SC_BattleReply battleFor(const Character& role) const;
     bool startHttp();
     void registerStoreBuiltIns();
+    // The currency shops: their purchase counts at entry, the open and the purchase.
+    void registerCurrencyShopBuiltIns();
+    void sendShopDataInit(Session& session, RoleState& state);
     void handleCreateOrder(Session& session, const nlohmann::json& request);
     void sendPools(Session& session);
 

@@ -159,24 +159,6 @@ void DevServer::registerStoreBuiltIns() {
                    }
                    send(session, packetId(PktType::S2C_OpenShop), shop);
                }));
-    served(PktType::CS_OpenMarket,
-           std::function<void(Session&, const pkt::CS_OpenMarket&)>(
-               [this](Session& session, const pkt::CS_OpenMarket& request) {
-                   send(session, packetId(PktType::SC_OpenMarket), pkt::SC_OpenMarket{request.shoptype, {}});
-               }));
-    served(PktType::CS_MarketBuyGoods,
-           std::function<void(Session&, const pkt::CS_MarketBuyGoods&)>(
-               [this](Session& session, const pkt::CS_MarketBuyGoods& request) {
-                   RoleState* state = roleState(session);
-                   if (state == nullptr || request.num <= 0) {
-                       refuse(session, "购买失败！");
-                       return;
-                   }
-                   grant(session, *state, 0,
-                         {DungeonReward{4, request.itemid, static_cast<std::uint32_t>(request.num)}}, 0);
-                   send(session, packetId(PktType::SC_MarketBuyOk),
-                        pkt::SC_MarketBuyOk{request.shoptype, request.itemid, 0});
-               }));
     served(PktType::CS_ChargeQueryGoods,
            std::function<void(Session&, const pkt::CS_ChargeQueryGoods&)>(
                [this](Session& session, const pkt::CS_ChargeQueryGoods& request) {
@@ -198,6 +180,9 @@ void DevServer::handleCreateOrder(Session& session, const nlohmann::json& reques
                                     [&](const pkt::ChargeGoods& one) { return one.goods == goods; });
     if (found == chargeGoods_.end()) {
         engine::log::info("devserver: an order for unknown goods \"{}\"; left unanswered", goods);
+        return;
+    }
+    if (!cardOrderAccepted(request)) {
         return;
     }
     CreatedOrder order{request.value("nonce", std::string()), goods,

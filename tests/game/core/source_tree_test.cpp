@@ -97,7 +97,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/shareCharge/shareChargeMsg.h", "recharge promotions"},
         {"game/app/ui/shenHe/ShenHeMsg.h", "soul-master cards"},
         {"game/app/ui/shenjiang_shop/ShenYouMainUI.h", "outfits and god blessing"},
-        {"game/app/ui/shenjiang_shop/ShopScoreDataMgr.h", "store"},
         {"game/app/ui/shenjiangge/SoulWpForgingMsg.h", "soul weapons"},
         {"game/app/ui/shenjinzhidi/SJZDData.h", "challenge dungeons"},
         {"game/app/ui/shouzuruqing/GlMonsterFightData.h", "world boss and demon invasion"},

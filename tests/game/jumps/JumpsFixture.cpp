@@ -21,8 +21,8 @@ std::string gateTable() {
     std::ostringstream out;
     out << "{";
     const char* separator = "";
-    for (int id : {8,  9,  10, 14, 16, 17, 20, 21, 23, 24,  25,  26,  27,  34,  41,
-                   42, 43, 44, 50, 62, 69, 74, 77, 99, 100, 101, 102, 105, 106, 111}) {
+    for (int id : {8,  9,  10, 14, 16, 17, 20, 21, 23,  24,  25,  26,  27,  34,  41, 42,
+                   43, 44, 50, 62, 69, 74, 77, 99, 100, 101, 102, 105, 106, 111, 112}) {
         out << separator << "\"" << id << "\": {\"defineid\": " << id << ", \"OpenLevel\": " << kGateLevel
             << ", \"VipLevel\": 0, \"des\": \"功能" << id << "\"}";
         separator = ", ";

@@ -430,10 +430,10 @@ TEST_F(AwakeningTest, MarkingAComposableLevelMarksEveryMaterial) {
     EXPECT_EQ(marks[0].flag, 1);
     EXPECT_FALSE(box->isSelected());
 
-    ShopScoreDataMgr::get().marked = {kFourSlot, kThreeEntries};
+    ShopScoreDataMgr::get().tianqiMarkInfo = std::vector<std::uint32_t>{kFourSlot, kThreeEntries};
     EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, true, std::int64_t{kThreeEntries});
     EXPECT_FALSE(box->isSelected()) << "one material is not marked yet";
-    ShopScoreDataMgr::get().marked.insert(41004);
+    ShopScoreDataMgr::get().tianqiMarkInfo->push_back(41004);
     EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, true, std::int64_t{41004});
     EXPECT_TRUE(box->isSelected());
     EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, false, std::int64_t{41004});

@@ -309,10 +309,10 @@ TEST_F(JumpTableTest, ShopEntriesAskForTheirCurrencyShop) {
         std::int64_t gate;
     };
     const ShopEntry shops[] = {
-        {19, Enum_Shop::moshen, 0},   {21, Enum_Shop::shengwang, 0},   {22, Enum_Shop::chuangguan, 0},
-        {28, Enum_Shop::zhengba, 43}, {30, Enum_Shop::tuiguang, 0},    {49, Enum_Shop::longwang, 0},
-        {55, Enum_Shop::anqi, 77},    {73, Enum_Shop::promotion, 101}, {81, Enum_Shop::douhun, 105},
-        {103, Enum_Shop::hunbing, 0}, {105, Enum_Shop::lhShop, 0},     {20, Enum_Shop::juntuan, 0}};
+        {19, Enum_Shop::moshen, 0},     {21, Enum_Shop::shengwang, 0},   {22, Enum_Shop::chuangguan, 0},
+        {28, Enum_Shop::zhengba, 43},   {30, Enum_Shop::tuiguang, 0},    {49, Enum_Shop::longwang, 0},
+        {55, Enum_Shop::anqi, 77},      {73, Enum_Shop::promotion, 101}, {81, Enum_Shop::douhun, 105},
+        {103, Enum_Shop::hunbing, 112}, {105, Enum_Shop::lhShop, 0},     {20, Enum_Shop::juntuan, 0}};
     joinGuild(true);
     std::size_t sent = 0;
     for (const ShopEntry& entry : shops) {

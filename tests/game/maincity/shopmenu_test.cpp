@@ -8,6 +8,7 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
+#include "support/ShopScoreSupport.h"
 
 #include <set>
 
@@ -54,7 +55,9 @@ TEST_F(ShopMenuTest, TheShopButtonFoldsTheMenuOutAndInAgain) {
 
 TEST_F(ShopMenuTest, OpeningTheMenuRefreshesFiveCurrencyShopRedPointsEachTime) {
     enterMainCity();
-    ShopScoreDataMgr::get().buyable = {Enum_Shop::shengwang, Enum_Shop::moshen, Enum_Shop::hunbing};
+    for (const ShopType shop : {Enum_Shop::shengwang, Enum_Shop::moshen, Enum_Shop::hunbing}) {
+        ShopScoreSupport::makeBuyable(shop);
+    }
     EventManager::sendEvent(EVT::UI_RED_POINT_OPEN,
                             RedPoint::key(eUI::UI_SHOPSCORE, toInt(Enum_Shop::zhengba)));
     ASSERT_TRUE(tipShown("Image_zbTips"));
@@ -67,14 +70,15 @@ TEST_F(ShopMenuTest, OpeningTheMenuRefreshesFiveCurrencyShopRedPointsEachTime) {
     EXPECT_FALSE(tipShown("Image_jsTips")) << "nobody reports the promotion shop: as the layout has it";
 
     pressShop();
-    ShopScoreDataMgr::get().buyable.clear();
+    ShopScoreDataMgr::get().reset();
     pressShop();
     EXPECT_FALSE(tipShown("Image_swTips")) << "the second opening refreshed again";
     EXPECT_FALSE(tipShown("Image_hunbingTips"));
 }
 
 TEST_F(ShopMenuTest, AnEntrySendsItsRequestAndFoldsTheMenuAwayAtOnce) {
-    PlayerData::get().level = 60;
+    // The soul-weapon shop opens with function 112 (level 72).
+    PlayerData::get().level = 72;
     probeRow(eUI::UI_SHENHE_SHOPUI, {.layer = 2});
     enterMainCity();
     struct Case {

@@ -21,6 +21,7 @@
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 #include "app/ui/wanfa/WanFaUI.h"
+#include "support/ShopScoreSupport.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -418,7 +419,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
          false},
         {"merit reward, function 21 open", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 30,
          true},
-        {"reputation shop", [] { ShopScoreDataMgr::get().buyable.insert(Enum_Shop::shengwang); }, 20, true},
+        {"reputation shop", [] { ShopScoreSupport::makeBuyable(Enum_Shop::shengwang); }, 20, true},
         {"cross-server contest", [] { CrossServerDataPoll::get().waiting = true; }, 50, true},
         {"peak arena lights only its panel", [] { PeakArenaDataPool::get().underWay = true; }, 120, false},
     };
@@ -438,7 +439,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SZRQ), std::set<int>{})
         << "the merit entry was withdrawn by the last pass";
     MoShenRewardState::get().meritRewardClaimable = true;
-    ShopScoreDataMgr::get().buyable.insert(Enum_Shop::shengwang);
+    ShopScoreSupport::makeBuyable(Enum_Shop::shengwang);
     setLevel(20);
     events_.clear();
     WanFaRedPontProcess();

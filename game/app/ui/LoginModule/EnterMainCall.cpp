@@ -13,6 +13,7 @@
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
 
 #include "engine/base/Log.h"
 
@@ -64,7 +65,7 @@ std::vector<Step> defaults() {
         {"DesignationData.showRedPoint", nothingYet()},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},
         {"ChapterDataPool.checkNotify", nothingYet()},
-        {"ShopScoreDataMgr.showRedPoint", nothingYet()},
+        {"ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); }},
         {"ActivityDataPool.showRedPoint", nothingYet()},
         {"CrossServerDataPoll.clear", nothingYet()},
         {"TimeDiscountData.showRedPoint", nothingYet()},

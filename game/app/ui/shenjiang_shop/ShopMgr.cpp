@@ -1,4 +1,5 @@
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shopscore/ShopMarket.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
@@ -426,9 +427,7 @@ void sendZhaoJiang(int zjtype, int pooltype) {
 
 void SendOpenMarket(int shopType, int page) {
     shopPage() = page;
-    pkt::CS_OpenMarket request;
-    request.shoptype = static_cast<std::uint8_t>(shopType);
-    SendGamePacket(request, awaits<pkt::SC_OpenMarket>);
+    openMarket(shopType, page);
 }
 
 std::optional<int> pendingShopPage() {

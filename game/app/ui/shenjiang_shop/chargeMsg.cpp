@@ -299,6 +299,36 @@ bool isPaymentPageAllowed(const std::string& address) {
     return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
 }
 
+std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
+                              const std::optional<nlohmann::json>& dataJson, const std::string& nonce) {
+    nlohmann::json request{
+        {"device", 1},
+        {"event", "createOrder"},
+        {"channelId", channelValue(SdkMgr::getSubChannelId())},
+        {"goods", goods.goods},
+        {"payWay", payWay},
+        {"nonce", nonce},
+    };
+    if (dataJson) {
+        request["dataJson"] = *dataJson;
+    }
+    return request.dump();
+}
+
+bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+                          const std::optional<nlohmann::json>& dataJson) {
+    if (orderPending() && pending()->goods.goods != goods.goods) {
+        engine::log::info("payment of goods {} refused: goods {} awaits its order", goods.goods,
+                          pending()->goods.goods);
+        return false;
+    }
+    const std::string nonce = orderPending() ? pending()->nonce : startPending(goods);
+    // The text may carry card data: only the fact is logged.
+    engine::log::debug("official order requested for goods {} (way {})", goods.goods, payWay);
+    sendOrderText(officialOrderText(goods, payWay, dataJson, nonce), true);
+    return true;
+}
+
 std::string pendingNonce() {
     return orderPending() ? pending()->nonce : std::string();
 }

@@ -5,6 +5,8 @@
 
 #include "app/public/CommonPacketRecharge.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 
@@ -26,6 +28,14 @@ std::string orderChannelId();
 std::string orderRequestText(const pkt::ChargeGoods& goods, const std::string& nonce);
 // Whether a payment page address may open: https, and a host listed in the deployment settings.
 bool isPaymentPageAllowed(const std::string& address);
+
+// The own-channel order request of a payment way (1 to 4), with its `dataJson` when the way has one.
+std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
+                              const std::optional<nlohmann::json>& dataJson, const std::string& nonce);
+// Sends it for the goods: the pending order of the goods keeps its nonce, and no pending order starts one.
+// Refused (false) while another goods awaits its order.
+bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+                          const std::optional<nlohmann::json>& dataJson);
 
 // The goods now being paid, if any.
 std::optional<pkt::ChargeGoods> pendingGoods();

@@ -1,0 +1,44 @@
+#pragma once
+
+// The recruit preview `RecruitPreviewUI` (`UI_RecruitPreviewUI`): the heroes a recruitment pool can yield,
+// camp by camp, four to a row; a hero's icon opens its info window.
+
+#include "app/public/config/ConfigRow.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ListView.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct RecruitPreviewRow {
+    static constexpr std::string_view kTable = "RecruitPreview";
+    std::int64_t defineid = 0;
+    std::vector<std::int64_t> camp1;
+    std::vector<std::int64_t> camp2;
+    std::vector<std::int64_t> camp3;
+    std::vector<std::int64_t> camp4;
+};
+HG_CONFIG_ROW(RecruitPreviewRow, defineid, camp1, camp2, camp3, camp4);
+
+class RecruitPreviewUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shop_ShopDropKnightReview.csb";
+
+    void showCamp(int camp);
+    int camp() const { return camp_; }
+    // The hero ids of each drawn row, in order.
+    const std::vector<std::vector<std::int64_t>>& rows() const { return rows_; }
+
+  private:
+    void build() override;
+    int poolType_ = 1;
+    int camp_ = 1;
+    std::array<engine::ui::CheckBox*, 4> boxes_{};
+    engine::ui::ListView* list_ = nullptr;
+    engine::Node::Ptr rowTemplate_;
+    std::vector<std::vector<std::int64_t>> rows_;
+};

@@ -1,0 +1,339 @@
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
+#include "app/global/helper/Checks.h"
+#include "app/network/NetInit.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/shopscore/ShopScoreTables.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+// The awakening feature: the awakening private shop's flag follows it.
+constexpr std::int64_t kFuncJueXing = 26;
+
+ShopServerRecord recordOf(const pkt::ShopDataInitOneShop& shop) {
+    ShopServerRecord record;
+    record.shoptype = shop.shoptype;
+    record.cond = shop.cond;
+    for (const pkt::ShopDataInitOneItem& one : shop.buylist) {
+        record.buylist[one.id] = {one.id, one.num};
+    }
+    for (const pkt::ShopDataInitOneItem& one : shop.totallist) {
+        record.totallist[one.id] = {one.id, one.num};
+    }
+    return record;
+}
+
+std::uint32_t countOf(const std::map<std::uint32_t, ShopServerEntry>& list, std::int64_t goodsId) {
+    const auto found = list.find(static_cast<std::uint32_t>(goodsId));
+    return found == list.end() ? 0 : found->second.num;
+}
+
+}  // namespace
+
+ShopCondSources ShopCondSources::defaults() {
+    ShopCondSources sources;
+    sources.arenaBestRank = [] { return std::int64_t{ArenaDataPool::get().getDataInfo().maxCount}; };
+    sources.guildLevel = [] { return std::int64_t{g_getLegionActor().getLv()}; };
+    sources.towerStars = [] { return std::optional<std::int64_t>(); };
+    sources.teamHonour = [] { return std::int64_t{0}; };
+    sources.mineLayer = [] { return std::optional<std::int64_t>(); };
+    sources.infiniteRecharge = [] { return std::int64_t{0}; };
+    return sources;
+}
+
+ShopScoreDataMgr& ShopScoreDataMgr::get() {
+    static ShopScoreDataMgr instance;
+    return instance;
+}
+
+void ShopScoreDataMgr::clear() {
+    ShopDataClientCache.clear();
+    ShopDataClientCacheByDefineid.clear();
+}
+
+void ShopScoreDataMgr::InitData() {
+    clear();
+    for (const ShopTypeName& shop : kShopTypes) {
+        const ShopScore::ShopConfig* config = ShopScore::Shop_DataConfig(shop.type);
+        if (config == nullptr) {
+            continue;
+        }
+        try {
+            for (const auto& [key, goods] : gamedata::loader().table<Row>(config->table).rows()) {
+                ShopDataClientCache[shop.type][goods->tabno].push_back(goods.get());
+                ShopDataClientCacheByDefineid[shop.type][goods->tabno][goods->defineid] = goods.get();
+            }
+        } catch (const gamedata::ConfigError& error) {
+            engine::log::error("currency shop {}: goods table {} unreadable ({}); the shop lists nothing",
+                               shop.enumShop, config->table, error.what());
+        }
+    }
+}
+
+void ShopScoreDataMgr::init() {
+    _hdShopRedPoint = true;
+    _tqShopRedPoint = GlobalFun::funcIsOpen(kFuncJueXing);
+    InitData();
+}
+
+ShopScoreDataMgr::Row* ShopScoreDataMgr::row(ShopType shop, std::int64_t tab, std::int64_t goodsId) const {
+    const auto byShop = ShopDataClientCacheByDefineid.find(shop);
+    if (byShop == ShopDataClientCacheByDefineid.end()) {
+        return nullptr;
+    }
+    const auto byTab = byShop->second.find(tab);
+    if (byTab == byShop->second.end()) {
+        return nullptr;
+    }
+    const auto found = byTab->second.find(goodsId);
+    return found == byTab->second.end() ? nullptr : found->second;
+}
+
+const std::vector<ShopScoreDataMgr::Row*>* ShopScoreDataMgr::tabRows(ShopType shop, std::int64_t tab) const {
+    const auto byShop = ShopDataClientCache.find(shop);
+    if (byShop == ShopDataClientCache.end()) {
+        return nullptr;
+    }
+    const auto byTab = byShop->second.find(tab);
+    return byTab == byShop->second.end() ? nullptr : &byTab->second;
+}
+
+void ShopScoreDataMgr::replaceTab(ShopType shop, std::int64_t tab, const std::vector<Row*>& rows) {
+    ShopDataClientCache[shop][tab] = rows;
+    std::map<std::int64_t, Row*>& index = ShopDataClientCacheByDefineid[shop][tab];
+    index.clear();
+    for (Row* one : rows) {
+        index[one->defineid] = one;
+    }
+}
+
+const ShopServerRecord* ShopScoreDataMgr::record(ShopType shop) const {
+    if (!ServerDataList) {
+        return nullptr;
+    }
+    const auto found = ServerDataList->find(shop);
+    return found == ServerDataList->end() ? nullptr : &found->second;
+}
+
+bool ShopScoreDataMgr::thresholdMet(ShopType shop, const Row& goods, const ShopServerRecord* rec) const {
+    if (goods.cond == 0) {
+        return true;
+    }
+    const std::int64_t serverValue = rec != nullptr ? rec->cond : 0;
+    const PlayerData& player = PlayerData::get();
+    switch (shop) {
+        case ShopType::Arena:
+            return sources.arenaBestRank() <= goods.cond;
+        case ShopType::JTSD:
+            return sources.guildLevel() >= goods.cond;
+        case ShopType::SJZD:
+            return sources.towerStars().value_or(serverValue) >= goods.cond;
+        case ShopType::TEAMPVPSD:
+            return sources.teamHonour() >= goods.cond;
+        case ShopType::SMKD: {
+            // Before the mine data no layer is reached.
+            const std::optional<std::int64_t> layer = sources.mineLayer();
+            return layer.has_value() && *layer >= goods.cond;
+        }
+        case ShopType::Liuli:
+            return player.getLevel() >= goods.cond;
+        case ShopType::GMSHOP:
+            return player.getVipLevel() >= goods.cond;
+        case ShopType::InfiniteShop:
+            return sources.infiniteRecharge() >= goods.cond;
+        default:
+            return serverValue >= goods.cond;
+    }
+}
+
+std::int64_t ShopScoreDataMgr::dailyLimit(ShopType shop, const Row& goods) const {
+    if (shop != ShopType::GMSHOP) {
+        return goods.maxbuy;
+    }
+    std::int64_t factor = 0;
+    const gamedata::Json* vipRow =
+        gamedata::loader().getConfigByID("viptimes", PlayerData::get().getVipLevel());
+    if (vipRow != nullptr && vipRow->is_object()) {
+        const auto column = vipRow->find(gamedata::privilegeFactorColumn(goods));
+        if (column != vipRow->end() && column->is_number()) {
+            factor = column->get<std::int64_t>();
+        }
+    }
+    return goods.maxbuy * (factor <= 0 ? 1 : factor);
+}
+
+bool ShopScoreDataMgr::pays(std::int64_t type, std::int64_t id, std::int64_t amount) const {
+    const std::map<std::int64_t, double>& bag = PlayerData::get().MoneyBag;
+    if (const auto balance = bag.find(type); balance != bag.end()) {
+        return balance->second >= static_cast<double>(amount);
+    }
+    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id) >= amount;
+}
+
+ShopBuyCheck ShopScoreDataMgr::CanBuyByDefined(ShopType shop, std::int64_t tab, std::int64_t goodsId) const {
+    const Row* goods = row(shop, tab, goodsId);
+    if (goods == nullptr) {
+        engine::log::error("currency shop {}: no goods {} in tab {}", toInt(shop), goodsId, tab);
+        return {false, 1};
+    }
+    const ShopServerRecord* rec = record(shop);
+    if (!thresholdMet(shop, *goods, rec)) {
+        return {false, 1};
+    }
+    const PlayerData& player = PlayerData::get();
+    const std::int64_t level = shop == ShopType::SMKD ? player.getVipLevel() : player.getLevel();
+    if (goods->needlevel != 0 && goods->needlevel > level) {
+        return {false, 2};
+    }
+    if (goods->totalmaxbuy != 0 && rec != nullptr && countOf(rec->totallist, goodsId) >= goods->totalmaxbuy) {
+        return {false, 3};
+    }
+    const std::int64_t limit = dailyLimit(shop, *goods);
+    if (limit != 0 && rec != nullptr && countOf(rec->buylist, goodsId) >= limit) {
+        return {false, 4};
+    }
+    if (!pays(goods->mtype1, goods->mid1, goods->mnum1)) {
+        return {false, 5};
+    }
+    if (goods->mtype2 == 0) {
+        return {true, 0};
+    }
+    if (!pays(goods->mtype2, goods->mid2, goods->mnum2)) {
+        return {false, 6};
+    }
+    if (goods->mtype3 != 0 && !pays(goods->mtype3, goods->mid3, goods->mnum3)) {
+        return {false, 7};
+    }
+    return {true, 0};
+}
+
+bool ShopScoreDataMgr::CanGetAward(ShopType shop) const {
+    if (shop == Enum_Shop::moshen) {
+        return false;
+    }
+    if (record(shop) == nullptr) {
+        return false;
+    }
+    const auto cached = ShopDataClientCache.find(shop);
+    if (cached == ShopDataClientCache.end() || cached->second.empty()) {
+        return false;
+    }
+    const std::int64_t top = cached->second.rbegin()->first;
+    for (const Row* goods : cached->second.rbegin()->second) {
+        if (CanBuyByDefined(shop, top, goods->defineid)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShopScoreDataMgr::showRedPoint() const {
+    RedPoint::sendRedPoint(_hdShopRedPoint || _tqShopRedPoint, eUI::UI_MainShop);
+}
+
+void ShopScoreDataMgr::setHdShopRedPointState(bool on) {
+    _hdShopRedPoint = on;
+    RedPoint::sendRedPoint(on, RedPoint::key(eUI::UI_SHENJINAG, RedPoint::kPrivateShop));
+    showRedPoint();
+}
+
+void ShopScoreDataMgr::setTqShopRedPointState(bool on) {
+    _tqShopRedPoint = on;
+    RedPoint::sendRedPoint(on, RedPoint::key(eUI::UI_SHENJINAG, RedPoint::kAwakeningPrivateShop));
+    showRedPoint();
+}
+
+bool ShopScoreDataMgr::tianqiIsSelected(std::int64_t defineid) const {
+    return tianqiMarkInfo &&
+           std::find(tianqiMarkInfo->begin(), tianqiMarkInfo->end(), defineid) != tianqiMarkInfo->end();
+}
+
+std::vector<std::uint32_t> ShopScoreDataMgr::getTQMarkInfo() const {
+    return tianqiMarkInfo.value_or(std::vector<std::uint32_t>{});
+}
+
+void ShopScoreDataMgr::onShopDataInit(const pkt::SC_ShopDataInit& msg) {
+    ServerDataList.emplace();
+    for (const pkt::ShopDataInitOneShop& shop : msg.shopdatalist) {
+        const std::optional<ShopType> type = shopTypeFromValue(shop.shoptype);
+        if (!type) {
+            engine::log::error("SC_ShopDataInit: shop type {} names no shop; its counts are left out",
+                               shop.shoptype);
+            continue;
+        }
+        (*ServerDataList)[*type] = recordOf(shop);
+    }
+    init();
+}
+
+void ShopScoreDataMgr::onShopDataUpdate(const pkt::SC_ShopDataUpdateOneShopOneGoods& msg) {
+    const std::optional<ShopType> type = shopTypeFromValue(msg.shoptype);
+    if (!type) {
+        engine::log::error("SC_ShopDataUpdateOneShopOneGoods: shop type {} names no shop", msg.shoptype);
+        return;
+    }
+    if (!ServerDataList) {
+        ServerDataList.emplace();
+    }
+    ShopServerRecord& rec = (*ServerDataList)[*type];
+    rec.shoptype = msg.shoptype;
+    rec.cond = msg.cond;
+    rec.buylist[msg.id] = {msg.id, msg.daybuynum};
+    rec.totallist[msg.id] = {msg.id, msg.totalbuynum};
+}
+
+void ShopScoreDataMgr::onMarkItemList(const pkt::SC_MarkItemList& msg) {
+    tianqiMarkInfo = msg.marklist;
+}
+
+void ShopScoreDataMgr::onMarkItem(const pkt::SC_MarkItem& msg) {
+    std::vector<std::uint32_t>& marks = tianqiMarkInfo ? *tianqiMarkInfo : tianqiMarkInfo.emplace();
+    marks.erase(std::remove(marks.begin(), marks.end(), msg.id), marks.end());
+    if (msg.flag == 1) {
+        marks.push_back(msg.id);
+    }
+    EventManager::sendEvent(EVT::TIANQIMARK_NOTICE, msg.flag == 1, std::int64_t{msg.id});
+}
+
+void ShopScoreDataMgr::reset() {
+    clear();
+    ServerDataList.reset();
+    tianqiMarkInfo.reset();
+    _hdShopRedPoint = false;
+    _tqShopRedPoint = false;
+    sources = ShopCondSources::defaults();
+}
+
+void SendCS_MarkItem(std::int64_t defineid, bool marked) {
+    SendGamePacket(
+        pkt::CS_MarkItem{static_cast<std::uint8_t>(marked ? 1 : 0), static_cast<std::uint32_t>(defineid)},
+        awaits<pkt::SC_MarkItem>);
+}
+
+namespace ShopScoreMsg {
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    ShopScoreDataMgr& pool = ShopScoreDataMgr::get();
+    RegistScriptPacket([&pool](const pkt::SC_ShopDataInit& msg) { pool.onShopDataInit(msg); });
+    RegistScriptPacket(
+        [&pool](const pkt::SC_ShopDataUpdateOneShopOneGoods& msg) { pool.onShopDataUpdate(msg); });
+    RegistScriptPacket([&pool](const pkt::SC_MarkItemList& msg) { pool.onMarkItemList(msg); });
+    RegistScriptPacket([&pool](const pkt::SC_MarkItem& msg) { pool.onMarkItem(msg); });
+}
+
+}  // namespace ShopScoreMsg
+
+HG_REGISTER_POOL("ShopScoreDataMgr", [] { ShopScoreDataMgr::get().reset(); });

@@ -1,0 +1,127 @@
+#pragma once
+
+// The currency shop window `ShopScoreUI` (`UI_SHOPSCORE`): one currency shop at a time, on the tab the last
+// open request asked for, with the currency line, the tab strip and the goods cells; a buy goes through the
+// shared purchase dialogs with this window as their host.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreRules.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class ShopScoreUI : public GameUI, public PurchaseHost {
+  public:
+    static constexpr const char* kLayout = "shop_ShopScoreLayer.csb";
+
+    struct Args {
+        int shopType = 1;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
+    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
+
+    ShopType shopType() const { return ShopType_; }
+    std::int64_t subType() const { return subType_; }
+    // The goods shown, in display order.
+    std::vector<std::int64_t> shownGoods() const;
+    // The buy-count line of a shown goods; empty when hidden or not shown.
+    std::string buyLineOf(std::int64_t goodsId) const;
+    bool canPress(std::int64_t goodsId) const;
+    bool buyShown(std::int64_t goodsId) const;
+    // The guild timed tab's refresh line.
+    std::string refreshLine() const;
+
+    // Guide locators.
+    engine::Node* getBuyBtn(int index) const;
+    engine::Node* getCanBuyBtn(int index) const;
+    engine::Node* getTopBtn(int tab) const;
+
+    void onClickBtn(std::int64_t tab);
+    // `ActionCallback`: the buy press of a goods.
+    void ActionCallback(std::int64_t goodsId);
+    void recvS2CBuyData(const evt::BUYOK_MARKET_SHOP& reply);
+
+  private:
+    struct PriceParts {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
+    struct Cell {
+        std::int64_t goodsId = 0;
+        engine::Node::Ptr node;
+        engine::ui::Button* buy = nullptr;
+        engine::ui::Text* buyLine = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::ImageView* rebate = nullptr;
+        engine::Node* mark = nullptr;
+        engine::Node* need = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* stock = nullptr;
+        std::array<PriceParts, 3> prices{};
+        bool enabled = false;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::ui::Text* welcome = nullptr;
+        engine::ui::Text* currency = nullptr;
+        engine::ui::ImageView* currencyIcon = nullptr;
+        engine::ui::Text* amount = nullptr;
+        engine::Node* hint = nullptr;
+        engine::ui::ListView* mainList = nullptr;
+        engine::ui::ListView* secondList = nullptr;
+        std::array<engine::ui::Button*, 4> tabs{};
+        engine::Node* tips = nullptr;
+        engine::Node* refreshPanel = nullptr;
+        engine::ui::Text* refreshText = nullptr;
+        engine::Node* extraPanel = nullptr;
+        engine::ui::Text* extra1 = nullptr;
+        engine::ui::Text* extra2 = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void openShopType(std::int64_t tab);
+    void procesShopDataByType(std::int64_t tab);
+    void rebuildTimedTab();
+    void drawCell(Cell& cell);
+    void updateCommonCtrl(Cell& cell, const ShopScore::Row& row);
+    void setBuyState(Cell& cell, bool enabled);
+    void updatePro();
+    void updateRedPoint();
+    void startRefreshCountdown();
+    bool onTimedTab() const;
+    std::optional<std::int64_t> leftOf(const ShopScore::Row& row) const;
+    engine::ui::ListView* listOfTab() const;
+    Cell makeCell(bool timed);
+    const Cell* cellOf(std::int64_t goodsId) const;
+
+    ShopType ShopType_ = ShopType::Arena;
+    std::int64_t subType_ = 1;
+    std::int64_t curMoneyType_ = 0;
+    bool isNowShow_ = false;
+    int countimer1_ = 0;
+    std::vector<ShopScore::Row*> datalist_;
+    std::vector<Cell> cellArrays_;
+    std::vector<std::int64_t> BuyBtn_;
+    std::optional<std::int64_t> curSelData_;
+    engine::Node::Ptr itemTemplate_;
+    engine::Node::Ptr timedTemplate_;
+    Widgets w_;
+};
