@@ -39,11 +39,12 @@ namespace {
 constexpr const char* kNoPrayersTip = "英雄，神谕次数不够！";
 constexpr const char* kNoLuckyTip = "英雄，神谕值不够！";
 constexpr std::int64_t kRed = 6;
-constexpr std::array<const char*, 2> kPrayerEffects{"effect_shenyu_qidao_bolang", "effect_shenyu_qidao_faguang"};
-constexpr std::array<const char*, 8> kEffectFiles{
-    "effect_shenyu_bg_fushi",     "effect_shenyu_bg_huiguang",   "effect_shenyu_bg_liushui",
-    "effect_shenyu_bg_xingkong",  "effect_shenyu_qidao_bolang",  "effect_shenyu_qidao_faguang",
-    "effect_shenyu_qidao_qiu",    "effect_shenyu_shuichi"};
+constexpr std::array<const char*, 2> kPrayerEffects{"effect_shenyu_qidao_bolang",
+                                                    "effect_shenyu_qidao_faguang"};
+constexpr std::array<const char*, 8> kEffectFiles{"effect_shenyu_bg_fushi",     "effect_shenyu_bg_huiguang",
+                                                  "effect_shenyu_bg_liushui",   "effect_shenyu_bg_xingkong",
+                                                  "effect_shenyu_qidao_bolang", "effect_shenyu_qidao_faguang",
+                                                  "effect_shenyu_qidao_qiu",    "effect_shenyu_shuichi"};
 
 const pkt::XBBaseInfo* factionPool() {
     return ShopMgr::get().pool(PoolType::Shan);
@@ -111,12 +112,14 @@ void ShenYu::build() {
     for (std::size_t index = 0; index < kPrayerEffects.size(); ++index) {
         std::weak_ptr<GameUI> weak = weak_from_this();
         const bool last = index + 1 == kPrayerEffects.size();
-        engine::Armature::Ptr effect =
-            GlobalFun::createUiEffect(kPrayerEffects[index], 0, [weak, last](engine::Armature*) {
+        engine::Armature::Ptr effect = GlobalFun::createUiEffect(
+            kPrayerEffects[index], 0,
+            [weak, last](engine::Armature*) {
                 if (const auto self = std::dynamic_pointer_cast<ShenYu>(weak.lock()); self && last) {
                     self->endPrayer();
                 }
-            }, false);
+            },
+            false);
         if (effect) {
             prayerEffects_[index] = effect.get();
             effects->addChild(effect);
@@ -213,15 +216,16 @@ void ShenYu::drawHero() {
     hero_->setVisible(true);
     shownHero_ = 0;
     GlobalFun::setHeroModle(hero_, modelOf(heroes_.front()));
-    hero_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(1, 0.71f), engine::ScaleTo::create(1, 0.7f))));
+    hero_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(1, 0.71f), engine::ScaleTo::create(1, 0.7f))));
     if (heroes_.size() < 2) {
         return;
     }
     std::weak_ptr<GameUI> weak = weak_from_this();
     hero_->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(2), engine::FadeOut::create(1.5), engine::CallFunc::create([weak] {
-            if (const auto self = std::dynamic_pointer_cast<ShenYu>(weak.lock()); self && self->heroes_.size() >= 2) {
+            if (const auto self = std::dynamic_pointer_cast<ShenYu>(weak.lock());
+                self && self->heroes_.size() >= 2) {
                 self->shownHero_ = 1 - self->shownHero_;
                 GlobalFun::setHeroModle(self->hero_, modelOf(self->heroes_[self->shownHero_]));
             }
@@ -291,15 +295,17 @@ void ShenYu::onChoice(int chosen) {
     if (GlobalFun::bagIsFull(ItemShowType::partner)) {
         return;
     }
-    SendGamePacket(pkt::CS_ZYZJ_buy{static_cast<std::uint32_t>(heroes_[static_cast<std::size_t>(chosen) - 1])},
-                   awaits<pkt::SC_ZYZJ_buyRet>);
+    SendGamePacket(
+        pkt::CS_ZYZJ_buy{static_cast<std::uint32_t>(heroes_[static_cast<std::size_t>(chosen) - 1])},
+        awaits<pkt::SC_ZYZJ_buyRet>);
 }
 
 std::vector<pkt::OneZhenyingGet> ShenYuResult::merged(const std::vector<pkt::OneZhenyingGet>& results) {
     std::vector<pkt::OneZhenyingGet> cells;
     for (const pkt::OneZhenyingGet& one : results) {
-        const auto same = std::find_if(cells.begin(), cells.end(),
-                                       [&](const pkt::OneZhenyingGet& cell) { return cell.spid == one.spid; });
+        const auto same = std::find_if(cells.begin(), cells.end(), [&](const pkt::OneZhenyingGet& cell) {
+            return cell.spid == one.spid;
+        });
         if (same != cells.end()) {
             same->spcount += one.spcount;
         } else {
@@ -335,13 +341,14 @@ void ShenYuResult::build() {
         binder.need<engine::ui::Text>(panel + "//Text_count")->setString("X" + std::to_string(one.spcount));
         auto* name = binder.need<engine::ui::Text>(panel + "//Text_name");
         name->setString(info.name);
-        const auto tint = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
-                                                    std::clamp<std::int64_t>(info.color, 1, GlobaVar::kQualityCount)) -
+        const auto tint = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                                    info.color, 1, GlobaVar::kQualityCount)) -
                                                 1];
         name->setColor({tint.r, tint.g, tint.b});
         const std::int64_t spid = one.spid;
         icon->setTouchEnabled(true);
-        GlobalFun::minMoveClick(icon, [spid](engine::ui::Widget*) { GlobalFun::showInfo(spid, ItemShowType::nomalcom); });
+        GlobalFun::minMoveClick(
+            icon, [spid](engine::ui::Widget*) { GlobalFun::showInfo(spid, ItemShowType::nomalcom); });
     }
 }
 
