@@ -29,7 +29,8 @@ TEST(PrivateShopRules, TheRefreshRuleAndTheFreeRefreshCountdown) {
         {"tokens but no paid refresh left", 0, 0, 4, 1000, R::NoneLeft},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShenJiangShopUI::refreshAction(c.freetimes, c.refreshtimes, c.tokens, c.essence, 100), c.action)
+        EXPECT_EQ(ShenJiangShopUI::refreshAction(c.freetimes, c.refreshtimes, c.tokens, c.essence, 100),
+                  c.action)
             << c.name;
     }
     EXPECT_EQ(ShenJiangShopUI::secondsToFreeRefresh(10, 30, 0), 5400);
@@ -53,7 +54,8 @@ class PrivateShopTest : public StoreTest {
         shop.refreshtimes = refreshtimes;
         shop.refreshmoney = 100;
         // pos, itemtype, defineid, num, moneytype, money, buycd, tuijiantype
-        shop.item = {{1, 4, 40002, 2, 2, 30, 0, 1}, {2, 4, 40003, 1, 1, 20, 0, 2}, {3, 4, 40202, 1, 2, 10, 1, 0}};
+        shop.item = {
+            {1, 4, 40002, 2, 2, 30, 0, 1}, {2, 4, 40003, 1, 1, 20, 0, 2}, {3, 4, 40202, 1, 2, 10, 1, 0}};
         shop.isrefresh = 0;
         push(PktType::S2C_OpenShop, shop);
         client_.step();
@@ -75,7 +77,8 @@ TEST_F(PrivateShopTest, TheOpeningReplyShowsTheShopWithItsGoodsAndBadges) {
     EXPECT_TRUE(shown("//Text_countdown")) << "below the cap the countdown runs";
 
     ASSERT_TRUE(client_.tap("//Button_refresh"));
-    EXPECT_EQ(client_.sentCount(PktType::CS_ShopRefresh), 1u) << "free stock refreshes with no paid refresh left";
+    EXPECT_EQ(client_.sentCount(PktType::CS_ShopRefresh), 1u)
+        << "free stock refreshes with no paid refresh left";
 }
 
 TEST_F(PrivateShopTest, EssenceGoodsBuyAtOnceAndCouponGoodsAskFirst) {

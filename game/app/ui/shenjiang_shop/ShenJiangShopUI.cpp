@@ -89,7 +89,7 @@ ShenJiangShopUI::Refresh ShenJiangShopUI::refreshAction(std::int64_t freetimes, 
 
 void ShenJiangShopUI::init(const UIArgs& args) {
     kind_ = args.getOr<int>(0, PrivateShopType::Normal) == PrivateShopType::JueXing ? PrivateShopType::JueXing
-                                                                                   : PrivateShopType::Normal;
+                                                                                    : PrivateShopType::Normal;
 }
 
 const pkt::SC_OpenShop* ShenJiangShopUI::shop() const {
@@ -130,8 +130,8 @@ void ShenJiangShopUI::build() {
         GlobalFun::minMoveClick(cell.icon, [this, index](engine::ui::Widget*) {
             const pkt::SC_OpenShop* held = shop();
             if (held != nullptr && index < held->item.size()) {
-                const auto [id, showType] =
-                    GlobalFun::rewardType2ItemShowType(held->item[index].defineid, held->item[index].itemtype);
+                const auto [id, showType] = GlobalFun::rewardType2ItemShowType(held->item[index].defineid,
+                                                                               held->item[index].itemtype);
                 GlobalFun::showInfo(id, showType);
             }
         });
@@ -146,7 +146,8 @@ void ShenJiangShopUI::build() {
     const bool awakening = kind_ == PrivateShopType::JueXing;
     binder.need<engine::Node>("//Button_marks")->setVisible(awakening);
     binder.onClick("//Button_marks", [this] { showUI(eUI::UI_TianQiShopComMark); });
-    binder.need<engine::ui::Text>("//Text_desc")->setString(GlobalFun::getConsStr(awakening ? 110719 : 110718));
+    binder.need<engine::ui::Text>("//Text_desc")
+        ->setString(GlobalFun::getConsStr(awakening ? 110719 : 110718));
     binder.need<engine::ui::ImageView>("//Image_essence")
         ->loadTexture(awakening ? "common/shenhun.png" : "common/icon_jianghun.png");
     binder.need<engine::ui::Text>("//Text_essencename")
@@ -201,7 +202,8 @@ void ShenJiangShopUI::build() {
         }
     });
     const pkt::SC_OpenShop* held = shop();
-    ShopMgr::setPrivateShopRedPoint(static_cast<std::uint8_t>(kind_), held != nullptr && held->freetimes >= kFreeCap);
+    ShopMgr::setPrivateShopRedPoint(static_cast<std::uint8_t>(kind_),
+                                    held != nullptr && held->freetimes >= kFreeCap);
 }
 
 void ShenJiangShopUI::onShow(const UIArgs& args) {
@@ -214,8 +216,9 @@ void ShenJiangShopUI::onShow(const UIArgs& args) {
             engine::Node* panel = cells_[index].panel;
             const engine::Vec2 home = panel->getPosition();
             panel->setPosition({home.x + (index % 2 == 0 ? -400.0f : 400.0f), home.y});
-            panel->runAction(engine::Sequence::create(engine::DelayTime::create(0.05 * static_cast<double>(index + 1)),
-                                                      engine::MoveTo::create(0.2, home)));
+            panel->runAction(
+                engine::Sequence::create(engine::DelayTime::create(0.05 * static_cast<double>(index + 1)),
+                                         engine::MoveTo::create(0.2, home)));
         }
     }
 }
@@ -244,16 +247,17 @@ void ShenJiangShopUI::drawCell(std::size_t index) {
     cell.name->setColor(qualityColour(info.color));
     cell.bundle->setString(GlobalFun::getConsStr(110229, goods.num));
     cell.price->setString(std::to_string(goods.money));
-    cell.priceIcon->loadTexture(goods.moneytype == kCouponCost
-                                    ? GlobalFun::getMoneyTypeMiniIcon(RewardType::unbind, 0)
-                                    : (kind_ == PrivateShopType::JueXing ? "common/shenhun.png"
-                                                                         : "common/icon_jianghun.png"));
+    cell.priceIcon->loadTexture(
+        goods.moneytype == kCouponCost
+            ? GlobalFun::getMoneyTypeMiniIcon(RewardType::unbind, 0)
+            : (kind_ == PrivateShopType::JueXing ? "common/shenhun.png" : "common/icon_jianghun.png"));
     const bool bought = goods.buycd > 0;
     cell.got->setVisible(bought);
     cell.buyStamp->setVisible(!bought);
     cell.buy->setEnabled(!bought);
     cell.buy->setBright(!bought);
-    const bool marked = kind_ == PrivateShopType::JueXing && ShopScoreDataMgr::get().tianqiIsSelected(goods.defineid);
+    const bool marked =
+        kind_ == PrivateShopType::JueXing && ShopScoreDataMgr::get().tianqiIsSelected(goods.defineid);
     cell.mark->setVisible(marked);
     cell.suggest->setVisible(!marked && goods.tuijiantype == 1);
     cell.discount->setVisible(!marked && goods.tuijiantype == 2);
@@ -274,7 +278,8 @@ void ShenJiangShopUI::drawFreeStock(bool pop) {
     if (stock > 0 || pop) {
         std::weak_ptr<GameUI> weak = weak_from_this();
         freeStock_->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(0.2, 1.7f), engine::ScaleTo::create(0.2, 1.0f), engine::CallFunc::create([weak] {
+            engine::ScaleTo::create(0.2, 1.7f), engine::ScaleTo::create(0.2, 1.0f),
+            engine::CallFunc::create([weak] {
                 if (const auto self = std::dynamic_pointer_cast<ShenJiangShopUI>(weak.lock())) {
                     self->restartCountdown();
                 }
@@ -314,19 +319,22 @@ void ShenJiangShopUI::buy(std::size_t index) {
         }
         couponCell_ = index;
         const UnbindPurchaseRecord record = ShopUnbindPurchaseUI::makeData(
-            goods.itemtype, goods.defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind, 0, static_cast<double>(goods.money)}},
+            goods.itemtype, goods.defineid,
+            std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind, 0, static_cast<double>(goods.money)}},
             std::nullopt, std::nullopt, goods.num);
         static const PurchaseHost::Ptr host = std::make_shared<CouponHost>();
         showUI(eUI::UI_ShopUnbindPurchase,
-               ShopUnbindPurchaseUI::Args{.host = host, .record = record, .extras = UIArgs::of(weak_from_this())});
+               ShopUnbindPurchaseUI::Args{
+                   .host = host, .record = record, .extras = UIArgs::of(weak_from_this())});
         return;
     }
     if (!PlayerData::get().isGoodsEnough(essenceType(), goods.money)) {
         return;
     }
     // The cell number is the goods' position in the purchase request.
-    SendGamePacket(pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(kind_), static_cast<std::uint8_t>(index + 1)},
-                   awaits<pkt::SC_ShopBuyGoodsOk>);
+    SendGamePacket(
+        pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(kind_), static_cast<std::uint8_t>(index + 1)},
+        awaits<pkt::SC_ShopBuyGoodsOk>);
 }
 
 void ShenJiangShopUI::purchaseRemembered() {
@@ -336,8 +344,9 @@ void ShenJiangShopUI::purchaseRemembered() {
     }
     const std::size_t index = *couponCell_;
     couponCell_.reset();
-    SendGamePacket(pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(kind_), static_cast<std::uint8_t>(index + 1)},
-                   awaits<pkt::SC_ShopBuyGoodsOk>);
+    SendGamePacket(
+        pkt::CS_ShopBuyGoods{static_cast<std::uint8_t>(kind_), static_cast<std::uint8_t>(index + 1)},
+        awaits<pkt::SC_ShopBuyGoodsOk>);
 }
 
 void ShenJiangShopUI::refresh() {
@@ -372,6 +381,6 @@ void ShenJiangShopUI::onBought(std::int64_t pos) {
     drawCounts();
     const pkt::ShopItem& goods = held->item[index];
     showUI(eUI::UI_CommonAwardTips,
-           CommonAwardTips::Args{
-               .rewards = {CommonAwardTips::make(goods.itemtype, static_cast<int>(goods.defineid), goods.num)}});
+           CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
+                                     goods.itemtype, static_cast<int>(goods.defineid), goods.num)}});
 }
