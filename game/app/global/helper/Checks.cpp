@@ -233,14 +233,8 @@ void storePurse(std::int64_t itemId) {
         }
         return;
     }
-    const bool refreshTips = gamedata::loader().getConfigByID("storeitemprice", itemId) != nullptr;
-    const PurchaseRecord record = ShopPurchaseUI::makeData(
-        entry->type, entry->defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::liquan}},
-        entry->buytimes, std::nullopt, itemId == 40064 ? 10000 : 1, refreshTips, store.priceoff);
     if (scene != nullptr) {
-        scene->showUI(eUI::UI_ShopPurchaseUI,
-                      ShopPurchaseUI::Args{
-                          .host = StoreUI::purchaseHost(), .record = record, .extras = UIArgs::of(*entry)});
+        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseArgs(*entry));
     }
 }
 

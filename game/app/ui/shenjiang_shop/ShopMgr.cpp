@@ -55,7 +55,7 @@ PrivateShopMarks& privateMarks() {
     return marks;
 }
 
-void setPrivateShopRedPoint(std::uint8_t shoptype, bool on) {
+void setPrivateShopMarks(std::uint8_t shoptype, bool on) {
     PrivateShopMarks& marks = privateMarks();
     if (shoptype == PrivateShopType::Normal) {
         marks.normal = on;
@@ -76,7 +76,7 @@ void RecvS2C_OpenShop(const pkt::SC_OpenShop& msg) {
         return;
     }
     EventManager::sendEvent(EVT::SHOP_REFRESH_ITEM);
-    setPrivateShopRedPoint(msg.shoptype, false);
+    setPrivateShopMarks(msg.shoptype, false);
 }
 
 void RecvSC_ShopBuyGoodsOk(const pkt::SC_ShopBuyGoodsOk& msg) {
@@ -98,7 +98,7 @@ void RecvSC_ShopBuyGoodsOk(const pkt::SC_ShopBuyGoodsOk& msg) {
 // Only the record of the shop the message names takes its free refreshes: the other shop's record keeps its
 // own count.
 void RecvSC_ShopUpdate(const pkt::SC_ShopUpdate& msg) {
-    setPrivateShopRedPoint(msg.shoptype, true);
+    setPrivateShopMarks(msg.shoptype, true);
     std::optional<pkt::SC_OpenShop>& shop = mgr().shopdata;
     if (!shop) {
         shop = pkt::SC_OpenShop{};
@@ -465,3 +465,7 @@ HG_REGISTER_POOL("ShopMgr", [] {
     ShopMgr::get().reset();
     shopPage().reset();
 });
+
+void ShopMgr::setPrivateShopRedPoint(std::uint8_t shoptype, bool on) {
+    setPrivateShopMarks(shoptype, on);
+}

@@ -65,6 +65,8 @@ class ShopMgr {
     pkt::XBBaseInfo* pool(int position);
 
     void showRedPoint();
+    // The private shop's red point of that kind (`PrivateShopType`), and the shop entrance's with it.
+    static void setPrivateShopRedPoint(std::uint8_t shoptype, bool on);
     void updateStoreRedState();
     bool updateShenYuRedPoint();
     // The day timer's end: every pool countdown above 0 drops by one.

@@ -1,15 +1,104 @@
 #include "app/ui/shenjiang_shop/StoreUI.h"
 
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/ShopTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+
+#include "config/Config.h"
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
+HG_REGISTER_WINDOW(StoreUI);
+HG_REGISTER_GUIDE_TARGET(StoreUI, eUI::UI_STORE, "getBtn", [](StoreUI& store, const GuideTargetArgs& args) {
+    return store.getBtn(static_cast<int>(args.integer(0)));
+});
+
 namespace {
+
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kShort{200, 0, 0};
+constexpr const char* kFinger = "effect_guild_finger";
+constexpr std::array<const char*, 4> kEntryNames{"Panel_good", "Panel_premium", "Panel_faction",
+                                                 "Panel_twenty"};
+
+// Entry button, title and tips images of the faction pool by its camp.
+struct CampImages {
+    const char* button;
+    const char* title;
+    const char* tips;
+};
+CampImages campImages(std::int64_t camp) {
+    switch (camp) {
+        case 2:
+            return {"shop/xiee1.png", "shop/xieejitan.png", "shop/xieesong.png"};
+        case 3:
+            return {"shop/shouzus.png", "shop/shouzujitan.png", "shop/shouzusong.png"};
+        case 4:
+            return {"shop/zhonglis.png", "shop/zhonglijitan.png", "shop/zhonglisong.png"};
+        default:
+            return {"shop/shanliang1.png", "shop/shanliangjitan.png", "shop/shanliangsong.png"};
+    }
+}
+
+double diamonds() {
+    return PlayerData::get().getNewUnBind();
+}
+
+std::int64_t held(std::int64_t itemId) {
+    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, itemId);
+}
+
+// The pack, its level, prices and describe of a `viptimes` row; none without one.
+struct GiftRow {
+    std::int64_t vipenc = 0;
+    std::int64_t viplvl = 0;
+    std::int64_t price = 0;
+    std::int64_t priceoff = 0;
+};
+std::optional<GiftRow> giftRow(std::int64_t level) {
+    const gamedata::Json* row = gamedata::loader().getConfigByID("viptimes", level);
+    if (row == nullptr || !row->is_object()) {
+        return std::nullopt;
+    }
+    const auto number = [&](const char* key) {
+        const auto found = row->find(key);
+        return found != row->end() && found->is_number() ? found->get<std::int64_t>() : 0;
+    };
+    if (number("vipenc") == 0) {
+        engine::log::error("viptimes {}: no gift pack (vipenc); the gift is not shown", level);
+        return std::nullopt;
+    }
+    return GiftRow{number("vipenc"), number("viplvl"), number("price"), number("priceoff")};
+}
+
+engine::Color3B qualityColour(std::int64_t color) {
+    const auto index =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
+    const auto tint = GlobaVar::COLOR_ARRAY[index];
+    return {tint.r, tint.g, tint.b};
+}
 
 bool& recruiting() {
     static bool flag = false;
@@ -107,4 +196,634 @@ StoreUI::PurchaseNumber StoreUI::priceRule(const std::optional<std::vector<doubl
         std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(diamonds / flatPrice)), wanted);
     answer.total = static_cast<std::int64_t>(std::floor(static_cast<double>(answer.count) * flatPrice));
     return answer;
+}
+
+ShopPurchaseUI::Args StoreUI::purchaseArgs(const StoreItem& entry) {
+    const bool ladder = gamedata::loader().getConfigByID("storeitemprice", entry.defineid) != nullptr;
+    const PurchaseRecord record = ShopPurchaseUI::makeData(
+        entry.type, entry.defineid, std::vector<PurchaseCost>{PurchaseCost{RewardType::liquan}},
+        entry.buytimes, std::nullopt, entry.defineid == 40064 ? 10000 : 1, ladder,
+        ShopMgr::get().storedata.priceoff);
+    return ShopPurchaseUI::Args{.host = purchaseHost(), .record = record, .extras = UIArgs::of(entry)};
+}
+
+std::vector<std::int64_t> StoreUI::giftLevels(std::int64_t vip, std::int64_t topLevel,
+                                              const std::vector<std::int64_t>& bought) {
+    std::vector<std::int64_t> levels;
+    for (std::int64_t level = 0; level <= std::min(vip + 2, topLevel); ++level) {
+        if (std::find(bought.begin(), bought.end(), level) == bought.end()) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+StoreUI::Entry StoreUI::bindEntry(const engine::Node::Ptr& node, const char* name) {
+    WidgetBinder binder = binderFor(*node, std::string(kLayout) + " " + name);
+    Entry entry;
+    entry.node = node;
+    entry.red = binder.need<engine::Node>("//Image_red");
+    entry.countdown = binder.maybe<engine::ui::Text>("//Text_cd");
+    entry.price = binder.maybe<engine::ui::Text>("//Text_price");
+    entry.priceIcon = binder.maybe<engine::ui::ImageView>("//Image_price");
+    entry.free = binder.maybe<engine::Node>("//Text_free");
+    entry.discount = binder.maybe<engine::Node>("//Image_discount");
+    entry.first = binder.maybe<engine::Node>("//Image_first");
+    entry.left = binder.maybe<engine::ui::Text>("//Text_left");
+    entry.button = binder.maybe<engine::ui::ImageView>("//Image_entry");
+    entry.title = binder.maybe<engine::ui::ImageView>("//Image_title");
+    entry.tips = binder.maybe<engine::ui::ImageView>("//Image_tips");
+    return entry;
+}
+
+void StoreUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
+    const std::array<const char*, 3> viewNames{"//Panel_zhaojiang", "//Panel_items", "//Panel_gifts"};
+    for (std::size_t index = 0; index < 3; ++index) {
+        const std::string button = "//Button_tab" + std::to_string(index + 1);
+        const int tab = static_cast<int>(index) + 1;
+        binder.onClick(button, [this, tab] {
+            if (tab == tab_) {
+                return;
+            }
+            jump_.reset();
+            selectTab(tab);
+            requestData();
+        });
+        checked_[index] = binder.need<engine::Node>(button + "/Image_check");
+        unchecked_[index] = binder.need<engine::Node>(button + "/Image_uncheck");
+        tabRed_[index] = binder.maybe<engine::Node>(button + "/Image_red");
+        views_[index] = binder.need<engine::Node>(viewNames[index]);
+    }
+    binder.need<engine::Node>("//Button_tab3")->setVisible(!Config::get().IOSTISHEN);
+    if (tabRed_[2] != nullptr) {
+        tabRed_[2]->setVisible(false);
+    }
+    binder.onClick("//Button_charge", [this] { showUI(eUI::UI_CHARGE); });
+    tickets_ = binder.need<engine::Node>("//Panel_tickets");
+    for (std::size_t index = 0; index < 3; ++index) {
+        ticketCounts_[index] = binder.need<engine::ui::Text>("//Text_ticket" + std::to_string(index + 1));
+    }
+    binder.need<engine::ui::ImageView>("//Image_ticket3")
+        ->loadTexture(GlobalFun::getCommodityIconName(ITEM_ID_LSJ).icon);
+
+    pools_ = binder.need<engine::ui::ListView>("//ListView_pools");
+    for (std::size_t index = 0; index < kEntryNames.size(); ++index) {
+        engine::Node* model = binder.need<engine::Node>(std::string("//") + kEntryNames[index]);
+        entryTemplates_[index] = model->clone();
+        model->removeFromParent();
+    }
+    addEntries();
+
+    engine::Node* goodsModel = binder.need<engine::Node>("//Panel_cell");
+    goodsTemplate_ = goodsModel->clone();
+    goodsModel->removeFromParent();
+    goods_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
+                                   goodsTemplate_->getContentSize());
+    goods_->setDelegate(this);
+    engine::Node* giftModel = binder.need<engine::Node>("//Panel_gift");
+    giftTemplate_ = giftModel->clone();
+    giftModel->removeFromParent();
+    giftTable_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_giftlist"),
+                                       giftTemplate_->getContentSize());
+    giftTable_->setDelegate(this);
+
+    registEvent(EVT::OPEN_STORE, EventHandler([this](const EventArgs&) { reloadGoods(); }), this);
+    registEvent(EVT::OPEN_ZHAOJIANG, EventHandler([this](const EventArgs&) { drawEntries(); }), this);
+    registEvent([this](const evt::REFRESH_STOREONE& changed) {
+        const auto& items = ShopMgr::get().storedata.item;
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            if (items[index].id == changed.id) {
+                goods_->getTableView()->updateCellAtIndex(index);
+            }
+        }
+    });
+    registEvent(EVT::SHOP_GIFTBUYOK, EventHandler([this](const EventArgs&) { onGiftBought(); }), this);
+    registEvent([this](const evt::SHOP_CHOISEPAGE& choice) {
+        choisePage(choice.page, choice.cellAnimation.value_or(true), choice.position.value_or(1));
+    });
+    registEvent([this](const evt::SHOP_TOPREDSTATE& state) {
+        if ((state.tab == 1 || state.tab == 3) &&
+            tabRed_[static_cast<std::size_t>(state.tab) - 1] != nullptr) {
+            tabRed_[static_cast<std::size_t>(state.tab) - 1]->setVisible(state.on);
+        }
+    });
+    registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
+                    if (!twentyAdded_ && PlayerData::get().getVipLevel() >= kTwentyVip) {
+                        addEntries();
+                        drawEntries();
+                    }
+                    if (lastGiftVip() != PlayerData::get().getVipLevel()) {
+                        rebuildGifts();
+                    }
+                }),
+                this);
+    pools_->scheduleUpdate([this](double dt) { heartbeat(dt); });
+    selectTab(1);
+    sendOpenStore(0);
+    drawEntries();
+}
+
+void StoreUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 4);
+    drawTickets();
+    rebuildGifts();
+}
+
+void StoreUI::selectTab(int tab) {
+    tab_ = std::clamp(tab, 1, 3);
+    for (std::size_t index = 0; index < 3; ++index) {
+        const bool current = static_cast<int>(index) + 1 == tab_;
+        views_[index]->setVisible(current);
+        checked_[index]->setVisible(current);
+        unchecked_[index]->setVisible(!current);
+    }
+    tickets_->setVisible(tab_ == 1);
+    if (tab_ == 1) {
+        pools_->jumpToTop();
+    } else if (tab_ == 3) {
+        rebuildGifts();
+    }
+}
+
+void StoreUI::requestData() {
+    if (tab_ == 1) {
+        sendOpenStore(0);
+    } else if (tab_ == 2) {
+        sendOpenStore(1);
+    }
+}
+
+void StoreUI::choisePage(int tab, bool animate, std::int64_t position) {
+    jump_ = std::make_pair(animate, std::max<std::int64_t>(position, 1));
+    selectTab(tab);
+    requestData();
+    if (tab_ != 2) {
+        jump_.reset();
+    }
+}
+
+engine::Node* StoreUI::getBtn(int n) const {
+    if (n < 1 || n > 4 || !entries_[static_cast<std::size_t>(n) - 1]) {
+        return nullptr;
+    }
+    return entries_[static_cast<std::size_t>(n) - 1]->node.get();
+}
+
+void StoreUI::addEntries() {
+    const auto push = [this](std::size_t index) {
+        const engine::Node::Ptr node = entryTemplates_[index]->clone();
+        pools_->pushBackCustomItem(node);
+        entries_[index] = bindEntry(node, kEntryNames[index]);
+        static constexpr std::array<int, 4> kPools{PoolType::LiangPin, PoolType::JiPin, 0, PoolType::Times20};
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node.get())) {
+            if (index == 2) {
+                GlobalFun::minMoveClick(widget, [this](engine::ui::Widget*) {
+                    if (!StoreUI::isZhaoJiang()) {
+                        showUI(eUI::UI_ShenYu);
+                    }
+                });
+            } else {
+                const int pool = kPools[index];
+                GlobalFun::minMoveClick(widget, [this, pool](engine::ui::Widget*) { openPool(pool); });
+            }
+        }
+        if (index == 2) {
+            WidgetBinder binder = binderFor(*node, std::string(kLayout) + " faction");
+            if (auto* turn = binder.maybe<engine::ui::Widget>("//Button_turn")) {
+                binder.onClick("//Button_turn", [this] { showUI(eUI::UI_TimeTurningUI); });
+                (void)turn;
+            }
+        }
+    };
+    bool added = false;
+    if (!entries_[0]) {
+        // The spacer goes last: it is taken out and put back behind any entry added later.
+        push(0);
+        push(1);
+        entries_[0]->node->setVisible(false);
+        entries_[1]->node->setVisible(false);
+    }
+    if (!factionAdded_ && GlobalFun::funcIsOpen(kFactionFunction)) {
+        push(2);
+        factionAdded_ = true;
+        added = true;
+    }
+    if (!twentyAdded_ && PlayerData::get().getVipLevel() >= kTwentyVip) {
+        push(3);
+        twentyAdded_ = true;
+        added = true;
+    }
+    if (added) {
+        if (spacer_) {
+            spacer_->removeFromParent();
+        }
+        spacer_ = engine::ui::Layout::create();
+        spacer_->setContentSize({pools_->getContentSize().width, kSpacer});
+        pools_->pushBackCustomItem(spacer_);
+    }
+}
+
+void StoreUI::drawEntries() {
+    const auto& data = ShopMgr::get().zhaojiangdata;
+    if (!data) {
+        return;
+    }
+    ShopMgr& shop = ShopMgr::get();
+    const auto priceColour = [](std::int64_t price) {
+        return static_cast<double>(price) <= diamonds() ? kWhite : kShort;
+    };
+    if (const pkt::XBBaseInfo* good = shop.pool(1); good != nullptr && entries_[0]) {
+        entries_[0]->node->setVisible(true);
+        entries_[0]->red->setVisible(held(good->itemid) > 0 ||
+                                     (good->curcnt < good->maxcnt && good->cd == 0));
+    }
+    if (const pkt::XBBaseInfo* premium = shop.pool(2); premium != nullptr && entries_[1]) {
+        Entry& entry = *entries_[1];
+        entry.node->setVisible(true);
+        const bool waiting = premium->cd > 0;
+        const bool ticket = held(premium->itemid) > 0;
+        if (entry.countdown != nullptr) {
+            entry.countdown->setVisible(waiting);
+            entry.countdown->setString(gettimestr(premium->cd));
+        }
+        if (entry.price != nullptr && entry.priceIcon != nullptr) {
+            entry.price->setVisible(waiting);
+            entry.priceIcon->setVisible(waiting);
+            if (ticket) {
+                entry.priceIcon->loadTexture(GlobalFun::getCommodityIconName(premium->itemid).icon);
+                entry.price->setString("1");
+                entry.price->setColor(kWhite);
+            } else {
+                entry.priceIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::liquan, 0));
+                entry.price->setString(std::to_string(premium->num1));
+                entry.price->setColor(priceColour(premium->num1));
+            }
+        }
+        if (entry.free != nullptr) {
+            entry.free->setVisible(!waiting);
+        }
+        entry.red->setVisible(!waiting || ticket);
+        if (entry.discount != nullptr) {
+            entry.discount->setVisible(data->priceoff > 0);
+        }
+        if (entry.first != nullptr) {
+            entry.first->setVisible(data->totaltime < 2);
+        }
+    }
+    const pkt::XBBaseInfo* faction = shop.pool(3);
+    if (entries_[2]) {
+        Entry& entry = *entries_[2];
+        entry.node->setVisible(faction != nullptr);
+        if (faction != nullptr) {
+            if (entry.price != nullptr) {
+                entry.price->setString(std::to_string(faction->num1));
+                entry.price->setColor(priceColour(faction->num1));
+            }
+            if (entry.countdown != nullptr) {
+                entry.countdown->setString(gettimestr(faction->cd));
+            }
+            if (entry.left != nullptr) {
+                entry.left->setString("剩余次数" + std::to_string(static_cast<int>(faction->maxcnt) -
+                                                                  static_cast<int>(faction->curcnt)));
+            }
+            entry.red->setVisible(shop.updateShenYuRedPoint());
+            const CampImages images = campImages(faction->pooltype);
+            if (entry.button != nullptr) {
+                entry.button->loadTexture(images.button);
+            }
+            if (entry.title != nullptr) {
+                entry.title->loadTexture(images.title);
+            }
+            if (entry.tips != nullptr) {
+                entry.tips->loadTexture(images.tips);
+            }
+        }
+    }
+    if (entries_[3] && entries_[3]->price != nullptr) {
+        entries_[3]->price->setString(std::to_string(data->num20));
+        entries_[3]->price->setColor(priceColour(data->num20));
+    }
+    drawTickets();
+    shop.updateStoreRedState();
+}
+
+void StoreUI::drawTickets() {
+    const auto& data = ShopMgr::get().zhaojiangdata;
+    if (!data) {
+        return;
+    }
+    ShopMgr& shop = ShopMgr::get();
+    const std::array<std::int64_t, 3> items{shop.pool(1) != nullptr ? shop.pool(1)->itemid : 0,
+                                            shop.pool(2) != nullptr ? shop.pool(2)->itemid : 0, ITEM_ID_LSJ};
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::int64_t count = items[index] != 0 ? held(items[index]) : 0;
+        ticketCounts_[index]->setString(std::to_string(count));
+        ticketCounts_[index]->setColor(count > 0 ? kWhite : kShort);
+    }
+}
+
+void StoreUI::openPool(int poolType) {
+    if (isZhaoJiang()) {
+        return;
+    }
+    if (InventoryData::get().HeroStoreFull()) {
+        return;
+    }
+    showUI(eUI::UI_ZhaoJiang);
+    EventManager::sendEvent(evt::OPEN_ZHAOJINAGDETAIL{poolType});
+    GuideManager::get().touchEnd(eUI::UI_STORE);
+}
+
+void StoreUI::heartbeat(double dt) {
+    beat_ += dt;
+    if (beat_ <= 1) {
+        return;
+    }
+    beat_ = 0;
+    if (!ShopMgr::get().zhaojiangdata) {
+        return;
+    }
+    bool reached = false;
+    for (int position = 1; position <= 3; ++position) {
+        pkt::XBBaseInfo* record = ShopMgr::get().pool(position);
+        if (record == nullptr || record->cd == 0) {
+            continue;
+        }
+        record->cd -= 1;
+        const auto& entry = entries_[static_cast<std::size_t>(position) - 1];
+        if (entry && entry->countdown != nullptr) {
+            entry->countdown->setString(gettimestr(record->cd));
+        }
+        reached = reached || record->cd == 0;
+    }
+    if (reached) {
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        pools_->scheduleOnce(
+            [weak] {
+                if (const auto self = std::dynamic_pointer_cast<StoreUI>(weak.lock())) {
+                    self->requestData();
+                }
+            },
+            1);
+    }
+}
+
+void StoreUI::reloadGoods() {
+    engine::ui::TableView* table = goods_->getTableView();
+    table->reloadData();
+    if (jump_) {
+        const auto [animate, position] = *jump_;
+        jump_.reset();
+        const auto index = static_cast<std::size_t>(position - 1);
+        if (index < ShopMgr::get().storedata.item.size()) {
+            placingFinger_ = true;
+            table->jumpToCellIndex(index);
+            placingFinger_ = false;
+            (void)animate;
+            // The finger points at the target's buy button once.
+            if (finger_ != nullptr) {
+                finger_->removeFromParent();
+                finger_ = nullptr;
+            }
+            if (engine::ui::TableViewCell* cell = table->cellAtIndex(index)) {
+                if (engine::Node* buy = cell->getChildren().front()->getChildByName("Button_buy")) {
+                    if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(kFinger)) {
+                        finger_ = effect.get();
+                        buy->addChild(effect);
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::optional<std::size_t> StoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
+    const std::size_t count =
+        table == goods_->getTableView() ? ShopMgr::get().storedata.item.size() : gifts_.size();
+    return count == 0 ? 0 : count + 1;
+}
+
+std::optional<engine::Size> StoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
+    const bool goods = table == goods_->getTableView();
+    const std::size_t count = goods ? ShopMgr::get().storedata.item.size() : gifts_.size();
+    const engine::Size size = (goods ? goodsTemplate_ : giftTemplate_)->getContentSize();
+    return index < count ? size : engine::Size{size.width, kSpacer};
+}
+
+engine::ui::TableViewCell::Ptr StoreUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+    return table == goods_->getTableView() ? goodsCell(table, index) : giftCell(table, index);
+}
+
+void StoreUI::scrollViewDidScroll(engine::ui::TableView* table) {
+    if (table == goods_->getTableView() && finger_ != nullptr && !placingFinger_) {
+        finger_->removeFromParent();
+        finger_ = nullptr;
+    }
+}
+
+engine::ui::TableViewCell::Ptr StoreUI::goodsCell(engine::ui::TableView* table, std::size_t index) {
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = goodsTemplate_->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " goods");
+        GoodsCell handles{.name = binder.need<engine::ui::Text>("//Text_name"),
+                          .discount = binder.need<engine::Node>("//Image_discount"),
+                          .price = binder.need<engine::ui::Text>("//Text_price"),
+                          .describe = binder.need<engine::ui::Text>("//Text_desc"),
+                          .limit = binder.need<engine::ui::Text>("//Text_limit"),
+                          .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                          .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+                          .buy = binder.need<engine::ui::Button>("//Button_buy")};
+        content->setUserData(handles);
+        cell->addChild(content);
+    }
+    engine::Node* content = cell->getChildren().front().get();
+    const auto& items = ShopMgr::get().storedata.item;
+    content->setVisible(false);
+    if (index >= items.size()) {
+        return cell;
+    }
+    const StoreItem& entry = items[index];
+    const auto& handles = std::any_cast<const GoodsCell&>(content->getUserData());
+    const bool hero = entry.defineid == 24531;
+    const gamedata::Json* row =
+        gamedata::loader().getConfigByID(hero ? "partnerbase" : "commoditys", entry.defineid);
+    if (row == nullptr || !row->is_object()) {
+        engine::log::error("store goods {}: no config row; not drawn", entry.defineid);
+        return cell;
+    }
+    content->setVisible(true);
+    const auto text = [&](const char* key) {
+        const auto found = row->find(key);
+        return found != row->end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const auto found = row->find("color");
+    const std::int64_t color = found != row->end() && found->is_number() ? found->get<std::int64_t>() : 1;
+    handles.name->setString(text("name"));
+    handles.name->setColor(qualityColour(color));
+    handles.name->enableOutline({0, 0, 0, 255});
+    handles.discount->setVisible(ShopMgr::get().storedata.priceoff != 1);
+    handles.price->setString(std::to_string(entry.price));
+    handles.describe->setString(text(hero ? "heroinfo" : "describe"));
+    handles.limit->setVisible(entry.buytimes >= 0);
+    handles.limit->setString(entry.buytimes > 0 ? GlobalFun::getConsStr(kLimitText, entry.buytimes)
+                                                : GlobalFun::getConsStr(kSoldOutText));
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry.type, entry.defineid);
+    handles.icon->loadTexture(info.icon);
+    GlobalFun::setFrameImg(handles.frame, info.color, std::nullopt);
+    const std::int64_t defineid = entry.defineid;
+    const std::int64_t type = entry.type;
+    handles.icon->setTouchEnabled(true);
+    GlobalFun::minMoveClick(handles.icon, [defineid, type](engine::ui::Widget*) {
+        const auto [id, showType] = GlobalFun::rewardType2ItemShowType(defineid, type);
+        GlobalFun::showInfo(id, showType);
+    });
+    GlobalFun::minMoveClick(handles.buy, [this, index](engine::ui::Widget*) { buyGoods(index); });
+    return cell;
+}
+
+void StoreUI::buyGoods(std::size_t index) {
+    if (finger_ != nullptr) {
+        finger_->removeFromParent();
+        finger_ = nullptr;
+    }
+    const auto& items = ShopMgr::get().storedata.item;
+    if (index >= items.size()) {
+        return;
+    }
+    const StoreItem& entry = items[index];
+    if (entry.buytimes == 0) {
+        GlobalFun::showTips(kSoldOutText);
+        return;
+    }
+    if (diamonds() < static_cast<double>(entry.price)) {
+        showUI(eUI::UI_ShopGoldNotEnough,
+               ShopGoldNotEnoughUI::Args{.title = "", .moneyType = RewardType::liquan});
+        return;
+    }
+    showUI(eUI::UI_ShopPurchaseUI, purchaseArgs(entry));
+}
+
+std::int64_t& StoreUI::lastGiftVip() {
+    static std::int64_t level = -1;
+    return level;
+}
+
+void StoreUI::rebuildGifts() {
+    const std::int64_t vip = PlayerData::get().getVipLevel();
+    lastGiftVip() = vip;
+    const auto& bought = ShopMgr::get().buyVipList;
+    gifts_ =
+        giftLevels(vip, GlobaVar::kGlobalVar_MaxVipLevel(), bought ? *bought : std::vector<std::int64_t>{});
+    if (giftTable_) {
+        giftTable_->getTableView()->reloadData();
+    }
+    ShopMgr::get().updateStoreRedState();
+}
+
+engine::ui::TableViewCell::Ptr StoreUI::giftCell(engine::ui::TableView* table, std::size_t index) {
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = giftTemplate_->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " gift");
+        GiftCell handles{.icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                         .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+                         .name = binder.need<engine::ui::Text>("//Text_name"),
+                         .condition = binder.need<engine::ui::Text>("//Text_cond"),
+                         .describe = binder.need<engine::ui::Text>("//Text_desc"),
+                         .price = binder.need<engine::ui::Text>("//Text_price"),
+                         .fullPrice = binder.need<engine::ui::Text>("//Text_full"),
+                         .buy = binder.need<engine::ui::Button>("//Button_buy")};
+        if (engine::Node* recommend = binder.maybe<engine::Node>("//Image_recommend")) {
+            recommend->setVisible(false);
+        }
+        if (engine::Node* off = binder.maybe<engine::Node>("//Text_discount")) {
+            off->setVisible(false);
+        }
+        content->setUserData(handles);
+        cell->addChild(content);
+    }
+    engine::Node* content = cell->getChildren().front().get();
+    content->setVisible(false);
+    if (index >= gifts_.size()) {
+        return cell;
+    }
+    const std::optional<GiftRow> row = giftRow(gifts_[index]);
+    if (!row) {
+        return cell;
+    }
+    content->setVisible(true);
+    const auto& handles = std::any_cast<const GiftCell&>(content->getUserData());
+    const GlobalFun::ShowInfo info = GlobalFun::getCommodityIconName(row->vipenc);
+    handles.icon->loadTexture(info.icon);
+    GlobalFun::setFrameImg(handles.frame, info.color, ItemShowType::nomalcom);
+    handles.name->setString(info.name);
+    handles.name->setColor(qualityColour(info.color));
+    handles.name->enableOutline({0, 0, 0, 255});
+    handles.condition->setString(row->viplvl > gamedata::VIPGMFIRST
+                                     ? "GM" + std::to_string(row->viplvl - gamedata::VIPGMFIRST) + "可购买"
+                                     : GlobalFun::getConsStr(kGiftVipText, row->viplvl));
+    const gamedata::Json* commodity = gamedata::loader().getConfigByID("commoditys", row->vipenc);
+    const auto describe = commodity != nullptr && commodity->is_object() ? commodity->find("describe")
+                                                                         : gamedata::Json::const_iterator{};
+    handles.describe->setString(commodity != nullptr && commodity->is_object() &&
+                                        describe != commodity->end() && describe->is_string()
+                                    ? describe->get<std::string>()
+                                    : std::string());
+    handles.price->setString(std::to_string(row->priceoff));
+    handles.fullPrice->setString(std::to_string(row->price));
+    const auto& bought = ShopMgr::get().buyVipList;
+    const bool done = bought && std::find(bought->begin(), bought->end(), gifts_[index]) != bought->end();
+    handles.buy->setEnabled(!done);
+    handles.buy->setBright(!done);
+    const std::int64_t pack = row->vipenc;
+    handles.icon->setTouchEnabled(true);
+    GlobalFun::minMoveClick(handles.icon, [pack](engine::ui::Widget*) { GlobalFun::showPreview(pack); });
+    GlobalFun::minMoveClick(handles.buy, [this, index](engine::ui::Widget*) { buyGift(index); });
+    return cell;
+}
+
+void StoreUI::buyGift(std::size_t index) {
+    if (index >= gifts_.size()) {
+        return;
+    }
+    const std::optional<GiftRow> row = giftRow(gifts_[index]);
+    if (!row) {
+        return;
+    }
+    if (PlayerData::get().getVipLevel() < row->viplvl) {
+        GlobalFun::showTips(kGiftTooLowText);
+        return;
+    }
+    if (diamonds() < static_cast<double>(row->priceoff)) {
+        showUI(eUI::UI_ShopGoldNotEnough,
+               ShopGoldNotEnoughUI::Args{.title = "", .moneyType = RewardType::liquan});
+        return;
+    }
+    buyingGift_ = std::make_pair(index, gifts_[index]);
+    sendStoreBuyVipEvent(static_cast<int>(row->viplvl));
+}
+
+void StoreUI::onGiftBought() {
+    if (!buyingGift_) {
+        return;
+    }
+    const auto [index, level] = *buyingGift_;
+    buyingGift_.reset();
+    if (giftTable_) {
+        giftTable_->getTableView()->updateCellAtIndex(index);
+    }
+    if (const std::optional<GiftRow> row = giftRow(level)) {
+        showUI(eUI::UI_CommonAwardTips,
+               CommonAwardTips::Args{.rewards = {CommonAwardTips::make(RewardType::commodity,
+                                                                       static_cast<int>(row->vipenc), 1)}});
+    }
+    ShopMgr::get().updateStoreRedState();
 }

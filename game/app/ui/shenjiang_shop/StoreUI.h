@@ -1,18 +1,45 @@
 #pragma once
 
-// The store's class-level operations, usable without an open window: the recruit-in-progress flag, the
-// price rule of store goods and the quantity dialog's purchase host for them (`storePurse` passes it).
+// The store window `StoreUI` (`UI_STORE`): the recruitment entries with their countdowns and the ticket bar,
+// the item goods with their price ladder, and the VIP gift packs. Its class-level operations work without an
+// open window: the recruit-in-progress flag, the price rule of store goods and the quantity dialog's purchase
+// host for them (`storePurse` passes it).
 
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/UITableViewEx.h"
 #include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct StoreItem;
 
-class StoreUI {
+class StoreUI : public GameUI, public UITableViewExDelegate {
   public:
+    static constexpr const char* kLayout = "store.csb";
+    static constexpr std::int64_t kFactionFunction = 25;
+    static constexpr std::int64_t kTwentyVip = 8;
+    static constexpr std::int64_t kSoldOutText = 110109;
+    static constexpr std::int64_t kLimitText = 110108;
+    static constexpr std::int64_t kGiftVipText = 110328;
+    static constexpr std::int64_t kGiftTooLowText = 110329;
+    static constexpr float kSpacer = 100;
+
+    // The quantity dialog for a store goods: the record and the host, as the store and `storePurse` open it.
+    static ShopPurchaseUI::Args purchaseArgs(const StoreItem& entry);
+    // The VIP levels the gift tab lists: 0 to VIP + 2 (no higher than the top level), less those bought.
+    static std::vector<std::int64_t> giftLevels(std::int64_t vip, std::int64_t topLevel,
+                                                const std::vector<std::int64_t>& bought);
+
     // The host shared by every opening: it keeps no state.
     static PurchaseHost::Ptr purchaseHost();
 
@@ -32,4 +59,100 @@ class StoreUI {
     static PurchaseNumber priceRule(const std::optional<std::vector<double>>& ladder, double flatPrice,
                                     double priceoff, double diamonds, std::int64_t wanted,
                                     std::int64_t first);
+
+    void onShow(const UIArgs& args) override;
+
+    int tab() const { return tab_; }
+    // The page choice of `SHOP_CHOISEPAGE`: tab, whether cells animate, the goods position to bring into
+    // view.
+    void choisePage(int tab, bool animate = true, std::int64_t position = 1);
+    // Recruitment entry n: 1 good pool, 2 premium pool, 3 faction pool, 4 twenty-draw.
+    engine::Node* getBtn(int n) const;
+    const std::vector<std::int64_t>& gifts() const { return gifts_; }
+
+    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
+    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+    void scrollViewDidScroll(engine::ui::TableView* table) override;
+
+  private:
+    struct Entry {
+        engine::Node::Ptr node;
+        engine::ui::Text* countdown = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::ui::ImageView* priceIcon = nullptr;
+        engine::Node* free = nullptr;
+        engine::Node* red = nullptr;
+        engine::Node* discount = nullptr;
+        engine::Node* first = nullptr;
+        engine::ui::Text* left = nullptr;
+        engine::ui::ImageView* button = nullptr;
+        engine::ui::ImageView* title = nullptr;
+        engine::ui::ImageView* tips = nullptr;
+    };
+    struct GoodsCell {
+        engine::ui::Text* name = nullptr;
+        engine::Node* discount = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::ui::Text* describe = nullptr;
+        engine::ui::Text* limit = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Button* buy = nullptr;
+    };
+    struct GiftCell {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* condition = nullptr;
+        engine::ui::Text* describe = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::ui::Text* fullPrice = nullptr;
+        engine::ui::Button* buy = nullptr;
+    };
+
+    void build() override;
+    void selectTab(int tab);
+    void requestData();
+    void addEntries();
+    void drawEntries();
+    void drawTickets();
+    void openPool(int poolType);
+    void heartbeat(double dt);
+    void reloadGoods();
+    void buyGoods(std::size_t index);
+    void rebuildGifts();
+    void buyGift(std::size_t index);
+    void onGiftBought();
+    engine::ui::TableViewCell::Ptr goodsCell(engine::ui::TableView* table, std::size_t index);
+    engine::ui::TableViewCell::Ptr giftCell(engine::ui::TableView* table, std::size_t index);
+    Entry bindEntry(const engine::Node::Ptr& node, const char* name);
+    // The VIP level the gift list was last built for; it outlives the window.
+    static std::int64_t& lastGiftVip();
+
+    int tab_ = 1;
+    std::array<engine::Node*, 3> views_{};
+    std::array<engine::Node*, 3> checked_{};
+    std::array<engine::Node*, 3> unchecked_{};
+    std::array<engine::Node*, 3> tabRed_{};
+    engine::Node* tickets_ = nullptr;
+    engine::Node* topBar_ = nullptr;
+    std::array<engine::ui::Text*, 3> ticketCounts_{};
+    engine::ui::ListView* pools_ = nullptr;
+    std::array<engine::Node::Ptr, 4> entryTemplates_{};
+    std::array<std::optional<Entry>, 4> entries_{};
+    bool factionAdded_ = false;
+    bool twentyAdded_ = false;
+    engine::Node::Ptr spacer_;
+    engine::Node::Ptr goodsTemplate_;
+    engine::Node::Ptr giftTemplate_;
+    std::unique_ptr<UITableViewEx> goods_;
+    std::unique_ptr<UITableViewEx> giftTable_;
+    std::vector<std::int64_t> gifts_;
+    std::optional<std::pair<std::size_t, std::int64_t>> buyingGift_;
+    // A page choice waiting for the goods list: animate flag and goods position.
+    std::optional<std::pair<bool, std::int64_t>> jump_;
+    engine::Node* finger_ = nullptr;
+    bool placingFinger_ = false;
+    double beat_ = 0;
 };

@@ -1,0 +1,84 @@
+#pragma once
+
+// The private refresh shop `ShenJiangShopUI` (`UI_SHENJINAG`, argument: the shop kind of `PrivateShopType`):
+// six goods the server rolls, priced in the shop's essence or in coupons, re-rolled with free refreshes (a
+// stock of up to 10 that grows by one every two hours), refresh tokens or essence.
+
+#include "app/public/ShopPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class ShenJiangShopUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "qunyingshop_main.csb";
+    static constexpr std::size_t kCells = 6;
+    static constexpr std::int64_t kFreeCap = 10;
+    static constexpr std::int64_t kNoRefreshText = 110722;
+
+    // Seconds from a clock time to the next even full hour.
+    static std::int64_t secondsToFreeRefresh(int hour, int minute, int second);
+    enum class Refresh { Free, Paid, BuyTokens, NoneLeft };
+    static Refresh refreshAction(std::int64_t freetimes, std::int64_t refreshtimes, std::int64_t tokens,
+                                 double essence, std::int64_t refreshmoney);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    int kind() const { return kind_; }
+    // Sends the coupon purchase of the remembered cell; the confirm dialog's OK calls it.
+    void purchaseRemembered();
+
+  private:
+    struct Cell {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* bundle = nullptr;
+        engine::ui::ImageView* priceIcon = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::Node* got = nullptr;
+        engine::Node* buyStamp = nullptr;
+        engine::ui::Button* buy = nullptr;
+        engine::Node* mark = nullptr;
+        engine::Node* suggest = nullptr;
+        engine::Node* discount = nullptr;
+        engine::Node* lineup = nullptr;
+    };
+
+    void build() override;
+    void drawAll();
+    void drawCell(std::size_t index);
+    void drawCounts();
+    void drawFreeStock(bool pop);
+    void restartCountdown();
+    void buy(std::size_t index);
+    void refresh();
+    void onBought(std::int64_t pos);
+    double essence() const;
+    std::int64_t essenceType() const;
+    const pkt::SC_OpenShop* shop() const;
+
+    int kind_ = 1;
+    std::array<Cell, kCells> cells_{};
+    engine::Node* topBar_ = nullptr;
+    engine::ui::Text* essenceHeld_ = nullptr;
+    engine::ui::Text* freeStock_ = nullptr;
+    engine::ui::Text* countdown_ = nullptr;
+    engine::Node* stockFull_ = nullptr;
+    engine::ui::Text* tokens_ = nullptr;
+    engine::ui::Text* paidLeft_ = nullptr;
+    std::optional<std::size_t> couponCell_;
+    bool freeRefresh_ = false;
+    std::int64_t secondsLeft_ = 0;
+    double gathered_ = 0;
+    bool entered_ = false;
+};

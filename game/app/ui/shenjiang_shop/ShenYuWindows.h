@@ -1,0 +1,104 @@
+#pragma once
+
+// The faction pool: `ShenYu` (`UI_ShenYu`) with its oracle bar, prayers, rotation countdown and hero
+// exchange; `ShenYuResult` (`UI_ShenYuResult`) with the fragments of a ten-prayer; `TimeTurningUI`
+// (`UI_TimeTurningUI`) with the duty order of the four factions.
+
+#include "app/public/ShopPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ShenYu : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shenyu.csb";
+    static constexpr std::int64_t kLuckyFull = 1000;
+    static constexpr float kBarEmpty = -70;
+    static constexpr float kBarRise = 142;
+
+    // Where the bar's top edge sits for a lucky count: -70 empty, 72 full and beyond.
+    static float barTop(std::int64_t lucky);
+    // What a prayer press does, before anything is sent.
+    enum class Press { Send, NoPrayersLeft, TooFewDiamonds };
+    static Press check(const pkt::XBBaseInfo& pool, int count, double diamonds);
+
+    void onShow(const UIArgs& args) override;
+
+    bool praying() const { return praying_; }
+    // The red heroes of the faction on duty that the oracle value buys.
+    const std::vector<std::int64_t>& exchangeHeroes() const { return heroes_; }
+
+  private:
+    void build() override;
+    void teardown() override;
+    void onUpdate(const std::optional<std::vector<pkt::OneZhenyingGet>>& results);
+    void redraw();
+    void drawHero();
+    void pray(int count);
+    void endPrayer();
+    void onChoice(int chosen);
+
+    engine::ui::ImageView* faction_ = nullptr;
+    engine::ui::Text* luckyText_ = nullptr;
+    engine::Node* bar_ = nullptr;
+    engine::Node* exchangeRed_ = nullptr;
+    engine::ui::RichText* hint_ = nullptr;
+    engine::Node* freePanel_ = nullptr;
+    engine::Node* pricePanel_ = nullptr;
+    engine::ui::Text* price1_ = nullptr;
+    engine::ui::Text* price10_ = nullptr;
+    engine::ui::Text* left_ = nullptr;
+    engine::ui::Text* countdown_ = nullptr;
+    engine::ui::ImageView* hero_ = nullptr;
+    engine::Node* topBar_ = nullptr;
+    std::array<engine::Armature*, 2> prayerEffects_{};
+    bool praying_ = false;
+    int kind_ = 1;
+    std::optional<std::vector<pkt::OneZhenyingGet>> result_;
+    double secondsLeft_ = 0;
+    std::vector<std::int64_t> heroes_;
+    std::size_t shownHero_ = 0;
+};
+
+class ShenYuResult : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shenyuResult.csb";
+    static constexpr std::size_t kCells = 10;
+
+    struct Args {
+        std::vector<pkt::OneZhenyingGet> results;
+    };
+    // Entries of one fragment merged into the place of the first, counts summed.
+    static std::vector<pkt::OneZhenyingGet> merged(const std::vector<pkt::OneZhenyingGet>& results);
+
+    void init(const UIArgs& args) override;
+
+  private:
+    void build() override;
+
+    Args args_;
+};
+
+class TimeTurningUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shop_ZhenYingPaiQi.csb";
+
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void build() override;
+
+    engine::Node* panel_ = nullptr;
+    engine::ui::Text* time_ = nullptr;
+    std::int64_t seconds_ = 0;
+    double gathered_ = 0;
+};
