@@ -1,6 +1,7 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
+#include "support/ProbeWindow.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST_F(RecruitWindowTest, APremiumFreeDrawIsTheOnlyOfferAndItsPressSendsASingleD
     EXPECT_EQ(sent->zjtype, 1);
     EXPECT_EQ(sent->pooltype, PoolType::JiPin);
     EXPECT_TRUE(StoreUI::isZhaoJiang());
+}
+
+TEST_F(RecruitWindowTest, ThePreviewButtonOpensThePreviewOfItsPool) {
+    probeWindow(eUI::UI_RecruitPreviewUI);
+    std::optional<std::int64_t> previewed;
+    const EventHandler listener([&](const EventArgs& args) { previewed = args.get<std::int64_t>(0); });
+    EventManager::registEvent(EVT::SHOP_REVRUITPREVIEW, listener, this);
+    openPool(PoolType::JiPin, 60);
+    ASSERT_TRUE(client_.tap("//Button_preview"));
+    EXPECT_TRUE(client_.isOpen(eUI::UI_RecruitPreviewUI));
+    EXPECT_EQ(previewed, PoolType::JiPin);
+    EventManager::unregistEvent(EVT::SHOP_REVRUITPREVIEW, listener, this);
 }
 
 TEST_F(RecruitWindowTest, TooFewDiamondsForATenDrawOpenTheNotEnoughWindowAndCloseThisOne) {

@@ -1,5 +1,6 @@
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 
+#include "app/global/EventManager.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -63,6 +64,12 @@ void ZhaoJiangUI::build() {
     tenPrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_ten");
     twentyPrice_ = binder.need<engine::ui::Text>("//Panel_twenty//Label_twenty");
     DialogParts::onClick(binder, "//Button_close", [this] { close(); });
+    DialogParts::onClick(binder, "//Button_preview", [this] {
+        if (pooltype_) {
+            showUI(eUI::UI_RecruitPreviewUI);
+            EventManager::sendEvent(EVT::SHOP_REVRUITPREVIEW, static_cast<std::int64_t>(*pooltype_));
+        }
+    });
     DialogParts::onClick(binder, "//Panel_good//Button_one", [this] { draw(kSingle); });
     DialogParts::onClick(binder, "//Panel_good//Button_ten", [this] { draw(kMulti); });
     DialogParts::onClick(binder, "//Panel_free//Button_free", [this] { draw(kSingle); });
