@@ -3,6 +3,7 @@
 
 #include "game/store/StoreFixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -105,6 +106,29 @@ TEST_F(PrivateShopTest, EssenceGoodsBuyAtOnceAndCouponGoodsAskFirst) {
     const auto second = client_.lastSent<pkt::CS_ShopBuyGoods>(PktType::CS_ShopBuyGoods);
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->pos, 2) << "the remembered cell";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrivateShopTest, UnmarkingTheLastMarkedItemShowsTheEmptyHint) {
+    ModuleRegistry::require("app/ui/shopscore/Init");
+    push(PktType::SC_MarkItemList, pkt::SC_MarkItemList{{40301}});
+    client_.step();
+    ASSERT_TRUE(client_.open(eUI::UI_TianQiShopComMark));
+    client_.step();
+    engine::Node* empty = client_.find("//Text_empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->isVisible());
+    ASSERT_TRUE(client_.tap("//Button_remove"));
+    const auto sent = client_.lastSent<pkt::CS_MarkItem>(PktType::CS_MarkItem);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->id, 40301u);
+    push(PktType::SC_MarkItem, pkt::SC_MarkItem{0, 40301});
+    client_.step();
+    EXPECT_TRUE(empty->isVisible()) << "the list is empty now";
+    EXPECT_EQ(client_.find("//Button_remove"), nullptr) << "the row went with it";
 }
 
 }  // namespace

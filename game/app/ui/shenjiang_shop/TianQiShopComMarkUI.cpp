@@ -1,0 +1,70 @@
+#include "app/ui/shenjiang_shop/TianQiShopComMarkUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(TianQiShopComMarkUI);
+
+void TianQiShopComMarkUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Panel_dialog");
+    empty_ = binder.need<engine::Node>("//Text_empty");
+    list_ = binder.need<engine::ui::ListView>("//ListView_marks");
+    engine::Node* model = binder.need<engine::Node>("//Panel_row");
+    rowTemplate_ = model->clone();
+    model->removeFromParent();
+    for (const char* button : {"//Button_close", "//Button_ok"}) {
+        binder.onClick(button, [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    }
+    marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
+    registEvent(EVT::TIANQIMARK_NOTICE, EventHandler([this](const EventArgs& args) {
+                    const auto id = static_cast<std::uint32_t>(args.getOr<std::int64_t>(1, 0));
+                    const bool listed = std::find(marks_.begin(), marks_.end(), id) != marks_.end();
+                    marks_ = ShopScoreDataMgr::get().getTQMarkInfo();
+                    if (listed) {
+                        fill();
+                    }
+                    empty_->setVisible(marks_.empty());
+                }),
+                this);
+}
+
+void TianQiShopComMarkUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+    fill();
+}
+
+void TianQiShopComMarkUI::fill() {
+    list_->removeAllItems();
+    for (const std::uint32_t id : marks_) {
+        const engine::Node::Ptr row = rowTemplate_->clone();
+        list_->pushBackCustomItem(row);
+        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
+        const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(id, ItemShowType::jxcom);
+        binder.need<engine::ui::ImageView>("//Image_icon")->loadTexture(info.icon);
+        GlobalFun::setFrameImg(binder.need<engine::ui::ImageView>("//Image_frame"), info.color,
+                               ItemShowType::jxcom);
+        auto* name = binder.need<engine::ui::Text>("//Text_name");
+        name->setString(info.name);
+        const auto tint = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                                    info.color, 1, GlobaVar::kQualityCount)) -
+                                                1];
+        name->setColor({tint.r, tint.g, tint.b});
+        binder.need<engine::ui::Text>("//Text_count")
+            ->setString(std::to_string(InventoryData::get().GetItemCount(ItemShowType::jxcom, id)));
+        binder.onClick("//Button_remove", [id] { SendCS_MarkItem(id, false); });
+    }
+    empty_->setVisible(marks_.empty());
+}
