@@ -91,3 +91,25 @@ TEST_F(StoreRoadTest, ARechargeIsPaidOnTheDesktopRoadAndItsSuccessAnnounced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreRoadTest, TheStoreOpensFromTheStartBarAndItsPremiumEntryRecruitsOnce) {
+    login();
+    ASSERT_TRUE(client.tap("//panel_6//btn")) << "the start bar's last tab";
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_STORE); }));
+    ASSERT_TRUE(waitFor([this] {
+        engine::Node* premium = client.find("//Panel_premium");
+        return premium != nullptr && premium->isVisible();
+    })) << "the pools arrive and the entries show";
+
+    std::vector<EventArgs>& single = watch(EVT::RECV_ZHAOJIANGRESULT);
+    ASSERT_TRUE(client.tap("//Panel_premium"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ZhaoJiang); }));
+    engine::Node* free = client.find("//Panel_free//Button_free");
+    ASSERT_TRUE(client.tap(free != nullptr && free->isVisible() ? "//Panel_free//Button_free"
+                                                                : "//Panel_paid//Button_one"));
+    ASSERT_TRUE(waitFor([&] { return !single.empty(); })) << "the draw reaches its result";
+}
+
+}  // namespace
