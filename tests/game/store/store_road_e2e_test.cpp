@@ -5,10 +5,13 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
+
+#include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +99,13 @@ namespace {
 
 TEST_F(StoreRoadTest, TheStoreOpensFromTheStartBarAndItsPremiumEntryRecruitsOnce) {
     login();
-    ASSERT_TRUE(client.tap("//panel_6//btn")) << "the start bar's last tab";
+    const auto bar = client.window<StartBarUI>(eUI::UI_STARTBAR);
+    ASSERT_TRUE(bar);
+    // The start bar takes touches once the main city's entrance has played.
+    client.runFor(2);
+    engine::ui::Widget* storeTab = bar->getBtn(6);
+    ASSERT_NE(storeTab, nullptr);
+    ASSERT_TRUE(engine::ui::tap(*storeTab)) << "the start bar's last tab";
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_STORE); }));
     ASSERT_TRUE(waitFor([this] {
         engine::Node* premium = client.find("//Panel_premium");
@@ -106,9 +115,11 @@ TEST_F(StoreRoadTest, TheStoreOpensFromTheStartBarAndItsPremiumEntryRecruitsOnce
     std::vector<EventArgs>& single = watch(EVT::RECV_ZHAOJIANGRESULT);
     ASSERT_TRUE(client.tap("//Panel_premium"));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ZhaoJiang); }));
-    engine::Node* free = client.find("//Panel_free//Button_free");
-    ASSERT_TRUE(client.tap(free != nullptr && free->isVisible() ? "//Panel_free//Button_free"
-                                                                : "//Panel_paid//Button_one"));
+    client.runFor(1);  // the window's pop-in
+    // A free draw when the pool's countdown is over, else a paid single.
+    engine::Node* freePanel = client.find("//Panel_free");
+    ASSERT_TRUE(client.tap(freePanel != nullptr && freePanel->isVisible() ? "//Panel_free//Button_free"
+                                                                          : "//Panel_paid//Button_one"));
     ASSERT_TRUE(waitFor([&] { return !single.empty(); })) << "the draw reaches its result";
 }
 

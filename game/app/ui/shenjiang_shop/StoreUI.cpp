@@ -272,8 +272,9 @@ void StoreUI::build() {
     for (std::size_t index = 0; index < kEntryNames.size(); ++index) {
         engine::Node* model = binder.need<engine::Node>(std::string("//") + kEntryNames[index]);
         entryTemplates_[index] = model->clone();
-        model->removeFromParent();
     }
+    // The templates are the layout's items; the list holds only the entries added below.
+    pools_->removeAllItems();
     addEntries();
 
     engine::Node* goodsModel = binder.need<engine::Node>("//Panel_cell");
