@@ -3,6 +3,7 @@
 
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
@@ -16,11 +17,20 @@
 namespace {
 
 using gamedata::addAttributes;
-using gamedata::attribute;
+using gamedata::Attr;
 using gamedata::loader;
 
-constexpr std::array<std::string_view, 4> kScalingKeys = {"eqgmaddper", "eqjladdper", "aqaddper",
-                                                          "lyghaddper"};
+// The promotion keys that scale other steps instead of adding to the hero.
+constexpr std::array<Attr, 4> kScalingKeys = {Attr::eqgmaddper, Attr::eqjladdper, Attr::aqaddper,
+                                              Attr::lyghaddper};
+constexpr std::array<Attr, 4> kBaseKeys = {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef};
+constexpr std::array<Attr, 4> kPercentKeys = {Attr::atkpercent, Attr::maxhppercent, Attr::defpercent,
+                                              Attr::mdefpercent};
+constexpr std::array<Attr, 20> kAllHeroKeys = {
+    Attr::atk,      Attr::maxhp,      Attr::def,          Attr::mdef,       Attr::maxanger,
+    Attr::anger,    Attr::hit,        Attr::dodge,        Attr::crichance,  Attr::anticrichance,
+    Attr::damadd,   Attr::damsub,     Attr::hurtadd,      Attr::hurtsub,    Attr::speed,
+    Attr::atkanger, Attr::atkpercent, Attr::maxhppercent, Attr::defpercent, Attr::mdefpercent};
 constexpr std::int64_t kTalentAll = 100;
 
 bool goldPromoted(const bag::HeroRecord& hero) {
@@ -32,7 +42,7 @@ std::int64_t faction(const bag::HeroRecord& hero) {
 }
 
 // Adds the attributes of cultivation rows: full values at the level, progress toward the next.
-void addCultivation(AttrMap& result, std::string_view table, std::int64_t key, std::int64_t level,
+void addCultivation(AttrSum& result, std::string_view table, std::int64_t key, std::int64_t level,
                     double progress) {
     if (progress > 0) {
         if (const auto* next = loader().row<bag::CultivationRow>(table, key * 1000 + level + 1)) {
@@ -47,12 +57,10 @@ void addCultivation(AttrMap& result, std::string_view table, std::int64_t key, s
 }
 
 // `calcPercent`: every flat contribution is summed first and each summed percent scales it once.
-void applyPercent(AttrMap& result) {
-    for (const auto& [base, percent] : AttiPercentType) {
-        const auto baseValue = result.find(base);
-        const auto percentValue = result.find(percent);
-        if (baseValue != result.end() && percentValue != result.end()) {
-            baseValue->second *= 1 + percentValue->second;
+void applyPercent(AttrSum& result) {
+    for (std::size_t i = 0; i < kBaseKeys.size(); ++i) {
+        if (result.contains(kBaseKeys[i]) && result.contains(kPercentKeys[i])) {
+            result[kBaseKeys[i]] *= 1 + result.get(kPercentKeys[i]);
         }
     }
 }
@@ -70,16 +78,15 @@ double attackFactorOfMode(std::int64_t mode) {
     }
 }
 
-double heroPower(const AttrMap& r) {
-    const double base = attribute(r, "atk") * 3 + attribute(r, "maxhp") * 0.25 +
-                        (attribute(r, "def") + attribute(r, "mdef")) * 5;
+double heroPower(const AttrSum& r) {
+    const auto a = [&r](Attr id) { return r.get(id); };
+    const double base = a(Attr::atk) * 3 + a(Attr::maxhp) * 0.25 + (a(Attr::def) + a(Attr::mdef)) * 5;
     const double rates =
-        attribute(r, "hit") + attribute(r, "dodge") + attribute(r, "crichance") +
-        attribute(r, "anticrichance") + attribute(r, "damadd") + attribute(r, "hurtsub") +
-        0.25 * (attribute(r, "damaddzhongli") + attribute(r, "damaddshan") + attribute(r, "damaddshou") +
-                attribute(r, "damadde") + attribute(r, "hurtsubzhongli") + attribute(r, "hurtsubshan") +
-                attribute(r, "hurtsubshou") + attribute(r, "hurtsube")) +
-        0.5 * (attribute(r, "pvpdamadd") + attribute(r, "pvpdamsub"));
+        a(Attr::hit) + a(Attr::dodge) + a(Attr::crichance) + a(Attr::anticrichance) + a(Attr::damadd) +
+        a(Attr::hurtsub) +
+        0.25 * (a(Attr::damaddzhongli) + a(Attr::damaddshan) + a(Attr::damaddshou) + a(Attr::damadde) +
+                a(Attr::hurtsubzhongli) + a(Attr::hurtsubshan) + a(Attr::hurtsubshou) + a(Attr::hurtsube)) +
+        0.5 * (a(Attr::pvpdamadd) + a(Attr::pvpdamsub));
     return base * rates;
 }
 
@@ -90,6 +97,14 @@ std::int64_t listEntry(const std::vector<std::int64_t>& list, std::size_t positi
 }  // namespace
 
 void FormationRuntimeMgr::calcComAtti(std::int64_t mode) {
+    temp_.lineupHeroes.clear();
+    for (int p = 1; p <= kLineupPositions; ++p) {
+        if (const bag::HeroRecord* other = heroAt(p)) {
+            temp_.lineupHeroes.push_back(other->data.defineid);
+        }
+    }
+    temp_.equipmentSets.clear();
+    temp_.masters.clear();
     calcDressAttr(mode);
     calcTianfuAttr();
     calcYuanjunAttr();
@@ -104,16 +119,18 @@ void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::in
         pskill_[p].clear();
     }
     const bag::HeroRecord* hero = heroAt(position);
-    AttrMap& result = result_[p][FormationPosType::partner];
-    result.clear();
+    AttrMap& stored = result_[p][FormationPosType::partner];
+    stored.clear();
     if (hero == nullptr) {
         return;
     }
-    result = {{"atk", 0},      {"maxhp", 0},
-              {"def", 0},      {"mdef", 0},
-              {"zdl", 0},      {"battlebase", 0},
-              {"jinjiang", 0}, {"updressid", position == 1 ? static_cast<double>(dress_->useone) : 0.0},
-              {"wing", 0},     {"tmlevel", static_cast<double>(hero->data.tmlevel)}};
+    AttrSum result;
+    for (const Attr key : {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef, Attr::zdl, Attr::battlebase,
+                           Attr::jinjiang, Attr::wing}) {
+        result[key] = 0;
+    }
+    result[Attr::updressid] = position == 1 ? static_cast<double>(dress_->useone) : 0.0;
+    result[Attr::tmlevel] = static_cast<double>(hero->data.tmlevel);
     if (!skipShared) {
         calcComAtti(mode);
     }
@@ -145,7 +162,7 @@ void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::in
     for (const AttrMap& god : temp_.godAttr) {
         addAttributes(result, god);
     }
-    for (const auto& [key, value] : temp_.promotion) {
+    for (const auto& [key, value] : temp_.promotion.slots()) {
         const bool scaling = std::find(kScalingKeys.begin(), kScalingKeys.end(), key) != kScalingKeys.end();
         if (!scaling && value != 0) {
             result[key] += value;
@@ -153,19 +170,20 @@ void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::in
     }
     calcFactionSoulSkill(result);
     addAttributes(result, temp_.charts);
-    result["battlebase"] = static_cast<double>(BagServices::get().battleBase());
+    result[Attr::battlebase] = static_cast<double>(BagServices::get().battleBase());
     addAttributes(result, temp_.chartAchievements);
     calHeartSystemUp(result, *hero);
     applyPercent(result);
     if (const double factor = attackFactorOfMode(mode); factor > 0) {
-        result["atk"] *= static_cast<double>(hero->data.tplevel + 1) * factor;
+        result[Attr::atk] *= static_cast<double>(hero->data.tplevel + 1) * factor;
     }
-    result["zdl"] = heroPower(result);
+    result[Attr::zdl] = heroPower(result);
+    result.writeTo(stored);
 }
 
-void FormationRuntimeMgr::calcPartnerBase(AttrMap& result, const bag::HeroRecord& hero) const {
-    addAttributes(result, itemloader::GetPartnerAllAttr(hero.data.defineid, hero.data.level,
-                                                        hero.data.tplevel, hero.data.fslevel));
+void FormationRuntimeMgr::calcPartnerBase(AttrSum& result, const bag::HeroRecord& hero) const {
+    itemloader::addPartnerAllAttr(result, hero.data.defineid, hero.data.level, hero.data.tplevel,
+                                  hero.data.fslevel);
 }
 
 void FormationRuntimeMgr::calcTianfuAttr() {
@@ -178,7 +196,7 @@ void FormationRuntimeMgr::calcTianfuAttr() {
     }
 }
 
-void FormationRuntimeMgr::calcPartnerTianfu(AttrMap& result, const bag::HeroRecord& hero,
+void FormationRuntimeMgr::calcPartnerTianfu(AttrSum& result, const bag::HeroRecord& hero,
                                             int position) const {
     const std::int64_t camp = faction(hero);
     for (const auto& [source, groups] : temp_.talents) {
@@ -191,7 +209,7 @@ void FormationRuntimeMgr::calcPartnerTianfu(AttrMap& result, const bag::HeroReco
     }
 }
 
-void FormationRuntimeMgr::calcPartnerPeiyang(AttrMap& result, const bag::HeroRecord& hero) const {
+void FormationRuntimeMgr::calcPartnerPeiyang(AttrSum& result, const bag::HeroRecord& hero) const {
     if (hero.data.pylist.empty()) {
         return;
     }
@@ -205,7 +223,7 @@ void FormationRuntimeMgr::calcPartnerPeiyang(AttrMap& result, const bag::HeroRec
     }
 }
 
-void FormationRuntimeMgr::calcPartnerJuexing(AttrMap& result, const bag::HeroRecord& hero) const {
+void FormationRuntimeMgr::calcPartnerJuexing(AttrSum& result, const bag::HeroRecord& hero) const {
     const pkt::InventoryPartner& data = hero.data;
     if (data.jxlevel > 0 && hero.row != nullptr) {
         static constexpr std::array<double, 8> kMultiplier = {0, 8, 10, 13, 18, 20, 23, 28};
@@ -220,7 +238,7 @@ void FormationRuntimeMgr::calcPartnerJuexing(AttrMap& result, const bag::HeroRec
             if (data.jxlevel <= awakening->level.size()) {
                 const auto& v = awakening->level[data.jxlevel - 1u];
                 for (std::size_t i = 0; i < 4 && i < v.size(); ++i) {
-                    result[std::string(CONF_PARTNER_ATTR::base[i])] += v[i] * k;
+                    result[kBaseKeys[i]] += v[i] * k;
                 }
             } else {
                 engine::log::error("partnerjuexingshuxing {} has no awakening level {}", hero.row->juexingid,
@@ -237,25 +255,20 @@ void FormationRuntimeMgr::calcPartnerJuexing(AttrMap& result, const bag::HeroRec
             }
         }
     }
-    result["atk"] += data.atkjx;
-    result["maxhp"] += data.maxhpjx;
-    result["def"] += data.defjx;
-    result["mdef"] += data.mdefjx;
+    result[Attr::atk] += data.atkjx;
+    result[Attr::maxhp] += data.maxhpjx;
+    result[Attr::def] += data.defjx;
+    result[Attr::mdef] += data.mdefjx;
 }
 
-void FormationRuntimeMgr::calcPartnerYuanfen(AttrMap& result, const bag::HeroRecord& hero, int position) {
+void FormationRuntimeMgr::calcPartnerYuanfen(AttrSum& result, const bag::HeroRecord& hero, int position) {
     auto& active = yuanfen_[static_cast<std::size_t>(position)];
     active.clear();
     if (hero.row == nullptr) {
         return;
     }
     const std::vector<std::int64_t> carried = definitionsAt(position);
-    std::vector<std::int64_t> lineupHeroes;
-    for (int p = 1; p <= kLineupPositions; ++p) {
-        if (const bag::HeroRecord* other = heroAt(p)) {
-            lineupHeroes.push_back(other->data.defineid);
-        }
-    }
+    const std::vector<std::int64_t>& lineupHeroes = temp_.lineupHeroes;
     const auto holds = [](const std::vector<std::int64_t>& pool, const std::vector<std::int64_t>& members) {
         return std::all_of(members.begin(), members.end(), [&](std::int64_t id) {
             return std::find(pool.begin(), pool.end(), id) != pool.end();
@@ -279,15 +292,15 @@ void FormationRuntimeMgr::calcPartnerYuanfen(AttrMap& result, const bag::HeroRec
     }
 }
 
-void FormationRuntimeMgr::calcPartnerTianming(AttrMap& result, const bag::HeroRecord& hero) const {
+void FormationRuntimeMgr::calcPartnerTianming(AttrSum& result, const bag::HeroRecord& hero) const {
     // Destiny level 1 is none; a record without the field (0) counts the same.
     const double levels = std::max(0, static_cast<int>(hero.data.tmlevel) - 1);
-    for (const auto key : CONF_PARTNER_ATTR::percent) {
-        result[std::string(key)] += 0.06 * levels;
+    for (const Attr key : kPercentKeys) {
+        result[key] += 0.06 * levels;
     }
 }
 
-void FormationRuntimeMgr::calcPartnerHunLing(AttrMap& result, const bag::HeroRecord& hero,
+void FormationRuntimeMgr::calcPartnerHunLing(AttrSum& result, const bag::HeroRecord& hero,
                                              std::optional<int> position) const {
     if (position == 1) {
         return;
@@ -295,18 +308,18 @@ void FormationRuntimeMgr::calcPartnerHunLing(AttrMap& result, const bag::HeroRec
     const pkt::InventoryPartner& data = hero.data;
     if (goldPromoted(hero)) {
         const AttrMap gold = itemloader::GetPartnerJinJiangAttr(data.defineid, data.tplevel, data.fslevel);
-        for (const auto key : CONF_PARTNER_ATTR::all) {
-            result[std::string(key)] += attribute(gold, key);
+        for (const Attr key : kAllHeroKeys) {
+            result[key] += gold.get(key);
         }
         const auto* growth = loader().requireRow<gamedata::GoldGrowthRow>(
             gamedata::kGoldGrowthTable, itemloader::getTPDefineid(data.defineid, data.tplevel),
             "gold promotion");
         if (growth != nullptr) {
             const double level = data.level;
-            result["atk"] += growth->per.atk * level;
-            result["maxhp"] += growth->per.maxhp * level;
-            result["def"] += growth->per.def * level;
-            result["mdef"] += growth->per.mdef * level;
+            result[Attr::atk] += growth->per.atk * level;
+            result[Attr::maxhp] += growth->per.maxhp * level;
+            result[Attr::def] += growth->per.def * level;
+            result[Attr::mdef] += growth->per.mdef * level;
         }
         return;
     }
@@ -358,7 +371,7 @@ AttrMap FormationRuntimeMgr::calcPartnerPromotionAttr(const bag::HeroRecord& her
 }
 
 AttrMap FormationRuntimeMgr::calcSinglePartner(const bag::HeroRecord& hero) {
-    AttrMap result;
+    AttrSum result;
     calcPartnerBase(result, hero);
     for (const auto& [target, values] : itemloader::GetPartnerTFAtti(hero.data.defineid, hero.data.tplevel,
                                                                      hero.data.fslevel, goldPromoted(hero))) {
@@ -369,7 +382,7 @@ AttrMap FormationRuntimeMgr::calcSinglePartner(const bag::HeroRecord& hero) {
     calcPartnerTianming(result, hero);
     calcPartnerHunLing(result, hero, std::nullopt);
     applyPercent(result);
-    return result;
+    return result.toMap();
 }
 
 int FormationRuntimeMgr::isHadActiveYuanfen(int position, int slot, std::int64_t candidateDefineid) const {

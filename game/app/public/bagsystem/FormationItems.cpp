@@ -4,6 +4,7 @@
 
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/config/EquipmentTables.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using gamedata::addAttributes;
+using gamedata::Attr;
 using gamedata::loader;
 
 constexpr std::string_view kSetType = "taozhuang";
@@ -67,7 +69,7 @@ double entry(const std::vector<double>& list, std::size_t position) {
 
 }  // namespace
 
-void FormationRuntimeMgr::calcItems(AttrMap& result, int position, LowestLevels& lowest,
+void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels& lowest,
                                     std::map<std::int64_t, SetCount>& sets) {
     const auto p = static_cast<std::size_t>(position);
     FormationPosition& place = data_[p];
@@ -121,7 +123,7 @@ void FormationRuntimeMgr::calcItems(AttrMap& result, int position, LowestLevels&
         append(passives, value.passiveSkills);
         slotResults[FormationPosType::wing] = std::move(value.attributes);
         addAttributes(result, slotResults[FormationPosType::wing]);
-        result["wing"] = static_cast<double>(place.wing->data.defineid);
+        result[Attr::wing] = static_cast<double>(place.wing->data.defineid);
     }
     if (place.soulwp) {
         const pkt::InventorySoulWp& data = place.soulwp->data;
@@ -163,12 +165,22 @@ AttrMap FormationRuntimeMgr::calcSoulToolAttr(int position, int slot) {
     return values;
 }
 
-void FormationRuntimeMgr::calcEquipTZ(AttrMap& result, const std::map<std::int64_t, SetCount>& sets,
+void FormationRuntimeMgr::calcEquipTZ(AttrSum& result, const std::map<std::int64_t, SetCount>& sets,
                                       int position) {
     auto& active = taozhuang_[static_cast<std::size_t>(position)];
     active.clear();
+    const auto equipmentSet = [this](std::int64_t setId) {
+        for (const auto& [known, isSet] : temp_.equipmentSets) {
+            if (known == setId) {
+                return isSet;
+            }
+        }
+        const bool isSet = isEquipmentSet(setId);
+        temp_.equipmentSets.emplace_back(setId, isSet);
+        return isSet;
+    };
     for (const auto& [setId, counted] : sets) {
-        if (counted.count < 2 || !isEquipmentSet(setId)) {
+        if (counted.count < 2 || !equipmentSet(setId)) {
             continue;
         }
         const auto* row = loader().requireRow<gamedata::TaozhuangRow>(setId, "equipment sets");
@@ -184,7 +196,7 @@ void FormationRuntimeMgr::calcEquipTZ(AttrMap& result, const std::map<std::int64
     }
 }
 
-void FormationRuntimeMgr::calcSoulToolTZ(AttrMap& result, int position) const {
+void FormationRuntimeMgr::calcSoulToolTZ(AttrSum& result, int position) const {
     if (position < 1 || position > kBattlePositions) {
         return;
     }
@@ -208,27 +220,40 @@ void FormationRuntimeMgr::calcSoulToolTZ(AttrMap& result, int position) const {
 
 AttrMap FormationRuntimeMgr::calcSoulToolTzAtti(AttrMap into, int position) const {
     // The window shows what the calculation applies: sets by group of three, not pieces across groups.
-    calcSoulToolTZ(into, position);
+    AttrSum sum(into);
+    calcSoulToolTZ(sum, position);
+    sum.writeTo(into);
     return into;
 }
 
-void FormationRuntimeMgr::calcEquipQHDS(AttrMap& result, const LowestLevels& lowest) {
-    const auto takeScale = [this](std::string_view key) {
-        const double value = gamedata::attribute(temp_.promotion, key);
+void FormationRuntimeMgr::calcEquipQHDS(AttrSum& result, const LowestLevels& lowest) {
+    const auto takeScale = [this](Attr key) {
+        const double value = temp_.promotion.get(key);
         if (const auto found = temp_.promotion.find(key); found != temp_.promotion.end()) {
-            found->second = 0;
+            found.slot()->amount = 0;
         }
         return value;
     };
-    const double strengthenScale = takeScale("eqgmaddper");
-    const double refineScale = takeScale("eqjladdper");
-    const auto addMaster = [&](std::string_view category, std::int64_t level, double scale) {
+    const auto master = [this](std::string_view category, std::int64_t level) {
+        const std::pair<std::string_view, std::int64_t> key{category, level};
+        for (const auto& [known, row] : temp_.masters) {
+            if (known == key) {
+                return row;
+            }
+        }
         const bag::QianghuadashiRow* row = itemloader::GetQHDSConf(category, level);
+        temp_.masters.emplace_back(key, row);
+        return row;
+    };
+    const double strengthenScale = takeScale(Attr::eqgmaddper);
+    const double refineScale = takeScale(Attr::eqjladdper);
+    const auto addMaster = [&](std::string_view category, std::int64_t level, double scale) {
+        const bag::QianghuadashiRow* row = master(category, level);
         if (row == nullptr) {
             return;
         }
-        for (const auto& [key, value] : row->qianghuadashivalue) {
-            result[key] += key == "anger" ? value : value * (1 + scale);
+        for (const auto& [key, value] : row->qianghuadashivalue.slots()) {
+            result[key] += key == Attr::anger ? value : value * (1 + scale);
         }
     };
     addMaster(itemloader::kMasterEquipStrengthen, lowest.equipStrengthen, strengthenScale);
@@ -238,7 +263,7 @@ void FormationRuntimeMgr::calcEquipQHDS(AttrMap& result, const LowestLevels& low
     addMaster(itemloader::kMasterTreasureRefine, lowest.treasureRefine, 0);
 }
 
-void FormationRuntimeMgr::calcAQ(AttrMap& result, int position) {
+void FormationRuntimeMgr::calcAQ(AttrSum& result, int position) {
     if (position > kHiddenWeaponPosition) {
         return;
     }
@@ -268,22 +293,28 @@ void FormationRuntimeMgr::calcAQ(AttrMap& result, int position) {
             values[i] += rows.stage->upvalue_total[i];
         }
     }
-    const double ratio = baseRatio + stageRatio + gamedata::attribute(temp_.promotion, "aqaddper");
-    if (const auto found = temp_.promotion.find("aqaddper"); found != temp_.promotion.end()) {
-        found->second = 0;
+    const double ratio = baseRatio + stageRatio + temp_.promotion.get(Attr::aqaddper);
+    if (const auto found = temp_.promotion.find(Attr::aqaddper); found != temp_.promotion.end()) {
+        found.slot()->amount = 0;
     }
     for (double& value : values) {
         value *= ratio;
     }
-    lent = {{"atk", values[0]}, {"maxhp", values[1]}, {"def", values[2]}, {"mdef", values[3]}};
+    lent[Attr::atk] = values[0];
+    lent[Attr::maxhp] = values[1];
+    lent[Attr::def] = values[2];
+    lent[Attr::mdef] = values[3];
     addAttributes(result, lent);
 }
 
 void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
     const auto unitPosition = static_cast<std::size_t>(kHiddenWeaponPosition);
     AttrMap& unit = result_[unitPosition][FormationPosType::partner];
-    unit = {{"atk", 0},  {"damadd", 0},  {"def", 0},       {"maxhp", 0},
-            {"mdef", 0}, {"tmlevel", 0}, {"updressid", 0}, {"zdl", 0}};
+    unit.clear();
+    for (const Attr key : {Attr::atk, Attr::damadd, Attr::def, Attr::maxhp, Attr::mdef, Attr::tmlevel,
+                           Attr::updressid, Attr::zdl}) {
+        unit[key] = 0;
+    }
     skill_[unitPosition].clear();
     pskill_[unitPosition].clear();
     const pkt::AQItem* weapon = hiddenWeaponAt(kHiddenWeaponPosition);
@@ -306,15 +337,15 @@ void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
             values[i] += rows.stage->upvalue_total[i];
         }
     }
-    unit["atk"] += values[0];
-    unit["maxhp"] += values[1];
-    unit["def"] += values[2];
-    unit["mdef"] += values[3];
-    unit["damadd"] += values[4];
-    unit["defineid"] = weapon->defineid;
-    unit["level"] = weapon->level;
-    unit["stage"] = weapon->stage;
-    unit["castparam1"] = entry(rows.base->castparam1, static_cast<std::size_t>(weapon->stage) + 1);
+    unit[Attr::atk] += values[0];
+    unit[Attr::maxhp] += values[1];
+    unit[Attr::def] += values[2];
+    unit[Attr::mdef] += values[3];
+    unit[Attr::damadd] += values[4];
+    unit[Attr::defineid] = weapon->defineid;
+    unit[Attr::level] = weapon->level;
+    unit[Attr::stage] = weapon->stage;
+    unit[Attr::castparam1] = entry(rows.base->castparam1, static_cast<std::size_t>(weapon->stage) + 1);
     const double modeFactor = mode == DressBattleAddType::pvm1   ? 1
                               : mode == DressBattleAddType::pvm2 ? 2.5
                               : mode == DressBattleAddType::pvm3 ? 0.01
@@ -322,9 +353,9 @@ void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
     if (modeFactor > 0) {
         const bag::HeroRecord* mainHero = heroAt(1);
         const double breakthrough = mainHero != nullptr ? mainHero->data.tplevel : 0;
-        unit["atk"] *= (breakthrough + 1) * modeFactor;
+        unit[Attr::atk] *= (breakthrough + 1) * modeFactor;
     }
-    unit["zdl"] = unit["atk"] * 20 * (1 + unit["damadd"]);
+    unit[Attr::zdl] = unit[Attr::atk] * 20 * (1 + unit[Attr::damadd]);
     const auto& list = rows.base->skilllist;
     skill_[unitPosition] = {
         gamedata::entryOr(list, 1, std::int64_t{0}),

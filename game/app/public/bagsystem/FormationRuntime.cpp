@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -261,7 +262,7 @@ std::int64_t FormationRuntimeMgr::getZDL() const {
     double sum = 0;
     for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
         for (const auto& [slot, values] : result_[static_cast<std::size_t>(p)]) {
-            sum += gamedata::attribute(values, "zdl");
+            sum += values.get(gamedata::Attr::zdl);
         }
     }
     return static_cast<std::int64_t>(std::floor(sum));
@@ -338,13 +339,20 @@ std::vector<std::int64_t> FormationRuntimeMgr::definitionsAt(int position) const
     if (!validPosition(position)) {
         return ids;
     }
-    for (int slot = FormationPosType::first; slot <= FormationPosType::last; ++slot) {
-        withSlot(data_[static_cast<std::size_t>(position)], slot, [&](const auto& held) {
-            if (held) {
-                ids.push_back(held->data.defineid);
-            }
-        });
-    }
+    const FormationPosition& place = data_[static_cast<std::size_t>(position)];
+    ids.reserve(1 + place.equipment.size() + place.treasures.size() + 2 + place.soultools.size());
+    const auto note = [&ids](const auto& held) {
+        if (held) {
+            ids.push_back(held->data.defineid);
+        }
+    };
+    // Slot order, as the slots are numbered.
+    note(place.partner);
+    std::for_each(place.equipment.begin(), place.equipment.end(), note);
+    std::for_each(place.treasures.begin(), place.treasures.end(), note);
+    note(place.wing);
+    note(place.soulwp);
+    std::for_each(place.soultools.begin(), place.soultools.end(), note);
     return ids;
 }
 

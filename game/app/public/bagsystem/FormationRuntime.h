@@ -18,10 +18,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 using gamedata::AttrMap;
+class AttrSum;
 
 // Number of lineup positions and of the battle positions among them.
 inline constexpr int kLineupPositions = 12;
@@ -171,6 +174,11 @@ class FormationRuntimeMgr {
         std::vector<const AttrMap*> nightFair;
         AttrMap charts;
         AttrMap chartAchievements;
+        // Rows every hero asks for again, looked up once per recomputation.
+        std::vector<std::int64_t> lineupHeroes;                    // kinds of the heroes of positions 1-12
+        std::vector<std::pair<std::int64_t, bool>> equipmentSets;  // set id -> its row is an equipment set
+        std::vector<std::pair<std::pair<std::string_view, std::int64_t>, const bag::QianghuadashiRow*>>
+            masters;
     };
     // Lowest levels of a position's pieces for the strengthen masters.
     struct LowestLevels {
@@ -197,26 +205,26 @@ class FormationRuntimeMgr {
 
     // Per-hero calculation and its steps.
     void calcPartnerAtti(int position, bool skipShared, std::int64_t mode);
-    void calcPartnerBase(AttrMap& result, const bag::HeroRecord& hero) const;
-    void calcConstellation(AttrMap& result) const;
-    void calcPartnerDressAttr(AttrMap& result, const bag::HeroRecord& hero, int position) const;
-    void calcPartnerTianfu(AttrMap& result, const bag::HeroRecord& hero, int position) const;
-    void calcPartnerPeiyang(AttrMap& result, const bag::HeroRecord& hero) const;
-    void calcPartnerJuexing(AttrMap& result, const bag::HeroRecord& hero) const;
-    void calcPartnerYuanfen(AttrMap& result, const bag::HeroRecord& hero, int position);
-    void calcPartnerTianming(AttrMap& result, const bag::HeroRecord& hero) const;
-    void calDesignation(AttrMap& result, int position) const;
-    void calcPartnerHunLing(AttrMap& result, const bag::HeroRecord& hero, std::optional<int> position) const;
-    void calNightFairBuff(AttrMap& result) const;
-    void calcItems(AttrMap& result, int position, LowestLevels& lowest,
+    void calcPartnerBase(AttrSum& result, const bag::HeroRecord& hero) const;
+    void calcConstellation(AttrSum& result) const;
+    void calcPartnerDressAttr(AttrSum& result, const bag::HeroRecord& hero, int position) const;
+    void calcPartnerTianfu(AttrSum& result, const bag::HeroRecord& hero, int position) const;
+    void calcPartnerPeiyang(AttrSum& result, const bag::HeroRecord& hero) const;
+    void calcPartnerJuexing(AttrSum& result, const bag::HeroRecord& hero) const;
+    void calcPartnerYuanfen(AttrSum& result, const bag::HeroRecord& hero, int position);
+    void calcPartnerTianming(AttrSum& result, const bag::HeroRecord& hero) const;
+    void calDesignation(AttrSum& result, int position) const;
+    void calcPartnerHunLing(AttrSum& result, const bag::HeroRecord& hero, std::optional<int> position) const;
+    void calNightFairBuff(AttrSum& result) const;
+    void calcItems(AttrSum& result, int position, LowestLevels& lowest,
                    std::map<std::int64_t, SetCount>& sets);
-    void calcEquipTZ(AttrMap& result, const std::map<std::int64_t, SetCount>& sets, int position);
-    void calcSoulToolTZ(AttrMap& result, int position) const;
-    void calcEquipQHDS(AttrMap& result, const LowestLevels& lowest);
-    void calcYuanjunStep(AttrMap& result);
-    void calcAQ(AttrMap& result, int position);
-    void calcFactionSoulSkill(AttrMap& result) const;
-    void calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero) const;
+    void calcEquipTZ(AttrSum& result, const std::map<std::int64_t, SetCount>& sets, int position);
+    void calcSoulToolTZ(AttrSum& result, int position) const;
+    void calcEquipQHDS(AttrSum& result, const LowestLevels& lowest);
+    void calcYuanjunStep(AttrSum& result);
+    void calcAQ(AttrSum& result, int position);
+    void calcFactionSoulSkill(AttrSum& result) const;
+    void calHeartSystemUp(AttrSum& result, const bag::HeroRecord& hero) const;
     void calcPartnerSkill(int position, bool skipShared);
     void calcPos7(std::int64_t mode);
 

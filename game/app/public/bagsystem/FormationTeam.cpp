@@ -4,6 +4,7 @@
 
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/EventTables.h"
@@ -15,10 +16,12 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 using gamedata::addAttributes;
+using gamedata::Attr;
 using gamedata::loader;
 
 constexpr std::int64_t kReinforcementFunction = 46;
@@ -26,6 +29,7 @@ constexpr std::int64_t kReinforcementMinColor = 3;
 constexpr std::int64_t kTargetMainHero = 0;
 constexpr std::int64_t kTargetAll = 100;
 constexpr std::int64_t kOutfitDefaultStrengthen = 1;
+constexpr std::array<Attr, 4> kBaseKeys = {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef};
 
 std::int64_t levelOr(const std::map<std::int64_t, std::int64_t>& levels, std::int64_t id,
                      std::int64_t fallback) {
@@ -54,7 +58,7 @@ void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
             if (const auto* strengthen = loader().row<gamedata::DressQianghuaRow>(q)) {
                 const auto& values = strengthen->shuxing[colour];
                 for (std::size_t i = 0; i < 4 && i < values.size(); ++i) {
-                    own[std::string(CONF_PARTNER_ATTR::base[i])] += values[i];
+                    own[kBaseKeys[i]] += values[i];
                 }
             }
             const std::int64_t t = levelOr(dress.tupo, dress.useone, 0);
@@ -106,7 +110,7 @@ void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
     temp_.dress = std::move(runtime);
 }
 
-void FormationRuntimeMgr::calcPartnerDressAttr(AttrMap& result, const bag::HeroRecord& hero,
+void FormationRuntimeMgr::calcPartnerDressAttr(AttrSum& result, const bag::HeroRecord& hero,
                                                int position) const {
     addAttributes(result, temp_.dress.atti);
     const std::int64_t camp = hero.row != nullptr ? hero.row->faction : 0;
@@ -118,7 +122,7 @@ void FormationRuntimeMgr::calcPartnerDressAttr(AttrMap& result, const bag::HeroR
     }
 }
 
-void FormationRuntimeMgr::calcConstellation(AttrMap& result) const {
+void FormationRuntimeMgr::calcConstellation(AttrSum& result) const {
     if (const auto* row = itemloader::GetSGZConf(sgz_)) {
         addAttributes(result, row->sgzvalue);
     }
@@ -151,17 +155,17 @@ void FormationRuntimeMgr::calcYuanjunAttr() {
     if (aura == nullptr) {
         return;
     }
-    static constexpr std::array<std::string_view, 6> kKeys = {"atk",  "maxhp",      "def",
-                                                              "mdef", "defpercent", "mdefpercent"};
+    static constexpr std::array<Attr, 6> kKeys = {Attr::atk,  Attr::maxhp,      Attr::def,
+                                                  Attr::mdef, Attr::defpercent, Attr::mdefpercent};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        temp_.reinforcement[std::string(kKeys[i])] = gamedata::entryOr(aura->addvalue, i + 1, 0.0);
+        temp_.reinforcement[kKeys[i]] = gamedata::entryOr(aura->addvalue, i + 1, 0.0);
     }
 }
 
-void FormationRuntimeMgr::calcYuanjunStep(AttrMap& result) {
-    const double scale = 1 + gamedata::attribute(temp_.promotion, "lyghaddper");
-    if (temp_.promotion.count("lyghaddper") != 0) {
-        temp_.promotion["lyghaddper"] = 0;
+void FormationRuntimeMgr::calcYuanjunStep(AttrSum& result) {
+    const double scale = 1 + temp_.promotion.get(Attr::lyghaddper);
+    if (temp_.promotion.count(Attr::lyghaddper) != 0) {
+        temp_.promotion[Attr::lyghaddper] = 0;
     }
     // Scaled for this hero only: the aura itself serves every hero of the recomputation.
     addAttributes(result, temp_.reinforcement, scale);
@@ -299,7 +303,7 @@ void FormationRuntimeMgr::calcTeamStates() {
     temp_.chartAchievements = getClientZTAchievementAttr();
 }
 
-void FormationRuntimeMgr::calDesignation(AttrMap& result, int position) const {
+void FormationRuntimeMgr::calDesignation(AttrSum& result, int position) const {
     if (!temp_.badge && position != 1) {
         return;
     }
@@ -309,13 +313,13 @@ void FormationRuntimeMgr::calDesignation(AttrMap& result, int position) const {
     addAttributes(result, *temp_.title, position == 1 ? 1.0 : temp_.badge.value_or(0.0));
 }
 
-void FormationRuntimeMgr::calNightFairBuff(AttrMap& result) const {
+void FormationRuntimeMgr::calNightFairBuff(AttrSum& result) const {
     for (const AttrMap* buff : temp_.nightFair) {
         addAttributes(result, *buff);
     }
 }
 
-void FormationRuntimeMgr::calcFactionSoulSkill(AttrMap& result) const {
+void FormationRuntimeMgr::calcFactionSoulSkill(AttrSum& result) const {
     const auto& study = loader().table<gamedata::FactionStudyRow>();
     for (const auto& [skillId, level] : *soulskills_) {
         const gamedata::FactionStudyRow* row = nullptr;
@@ -359,7 +363,7 @@ AttrMap FormationRuntimeMgr::getClientZTAchievementAttr() const {
     return sum;
 }
 
-void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecord& hero) const {
+void FormationRuntimeMgr::calHeartSystemUp(AttrSum& result, const bag::HeroRecord& hero) const {
     const auto data = BagServices::get().heartMethodData();
     if (data.empty()) {
         return;
@@ -369,9 +373,9 @@ void FormationRuntimeMgr::calHeartSystemUp(AttrMap& result, const bag::HeroRecor
         if (row == nullptr || (teamOnly && row->dressaddtype != kTargetAll)) {
             return;
         }
-        const double perLevel = gamedata::attribute(row->attribute, "value");
-        for (const auto& [key, amount] : row->attribute) {
-            if (key != "value") {
+        const double perLevel = row->attribute.get(Attr::value);
+        for (const auto& [key, amount] : row->attribute.slots()) {
+            if (key != Attr::value) {
                 result[key] += perLevel * level + amount;
             }
         }

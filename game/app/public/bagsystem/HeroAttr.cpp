@@ -1,5 +1,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 
+#include "app/public/bagsystem/FormationSum.h"
+
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroTables.h"
@@ -13,7 +15,10 @@
 namespace itemloader {
 namespace {
 
+using gamedata::Attr;
 using gamedata::loader;
+
+constexpr std::array<Attr, 4> kBaseKeys = {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef};
 
 struct Four {
     std::array<double, 4> values{};
@@ -41,9 +46,9 @@ Four growth(const Row& row, std::int64_t level) {
     return result;
 }
 
-void addFour(AttrMap& record, const Four& values, double sign = 1.0) {
+void addFour(AttrSum& record, const Four& values, double sign = 1.0) {
     for (std::size_t i = 0; i < 4; ++i) {
-        record[std::string(CONF_PARTNER_ATTR::base[i])] += sign * values.values[i];
+        record[kBaseKeys[i]] += sign * values.values[i];
     }
 }
 
@@ -65,41 +70,43 @@ Kind lookUp(std::int64_t defineid, std::int64_t tplevel) {
     return kind;
 }
 
-AttrMap identity(std::int64_t defineid, const gamedata::PartnerBaseRow* base, std::int64_t tplevel,
+// Records are built in a running sum and copied out once: they are rebuilt for every hero of every lineup
+// recomputation.
+AttrSum identity(std::int64_t defineid, const gamedata::PartnerBaseRow* base, std::int64_t tplevel,
                  std::int64_t fslevel) {
-    AttrMap record;
-    record["defineid"] = static_cast<double>(defineid);
-    record["tplevel"] = static_cast<double>(tplevel);
-    record["fslevel"] = static_cast<double>(fslevel);
+    AttrSum record;
+    record[Attr::defineid] = static_cast<double>(defineid);
+    record[Attr::tplevel] = static_cast<double>(tplevel);
+    record[Attr::fslevel] = static_cast<double>(fslevel);
     if (base != nullptr) {
-        record["faction"] = static_cast<double>(base->faction);
-        record["occupation"] = static_cast<double>(base->occupation);
-        record["quality"] = static_cast<double>(base->color);
+        record[Attr::faction] = static_cast<double>(base->faction);
+        record[Attr::occupation] = static_cast<double>(base->occupation);
+        record[Attr::quality] = static_cast<double>(base->color);
     }
     return record;
 }
 
 template <class Row>
-void copySecondary(AttrMap& record, const Row& row) {
-    record["anger"] = row.anger;
-    record["hit"] = row.hit;
-    record["dodge"] = row.dodge;
-    record["crichance"] = row.crichance;
-    record["anticrichance"] = row.anticrichance;
-    record["damadd"] = row.damadd;
-    record["damsub"] = row.damsub;
-    record["atkpercent"] = row.atkpercent;
-    record["maxhppercent"] = row.maxhppercent;
-    record["defpercent"] = row.defpercent;
-    record["mdefpercent"] = row.mdefpercent;
+void copySecondary(AttrSum& record, const Row& row) {
+    record[Attr::anger] = row.anger;
+    record[Attr::hit] = row.hit;
+    record[Attr::dodge] = row.dodge;
+    record[Attr::crichance] = row.crichance;
+    record[Attr::anticrichance] = row.anticrichance;
+    record[Attr::damadd] = row.damadd;
+    record[Attr::damsub] = row.damsub;
+    record[Attr::atkpercent] = row.atkpercent;
+    record[Attr::maxhppercent] = row.maxhppercent;
+    record[Attr::defpercent] = row.defpercent;
+    record[Attr::mdefpercent] = row.mdefpercent;
 }
 
-AttrMap baseRecord(std::int64_t defineid, const Kind& kind, std::int64_t tplevel, std::int64_t fslevel) {
-    AttrMap record = identity(defineid, kind.base, tplevel, fslevel);
-    for (const auto key : CONF_PARTNER_ATTR::base) {
-        record[std::string(key)] = 0;
+AttrSum baseRecord(std::int64_t defineid, const Kind& kind, std::int64_t tplevel, std::int64_t fslevel) {
+    AttrSum record = identity(defineid, kind.base, tplevel, fslevel);
+    for (const Attr key : kBaseKeys) {
+        record[key] = 0;
     }
-    for (const auto key : {"maxanger", "atkanger", "hurtadd", "hurtsub", "speed"}) {
+    for (const Attr key : {Attr::maxanger, Attr::atkanger, Attr::hurtadd, Attr::hurtsub, Attr::speed}) {
         record[key] = 0;
     }
     if (kind.growthRow != nullptr) {
@@ -148,7 +155,7 @@ const gamedata::FengshenStep* stepOf(const Kind& kind, std::int64_t step) {
 AttrMap GetPartnerAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
                        std::int64_t fslevel) {
     const Kind kind = lookUp(defineid, tplevel);
-    AttrMap record = baseRecord(defineid, kind, tplevel, fslevel);
+    AttrSum record = baseRecord(defineid, kind, tplevel, fslevel);
     const StepRange range = stepRange(kind, fslevel);
     const gamedata::FengshenStep* major =
         fslevel >= 4 && range.latestMajor > 0 ? stepOf(kind, range.latestMajor) : nullptr;
@@ -157,13 +164,14 @@ AttrMap GetPartnerAttr(std::int64_t defineid, std::int64_t level, std::int64_t t
     } else if (kind.growthRow != nullptr) {
         addFour(record, growth(*kind.growthRow, level));
     }
-    return record;
+    return record.toMap();
 }
 
-AttrMap GetPartnerFSAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
-                         std::int64_t fslevel) {
-    const Kind kind = lookUp(defineid, tplevel);
-    AttrMap record = baseRecord(defineid, kind, tplevel, fslevel);
+namespace {
+
+AttrSum deificationRecord(const Kind& kind, std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                          std::int64_t fslevel) {
+    AttrSum record = baseRecord(defineid, kind, tplevel, fslevel);
     if (kind.deification == nullptr || fslevel <= 0) {
         return record;
     }
@@ -188,44 +196,64 @@ AttrMap GetPartnerFSAttr(std::int64_t defineid, std::int64_t level, std::int64_t
     return record;
 }
 
-AttrMap GetPartnerAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
-                          std::int64_t fslevel) {
-    AttrMap record = GetPartnerFSAttr(defineid, level, tplevel, fslevel);
+AttrSum allRecord(std::int64_t defineid, std::int64_t level, std::int64_t tplevel, std::int64_t fslevel) {
+    const Kind kind = lookUp(defineid, tplevel);
+    AttrSum record = deificationRecord(kind, defineid, level, tplevel, fslevel);
+    // The kind's growth row is the one the lookup found; without a kind the key falls back as before.
     const auto* growthRow =
-        loader().row<gamedata::GrowthRow>(gamedata::kGrowthTable, getTPDefineid(defineid, tplevel));
+        kind.base != nullptr
+            ? kind.growthRow
+            : loader().row<gamedata::GrowthRow>(gamedata::kGrowthTable, getTPDefineid(defineid, tplevel));
     if (growthRow != nullptr) {
         addFour(record, growth(*growthRow, level));
     }
     return record;
 }
 
+}  // namespace
+
+AttrMap GetPartnerFSAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                         std::int64_t fslevel) {
+    return deificationRecord(lookUp(defineid, tplevel), defineid, level, tplevel, fslevel).toMap();
+}
+
+AttrMap GetPartnerAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                          std::int64_t fslevel) {
+    return allRecord(defineid, level, tplevel, fslevel).toMap();
+}
+
+void addPartnerAllAttr(AttrSum& into, std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                       std::int64_t fslevel) {
+    into.add(allRecord(defineid, level, tplevel, fslevel));
+}
+
 AttrMap GetJinJiangAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
                            std::int64_t fslevel) {
-    AttrMap record = GetPartnerAllAttr(defineid, level, tplevel, fslevel);
+    AttrSum record = allRecord(defineid, level, tplevel, fslevel);
     const auto* gold = loader().requireRow<gamedata::GoldGrowthRow>(
         gamedata::kGoldGrowthTable, getTPDefineid(defineid, tplevel), "gold promotion");
     if (gold != nullptr) {
         addFour(record, growth(*gold, level));
     }
-    return record;
+    return record.toMap();
 }
 
 AttrMap GetPartnerJinJiangAttr(std::int64_t defineid, std::int64_t tplevel, std::int64_t fslevel) {
     const auto* base = loader().requireRow<gamedata::PartnerBaseRow>(defineid, "gold promotion");
-    AttrMap record = identity(defineid, base, tplevel, fslevel);
+    AttrSum record = identity(defineid, base, tplevel, fslevel);
     const auto* gold = loader().requireRow<gamedata::GoldGrowthRow>(
         gamedata::kGoldGrowthTable, getTPDefineid(defineid, tplevel), "gold promotion");
     if (gold == nullptr) {
-        return record;
+        return record.toMap();
     }
     addFour(record, valuesOf(static_cast<const gamedata::GrowthRow&>(*gold)));
-    record["maxanger"] = gold->maxanger;
-    record["hurtadd"] = gold->hurtadd;
-    record["hurtsub"] = gold->hurtsub;
-    record["speed"] = gold->speed;
-    record["atkanger"] = gold->atkanger;
+    record[Attr::maxanger] = gold->maxanger;
+    record[Attr::hurtadd] = gold->hurtadd;
+    record[Attr::hurtsub] = gold->hurtsub;
+    record[Attr::speed] = gold->speed;
+    record[Attr::atkanger] = gold->atkanger;
     copySecondary(record, *gold);
-    return record;
+    return record.toMap();
 }
 
 std::map<std::int64_t, AttrMap> GetPartnerTFAtti(std::int64_t defineid, std::int64_t tplevel,

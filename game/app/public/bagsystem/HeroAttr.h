@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <map>
 
+class AttrSum;
+
 namespace itemloader {
 
 using gamedata::AttrMap;
@@ -24,6 +26,9 @@ AttrMap GetPartnerFSAttr(std::int64_t defineid, std::int64_t level, std::int64_t
 // Growth and deification together: what every hero starts from in the lineup.
 AttrMap GetPartnerAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
                           std::int64_t fslevel);
+// GetPartnerAllAttr added into a running sum key by key, without the record in between.
+void addPartnerAllAttr(AttrSum& into, std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
+                       std::int64_t fslevel);
 // GetPartnerAllAttr plus the gold-promotion row's values and growth.
 AttrMap GetJinJiangAllAttr(std::int64_t defineid, std::int64_t level, std::int64_t tplevel,
                            std::int64_t fslevel);

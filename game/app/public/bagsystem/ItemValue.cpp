@@ -44,7 +44,8 @@ struct ValueColumns {
     std::int64_t duancaiID = 0;
 };
 
-std::optional<ValueColumns> columnsOf(std::int64_t defineid, ValueKind kind) {
+std::optional<ValueColumns> columnsOf(std::int64_t defineid, ValueKind kind,
+                                      const gamedata::EquipmentBaseRow* known = nullptr) {
     ValueColumns columns;
     if (kind == ValueKind::wing) {
         const auto* wing = loader().requireRow<bag::WingsRow>(defineid, "item value");
@@ -58,7 +59,7 @@ std::optional<ValueColumns> columnsOf(std::int64_t defineid, ValueKind kind) {
         columns.color = wing->color;
         return columns;
     }
-    const auto* row = itemRow(defineid);
+    const auto* row = known != nullptr && known->defineid == defineid ? known : itemRow(defineid);
     if (row == nullptr) {
         return std::nullopt;
     }
@@ -223,6 +224,7 @@ const std::array<AttrMap, 16>& soulToolSets() {
 
 ValueRecord valueRecordOf(const bag::EquipRecord& record) {
     ValueRecord view;
+    view.row = record.row;
     view.jewel = record.data.jewel;
     if (!record.data.exdata.empty()) {
         view.star = record.data.exdata.front();
@@ -232,6 +234,7 @@ ValueRecord valueRecordOf(const bag::EquipRecord& record) {
 
 ValueRecord valueRecordOf(const bag::FabaoRecord& record) {
     ValueRecord view;
+    view.row = record.row;
     view.dclevel = record.data.dclevel;
     return view;
 }
@@ -244,7 +247,7 @@ ItemValue GetItemValueAndFactor(std::int64_t defineid, std::int64_t strengthen, 
                                 std::int64_t forging, std::int64_t spiritBinding, ValueKind kind,
                                 const ValueRecord* record) {
     ItemValue value;
-    const auto columns = columnsOf(defineid, kind);
+    const auto columns = columnsOf(defineid, kind, record != nullptr ? record->row : nullptr);
     if (!columns) {
         return value;
     }

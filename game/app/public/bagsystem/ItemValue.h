@@ -28,6 +28,8 @@ enum class ValueKind : int { equipment = 1, treasure = 2, wing = 3, soulWeapon =
 // What GetItemValueAndFactor reads from an item record beyond the levels passed: the jewel, the first
 // star-up entry and the tempering level.
 struct ValueRecord {
+    // The record's own definition row, which spares the lookup by id (null: looked up).
+    const gamedata::EquipmentBaseRow* row = nullptr;
     std::optional<pkt::EquipJewelData> jewel;
     std::optional<pkt::EquipExData> star;
     std::int64_t dclevel = 0;

@@ -4,6 +4,8 @@
 // reader uses, declared once with HG_CONFIG_ROW: a misspelt column is then a compile error, a column the data
 // lacks keeps the member's default, and a value of the wrong kind is logged with table, row and column.
 
+#include "app/public/config/AttrMap.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -18,9 +20,6 @@
 namespace gamedata {
 
 using Json = nlohmann::json;
-
-// Attribute key to amount (plain keys) or fraction of 1 (percent, chance and damage keys).
-using AttrMap = std::map<std::string, double, std::less<>>;
 
 // Where a value is being read, so that a bad cell is reported by table, row and column.
 class ReadContext {

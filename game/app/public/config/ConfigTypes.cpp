@@ -3,14 +3,12 @@
 namespace gamedata {
 
 void addAttributes(AttrMap& sum, const AttrMap& bonus, double factor) {
-    for (const auto& [key, value] : bonus) {
-        sum[key] += value * factor;
-    }
+    sum.add(bonus, factor);
 }
 
 double attribute(const AttrMap& map, std::string_view key) {
-    const auto found = map.find(key);
-    return found == map.end() ? 0.0 : found->second;
+    const auto id = findAttrId(key);
+    return id ? map.get(*id) : 0.0;
 }
 
 }  // namespace gamedata
