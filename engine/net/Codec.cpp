@@ -2,60 +2,66 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace engine::net {
 
 bool isValidUtf8(std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
+    // The well-formed sequences of the Unicode standard (table 3-7): the lead byte fixes the length and
+    // the range of the second byte, which is what refuses overlong forms, UTF-16 surrogates and values
+    // past the last code point; every other byte after the lead is 80..BF.
+    const auto tail = [&](std::size_t at) { return (bytes[at] & 0xC0) == 0x80; };
     while (i < size) {
-        // Mostly ASCII keys and ids: skip eight such bytes at a time.
-        if (size - i >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + i, sizeof(word));
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = bytes[i];
+        const unsigned lead = bytes[i];
         if (lead < 0x80) {
+            // Mostly ASCII keys and ids: past this byte, skip eight such bytes at a time.
             ++i;
+            std::uint64_t word = 0;
+            while (size - i >= 8) {
+                std::memcpy(&word, bytes + i, sizeof(word));
+                if ((word & 0x8080808080808080ull) != 0) {
+                    break;
+                }
+                i += 8;
+            }
             continue;
         }
-        std::size_t extra = 0;
-        std::uint32_t code = 0;
-        std::uint32_t minimum = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            code = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            code = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            code = lead & 0x07;
-            minimum = 0x10000;
-        } else {
+        const std::size_t left = size - i;
+        if (lead < 0xC2) {
             return false;
         }
-        if (size - i <= extra) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const unsigned char next = bytes[i + k];
-            if ((next & 0xC0) != 0x80) {
+        if (lead < 0xE0) {
+            if (left < 2 || !tail(i + 1)) {
                 return false;
             }
-            code = (code << 6) | (next & 0x3F);
+            i += 2;
+            continue;
         }
-        // Overlong forms, UTF-16 surrogates and values past the last code point are not UTF-8.
-        if (code < minimum || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+        if (left < 3) {
             return false;
         }
-        i += extra + 1;
+        const unsigned second = bytes[i + 1];
+        if (lead < 0xF0) {
+            const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+            const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+            if (second < low || second > high || !tail(i + 2)) {
+                return false;
+            }
+            i += 3;
+            continue;
+        }
+        if (lead > 0xF4 || left < 4) {
+            return false;
+        }
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high || !tail(i + 2) || !tail(i + 3)) {
+            return false;
+        }
+        i += 4;
     }
     return true;
 }
@@ -158,9 +164,19 @@ const std::uint8_t* readStringChecked(const std::uint8_t* in, const std::uint8_t
         return nullptr;
     }
     // Over the string's own buffer when it is big enough: a reused message allocates nothing.
-    value.resize(length);
+    if (value.size() != length) {
+        value.resize(length);
+    }
     copyBytes(reinterpret_cast<std::uint8_t*>(value.data()), in, length);
     return in + length;
+}
+
+Cursor growSink(Sink& sink, Cursor cursor, std::size_t need) {
+    std::vector<std::uint8_t>& bytes = sink.bytes;
+    const auto at = static_cast<std::size_t>(cursor.at - bytes.data());
+    const std::size_t size = std::max(at + need, 2 * bytes.size());
+    bytes.resize(size);
+    return {bytes.data() + at, bytes.data() + size};
 }
 
 void writeFrameHeader(std::uint8_t* out, std::uint16_t typeId, std::size_t payloadSize) {

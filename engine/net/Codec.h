@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -168,17 +169,65 @@ struct WireFacts<S> {
         }
         return result;
     }();
-    // The bytes of the fixed fields together, which the size pass adds without visiting them.
-    static constexpr std::size_t fixedPart = [] {
-        std::size_t total = 0;
+    // Pieces: members whose bytes are their wire bytes and that lie next to each other in the object as
+    // they do on the wire move in one copy of a few words instead of a load and a store per field. The
+    // offsets follow the layout rule of a standard-layout struct (each member at the next offset aligned
+    // for it); when the struct's size or alignment says otherwise, or the rule does not hold, every such
+    // member is a piece of its own. `piece[k]`: the bytes of the piece that starts at field k, 0 when
+    // field k is not raw or lies inside a piece that starts before it.
+    struct Layout {
+        std::array<std::size_t, FieldFacts<S>::count + 1> offset{};
+        std::array<std::size_t, FieldFacts<S>::count + 1> piece{};
+        bool known = false;
+    };
+    static constexpr Layout layout = [] {
+        constexpr std::size_t count = FieldFacts<S>::count;
+        Layout result;
+        std::array<std::size_t, count + 1> size{};
+        std::array<bool, count + 1> rawField{};
+        std::size_t at = 0;
+        std::size_t align = 1;
+        std::size_t i = 0;
         FieldFacts<S>::each([&]<class M>(M*) {
-            if constexpr (WireFacts<M>::fixed) {
-                total += WireFacts<M>::size;
-            }
+            at = (at + alignof(M) - 1) / alignof(M) * alignof(M);
+            result.offset[i] = at;
+            size[i] = sizeof(M);
+            rawField[i] = WireFacts<M>::fixed && WireFacts<M>::raw;
+            at += sizeof(M);
+            align = alignof(M) > align ? alignof(M) : align;
+            ++i;
         });
-        return total;
+        result.known = std::is_standard_layout_v<S> && alignof(S) == align &&
+                       (at + align - 1) / align * align == sizeof(S);
+        std::size_t run = 0;
+        for (std::size_t k = count; k-- > 0;) {
+            const bool joinsNext = result.known && k + 1 < count && rawField[k + 1] &&
+                                   result.offset[k] + size[k] == result.offset[k + 1];
+            run = !rawField[k] ? 0 : size[k] + (joinsNext ? run : 0);
+            result.piece[k] = run;
+        }
+        for (std::size_t k = 1; k < count; ++k) {
+            if (result.known && rawField[k] && rawField[k - 1] &&
+                result.offset[k - 1] + size[k - 1] == result.offset[k]) {
+                result.piece[k] = 0;
+            }
+        }
+        return result;
     }();
 };
+
+// A record whose lists all have elements of fixed size: the loop over a list of it is short work per
+// element, inlined into the loop over its owners instead of a call per owner.
+template <class T>
+struct IsLeaf : std::true_type {};
+template <class T, class A>
+struct IsLeaf<std::vector<T, A>> : std::bool_constant<WireFacts<T>::fixed> {};
+template <Schema S>
+struct IsLeaf<S> : std::bool_constant<[] {
+    bool all = true;
+    FieldFacts<S>::each([&]<class M>(M*) { all = all && IsLeaf<M>::value; });
+    return all;
+}()> {};
 
 // ---- scalar bytes ----
 
@@ -224,16 +273,19 @@ inline T loadScalar(const std::uint8_t* in) {
     }
 }
 
-// Copies of a few dozen bytes (ids, short lists) inline rather than through a call.
+// Copies of a few dozen bytes (ids, short lists) inline rather than through a call: up to 64 bytes in
+// overlapping moves from both ends, with no loop.
 inline void copyBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
-    if (count >= 16) {
+    if (count > 16) {
         if (count > 64) {
             std::memcpy(out, in, count);
             return;
         }
-        for (std::size_t i = 0; i + 16 < count; i += 16) {
-            std::memcpy(out + i, in + i, 16);
+        if (count > 32) {
+            std::memcpy(out + 16, in + 16, 16);
+            std::memcpy(out + count - 32, in + count - 32, 16);
         }
+        std::memcpy(out, in, 16);
         std::memcpy(out + count - 16, in + count - 16, 16);
     } else if (count >= 8) {
         std::memcpy(out, in, 8);
@@ -248,7 +300,36 @@ inline void copyBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t cou
     }
 }
 
-// ---- encoding: one pass that sizes and checks, one that writes into the exact buffer ----
+// A member that can be part of a piece (see WireFacts::layout). Once a record's walk is inlined the
+// offsets and sizes of its pieces are constants, so each copy is a few plain moves.
+template <class M>
+constexpr bool isRawMember = (WireFacts<M>::fixed && WireFacts<M>::raw);
+
+inline void copyPiece(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
+    switch (count) {
+        case 0:
+            return;
+        case 1:
+            std::memcpy(out, in, 1);
+            return;
+        case 2:
+            std::memcpy(out, in, 2);
+            return;
+        case 4:
+            std::memcpy(out, in, 4);
+            return;
+        case 8:
+            std::memcpy(out, in, 8);
+            return;
+        case 16:
+            std::memcpy(out, in, 16);
+            return;
+        default:
+            copyBytes(out, in, count);
+    }
+}
+
+// ---- encoding: one pass that checks the limits and writes, growing the buffer when a step needs room ----
 
 // Out of line, so that the message texts are built once and not in every schema's instantiation.
 void failStringTooLong(CodecError& error, std::size_t size);
@@ -256,103 +337,45 @@ void failListTooLong(CodecError& error, std::size_t size);
 std::string trailingBytesError(std::string_view schema, std::size_t left);
 std::string frameTooBigError(std::size_t payloadSize);
 
-template <class T>
-bool encodedSize(const T& value, std::size_t& size, CodecError& error);
-
-template <Schema S>
-HG_CODEC_WALK bool recordSize(const S& record, std::size_t& size, CodecError& error) {
-    using Facts = WireFacts<S>;
-    size += Facts::fixedPart;
-    if constexpr (Facts::fixed) {
-        return true;
-    } else {
-        bool ok = true;
-        forEachField(record, [&](std::string_view name, const auto& member) {
-            using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (!WireFacts<M>::fixed) {
-                if (ok && !encodedSize(member, size, error)) {
-                    error.enter(name);
-                    ok = false;
-                }
-            }
-        });
-        return ok;
-    }
-}
-
-template <class E, class A>
-HG_CODEC_LIST bool listSize(const std::vector<E, A>& list, std::size_t& size, CodecError& error) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!encodedSize(list[i], size, error)) {
-            error.enterIndex(i);
-            return false;
-        }
-    }
-    return true;
-}
-
-template <class T>
-bool encodedSize(const T& value, std::size_t& size, CodecError& error) {
-    if constexpr (WireFacts<T>::fixed) {
-        size += WireFacts<T>::size;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (value.size() > kMaxStringBytes) {
-            failStringTooLong(error, value.size());
-            return false;
-        }
-        size += 2 + value.size();
-    } else if constexpr (IsVector<T>::value) {
-        if (value.size() > kMaxListCount) {
-            failListTooLong(error, value.size());
-            return false;
-        }
-        size += 2;
-        using Element = typename IsVector<T>::Element;
-        if constexpr (WireFacts<Element>::fixed) {
-            size += value.size() * WireFacts<Element>::size;
-        } else {
-            return listSize(value, size, error);
-        }
-    } else {
-        return recordSize(value, size, error);
-    }
-    return true;
-}
-
-// Each step takes the write position and returns the one after what it wrote, so that the position stays
-// in a register instead of being stored after every byte.
+// Writing where the room is known to be there (fixed values, strings and lists of fixed elements). Each
+// step takes the write position and returns the one after what it wrote, so that the position stays in a
+// register instead of being stored after every byte.
 template <class T>
 std::uint8_t* writeValue(std::uint8_t* out, const T& value);
 template <class E, class A>
 std::uint8_t* writeList(std::uint8_t* out, const std::vector<E, A>& list);
-
-template <class E, class A>
-HG_CODEC_LIST std::uint8_t* writeElements(std::uint8_t* out, const std::vector<E, A>& list) {
-    for (const E& element : list) {
-        out = writeValue(out, element);
-    }
-    return out;
-}
+template <class E>
+std::uint8_t* writeItems(std::uint8_t* out, const E* first, std::size_t count);
 
 template <class E, class A>
 std::uint8_t* writeList(std::uint8_t* out, const std::vector<E, A>& list) {
-    storeScalar(out, static_cast<std::uint16_t>(list.size()));
+    // The count and the elements taken once: a store of a byte could alias the vector, which would make
+    // the compiler load them again after each.
+    const std::size_t count = list.size();
+    storeScalar(out, static_cast<std::uint16_t>(count));
     out += 2;
-    if constexpr (WireFacts<E>::raw) {
-        copyBytes(out, reinterpret_cast<const std::uint8_t*>(list.data()), list.size() * sizeof(E));
-        return out + list.size() * sizeof(E);
-    } else if constexpr (std::is_same_v<E, bool>) {
+    if constexpr (std::is_same_v<E, bool>) {
         for (const bool flag : list) {
             *out++ = flag ? 1 : 0;
         }
         return out;
-    } else if constexpr (WireFacts<E>::fixed) {
-        for (const E& element : list) {
-            out = writeValue(out, element);
+    } else {
+        return writeItems(out, list.data(), count);
+    }
+}
+
+template <class E>
+std::uint8_t* writeItems(std::uint8_t* out, const E* const first, const std::size_t count) {
+    static_assert(WireFacts<E>::fixed,
+                  "elements of variable size go through putValue, which checks the room");
+    if constexpr (WireFacts<E>::raw) {
+        copyBytes(out, reinterpret_cast<const std::uint8_t*>(first), count * sizeof(E));
+        return out + count * sizeof(E);
+    } else {
+        for (const E* element = first; element != first + count; ++element) {
+            out = writeValue(out, *element);
         }
         return out;
-    } else {
-        return writeElements(out, list);
     }
 }
 
@@ -362,19 +385,177 @@ HG_CODEC_WALK std::uint8_t* writeValue(std::uint8_t* out, const T& value) {
         storeScalar(out, value);
         return out + WireFacts<T>::size;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        storeScalar(out, static_cast<std::uint16_t>(value.size()));
-        out += 2;
-        copyBytes(out, reinterpret_cast<const std::uint8_t*>(value.data()), value.size());
-        return out + value.size();
+        // Taken once: each byte stored could alias the string, which would make the compiler load it again.
+        const std::size_t size = value.size();
+        const auto* const bytes = reinterpret_cast<const std::uint8_t*>(value.data());
+        storeScalar(out, static_cast<std::uint16_t>(size));
+        copyBytes(out + 2, bytes, size);
+        return out + 2 + size;
     } else if constexpr (IsVector<T>::value) {
         return writeList(out, value);
     } else if constexpr (WireFacts<T>::raw) {
         std::memcpy(out, &value, sizeof(T));
         return out + sizeof(T);
     } else {
-        forEachField(value, [&](std::string_view, const auto& member) { out = writeValue(out, member); });
+        std::size_t index = 0;
+        forEachField(value, [&](std::string_view, const auto& member) {
+            const std::size_t field = index++;
+            using M = std::remove_cvref_t<decltype(member)>;
+            if constexpr (isRawMember<M>) {
+                // The piece moves whole at its first member; the others only advance.
+                copyPiece(out, reinterpret_cast<const std::uint8_t*>(&member),
+                          WireFacts<T>::layout.piece[field]);
+                out += sizeof(M);
+            } else {
+                out = writeValue(out, member);
+            }
+        });
         return out;
     }
+}
+
+// Writing with checks: the limits of strings and lists, and room for what comes next, checked once for a
+// string, a list of fixed elements or a run of fixed fields. The cursor is the write position and the end
+// of the bytes made ready; a null position means the message was refused (the error says why and, as the
+// recursion unwinds, where).
+struct Cursor {
+    std::uint8_t* at;
+    std::uint8_t* limit;
+};
+
+struct Sink {
+    std::vector<std::uint8_t>& bytes;
+    CodecError& error;
+};
+
+// Out of line and rare: the buffer grows to at least twice its size.
+Cursor growSink(Sink& sink, Cursor cursor, std::size_t need);
+
+inline Cursor ensureRoom(Sink& sink, Cursor cursor, std::size_t need) {
+    if (static_cast<std::size_t>(cursor.limit - cursor.at) < need) [[unlikely]] {
+        return growSink(sink, cursor, need);
+    }
+    return cursor;
+}
+
+template <class T>
+Cursor putValue(Cursor cursor, const T& value, Sink& sink);
+
+template <class E>
+Cursor putElementsHere(Cursor cursor, const E* const first, const E* const stop, Sink& sink) {
+    for (const E* element = first; element != stop; ++element) {
+        cursor = putValue(cursor, *element, sink);
+        if (cursor.at == nullptr) {
+            sink.error.enterIndex(static_cast<std::size_t>(element - first));
+            return cursor;
+        }
+    }
+    return cursor;
+}
+
+// The elements of variable size: inline for a leaf, else one function per element type.
+template <class E>
+HG_CODEC_LIST Cursor putElements(Cursor cursor, const E* first, const E* stop, Sink& sink) {
+    return putElementsHere(cursor, first, stop, sink);
+}
+
+template <class T>
+HG_CODEC_WALK Cursor putValue(Cursor cursor, const T& value, Sink& sink) {
+    if constexpr (WireFacts<T>::fixed) {
+        cursor = ensureRoom(sink, cursor, WireFacts<T>::size);
+        cursor.at = writeValue(cursor.at, value);
+        return cursor;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.size() > kMaxStringBytes) {
+            failStringTooLong(sink.error, value.size());
+            return {nullptr, nullptr};
+        }
+        cursor = ensureRoom(sink, cursor, 2 + value.size());
+        cursor.at = writeValue(cursor.at, value);
+        return cursor;
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Element;
+        const std::size_t count = value.size();
+        if (count > kMaxListCount) {
+            failListTooLong(sink.error, count);
+            return {nullptr, nullptr};
+        }
+        if constexpr (WireFacts<E>::fixed) {
+            cursor = ensureRoom(sink, cursor, 2 + count * WireFacts<E>::size);
+            cursor.at = writeList(cursor.at, value);
+            return cursor;
+        } else {
+            cursor = ensureRoom(sink, cursor, 2);
+            storeScalar(cursor.at, static_cast<std::uint16_t>(count));
+            cursor.at += 2;
+            if constexpr (IsLeaf<E>::value) {
+                return putElementsHere(cursor, value.data(), value.data() + count, sink);
+            } else {
+                return putElements(cursor, value.data(), value.data() + count, sink);
+            }
+        }
+    } else {
+        using Facts = WireFacts<T>;
+        std::size_t index = 0;
+        forEachField(value, [&](std::string_view name, const auto& member) {
+            const std::size_t field = index++;
+            using M = std::remove_cvref_t<decltype(member)>;
+            if constexpr (WireFacts<M>::fixed) {
+                // A run starts after a field of variable size, which may have failed; the fields after it
+                // in the run are covered by its room.
+                if (field == 0 || Facts::runs[field - 1] == 0) {
+                    if (cursor.at == nullptr) {
+                        return;
+                    }
+                    cursor = ensureRoom(sink, cursor, Facts::runs[field]);
+                }
+                if constexpr (isRawMember<M>) {
+                    copyPiece(cursor.at, reinterpret_cast<const std::uint8_t*>(&member),
+                              Facts::layout.piece[field]);
+                    cursor.at += sizeof(M);
+                } else {
+                    cursor.at = writeValue(cursor.at, member);
+                }
+            } else {
+                if (cursor.at == nullptr) {
+                    return;
+                }
+                cursor = putValue(cursor, member, sink);
+                if (cursor.at == nullptr) {
+                    sink.error.enter(name);
+                }
+            }
+        });
+        return cursor;
+    }
+}
+
+// The bytes a message of this schema took last time: the buffer starts at that size, so that a message
+// sent again and again is written without growing, and zero-filled by the vector only once over.
+template <Schema S>
+std::atomic<std::size_t>& sizeHint() {
+    static std::atomic<std::size_t> hint{0};
+    return hint;
+}
+
+// Appends the payload after `start`; on failure `bytes` is cut back to `start`.
+template <Schema S>
+bool encodeInto(const S& msg, std::vector<std::uint8_t>& bytes, std::size_t start, CodecError& error,
+                std::size_t& size) {
+    constexpr std::size_t kLeast = 64;
+    std::atomic<std::size_t>& hint = sizeHint<S>();
+    const std::size_t guess = hint.load(std::memory_order_relaxed);
+    bytes.resize(start + (guess > kLeast ? guess : kLeast));
+    Sink sink{bytes, error};
+    Cursor cursor = putValue(Cursor{bytes.data() + start, bytes.data() + bytes.size()}, msg, sink);
+    if (cursor.at == nullptr) {
+        bytes.resize(start);
+        return false;
+    }
+    size = static_cast<std::size_t>(cursor.at - (bytes.data() + start));
+    bytes.resize(start + size);
+    hint.store(size, std::memory_order_relaxed);
+    return true;
 }
 
 // ---- decoding: every read is checked against the bytes left ----
@@ -398,36 +579,54 @@ inline std::size_t bytesLeft(const std::uint8_t* in, const std::uint8_t* end) {
 template <class T>
 const std::uint8_t* readValue(const std::uint8_t* in, const std::uint8_t* end, T& value, CodecError& error);
 
-// Whether `count` bytes (at most 32) are all ASCII, in a few overlapping word loads.
-inline bool isShortAscii(const std::uint8_t* in, std::size_t count) {
+// Copies `count` bytes (at most 32) in a few overlapping word moves and says whether they were all ASCII,
+// from the same words: text is checked on its way, not read twice.
+inline bool copyShortText(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    if (count >= 8) {
-        std::uint64_t any = loadScalar<std::uint64_t>(in) | loadScalar<std::uint64_t>(in + count - 8);
-        if (count > 16) {
-            any |= loadScalar<std::uint64_t>(in + 8) | loadScalar<std::uint64_t>(in + count - 16);
-        }
-        return (any & kHighBits) == 0;
+    std::uint64_t any = 0;
+    if (count > 16) {
+        std::uint64_t head[2];
+        std::uint64_t tail[2];
+        std::memcpy(head, in, 16);
+        std::memcpy(tail, in + count - 16, 16);
+        std::memcpy(out, head, 16);
+        std::memcpy(out + count - 16, tail, 16);
+        any = head[0] | head[1] | tail[0] | tail[1];
+    } else if (count >= 8) {
+        const auto head = loadScalar<std::uint64_t>(in);
+        const auto tail = loadScalar<std::uint64_t>(in + count - 8);
+        storeScalar(out, head);
+        storeScalar(out + count - 8, tail);
+        any = head | tail;
+    } else if (count >= 4) {
+        const auto head = loadScalar<std::uint32_t>(in);
+        const auto tail = loadScalar<std::uint32_t>(in + count - 4);
+        storeScalar(out, head);
+        storeScalar(out + count - 4, tail);
+        any = head | tail;
+    } else if (count > 0) {
+        out[0] = in[0];
+        out[count / 2] = in[count / 2];
+        out[count - 1] = in[count - 1];
+        any = in[0] | in[count / 2] | in[count - 1];
     }
-    if (count >= 4) {
-        return ((loadScalar<std::uint32_t>(in) | loadScalar<std::uint32_t>(in + count - 4)) & 0x80808080u) ==
-               0;
-    }
-    std::uint8_t any = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        any |= in[i];
-    }
-    return (any & 0x80) == 0;
+    return (any & kHighBits) == 0;
 }
 
-// Short ASCII text (ids, keys) here; anything else, and every error, in the checked path.
+// Short text (ids, keys, names) here; anything longer, and every error, in the checked path.
 inline const std::uint8_t* readString(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
                                       CodecError& error) {
     if (bytesLeft(in, end) >= 2) {
         const std::size_t length = loadScalar<std::uint16_t>(in);
-        if (length <= 32 && length <= bytesLeft(in, end) - 2 && isShortAscii(in + 2, length)) {
-            value.resize(length);
-            copyBytes(reinterpret_cast<std::uint8_t*>(value.data()), in + 2, length);
-            return in + 2 + length;
+        if (length <= 32 && length <= bytesLeft(in, end) - 2) {
+            if (value.size() != length) {
+                value.resize(length);
+            }
+            // Copied before it is known to be text: a refused payload leaves the message empty anyway.
+            if (copyShortText(reinterpret_cast<std::uint8_t*>(value.data()), in + 2, length) ||
+                isValidUtf8(value)) {
+                return in + 2 + length;
+            }
         }
     }
     return readStringChecked(in, end, value, error);
@@ -449,8 +648,17 @@ const std::uint8_t* readFixed(const std::uint8_t* in, T& value, CodecError& erro
         std::memcpy(&value, in, sizeof(T));
         return in + sizeof(T);
     } else {
+        std::size_t index = 0;
         forEachField(value, [&](std::string_view name, auto& member) {
-            if (in != nullptr) {
+            const std::size_t field = index++;
+            if (in == nullptr) {
+                return;
+            }
+            using M = std::remove_cvref_t<decltype(member)>;
+            if constexpr (isRawMember<M>) {
+                copyPiece(reinterpret_cast<std::uint8_t*>(&member), in, WireFacts<T>::layout.piece[field]);
+                in += sizeof(M);
+            } else {
                 in = readFixed(in, member, error);
                 if (in == nullptr) {
                     error.enter(name);
@@ -511,6 +719,11 @@ HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::
                         return;
                     }
                 }
+                if constexpr (isRawMember<M>) {
+                    copyPiece(reinterpret_cast<std::uint8_t*>(&member), in, Facts::layout.piece[field]);
+                    in += sizeof(M);
+                    return;
+                }
                 in = readFixed(in, member, error);
             } else {
                 in = readValue(in, end, member, error);
@@ -529,18 +742,24 @@ template <class E, class A>
     list.resize(count);
 }
 
-// The elements of variable size, one function per element type.
-template <class E, class A>
-HG_CODEC_LIST const std::uint8_t* readElements(const std::uint8_t* in, const std::uint8_t* end,
-                                               std::vector<E, A>& list, CodecError& error) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        in = readValue(in, end, list[i], error);
+// The elements of variable size: inline for a leaf, else one function per element type.
+template <class E>
+const std::uint8_t* readElementsHere(const std::uint8_t* in, const std::uint8_t* end, E* const first,
+                                     E* const stop, CodecError& error) {
+    for (E* element = first; element != stop; ++element) {
+        in = readValue(in, end, *element, error);
         if (in == nullptr) {
-            error.enterIndex(i);
+            error.enterIndex(static_cast<std::size_t>(element - first));
             return nullptr;
         }
     }
     return in;
+}
+
+template <class E>
+HG_CODEC_LIST const std::uint8_t* readElements(const std::uint8_t* in, const std::uint8_t* end, E* first,
+                                               E* stop, CodecError& error) {
+    return readElementsHere(in, end, first, stop, error);
 }
 
 template <class E, class A>
@@ -559,10 +778,7 @@ const std::uint8_t* readList(const std::uint8_t* in, const std::uint8_t* end, st
     if (list.size() != count) {
         resizeList(list, count);
     }
-    if constexpr (WireFacts<E>::raw) {
-        copyBytes(reinterpret_cast<std::uint8_t*>(list.data()), in, count * sizeof(E));
-        return in + count * sizeof(E);
-    } else if constexpr (std::is_same_v<E, bool>) {
+    if constexpr (std::is_same_v<E, bool>) {
         for (std::size_t i = 0; i < count; ++i) {
             if (in[i] > 1) {
                 failBadBool(error, in[i]);
@@ -572,18 +788,26 @@ const std::uint8_t* readList(const std::uint8_t* in, const std::uint8_t* end, st
             list[i] = in[i] == 1;
         }
         return in + count;
-    } else if constexpr (WireFacts<E>::fixed) {
-        // The count check covered every element's bytes.
-        for (std::size_t i = 0; i < count; ++i) {
-            in = readFixed(in, list[i], error);
-            if (in == nullptr) {
-                error.enterIndex(i);
-                return nullptr;
-            }
-        }
-        return in;
     } else {
-        return readElements(in, end, list, error);
+        E* const first = list.data();
+        if constexpr (WireFacts<E>::raw) {
+            copyBytes(reinterpret_cast<std::uint8_t*>(first), in, count * sizeof(E));
+            return in + count * sizeof(E);
+        } else if constexpr (WireFacts<E>::fixed) {
+            // The count check covered every element's bytes.
+            for (std::size_t i = 0; i < count; ++i) {
+                in = readFixed(in, first[i], error);
+                if (in == nullptr) {
+                    error.enterIndex(i);
+                    return nullptr;
+                }
+            }
+            return in;
+        } else if constexpr (IsLeaf<E>::value) {
+            return readElementsHere(in, end, first, first + count, error);
+        } else {
+            return readElements(in, end, first, first + count, error);
+        }
     }
 }
 
@@ -613,13 +837,10 @@ template <Schema S>
 bool encodePayload(const S& msg, std::vector<std::uint8_t>& out, std::string& error) {
     detail::CodecError codecError;
     std::size_t size = 0;
-    if (!detail::recordSize(msg, size, codecError)) {
+    if (!detail::encodeInto(msg, out, out.size(), codecError, size)) {
         error = codecError.describe(schemaName<S>());
         return false;
     }
-    const std::size_t start = out.size();
-    out.resize(start + size);
-    detail::writeValue(out.data() + start, msg);
     return true;
 }
 
@@ -651,8 +872,9 @@ bool decodePayload(std::span<const std::uint8_t> payload, S& out, std::string& e
 template <Schema S>
 std::vector<std::uint8_t> encodeFrame(std::uint16_t typeId, const S& msg) {
     detail::CodecError codecError;
+    std::vector<std::uint8_t> frame;
     std::size_t size = 0;
-    if (!detail::recordSize(msg, size, codecError)) {
+    if (!detail::encodeInto(msg, frame, kFrameHeaderBytes, codecError, size)) {
         detail::logEncodeFailure(schemaName<S>(), typeId, codecError.describe(schemaName<S>()));
         return {};
     }
@@ -660,9 +882,11 @@ std::vector<std::uint8_t> encodeFrame(std::uint16_t typeId, const S& msg) {
         detail::logEncodeFailure(schemaName<S>(), typeId, detail::frameTooBigError(size));
         return {};
     }
-    std::vector<std::uint8_t> frame(kFrameHeaderBytes + size);
     detail::writeFrameHeader(frame.data(), typeId, size);
-    detail::writeValue(frame.data() + kFrameHeaderBytes, msg);
+    // A frame waits in the send queue: it keeps no more than its own bytes' worth of spare room.
+    if (frame.capacity() > 2 * frame.size()) {
+        frame.shrink_to_fit();
+    }
     return frame;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -20,6 +21,15 @@ HG_SCHEMA(Padded, (std::uint8_t, a), (std::uint32_t, b));
 HG_SCHEMA(Flagged, (std::uint8_t, a), (bool, on));
 HG_SCHEMA(Lists, (std::vector<Packed>, packed), (std::vector<Padded>, padded),
           (std::vector<Flagged>, flagged), (std::vector<std::int16_t>, shorts));
+
+// Neighbouring fields that lie next to each other in memory as on the wire move together; padding, a bool
+// or a field of variable size ends such a stretch. `Mixed` has fixed size (a list of it is decoded element
+// by element without checks of its own), `Texted` has a string in the middle, `Holder` nests both ways.
+HG_SCHEMA(Mixed, (std::uint8_t, a), (std::uint32_t, b), (std::uint32_t, c), (double, d), (float, e),
+          (double, f), (std::uint8_t, g), (bool, h), (std::int8_t, i), (Packed, p), (std::uint16_t, j));
+HG_SCHEMA(Texted, (std::uint8_t, a), (std::uint32_t, b), (std::uint32_t, c), (std::string, s),
+          (std::uint16_t, d), (std::uint16_t, e), (Packed, p), (bool, flag), (double, x));
+HG_SCHEMA(Holder, (std::vector<Mixed>, mixed), (Mixed, one), (std::vector<Texted>, texted), (Texted, last));
 
 }  // namespace codectest
 
@@ -114,6 +124,122 @@ TEST(Codec, ListsCopiedWholeOrFieldByFieldKeepThePinnedLayout) {
     EXPECT_FALSE(decodeExact(badFlag, out, error));
     EXPECT_EQ(error, "Lists: field flagged[1].on: bool byte 2 is neither 0 nor 1");
     EXPECT_EQ(out, codectest::Lists{}) << "a refused payload leaves the target empty";
+}
+
+// Little-endian bytes of each value in turn, for pinned layouts.
+class WireBytes {
+  public:
+    template <class... T>
+    WireBytes& put(T... values) {
+        (append(values), ...);
+        return *this;
+    }
+    const Bytes& bytes() const { return bytes_; }
+
+  private:
+    template <class T>
+    void append(T value) {
+        std::uint8_t raw[sizeof(T)];
+        std::memcpy(raw, &value, sizeof(T));
+        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
+    }
+    Bytes bytes_;
+};
+
+TEST(Codec, NeighbouringFieldsMovedTogetherKeepThePinnedLayout) {
+    using codectest::Mixed;
+    using codectest::Texted;
+    const auto mixed = [](std::uint8_t seed) {
+        return Mixed{static_cast<std::uint8_t>(seed + 1),
+                     0x02030405u + seed,
+                     0x06070809u,
+                     -1.25 - seed,
+                     3.5f,
+                     1e300,
+                     0xA1,
+                     seed % 2 == 0,
+                     -7,
+                     {0x0B0C, 0x0D, -0x0E, 0.75f},
+                     0xF00D};
+    };
+    const auto texted = [](const char* text) {
+        return Texted{0x11, 0x12131415u, 0x16171819u, text, 0x2122, 0x2324, {0x3132, 0x33, 0x34, -2.0f},
+                      true, 6.5};
+    };
+    codectest::Holder msg{{mixed(0), mixed(1)}, mixed(2), {texted("第一"), texted("")}, texted("tail")};
+
+    WireBytes wire;
+    const auto putMixed = [&](const Mixed& m) {
+        wire.put(m.a, m.b, m.c, m.d, m.e, m.f, m.g, static_cast<std::uint8_t>(m.h ? 1 : 0), m.i, m.p.a, m.p.b,
+                 m.p.c, m.p.f, m.j);
+    };
+    const auto putTexted = [&](const Texted& t) {
+        wire.put(t.a, t.b, t.c, static_cast<std::uint16_t>(t.s.size()));
+        for (const char ch : t.s) {
+            wire.put(static_cast<std::uint8_t>(ch));
+        }
+        wire.put(t.d, t.e, t.p.a, t.p.b, t.p.c, t.p.f, static_cast<std::uint8_t>(t.flag ? 1 : 0), t.x);
+    };
+    wire.put(std::uint16_t{2});
+    putMixed(msg.mixed[0]);
+    putMixed(msg.mixed[1]);
+    putMixed(msg.one);
+    wire.put(std::uint16_t{2});
+    putTexted(msg.texted[0]);
+    putTexted(msg.texted[1]);
+    putTexted(msg.last);
+    EXPECT_EQ(encode(msg), wire.bytes());
+    EXPECT_EQ(roundTrip(msg), msg);
+
+    // A bad bool inside a stretch of fixed fields still names its field.
+    const std::size_t mixedBytes = 1 + 4 + 4 + 8 + 4 + 8 + 1 + 1 + 1 + 8 + 2;
+    struct BadBool {
+        std::size_t at;
+        const char* reason;
+    };
+    const BadBool cases[] = {
+        {2 + mixedBytes + 30, "Holder: field mixed[1].h: bool byte 2 is neither 0 nor 1"},
+        {2 + 2 * mixedBytes + 30, "Holder: field one.h: bool byte 2 is neither 0 nor 1"},
+        {2 + 3 * mixedBytes + 2 + 9 + 2 + 6 + 4 + 8,
+         "Holder: field texted[0].flag: bool byte 2 is neither 0 nor 1"},
+    };
+    for (const auto& bad : cases) {
+        Bytes bytes = wire.bytes();
+        bytes[bad.at] = 2;
+        codectest::Holder out;
+        std::string error;
+        EXPECT_FALSE(decodeExact(bytes, out, error)) << bad.reason;
+        EXPECT_EQ(error, bad.reason);
+    }
+}
+
+// The encoder grows its buffer as it goes and starts the next message of a schema at the size the last one
+// took: a message after a much smaller or larger one, appended after other bytes, or in a frame, has the
+// same bytes.
+TEST(CodecEncode, MessagesOfAnySizeInAnyOrderEncodeTheSame) {
+    SC_Day7Cfg big = makeDay7();
+    big.rewards.resize(3000, {7, 8, 9});
+    big.pages.resize(40, big.pages.front());
+    const SC_Day7Cfg small = makeDay7();
+    const Bytes bigBytes = encode(big);
+    const Bytes smallBytes = encode(small);
+    ASSERT_GT(bigBytes.size(), 30000u);
+    const std::vector<const SC_Day7Cfg*> order = {&small, &big, &big, &small, &big};
+    for (const SC_Day7Cfg* msg : order) {
+        const Bytes& expected = msg == &big ? bigBytes : smallBytes;
+        EXPECT_EQ(encode(*msg), expected);
+        Bytes out = {0xAA, 0xBB};
+        std::string error;
+        ASSERT_TRUE(engine::net::encodePayload(*msg, out, error)) << error;
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + 2), (Bytes{0xAA, 0xBB}));
+        EXPECT_EQ(Bytes(out.begin() + 2, out.end()), expected);
+        const Bytes frame = engine::net::encodeFrame(5, *msg);
+        ASSERT_EQ(frame.size(), engine::net::kFrameHeaderBytes + expected.size());
+        EXPECT_EQ(Bytes(frame.begin() + engine::net::kFrameHeaderBytes, frame.end()), expected);
+        SC_Day7Cfg back;
+        ASSERT_TRUE(decodeExact(expected, back, error)) << error;
+        EXPECT_EQ(back, *msg);
+    }
 }
 
 // Decoding over a message that already holds longer or shorter strings and lists gives what decoding into
@@ -339,6 +465,75 @@ TEST(CodecDecode, Utf8CheckAcceptsTextAndRefusesBadSequencesAnywhere) {
     for (const auto& text : bad) {
         EXPECT_FALSE(engine::net::isValidUtf8(text)) << testing::PrintToString(text);
     }
+}
+
+// The well-formed sequences by their definition: the code point a sequence spells, refused when a shorter
+// sequence could spell it, when it is a UTF-16 surrogate or when it is past U+10FFFF.
+bool utf8ByDefinition(const std::vector<std::uint8_t>& bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::uint8_t lead = bytes[i];
+        std::size_t length = lead < 0x80         ? 1
+                             : lead >> 5 == 0x6  ? 2
+                             : lead >> 4 == 0xE  ? 3
+                             : lead >> 3 == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + length > bytes.size()) {
+            return false;
+        }
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Every lead byte with every second byte, and the bytes after them at the edges of their ranges, alone, after
+// ASCII and before ASCII.
+TEST(CodecDecode, Utf8CheckAgreesWithTheDefinitionOnEveryShortSequence) {
+    const std::uint8_t edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xF5, 0xFF};
+    std::size_t disagreements = 0;
+    const auto check = [&](std::vector<std::uint8_t> bytes) {
+        for (const int where : {0, 1, 2}) {
+            std::vector<std::uint8_t> text = bytes;
+            if (where == 1) {
+                text.insert(text.begin(), 9, 'a');
+            } else if (where == 2) {
+                text.insert(text.end(), 9, 'z');
+            }
+            const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
+            if (engine::net::isValidUtf8(view) != utf8ByDefinition(text) && ++disagreements <= 10) {
+                ADD_FAILURE() << testing::PrintToString(std::string(view));
+            }
+        }
+    };
+    for (int lead = 0; lead < 256; ++lead) {
+        check({static_cast<std::uint8_t>(lead)});
+        for (int second = 0; second < 256; ++second) {
+            const auto a = static_cast<std::uint8_t>(lead);
+            const auto b = static_cast<std::uint8_t>(second);
+            check({a, b});
+            if (lead >= 0xE0) {
+                for (const std::uint8_t c : edges) {
+                    check({a, b, c});
+                    if (lead >= 0xF0) {
+                        check({a, b, c, 0x80});
+                        check({a, b, c, 0xC0});
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0u);
 }
 
 TEST(CodecDecode, EveryTruncationOfAValidPayloadIsRefused) {
