@@ -79,7 +79,8 @@ struct CopiedFile final : ParsedFile {
     explicit CopiedFile(const simdjson::dom::document& parsed) {
         constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
         const std::uint64_t* source = parsed.tape.get();
-        const std::size_t words = static_cast<std::size_t>(source[0] & kPayload) + 1;
+        // The first word points past the closing root word.
+        const std::size_t words = static_cast<std::size_t>(source[0] & kPayload);
         std::size_t textBytes = 0;
         for (std::size_t at = 1; at < words; ++at) {
             switch (static_cast<char>(source[at] >> 56)) {
