@@ -1,14 +1,19 @@
-// Loading a 100 000-row config table through the loader, beside a plain JSON parse of the same file, so the
-// loader's own share (row maps, load passes, typed rows) shows against the parse it cannot avoid.
+// Loading a 100 000-row config table through the loader, beside a plain JSON parse of the same file and a
+// hand-written simdjson reader of the same typed rows, so the loader's own share (row maps, load passes,
+// typed rows) shows against what the parse itself costs.
 
+#include "BenchRatios.h"
 #include "app/public/config/GameDataLoader.h"
 #include "engine/platform/FileUtils.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -62,6 +67,17 @@ const GeneratedTable& generated() {
     return table;
 }
 
+void BM_ReadFile(benchmark::State& state) {
+    const std::string file = generated().file();
+    for (auto _ : state) {
+        const auto text = engine::FileUtils::get().getStringFromFile(file);
+        benchmark::DoNotOptimize(text->size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(std::filesystem::file_size(file)));
+}
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
+
 void BM_PlainJsonParse(benchmark::State& state) {
     const std::string file = generated().file();
     for (auto _ : state) {
@@ -94,6 +110,56 @@ void BM_LoaderTypedTable(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_LoaderTypedTable)->Unit(benchmark::kMillisecond);
+
+// The same typed rows as simdjson's own user would read them: the file, one reused DOM parser, each row's
+// columns into the row struct, the rows by id.
+std::map<std::int64_t, BenchRow> simdjsonRows(const std::string& text) {
+    static simdjson::dom::parser parser;
+    std::map<std::int64_t, BenchRow> rows;
+    simdjson::dom::object top;
+    if (parser.parse(text).get(top) != simdjson::SUCCESS) {
+        std::abort();
+    }
+    for (const auto field : top) {
+        std::int64_t id = 0;
+        std::from_chars(field.key.data(), field.key.data() + field.key.size(), id);
+        BenchRow row;
+        const simdjson::dom::element value = field.value;
+        row.defineid = value["defineid"].get_int64().value_unsafe();
+        row.name = std::string(value["name"].get_string().value_unsafe());
+        row.color = value["color"].get_int64().value_unsafe();
+        row.atk = value["atk"].get_double().value_unsafe();
+        simdjson::dom::array skills;
+        if (value["skilllist"].get(skills) == simdjson::SUCCESS) {
+            for (const auto skill : skills) {
+                row.skilllist.push_back(skill.get_int64().value_unsafe());
+            }
+        }
+        simdjson::dom::object attributes;
+        if (value["addvalue"].get(attributes) == simdjson::SUCCESS) {
+            for (const auto attribute : attributes) {
+                row.addvalue[std::string(attribute.key)] = attribute.value.get_double().value_unsafe();
+            }
+        }
+        rows.emplace_hint(rows.end(), id, std::move(row));
+    }
+    return rows;
+}
+
+void BM_SimdjsonTypedRows(benchmark::State& state) {
+    const std::string file = generated().file();
+    for (auto _ : state) {
+        const auto text = engine::FileUtils::get().getStringFromFile(file, simdjson::SIMDJSON_PADDING);
+        benchmark::DoNotOptimize(simdjsonRows(*text).size());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_SimdjsonTypedRows)->Unit(benchmark::kMillisecond);
+
+// The loader's typed load at most 1.5 times simdjson's (a ratio of at least 1 / 1.5).
+const benchratio::Ratio kRatios[] = {
+    {"typed rows: loader vs simdjson", "BM_LoaderTypedTable", "BM_SimdjsonTypedRows", 1.0 / 1.5},
+};
 
 // Once loaded, a lookup is one map access.
 void BM_LoaderRowLookup(benchmark::State& state) {

@@ -318,18 +318,36 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return !directoryFor(path).empty();
 }
 
-std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& name, std::size_t spare) const {
     const std::string full = fullPathForFilename(name);
     if (full.empty()) {
         log::debug("file not found: '{}'", name);
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
     if (!in) {
         log::error("cannot open file '{}': {}", full, errnoText());
         return std::nullopt;
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size the file has; a file that grows meanwhile is read on to its end.
+    const std::streamoff size = in.tellg();
+    std::string content;
+    content.reserve(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)) + spare);
+    if (size > 0) {
+        content.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(content.data(), size);
+        content.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.eof() && !in.bad()) {
+        in.clear();
+        if (size <= 0) {
+            // No size to go by (a special file): from the start.
+            in.seekg(0);
+            in.clear();
+        }
+        content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         log::error("cannot read file '{}'", full);
         return std::nullopt;

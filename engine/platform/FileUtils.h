@@ -73,7 +73,8 @@ class FileUtils {
     bool isFileExist(const std::string& name) const;
     bool isDirectoryExist(const std::string& path) const;
 
-    std::optional<std::string> getStringFromFile(const std::string& name) const;
+    // The file's bytes. `spare` bytes of capacity past them are kept for parsers that read ahead in blocks.
+    std::optional<std::string> getStringFromFile(const std::string& name, std::size_t spare = 0) const;
     bool writeStringToFile(std::string_view text, const std::string& fullPath) const;
 
     // Creates the folder and its missing parents; true when it exists afterwards.

@@ -64,6 +64,26 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderAndAbsoluteNamesAreTakenAsTheyAr
     EXPECT_EQ(files.getStringFromFile("flist"), "packaged");
 }
 
+TEST_F(FileUtilsTest, ReadGivesEveryByteOfTheFile) {
+    std::string binary("a\0b\r\n\xff", 6);
+    std::string large(3 << 20, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 4093) {
+        large[i] = static_cast<char>(i % 251);
+    }
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {{"empty", ""}, {"binary", binary}, {"large", large}};
+    for (const auto& c : cases) {
+        writeFile(temp / c.name, c.content);
+        const auto read = files.getStringFromFile(temp / c.name);
+        ASSERT_TRUE(read.has_value()) << c.name;
+        EXPECT_EQ(read->size(), c.content.size()) << c.name;
+        EXPECT_TRUE(*read == c.content) << c.name;
+    }
+}
+
 TEST_F(FileUtilsTest, RelativeSearchPathsAreTakenUnderTheResourceRoot) {
     writeFile(temp / "res/ui/login.json", "{}");
     std::filesystem::create_directories(temp / "res/ui/panels");

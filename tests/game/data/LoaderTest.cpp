@@ -4,8 +4,11 @@
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/TextTable.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace gamedata::testing {
@@ -157,6 +160,150 @@ TEST_F(LoaderTest, TypedColumnsReadWithDefaultsAndReportBadCells) {
     }
     EXPECT_EQ(rows.find(5), nullptr) << "a row that is not a record is left out";
     EXPECT_TRUE(log_.containsError("'sample' row 5"));
+}
+
+// Whole numbers from 0 up are unsigned in a JSON parse; the raw rows keep every kind exactly.
+bool sameJson(const Json& a, const Json& b) {
+    if (a.type() != b.type() || a.size() != b.size()) {
+        return false;
+    }
+    if (a.is_object()) {
+        for (const auto& [key, value] : a.items()) {
+            if (!b.contains(key) || !sameJson(value, b.at(key))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (a.is_array()) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!sameJson(a[i], b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return a == b;
+}
+
+TEST_F(LoaderTest, RawRowsAreWhatAJsonParseOfTheFileGives) {
+    const std::string cases[] = {
+        R"({"1": {"i": 5, "n": -5, "u": 18446744073709551615, "d": 2.5, "e": 1e3, "s": "\u6000\n\"", "t": true,
+                  "f": false, "z": null, "l": [1, [2, {"a": []}], {}], "o": {"b": {"c": 1}}}})",
+        R"({"1": {"v": 1, "v": 2}, "1": {"v": 3}, "Group": [1], "Group": {"g": 2}})",
+        R"({"1": {"v": 1}, "01": {"v": 2}, " 1": {"v": 3}, "3": 4, "2": [5]})",
+        R"([{"v": 1}, null, {"v": [1.5, "x"]}, 7])",
+        "\xEF\xBB\xBF{\"1\": {\"v\": 1}}",
+        R"({"1": {"v": 123456789012345678901234567890}})",
+    };
+    int number = 0;
+    for (const auto& text : cases) {
+        const std::string name = "raw" + std::to_string(++number);
+        table(name, text);
+        const Json parsed = Json::parse(text);
+        std::map<std::int64_t, Json> expectedRows;
+        std::map<std::string, Json> expectedSections;
+        if (parsed.is_array()) {
+            for (std::size_t i = 0; i < parsed.size(); ++i) {
+                if (!parsed[i].is_null()) {
+                    expectedRows.emplace(static_cast<std::int64_t>(i + 1), parsed[i]);
+                }
+            }
+        } else {
+            for (const auto& [key, value] : parsed.items()) {
+                if (const auto id = numericKey(key)) {
+                    expectedRows.emplace(*id, value);
+                } else {
+                    expectedSections.emplace(key, value);
+                }
+            }
+        }
+        const ConfigTable* raw = loader().getTable(name);
+        ASSERT_NE(raw, nullptr) << name;
+        EXPECT_EQ(raw->size(), expectedRows.size()) << name;
+        // One row asked for alone first, then the whole table.
+        ASSERT_NE(raw->row(expectedRows.begin()->first), nullptr) << name;
+        EXPECT_TRUE(sameJson(*raw->row(expectedRows.begin()->first), expectedRows.begin()->second)) << name;
+        ASSERT_EQ(raw->rows().size(), expectedRows.size()) << name;
+        for (const auto& [key, value] : expectedRows) {
+            ASSERT_NE(raw->row(key), nullptr) << name << " row " << key;
+            EXPECT_TRUE(sameJson(*raw->row(key), value))
+                << name << " row " << key << ": " << raw->row(key)->dump();
+        }
+        EXPECT_EQ(raw->sections().size(), expectedSections.size()) << name;
+        for (const auto& [key, value] : expectedSections) {
+            ASSERT_NE(raw->section(key), nullptr) << name << " section " << key;
+            EXPECT_TRUE(sameJson(*raw->section(key), value)) << name << " section " << key;
+        }
+    }
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+// Typed rows are read from the parsed file; reading them from the raw rows' JSON gives the same rows and the
+// same reports.
+TEST_F(LoaderTest, TypedRowsReadTheSameFromTheParsedFileAsFromTheirJson) {
+    const std::string text = R"({
+      "1": {"defineid": 1, "big": 5000000000, "rate": 0.35, "label": 12, "flag": 1, "ids": [3, 4], "attrs": {"atk": 120}},
+      "2": {"defineid": 2, "big": "9007199254740993", "rate": "2.5", "ids": {"1": 7, "3": 9}, "attrs": []},
+      "3": {"defineid": 3, "big": "none", "rate": "", "label": "x", "label": "y"},
+      "4": {"defineid": 4, "big": "lots", "rate": [1], "ids": 5, "flag": "maybe", "attrs": {"atk": "12", "hit": null}},
+      "5": {"big": 18446744073709551615, "rate": 18446744073709551615, "label": 18446744073709551615, "flag": 0.5},
+      "6": {"big": -3, "rate": -0, "label": 1.5, "flag": false, "ids": {"2": 5, "x": 1, "0": 2}, "attrs": {"a": {}}},
+      "7": {"big": 2.5, "rate": true, "label": true, "flag": "", "ids": [[1], null, "4", 1e2], "attrs": "atk"},
+      "8": {"big": {}, "rate": null, "label": [], "flag": {}, "ids": {}, "attrs": {"hit": "0.5", "hit": 1}}
+    })";
+    table("sample", text);
+    const auto& typed = loader().table<Sample>();
+    auto parsedReports = log_.lines();
+    log_.clear();
+
+    std::vector<std::string> jsonReports;
+    int budget = 100;
+    for (const auto& [key, value] : loader().getTable("sample")->rows()) {
+        const auto fromJson = buildRow<Sample>(*value, "sample", std::to_string(key), budget);
+        const Sample* fromFile = typed.find(key);
+        ASSERT_NE(fromFile, nullptr) << "row " << key;
+        const auto columns = [](const Sample& row) {
+            return std::tie(row.defineid, row.big, row.rate, row.label, row.flag, row.ids, row.attrs);
+        };
+        EXPECT_TRUE(columns(*fromFile) == columns(*fromJson)) << "row " << key;
+    }
+    EXPECT_EQ(typed.size(), 8u);
+    std::vector<std::string> parsed;
+    std::vector<std::string> json;
+    for (const auto& line : parsedReports) {
+        parsed.push_back(line.text);
+    }
+    for (const auto& line : log_.lines()) {
+        json.push_back(line.text);
+    }
+    std::sort(parsed.begin(), parsed.end());
+    std::sort(json.begin(), json.end());
+    EXPECT_EQ(parsed, json);
+    EXPECT_GE(parsed.size(), 12u) << "the bad cells are reported";
+}
+
+TEST_F(LoaderTest, AReloadReadsTheFileAsItNowStands) {
+    const auto rowsOf = [](int count, const std::string& label) {
+        std::string text = "{";
+        for (int id = 1; id <= count; ++id) {
+            text += (id == 1 ? "" : ",") + std::string("\"") + std::to_string(id) + R"(": {"defineid": )" +
+                    std::to_string(id) + R"(, "label": ")" + label + std::to_string(id) + "\"}";
+        }
+        return text + "}";
+    };
+    const std::pair<int, std::string> versions[] = {
+        {3000, "long label text "}, {5, "b"}, {2000, "c"}, {2000, "d"}};
+    for (const auto& [count, label] : versions) {
+        table("sample", rowsOf(count, label));
+        loader().reloadConfig("sample");
+        const auto& rows = loader().table<Sample>();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(count)) << label;
+        for (const int id : {1, count}) {
+            EXPECT_EQ(rows.find(id)->label, label + std::to_string(id));
+            EXPECT_EQ((*loader().getConfigByID("sample", id))["label"], label + std::to_string(id));
+        }
+    }
 }
 
 TEST_F(LoaderTest, BadCellsOfOneTableAreCappedInTheLog) {

@@ -3,13 +3,41 @@
 #include "app/public/config/ConfigValue.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace gamedata {
 
 ReadContext::ReadContext(std::string_view table, std::string rowKey, int* errorBudget)
-    : table_(table), rowKey_(std::move(rowKey)), errorBudget_(errorBudget) {}
+    : table_(table), rowText_(std::move(rowKey)), errorBudget_(errorBudget) {}
+
+ReadContext::ReadContext(std::string_view table, std::int64_t rowKey, int* errorBudget)
+    : table_(table), rowNumber_(rowKey), numbered_(true), errorBudget_(errorBudget) {}
+
+std::string ReadContext::rowKey() const {
+    return numbered_ ? std::to_string(rowNumber_) : rowText_;
+}
+
+std::string ReadContext::path() const {
+    std::string text;
+    for (std::size_t i = 0; i < std::min(depth_, kDepth); ++i) {
+        const Step& step = steps_[i];
+        if (step.text == nullptr) {
+            text += '[' + std::to_string(step.index) + ']';
+            continue;
+        }
+        if (!text.empty()) {
+            text += '.';
+        }
+        text.append(step.text, step.size);
+    }
+    if (depth_ > kDepth) {
+        text += "...";
+    }
+    return text;
+}
 
 void ReadContext::error(std::string_view message) const {
     if (errorBudget_ != nullptr) {
@@ -19,28 +47,110 @@ void ReadContext::error(std::string_view message) const {
         }
         --*errorBudget_;
     }
-    engine::log::error("config table '{}' row {} column '{}': {}", table_, rowKey_, path_, message);
-}
-
-ReadContext::Scope ReadContext::enter(std::string_view column) {
-    const auto mark = path_.size();
-    if (!path_.empty()) {
-        path_ += '.';
-    }
-    path_ += column;
-    return Scope(*this, mark);
-}
-
-ReadContext::Scope ReadContext::enterIndex(std::int64_t index) {
-    const auto mark = path_.size();
-    path_ += '[';
-    path_ += std::to_string(index);
-    path_ += ']';
-    return Scope(*this, mark);
+    engine::log::error("config table '{}' row {} column '{}': {}", table_, rowKey(), path(), message);
 }
 
 std::optional<std::int64_t> numericKey(std::string_view key) {
     return parseInteger(key);
+}
+
+std::size_t TapeValue::size() const {
+    constexpr std::uint64_t kSaturated = 0xFFFFFF;
+    const std::uint64_t count = (tape_[index_] >> 32) & kSaturated;
+    if (count < kSaturated) {
+        return static_cast<std::size_t>(count);
+    }
+    std::size_t counted = 0;
+    if (is_array()) {
+        forEachEntry([&](const TapeValue&) { ++counted; });
+    } else {
+        forEachMember([&](std::string_view, const TapeValue&) { ++counted; });
+    }
+    return counted;
+}
+
+std::optional<TapeValue> TapeValue::member(std::string_view key) const {
+    std::optional<TapeValue> found;
+    forEachMember([&](std::string_view name, const TapeValue& value) {
+        if (name == key) {
+            found = value;
+        }
+    });
+    return found;
+}
+
+TapeMembers::TapeMembers(const TapeValue& record) {
+    count_ = record.size();
+    if (count_ <= kInline) {
+        members_ = inline_.data();
+    } else {
+        spill_.resize(count_);
+        members_ = spill_.data();
+    }
+    std::size_t at = 0;
+    record.forEachMember([&](std::string_view key, const TapeValue& value) {
+        members_[at++] = {key, value, true};
+    });
+    if (count_ <= kInline) {
+        for (std::size_t i = 0; i + 1 < count_; ++i) {
+            for (std::size_t j = i + 1; j < count_; ++j) {
+                if (members_[i].key.size() == members_[j].key.size() && members_[i].key == members_[j].key) {
+                    members_[i].live = false;
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    std::vector<std::size_t> order(count_);
+    for (std::size_t i = 0; i < count_; ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return members_[a].key != members_[b].key ? members_[a].key < members_[b].key : a < b;
+    });
+    for (std::size_t i = 0; i + 1 < count_; ++i) {
+        if (members_[order[i]].key == members_[order[i + 1]].key) {
+            members_[order[i]].live = false;
+        }
+    }
+}
+
+Json toJson(const TapeValue& value) {
+    switch (value.kind()) {
+        case '{': {
+            Json record = Json::object();
+            auto& members = record.get_ref<Json::object_t&>();
+            value.forEachMember([&](std::string_view key, const TapeValue& item) {
+                members.insert_or_assign(std::string(key), toJson(item));
+            });
+            return record;
+        }
+        case '[': {
+            Json list = Json::array();
+            auto& entries = list.get_ref<Json::array_t&>();
+            entries.reserve(value.size());
+            value.forEachEntry([&](const TapeValue& item) { entries.push_back(toJson(item)); });
+            return list;
+        }
+        case '"':
+            return Json(std::string(value.text()));
+        case 'l':
+            if (value.asInt64() >= 0) {
+                return Json(static_cast<std::uint64_t>(value.asInt64()));
+            }
+            return Json(value.asInt64());
+        case 'u':
+            return Json(value.asUint64());
+        case 'd':
+            return Json(value.asDouble());
+        case 't':
+            return Json(true);
+        case 'f':
+            return Json(false);
+        default:
+            return Json();
+    }
 }
 
 namespace {
@@ -66,8 +176,73 @@ const char* kindName(const Json& value) {
     }
 }
 
-bool isUnsetText(const std::string& text) {
+bool isUnsetText(std::string_view text) {
     return text.empty() || text == "none";
+}
+
+const char* kindName(const TapeValue& value) {
+    switch (value.kind()) {
+        case 'n':
+            return "nothing";
+        case '{':
+            return "a record";
+        case '[':
+            return "a list";
+        case '"':
+            return "a text";
+        case 't':
+        case 'f':
+            return "a boolean";
+        case 'l':
+        case 'u':
+        case 'd':
+            return "a number";
+        default:
+            return "an unknown value";
+    }
+}
+
+void readWholeFromDouble(double number, std::int64_t& out, ReadContext& context) {
+    if (const auto whole = wholeNumber(number)) {
+        out = *whole;
+        return;
+    }
+    context.error("expected a whole number, got " + numberText(number));
+    if (std::isfinite(number) && std::fabs(number) < 9.2e18) {
+        out = static_cast<std::int64_t>(number);
+    }
+}
+
+void readWholeFromText(std::string_view text, std::int64_t& out, ReadContext& context) {
+    if (isUnsetText(text)) {
+        return;
+    }
+    if (const auto parsed = parseInteger(text)) {
+        out = *parsed;
+        return;
+    }
+    context.error("expected a whole number, got the text '" + std::string(text) + "'");
+}
+
+void readNumberFromText(std::string_view text, double& out, ReadContext& context) {
+    if (isUnsetText(text)) {
+        return;
+    }
+    if (const auto parsed = parseNumber(text)) {
+        out = *parsed;
+        return;
+    }
+    context.error("expected a number, got the text '" + std::string(text) + "'");
+}
+
+void readFlagFromText(std::string_view text, bool& out, ReadContext& context) {
+    if (text == "true" || text == "1") {
+        out = true;
+    } else if (text == "false" || text == "0" || text.empty()) {
+        out = false;
+    } else {
+        context.error("expected true or false, got the text '" + std::string(text) + "'");
+    }
 }
 
 }  // namespace
@@ -88,33 +263,15 @@ void readValue(const Json& value, std::int64_t& out, ReadContext& context) {
             out = static_cast<std::int64_t>(unsignedValue);
             return;
         }
-        case Json::value_t::number_float: {
-            const double number = value.get<double>();
-            if (const auto whole = wholeNumber(number)) {
-                out = *whole;
-                return;
-            }
-            context.error("expected a whole number, got " + numberText(number));
-            if (std::isfinite(number) && std::fabs(number) < 9.2e18) {
-                out = static_cast<std::int64_t>(number);
-            }
+        case Json::value_t::number_float:
+            readWholeFromDouble(value.get<double>(), out, context);
             return;
-        }
         case Json::value_t::boolean:
             out = value.get<bool>() ? 1 : 0;
             return;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            if (isUnsetText(text)) {
-                return;
-            }
-            if (const auto parsed = parseInteger(text)) {
-                out = *parsed;
-                return;
-            }
-            context.error("expected a whole number, got the text '" + text + "'");
+        case Json::value_t::string:
+            readWholeFromText(value.get_ref<const std::string&>(), out, context);
             return;
-        }
         default:
             context.error(std::string("expected a whole number, got ") + kindName(value));
     }
@@ -132,18 +289,9 @@ void readValue(const Json& value, double& out, ReadContext& context) {
         case Json::value_t::boolean:
             out = value.get<bool>() ? 1.0 : 0.0;
             return;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            if (isUnsetText(text)) {
-                return;
-            }
-            if (const auto parsed = parseNumber(text)) {
-                out = *parsed;
-                return;
-            }
-            context.error("expected a number, got the text '" + text + "'");
+        case Json::value_t::string:
+            readNumberFromText(value.get_ref<const std::string&>(), out, context);
             return;
-        }
         default:
             context.error(std::string("expected a number, got ") + kindName(value));
     }
@@ -161,17 +309,9 @@ void readValue(const Json& value, bool& out, ReadContext& context) {
         case Json::value_t::number_float:
             out = value.get<double>() != 0.0;
             return;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            if (text == "true" || text == "1") {
-                out = true;
-            } else if (text == "false" || text == "0" || text.empty()) {
-                out = false;
-            } else {
-                context.error("expected true or false, got the text '" + text + "'");
-            }
+        case Json::value_t::string:
+            readFlagFromText(value.get_ref<const std::string&>(), out, context);
             return;
-        }
         default:
             context.error(std::string("expected true or false, got ") + kindName(value));
     }
@@ -206,6 +346,112 @@ void readValue(const Json& value, std::string& out, ReadContext& context) {
 
 void readValue(const Json& value, Json& out, ReadContext&) {
     out = value;
+}
+
+void readValue(const TapeValue& value, std::int64_t& out, ReadContext& context) {
+    switch (value.kind()) {
+        case 'n':
+            return;
+        case 'l':
+            out = value.asInt64();
+            return;
+        case 'u':
+            // The tape keeps unsigned only what passes the signed range.
+            context.error("the number is too large");
+            return;
+        case 'd':
+            readWholeFromDouble(value.asDouble(), out, context);
+            return;
+        case 't':
+        case 'f':
+            out = value.kind() == 't' ? 1 : 0;
+            return;
+        case '"':
+            readWholeFromText(value.text(), out, context);
+            return;
+        default:
+            context.error(std::string("expected a whole number, got ") + kindName(value));
+    }
+}
+
+void readValue(const TapeValue& value, double& out, ReadContext& context) {
+    switch (value.kind()) {
+        case 'n':
+            return;
+        case 'l':
+            out = static_cast<double>(value.asInt64());
+            return;
+        case 'u':
+            out = static_cast<double>(value.asUint64());
+            return;
+        case 'd':
+            out = value.asDouble();
+            return;
+        case 't':
+        case 'f':
+            out = value.kind() == 't' ? 1.0 : 0.0;
+            return;
+        case '"':
+            readNumberFromText(value.text(), out, context);
+            return;
+        default:
+            context.error(std::string("expected a number, got ") + kindName(value));
+    }
+}
+
+void readValue(const TapeValue& value, bool& out, ReadContext& context) {
+    switch (value.kind()) {
+        case 'n':
+            return;
+        case 't':
+        case 'f':
+            out = value.kind() == 't';
+            return;
+        case 'l':
+            out = value.asInt64() != 0;
+            return;
+        case 'u':
+            out = value.asUint64() != 0;
+            return;
+        case 'd':
+            out = value.asDouble() != 0.0;
+            return;
+        case '"':
+            readFlagFromText(value.text(), out, context);
+            return;
+        default:
+            context.error(std::string("expected true or false, got ") + kindName(value));
+    }
+}
+
+void readValue(const TapeValue& value, std::string& out, ReadContext& context) {
+    switch (value.kind()) {
+        case 'n':
+            return;
+        case '"':
+            out = value.text();
+            return;
+        // Spreadsheet exports write digit-only texts as numbers.
+        case 'l':
+            out = std::to_string(value.asInt64());
+            return;
+        case 'u':
+            out = std::to_string(value.asUint64());
+            return;
+        case 'd':
+            out = numberText(value.asDouble());
+            return;
+        case 't':
+        case 'f':
+            out = value.kind() == 't' ? "true" : "false";
+            return;
+        default:
+            context.error(std::string("expected a text, got ") + kindName(value));
+    }
+}
+
+void readValue(const TapeValue& value, Json& out, ReadContext&) {
+    out = toJson(value);
 }
 
 }  // namespace gamedata

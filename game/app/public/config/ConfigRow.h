@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,14 +27,17 @@ using Json = nlohmann::json;
 class ReadContext {
   public:
     ReadContext(std::string_view table, std::string rowKey, int* errorBudget = nullptr);
+    // A row by its numeric key, written out only for a report.
+    ReadContext(std::string_view table, std::int64_t rowKey, int* errorBudget = nullptr);
 
     void error(std::string_view message) const;
 
-    // Column path handling: `enter` appends a column or list position for the lifetime of the guard.
+    // Column path handling: `enter` appends a column or list position for the lifetime of the guard. The
+    // path is kept as steps and written out only for a report; the names entered must outlive the guard.
     class Scope {
       public:
         Scope(ReadContext& context, std::size_t mark) : context_(context), mark_(mark) {}
-        ~Scope() { context_.path_.resize(mark_); }
+        ~Scope() { context_.depth_ = mark_; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -40,18 +45,169 @@ class ReadContext {
         ReadContext& context_;
         std::size_t mark_;
     };
-    [[nodiscard]] Scope enter(std::string_view column);
-    [[nodiscard]] Scope enterIndex(std::int64_t index);
+    [[nodiscard]] Scope enter(std::string_view column) {
+        const auto mark = depth_;
+        push({column.data(), column.size(), 0});
+        return Scope(*this, mark);
+    }
+    [[nodiscard]] Scope enterIndex(std::int64_t index) {
+        const auto mark = depth_;
+        push({nullptr, 0, index});
+        return Scope(*this, mark);
+    }
 
     std::string_view table() const { return table_; }
-    const std::string& rowKey() const { return rowKey_; }
+    std::string rowKey() const;
+    std::string path() const;
 
   private:
+    // A column name, or a list position when `text` is null.
+    struct Step {
+        const char* text;
+        std::size_t size;
+        std::int64_t index;
+    };
+    static constexpr std::size_t kDepth = 16;
+
+    void push(const Step& step) {
+        if (depth_ < kDepth) {
+            steps_[depth_] = step;
+        }
+        ++depth_;
+    }
+
     std::string_view table_;
-    std::string rowKey_;
-    std::string path_;
+    std::string rowText_;
+    std::int64_t rowNumber_ = 0;
+    bool numbered_ = false;
+    std::array<Step, kDepth> steps_;
+    std::size_t depth_ = 0;
     int* errorBudget_;
 };
+
+// A value of a data file as simdjson parsed it, read in place so that typed rows need no JSON tree. The
+// tape holds one 64-bit word per value with its kind in the top byte: a record or list word holds the index
+// past its closing word, a number is followed by a word with its bits, and a text holds an offset into the
+// text buffer, where a 32-bit length comes before the bytes. Valid while its table is loaded.
+class TapeValue {
+  public:
+    TapeValue() = default;
+    TapeValue(const std::uint64_t* tape, const std::uint8_t* texts, std::size_t index)
+        : tape_(tape), texts_(texts), index_(index) {}
+
+    char kind() const { return static_cast<char>(tape_[index_] >> 56); }
+    bool is_null() const { return kind() == 'n'; }
+    bool is_array() const { return kind() == '['; }
+    bool is_object() const { return kind() == '{'; }
+    bool is_string() const { return kind() == '"'; }
+    // Records and lists only.
+    bool empty() const { return index_ + 2 == end(); }
+    // Entries of a list, members of a record; counts the entries when the tape's count is saturated.
+    std::size_t size() const;
+
+    std::int64_t asInt64() const { return static_cast<std::int64_t>(tape_[index_ + 1]); }
+    std::uint64_t asUint64() const { return tape_[index_ + 1]; }
+    double asDouble() const {
+        double value;
+        std::memcpy(&value, &tape_[index_ + 1], sizeof value);
+        return value;
+    }
+    std::string_view text() const {
+        const std::uint8_t* at = texts_ + (tape_[index_] & kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+    // Where the value stands in its tape.
+    std::size_t index() const { return index_; }
+
+    // Each entry of a list, in order.
+    template <class Body>
+    void forEachEntry(Body&& body) const {
+        const std::size_t stop = end() - 1;
+        for (std::size_t at = index_ + 1; at < stop;) {
+            const TapeValue entry(tape_, texts_, at);
+            body(entry);
+            at = entry.next();
+        }
+    }
+    // Each member of a record as (key, value), in the file's order.
+    template <class Body>
+    void forEachMember(Body&& body) const {
+        const std::size_t stop = end() - 1;
+        for (std::size_t at = index_ + 1; at < stop;) {
+            const TapeValue key(tape_, texts_, at);
+            const TapeValue value(tape_, texts_, at + 1);
+            body(key.text(), value);
+            at = value.next();
+        }
+    }
+    // The member under the key; the last one when the key repeats, as a JSON parse keeps it.
+    std::optional<TapeValue> member(std::string_view key) const;
+
+  private:
+    static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
+
+    std::size_t end() const { return static_cast<std::uint32_t>(tape_[index_]); }
+    std::size_t next() const {
+        switch (kind()) {
+            case '[':
+            case '{':
+                return end();
+            case 'l':
+            case 'u':
+            case 'd':
+                return index_ + 2;
+            default:
+                return index_ + 1;
+        }
+    }
+
+    const std::uint64_t* tape_;
+    const std::uint8_t* texts_;
+    std::size_t index_;
+};
+
+// The members of a parsed record, listed once so that each column of a row is found in a step or two: the
+// search starts after the previous column's member, since the columns mostly come in the file's order. Of
+// a repeated key only the last member counts, as a JSON parse keeps it.
+class TapeMembers {
+  public:
+    explicit TapeMembers(const TapeValue& record);
+    TapeMembers(const TapeMembers&) = delete;
+    TapeMembers& operator=(const TapeMembers&) = delete;
+
+    const TapeValue* find(std::string_view key) {
+        for (std::size_t step = 0; step < count_; ++step) {
+            const std::size_t at = cursor_ + step < count_ ? cursor_ + step : cursor_ + step - count_;
+            if (members_[at].live && members_[at].key == key) {
+                cursor_ = at + 1 == count_ ? 0 : at + 1;
+                return &members_[at].value;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    struct Member {
+        std::string_view key;
+        TapeValue value;
+        bool live;
+    };
+    static constexpr std::size_t kInline = 24;
+
+    std::array<Member, kInline> inline_;
+    std::vector<Member> spill_;
+    Member* members_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t cursor_ = 0;
+};
+
+// The JSON value of a parsed one, typed as a JSON parse types it (whole numbers from 0 up unsigned).
+Json toJson(const TapeValue& value);
+
+template <class V>
+concept RawValue = std::same_as<V, Json> || std::same_as<V, TapeValue>;
 
 // Scalars. Null or a missing cell keeps the default; "" and "none" count as not set for numbers.
 void readValue(const Json& value, std::int64_t& out, ReadContext& context);
@@ -59,14 +215,54 @@ void readValue(const Json& value, double& out, ReadContext& context);
 void readValue(const Json& value, bool& out, ReadContext& context);
 void readValue(const Json& value, std::string& out, ReadContext& context);
 void readValue(const Json& value, Json& out, ReadContext& context);
+void readValue(const TapeValue& value, std::int64_t& out, ReadContext& context);
+void readValue(const TapeValue& value, double& out, ReadContext& context);
+void readValue(const TapeValue& value, bool& out, ReadContext& context);
+void readValue(const TapeValue& value, std::string& out, ReadContext& context);
+void readValue(const TapeValue& value, Json& out, ReadContext& context);
+
+// The same walks over either kind of value.
+inline std::size_t entryCount(const Json& value) {
+    return value.size();
+}
+inline std::size_t entryCount(const TapeValue& value) {
+    return value.size();
+}
+template <class Body>
+void forEachEntry(const Json& value, Body&& body) {
+    for (const auto& entry : value) {
+        body(entry);
+    }
+}
+template <class Body>
+void forEachEntry(const TapeValue& value, Body&& body) {
+    value.forEachEntry(body);
+}
+template <class Body>
+void forEachMember(const Json& value, Body&& body) {
+    for (const auto& [key, item] : value.items()) {
+        body(std::string_view(key), item);
+    }
+}
+template <class Body>
+void forEachMember(const TapeValue& value, Body&& body) {
+    value.forEachMember(body);
+}
+inline const Json* findMember(const Json& row, std::string_view column) {
+    const auto found = row.find(column);
+    return found == row.end() ? nullptr : &*found;
+}
+inline std::optional<TapeValue> findMember(const TapeValue& row, std::string_view column) {
+    return row.is_object() ? row.member(column) : std::nullopt;
+}
 
 template <class Row>
 concept ColumnRow = requires(Row& row) {
     visitColumns(row, [](const char*, auto&) {});
 };
 
-template <class T>
-void readValue(const Json& value, std::optional<T>& out, ReadContext& context) {
+template <RawValue V, class T>
+void readValue(const V& value, std::optional<T>& out, ReadContext& context) {
     if (value.is_null()) {
         out.reset();
         return;
@@ -81,40 +277,44 @@ std::optional<std::int64_t> numericKey(std::string_view key);
 
 // A list: a JSON array, or an object with numeric keys placed by key (1-based; holes keep the default), or
 // an empty object (an empty list exported as a table).
-template <class T>
-void readValue(const Json& value, std::vector<T>& out, ReadContext& context) {
+template <RawValue V, class T>
+void readValue(const V& value, std::vector<T>& out, ReadContext& context) {
     out.clear();
     if (value.is_null()) {
         return;
     }
     if (value.is_array()) {
-        out.resize(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) {
+        out.resize(entryCount(value));
+        std::size_t i = 0;
+        forEachEntry(value, [&](const V& entry) {
             auto scope = context.enterIndex(static_cast<std::int64_t>(i + 1));
-            readValue(value[i], out[i], context);
-        }
+            readValue(entry, out[i], context);
+            ++i;
+        });
         return;
     }
     if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) {
+        forEachMember(value, [&](std::string_view key, const V& item) {
             const auto index = numericKey(key);
             if (!index || *index < 1 || *index > 100000) {
-                context.error("a list holds the key '" + key + "'");
-                continue;
+                context.error("a list holds the key '" + std::string(key) + "'");
+                return;
             }
             if (out.size() < static_cast<std::size_t>(*index)) {
                 out.resize(static_cast<std::size_t>(*index));
             }
             auto scope = context.enterIndex(*index);
-            readValue(item, out[static_cast<std::size_t>(*index - 1)], context);
-        }
+            T& slot = out[static_cast<std::size_t>(*index - 1)];
+            slot = T{};
+            readValue(item, slot, context);
+        });
         return;
     }
     context.error("expected a list");
 }
 
-template <class T, std::size_t N>
-void readValue(const Json& value, std::array<T, N>& out, ReadContext& context) {
+template <RawValue V, class T, std::size_t N>
+void readValue(const V& value, std::array<T, N>& out, ReadContext& context) {
     std::vector<T> items;
     readValue(value, items, context);
     if (items.size() > N) {
@@ -126,8 +326,8 @@ void readValue(const Json& value, std::array<T, N>& out, ReadContext& context) {
 }
 
 // A map by text key. An empty array stands for an empty map.
-template <class T>
-void readValue(const Json& value, std::map<std::string, T, std::less<>>& out, ReadContext& context) {
+template <RawValue V, class T>
+void readValue(const V& value, std::map<std::string, T, std::less<>>& out, ReadContext& context) {
     out.clear();
     if (value.is_null() || (value.is_array() && value.empty())) {
         return;
@@ -136,43 +336,48 @@ void readValue(const Json& value, std::map<std::string, T, std::less<>>& out, Re
         context.error("expected a record of named entries");
         return;
     }
-    for (const auto& [key, item] : value.items()) {
+    forEachMember(value, [&](std::string_view key, const V& item) {
         auto scope = context.enter(key);
-        readValue(item, out[key], context);
-    }
+        T& slot = out[std::string(key)];
+        slot = T{};
+        readValue(item, slot, context);
+    });
 }
 
 // A map by number: an object with numeric keys, or an array taken as positions 1..n (null entries absent).
-template <class T>
-void readValue(const Json& value, std::map<std::int64_t, T>& out, ReadContext& context) {
+template <RawValue V, class T>
+void readValue(const V& value, std::map<std::int64_t, T>& out, ReadContext& context) {
     out.clear();
     if (value.is_null()) {
         return;
     }
     if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i].is_null()) {
-                continue;
+        std::int64_t index = 0;
+        forEachEntry(value, [&](const V& entry) {
+            ++index;
+            if (entry.is_null()) {
+                return;
             }
-            const auto index = static_cast<std::int64_t>(i + 1);
             auto scope = context.enterIndex(index);
-            readValue(value[i], out[index], context);
-        }
+            readValue(entry, out[index], context);
+        });
         return;
     }
     if (!value.is_object()) {
         context.error("expected entries keyed by number");
         return;
     }
-    for (const auto& [key, item] : value.items()) {
+    forEachMember(value, [&](std::string_view key, const V& item) {
         const auto index = numericKey(key);
         if (!index) {
-            context.error("the key '" + key + "' is not a number");
-            continue;
+            context.error("the key '" + std::string(key) + "' is not a number");
+            return;
         }
         auto scope = context.enter(key);
-        readValue(item, out[*index], context);
-    }
+        T& slot = out[*index];
+        slot = T{};
+        readValue(item, slot, context);
+    });
 }
 
 // The columns a row type declares, in declaration order.
@@ -186,10 +391,10 @@ std::vector<std::string> columnNames() {
 
 // Reads one named column of a raw row into `out`, leaving the default when the row lacks it. Row types use it
 // in their `onLoaded` hook for columns whose names are built (`shuxing` followed by a colour, `item1`...).
-template <class T>
-bool readColumn(const Json& row, std::string_view column, T& out, ReadContext& context) {
-    const auto found = row.find(column);
-    if (found == row.end()) {
+template <RawValue V, class T>
+bool readColumn(const V& row, std::string_view column, T& out, ReadContext& context) {
+    const auto found = findMember(row, column);
+    if (!found) {
         return false;
     }
     auto scope = context.enter(column);
@@ -197,8 +402,8 @@ bool readColumn(const Json& row, std::string_view column, T& out, ReadContext& c
     return true;
 }
 
-template <ColumnRow Row>
-void readValue(const Json& value, Row& out, ReadContext& context) {
+template <RawValue V, ColumnRow Row>
+void readValue(const V& value, Row& out, ReadContext& context) {
     if (value.is_null()) {
         return;
     }
@@ -206,9 +411,25 @@ void readValue(const Json& value, Row& out, ReadContext& context) {
         context.error("expected a record");
         return;
     }
-    visitColumns(out, [&](const char* column, auto& member) { readColumn(value, column, member, context); });
-    if constexpr (requires { out.onLoaded(value, context); }) {
-        out.onLoaded(value, context);
+    if constexpr (std::same_as<V, TapeValue>) {
+        if constexpr (requires(const Json& raw) { out.onLoaded(raw, context); }) {
+            // The hook reads columns by built names from the JSON row.
+            readValue(toJson(value), out, context);
+        } else {
+            TapeMembers members(value);
+            visitColumns(out, [&](const char* column, auto& member) {
+                if (const TapeValue* found = members.find(column)) {
+                    auto scope = context.enter(column);
+                    readValue(*found, member, context);
+                }
+            });
+        }
+    } else {
+        visitColumns(out,
+                     [&](const char* column, auto& member) { readColumn(value, column, member, context); });
+        if constexpr (requires { out.onLoaded(value, context); }) {
+            out.onLoaded(value, context);
+        }
     }
 }
 

@@ -5,7 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include <simdjson.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gamedata {
 namespace {
@@ -26,6 +30,126 @@ std::string withSlash(std::string folder) {
     throw ConfigError(std::string(table), "config table '" + std::string(table) + "': " + message);
 }
 
+// Buffers of dropped tables, kept for the next files: a reload then reuses memory the system has handed out
+// already instead of faulting in fresh pages for every file.
+class BufferPool {
+  public:
+    using Buffer = std::unique_ptr<std::uint64_t[]>;
+
+    // A buffer of at least `words` words; `capacity` is set to its real size.
+    Buffer take(std::size_t words, std::size_t& capacity) {
+        for (auto at = free_.begin(); at != free_.end(); ++at) {
+            if (at->first >= words && at->first <= 2 * words + kSmall) {
+                capacity = at->first;
+                Buffer buffer = std::move(at->second);
+                held_ -= at->first;
+                free_.erase(at);
+                return buffer;
+            }
+        }
+        capacity = words;
+        return std::make_unique_for_overwrite<std::uint64_t[]>(words);
+    }
+
+    void give(Buffer buffer, std::size_t capacity) {
+        if (!buffer || held_ + capacity > kMaxHeldWords) {
+            return;
+        }
+        held_ += capacity;
+        free_.emplace_back(capacity, std::move(buffer));
+    }
+
+  private:
+    static constexpr std::size_t kSmall = 8192;
+    static constexpr std::size_t kMaxHeldWords = std::size_t{8} << 20;  // 64 MB
+
+    std::vector<std::pair<std::size_t, Buffer>> free_;
+    std::size_t held_ = 0;
+};
+
+// Never destroyed: tables still loaded at exit hand their buffers back after every other static is gone.
+BufferPool& bufferPool() {
+    static auto* pool = new BufferPool;
+    return *pool;
+}
+
+// The used part of a parse, copied out of the parser: its own document is sized for the worst case (eight
+// bytes of tape per byte of file) and is reused for the next file instead of being given up per load.
+struct CopiedFile final : ParsedFile {
+    explicit CopiedFile(const simdjson::dom::document& parsed) {
+        constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
+        const std::uint64_t* source = parsed.tape.get();
+        // The first word points past the closing root word.
+        const std::size_t words = static_cast<std::size_t>(source[0] & kPayload);
+        std::size_t textBytes = 0;
+        for (std::size_t at = 1; at < words; ++at) {
+            switch (static_cast<char>(source[at] >> 56)) {
+                case '"': {
+                    const std::size_t offset = static_cast<std::size_t>(source[at] & kPayload);
+                    std::uint32_t length = 0;
+                    std::memcpy(&length, parsed.string_buf.get() + offset, sizeof length);
+                    textBytes = std::max(textBytes, offset + sizeof length + length + 1);
+                    break;
+                }
+                case 'l':
+                case 'u':
+                case 'd':
+                    ++at;
+                    break;
+                default:
+                    break;
+            }
+        }
+        tapeBuffer = bufferPool().take(words, tapeCapacity);
+        std::memcpy(tapeBuffer.get(), source, words * sizeof(std::uint64_t));
+        textBuffer = bufferPool().take((textBytes + 7) / 8, textCapacity);
+        std::memcpy(textBuffer.get(), parsed.string_buf.get(), textBytes);
+        tape = tapeBuffer.get();
+        texts = reinterpret_cast<const std::uint8_t*>(textBuffer.get());
+    }
+    ~CopiedFile() override {
+        bufferPool().give(std::move(tapeBuffer), tapeCapacity);
+        bufferPool().give(std::move(textBuffer), textCapacity);
+    }
+    CopiedFile(const CopiedFile&) = delete;
+    CopiedFile& operator=(const CopiedFile&) = delete;
+
+    BufferPool::Buffer tapeBuffer;
+    std::size_t tapeCapacity = 0;
+    BufferPool::Buffer textBuffer;
+    std::size_t textCapacity = 0;
+};
+
+// One parser for every file: its buffers grow to the largest file once instead of per load.
+simdjson::dom::parser& fileParser() {
+    static simdjson::dom::parser parser;
+    return parser;
+}
+
+// The row keys of a record file in key order. Where keys repeat, the JSON parse's choice: the last of
+// equal keys, and of keys that name the same number ("1", "01") the first in text order.
+ConfigTable::ParsedRows orderRows(
+    std::vector<std::tuple<std::int64_t, std::string_view, std::size_t>> keyed) {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) < std::get<0>(b)
+                                                : std::get<1>(a) < std::get<1>(b);
+    });
+    ConfigTable::ParsedRows rows;
+    for (std::size_t at = 0; at < keyed.size();) {
+        std::size_t last = at;
+        while (last + 1 < keyed.size() && std::get<0>(keyed[last + 1]) == std::get<0>(keyed[at]) &&
+               std::get<1>(keyed[last + 1]) == std::get<1>(keyed[at])) {
+            ++last;
+        }
+        rows.emplace_back(std::get<0>(keyed[last]), std::get<2>(keyed[last]));
+        at = last + 1;
+        while (at < keyed.size() && std::get<0>(keyed[at]) == rows.back().first) {
+            ++at;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 ConfigError::ConfigError(std::string table, const std::string& message)
@@ -35,9 +159,58 @@ TableId::TableId(double value) : value_(wholeNumber(value)), text_(numberText(va
 
 TableId::TableId(std::string_view text) : value_(parseInteger(text)), text_(text) {}
 
+ConfigTable::ConfigTable(std::string name, std::shared_ptr<const ParsedFile> file, ParsedRows rows,
+                         Sections sections)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      parsedRows_(std::move(rows)),
+      sections_(std::move(sections)) {}
+
 const Json* ConfigTable::row(std::int64_t key) const {
-    const auto found = rows_.find(key);
-    return found == rows_.end() ? nullptr : found->second.get();
+    if (const auto found = rows_.find(key); found != rows_.end()) {
+        return found->second.get();
+    }
+    if (!file_ || allRows_) {
+        return nullptr;
+    }
+    const auto parsed =
+        std::lower_bound(parsedRows_.begin(), parsedRows_.end(), key,
+                         [](const auto& entry, std::int64_t wanted) { return entry.first < wanted; });
+    if (parsed == parsedRows_.end() || parsed->first != key) {
+        return nullptr;
+    }
+    return rows_.emplace(key, std::make_shared<Json>(toJson(parsedValue(parsed->second))))
+        .first->second.get();
+}
+
+const ConfigTable::Rows& ConfigTable::rows() const {
+    if (file_ && !allRows_) {
+        auto hint = rows_.begin();
+        for (const auto& [key, index] : parsedRows_) {
+            const auto slot = rows_.try_emplace(hint, key);
+            if (!slot->second) {
+                slot->second = std::make_shared<Json>(toJson(parsedValue(index)));
+            }
+            hint = std::next(slot);
+        }
+        allRows_ = true;
+    }
+    return rows_;
+}
+
+ConfigTable::Rows& ConfigTable::mutableRows() {
+    rows();
+    file_.reset();
+    parsedRows_.clear();
+    return rows_;
+}
+
+bool ConfigTable::contains(std::int64_t key) const {
+    if (!file_) {
+        return rows_.contains(key);
+    }
+    return std::binary_search(parsedRows_.begin(), parsedRows_.end(), std::make_pair(key, std::size_t{0}),
+                              [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 const Json* ConfigTable::row(const TableId& id) const {
@@ -51,7 +224,7 @@ const Json* ConfigTable::section(std::string_view sectionName) const {
 
 std::size_t ConfigTable::sequenceLength() const {
     std::size_t length = 0;
-    while (rows_.contains(static_cast<std::int64_t>(length + 1))) {
+    while (contains(static_cast<std::int64_t>(length + 1))) {
         ++length;
     }
     return length;
@@ -147,13 +320,66 @@ GameDataLoader::Entry& GameDataLoader::entry(std::string_view name) {
 
 std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
     const std::string path = tablePath(name);
-    const std::optional<std::string> text = engine::FileUtils::get().getStringFromFile(path);
+    const std::optional<std::string> text =
+        engine::FileUtils::get().getStringFromFile(path, simdjson::SIMDJSON_PADDING);
     if (!text) {
         fail(name, "no readable data file '" + path + "'");
     }
+    simdjson::dom::parser& parser = fileParser();
+    simdjson::dom::element root;
+    const bool padded = text->capacity() - text->size() >= simdjson::SIMDJSON_PADDING;
+    if (parser.parse(text->data(), text->size(), !padded).get(root) != simdjson::SUCCESS) {
+        // The JSON parse takes the few files simdjson refuses (whole numbers past 64 bits, a byte-order mark)
+        // and names the place of a real fault.
+        return loadJson(name, path, *text);
+    }
+    auto file = std::make_shared<CopiedFile>(parser.doc);
+    const TapeValue top(file->tape, file->texts, 1);
+    ConfigTable::ParsedRows rows;
+    ConfigTable::Sections sections;
+    if (top.is_array()) {
+        std::int64_t position = 0;
+        top.forEachEntry([&](const TapeValue& entry) {
+            ++position;
+            if (!entry.is_null()) {
+                rows.emplace_back(position, entry.index());
+            }
+        });
+    } else if (top.is_object()) {
+        rows.reserve(top.size());
+        bool ascending = true;
+        top.forEachMember([&](std::string_view key, const TapeValue& value) {
+            if (const auto number = numericKey(key)) {
+                ascending = ascending && (rows.empty() || rows.back().first < *number);
+                rows.emplace_back(*number, value.index());
+            } else {
+                sections.insert_or_assign(std::string(key), std::make_shared<Json>(toJson(value)));
+            }
+        });
+        if (!ascending) {
+            std::vector<std::tuple<std::int64_t, std::string_view, std::size_t>> keyed;
+            keyed.reserve(rows.size());
+            top.forEachMember([&](std::string_view key, const TapeValue& value) {
+                if (const auto number = numericKey(key)) {
+                    keyed.emplace_back(*number, key, value.index());
+                }
+            });
+            rows = orderRows(std::move(keyed));
+        }
+    } else {
+        fail(name, "the data file '" + path + "' holds neither a list nor a record");
+    }
+    auto table = std::make_shared<ConfigTable>(std::string(name), std::move(file), std::move(rows),
+                                               std::move(sections));
+    applyLoadPasses(*table);
+    return table;
+}
+
+std::shared_ptr<ConfigTable> GameDataLoader::loadJson(std::string_view name, const std::string& path,
+                                                      const std::string& text) {
     Json document;
     try {
-        document = Json::parse(*text);
+        document = Json::parse(text);
     } catch (const Json::parse_error& error) {
         fail(name, "the data file '" + path + "' is not valid JSON: " + error.what());
     }

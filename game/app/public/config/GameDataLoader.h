@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -55,32 +56,54 @@ class TableId {
     std::string text_;
 };
 
-// A loaded table as the data file gave it. Read-only for readers: writes go through the typed views.
+// A data file as parsed; the tables read from it keep it while they are loaded.
+struct ParsedFile {
+    virtual ~ParsedFile() = default;
+    const std::uint64_t* tape = nullptr;
+    const std::uint8_t* texts = nullptr;
+};
+
+// A loaded table as the data file gave it. Read-only for readers: writes go through the typed views. The
+// rows stay in the parsed file until a reader asks for their JSON, so that typed views, which read the
+// parsed file, never pay for a JSON tree.
 class ConfigTable {
   public:
     using RowPtr = std::shared_ptr<Json>;
     using Rows = std::map<std::int64_t, RowPtr>;
     using Sections = std::map<std::string, RowPtr, std::less<>>;
+    // Row key and the row's place in the parsed file, by ascending key.
+    using ParsedRows = std::vector<std::pair<std::int64_t, std::size_t>>;
 
     explicit ConfigTable(std::string name) : name_(std::move(name)) {}
+    ConfigTable(std::string name, std::shared_ptr<const ParsedFile> file, ParsedRows rows, Sections sections);
 
     const std::string& name() const { return name_; }
     const Json* row(std::int64_t key) const;
     const Json* row(const TableId& id) const;
     const Json* section(std::string_view sectionName) const;
-    const Rows& rows() const { return rows_; }
+    const Rows& rows() const;
     const Sections& sections() const { return sections_; }
-    std::size_t size() const { return rows_.size(); }
+    std::size_t size() const { return file_ ? parsedRows_.size() : rows_.size(); }
     // Rows 1, 2, 3 ... up to the first missing key: what an in-order walk of a list table sees.
     std::size_t sequenceLength() const;
 
-    // For the loader and its load passes.
-    Rows& mutableRows() { return rows_; }
+    // For typed views: the rows as parsed, or null once a load pass has rewritten the table's JSON.
+    const ParsedRows* parsedRows() const { return file_ ? &parsedRows_ : nullptr; }
+    TapeValue parsedValue(std::size_t index) const { return {file_->tape, file_->texts, index}; }
+
+    // For the loader and its load passes; the JSON of every row from then on.
+    Rows& mutableRows();
     Sections& mutableSections() { return sections_; }
 
   private:
+    bool contains(std::int64_t key) const;
+
     std::string name_;
-    Rows rows_;
+    std::shared_ptr<const ParsedFile> file_;
+    ParsedRows parsedRows_;
+    // The rows whose JSON has been asked for; all of them once `allRows_` is set.
+    mutable Rows rows_;
+    mutable bool allRows_ = false;
     Sections sections_;
 };
 
@@ -90,8 +113,8 @@ class TableViewBase {
 };
 
 // Converts one raw value into a typed row, reporting bad cells against the table.
-template <class Row>
-std::shared_ptr<Row> buildRow(const Json& raw, std::string_view table, std::string rowKey, int& budget) {
+template <class Row, RawValue V, class Key>
+std::shared_ptr<Row> buildRow(const V& raw, std::string_view table, Key rowKey, int& budget) {
     if constexpr (ColumnRow<Row>) {
         if (!raw.is_object()) {
             ReadContext context(table, rowKey, &budget);
@@ -114,9 +137,17 @@ class TableView final : public TableViewBase {
 
     explicit TableView(const ConfigTable& raw) : name_(raw.name()) {
         int budget = kErrorBudget;
-        for (const auto& [key, value] : raw.rows()) {
-            if (auto row = buildRow<Row>(*value, name_, std::to_string(key), budget)) {
-                rows_.emplace(key, std::move(row));
+        if (const auto* parsed = raw.parsedRows()) {
+            for (const auto& [key, index] : *parsed) {
+                if (auto row = buildRow<Row>(raw.parsedValue(index), name_, key, budget)) {
+                    rows_.emplace_hint(rows_.end(), key, std::move(row));
+                }
+            }
+        } else {
+            for (const auto& [key, value] : raw.rows()) {
+                if (auto row = buildRow<Row>(*value, name_, key, budget)) {
+                    rows_.emplace_hint(rows_.end(), key, std::move(row));
+                }
             }
         }
         reportSuppressedErrors(name_, budget);
@@ -273,6 +304,8 @@ class GameDataLoader {
 
     Entry& entry(std::string_view name);
     std::shared_ptr<ConfigTable> loadFile(std::string_view name);
+    std::shared_ptr<ConfigTable> loadJson(std::string_view name, const std::string& path,
+                                          const std::string& text);
     std::shared_ptr<ConfigTable> mergeMonsterParts();
     void applyReviewOverride(ConfigTable& table) const;
     void noteSecondRowType(const Entry& cached, std::string_view name, const std::type_info& type) const;
