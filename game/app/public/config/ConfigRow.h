@@ -220,6 +220,8 @@ void readValue(const TapeValue& value, double& out, ReadContext& context);
 void readValue(const TapeValue& value, bool& out, ReadContext& context);
 void readValue(const TapeValue& value, std::string& out, ReadContext& context);
 void readValue(const TapeValue& value, Json& out, ReadContext& context);
+// An attribute map from the parsed file, as `AttrMap.h` reads one from JSON.
+void readValue(const TapeValue& value, AttrMap& out, ReadContext& context);
 
 // The same walks over either kind of value.
 inline std::size_t entryCount(const Json& value) {
