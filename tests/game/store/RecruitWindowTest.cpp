@@ -43,6 +43,15 @@ TEST(RecruitCheck, OnlyUnpaidPremiumAndTwentyDrawsAreCheckedAgainstTheDiamonds) 
     }
 }
 
+TEST(RecruitCarousel, TheBestHeroesOfThePoolsPreviewCampByCamp) {
+    EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::LiangPin),
+              (std::vector<std::int64_t>{21001, 21002, 21003, 20001, 20002}))
+        << "purple and up for the good pool, camps in order";
+    EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::JiPin), (std::vector<std::int64_t>{21001, 21002}))
+        << "orange and up for the premium pool";
+    EXPECT_TRUE(ZhaoJiangUI::carouselHeroes(99).empty()) << "a pool without a preview row has no carousel";
+}
+
 class RecruitWindowTest : public StoreTest {
   protected:
     void openPool(int pool, std::uint32_t premiumCd) {
@@ -68,6 +77,20 @@ TEST_F(RecruitWindowTest, APremiumFreeDrawIsTheOnlyOfferAndItsPressSendsASingleD
     EXPECT_EQ(sent->zjtype, 1);
     EXPECT_EQ(sent->pooltype, PoolType::JiPin);
     EXPECT_TRUE(StoreUI::isZhaoJiang());
+}
+
+TEST_F(RecruitWindowTest, TheCarouselShowsItsHeroesInTurn) {
+    openPool(PoolType::JiPin, 60);
+    const auto window = client_.window<ZhaoJiangUI>(eUI::UI_ZhaoJiang);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->carousel().size(), 2u);
+    const std::string first = client_.text("//Text_heroname");
+    EXPECT_FALSE(first.empty());
+    client_.runFor(3.1);
+    const std::string second = client_.text("//Text_heroname");
+    EXPECT_NE(second, first) << "after a fade in and out the next hero shows";
+    client_.runFor(3.0);
+    EXPECT_EQ(client_.text("//Text_heroname"), first) << "and the first again after the last";
 }
 
 TEST_F(RecruitWindowTest, ThePreviewButtonOpensThePreviewOfItsPool) {

@@ -1,7 +1,11 @@
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -11,8 +15,15 @@
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
+#include "app/ui/shopscore/RecruitPreviewUI.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+
+#include <algorithm>
+#include <random>
 
 HG_REGISTER_WINDOW(ZhaoJiangUI);
 
@@ -60,6 +71,11 @@ void ZhaoJiangUI::build() {
     diamond_ = binder.need<engine::ui::Text>("//Label_diamond");
     notice_ = binder.need<engine::ui::Text>("//Label_notice");
     freeText_ = binder.need<engine::ui::Text>("//Panel_free//Label_free");
+    hero_ = binder.need<engine::ui::ImageView>("//Image_hero");
+    namePlate_ = binder.need<engine::Node>("//Image_nameplate");
+    heroName_ = binder.need<engine::ui::Text>("//Image_nameplate//Text_heroname");
+    hero_->setVisible(false);
+    namePlate_->setVisible(false);
     onePrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_one");
     tenPrice_ = binder.need<engine::ui::Text>("//Panel_paid//Label_ten");
     twentyPrice_ = binder.need<engine::ui::Text>("//Panel_twenty//Label_twenty");
@@ -80,9 +96,58 @@ void ZhaoJiangUI::build() {
     registEvent([this](const evt::OPEN_ZHAOJINAGDETAIL& open) { onOpen(open.pooltype); }, this);
 }
 
+std::vector<std::int64_t> ZhaoJiangUI::carouselHeroes(int pooltype) {
+    std::vector<std::int64_t> heroes;
+    const auto* row = gamedata::loader().row<RecruitPreviewRow>(pooltype);
+    if (row == nullptr) {
+        return heroes;
+    }
+    const std::int64_t lowest = pooltype == PoolType::LiangPin ? 4 : 5;
+    for (const auto* camp : {&row->camp1, &row->camp2, &row->camp3, &row->camp4}) {
+        for (const std::int64_t hero : *camp) {
+            if (GlobalFun::getPartnerIconName(hero).color >= lowest) {
+                heroes.push_back(hero);
+            }
+        }
+    }
+    return heroes;
+}
+
+void ZhaoJiangUI::startCarousel() {
+    hero_->stopAllActions();
+    carousel_ = carouselHeroes(*pooltype_);
+    hero_->setVisible(!carousel_.empty());
+    namePlate_->setVisible(!carousel_.empty());
+    if (carousel_.empty()) {
+        return;
+    }
+    std::shuffle(carousel_.begin(), carousel_.end(), std::mt19937(std::random_device{}()));
+    showHero(0);
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    hero_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::FadeIn::create(1.5), engine::FadeOut::create(1.5), engine::CallFunc::create([weak] {
+            if (const auto self = std::dynamic_pointer_cast<ZhaoJiangUI>(weak.lock())) {
+                self->showHero((self->shown_ + 1) % self->carousel_.size());
+            }
+        }))));
+}
+
+void ZhaoJiangUI::showHero(std::size_t index) {
+    shown_ = index;
+    const std::int64_t hero = carousel_[index];
+    const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(hero);
+    GlobalFun::setHeroModle(hero_, row != nullptr ? row->modelID : 0);
+    heroName_->setString(row != nullptr ? row->name : "");
+    const auto color = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(GlobalFun::getPartnerIconName(hero).color, 1, GlobaVar::kQualityCount));
+    const auto tint = GlobaVar::COLOR_ARRAY[color - 1];
+    heroName_->setTextColor({tint.r, tint.g, tint.b, 255});
+}
+
 void ZhaoJiangUI::onOpen(int pooltype) {
     pooltype_ = pooltype;
     ShopMgr::get().zhaojiangtype = pooltype;
+    startCarousel();
     for (engine::Node* panel : {good_, free_, paid_, twenty_}) {
         panel->setVisible(false);
     }

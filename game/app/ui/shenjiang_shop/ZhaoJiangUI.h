@@ -6,10 +6,12 @@
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class ZhaoJiangUI : public GameUI {
   public:
@@ -23,11 +25,18 @@ class ZhaoJiangUI : public GameUI {
     // without a ticket are checked against the diamonds; the server decides the rest.
     static Check check(int pooltype, int zjtype, const pkt::SC_XBBaseInfo& pools, double diamonds,
                        std::int64_t tokens, std::int64_t tickets);
+    // The carousel's heroes before shuffling: the pool's preview row, camps 1 to 4, those of quality 4 and up
+    // for the good pool and 5 and up for the others.
+    static std::vector<std::int64_t> carouselHeroes(int pooltype);
+
+    const std::vector<std::int64_t>& carousel() const { return carousel_; }
 
   private:
     void build() override;
     void onOpen(int pooltype);
     void draw(int zjtype);
+    void startCarousel();
+    void showHero(std::size_t index);
 
     std::optional<int> pooltype_;
     engine::Node* good_ = nullptr;
@@ -44,4 +53,9 @@ class ZhaoJiangUI : public GameUI {
     engine::ui::Text* tenPrice_ = nullptr;
     engine::ui::Text* twentyPrice_ = nullptr;
     engine::ui::Text* freeText_ = nullptr;
+    engine::ui::ImageView* hero_ = nullptr;
+    engine::ui::Text* heroName_ = nullptr;
+    engine::Node* namePlate_ = nullptr;
+    std::vector<std::int64_t> carousel_;
+    std::size_t shown_ = 0;
 };
