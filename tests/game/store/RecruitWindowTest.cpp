@@ -43,15 +43,6 @@ TEST(RecruitCheck, OnlyUnpaidPremiumAndTwentyDrawsAreCheckedAgainstTheDiamonds) 
     }
 }
 
-TEST(RecruitCarousel, TheBestHeroesOfThePoolsPreviewCampByCamp) {
-    EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::LiangPin),
-              (std::vector<std::int64_t>{21001, 21002, 21003, 20001, 20002}))
-        << "purple and up for the good pool, camps in order";
-    EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::JiPin), (std::vector<std::int64_t>{21001, 21002}))
-        << "orange and up for the premium pool";
-    EXPECT_TRUE(ZhaoJiangUI::carouselHeroes(99).empty()) << "a pool without a preview row has no carousel";
-}
-
 class RecruitWindowTest : public StoreTest {
   protected:
     void openPool(int pool, std::uint32_t premiumCd) {
@@ -77,6 +68,15 @@ TEST_F(RecruitWindowTest, APremiumFreeDrawIsTheOnlyOfferAndItsPressSendsASingleD
     EXPECT_EQ(sent->zjtype, 1);
     EXPECT_EQ(sent->pooltype, PoolType::JiPin);
     EXPECT_TRUE(StoreUI::isZhaoJiang());
+}
+
+TEST_F(RecruitWindowTest, TheCarouselTakesThePoolsBestHeroesCampByCamp) {
+    EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::LiangPin),
+              (std::vector<std::int64_t>{21001, 21002, 21003, 20001, 20002}))
+        << "purple and up for the good pool, camps in order";
+    EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::JiPin), (std::vector<std::int64_t>{21001, 21002}))
+        << "orange and up for the premium pool";
+    EXPECT_TRUE(ZhaoJiangUI::carouselHeroes(99).empty()) << "a pool without a preview row has no carousel";
 }
 
 TEST_F(RecruitWindowTest, TheCarouselShowsItsHeroesInTurn) {
