@@ -15,6 +15,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -53,13 +54,6 @@ class CouponHost final : public PurchaseHost {
         }
     }
 };
-
-engine::Color3B qualityColour(std::int64_t color) {
-    const auto index =
-        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
-    const auto tint = GlobaVar::COLOR_ARRAY[index];
-    return {tint.r, tint.g, tint.b};
-}
 
 std::int64_t tokensHeld() {
     return InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_SXL);
@@ -244,7 +238,7 @@ void ShenJiangShopUI::drawCell(std::size_t index) {
     GlobalFun::showFragment(cell.icon, goods.defineid, goods.itemtype);
     GlobalFun::setFrameImg(cell.frame, info.color, std::nullopt);
     cell.name->setString(info.name);
-    cell.name->setColor(qualityColour(info.color));
+    cell.name->setColor(baseinfo::qualityColour(info.color));
     cell.bundle->setString(GlobalFun::getConsStr(110229, goods.num));
     cell.price->setString(std::to_string(goods.money));
     cell.priceIcon->loadTexture(

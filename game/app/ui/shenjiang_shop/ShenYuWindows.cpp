@@ -341,10 +341,7 @@ void ShenYuResult::build() {
         binder.need<engine::ui::Text>(panel + "//Text_count")->setString("X" + std::to_string(one.spcount));
         auto* name = binder.need<engine::ui::Text>(panel + "//Text_name");
         name->setString(info.name);
-        const auto tint = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(
-                                                    info.color, 1, GlobaVar::kQualityCount)) -
-                                                1];
-        name->setColor({tint.r, tint.g, tint.b});
+        name->setColor(baseinfo::qualityColour(info.color));
         const std::int64_t spid = one.spid;
         icon->setTouchEnabled(true);
         GlobalFun::minMoveClick(

@@ -14,6 +14,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/guide/GuideManager.h"
@@ -91,13 +92,6 @@ std::optional<GiftRow> giftRow(std::int64_t level) {
         return std::nullopt;
     }
     return GiftRow{number("vipenc"), number("viplvl"), number("price"), number("priceoff")};
-}
-
-engine::Color3B qualityColour(std::int64_t color) {
-    const auto index =
-        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
-    const auto tint = GlobaVar::COLOR_ARRAY[index];
-    return {tint.r, tint.g, tint.b};
 }
 
 bool& recruiting() {
@@ -666,7 +660,7 @@ engine::ui::TableViewCell::Ptr StoreUI::goodsCell(engine::ui::TableView* table, 
     const auto found = row->find("color");
     const std::int64_t color = found != row->end() && found->is_number() ? found->get<std::int64_t>() : 1;
     handles.name->setString(text("name"));
-    handles.name->setColor(qualityColour(color));
+    handles.name->setColor(baseinfo::qualityColour(color));
     handles.name->enableOutline({0, 0, 0, 255});
     handles.discount->setVisible(ShopMgr::get().storedata.priceoff != 1);
     handles.price->setString(std::to_string(entry.price));
@@ -766,7 +760,7 @@ engine::ui::TableViewCell::Ptr StoreUI::giftCell(engine::ui::TableView* table, s
     handles.icon->loadTexture(info.icon);
     GlobalFun::setFrameImg(handles.frame, info.color, ItemShowType::nomalcom);
     handles.name->setString(info.name);
-    handles.name->setColor(qualityColour(info.color));
+    handles.name->setColor(baseinfo::qualityColour(info.color));
     handles.name->enableOutline({0, 0, 0, 255});
     handles.condition->setString(row->viplvl > gamedata::VIPGMFIRST
                                      ? "GM" + std::to_string(row->viplvl - gamedata::VIPGMFIRST) + "可购买"

@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -58,10 +59,7 @@ void TianQiShopComMarkUI::fill() {
                                ItemShowType::jxcom);
         auto* name = binder.need<engine::ui::Text>("//Text_name");
         name->setString(info.name);
-        const auto tint = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(
-                                                    info.color, 1, GlobaVar::kQualityCount)) -
-                                                1];
-        name->setColor({tint.r, tint.g, tint.b});
+        name->setColor(baseinfo::qualityColour(info.color));
         binder.need<engine::ui::Text>("//Text_count")
             ->setString(std::to_string(InventoryData::get().GetItemCount(ItemShowType::jxcom, id)));
         binder.onClick("//Button_remove", [id] { SendCS_MarkItem(id, false); });

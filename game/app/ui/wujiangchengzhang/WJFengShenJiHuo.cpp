@@ -8,6 +8,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/wujiangchengzhang/WJFengShenUI.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
@@ -26,13 +27,6 @@ constexpr std::array<const char*, 4> kKeys{"atk", "maxhp", "def", "mdef"};
 constexpr std::int64_t kRedTier = 12;
 // The flat additions of a level step are those of the last breakthrough level.
 constexpr std::int64_t kAdditionsBreakthrough = 8;
-
-engine::Color3B qualityColour(std::int64_t color) {
-    const auto index =
-        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
-    const auto tint = GlobaVar::COLOR_ARRAY[index];
-    return {tint.r, tint.g, tint.b};
-}
 
 std::string whole(double value) {
     return std::to_string(static_cast<std::int64_t>(value));
@@ -147,7 +141,7 @@ void WJFengShenJiHuo::build() {
             ->loadTexture(GlobalFun::getHeroBorder(info.color));
         auto* label = binder.need<engine::ui::Text>(prefix + "Text_name_" + name);
         label->setString(info.name);
-        label->setColor(qualityColour(info.color));
+        label->setColor(baseinfo::qualityColour(info.color));
     }
 }
 

@@ -30,11 +30,6 @@ constexpr float kModelScale = 0.75f;
 constexpr std::array<const char*, 4> kSlotIcons{"text/txt/icon_skill_pu.png", "text/txt/icon_skill_ji.png",
                                                 "text/txt/icon_skill_he.png", "text/txt/icon_skill_chao.png"};
 
-engine::Color3B colourOf(std::int64_t color) {
-    const auto tint = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(color) - 1];
-    return {tint.r, tint.g, tint.b};
-}
-
 std::string describe(std::int64_t skillId, std::int64_t level) {
     const std::string* text = gamedata::skillDescription(skillId, level);
     return text != nullptr ? *text : std::string();
@@ -130,7 +125,7 @@ void WJFengShenYuLan::build() {
     binder.onClick("//Panel_Root", [this] { close(); });
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(GlobalFun::getNameByTpLevel(row->name, preview_.tplevel));
-    name->setColor(colourOf(preview_.gold || preview_.promoted ? kGoldName : kRedName));
+    name->setColor(baseinfo::qualityColour(preview_.gold || preview_.promoted ? kGoldName : kRedName));
     auto* picture = binder.need<engine::ui::ImageView>("//Image_hero");
     GlobalFun::setHeroModle(picture, modelOf(*row, preview_));
     picture->setScale(kModelScale);
