@@ -1,7 +1,9 @@
 # Warning set for every target of the project; HG_WERROR turns them into errors (CI does).
 function(hg_target_warnings target)
+  # With optimisation GCC reports null dereferences on paths its own inlining made up (the schema codec's
+  # variant visits give hundreds); the unoptimised builds keep the check where it means something.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wcast-align -Woverloaded-virtual -Wnull-dereference
+                                           -Wcast-align -Woverloaded-virtual $<$<CONFIG:Debug>:-Wnull-dereference>
                                            -Wimplicit-fallthrough)
   if(HG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -1,7 +1,5 @@
 #include "app/public/config/AttrMap.h"
 
-#include "app/public/config/ConfigRow.h"
-
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -214,21 +212,6 @@ void AttrMap::add(const AttrMap& bonus, double factor) {
         }
         at->amount += extra.amount * factor;
         ++at;
-    }
-}
-
-void readValue(const Json& value, AttrMap& out, ReadContext& context) {
-    out.clear();
-    if (value.is_null() || (value.is_array() && value.empty())) {
-        return;
-    }
-    if (!value.is_object()) {
-        context.error("expected a record of named entries");
-        return;
-    }
-    for (const auto& [key, item] : value.items()) {
-        auto scope = context.enter(key);
-        readValue(item, out[key], context);
     }
 }
 

@@ -6,8 +6,6 @@
 // cost. The names the code uses get fixed ids (`Attr`), in alphabetical order so that id order is name order;
 // any other name from the data gets an id the first time it is seen.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -241,9 +239,5 @@ class AttrMap {
 
     std::vector<Slot> slots_;
 };
-
-class ReadContext;
-// An object of named amounts; an empty array or null is an empty map.
-void readValue(const nlohmann::json& value, AttrMap& out, ReadContext& context);
 
 }  // namespace gamedata

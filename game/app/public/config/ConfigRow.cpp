@@ -454,19 +454,4 @@ void readValue(const TapeValue& value, Json& out, ReadContext&) {
     out = toJson(value);
 }
 
-void readValue(const TapeValue& value, AttrMap& out, ReadContext& context) {
-    out.clear();
-    if (value.is_null() || (value.is_array() && value.empty())) {
-        return;
-    }
-    if (!value.is_object()) {
-        context.error("expected a record of named entries");
-        return;
-    }
-    forEachMember(value, [&](std::string_view key, const TapeValue& item) {
-        auto scope = context.enter(key);
-        readValue(item, out[key], context);
-    });
-}
-
 }  // namespace gamedata

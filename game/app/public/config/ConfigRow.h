@@ -220,8 +220,6 @@ void readValue(const TapeValue& value, double& out, ReadContext& context);
 void readValue(const TapeValue& value, bool& out, ReadContext& context);
 void readValue(const TapeValue& value, std::string& out, ReadContext& context);
 void readValue(const TapeValue& value, Json& out, ReadContext& context);
-// An attribute map from the parsed file, as `AttrMap.h` reads one from JSON.
-void readValue(const TapeValue& value, AttrMap& out, ReadContext& context);
 
 // The same walks over either kind of value.
 inline std::size_t entryCount(const Json& value) {
@@ -249,6 +247,22 @@ void forEachMember(const Json& value, Body&& body) {
 template <class Body>
 void forEachMember(const TapeValue& value, Body&& body) {
     value.forEachMember(body);
+}
+// An object of named amounts; an empty array or null is an empty map.
+template <RawValue V>
+void readValue(const V& value, AttrMap& out, ReadContext& context) {
+    out.clear();
+    if (value.is_null() || (value.is_array() && value.empty())) {
+        return;
+    }
+    if (!value.is_object()) {
+        context.error("expected a record of named entries");
+        return;
+    }
+    forEachMember(value, [&](std::string_view key, const V& item) {
+        auto scope = context.enter(key);
+        readValue(item, out[key], context);
+    });
 }
 inline const Json* findMember(const Json& row, std::string_view column) {
     const auto found = row.find(column);
