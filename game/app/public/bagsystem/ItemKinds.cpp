@@ -371,7 +371,9 @@ ItemOps soultoolOps() {
         pkt::InventorySoulTool sent;
         sent.qhlevel = number<std::uint32_t>(item, "qhlevel");
         sent.qhexp = number<std::uint32_t>(item, "qhexp");
-        for (const auto& [name, value] : item.value("extraAttr", Json::object()).items()) {
+        // Held in a local: a range-for over `items()` of a temporary would read it after its end.
+        const Json extra = item.value("extraAttr", Json::object());
+        for (const auto& [name, value] : extra.items()) {
             sent.extraAttr.push_back({name, value.is_number() ? value.get<double>() : 0.0});
         }
         return sent;

@@ -32,6 +32,9 @@
 #include "engine/net/Json.h"
 #include "engine/net/NetManager.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 KeptFeatureValues& kept() {
@@ -49,11 +52,18 @@ FeatureValueSinks defaultSinks() {
     return sinks;
 }
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+std::string withLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
     }
-    return text;
+    return out;
 }
 
 VipRecord vipOf(const pkt::SC_VipLevelAnsEnterGame& msg) {
