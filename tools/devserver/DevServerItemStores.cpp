@@ -118,7 +118,8 @@ std::optional<std::uint32_t> nextGem(const ItemStoreTables& tables, std::uint32_
 void DevServer::registerItemStoreBuiltIns() {
     const std::string folder =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
-    const auto served = [this]<class S>(PktType type, std::function<void(Session&, Character&, const S&)> handler) {
+    const auto served = [this]<class S>(PktType type,
+                                        std::function<void(Session&, Character&, const S&)> handler) {
         builtIns_[packetId(type)] = [this, handler = std::move(handler)](Session& session,
                                                                          const engine::net::Frame& frame) {
             Character* role = roleOf(session);
@@ -130,7 +131,8 @@ void DevServer::registerItemStoreBuiltIns() {
             }
         };
     };
-    const auto sendStacks = [this](Session& session, RoleState& state, const std::vector<std::uint32_t>& ids) {
+    const auto sendStacks = [this](Session& session, RoleState& state,
+                                   const std::vector<std::uint32_t>& ids) {
         pkt::SC_InventoryList list{"updateone", {}};
         for (std::uint32_t id : ids) {
             list.items.push_back({id, state.items[id], 0});

@@ -40,7 +40,8 @@ class ItemStoresTest : public ::testing::Test {
         client->push(PktType::S2C_InventoryList, pkt::SC_InventoryList{"updateall", std::move(items)});
     }
     void giveHeroes(std::vector<pkt::InventoryPartner> heroes) {
-        client->push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", std::move(heroes)});
+        client->push(PktType::S2C_InventoryPartnerList,
+                     pkt::SC_InventoryPartnerList{"updateall", std::move(heroes)});
     }
     // The first widget of the name in the window that shows on screen (row templates and recycled cells keep
     // hidden copies of every name); null when none shows.
@@ -60,7 +61,9 @@ class ItemStoresTest : public ::testing::Test {
         engine::Node* node = shown(window, name);
         return node != nullptr && engine::ui::tap(*node);
     }
-    bool tipped(const std::string& text) const { return std::find(tips.begin(), tips.end(), text) != tips.end(); }
+    bool tipped(const std::string& text) const {
+        return std::find(tips.begin(), tips.end(), text) != tips.end();
+    }
 
     std::unique_ptr<TestClient> client;
     std::vector<std::string> tips;

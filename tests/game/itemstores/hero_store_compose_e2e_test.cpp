@@ -38,7 +38,8 @@ class HeroStoreComposeRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
     }
     std::int64_t fragments() { return InventoryData::get().GetItemCount(ItemShowType::partnersp, kFragment); }
     std::size_t heroesOfKind() {

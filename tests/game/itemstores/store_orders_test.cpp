@@ -103,8 +103,8 @@ TEST(HeroStoreOrder, MainHeroFirstThenBattleReinforcementAndFreeEachInHeroOrder)
     }
     const auto list = HeroStoreRules::buildHeroList(heroes, "main", {"battle-blue", "battle-orange"},
                                                     {"reinforcing-purple"});
-    EXPECT_EQ(keysOf(list, &heroUuid),
-              (std::vector<std::string>{"main", "battle-orange", "battle-blue", "reinforcing-purple", "free-red"}))
+    EXPECT_EQ(keysOf(list, &heroUuid), (std::vector<std::string>{"main", "battle-orange", "battle-blue",
+                                                                 "reinforcing-purple", "free-red"}))
         << "the weakest main hero still leads, and lineup groups come before stronger free heroes";
     EXPECT_EQ(list[0].mark, HeroStoreRules::LineupMark::main);
     EXPECT_EQ(list[1].mark, HeroStoreRules::LineupMark::battle);
@@ -125,17 +125,24 @@ TEST(HeroStoreOrder, EachKeyDecidesOnlyWhenTheEarlierOnesAreEqual) {
         {"at deification 11 it stays orange",
          {.uuid = "a", .defineid = 2, .color = 6},
          {.uuid = "b", .defineid = 1, .color = 5, .tplevel = 9, .fslevel = 11}},
-        {"breakthrough before deification", {.uuid = "a", .defineid = 2, .color = 4, .tplevel = 2},
+        {"breakthrough before deification",
+         {.uuid = "a", .defineid = 2, .color = 4, .tplevel = 2},
          {.uuid = "b", .defineid = 1, .color = 4, .tplevel = 1, .fslevel = 9}},
-        {"deification before level", {.uuid = "a", .defineid = 2, .color = 4, .fslevel = 1},
+        {"deification before level",
+         {.uuid = "a", .defineid = 2, .color = 4, .fslevel = 1},
          {.uuid = "b", .defineid = 1, .color = 4, .level = 90}},
-        {"level before awakening", {.uuid = "a", .defineid = 2, .color = 4, .level = 5},
+        {"level before awakening",
+         {.uuid = "a", .defineid = 2, .color = 4, .level = 5},
          {.uuid = "b", .defineid = 1, .color = 4, .level = 4, .jxlevel = 70}},
-        {"awakening before destiny", {.uuid = "a", .defineid = 2, .color = 4, .jxlevel = 1},
+        {"awakening before destiny",
+         {.uuid = "a", .defineid = 2, .color = 4, .jxlevel = 1},
          {.uuid = "b", .defineid = 1, .color = 4, .tmlevel = 18}},
-        {"the higher destiny level comes first", {.uuid = "a", .defineid = 2, .color = 4, .tmlevel = 3},
+        {"the higher destiny level comes first",
+         {.uuid = "a", .defineid = 2, .color = 4, .tmlevel = 3},
          {.uuid = "b", .defineid = 1, .color = 4, .tmlevel = 2}},
-        {"then the lower definition id", {.uuid = "a", .defineid = 1, .color = 4}, {.uuid = "b", .defineid = 2, .color = 4}},
+        {"then the lower definition id",
+         {.uuid = "a", .defineid = 1, .color = 4},
+         {.uuid = "b", .defineid = 2, .color = 4}},
     };
     for (const Case& c : cases) {
         Rows rows;
@@ -154,13 +161,13 @@ TEST(HeroStoreOrder, ComposableFragmentsFirstThenLineupTargetsThenQualityCountAn
     const auto add = [&](std::uint32_t id, std::int64_t color, std::int64_t count, std::int64_t target) {
         stacks[id] = fragment(rows, id, color, static_cast<std::uint32_t>(count), target);
     };
-    add(1, 7, 1, 900);                               // gold but far from its need
-    add(2, 3, need, 900);                            // composable, free target
-    add(3, 3, need, 901);                            // composable, lineup target
-    add(4, 3, need + 1, 900);                        // composable, more fragments
+    add(1, 7, 1, 900);         // gold but far from its need
+    add(2, 3, need, 900);      // composable, free target
+    add(3, 3, need, 901);      // composable, lineup target
+    add(4, 3, need + 1, 900);  // composable, more fragments
     add(5, 4, HeroStoreRules::fragmentNeed(ItemShowType::partnersp, 4), 900);
-    add(6, 6, 2, 901);                               // lineup target, short
-    add(7, 2, 0, 900);                               // an emptied stack is not listed
+    add(6, 6, 2, 901);  // lineup target, short
+    add(7, 2, 0, 900);  // an emptied stack is not listed
     const auto list = HeroStoreRules::buildFragmentList(stacks, {901});
     EXPECT_EQ(keysOf(list, &stackId), (std::vector<std::int64_t>{3, 5, 4, 2, 6, 1}));
 }
@@ -230,9 +237,10 @@ TEST(EquipmentStoreOrder, WornFirstThenQualityForgingStrengthenRefineAndKind) {
     }
     const auto list = EquipStoreRules::buildEquipList(
         equipment, [](const std::string& uuid) { return uuid == "worn-green" ? 2 : 0; });
-    EXPECT_EQ(keysOf(list, &equipUuid),
-              (std::vector<std::string>{"worn-green", "red", "purple-forged", "purple-strong", "purple-refined",
-                                        "purple-weapon", "purple-head", "purple-body", "purple-gridle"}));
+    EXPECT_EQ(
+        keysOf(list, &equipUuid),
+        (std::vector<std::string>{"worn-green", "red", "purple-forged", "purple-strong", "purple-refined",
+                                  "purple-weapon", "purple-head", "purple-body", "purple-gridle"}));
     EXPECT_TRUE(list[0].isFind);
     EXPECT_EQ(list[0].findpos, 2);
     EXPECT_FALSE(list[1].isFind);
@@ -289,8 +297,8 @@ TEST(TreasureStoreOrder, WornThenOtherUnwornThenExperienceAndSpiritTreasures) {
         return uuid == "worn-green" ? std::optional<std::string>("青云剑客") : std::nullopt;
     });
     EXPECT_EQ(keysOf(list, &treasureUuid),
-              (std::vector<std::string>{"worn-green", "seven-colour", "stronger", "twin-low-id", "twin-high-id",
-                                        "experience-gold", "spirit-purple"}));
+              (std::vector<std::string>{"worn-green", "seven-colour", "stronger", "twin-low-id",
+                                        "twin-high-id", "experience-gold", "spirit-purple"}));
     EXPECT_EQ(list[0].partnername, "青云剑客");
     EXPECT_TRUE(list[1].partnername.empty());
 }
@@ -302,7 +310,8 @@ std::string wingUuid(const WingStoreRules::WingEntry& entry) {
 TEST(WingStoreOrder, WornFirstThenColourLevelAndTheHigherDefinitionId) {
     Rows rows;
     std::map<std::string, bag::WingPtr> wings;
-    const auto add = [&](const std::string& uuid, std::uint32_t defineid, std::int64_t color, std::uint32_t level) {
+    const auto add = [&](const std::string& uuid, std::uint32_t defineid, std::int64_t color,
+                         std::uint32_t level) {
         bag::WingsRow row;
         row.color = color;
         auto record = std::make_shared<bag::WingRecord>();
@@ -317,10 +326,10 @@ TEST(WingStoreOrder, WornFirstThenColourLevelAndTheHigherDefinitionId) {
     add("orange-low-id", 80030, 5, 4);
     add("orange-high-id", 80031, 5, 4);
     add("orange-strong", 80001, 5, 9);
-    const auto list =
-        WingStoreRules::buildWingList(wings, [](const std::string& uuid) { return uuid == "worn-green" ? 1 : 0; });
-    EXPECT_EQ(keysOf(list, &wingUuid),
-              (std::vector<std::string>{"worn-green", "gold", "orange-strong", "orange-high-id", "orange-low-id"}));
+    const auto list = WingStoreRules::buildWingList(
+        wings, [](const std::string& uuid) { return uuid == "worn-green" ? 1 : 0; });
+    EXPECT_EQ(keysOf(list, &wingUuid), (std::vector<std::string>{"worn-green", "gold", "orange-strong",
+                                                                 "orange-high-id", "orange-low-id"}));
 }
 
 TEST(WingStoreOrder, TheComposeNeedIsTheRecipesThirdField) {

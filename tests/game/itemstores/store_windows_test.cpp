@@ -58,11 +58,7 @@ TEST_F(StoreWindowsTest, EmptyListsOpenTheNotEnoughGoodsWindowOnEachStoresPageTy
              EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{2});
          },
          1},
-        {"equipment",
-         [&] {
-             TransitionManager::jump_(6);
-         },
-         2},
+        {"equipment", [&] { TransitionManager::jump_(6); }, 2},
         {"equipment fragments", [&] { EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{2}); }, 3},
         {"treasures", [&] { TransitionManager::jump_(7); }, 4},
         {"wings", [&] { client->open(eUI::UI_WingStoreUI, 1); }, 7},
@@ -124,7 +120,8 @@ TEST_F(StoreWindowsTest, AFragmentStackShowsComposeQuickComposeOrTheSourcesByIts
 
 TEST_F(StoreWindowsTest, ComposePressesDuringTheEntryAnimationAreIgnored) {
     giveStacks({{kHeroFragment, 80, 0}});
-    client->open(eUI::UI_HEROSTORESTORE, BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
+    client->open(eUI::UI_HEROSTORESTORE, BagTab{"tab1", ItemShowType::partner},
+                 BagTab{"tab2", ItemShowType::partnersp});
     EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{2});
     ASSERT_TRUE(heroStore()->entryAnimationRunning());
     heroStore()->pressCompose(0);
@@ -144,7 +141,8 @@ TEST_F(StoreWindowsTest, EachStoreActsOnlyOnTheCompositionOfItsOwnKind) {
     giveStacks({{kWingFragment, 30, 0}});
     for (const char* other : {"partner", "equip", "fabao", ""}) {
         EventManager::sendEvent(evt::UPDATE_FRAGECOMPOSE{80001, other});
-        EXPECT_TRUE(wings->fragments().empty()) << "a \"" << other << "\" compose leaves the wing store alone";
+        EXPECT_TRUE(wings->fragments().empty())
+            << "a \"" << other << "\" compose leaves the wing store alone";
     }
     EventManager::sendEvent(evt::UPDATE_FRAGECOMPOSE{80001, "wing"});
     ASSERT_EQ(wings->fragments().size(), 1u);
@@ -175,7 +173,8 @@ TEST_F(StoreWindowsTest, OneActionRowMovesBetweenHeroesAndClosesOnItsOwnArrow) {
     EXPECT_TRUE(actionAt(2)) << "now under the second hero";
     store->toggleActionRow(1);
     EXPECT_EQ(store->heroRows().size(), 2u) << "its own arrow closes it";
-    EXPECT_EQ(store->countText(), "2/" + std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
+    EXPECT_EQ(store->countText(),
+              "2/" + std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
 }
 
 }  // namespace

@@ -30,13 +30,26 @@ TEST(WingGemSlots, TheFirstThreeUnitsFillTheSlotsInListOrder) {
         WingGemRules::ComposeStep step;
     };
     const Case cases[] = {
-        {"five owned: three of the own gem", WingGemRules::initialUses(kAttack1, 5),
-         {kAttack1, kAttack1, kAttack1}, {{kAttack1, 3}}, WingGemRules::ComposeStep::send},
-        {"one owned: two plus signs remain", WingGemRules::initialUses(kAttack1, 1),
-         {kAttack1, std::nullopt, std::nullopt}, {{kAttack1, 1}}, WingGemRules::ComposeStep::wrongCount},
-        {"one own and a ticked stack of four: the stack fills both", {{kAttack1, 1}, {kGuard1, 4}},
-         {kAttack1, kGuard1, kGuard1}, {{kAttack1, 1}, {kGuard1, 2}}, WingGemRules::ComposeStep::confirmMixed},
-        {"nothing chosen", {}, {std::nullopt, std::nullopt, std::nullopt}, {}, WingGemRules::ComposeStep::wrongCount},
+        {"five owned: three of the own gem",
+         WingGemRules::initialUses(kAttack1, 5),
+         {kAttack1, kAttack1, kAttack1},
+         {{kAttack1, 3}},
+         WingGemRules::ComposeStep::send},
+        {"one owned: two plus signs remain",
+         WingGemRules::initialUses(kAttack1, 1),
+         {kAttack1, std::nullopt, std::nullopt},
+         {{kAttack1, 1}},
+         WingGemRules::ComposeStep::wrongCount},
+        {"one own and a ticked stack of four: the stack fills both",
+         {{kAttack1, 1}, {kGuard1, 4}},
+         {kAttack1, kGuard1, kGuard1},
+         {{kAttack1, 1}, {kGuard1, 2}},
+         WingGemRules::ComposeStep::confirmMixed},
+        {"nothing chosen",
+         {},
+         {std::nullopt, std::nullopt, std::nullopt},
+         {},
+         WingGemRules::ComposeStep::wrongCount},
     };
     for (const Case& c : cases) {
         const WingGemRules::Slots slots = WingGemRules::fillSlots(c.uses);
@@ -55,8 +68,8 @@ TEST(WingGemBatch, TheCountStaysWithinOneAndTheMaximum) {
         std::int64_t maximum;
         std::int64_t to;
     };
-    for (const Case& c : {Case{1, 10, 2, 2}, Case{2, -10, 2, 1}, Case{1, 1, 2, 2}, Case{2, 1, 2, 2}, Case{1, -1, 2, 1},
-                          Case{5, 10, 40, 15}, Case{1, 1, 0, 1}}) {
+    for (const Case& c : {Case{1, 10, 2, 2}, Case{2, -10, 2, 1}, Case{1, 1, 2, 2}, Case{2, 1, 2, 2},
+                          Case{1, -1, 2, 1}, Case{5, 10, 40, 15}, Case{1, 1, 0, 1}}) {
         EXPECT_EQ(WingGemRules::stepBatch(c.from, c.step, c.maximum), c.to)
             << c.from << " by " << c.step << " up to " << c.maximum;
     }
@@ -118,8 +131,9 @@ TEST_F(WingGemWindowsTest, OneOwnGemAndATickedStackMixAndAskFirst) {
 
 TEST_F(WingGemWindowsTest, TheChooserRefusesATickOnceTheCapIsReachedAndUntickingDropsTheGem) {
     giveStacks({{static_cast<std::uint32_t>(kAttack1), 3, 0}, {static_cast<std::uint32_t>(kGuard1), 2, 0}});
-    ASSERT_EQ(client->open(eUI::UI_WingBaoShiChooseUI, WingBaoShiChooseUI::Args{.defineid = kAttack1, .level = 1}),
-              true);
+    ASSERT_EQ(
+        client->open(eUI::UI_WingBaoShiChooseUI, WingBaoShiChooseUI::Args{.defineid = kAttack1, .level = 1}),
+        true);
     ASSERT_TRUE(chooser());
     chooser()->onRecvChooseData({{kAttack1, 3}}, 3);
     ASSERT_EQ(chooser()->candidates(), (std::vector<std::int64_t>{kGuard1}));
@@ -129,9 +143,11 @@ TEST_F(WingGemWindowsTest, TheChooserRefusesATickOnceTheCapIsReachedAndUnticking
 
     chooser()->onRecvChooseData({{kAttack1, 1}}, 3);
     chooser()->checkboxEvent(0);
-    EXPECT_EQ(chooser()->chosenList(), (std::vector<Use>{{kAttack1, 1}, {kGuard1, 2}})) << "the whole stack is taken";
+    EXPECT_EQ(chooser()->chosenList(), (std::vector<Use>{{kAttack1, 1}, {kGuard1, 2}}))
+        << "the whole stack is taken";
     chooser()->checkboxEvent(0);
-    EXPECT_EQ(chooser()->chosenList(), (std::vector<Use>{{kAttack1, 1}})) << "unticked, the gem leaves the list";
+    EXPECT_EQ(chooser()->chosenList(), (std::vector<Use>{{kAttack1, 1}}))
+        << "unticked, the gem leaves the list";
     chooser()->onRecvChooseData({{kAttack1, 1}, {kGuard1, 2}}, 3);
     EXPECT_TRUE(chooser()->candidates().empty()) << "a gem already chosen is not offered again";
 }

@@ -42,7 +42,9 @@ std::vector<EquipEntry> buildEquipList(const std::map<std::string, bag::EquipPtr
         const int position = wornAt ? wornAt(uuid) : 0;
         (position > 0 ? worn : rest).push_back({piece, position > 0, position});
     }
-    const auto order = [](const EquipEntry& a, const EquipEntry& b) { return equipBefore(*a.equip, *b.equip); };
+    const auto order = [](const EquipEntry& a, const EquipEntry& b) {
+        return equipBefore(*a.equip, *b.equip);
+    };
     std::sort(worn.begin(), worn.end(), order);
     std::sort(rest.begin(), rest.end(), order);
     worn.insert(worn.end(), rest.begin(), rest.end());
@@ -57,7 +59,8 @@ std::vector<bag::StackPtr> buildFragmentList(const std::map<std::int64_t, bag::S
         if (!stack || stack->data.count == 0) {
             continue;
         }
-        const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::equipmentsp, bag::colorOf(*stack));
+        const std::int64_t need =
+            HeroStoreRules::fragmentNeed(ItemShowType::equipmentsp, bag::colorOf(*stack));
         (need > 0 && stack->data.count >= need ? composable : rest).push_back(stack);
     }
     const auto order = [&](const bag::StackPtr& a, const bag::StackPtr& b) {

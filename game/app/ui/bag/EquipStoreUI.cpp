@@ -97,8 +97,10 @@ void EquipmentStoreUI::build() {
             [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::equipment, kBagExpansionText); }),
     };
     // The fragment row's template holds a count label too: the store's own is the count panel's.
-    widgets_.count = binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
-    binder.onClick("//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); });
+    widgets_.count =
+        binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
+    binder.onClick("//Button_sell",
+                   [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); });
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
     engine::Node* equipCell = binder.need<engine::Node>("//Panel_equipCell");
     equipTemplate_ = equipCell->clone();
@@ -120,7 +122,9 @@ void EquipmentStoreUI::build() {
                            tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) { updateCompose(composed.defineid, composed.typeId); });
+    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
+        updateCompose(composed.defineid, composed.typeId);
+    });
     registEvent([this](const evt::EQUIPSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::EQUIP_SP_UPDATE& changed) { updatePage(changed.flag, 0); });
 }
@@ -167,7 +171,8 @@ void EquipmentStoreUI::onFuncEvent(int page) {
         equipAnimation_.stop(*frameNode);
     }
     UIExtends::setImage(widgets_.sellIcon,
-                        GlobalFun::getMoneyTypeMiniIcon(equipment ? RewardType::bind : RewardType::wm, 0), false);
+                        GlobalFun::getMoneyTypeMiniIcon(equipment ? RewardType::bind : RewardType::wm, 0),
+                        false);
     updatePage(true, 0);
 }
 
@@ -178,8 +183,8 @@ std::optional<bool> EquipmentStoreUI::onRedPoineEvent(int tab) {
 void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
     curTab_ = kind;
     if (kind == ItemShowType::equipmentsp) {
-        fragments_ = EquipStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::equipmentsp),
-                                                        equipDefineidList_);
+        fragments_ = EquipStoreRules::buildFragmentList(
+            InventoryData::get().stacks(ItemShowType::equipmentsp), equipDefineidList_);
         GlobalFun::showNoGoodsUI(3, static_cast<std::int64_t>(fragments_.size()));
         return;
     }
@@ -323,8 +328,8 @@ void EquipmentStoreUI::pressSource(std::size_t row) {
     if (fragment == nullptr || fragmentAnimation_.running()) {
         return;
     }
-    showUI(eUI::UI_DropinfoAcquire,
-           DropinfoAcquireUI::Args{.defineid = fragment->data.defineid, .showType = ItemShowType::equipmentsp});
+    showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = fragment->data.defineid,
+                                                            .showType = ItemShowType::equipmentsp});
 }
 
 void EquipmentStoreUI::pressSubMenu(int n) {
@@ -385,21 +390,24 @@ std::optional<std::size_t> EquipmentStoreUI::numberOfCellsInTableView(engine::ui
     return rows == 0 ? 0 : rows + 1;
 }
 
-std::optional<engine::Size> EquipmentStoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
+std::optional<engine::Size> EquipmentStoreUI::cellSizeForTable(engine::ui::TableView* table,
+                                                               std::size_t index) {
     const bool pieces = table == equipTable_->getTableView();
     const std::size_t rows = pieces ? equipRows_.size() : fragments_.size();
     const engine::Size size = (pieces ? equipTemplate_ : fragmentTemplate_)->getContentSize();
     return index >= rows ? engine::Size{size.width, kBlankRowHeight} : size;
 }
 
-engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                                  std::size_t index) {
     const bool pieces = table == equipTable_->getTableView();
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
         const engine::Node::Ptr content = (pieces ? equipTemplate_ : fragmentTemplate_)->clone();
         content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + (pieces ? " equipment row" : " fragment row"));
+        WidgetBinder binder =
+            binderFor(*content, std::string(kLayout) + (pieces ? " equipment row" : " fragment row"));
         if (pieces) {
             const auto handles = std::make_shared<EquipCell>(EquipCell{
                 .equipPart = binder.need<engine::Node>("//Panel_equip"),
@@ -429,13 +437,16 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
             });
             for (std::size_t i = 0; i < handles->sub.size(); ++i) {
                 handles->sub[i] = binder.need<engine::ui::Button>("//Button_sub" + std::to_string(i + 1));
-                WidgetBinder button = binderFor(*handles->sub[i], binder.layout() + " button " + std::to_string(i + 1));
+                WidgetBinder button =
+                    binderFor(*handles->sub[i], binder.layout() + " button " + std::to_string(i + 1));
                 handles->status[i] = button.need<engine::ui::Text>("//Label_status");
                 const int n = static_cast<int>(i + 1);
                 handles->sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
             }
-            handles->expand->addTouchEventListener(onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
-            handles->collapse->addTouchEventListener(onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
+            handles->expand->addTouchEventListener(
+                onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
+            handles->collapse->addTouchEventListener(
+                onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 const auto* entry = handles->row < equipRows_.size()
@@ -459,9 +470,12 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
                 .source = binder.need<engine::ui::Button>("//Button_source"),
                 .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
             });
-            handles->compose->addTouchEventListener(onTouchEnd([this, handles] { pressCompose(handles->row); }));
-            handles->source->addTouchEventListener(onTouchEnd([this, handles] { pressSource(handles->row); }));
-            handles->quick->addClickEventListener([this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
+            handles->compose->addTouchEventListener(
+                onTouchEnd([this, handles] { pressCompose(handles->row); }));
+            handles->source->addTouchEventListener(
+                onTouchEnd([this, handles] { pressSource(handles->row); }));
+            handles->quick->addClickEventListener(
+                [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 if (const bag::StackRecord* fragment = fragmentAt(handles->row)) {
@@ -497,7 +511,8 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
     return cell;
 }
 
-void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::EquipEntry& entry, std::size_t row) {
+void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::EquipEntry& entry,
+                                    std::size_t row) {
     cell.equipPart->setVisible(true);
     cell.actionPart->setVisible(false);
     const bag::EquipRecord& piece = *entry.equip;
@@ -510,8 +525,9 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     HeroStoreParts::setQualityColor(cell.name, quality);
     cell.kind->setString(kindText(piece.row != nullptr ? piece.row->pos : std::string()));
     UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    UIExtends::setImage(cell.icon, GlobalFun::getEquipmentIcon(std::to_string(piece.row != nullptr ? piece.row->icon : 0)),
-                        false);
+    UIExtends::setImage(
+        cell.icon, GlobalFun::getEquipmentIcon(std::to_string(piece.row != nullptr ? piece.row->icon : 0)),
+        false);
     GlobalFun::setFrameImg(cell.frame, quality, std::nullopt);
     GlobalFun::setEqXingxing(cell.stars, 1, 0, 0, quality >= 5 ? starLevel(piece) : 0);
     const bool jewelShown = quality >= 5 && GlobalFun::funcIsOpen(kJewelFunction);
@@ -522,7 +538,8 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     if (entry.isFind) {
         cell.wearer->setString(gamedata::getConsStr(kWearerText, {getOnePartnerName(entry.findpos)}));
     }
-    const itemloader::ItemValue value = itemloader::GetItemValueAndFactor(piece.data.defineid, piece.data.level, 0);
+    const itemloader::ItemValue value =
+        itemloader::GetItemValueAndFactor(piece.data.defineid, piece.data.level, 0);
     std::vector<std::pair<std::string, double>> attributes(value.attributes.begin(), value.attributes.end());
     cell.attr1->setVisible(attributes.size() == 1);
     cell.attr2->setVisible(attributes.size() == 2);
@@ -555,7 +572,8 @@ void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& pi
     }
     const auto openLevelTip = [&](std::size_t i, std::int64_t functionId) {
         cell.status[i]->setVisible(true);
-        cell.status[i]->setString(gamedata::getConsStr(kOpenLevelText, {GlobalFun::getOpenLevel(functionId)}));
+        cell.status[i]->setString(
+            gamedata::getConsStr(kOpenLevelText, {GlobalFun::getOpenLevel(functionId)}));
     };
     if (playerLevel < GlobalFun::getOpenLevel(kRefineFunction)) {
         openLevelTip(1, kRefineFunction);
@@ -585,13 +603,15 @@ void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& pi
 void EquipmentStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment) {
     const std::int64_t quality = bag::colorOf(fragment);
     UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
-    UIExtends::setImage(cell.icon, GlobalFun::getEquipmentIcon(std::to_string(fragment.row != nullptr ? fragment.row->icon : 0)),
-                        false);
-    UIExtends::setImage(cell.frame,
-                        quality >= 1 && quality <= 8
-                            ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
-                            : std::string(),
-                        false);
+    UIExtends::setImage(
+        cell.icon,
+        GlobalFun::getEquipmentIcon(std::to_string(fragment.row != nullptr ? fragment.row->icon : 0)), false);
+    UIExtends::setImage(
+        cell.frame,
+        quality >= 1 && quality <= 8
+            ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
+            : std::string(),
+        false);
     cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
     HeroStoreParts::setQualityColor(cell.name, quality);
     const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::equipmentsp, quality);

@@ -32,7 +32,8 @@ std::vector<BagTab> readTabs(const UIArgs& args, std::string_view window, std::i
         if (const auto* tab = std::any_cast<BagTab>(&args.raw(i))) {
             tabs.push_back(*tab);
         } else {
-            engine::log::error("{}: argument {} is not a tab record; the store's own kinds are used", window, i + 1);
+            engine::log::error("{}: argument {} is not a tab record; the store's own kinds are used", window,
+                               i + 1);
             tabs.clear();
             break;
         }
@@ -47,11 +48,13 @@ std::vector<BagTab> readTabs(const UIArgs& args, std::string_view window, std::i
 }
 
 std::string vipLevelText(std::int64_t vipLevel) {
-    return vipLevel > gamedata::VIPGMFIRST ? "GM" + std::to_string(vipLevel - gamedata::VIPGMFIRST) : std::to_string(vipLevel);
+    return vipLevel > gamedata::VIPGMFIRST ? "GM" + std::to_string(vipLevel - gamedata::VIPGMFIRST)
+                                           : std::to_string(vipLevel);
 }
 
 bool expansionVisible() {
-    return !Config::get().IOSTISHEN && PlayerData::get().getVipLevel() + 1 <= GlobaVar::kGlobalVar_MaxVipLevel();
+    return !Config::get().IOSTISHEN &&
+           PlayerData::get().getVipLevel() + 1 <= GlobaVar::kGlobalVar_MaxVipLevel();
 }
 
 void offerBagExpansion(GameUI& store, std::int64_t showType, std::int64_t textId) {
@@ -61,17 +64,18 @@ void offerBagExpansion(GameUI& store, std::int64_t showType, std::int64_t textId
         return;
     }
     const std::weak_ptr<GameUI> self = store.weak_from_this();
-    store.showUI(eUI::UI_CommonYesOrNo,
-                 CommonYesOrNoUI::Args{
-                     .text = gamedata::getConsStr(textId, {vipLevelText(*level), inventory.getBagLimit(showType, *level)}),
-                     .first = {gamedata::getConsStr(kFirstButtonText), {}},
-                     .second = {gamedata::getConsStr(kRechargeText), [self] {
-                                    if (const auto window = self.lock()) {
-                                        window->showUI(eUI::UI_CHARGE);
-                                        window->hide(eUI::UI_NoGoods);
-                                        window->close();
-                                    }
-                                }}});
+    store.showUI(
+        eUI::UI_CommonYesOrNo,
+        CommonYesOrNoUI::Args{.text = gamedata::getConsStr(
+                                  textId, {vipLevelText(*level), inventory.getBagLimit(showType, *level)}),
+                              .first = {gamedata::getConsStr(kFirstButtonText), {}},
+                              .second = {gamedata::getConsStr(kRechargeText), [self] {
+                                             if (const auto window = self.lock()) {
+                                                 window->showUI(eUI::UI_CHARGE);
+                                                 window->hide(eUI::UI_NoGoods);
+                                                 window->close();
+                                             }
+                                         }}});
 }
 
 void setQualityColor(engine::ui::Text* label, std::int64_t quality) {

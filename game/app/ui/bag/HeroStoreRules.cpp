@@ -37,8 +37,8 @@ bool heroBefore(const bag::HeroRecord& a, const bag::HeroRecord& b) {
     return a.data.defineid < b.data.defineid;
 }
 
-std::vector<HeroEntry> buildHeroList(const std::map<std::string, bag::HeroPtr>& heroes, const std::string& mainUuid,
-                                     const std::set<std::string>& battle,
+std::vector<HeroEntry> buildHeroList(const std::map<std::string, bag::HeroPtr>& heroes,
+                                     const std::string& mainUuid, const std::set<std::string>& battle,
                                      const std::set<std::string>& reinforcement) {
     std::vector<HeroEntry> main;
     std::vector<HeroEntry> fighting;

@@ -87,14 +87,16 @@ void HeroStoreUI::build() {
         .heroArea = binder.need<engine::ui::Layout>("//Panel_heroList"),
         .fragmentArea = binder.need<engine::ui::Layout>("//Panel_fragList"),
         .countPanel = binder.need<engine::Node>("//Panel_count"),
-        .sell = binder.onClick<engine::ui::Button>("//Button_sell",
-                               [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
+        .sell = binder.onClick<engine::ui::Button>(
+            "//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
         .sellIcon = binder.need<engine::ui::ImageView>("//Image_sellIcon"),
-        .add = binder.onClick<engine::ui::Button>("//Button_add",
-                              [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kBagExpansionText); }),
+        .add = binder.onClick<engine::ui::Button>(
+            "//Button_add",
+            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kBagExpansionText); }),
     };
     // The fragment row's template holds a count label too: the store's own is the count panel's.
-    widgets_.count = binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
+    widgets_.count =
+        binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
     engine::Node* heroCell = binder.need<engine::Node>("//Panel_heroCell");
     heroTemplate_ = heroCell->clone();
@@ -117,7 +119,9 @@ void HeroStoreUI::build() {
                            tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) { updateCompose(composed.defineid, composed.typeId); });
+    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
+        updateCompose(composed.defineid, composed.typeId);
+    });
     registEvent([this](const evt::HEROSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::KNIGHT_SP_UPDATE& changed) { reloadData(changed.flag); });
 }
@@ -215,8 +219,8 @@ void HeroStoreUI::buildHeroList() {
 }
 
 void HeroStoreUI::buildFragmentList() {
-    fragments_ =
-        HeroStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::partnersp), battleHeroDefineidList_);
+    fragments_ = HeroStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::partnersp),
+                                                   battleHeroDefineidList_);
 }
 
 void HeroStoreUI::rebuildCurrent() {
@@ -295,7 +299,8 @@ void HeroStoreUI::openActionRowUnder(const std::string& uuid) {
 }
 
 void HeroStoreUI::toggleActionRow(std::size_t row) {
-    const auto* entry = row < heroRows_.size() ? std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[row]) : nullptr;
+    const auto* entry =
+        row < heroRows_.size() ? std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[row]) : nullptr;
     if (entry == nullptr) {
         return;
     }
@@ -455,14 +460,16 @@ std::optional<engine::Size> HeroStoreUI::cellSizeForTable(engine::ui::TableView*
     return size;
 }
 
-engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                             std::size_t index) {
     const bool heroes = table == heroTable_->getTableView();
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
         const engine::Node::Ptr content = (heroes ? heroTemplate_ : fragmentTemplate_)->clone();
         content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + (heroes ? " hero row" : " fragment row"));
+        WidgetBinder binder =
+            binderFor(*content, std::string(kLayout) + (heroes ? " hero row" : " fragment row"));
         if (heroes) {
             HeroCell handles{
                 .heroPart = binder.need<engine::Node>("//Panel_hero"),
@@ -487,7 +494,8 @@ engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableVi
             }
             for (std::size_t i = 0; i < handles.sub.size(); ++i) {
                 handles.sub[i] = binder.need<engine::ui::Button>("//Button_sub" + std::to_string(i + 1));
-                WidgetBinder button = binderFor(*handles.sub[i], binder.layout() + " button " + std::to_string(i + 1));
+                WidgetBinder button =
+                    binderFor(*handles.sub[i], binder.layout() + " button " + std::to_string(i + 1));
                 handles.status[i] = button.need<engine::ui::Text>("//Label_status");
                 const int n = static_cast<int>(i + 1);
                 handles.sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
@@ -537,7 +545,8 @@ engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableVi
             stored->compose->addTouchEventListener(onEnd([this, stored] { pressCompose(stored->row); }));
             stored->source->addTouchEventListener(onEnd([this, stored] { pressSource(stored->row); }));
             stored->lowerSource->addTouchEventListener(onEnd([this, stored] { pressSource(stored->row); }));
-            stored->quick->addClickEventListener([this, stored](engine::ui::Widget*) { pressQuickCompose(stored->row); });
+            stored->quick->addClickEventListener(
+                [this, stored](engine::ui::Widget*) { pressQuickCompose(stored->row); });
             stored->icon->setTouchEnabled(true);
             stored->icon->addClickEventListener([this, stored](engine::ui::Widget*) {
                 if (const bag::StackRecord* fragment = fragmentAt(stored->row)) {
@@ -587,7 +596,8 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::partner, data.defineid, data.fslevel);
     std::string name = info.name;
     if (isMain) {
-        const GlobalFun::FaceModel face = GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel, data.fslevel);
+        const GlobalFun::FaceModel face =
+            GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel, data.fslevel);
         info.icon = GlobalFun::getKnightIcon(std::to_string(face.face));
         name = PlayerData::get().getName();
         const std::int64_t avatar = PlayerData::get().getAvatarbox();
@@ -613,11 +623,13 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     HeroStoreParts::setQualityColor(cell.name, quality);
 
     const bool starsShown = data.level >= GlobalFun::getOpenLevel(kAwakeningFunction) &&
-                            (isMain || bag::colorOf(hero) > 4) && (hero.row == nullptr || hero.row->exptype != 1);
+                            (isMain || bag::colorOf(hero) > 4) &&
+                            (hero.row == nullptr || hero.row->exptype != 1);
     cell.stars->setVisible(starsShown);
     for (std::size_t i = 0; i < cell.star.size(); ++i) {
         UIExtends::setImage(cell.star[i],
-                            static_cast<std::int64_t>(i) < data.jxlevel / 10 ? "common/xingxing2.png" : "yangcheng/xingxingdi.png",
+                            static_cast<std::int64_t>(i) < data.jxlevel / 10 ? "common/xingxing2.png"
+                                                                             : "yangcheng/xingxingdi.png",
                             false);
     }
     cell.level->setString(std::to_string(data.level));
@@ -626,8 +638,9 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
 
     const bool fighting = isMain || entry.mark == HeroStoreRules::LineupMark::battle;
     cell.badge->setVisible(fighting || entry.mark == HeroStoreRules::LineupMark::reinforcement);
-    UIExtends::setImage(cell.badge, fighting ? "text/txt-common/yishangzhen_zuo.png" : "text/txt-common/shuiyin_yuanjun.png",
-                        false);
+    UIExtends::setImage(
+        cell.badge, fighting ? "text/txt-common/yishangzhen_zuo.png" : "text/txt-common/shuiyin_yuanjun.png",
+        false);
 
     cell.fsBadge->setVisible(false);
     if (isOpenEntry(hero, 7) == 1 && data.tplevel >= kDeificationBreakthrough) {
@@ -722,7 +735,8 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
         refuse(6, kNotOpenForHero);
     }
     const std::int64_t quality = bag::colorOf(hero);
-    const bool soulSpiritHidden = quality < 5 || (quality == 5 && !GlobalFun::checkPartnerOpenHunLing(data.uuid)) ||
+    const bool soulSpiritHidden = quality < 5 ||
+                                  (quality == 5 && !GlobalFun::checkPartnerOpenHunLing(data.uuid)) ||
                                   (main && main->data.defineid == data.defineid);
     cell.sub[7]->setVisible(!soulSpiritHidden);
     cell.status[7]->setVisible(!soulSpiritHidden && data.tplevel < kSoulSpiritBreakthrough);
@@ -731,7 +745,8 @@ void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
 }
 
 void HeroStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t /*row*/) {
-    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, fragment.data.defineid);
+    const GlobalFun::ShowInfo info =
+        GlobalFun::getRewardUiInfo(RewardType::commodity, fragment.data.defineid);
     UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(info.color), false);
     UIExtends::setImage(cell.icon, info.icon, false);
     GlobalFun::showFragment(cell.icon, fragment.data.defineid, RewardType::commodity);

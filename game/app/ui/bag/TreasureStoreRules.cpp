@@ -9,7 +9,8 @@ bool treasureBefore(const bag::FabaoRecord& a, const bag::FabaoRecord& b) {
     const auto keys = [](const bag::FabaoRecord& treasure) {
         const pkt::InventoryFabao& data = treasure.data;
         return std::make_tuple(bag::colorOf(treasure), static_cast<std::int64_t>(data.level),
-                               static_cast<std::int64_t>(data.jllevel), static_cast<std::int64_t>(data.fllevel));
+                               static_cast<std::int64_t>(data.jllevel),
+                               static_cast<std::int64_t>(data.fllevel));
     };
     const auto left = keys(a);
     const auto right = keys(b);

@@ -61,7 +61,9 @@ std::int64_t kindTextId(const std::string& pos) {
 
 void TreasureStoreUI::init(const UIArgs& args) {
     GameUI::init(args);
-    curKind_ = HeroStoreParts::readTabs(args, className(), ItemShowType::fabao, ItemShowType::fabao).front().itemtype;
+    curKind_ = HeroStoreParts::readTabs(args, className(), ItemShowType::fabao, ItemShowType::fabao)
+                   .front()
+                   .itemtype;
     operatorGuid_.reset();
     operatorMenuHidden_.reset();
 }
@@ -71,17 +73,20 @@ void TreasureStoreUI::build() {
     widgets_ = Widgets{
         .topBar = binder.need<engine::Node>("//Panel_topbar"),
         .add = binder.onClick<engine::ui::Button>(
-            "//Button_add", [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::fabao, kBagExpansionText); }),
+            "//Button_add",
+            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::fabao, kBagExpansionText); }),
     };
     // The count label is the count panel's (row templates may hold labels of that name).
     widgets_.count = binderFor(*binder.need<engine::Node>("//Panel_count"), binder.layout() + " count")
                          .need<engine::ui::Text>("//Label_count");
-    binder.onClick("//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = ItemShowType::fabao}); });
+    binder.onClick("//Button_sell",
+                   [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = ItemShowType::fabao}); });
     binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
     engine::Node* cell = binder.need<engine::Node>("//Panel_treasureCell");
     template_ = cell->clone();
     cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_content"), template_->getContentSize());
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_content"),
+                                   template_->getContentSize());
     table_->setDelegate(this);
 }
 
@@ -180,7 +185,8 @@ void TreasureStoreUI::refreshDrawnRows() {
 }
 
 void TreasureStoreUI::toggleActionRow(std::size_t row) {
-    const auto* entry = row < rows_.size() ? std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[row]) : nullptr;
+    const auto* entry =
+        row < rows_.size() ? std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[row]) : nullptr;
     if (entry == nullptr) {
         return;
     }
@@ -263,7 +269,8 @@ std::optional<engine::Size> TreasureStoreUI::cellSizeForTable(engine::ui::TableV
     return index >= rows_.size() ? engine::Size{size.width, kBlankRowHeight} : size;
 }
 
-engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                                 std::size_t index) {
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
         cell = engine::ui::TableViewCell::create();
@@ -287,7 +294,8 @@ engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::Tab
         });
         for (std::size_t i = 0; i < 2; ++i) {
             handles->attrPanels[i] = binder.need<engine::Node>("//Panel_attr" + std::to_string(i + 1));
-            WidgetBinder panel = binderFor(*handles->attrPanels[i], binder.layout() + " attribute " + std::to_string(i + 1));
+            WidgetBinder panel =
+                binderFor(*handles->attrPanels[i], binder.layout() + " attribute " + std::to_string(i + 1));
             handles->attrNames[i] = panel.need<engine::ui::Text>("//Label_attrName");
             handles->attrValues[i] = panel.need<engine::ui::Text>("//Label_attrValue");
         }
@@ -335,11 +343,13 @@ engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::Tab
     return cell;
 }
 
-void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry, std::size_t row) {
+void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry,
+                                      std::size_t row) {
     cell.treasurePart->setVisible(true);
     cell.actionPart->setVisible(false);
     const bag::FabaoRecord& treasure = *entry.treasure;
-    const GlobalFun::ShowInfo info = GlobalFun::getShowInfoWithShowType(treasure.data.defineid, ItemShowType::fabao);
+    const GlobalFun::ShowInfo info =
+        GlobalFun::getShowInfoWithShowType(treasure.data.defineid, ItemShowType::fabao);
     const std::int64_t colour = bag::colorOf(treasure);
     UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(colour), false);
     UIExtends::setImage(cell.icon, info.icon, false);
@@ -437,7 +447,8 @@ void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::Treasu
     } else {
         spirit->setTitleText("附灵");
         spirit->setEnabled(false);
-        tip(Button::spirit, treasure.data.fllevel >= GlobalFun::TreasureGrowLevelLimit.fuling ? "已满级" : "不可附灵");
+        tip(Button::spirit,
+            treasure.data.fllevel >= GlobalFun::TreasureGrowLevelLimit.fuling ? "已满级" : "不可附灵");
     }
     if (isMaterialKind(pos)) {
         tip(Button::strengthen, gamedata::getConsStr(110257));

@@ -87,7 +87,8 @@ void WingBaoShiComposeUI::build() {
     const auto slotOf = [&](const std::string& name) {
         auto* panel = binder.need<engine::Node>(name);
         WidgetBinder part = binderFor(*panel, binder.layout() + " " + name);
-        return Slot{part.need<engine::ui::ImageView>("//Image_plus"), part.need<engine::ui::ImageView>("//Image_gem"),
+        return Slot{part.need<engine::ui::ImageView>("//Image_plus"),
+                    part.need<engine::ui::ImageView>("//Image_gem"),
                     part.need<engine::ui::Text>("//Label_level")};
     };
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -174,14 +175,14 @@ void WingBaoShiComposeUI::pressCompose() {
             return;
         case WingGemRules::ComposeStep::confirmMixed: {
             const std::weak_ptr<GameUI> self = weak_from_this();
-            showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = gamedata::getConsStr(kMixedQuestion),
-                                                               .kind = kYesNo,
-                                                               .confirm = [self] {
-                                                                   if (const auto window = std::dynamic_pointer_cast<
-                                                                           WingBaoShiComposeUI>(self.lock())) {
-                                                                       window->send();
-                                                                   }
-                                                               }});
+            showUI(
+                eUI::UI_CommonUIMsgBox,
+                CommonUIMsBox::Args{
+                    .text = gamedata::getConsStr(kMixedQuestion), .kind = kYesNo, .confirm = [self] {
+                        if (const auto window = std::dynamic_pointer_cast<WingBaoShiComposeUI>(self.lock())) {
+                            window->send();
+                        }
+                    }});
             return;
         }
         case WingGemRules::ComposeStep::send:
@@ -229,18 +230,17 @@ void WingBaoShiComposeUI::compooseOK(const evt::WINGBAOSHI_COMPOOSE_OK& reply) {
         slot.level->setVisible(false);
     }
     const std::weak_ptr<GameUI> self = weak_from_this();
-    effect_->runAction(engine::Sequence::create(engine::DelayTime::create(kEffectSeconds),
-                                                engine::CallFunc::create([self, made] {
-                                                    const auto window = self.lock();
-                                                    if (!window) {
-                                                        return;
-                                                    }
-                                                    const std::vector<RewardEntry> rewards = {CommonAwardTips::make(
-                                                        RewardType::commodity, static_cast<int>(made), 1)};
-                                                    window->showUI(eUI::UI_CommonAwardTips,
-                                                                   CommonAwardTips::Args{.rewards = rewards});
-                                                    window->close();
-                                                })));
+    effect_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kEffectSeconds), engine::CallFunc::create([self, made] {
+            const auto window = self.lock();
+            if (!window) {
+                return;
+            }
+            const std::vector<RewardEntry> rewards = {
+                CommonAwardTips::make(RewardType::commodity, static_cast<int>(made), 1)};
+            window->showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
+            window->close();
+        })));
 }
 
 // ---- chooser ----
@@ -296,7 +296,8 @@ void WingBaoShiChooseUI::drawRows() {
         name->setString(info.name);
         HeroStoreParts::setQualityColor(name, info.color);
         const auto* row = gamedata::loader().row<gamedata::CommodityRow>(gem);
-        binder.need<engine::ui::Text>("//Label_desc")->setString(row != nullptr ? row->describe : std::string());
+        binder.need<engine::ui::Text>("//Label_desc")
+            ->setString(row != nullptr ? row->describe : std::string());
         binder.need<engine::ui::Text>("//Label_count")->setString(std::to_string(owned(gem)));
         auto* tick = binder.need<engine::ui::CheckBox>("//CheckBox_pick");
         tick->setTouchEnabled(false);
@@ -353,8 +354,8 @@ void WingBaoShiBatchComposeUI::init(const UIArgs& args) {
 void WingBaoShiBatchComposeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     panel_ = binder.need<engine::Node>("//Panel_main");
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_title"), "text/txt-common/pilianghecheng.png",
-                        false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_title"),
+                        "text/txt-common/pilianghecheng.png", false);
     iconBg_ = binder.need<engine::ui::ImageView>("//Image_iconBg");
     icon_ = binder.need<engine::ui::ImageView>("//Image_icon");
     frame_ = binder.need<engine::ui::ImageView>("//Image_frame");

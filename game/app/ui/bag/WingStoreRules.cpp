@@ -44,7 +44,8 @@ std::int64_t fragmentNeed(const bag::StackRecord& fragment) {
     return need;
 }
 
-std::vector<WingEntry> buildWingList(const std::map<std::string, bag::WingPtr>& wings, const WornPosition& wornAt) {
+std::vector<WingEntry> buildWingList(const std::map<std::string, bag::WingPtr>& wings,
+                                     const WornPosition& wornAt) {
     std::vector<WingEntry> list;
     for (const auto& [uuid, wing] : wings) {
         if (wing) {
@@ -86,7 +87,8 @@ std::vector<FragmentEntry> buildFragmentList(const std::map<std::int64_t, bag::S
 }
 
 bool canCompose(const std::vector<FragmentEntry>& fragments) {
-    return std::any_of(fragments.begin(), fragments.end(), [](const FragmentEntry& entry) { return entry.compose; });
+    return std::any_of(fragments.begin(), fragments.end(),
+                       [](const FragmentEntry& entry) { return entry.compose; });
 }
 
 }  // namespace WingStoreRules

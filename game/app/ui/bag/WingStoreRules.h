@@ -27,7 +27,8 @@ struct WingEntry {
 };
 using WornPosition = std::function<int(const std::string& uuid)>;
 // Worn first, then quality and strengthen level (higher first), then definition id (higher first).
-std::vector<WingEntry> buildWingList(const std::map<std::string, bag::WingPtr>& wings, const WornPosition& wornAt);
+std::vector<WingEntry> buildWingList(const std::map<std::string, bag::WingPtr>& wings,
+                                     const WornPosition& wornAt);
 
 struct FragmentEntry {
     bag::StackPtr fragment;

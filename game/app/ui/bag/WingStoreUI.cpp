@@ -82,10 +82,12 @@ void WingStoreUI::build() {
         hide(eUI::UI_NoGoods);
         close();
     });
-    binder.onClick("//Button_add",
-                   [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::wing, kBagExpansionText); });
-    for (auto [name, slot] : {std::pair{"//Panel_wingCell", &wingTemplate_}, std::pair{"//Panel_devCell", &devTemplate_},
-                              std::pair{"//Panel_fragCell", &fragmentTemplate_}}) {
+    binder.onClick("//Button_add", [this] {
+        HeroStoreParts::offerBagExpansion(*this, ItemShowType::wing, kBagExpansionText);
+    });
+    for (auto [name, slot] :
+         {std::pair{"//Panel_wingCell", &wingTemplate_}, std::pair{"//Panel_devCell", &devTemplate_},
+          std::pair{"//Panel_fragCell", &fragmentTemplate_}}) {
         engine::Node* node = binder.need<engine::Node>(name);
         *slot = node->clone();
         (*slot)->setVisible(true);
@@ -104,7 +106,9 @@ void WingStoreUI::build() {
                            tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
-    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) { updateCompose(composed.defineid, composed.typeId); });
+    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
+        updateCompose(composed.defineid, composed.typeId);
+    });
 }
 
 void WingStoreUI::teardown() {
@@ -156,7 +160,8 @@ void WingStoreUI::updateWingUI(bool fromTop) {
         wings += std::holds_alternative<WingRow>(row) ? 1 : 0;
     }
     countPanel_->setVisible(true);
-    count_->setString(std::to_string(wings) + "/" + std::to_string(InventoryData::get().getBagLimit(ItemShowType::wing)));
+    count_->setString(std::to_string(wings) + "/" +
+                      std::to_string(InventoryData::get().getBagLimit(ItemShowType::wing)));
     GlobalFun::showNoGoodsUI(kNoWingsPage, static_cast<std::int64_t>(wings));
     fragmentArea_->setVisible(false);
     wingArea_->setVisible(true);
@@ -227,7 +232,8 @@ void WingStoreUI::pressCompose(std::size_t row) {
 void WingStoreUI::pressQuickCompose(std::size_t row) {
     if (row < fragments_.size()) {
         showUI(eUI::UI_QuickCompose,
-               QuickComposeUI::Args{.kind = ItemShowType::wingsp, .defineid = fragments_[row].fragment->data.defineid});
+               QuickComposeUI::Args{.kind = ItemShowType::wingsp,
+                                    .defineid = fragments_[row].fragment->data.defineid});
     }
 }
 
@@ -247,7 +253,8 @@ std::optional<engine::Size> WingStoreUI::cellSizeForTable(engine::ui::TableView*
     return engine::Size{kRowWidth, table == wingTable_->getTableView() ? kWingRowHeight : kFragmentRowHeight};
 }
 
-engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                             std::size_t index) {
     const bool wings = table == wingTable_->getTableView();
     engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
     if (!cell) {
@@ -278,21 +285,25 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                 ->addTouchEventListener(onTouchEnd([this, handles] { pullDown(handles->row); }));
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                const auto* wing =
-                    handles->row < wingRows_.size() ? std::get_if<WingRow>(&wingRows_[handles->row]) : nullptr;
+                const auto* wing = handles->row < wingRows_.size()
+                                       ? std::get_if<WingRow>(&wingRows_[handles->row])
+                                       : nullptr;
                 if (wing != nullptr) {
                     showUI(eUI::UI_WingInfoUI, LineupOpen::ItemInfo{.uuid = wing->entry.wing->data.uuid});
                 }
             });
-            dev.need<engine::ui::Button>("//Button_get")->addClickEventListener([this, handles](engine::ui::Widget*) {
-                if (const bag::WingRecord* wing = wingBefore(handles->row)) {
-                    showUI(eUI::UI_DropinfoAcquire,
-                           DropinfoAcquireUI::Args{.defineid = wing->data.defineid, .showType = ItemShowType::wing});
-                }
-            });
+            dev.need<engine::ui::Button>("//Button_get")
+                ->addClickEventListener([this, handles](engine::ui::Widget*) {
+                    if (const bag::WingRecord* wing = wingBefore(handles->row)) {
+                        showUI(eUI::UI_DropinfoAcquire,
+                               DropinfoAcquireUI::Args{.defineid = wing->data.defineid,
+                                                       .showType = ItemShowType::wing});
+                    }
+                });
             for (std::size_t i = 0; i < handles->dev.size(); ++i) {
                 handles->dev[i] = dev.need<engine::ui::Button>("//Button_dev" + std::to_string(i + 1));
-                WidgetBinder button = binderFor(*handles->dev[i], dev.layout() + " button " + std::to_string(i + 1));
+                WidgetBinder button =
+                    binderFor(*handles->dev[i], dev.layout() + " button " + std::to_string(i + 1));
                 handles->tips[i] = button.need<engine::ui::Text>("//Label_tip");
                 const int key = static_cast<int>(i + 1);
                 handles->dev[i]->addClickEventListener([this, handles, key](engine::ui::Widget*) {
@@ -317,12 +328,15 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                 .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
             });
             binder.need<engine::ui::Button>("//Button_source")->setVisible(false);
-            handles->compose->addClickEventListener([this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
-            handles->quick->addClickEventListener([this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
+            handles->compose->addClickEventListener(
+                [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
+            handles->quick->addClickEventListener(
+                [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 if (handles->row < fragments_.size()) {
-                    GlobalFun::showInfo(fragments_[handles->row].fragment->data.defineid, ItemShowType::wingsp);
+                    GlobalFun::showInfo(fragments_[handles->row].fragment->data.defineid,
+                                        ItemShowType::wingsp);
                 }
             });
             content->setUserData(handles);
