@@ -50,10 +50,12 @@ class ItemStoreAnswersTest : public ::testing::Test {
 };
 
 TEST_F(ItemStoreAnswersTest, AFragmentComposeSpendsTheStackThenAddsTheHeroThenReplies) {
-    const auto refused = ask(PktType::CS_InventoryItemSPCompose, pkt::CS_InventoryItemSPCompose{21001, 1}, kTip);
+    const auto refused =
+        ask(PktType::CS_InventoryItemSPCompose, pkt::CS_InventoryItemSPCompose{21001, 1}, kTip);
     EXPECT_EQ(refused, (std::vector<std::uint16_t>{kTip})) << "5 of 80 fragments: a tip and no reply";
     give({{40001, 155}});
-    const auto ids = ask(PktType::CS_InventoryItemSPCompose, pkt::CS_InventoryItemSPCompose{21001, 2}, kComposeReply);
+    const auto ids =
+        ask(PktType::CS_InventoryItemSPCompose, pkt::CS_InventoryItemSPCompose{21001, 2}, kComposeReply);
     EXPECT_EQ(ids, (std::vector<std::uint16_t>{kStacks, kHeroes, kHeroes, kComposeReply}));
     EXPECT_EQ(lastStacks(), (std::map<std::uint32_t, std::uint32_t>{{40001, 0}}));
     const auto reply = game.last<pkt::SC_InventoryItemSPCompose>(kComposeReply);
@@ -85,7 +87,8 @@ TEST_F(ItemStoreAnswersTest, WingGemComposesOfThreeAndTheBatch) {
     EXPECT_EQ(ask(PktType::CS_WingGemCompoundMore, pkt::CS_WingGemCompoundMore{{{42001, 4}}}, kTip),
               (std::vector<std::uint16_t>{kTip}))
         << "the batch uses whole threes";
-    const auto batch = ask(PktType::CS_WingGemCompoundMore, pkt::CS_WingGemCompoundMore{{{42001, 3}}}, kGemReply);
+    const auto batch =
+        ask(PktType::CS_WingGemCompoundMore, pkt::CS_WingGemCompoundMore{{{42001, 3}}}, kGemReply);
     EXPECT_EQ(batch, (std::vector<std::uint16_t>{kStacks, kGemReply}));
     EXPECT_EQ(lastStacks(), (std::map<std::uint32_t, std::uint32_t>{{42001, 2}, {42002, 3}}));
 }

@@ -168,6 +168,8 @@ TEST_F(StoreWindowsTest, OneActionRowMovesBetweenHeroesAndClosesOnItsOwnArrow) {
     store->toggleActionRow(0);
     ASSERT_EQ(store->heroRows().size(), 3u);
     EXPECT_TRUE(actionAt(1));
+    EXPECT_NE(store->getMenuBtn(1), nullptr) << "the guide finds the first row's arrow";
+    EXPECT_NE(store->getSubMenuBtn(1), nullptr) << "and the action row's first button";
     store->toggleActionRow(2);
     ASSERT_EQ(store->heroRows().size(), 3u) << "still one action row";
     EXPECT_TRUE(actionAt(2)) << "now under the second hero";
