@@ -44,18 +44,18 @@ struct Hero {
     std::uint8_t tmlevel = 0;
 };
 
-bag::HeroPtr hero(Rows& rows, const Hero& spec) {
+bag::HeroPtr hero(Rows& rows, const Hero& wanted) {
     gamedata::PartnerBaseRow row;
-    row.defineid = spec.defineid;
-    row.color = spec.color;
+    row.defineid = wanted.defineid;
+    row.color = wanted.color;
     auto record = std::make_shared<bag::HeroRecord>();
-    record->data.uuid = spec.uuid;
-    record->data.defineid = spec.defineid;
-    record->data.tplevel = spec.tplevel;
-    record->data.fslevel = spec.fslevel;
-    record->data.level = spec.level;
-    record->data.jxlevel = spec.jxlevel;
-    record->data.tmlevel = spec.tmlevel;
+    record->data.uuid = wanted.uuid;
+    record->data.defineid = wanted.defineid;
+    record->data.tplevel = wanted.tplevel;
+    record->data.fslevel = wanted.fslevel;
+    record->data.level = wanted.level;
+    record->data.jxlevel = wanted.jxlevel;
+    record->data.tmlevel = wanted.tmlevel;
     record->row = rows.add(row);
     return record;
 }
@@ -92,14 +92,14 @@ std::int64_t stackId(const bag::StackPtr& entry) {
 TEST(HeroStoreOrder, MainHeroFirstThenBattleReinforcementAndFreeEachInHeroOrder) {
     Rows rows;
     std::map<std::string, bag::HeroPtr> heroes;
-    for (const Hero& spec : {
+    for (const Hero& wanted : {
              Hero{.uuid = "main", .defineid = 20001, .color = 2, .level = 1},
              Hero{.uuid = "free-red", .defineid = 21010, .color = 6, .level = 60},
              Hero{.uuid = "battle-blue", .defineid = 21002, .color = 3, .level = 10},
              Hero{.uuid = "reinforcing-purple", .defineid = 21003, .color = 4, .level = 10},
              Hero{.uuid = "battle-orange", .defineid = 21004, .color = 5, .level = 10},
          }) {
-        heroes[spec.uuid] = hero(rows, spec);
+        heroes[wanted.uuid] = hero(rows, wanted);
     }
     const auto list = HeroStoreRules::buildHeroList(heroes, "main", {"battle-blue", "battle-orange"},
                                                     {"reinforcing-purple"});

@@ -30,8 +30,8 @@ using WornPosition = std::function<int(const std::string& uuid)>;
 std::vector<EquipEntry> buildEquipList(const std::map<std::string, bag::EquipPtr>& equipment,
                                        const WornPosition& wornAt);
 
-// The composable fragments, then the rest; within each part quality (higher first), then fragments of worn
-// equipment first, then count (higher first) and definition id (lower first).
+// The composable fragments, then the rest; within each of the two, quality (higher first), then fragments of
+// worn equipment first, then count (higher first) and definition id (lower first).
 std::vector<bag::StackPtr> buildFragmentList(const std::map<std::int64_t, bag::StackPtr>& stacks,
                                              const std::set<std::int64_t>& wornEquipIds);
 

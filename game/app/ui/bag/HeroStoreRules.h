@@ -32,8 +32,8 @@ std::vector<HeroEntry> buildHeroList(const std::map<std::string, bag::HeroPtr>& 
 
 // Fragments one hero (or piece of equipment) of the fragment's quality takes; 0 for a quality out of range.
 std::int64_t fragmentNeed(std::int64_t fragmentShowType, std::int64_t color);
-// The composable fragments, then the rest; within each part fragments of lineup heroes first, then quality
-// and count (higher first), then definition id (lower first).
+// The composable fragments, then the rest; within each of the two, fragments of lineup heroes first, then
+// quality and count (higher first), then definition id (lower first).
 std::vector<bag::StackPtr> buildFragmentList(const std::map<std::int64_t, bag::StackPtr>& stacks,
                                              const std::set<std::int64_t>& lineupHeroIds);
 
