@@ -487,6 +487,7 @@ void DevServer::registerBuiltIns() {
     registerHeartMethodBuiltIns();
     registerHeroGrowthBuiltIns();
     registerStoreBuiltIns();
+    registerItemStoreBuiltIns();
     registerCurrencyShopBuiltIns();
     registerTeQuanBuiltIns();
 }

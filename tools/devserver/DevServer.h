@@ -109,6 +109,8 @@ struct RoleState {
     // in `remaintime`; and the saved auto-sweep plans by dungeon type.
     std::map<std::uint32_t, pkt::TeQuanActiveItem> privileges;
     std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
+    // Items made by fragment compose so far (their uuids count on from it).
+    std::uint32_t composed = 0;
     // Currency shop purchases today by shop type and goods id.
     std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
 };
@@ -243,6 +245,11 @@ class DevServer {
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
 
+    // ---- item stores ----
+    // Adds the stacks to the newest game connection's role and pushes them (operate "updateone"); false
+    // without a role there.
+    bool pushItems(const std::map<std::uint32_t, std::uint32_t>& added);
+
     // ---- store and recharge ----
     // The order the server created for the last order request: its `order` (the request's nonce) and the
     // product; nothing before the first request.
@@ -328,6 +335,8 @@ class DevServer {
     pkt::SC_BattleReply battleFor(const Character& role) const;
     bool startHttp();
     void registerStoreBuiltIns();
+    // Fragment compose and wing-gem compose: the inventory updates first, then the reply.
+    void registerItemStoreBuiltIns();
     // The currency shops: their purchase counts at entry, the open and the purchase.
     void registerCurrencyShopBuiltIns();
     void sendShopDataInit(Session& session, RoleState& state);

@@ -17,7 +17,9 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/JXAnalysisUI.h"
+#include "app/ui/bag/WingGemWindows.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
@@ -96,6 +98,25 @@ UIArgs sampleArgs(std::string_view className) {
     constexpr std::int64_t kWing = 80001;
     constexpr std::int64_t kChapter = 11001;
     constexpr std::int64_t kEliteChapter = 12001;
+    // The item stores take their tab records (or the page), the wing-gem windows a gem.
+    if (className == "HeroStoreUI") {
+        return UIArgs::of(BagTab{"tab1", ItemShowType::partner}, BagTab{"tab2", ItemShowType::partnersp});
+    }
+    if (className == "EquipmentStoreUI") {
+        return UIArgs::of(BagTab{"tab1", ItemShowType::equipment}, BagTab{"tab2", ItemShowType::equipmentsp});
+    }
+    if (className == "TreasureStoreUI") {
+        return UIArgs::of(BagTab{"tab1", ItemShowType::fabao}, BagTab{"tab2", ItemShowType::fabao});
+    }
+    if (className == "WingStoreUI") {
+        return UIArgs::of(1);
+    }
+    if (className == "WingBaoShiComposeUI" || className == "WingBaoShiBatchComposeUI") {
+        return UIArgs::of(std::int64_t{42001});
+    }
+    if (className == "WingBaoShiChooseUI") {
+        return UIArgs::of(WingBaoShiChooseUI::Args{.defineid = 42001, .level = 1});
+    }
     // A held hero and a held piece of equipment (prepareFor puts them in the bag).
     if (className == "KnightInfoUI") {
         return UIArgs::of(KnightInfoUI::Args{.guid = "sample-hero"});

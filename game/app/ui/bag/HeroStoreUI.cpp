@@ -1,0 +1,765 @@
+#include "app/ui/bag/HeroStoreUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/config/HeroTables.h"
+#include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/InventoryReactions.h"
+#include "app/ui/bag/SellWindows.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/quickuse/QuickComposeUI.h"
+#include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/wujiangchengzhang/WJAwakeUI.h"
+
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(HeroStoreUI);
+
+namespace {
+
+constexpr int kHeroPositions = 6;
+constexpr int kLastLineupPosition = 12;
+constexpr int kComposeSound = 300;
+constexpr std::int64_t kBagExpansionText = 110808;
+constexpr std::int64_t kBreakthroughText = 110233;
+constexpr std::int64_t kAwakeningText = 110358;
+constexpr std::int64_t kNotOpenForHero = 110248;
+constexpr std::int64_t kMaxed = 110241;
+constexpr std::int64_t kOutfitTip = 110243;
+constexpr std::int64_t kAwakeningFunction = 26;
+constexpr std::int64_t kOutfitFunction = 23;
+constexpr std::int64_t kPromotionFunction = 101;
+constexpr std::int64_t kMaxDestiny = 18;
+constexpr std::int64_t kAwakeningHeroLevel = 50;
+constexpr std::int64_t kDeificationBreakthrough = 8;
+constexpr std::int64_t kSoulSpiritBreakthrough = 12;
+
+std::int64_t isOpenEntry(const bag::HeroRecord& hero, std::size_t entry) {
+    if (hero.row == nullptr || entry == 0 || hero.row->isopen.size() < entry) {
+        return 1;
+    }
+    return hero.row->isopen[entry - 1];
+}
+
+// The status label of a function's open level: hidden once the compared level reaches it.
+void openLevelStatus(engine::ui::Text* status, std::int64_t functionId, std::int64_t comparedLevel) {
+    const std::int64_t open = GlobalFun::getOpenLevel(functionId);
+    status->setVisible(comparedLevel < open);
+    status->setString(std::to_string(open) + "级开放");
+}
+
+}  // namespace
+
+void HeroStoreUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    const std::vector<BagTab> tabs =
+        HeroStoreParts::readTabs(args, className(), ItemShowType::partner, ItemShowType::partnersp);
+    tab1_ = tabs[0];
+    tab2_ = tabs[1];
+    curTab_ = tab1_.itemtype;
+    pageIndex_ = 1;
+    operatorGuid_.reset();
+    operatorMenuHidden_.reset();
+    battleHeroDefineidList_ = InventoryData::get().getBattleHeroDefineidList();
+}
+
+void HeroStoreUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .topBar = binder.need<engine::Node>("//Panel_topbar"),
+        .heroArea = binder.need<engine::ui::Layout>("//Panel_heroList"),
+        .fragmentArea = binder.need<engine::ui::Layout>("//Panel_fragList"),
+        .countPanel = binder.need<engine::Node>("//Panel_count"),
+        .sell = binder.onClick<engine::ui::Button>(
+            "//Button_sell", [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = curTab_}); }),
+        .sellIcon = binder.need<engine::ui::ImageView>("//Image_sellIcon"),
+        .add = binder.onClick<engine::ui::Button>(
+            "//Button_add",
+            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kBagExpansionText); }),
+    };
+    // The fragment row's template holds a count label too: the store's own is the count panel's.
+    widgets_.count =
+        binderFor(*widgets_.countPanel, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
+    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
+    engine::Node* heroCell = binder.need<engine::Node>("//Panel_heroCell");
+    heroTemplate_ = heroCell->clone();
+    heroCell->removeFromParent();
+    engine::Node* fragmentCell = binder.need<engine::Node>("//Panel_fragCell");
+    fragmentTemplate_ = fragmentCell->clone();
+    fragmentCell->removeFromParent();
+    widgets_.fragmentArea->setContentSize(widgets_.heroArea->getContentSize());
+    widgets_.fragmentArea->setVisible(false);
+    heroTable_ = UITableViewEx::create(*widgets_.heroArea, heroTemplate_->getContentSize());
+    heroTable_->setDelegate(this);
+    fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
+    fragmentTable_->setDelegate(this);
+    std::vector<CheckPageBtn> buttons;
+    for (int i = 1; i <= 2; ++i) {
+        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
+        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
+        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
+                           tabBinder.need<engine::Node>("//Label_uncheck"),
+                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
+    }
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
+        updateCompose(composed.defineid, composed.typeId);
+    });
+    registEvent([this](const evt::HEROSTORE_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
+    registEvent([this](const evt::KNIGHT_SP_UPDATE& changed) { reloadData(changed.flag); });
+}
+
+void HeroStoreUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    widgets_.add->setVisible(HeroStoreParts::expansionVisible());
+    TopBarUI::entrance(widgets_.topBar, this, 1);
+    rebuildCurrent();
+    UITableViewEx* table = currentTable();
+    if (!operatorGuid_) {
+        table->getTableView()->reloadData();
+        return;
+    }
+    const std::optional<std::size_t> row = rowOfHero(*operatorGuid_);
+    table->getTableView()->reloadData();
+    if (!row) {
+        return;
+    }
+    table->getTableView()->jumpToCellIndex(*row);
+    if (operatorMenuHidden_ == false) {
+        openActionRowUnder(*operatorGuid_);
+    }
+}
+
+void HeroStoreUI::onHide() {
+    if (GameScene* scene = getScene()) {
+        scene->hideUI(eUI::UI_NoGoods);
+    }
+}
+
+void HeroStoreUI::onFuncEvent(int page) {
+    pageIndex_ = page == 2 ? 2 : 1;
+    operatorGuid_.reset();
+    widgets_.heroArea->setVisible(false);
+    widgets_.fragmentArea->setVisible(false);
+    heroTable_->getTableView()->setTouchEnabled(false);
+    fragmentTable_->getTableView()->setTouchEnabled(false);
+    if (pageIndex_ == 1) {
+        widgets_.heroArea->setVisible(true);
+        widgets_.countPanel->setVisible(true);
+        widgets_.sell->setVisible(true);
+        heroTable_->getTableView()->setTouchEnabled(true);
+        fragmentAnimation_.stop(*frameNode);
+        UIExtends::setImage(widgets_.sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::bind, 0), false);
+    } else {
+        operatorMenuHidden_ = true;
+        widgets_.fragmentArea->setVisible(true);
+        widgets_.countPanel->setVisible(false);
+        fragmentTable_->getTableView()->setTouchEnabled(true);
+        heroAnimation_.stop(*frameNode);
+        UIExtends::setImage(widgets_.sellIcon, GlobalFun::getMoneyTypeMiniIcon(RewardType::jh, 0), false);
+    }
+    updatePage(true, 0);
+}
+
+std::optional<bool> HeroStoreUI::onRedPoineEvent(int tab) {
+    return tab == 2 && InventoryReactions::ProcessBagCompose(ItemShowType::partnersp);
+}
+
+void HeroStoreUI::getInvantoryData(std::int64_t kind) {
+    curTab_ = kind;
+    if (kind == ItemShowType::partnersp) {
+        buildFragmentList();
+        widgets_.countPanel->setVisible(false);
+        GlobalFun::showNoGoodsUI(1, static_cast<std::int64_t>(fragments_.size()));
+        return;
+    }
+    buildHeroList();
+    const std::size_t heroes = heroRows_.size();
+    widgets_.count->setString(std::to_string(heroes) + "/" +
+                              std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
+    widgets_.count->setVisible(true);
+    // The main hero is always listed, so the heroes' tab only ever hides the window.
+    if (GameScene* scene = GameScene::current()) {
+        scene->hideUI(eUI::UI_NoGoods);
+    }
+}
+
+void HeroStoreUI::buildHeroList() {
+    std::set<std::string> battle;
+    std::set<std::string> reinforcement;
+    for (int position = 1; position <= kLastLineupPosition; ++position) {
+        const SlotMap& slots = getOnePartnerArray(position);
+        const auto found = slots.find(FormationPosType::partner);
+        if (found != slots.end() && !found->second.empty()) {
+            (position <= kHeroPositions ? battle : reinforcement).insert(found->second);
+        }
+    }
+    const bag::HeroPtr main = getMainPartner();
+    const std::vector<HeroStoreRules::HeroEntry> list = HeroStoreRules::buildHeroList(
+        InventoryData::get().heroes(), main ? main->data.uuid : std::string(), battle, reinforcement);
+    heroRows_.assign(list.begin(), list.end());
+    actionHeroRow_.reset();
+}
+
+void HeroStoreUI::buildFragmentList() {
+    fragments_ = HeroStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::partnersp),
+                                                   battleHeroDefineidList_);
+}
+
+void HeroStoreUI::rebuildCurrent() {
+    getInvantoryData(pageIndex_ == 2 ? tab2_.itemtype : tab1_.itemtype);
+}
+
+UITableViewEx* HeroStoreUI::currentTable() const {
+    return pageIndex_ == 2 ? fragmentTable_.get() : heroTable_.get();
+}
+
+void HeroStoreUI::updatePage(bool animate, std::size_t row) {
+    rebuildCurrent();
+    engine::ui::TableView* view = currentTable()->getTableView();
+    view->reloadData();
+    if (row > 0) {
+        view->jumpToCellIndex(row);
+    }
+    HeroStoreParts::EntryAnimation& animation = pageIndex_ == 2 ? fragmentAnimation_ : heroAnimation_;
+    if (animate) {
+        animation.start(*frameNode);
+    } else {
+        animation.stop(*frameNode);
+    }
+}
+
+void HeroStoreUI::reloadData(bool animate) {
+    updatePage(animate, 0);
+}
+
+void HeroStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& typeId) {
+    if (typeId != "partner") {
+        return;
+    }
+    GlobalFun::PlaySoundEffect(kComposeSound);
+    buildFragmentList();
+    GlobalFun::showNoGoodsUI(1, static_cast<std::int64_t>(fragments_.size()));
+    if (pageIndex_ == 2 && curOperatorIndex_ && *curOperatorIndex_ < fragments_.size() &&
+        fragments_[*curOperatorIndex_]->data.count > 0) {
+        // Only the count of the fragment just composed changes in place; the rows keep their places.
+        fragmentTable_->getTableView()->updateCellAtIndex(*curOperatorIndex_);
+        return;
+    }
+    updatePage(false, 0);
+}
+
+std::optional<std::size_t> HeroStoreUI::rowOfHero(const std::string& uuid) const {
+    for (std::size_t i = 0; i < heroRows_.size(); ++i) {
+        const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[i]);
+        if (entry != nullptr && entry->hero->data.uuid == uuid) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void HeroStoreUI::removeActionRow() {
+    if (!actionHeroRow_) {
+        return;
+    }
+    const std::size_t at = *actionHeroRow_ + 1;
+    heroRows_.erase(heroRows_.begin() + static_cast<std::ptrdiff_t>(at));
+    actionHeroRow_.reset();
+    heroTable_->getTableView()->removeCellAtIndex(at);
+}
+
+void HeroStoreUI::openActionRowUnder(const std::string& uuid) {
+    removeActionRow();
+    const std::optional<std::size_t> row = rowOfHero(uuid);
+    if (!row) {
+        return;
+    }
+    heroRows_.insert(heroRows_.begin() + static_cast<std::ptrdiff_t>(*row + 1), ActionRow{*row});
+    actionHeroRow_ = *row;
+    heroTable_->getTableView()->insertCellAtIndex(*row + 1);
+    operatorMenuHidden_ = false;
+}
+
+void HeroStoreUI::toggleActionRow(std::size_t row) {
+    const auto* entry =
+        row < heroRows_.size() ? std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[row]) : nullptr;
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string uuid = entry->hero->data.uuid;
+    operatorGuid_ = uuid;
+    if (actionHeroRow_ == row) {
+        removeActionRow();
+        operatorMenuHidden_ = true;
+    } else {
+        openActionRowUnder(uuid);
+    }
+    // The arrows of every drawn hero row follow the one action row.
+    engine::ui::TableView* view = heroTable_->getTableView();
+    for (engine::ui::TableViewCell* cell : view->getUsedCells()) {
+        if (cell->getIdx() >= 0) {
+            view->updateCellAtIndex(static_cast<std::size_t>(cell->getIdx()));
+        }
+    }
+    BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_HEROSTORESTORE));
+}
+
+const bag::HeroRecord* HeroStoreUI::actionHero() const {
+    if (!actionHeroRow_ || *actionHeroRow_ >= heroRows_.size()) {
+        return nullptr;
+    }
+    const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[*actionHeroRow_]);
+    return entry != nullptr ? entry->hero.get() : nullptr;
+}
+
+const bag::StackRecord* HeroStoreUI::fragmentAt(std::size_t row) const {
+    return row < fragments_.size() ? fragments_[row].get() : nullptr;
+}
+
+void HeroStoreUI::pressCompose(std::size_t row) {
+    const bag::StackRecord* fragment = fragmentAt(row);
+    if (fragment == nullptr || fragmentAnimation_.running()) {
+        return;
+    }
+    operatorFragment_ = fragment->data.defineid;
+    curOperatorIndex_ = row;
+    if (GlobalFun::bagIsFull(ItemShowType::partner)) {
+        return;
+    }
+    sendMsg_ItemSPCompose(fragment->row != nullptr ? fragment->row->sp_target : 0, 1);
+}
+
+void HeroStoreUI::pressQuickCompose(std::size_t row) {
+    const bag::StackRecord* fragment = fragmentAt(row);
+    if (fragment == nullptr) {
+        return;
+    }
+    showUI(eUI::UI_QuickCompose,
+           QuickComposeUI::Args{.kind = ItemShowType::partnersp, .defineid = fragment->data.defineid});
+}
+
+void HeroStoreUI::pressSource(std::size_t row) {
+    const bag::StackRecord* fragment = fragmentAt(row);
+    if (fragment == nullptr || fragmentAnimation_.running()) {
+        return;
+    }
+    operatorFragment_ = fragment->data.defineid;
+    showUI(eUI::UI_DropinfoAcquire,
+           DropinfoAcquireUI::Args{.defineid = fragment->data.defineid, .showType = ItemShowType::partnersp});
+}
+
+void HeroStoreUI::openGrowth(const bag::HeroPtr& hero, int childPage) {
+    showUI(eUI::UI_ChengZhangMain);
+    EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{hero, childPage, std::nullopt});
+    BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_HEROSTORESTORE));
+}
+
+void HeroStoreUI::pressSubMenu(int n) {
+    if (!actionHeroRow_ || n < 1 || n > 8) {
+        return;
+    }
+    const auto& entry = std::get<HeroStoreRules::HeroEntry>(heroRows_[*actionHeroRow_]);
+    const bag::HeroPtr hero = entry.hero;
+    const std::int64_t playerLevel = PlayerData::get().getLevel();
+    const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
+    switch (n) {
+        case 1:
+            if (isMain) {
+                const std::int64_t open = GlobalFun::getOpenLevel(kOutfitFunction);
+                if (playerLevel < open) {
+                    GlobalFun::showTips(kOutfitTip, {open});
+                    return;
+                }
+                showUI(eUI::UI_DressMain);
+                EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{1});
+                return;
+            }
+            if (!GlobalFun::funcIsOpen(3, true)) {
+                return;
+            }
+            if (hero->data.level >= playerLevel) {
+                subMenu_[0]->setEnabled(false);
+                return;
+            }
+            openGrowth(hero, 1);
+            return;
+        case 6:
+            if (!GlobalFun::funcIsOpen(71, true)) {
+                return;
+            }
+            if (hero->data.tplevel < kDeificationBreakthrough) {
+                BagServices::showTips("神环8级开启！");
+                return;
+            }
+            openGrowth(hero, 6);
+            return;
+        case 7: {
+            const std::int64_t open = GlobalFun::getOpenLevel(kPromotionFunction);
+            if (!GlobalFun::funcIsOpen(kPromotionFunction, true) || hero->data.level < open) {
+                return;
+            }
+            openGrowth(hero, 7);
+            return;
+        }
+        case 8:
+            openGrowth(hero, 8);
+            return;
+        default: {
+            constexpr std::array<std::int64_t, 6> functions = {0, 0, 5, 7, 22, 26};
+            if (!GlobalFun::funcIsOpen(functions[static_cast<std::size_t>(n - 1)], true)) {
+                return;
+            }
+            openGrowth(hero, n);
+        }
+    }
+}
+
+engine::ui::Widget* HeroStoreUI::getMenuBtn(int n) const {
+    const auto found = menuTb_.find(n);
+    return found == menuTb_.end() ? nullptr : found->second;
+}
+
+engine::ui::Widget* HeroStoreUI::getSubMenuBtn(int n) const {
+    return n >= 1 && n <= 8 ? subMenu_[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
+std::string HeroStoreUI::countText() const {
+    return widgets_.count->getString();
+}
+
+std::optional<std::size_t> HeroStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
+    const std::size_t rows = table == heroTable_->getTableView() ? heroRows_.size() : fragments_.size();
+    return rows == 0 ? 0 : rows + 1;
+}
+
+std::optional<engine::Size> HeroStoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
+    const bool heroes = table == heroTable_->getTableView();
+    const std::size_t rows = heroes ? heroRows_.size() : fragments_.size();
+    const engine::Size size = (heroes ? heroTemplate_ : fragmentTemplate_)->getContentSize();
+    if (index >= rows) {
+        return engine::Size{size.width, kBlankRowHeight};
+    }
+    return size;
+}
+
+engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                             std::size_t index) {
+    const bool heroes = table == heroTable_->getTableView();
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = (heroes ? heroTemplate_ : fragmentTemplate_)->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder =
+            binderFor(*content, std::string(kLayout) + (heroes ? " hero row" : " fragment row"));
+        if (heroes) {
+            HeroCell handles{
+                .heroPart = binder.need<engine::Node>("//Panel_hero"),
+                .actionPart = binder.need<engine::Node>("//Panel_action"),
+                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
+                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+                .vipFrame = binder.need<engine::ui::ImageView>("//Image_vipframe"),
+                .name = binder.need<engine::ui::Text>("//Label_name"),
+                .level = binder.need<engine::ui::Text>("//Label_level"),
+                .tmlevel = binder.need<engine::ui::Text>("//Label_tmlevel"),
+                .jx = binder.need<engine::ui::Text>("//Label_jx"),
+                .badge = binder.need<engine::ui::ImageView>("//Image_badge"),
+                .stars = binder.need<engine::Node>("//Panel_stars"),
+                .fsBadge = binder.need<engine::ui::ImageView>("//Image_fsBadge"),
+                .fsText = binder.need<engine::ui::Text>("//Label_fs"),
+                .expand = binder.need<engine::ui::Button>("//Button_expand"),
+                .collapse = binder.need<engine::ui::Button>("//Button_collapse"),
+            };
+            for (std::size_t i = 0; i < handles.star.size(); ++i) {
+                handles.star[i] = binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(i + 1));
+            }
+            for (std::size_t i = 0; i < handles.sub.size(); ++i) {
+                handles.sub[i] = binder.need<engine::ui::Button>("//Button_sub" + std::to_string(i + 1));
+                WidgetBinder button =
+                    binderFor(*handles.sub[i], binder.layout() + " button " + std::to_string(i + 1));
+                handles.status[i] = button.need<engine::ui::Text>("//Label_status");
+                const int n = static_cast<int>(i + 1);
+                handles.sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
+            }
+            const auto stored = std::make_shared<HeroCell>(handles);
+            content->setUserData(stored);
+            const auto arrow = [this, stored](engine::ui::Widget*, engine::ui::TouchEventType type) {
+                if (type == engine::ui::TouchEventType::Ended) {
+                    toggleActionRow(stored->row);
+                }
+            };
+            stored->expand->addTouchEventListener(arrow);
+            stored->collapse->addTouchEventListener(arrow);
+            stored->icon->setTouchEnabled(true);
+            stored->icon->addClickEventListener([this, stored](engine::ui::Widget*) {
+                const auto* entry = stored->row < heroRows_.size()
+                                        ? std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[stored->row])
+                                        : nullptr;
+                if (entry != nullptr) {
+                    operatorGuid_ = entry->hero->data.uuid;
+                    showUI(eUI::UI_KnightInfo, KnightInfoUI::Args{.guid = entry->hero->data.uuid});
+                }
+            });
+        } else {
+            FragmentCell handles{
+                .content = content.get(),
+                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
+                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+                .name = binder.need<engine::ui::Text>("//Label_name"),
+                .count = binder.need<engine::ui::Text>("//Label_count"),
+                .quick = binder.need<engine::ui::Button>("//Button_quick"),
+                .compose = binder.need<engine::ui::Button>("//Button_compose"),
+                .source = binder.need<engine::ui::Button>("//Button_source"),
+                .lowerSource = binder.need<engine::ui::Button>("//Button_lowerSource"),
+                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
+            };
+            const auto stored = std::make_shared<FragmentCell>(handles);
+            content->setUserData(stored);
+            const auto onEnd = [](std::function<void()> action) {
+                return [action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
+                    if (type == engine::ui::TouchEventType::Ended) {
+                        action();
+                    }
+                };
+            };
+            stored->compose->addTouchEventListener(onEnd([this, stored] { pressCompose(stored->row); }));
+            stored->source->addTouchEventListener(onEnd([this, stored] { pressSource(stored->row); }));
+            stored->lowerSource->addTouchEventListener(onEnd([this, stored] { pressSource(stored->row); }));
+            stored->quick->addClickEventListener(
+                [this, stored](engine::ui::Widget*) { pressQuickCompose(stored->row); });
+            stored->icon->setTouchEnabled(true);
+            stored->icon->addClickEventListener([this, stored](engine::ui::Widget*) {
+                if (const bag::StackRecord* fragment = fragmentAt(stored->row)) {
+                    operatorFragment_ = fragment->data.defineid;
+                    GlobalFun::showInfo(fragment->data.defineid, ItemShowType::partnersp);
+                }
+            });
+        }
+        cell->addChild(content);
+    }
+    engine::Node* content = cell->getChildren().front().get();
+    if (heroes) {
+        const auto handles = std::any_cast<std::shared_ptr<HeroCell>>(content->getUserData());
+        handles->row = index;
+        content->setVisible(index < heroRows_.size());
+        if (index < heroRows_.size()) {
+            if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[index])) {
+                drawHeroRow(*handles, *entry, index);
+            } else if (const bag::HeroRecord* hero = actionHero()) {
+                handles->heroPart->setVisible(false);
+                handles->actionPart->setVisible(true);
+                drawActionRow(*handles, *hero);
+            }
+        }
+    } else {
+        const auto handles = std::any_cast<std::shared_ptr<FragmentCell>>(content->getUserData());
+        handles->row = index;
+        content->setVisible(index < fragments_.size());
+        if (index < fragments_.size()) {
+            drawFragmentRow(*handles, *fragments_[index], index);
+        }
+    }
+    return cell;
+}
+
+void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& entry, std::size_t row) {
+    cell.heroPart->setVisible(true);
+    cell.actionPart->setVisible(false);
+    const bag::HeroRecord& hero = *entry.hero;
+    const pkt::InventoryPartner& data = hero.data;
+    const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
+    const bool actionBelow = actionHeroRow_ == row;
+    cell.expand->setVisible(!actionBelow);
+    cell.collapse->setVisible(actionBelow);
+    menuTb_[static_cast<int>(row + 1)] = cell.expand;
+
+    GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::partner, data.defineid, data.fslevel);
+    std::string name = info.name;
+    if (isMain) {
+        const GlobalFun::FaceModel face =
+            GlobalFun::getKnightIconAndModel(data.uuid, data.defineid, data.tplevel, data.fslevel);
+        info.icon = GlobalFun::getKnightIcon(std::to_string(face.face));
+        name = PlayerData::get().getName();
+        const std::int64_t avatar = PlayerData::get().getAvatarbox();
+        cell.vipFrame->setVisible(avatar > 0);
+        if (avatar > 0) {
+            UIExtends::setImage(cell.vipFrame, "vipframe/vip" + std::to_string(avatar) + ".png", false);
+        }
+    } else {
+        cell.vipFrame->setVisible(false);
+        name = GlobalFun::getNameByTpLevel(name, data.tplevel);
+    }
+    if (data.tplevel > 0) {
+        name += " " + gamedata::getConsStr(kBreakthroughText, {data.tplevel});
+    }
+    if (data.jinjiang == 1 && hero.row != nullptr) {
+        info.icon = "icon/knight/" + std::to_string(hero.row->goldmodelID) + ".png";
+    }
+    const std::int64_t quality = info.color + (data.jinjiang == 1 ? 1 : 0);
+    UIExtends::setImage(cell.icon, info.icon, false);
+    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    GlobalFun::setFrameImg(cell.frame, quality, ItemShowType::partner);
+    cell.name->setString(name);
+    HeroStoreParts::setQualityColor(cell.name, quality);
+
+    const bool starsShown = data.level >= GlobalFun::getOpenLevel(kAwakeningFunction) &&
+                            (isMain || bag::colorOf(hero) > 4) &&
+                            (hero.row == nullptr || hero.row->exptype != 1);
+    cell.stars->setVisible(starsShown);
+    for (std::size_t i = 0; i < cell.star.size(); ++i) {
+        UIExtends::setImage(cell.star[i],
+                            static_cast<std::int64_t>(i) < data.jxlevel / 10 ? "common/xingxing2.png"
+                                                                             : "yangcheng/xingxingdi.png",
+                            false);
+    }
+    cell.level->setString(std::to_string(data.level));
+    cell.tmlevel->setString(std::to_string(data.tmlevel));
+    cell.jx->setString(gamedata::getConsStr(kAwakeningText, {data.jxlevel / 10, data.jxlevel % 10}));
+
+    const bool fighting = isMain || entry.mark == HeroStoreRules::LineupMark::battle;
+    cell.badge->setVisible(fighting || entry.mark == HeroStoreRules::LineupMark::reinforcement);
+    UIExtends::setImage(
+        cell.badge, fighting ? "text/txt-common/yishangzhen_zuo.png" : "text/txt-common/shuiyin_yuanjun.png",
+        false);
+
+    cell.fsBadge->setVisible(false);
+    if (isOpenEntry(hero, 7) == 1 && data.tplevel >= kDeificationBreakthrough) {
+        const gamedata::FsLevel fs = gamedata::getFsLevel(bag::colorOf(hero), data.fslevel);
+        const std::string steps = std::to_string(fs.stage) + "阶" + std::to_string(fs.step) + "级";
+        if (fs.color == 5) {
+            cell.fsBadge->setVisible(true);
+            UIExtends::setImage(cell.fsBadge, "fengshen/hunshifenghsen1.png", false);
+            cell.fsText->setString("橙色" + steps);
+        } else if (fs.color == 6) {
+            cell.fsBadge->setVisible(true);
+            UIExtends::setImage(cell.fsBadge, "fengshen/hunshifengshen.png", false);
+            cell.fsText->setString("红色" + steps);
+        }
+    }
+}
+
+void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
+    const pkt::InventoryPartner& data = hero.data;
+    const std::int64_t playerLevel = PlayerData::get().getLevel();
+    const bag::HeroPtr main = getMainPartner();
+    const bool isMain = main && main->data.uuid == data.uuid;
+    for (std::size_t i = 0; i < cell.sub.size(); ++i) {
+        subMenu_[i] = cell.sub[i];
+        cell.sub[i]->setVisible(true);
+        cell.sub[i]->setEnabled(true);
+        cell.status[i]->setVisible(true);
+    }
+    const auto refuse = [&](std::size_t i, std::int64_t textId) {
+        cell.status[i]->setString(gamedata::getConsStr(textId));
+        cell.status[i]->setVisible(true);
+        cell.sub[i]->setEnabled(false);
+    };
+    // Button 1: the outfit for the main hero, the level-up for any other.
+    if (isMain) {
+        cell.sub[0]->setTitleText("传承");
+        openLevelStatus(cell.status[0], kOutfitFunction, playerLevel);
+    } else {
+        cell.sub[0]->setTitleText("升级");
+        if (isOpenEntry(hero, 2) == 0) {
+            refuse(0, 110240);
+        } else if (data.level >= playerLevel) {
+            refuse(0, kMaxed);
+        } else {
+            openLevelStatus(cell.status[0], 3, playerLevel);
+        }
+    }
+    const std::size_t talents = hero.row != nullptr ? hero.row->tianfu.size() : 0;
+    if (isOpenEntry(hero, 3) == 0) {
+        refuse(1, kNotOpenForHero);
+    } else if (static_cast<std::size_t>(data.tplevel) >= talents) {
+        refuse(1, kMaxed);
+    } else {
+        openLevelStatus(cell.status[1], 5, playerLevel);
+    }
+    if (isOpenEntry(hero, 4) == 0) {
+        refuse(2, 110249);
+    } else {
+        openLevelStatus(cell.status[2], 7, playerLevel);
+    }
+    if (isOpenEntry(hero, 5) == 0) {
+        refuse(3, 110250);
+    } else if (data.tmlevel >= kMaxDestiny) {
+        refuse(3, kMaxed);
+    } else {
+        openLevelStatus(cell.status[3], 22, playerLevel);
+    }
+    if (isOpenEntry(hero, 6) == 0) {
+        refuse(4, kNotOpenForHero);
+    } else if (data.level < kAwakeningHeroLevel) {
+        refuse(4, 110251);
+    } else if (data.jxlevel >= WJAwakeUI::maxJXLevel) {
+        refuse(4, kMaxed);
+    } else {
+        openLevelStatus(cell.status[4], kAwakeningFunction, data.level);
+    }
+    if (isOpenEntry(hero, 7) == 0) {
+        refuse(5, kNotOpenForHero);
+    } else if (data.fslevel >= gamedata::getFsMaxlLevel(bag::colorOf(hero))) {
+        cell.status[5]->setString("已满级");
+    } else {
+        openLevelStatus(cell.status[5], 71, playerLevel);
+    }
+    const std::int64_t promotion = GlobalFun::getOpenLevel(kPromotionFunction);
+    if (playerLevel < promotion || data.level < promotion) {
+        cell.status[6]->setString(std::to_string(promotion) + "级开放");
+        cell.sub[6]->setEnabled(false);
+    } else {
+        cell.status[6]->setVisible(false);
+    }
+    if (!isMain && bag::colorOf(hero) < 5) {
+        refuse(6, kNotOpenForHero);
+    }
+    const std::int64_t quality = bag::colorOf(hero);
+    const bool soulSpiritHidden = quality < 5 ||
+                                  (quality == 5 && !GlobalFun::checkPartnerOpenHunLing(data.uuid)) ||
+                                  (main && main->data.defineid == data.defineid);
+    cell.sub[7]->setVisible(!soulSpiritHidden);
+    cell.status[7]->setVisible(!soulSpiritHidden && data.tplevel < kSoulSpiritBreakthrough);
+    cell.status[7]->setString("突破12级");
+    cell.sub[7]->setEnabled(data.tplevel >= kSoulSpiritBreakthrough);
+}
+
+void HeroStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t /*row*/) {
+    const GlobalFun::ShowInfo info =
+        GlobalFun::getRewardUiInfo(RewardType::commodity, fragment.data.defineid);
+    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(info.color), false);
+    UIExtends::setImage(cell.icon, info.icon, false);
+    GlobalFun::showFragment(cell.icon, fragment.data.defineid, RewardType::commodity);
+    GlobalFun::setFrameImg(cell.frame, info.color, ItemShowType::partnersp);
+    cell.name->setString(info.name);
+    HeroStoreParts::setQualityColor(cell.name, info.color);
+    const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::partnersp, bag::colorOf(fragment));
+    cell.count->setString(std::to_string(fragment.data.count) + "/" + std::to_string(need));
+    const HeroStoreRules::FragmentButtons buttons =
+        HeroStoreRules::fragmentButtons(HeroStoreRules::FragmentRow::hero, fragment.data.count, need);
+    cell.quick->setVisible(buttons.quickCompose);
+    cell.compose->setVisible(buttons.compose);
+    cell.notEnough->setVisible(buttons.notEnough);
+    cell.source->setVisible(buttons.source);
+    cell.lowerSource->setVisible(buttons.lowerSource);
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+// The hero store `HeroStoreUI` (`UI_HEROSTORESTORE`): tab 1 lists the heroes, the main hero first, and opens
+// under one chosen hero an action row of eight growth entries; tab 2 lists the hero fragments and composes a
+// hero from a full stack. Openers pass the two tab records and then send HEROSTORE_UPDATE_PAGE with 1.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/HeroStoreParts.h"
+#include "app/ui/bag/HeroStoreRules.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/common/UITableViewEx.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
+  public:
+    static constexpr const char* kLayout = "HeroStrengthen_Main.csb";
+    static constexpr float kBlankRowHeight = 100;
+
+    // A list row: a hero, or the action row under the hero at that list position.
+    struct ActionRow {
+        std::size_t index = 0;
+    };
+    using HeroRow = std::variant<HeroStoreRules::HeroEntry, ActionRow>;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    void onFuncEvent(int page) override;
+    std::optional<bool> onRedPoineEvent(int tab) override;
+
+    // Builds the list of the kind, sets the current kind, writes the count label and updates UI_NoGoods.
+    void getInvantoryData(std::int64_t kind);
+    void updatePage(bool animate = true, std::size_t row = 0);
+    void reloadData(bool animate = true);
+    void updateCompose(std::int64_t defineid, const std::string& typeId);
+    // The action-row toggle of the hero at the row index.
+    void toggleActionRow(std::size_t row);
+    // The fragment row's buttons by row index.
+    void pressCompose(std::size_t row);
+    void pressQuickCompose(std::size_t row);
+    void pressSource(std::size_t row);
+    // Button n (1-8) of the action row.
+    void pressSubMenu(int n);
+
+    // Guide getters: the expand arrow of row number n (from 1), button n of the last drawn action row.
+    engine::ui::Widget* getMenuBtn(int n) const;
+    engine::ui::Widget* getSubMenuBtn(int n) const;
+
+    int pageIndex() const { return pageIndex_; }
+    std::int64_t curTab() const { return curTab_; }
+    const std::vector<HeroRow>& heroRows() const { return heroRows_; }
+    const std::vector<bag::StackPtr>& fragments() const { return fragments_; }
+    std::string countText() const;
+    bool entryAnimationRunning() const { return fragmentAnimation_.running(); }
+
+    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
+    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
+
+  private:
+    struct HeroCell {
+        engine::Node* heroPart = nullptr;
+        engine::Node* actionPart = nullptr;
+        engine::ui::ImageView* iconBg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* vipFrame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* tmlevel = nullptr;
+        engine::ui::Text* jx = nullptr;
+        engine::ui::ImageView* badge = nullptr;
+        engine::Node* stars = nullptr;
+        std::array<engine::ui::ImageView*, 7> star{};
+        engine::ui::ImageView* fsBadge = nullptr;
+        engine::ui::Text* fsText = nullptr;
+        engine::ui::Button* expand = nullptr;
+        engine::ui::Button* collapse = nullptr;
+        std::array<engine::ui::Button*, 8> sub{};
+        std::array<engine::ui::Text*, 8> status{};
+        std::size_t row = 0;
+    };
+    struct FragmentCell {
+        engine::Node* content = nullptr;
+        engine::ui::ImageView* iconBg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Button* quick = nullptr;
+        engine::ui::Button* compose = nullptr;
+        engine::ui::Button* source = nullptr;
+        engine::ui::Button* lowerSource = nullptr;
+        engine::ui::Text* notEnough = nullptr;
+        std::size_t row = 0;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::ui::Layout* heroArea = nullptr;
+        engine::ui::Layout* fragmentArea = nullptr;
+        engine::Node* countPanel = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Button* sell = nullptr;
+        engine::ui::ImageView* sellIcon = nullptr;
+        engine::ui::Button* add = nullptr;
+    };
+
+    void build() override;
+    void buildHeroList();
+    void buildFragmentList();
+    void rebuildCurrent();
+    UITableViewEx* currentTable() const;
+    std::optional<std::size_t> rowOfHero(const std::string& uuid) const;
+    void openActionRowUnder(const std::string& uuid);
+    void removeActionRow();
+    void drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& entry, std::size_t row);
+    void drawActionRow(HeroCell& cell, const bag::HeroRecord& hero);
+    void drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t row);
+    const bag::HeroRecord* actionHero() const;
+    void openGrowth(const bag::HeroPtr& hero, int childPage);
+    const bag::StackRecord* fragmentAt(std::size_t row) const;
+
+    BagTab tab1_;
+    BagTab tab2_;
+    std::int64_t curTab_ = 0;
+    int pageIndex_ = 1;
+    std::optional<std::string> operatorGuid_;
+    std::optional<std::int64_t> operatorFragment_;
+    std::optional<bool> operatorMenuHidden_;
+    std::set<std::int64_t> battleHeroDefineidList_;
+    std::vector<HeroRow> heroRows_;
+    std::vector<bag::StackPtr> fragments_;
+    std::map<int, engine::ui::Widget*> menuTb_;
+    std::array<engine::ui::Widget*, 8> subMenu_{};
+    std::optional<std::size_t> actionHeroRow_;
+    FragmentCell* curOperatorCell_ = nullptr;
+    std::optional<std::size_t> curOperatorIndex_;
+    Widgets widgets_;
+    std::shared_ptr<CheckPageUI> tabs_;
+    engine::Node::Ptr heroTemplate_;
+    engine::Node::Ptr fragmentTemplate_;
+    std::unique_ptr<UITableViewEx> heroTable_;
+    std::unique_ptr<UITableViewEx> fragmentTable_;
+    HeroStoreParts::EntryAnimation heroAnimation_;
+    HeroStoreParts::EntryAnimation fragmentAnimation_;
+};

@@ -1,0 +1,457 @@
+#include "app/ui/bag/TreasureStoreUI.h"
+
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemValue.h"
+#include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/bag/SellWindows.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/LineupOpenRequests.h"
+
+#include <functional>
+
+HG_REGISTER_WINDOW(TreasureStoreUI);
+
+namespace {
+
+constexpr std::int64_t kBagExpansionText = 110811;
+constexpr std::int64_t kWearerText = 110117;
+constexpr std::int64_t kMaxed = 110241;
+constexpr std::int64_t kOpenLevelText = 110239;
+constexpr std::int64_t kStrengthenFunction = 59;
+constexpr std::int64_t kRefineFunction = 33;
+constexpr std::int64_t kSoulFunction = 55;
+constexpr std::int64_t kSoulTransformFunction = 67;
+constexpr std::int64_t kSpiritFunction = 78;
+constexpr std::int64_t kColourForgeFunction = 113;
+constexpr std::int64_t kStrengthenCap = 80;
+constexpr std::int64_t kRefineCap = 20;
+constexpr std::int64_t kDevelopJump = 34;
+constexpr std::int64_t kComposeJump = 13;
+
+bool isMaterialKind(const std::string& pos) {
+    return pos == "expfabao" || pos == "flfabao";
+}
+
+std::string posOf(const bag::FabaoRecord& treasure) {
+    return treasure.row != nullptr ? treasure.row->pos : std::string();
+}
+
+std::int64_t kindTextId(const std::string& pos) {
+    if (pos == "deffabao") {
+        return 110252;
+    }
+    if (pos == "atkfabao") {
+        return 110253;
+    }
+    return pos == "flfabao" ? 112017 : 110254;
+}
+
+}  // namespace
+
+void TreasureStoreUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    curKind_ = HeroStoreParts::readTabs(args, className(), ItemShowType::fabao, ItemShowType::fabao)
+                   .front()
+                   .itemtype;
+    operatorGuid_.reset();
+    operatorMenuHidden_.reset();
+}
+
+void TreasureStoreUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    widgets_ = Widgets{
+        .topBar = binder.need<engine::Node>("//Panel_topbar"),
+        .add = binder.onClick<engine::ui::Button>(
+            "//Button_add",
+            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::fabao, kBagExpansionText); }),
+    };
+    // The count label is the count panel's (row templates may hold labels of that name).
+    widgets_.count = binderFor(*binder.need<engine::Node>("//Panel_count"), binder.layout() + " count")
+                         .need<engine::ui::Text>("//Label_count");
+    binder.onClick("//Button_sell",
+                   [this] { showUI(eUI::UI_BAGSELL, BagSellUI::Args{.showType = ItemShowType::fabao}); });
+    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
+    engine::Node* cell = binder.need<engine::Node>("//Panel_treasureCell");
+    template_ = cell->clone();
+    cell->removeFromParent();
+    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_content"),
+                                   template_->getContentSize());
+    table_->setDelegate(this);
+}
+
+void TreasureStoreUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(widgets_.topBar, this, 1);
+    widgets_.add->setVisible(HeroStoreParts::expansionVisible());
+    getInvantoryData(curKind_);
+    if (!operatorGuid_) {
+        reloadData(true);
+        return;
+    }
+    const std::optional<std::size_t> row = rowOf(*operatorGuid_);
+    reloadData(false, row.value_or(0));
+    if (row && operatorMenuHidden_ == false) {
+        openActionRowUnder(*operatorGuid_);
+        refreshDrawnRows();
+    }
+}
+
+void TreasureStoreUI::onHide() {
+    if (GameScene* scene = getScene()) {
+        scene->hideUI(eUI::UI_NoGoods);
+    }
+}
+
+void TreasureStoreUI::getInvantoryData(std::int64_t kind) {
+    curKind_ = kind;
+    const std::vector<TreasureStoreRules::TreasureEntry> list = TreasureStoreRules::buildTreasureList(
+        InventoryData::get().treasures(), [](const std::string& uuid) -> std::optional<std::string> {
+            const WornAt worn = isFormationFabao(uuid);
+            if (!worn.found || worn.position < 1 || worn.position > 6) {
+                return std::nullopt;
+            }
+            return getOnePartnerName(worn.position);
+        });
+    rows_.assign(list.begin(), list.end());
+    actionRow_.reset();
+    IsShowNODataPanel(static_cast<std::int64_t>(list.size()));
+}
+
+void TreasureStoreUI::IsShowNODataPanel(std::int64_t count) {
+    GlobalFun::showNoGoodsUI(4, count);
+}
+
+void TreasureStoreUI::reloadData(bool fromTop, std::size_t row) {
+    const std::size_t treasures = rows_.size() - (actionRow_ ? 1 : 0);
+    widgets_.count->setString(std::to_string(treasures) + "/" +
+                              std::to_string(InventoryData::get().getBagLimit(curKind_)));
+    engine::ui::TableView* view = table_->getTableView();
+    view->reloadData();
+    if (!fromTop) {
+        view->jumpToCellIndex(row);
+    }
+}
+
+std::optional<std::size_t> TreasureStoreUI::rowOf(const std::string& uuid) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[i]);
+        if (entry != nullptr && entry->treasure->data.uuid == uuid) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void TreasureStoreUI::removeActionRow() {
+    if (!actionRow_) {
+        return;
+    }
+    const std::size_t at = *actionRow_ + 1;
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at));
+    actionRow_.reset();
+    table_->getTableView()->removeCellAtIndex(at);
+}
+
+void TreasureStoreUI::openActionRowUnder(const std::string& uuid) {
+    removeActionRow();
+    const std::optional<std::size_t> row = rowOf(uuid);
+    if (!row) {
+        return;
+    }
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(*row + 1), ActionRow{*row});
+    actionRow_ = *row;
+    table_->getTableView()->insertCellAtIndex(*row + 1);
+    operatorMenuHidden_ = false;
+}
+
+void TreasureStoreUI::refreshDrawnRows() {
+    engine::ui::TableView* view = table_->getTableView();
+    for (engine::ui::TableViewCell* cell : view->getUsedCells()) {
+        if (cell->getIdx() >= 0) {
+            view->updateCellAtIndex(static_cast<std::size_t>(cell->getIdx()));
+        }
+    }
+}
+
+void TreasureStoreUI::toggleActionRow(std::size_t row) {
+    const auto* entry =
+        row < rows_.size() ? std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[row]) : nullptr;
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string uuid = entry->treasure->data.uuid;
+    operatorGuid_ = uuid;
+    if (actionRow_ == row) {
+        removeActionRow();
+        operatorMenuHidden_ = true;
+    } else {
+        openActionRowUnder(uuid);
+    }
+    refreshDrawnRows();
+}
+
+const TreasureStoreRules::TreasureEntry* TreasureStoreUI::actionEntry() const {
+    if (!actionRow_ || *actionRow_ >= rows_.size()) {
+        return nullptr;
+    }
+    return std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[*actionRow_]);
+}
+
+void TreasureStoreUI::press(Button button) {
+    const TreasureStoreRules::TreasureEntry* entry = actionEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    const bag::FabaoRecord& treasure = *entry->treasure;
+    const std::string uuid = treasure.data.uuid;
+    const std::string pos = posOf(treasure);
+    const std::int64_t colour = bag::colorOf(treasure);
+    const auto develop = [&](std::int64_t page) { TransitionManager::jump_(kDevelopJump, uuid, page); };
+    switch (button) {
+        case Button::strengthen:
+            if (pos == "expfabao") {
+                GlobalFun::showTips(110255);
+            } else if (pos == "flfabao") {
+                GlobalFun::showTips(112018);
+            } else if (GlobalFun::funcIsOpen(kStrengthenFunction, true)) {
+                develop(1);
+            }
+            return;
+        case Button::refine:
+            if (isMaterialKind(pos)) {
+                GlobalFun::showTips(110256);
+            } else if (GlobalFun::funcIsOpen(kRefineFunction, true)) {
+                develop(2);
+            }
+            return;
+        case Button::soul:
+            if (pos == "flfabao" || colour < 5) {
+                GlobalFun::showTips(110726);
+            } else if (colour == 5) {
+                if (GlobalFun::funcIsOpen(kSoulFunction, true)) {
+                    develop(3);
+                }
+            } else if (entry->worn) {
+                GlobalFun::showTips(7626);
+            } else if (GlobalFun::funcIsOpen(kSoulTransformFunction, true)) {
+                develop(4);
+            }
+            return;
+        case Button::compose:
+            operatorGuid_ = uuid;
+            TransitionManager::jump_(kComposeJump);
+            return;
+        case Button::spirit:
+            if (GlobalFun::funcIsOpen(colour >= 7 ? kColourForgeFunction : kSpiritFunction, true)) {
+                develop(5);
+            }
+            return;
+    }
+}
+
+std::optional<std::size_t> TreasureStoreUI::numberOfCellsInTableView(engine::ui::TableView*) {
+    return rows_.empty() ? 0 : rows_.size() + 1;
+}
+
+std::optional<engine::Size> TreasureStoreUI::cellSizeForTable(engine::ui::TableView*, std::size_t index) {
+    const engine::Size size = template_->getContentSize();
+    return index >= rows_.size() ? engine::Size{size.width, kBlankRowHeight} : size;
+}
+
+engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                                 std::size_t index) {
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = template_->clone();
+        content->setPosition({0, 0});
+        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " row");
+        const auto handles = std::make_shared<Cell>(Cell{
+            .treasurePart = binder.need<engine::Node>("//Panel_treasure"),
+            .actionPart = binder.need<engine::Node>("//Panel_action"),
+            .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
+            .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+            .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+            .name = binder.need<engine::ui::Text>("//Label_name"),
+            .kind = binder.need<engine::ui::Text>("//Label_kind"),
+            .level = binder.need<engine::ui::Text>("//Label_level"),
+            .wearer = binder.need<engine::ui::Text>("//Label_wearer"),
+            .refinePanel = binder.need<engine::Node>("//Panel_refine"),
+            .refine = binder.need<engine::ui::Text>("//Label_refine"),
+            .expand = binder.need<engine::ui::Button>("//Button_expand"),
+            .collapse = binder.need<engine::ui::Button>("//Button_collapse"),
+        });
+        for (std::size_t i = 0; i < 2; ++i) {
+            handles->attrPanels[i] = binder.need<engine::Node>("//Panel_attr" + std::to_string(i + 1));
+            WidgetBinder panel =
+                binderFor(*handles->attrPanels[i], binder.layout() + " attribute " + std::to_string(i + 1));
+            handles->attrNames[i] = panel.need<engine::ui::Text>("//Label_attrName");
+            handles->attrValues[i] = panel.need<engine::ui::Text>("//Label_attrValue");
+        }
+        constexpr std::array<const char*, 5> names = {"strengthen", "refine", "soul", "compose", "spirit"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            handles->buttons[i] = binder.need<engine::ui::Button>(std::string("//Button_") + names[i]);
+            WidgetBinder button = binderFor(*handles->buttons[i], binder.layout() + " " + names[i]);
+            handles->tips[i] = button.need<engine::ui::Text>("//Label_tip");
+            const Button which = static_cast<Button>(i);
+            handles->buttons[i]->addClickEventListener([this, which](engine::ui::Widget*) { press(which); });
+        }
+        const auto arrow = [this, handles](engine::ui::Widget*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Ended) {
+                toggleActionRow(handles->row);
+            }
+        };
+        handles->expand->addTouchEventListener(arrow);
+        handles->collapse->addTouchEventListener(arrow);
+        handles->icon->setTouchEnabled(true);
+        handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+            const auto* entry = handles->row < rows_.size()
+                                    ? std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[handles->row])
+                                    : nullptr;
+            if (entry != nullptr) {
+                operatorGuid_ = entry->treasure->data.uuid;
+                showUI(eUI::UI_TREASUREINFO, LineupOpen::ItemInfo{.uuid = entry->treasure->data.uuid});
+            }
+        });
+        content->setUserData(handles);
+        cell->addChild(content);
+    }
+    engine::Node* content = cell->getChildren().front().get();
+    const auto handles = std::any_cast<std::shared_ptr<Cell>>(content->getUserData());
+    handles->row = index;
+    content->setVisible(index < rows_.size());
+    if (index < rows_.size()) {
+        if (const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[index])) {
+            drawTreasureRow(*handles, *entry, index);
+        } else if (const TreasureStoreRules::TreasureEntry* owner = actionEntry()) {
+            handles->treasurePart->setVisible(false);
+            handles->actionPart->setVisible(true);
+            drawActionRow(*handles, *owner);
+        }
+    }
+    return cell;
+}
+
+void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry,
+                                      std::size_t row) {
+    cell.treasurePart->setVisible(true);
+    cell.actionPart->setVisible(false);
+    const bag::FabaoRecord& treasure = *entry.treasure;
+    const GlobalFun::ShowInfo info =
+        GlobalFun::getShowInfoWithShowType(treasure.data.defineid, ItemShowType::fabao);
+    const std::int64_t colour = bag::colorOf(treasure);
+    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(colour), false);
+    UIExtends::setImage(cell.icon, info.icon, false);
+    UIExtends::setImage(cell.frame, GlobalFun::getQuilityBorder(colour), false);
+    cell.level->setString(std::to_string(treasure.data.level == 0 ? 1 : treasure.data.level) + "级");
+    cell.wearer->setVisible(entry.worn);
+    if (entry.worn) {
+        cell.wearer->setString(gamedata::getConsStr(kWearerText, {entry.partnername}));
+    }
+    cell.name->setString(info.name);
+    cell.kind->setString(gamedata::getConsStr(kindTextId(posOf(treasure))));
+    for (engine::ui::Text* label : {cell.name, cell.kind}) {
+        if (colour >= 8) {
+            GlobalFun::setLableTintAction(label);
+        } else {
+            label->stopAllActions();
+            HeroStoreParts::setQualityColor(label, colour);
+        }
+    }
+    for (engine::Node* panel : cell.attrPanels) {
+        panel->setVisible(false);
+    }
+    const itemloader::ItemValue value = itemloader::GetItemValueAndFactor(
+        treasure.data.defineid, treasure.data.level, 0, 0, 0, itemloader::ValueKind::treasure);
+    const auto shown = GlobalFun::getAttributeShowValue(value.attributes);
+    for (const auto& [key, amount] : value.attributes) {
+        const std::size_t slot = GlobalFun::isFirstAttr(key) ? 0 : 1;
+        cell.attrPanels[slot]->setVisible(true);
+        cell.attrNames[slot]->setString(GlobalFun::ProtyName(key));
+        const auto found = shown.find(key);
+        cell.attrValues[slot]->setString(found != shown.end() ? found->second : std::to_string(amount));
+    }
+    cell.refinePanel->setVisible(treasure.data.jllevel > 0);
+    cell.refine->setString("精炼" + std::to_string(treasure.data.jllevel) + "阶");
+    const bool actionBelow = actionRow_ == row;
+    cell.expand->setVisible(!actionBelow);
+    cell.collapse->setVisible(actionBelow);
+}
+
+void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry) {
+    const bag::FabaoRecord& treasure = *entry.treasure;
+    const std::string pos = posOf(treasure);
+    const std::int64_t colour = bag::colorOf(treasure);
+    for (std::size_t i = 0; i < cell.buttons.size(); ++i) {
+        cell.buttons[i]->setEnabled(true);
+        cell.tips[i]->setVisible(false);
+    }
+    const auto tip = [&](Button button, const std::string& text) {
+        auto* label = cell.tips[static_cast<std::size_t>(button)];
+        label->setVisible(true);
+        label->setString(text);
+    };
+    const auto openLevel = [&](Button button, std::int64_t functionId) {
+        tip(button, gamedata::getConsStr(kOpenLevelText, {GlobalFun::getOpenLevel(functionId)}));
+    };
+    const auto capped = [&](Button button, std::int64_t functionId, std::int64_t level, std::int64_t cap) {
+        if (!GlobalFun::funcIsOpen(functionId)) {
+            openLevel(button, functionId);
+        } else if (level >= cap) {
+            tip(button, gamedata::getConsStr(kMaxed));
+            cell.buttons[static_cast<std::size_t>(button)]->setEnabled(false);
+        }
+    };
+    capped(Button::strengthen, kStrengthenFunction, treasure.data.level, kStrengthenCap);
+    capped(Button::refine, kRefineFunction, treasure.data.jllevel, kRefineCap);
+    auto* soul = cell.buttons[static_cast<std::size_t>(Button::soul)];
+    if (colour == 5) {
+        soul->setTitleText("炼魂");
+        if (!GlobalFun::funcIsOpen(kSoulFunction)) {
+            openLevel(Button::soul, kSoulFunction);
+        }
+    } else if (colour >= 6) {
+        soul->setTitleText("化魂");
+        if (!GlobalFun::funcIsOpen(kSoulTransformFunction)) {
+            openLevel(Button::soul, kSoulTransformFunction);
+        }
+    } else {
+        soul->setTitleText("炼魂");
+        tip(Button::soul, gamedata::getConsStr(110724));
+    }
+    if (pos == "flfabao") {
+        tip(Button::soul, "不可化魂");
+    }
+    auto* spirit = cell.buttons[static_cast<std::size_t>(Button::spirit)];
+    if (colour == 6) {
+        spirit->setTitleText("附灵");
+        if (!GlobalFun::funcIsOpen(kSpiritFunction)) {
+            openLevel(Button::spirit, kSpiritFunction);
+        }
+    } else if (colour >= 7) {
+        spirit->setTitleText("锻彩");
+        if (!GlobalFun::funcIsOpen(kColourForgeFunction)) {
+            openLevel(Button::spirit, kColourForgeFunction);
+        }
+    } else {
+        spirit->setTitleText("附灵");
+        spirit->setEnabled(false);
+        tip(Button::spirit,
+            treasure.data.fllevel >= GlobalFun::TreasureGrowLevelLimit.fuling ? "已满级" : "不可附灵");
+    }
+    if (isMaterialKind(pos)) {
+        tip(Button::strengthen, gamedata::getConsStr(110257));
+        tip(Button::refine, gamedata::getConsStr(110258));
+    }
+}

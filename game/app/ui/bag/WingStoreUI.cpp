@@ -1,0 +1,427 @@
+#include "app/ui/bag/WingStoreUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemValue.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/HeroStoreParts.h"
+#include "app/ui/bag/HeroStoreRules.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/quickuse/QuickComposeUI.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/LineupOpenRequests.h"
+
+#include "engine/base/Log.h"
+
+#include <exception>
+
+HG_REGISTER_WINDOW(WingStoreUI);
+
+namespace {
+
+constexpr float kWingRowHeight = 154;
+constexpr float kFragmentRowHeight = 134;
+constexpr float kRowWidth = 640;
+constexpr std::int64_t kBagExpansionText = 154015;
+constexpr int kNoWingsPage = 7;
+constexpr int kNoFragmentsPage = 8;
+
+std::string wingIcon(std::int64_t icon) {
+    return GlobalFun::getWingIcon(std::to_string(icon));
+}
+
+std::string frameOf(std::int64_t quality) {
+    return quality >= 1 && quality <= GlobaVar::kQualityCount
+               ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
+               : std::string();
+}
+
+auto onTouchEnd(std::function<void()> action) {
+    return [action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::Ended) {
+            action();
+        }
+    };
+}
+
+}  // namespace
+
+void WingStoreUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    page_ = WingPage;
+    if (!args.empty()) {
+        try {
+            page_ = args.getOr<int>(0, WingPage) == WingSpPage ? WingSpPage : WingPage;
+        } catch (const std::exception& error) {
+            engine::log::error("WingStoreUI: the page argument does not read as a number ({}); page 1 shows",
+                               error.what());
+        }
+    }
+    initData();
+}
+
+void WingStoreUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//Panel_topbar");
+    countPanel_ = binder.need<engine::Node>("//Panel_count");
+    // The fragment row's template holds a count label too: the store's own is the count panel's.
+    count_ = binderFor(*countPanel_, binder.layout() + " count").need<engine::ui::Text>("//Label_count");
+    wingArea_ = binder.need<engine::ui::Layout>("//Panel_wingList");
+    fragmentArea_ = binder.need<engine::ui::Layout>("//Panel_fragList");
+    binder.onClick("//Button_back", [this] {
+        hide(eUI::UI_NoGoods);
+        close();
+    });
+    binder.onClick("//Button_add", [this] {
+        HeroStoreParts::offerBagExpansion(*this, ItemShowType::wing, kBagExpansionText);
+    });
+    for (auto [name, slot] :
+         {std::pair{"//Panel_wingCell", &wingTemplate_}, std::pair{"//Panel_devCell", &devTemplate_},
+          std::pair{"//Panel_fragCell", &fragmentTemplate_}}) {
+        engine::Node* node = binder.need<engine::Node>(name);
+        *slot = node->clone();
+        (*slot)->setVisible(true);
+        node->removeFromParent();
+    }
+    wingTable_ = UITableViewEx::create(*wingArea_, {kRowWidth, kWingRowHeight});
+    wingTable_->setDelegate(this);
+    fragmentTable_ = UITableViewEx::create(*fragmentArea_, {kRowWidth, kFragmentRowHeight});
+    fragmentTable_->setDelegate(this);
+    std::vector<CheckPageBtn> buttons;
+    for (int i = 1; i <= 2; ++i) {
+        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
+        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
+        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
+                           tabBinder.need<engine::Node>("//Label_uncheck"),
+                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
+    }
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
+        updateCompose(composed.defineid, composed.typeId);
+    });
+}
+
+void WingStoreUI::teardown() {
+    if (GameScene* scene = getScene()) {
+        scene->hideUI(eUI::UI_NoGoods);
+    }
+}
+
+void WingStoreUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 1);
+    initData();
+    tabs_->setShowPage(page_);
+}
+
+std::optional<std::vector<bool>> WingStoreUI::onStatusEvent() {
+    return std::vector<bool>{true, true};
+}
+
+void WingStoreUI::onFuncEvent(int page) {
+    page_ = page == WingSpPage ? WingSpPage : WingPage;
+    if (page_ == WingPage) {
+        updateWingUI(true);
+    } else {
+        updateWingSpUI(true);
+    }
+}
+
+std::optional<bool> WingStoreUI::onRedPoineEvent(int page) {
+    return page == WingSpPage && WingStoreRules::canCompose(fragments_);
+}
+
+void WingStoreUI::initData() {
+    const std::vector<WingStoreRules::WingEntry> wings =
+        WingStoreRules::buildWingList(InventoryData::get().wings(), [](const std::string& uuid) {
+            const WornAt worn = isFormationWing(uuid);
+            return worn.found && worn.position >= 1 && worn.position <= 6 ? worn.position : 0;
+        });
+    wingRows_.clear();
+    for (const WingStoreRules::WingEntry& entry : wings) {
+        wingRows_.emplace_back(WingRow{entry, false});
+    }
+    fragments_ = WingStoreRules::buildFragmentList(InventoryData::get().stacks(ItemShowType::wingsp));
+}
+
+void WingStoreUI::updateWingUI(bool fromTop) {
+    std::size_t wings = 0;
+    for (const Row& row : wingRows_) {
+        wings += std::holds_alternative<WingRow>(row) ? 1 : 0;
+    }
+    countPanel_->setVisible(true);
+    count_->setString(std::to_string(wings) + "/" +
+                      std::to_string(InventoryData::get().getBagLimit(ItemShowType::wing)));
+    GlobalFun::showNoGoodsUI(kNoWingsPage, static_cast<std::int64_t>(wings));
+    fragmentArea_->setVisible(false);
+    wingArea_->setVisible(true);
+    engine::ui::TableView* view = wingTable_->getTableView();
+    const engine::Vec2 offset = view->getContentOffset();
+    view->reloadData();
+    if (!fromTop) {
+        view->setContentOffset(offset);
+    }
+}
+
+void WingStoreUI::updateWingSpUI(bool fromTop) {
+    countPanel_->setVisible(false);
+    GlobalFun::showNoGoodsUI(kNoFragmentsPage, static_cast<std::int64_t>(fragments_.size()));
+    wingArea_->setVisible(false);
+    fragmentArea_->setVisible(true);
+    engine::ui::TableView* view = fragmentTable_->getTableView();
+    const engine::Vec2 offset = view->getContentOffset();
+    view->reloadData();
+    if (!fromTop) {
+        view->setContentOffset(offset);
+    }
+}
+
+void WingStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& typeId) {
+    if (typeId != "wing") {
+        return;
+    }
+    initData();
+    if (page_ == WingPage) {
+        updateWingUI(false);
+    } else {
+        updateWingSpUI(false);
+    }
+}
+
+void WingStoreUI::pullDown(std::size_t row) {
+    if (row >= wingRows_.size()) {
+        return;
+    }
+    auto* wing = std::get_if<WingRow>(&wingRows_[row]);
+    if (wing == nullptr) {
+        return;
+    }
+    engine::ui::TableView* view = wingTable_->getTableView();
+    if (wing->isShow) {
+        wing->isShow = false;
+        wingRows_.erase(wingRows_.begin() + static_cast<std::ptrdiff_t>(row + 1));
+        view->removeCellAtIndex(row + 1);
+    } else {
+        wing->isShow = true;
+        wingRows_.insert(wingRows_.begin() + static_cast<std::ptrdiff_t>(row + 1), DevelopmentRow{});
+        view->insertCellAtIndex(row + 1);
+    }
+}
+
+void WingStoreUI::pressCompose(std::size_t row) {
+    if (row >= fragments_.size()) {
+        return;
+    }
+    if (GlobalFun::bagIsFull(ItemShowType::wing)) {
+        return;
+    }
+    const bag::StackRecord& fragment = *fragments_[row].fragment;
+    sendMsg_ItemSPCompose(fragment.row != nullptr ? fragment.row->sp_target : 0, 1);
+}
+
+void WingStoreUI::pressQuickCompose(std::size_t row) {
+    if (row < fragments_.size()) {
+        showUI(eUI::UI_QuickCompose,
+               QuickComposeUI::Args{.kind = ItemShowType::wingsp,
+                                    .defineid = fragments_[row].fragment->data.defineid});
+    }
+}
+
+const bag::WingRecord* WingStoreUI::wingBefore(std::size_t row) const {
+    if (row == 0 || row > wingRows_.size()) {
+        return nullptr;
+    }
+    const auto* wing = std::get_if<WingRow>(&wingRows_[row - 1]);
+    return wing != nullptr ? wing->entry.wing.get() : nullptr;
+}
+
+std::optional<std::size_t> WingStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
+    return table == wingTable_->getTableView() ? wingRows_.size() : fragments_.size();
+}
+
+std::optional<engine::Size> WingStoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t) {
+    return engine::Size{kRowWidth, table == wingTable_->getTableView() ? kWingRowHeight : kFragmentRowHeight};
+}
+
+engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableView* table,
+                                                             std::size_t index) {
+    const bool wings = table == wingTable_->getTableView();
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr content = engine::Node::create();
+        if (wings) {
+            const engine::Node::Ptr wingPart = wingTemplate_->clone();
+            const engine::Node::Ptr devPart = devTemplate_->clone();
+            content->addChild(wingPart);
+            content->addChild(devPart);
+            WidgetBinder binder = binderFor(*wingPart, std::string(kLayout) + " wing row");
+            WidgetBinder dev = binderFor(*devPart, std::string(kLayout) + " development row");
+            const auto handles = std::make_shared<WingCell>(WingCell{
+                .wingPart = wingPart.get(),
+                .devPart = devPart.get(),
+                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
+                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+                .name = binder.need<engine::ui::Text>("//Label_name"),
+                .star = binder.need<engine::ui::Text>("//Label_star"),
+                .level = binder.need<engine::ui::Text>("//Label_level"),
+                .wearer = binder.need<engine::ui::Text>("//Label_wearer"),
+            });
+            for (std::size_t i = 0; i < handles->attrs.size(); ++i) {
+                handles->attrs[i] = binder.need<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
+            }
+            binder.need<engine::ui::Button>("//Button_pull")
+                ->addTouchEventListener(onTouchEnd([this, handles] { pullDown(handles->row); }));
+            handles->icon->setTouchEnabled(true);
+            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+                const auto* wing = handles->row < wingRows_.size()
+                                       ? std::get_if<WingRow>(&wingRows_[handles->row])
+                                       : nullptr;
+                if (wing != nullptr) {
+                    showUI(eUI::UI_WingInfoUI, LineupOpen::ItemInfo{.uuid = wing->entry.wing->data.uuid});
+                }
+            });
+            dev.need<engine::ui::Button>("//Button_get")
+                ->addClickEventListener([this, handles](engine::ui::Widget*) {
+                    if (const bag::WingRecord* wing = wingBefore(handles->row)) {
+                        showUI(eUI::UI_DropinfoAcquire,
+                               DropinfoAcquireUI::Args{.defineid = wing->data.defineid,
+                                                       .showType = ItemShowType::wing});
+                    }
+                });
+            for (std::size_t i = 0; i < handles->dev.size(); ++i) {
+                handles->dev[i] = dev.need<engine::ui::Button>("//Button_dev" + std::to_string(i + 1));
+                WidgetBinder button =
+                    binderFor(*handles->dev[i], dev.layout() + " button " + std::to_string(i + 1));
+                handles->tips[i] = button.need<engine::ui::Text>("//Label_tip");
+                const int key = static_cast<int>(i + 1);
+                handles->dev[i]->addClickEventListener([this, handles, key](engine::ui::Widget*) {
+                    if (const bag::WingRecord* wing = wingBefore(handles->row)) {
+                        showUI(eUI::UI_WingDevelopUI, key, wing->data.uuid);
+                    }
+                });
+            }
+            content->setUserData(handles);
+        } else {
+            const engine::Node::Ptr part = fragmentTemplate_->clone();
+            content->addChild(part);
+            WidgetBinder binder = binderFor(*part, std::string(kLayout) + " fragment row");
+            const auto handles = std::make_shared<FragmentCell>(FragmentCell{
+                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
+                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
+                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
+                .name = binder.need<engine::ui::Text>("//Label_name"),
+                .count = binder.need<engine::ui::Text>("//Label_count"),
+                .quick = binder.need<engine::ui::Button>("//Button_quick"),
+                .compose = binder.need<engine::ui::Button>("//Button_compose"),
+                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
+            });
+            binder.need<engine::ui::Button>("//Button_source")->setVisible(false);
+            handles->compose->addClickEventListener(
+                [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
+            handles->quick->addClickEventListener(
+                [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
+            handles->icon->setTouchEnabled(true);
+            handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+                if (handles->row < fragments_.size()) {
+                    GlobalFun::showInfo(fragments_[handles->row].fragment->data.defineid,
+                                        ItemShowType::wingsp);
+                }
+            });
+            content->setUserData(handles);
+        }
+        cell->addChild(content);
+    }
+    engine::Node* content = cell->getChildren().front().get();
+    if (wings) {
+        const auto handles = std::any_cast<std::shared_ptr<WingCell>>(content->getUserData());
+        handles->row = index;
+        if (index < wingRows_.size()) {
+            if (const auto* wing = std::get_if<WingRow>(&wingRows_[index])) {
+                drawWing(*handles, *wing);
+            } else if (const bag::WingRecord* owner = wingBefore(index)) {
+                drawDevelopment(*handles, *owner);
+            }
+        }
+    } else {
+        const auto handles = std::any_cast<std::shared_ptr<FragmentCell>>(content->getUserData());
+        handles->row = index;
+        if (index < fragments_.size()) {
+            drawFragment(*handles, fragments_[index]);
+        }
+    }
+    return cell;
+}
+
+void WingStoreUI::drawWing(WingCell& cell, const WingRow& row) {
+    cell.wingPart->setVisible(true);
+    cell.devPart->setVisible(false);
+    const bag::WingRecord& wing = *row.entry.wing;
+    const std::int64_t quality = bag::colorOf(wing);
+    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    UIExtends::setImage(cell.icon, wingIcon(wing.row != nullptr ? wing.row->icon : 0), false);
+    UIExtends::setImage(cell.frame, frameOf(quality), false);
+    cell.name->setString(wing.row != nullptr ? wing.row->name : std::string());
+    HeroStoreParts::setQualityColor(cell.name, quality);
+    cell.star->setString(std::to_string(wing.data.exdata.empty() ? 0 : wing.data.exdata.front().upstarlevel));
+    cell.level->setString(std::to_string(wing.data.level) + "级");
+    cell.wearer->setVisible(row.entry.worn);
+    if (row.entry.worn) {
+        cell.wearer->setString(getOnePartnerName(row.entry.position) + "装备");
+    }
+    const itemloader::ItemValue value = itemloader::GetWingItemValueAndFactor(wing, quality);
+    const auto shown = GlobalFun::getAttributeShowValue(value.attributes);
+    std::size_t slot = 0;
+    for (const auto& [key, amount] : value.attributes) {
+        if (slot >= cell.attrs.size()) {
+            break;
+        }
+        const auto found = shown.find(key);
+        cell.attrs[slot++]->setString(GlobalFun::ProtyName(key) + ":+" +
+                                      (found != shown.end() ? found->second : std::to_string(amount)));
+    }
+    for (; slot < cell.attrs.size(); ++slot) {
+        cell.attrs[slot]->setString("");
+    }
+}
+
+void WingStoreUI::drawDevelopment(WingCell& cell, const bag::WingRecord& wing) {
+    cell.wingPart->setVisible(false);
+    cell.devPart->setVisible(true);
+    for (std::size_t i = 0; i < cell.dev.size(); ++i) {
+        const bool unlocked = WingStoreRules::developmentUnlocked(i, wing);
+        const bool complete = unlocked && WingStoreRules::developmentComplete(i, wing);
+        cell.dev[i]->setVisible(unlocked);
+        cell.tips[i]->setVisible(complete);
+        cell.tips[i]->setString("最高级");
+        cell.dev[i]->setBright(!complete);
+        cell.dev[i]->setTouchEnabled(!complete);
+    }
+}
+
+void WingStoreUI::drawFragment(FragmentCell& cell, const WingStoreRules::FragmentEntry& entry) {
+    const bag::StackRecord& fragment = *entry.fragment;
+    const std::int64_t quality = bag::colorOf(fragment);
+    UIExtends::setImage(cell.iconBg, HeroStoreParts::qualityBackground(quality), false);
+    UIExtends::setImage(cell.icon, wingIcon(fragment.row != nullptr ? fragment.row->icon : 0), false);
+    UIExtends::setImage(cell.frame, frameOf(quality), false);
+    cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
+    HeroStoreParts::setQualityColor(cell.name, quality);
+    cell.count->setString(std::to_string(fragment.data.count) + "/" + std::to_string(entry.need));
+    const HeroStoreRules::FragmentButtons buttons =
+        HeroStoreRules::fragmentButtons(HeroStoreRules::FragmentRow::wing, fragment.data.count, entry.need);
+    cell.quick->setVisible(buttons.quickCompose);
+    cell.compose->setVisible(buttons.compose);
+    cell.notEnough->setVisible(buttons.notEnough);
+}
