@@ -489,6 +489,7 @@ void DevServer::registerBuiltIns() {
     registerStoreBuiltIns();
     registerCurrencyShopBuiltIns();
     registerTeQuanBuiltIns();
+    registerEquipPagesBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

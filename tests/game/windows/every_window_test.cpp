@@ -17,6 +17,10 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/bag/EquipForgePreviewUI.h"
+#include "app/ui/bag/EquipForgePromotionUI.h"
+#include "app/ui/bag/EquipJewelTalentUI.h"
+#include "app/ui/bag/EquipStarSucShowUI.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
@@ -86,6 +90,20 @@ class SampleShop : public PurchaseHost {
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
 UIArgs sampleArgs(std::string_view className) {
+    // The development windows show a piece that prepareFor puts in the bag.
+    if (className == "EquipmentSXSucShowUI") {
+        return UIArgs::of(EquipmentSXSucShowUI::Args{
+            .uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
+    }
+    if (className == "EquipmentJewelTian") {
+        return UIArgs::of(EquipmentJewelTian::Args{.uuid = "sample-starred"});
+    }
+    if (className == "EquipmentDJYuLan") {
+        return UIArgs::of(EquipmentDJYuLan::Args{.uuid = "sample-starred"});
+    }
+    if (className == "EquipmentDJResult") {
+        return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"});
+    }
     constexpr std::int64_t kStaminaItem = 40003;
     constexpr std::int64_t kEnergyItem = 40004;
     constexpr std::int64_t kAwakeningItem = 41001;
@@ -339,6 +357,23 @@ void prepareFor(std::string_view className) {
         hero.defineid = 21001;
         hero.level = 100;
         InventoryData::get().onRecvPartnerList("updateall", {hero});
+    }
+    // A red weapon at 5 stars, forging level 7 and jewel stage 1, and a gold one forged to the top.
+    if (className.starts_with("EquipmentSX") || className.starts_with("EquipmentDJ") ||
+        className == "EquipmentJewelTian") {
+        pkt::InventoryEquipment starred;
+        starred.defineid = 10001;
+        starred.uuid = "sample-starred";
+        starred.level = 10;
+        starred.jllevel = 2;
+        starred.exdata = {{5, 0, 0, 100}};
+        starred.djlevel = 7;
+        starred.jewel = {1, 0, 4, 2};
+        pkt::InventoryEquipment gold = starred;
+        gold.defineid = 10101;
+        gold.uuid = "sample-gold";
+        gold.djlevel = 25;
+        InventoryData::get().onRecvEquipmentList("updateall", {starred, gold});
     }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {
