@@ -121,6 +121,10 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "EquipmentInfo") {
         return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
     }
+    // As the development jump opens it: the uuid alone.
+    if (className == "EquipmentDevelopUI") {
+        return UIArgs::of(std::string("sample-weapon"));
+    }
     if (className == "WJJingShengTinfuUI") {
         return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
     }
@@ -454,7 +458,7 @@ void prepareFor(std::string_view className) {
         ChapterDataPool::get().initCheckPointsFromServer(list);
     }
     // The hero and equipment info windows show what the bag holds.
-    if (className == "KnightInfoUI" || className == "EquipmentInfo") {
+    if (className == "KnightInfoUI" || className == "EquipmentInfo" || className == "EquipmentDevelopUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21001;
