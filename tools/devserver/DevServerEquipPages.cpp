@@ -136,7 +136,8 @@ struct PageTables {
         if (base == nullptr || !jewel.is_object()) {
             return nullptr;
         }
-        const std::string key = base->value("pos", std::string()) + "_" + std::to_string(integer(base, "color"));
+        const std::string key =
+            base->value("pos", std::string()) + "_" + std::to_string(integer(base, "color"));
         const auto found = jewel.find(key);
         return found != jewel.end() && found->is_object() ? &*found : nullptr;
     }
@@ -170,8 +171,9 @@ std::map<std::string, pkt::InventoryEquipment>& DevServer::developedEquipmentOf(
 void DevServer::registerEquipPagesBuiltIns() {
     const std::string folder =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
-    const auto served = [this]<class S>(PktType type,
-                                        std::function<void(Session&, const Character&, RoleState&, const S&)> fn) {
+    const auto served = [this]<class S>(
+                            PktType type,
+                            std::function<void(Session&, const Character&, RoleState&, const S&)> fn) {
         builtIns_[packetId(type)] = [this, fn](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);
             if (role == nullptr) {
@@ -214,7 +216,8 @@ void DevServer::registerEquipPagesBuiltIns() {
         }
         if (money > 0) {
             state.money[moneyType] -= money;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{moneyType, -money});
+            send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{moneyType, -money});
         }
     };
     const auto sendPiece = [this](Session& session, const std::string& operate,
@@ -271,8 +274,8 @@ void DevServer::registerEquipPagesBuiltIns() {
                    const double chance = PageTables::entry(row, "success_ratio", 0) + star.upstarlucky;
                    if (chance >= kSuccessAt) {
                        reply.issuc = 1;
-                       reply.addexp =
-                           static_cast<std::uint32_t>(PageTables::entry(row, "addexp", static_cast<std::size_t>(way - 1)));
+                       reply.addexp = static_cast<std::uint32_t>(
+                           PageTables::entry(row, "addexp", static_cast<std::size_t>(way - 1)));
                        star.upstarexp += reply.addexp;
                        if (star.upstarexp >= PageTables::integer(row, "equip_maxexp", 1)) {
                            ++star.upstarlevel;
@@ -287,66 +290,68 @@ void DevServer::registerEquipPagesBuiltIns() {
                    send(session, packetId(PktType::SC_EquipUpStarRet), reply);
                }));
 
-    served(PktType::C2S_EquipJewelImprove,
-           std::function<void(Session&, const Character&, RoleState&, const pkt::C2S_EquipJewelImprove&)>(
-               [=, this](Session& session, const Character& role, RoleState& state,
-                         const pkt::C2S_EquipJewelImprove& request) {
-                   pkt::S2C_EquipJewelImprove reply{request.uuid, 0, 0, {}};
-                   pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
-                   const Json* row = piece == nullptr ? nullptr : PageTables::of(folder).jewelRow(piece->defineid);
-                   if (row == nullptr || !(*row)["Upgrade"].is_array() || request.times < 1 ||
-                       request.times > kMostTempers) {
-                       reply.retcode = kRetNoJewel;
-                       if (piece != nullptr) {
-                           reply.jewel = piece->jewel;
-                       }
-                       send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
-                       return;
-                   }
-                   pkt::EquipJewelData& jewel = piece->jewel;
-                   const Json& stages = (*row)["Upgrade"];
-                   const auto holes = static_cast<std::uint32_t>(PageTables::integer(row, "HoleCount", 4));
-                   std::map<std::uint32_t, std::uint32_t> spent;
-                   for (std::uint32_t i = 0; i < request.times && jewel.upgradelevel < stages.size(); ++i) {
-                       const Json& stage = stages[jewel.upgradelevel];
-                       std::map<std::uint32_t, std::uint32_t> cost = spent;
-                       const bool advancing = jewel.quenchlevel >= kHighestTemper;
-                       if (advancing && (i > 0 || jewel.upgradelevel + 1 >= stages.size())) {
-                           break;
-                       }
-                       const Json& source = advancing ? stages[jewel.upgradelevel + 1] : stage;
-                       if (!advancing && (!stage["Quenching"].is_array() ||
-                                          stage["Quenching"].size() <= jewel.quenchlevel)) {
-                           break;
-                       }
-                       addCosts(cost, advancing ? source["Cost"] : stage["Quenching"][jewel.quenchlevel]["Cost"],
-                                "DefineID", "Count");
-                       if (!afford(state, cost, kBind, 0)) {
-                           break;
-                       }
-                       spent = cost;
-                       ++reply.times;
-                       if (advancing) {
-                           jewel.upgradeexp += source.value("UpgradeBaseExp", std::uint32_t{10});
-                           if (jewel.upgradeexp >= source.value("UpgradeMaxExp", std::uint32_t{100})) {
-                               ++jewel.upgradelevel;
-                               jewel = {jewel.upgradelevel, 0, 0, 0};
-                           }
-                       } else if (++jewel.quenchcount >= holes) {
-                           ++jewel.quenchlevel;
-                           jewel.quenchcount = 0;
-                       }
-                   }
-                   reply.jewel = jewel;
-                   if (reply.times == 0) {
-                       reply.retcode = kRetShort;
-                       send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
-                       return;
-                   }
-                   spend(session, state, spent, kBind, 0);
-                   sendPiece(session, "jewel", *piece);
-                   send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
-               }));
+    served(
+        PktType::C2S_EquipJewelImprove,
+        std::function<void(Session&, const Character&, RoleState&, const pkt::C2S_EquipJewelImprove&)>(
+            [=, this](Session& session, const Character& role, RoleState& state,
+                      const pkt::C2S_EquipJewelImprove& request) {
+                pkt::S2C_EquipJewelImprove reply{request.uuid, 0, 0, {}};
+                pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
+                const Json* row =
+                    piece == nullptr ? nullptr : PageTables::of(folder).jewelRow(piece->defineid);
+                if (row == nullptr || !(*row)["Upgrade"].is_array() || request.times < 1 ||
+                    request.times > kMostTempers) {
+                    reply.retcode = kRetNoJewel;
+                    if (piece != nullptr) {
+                        reply.jewel = piece->jewel;
+                    }
+                    send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
+                    return;
+                }
+                pkt::EquipJewelData& jewel = piece->jewel;
+                const Json& stages = (*row)["Upgrade"];
+                const auto holes = static_cast<std::uint32_t>(PageTables::integer(row, "HoleCount", 4));
+                std::map<std::uint32_t, std::uint32_t> spent;
+                for (std::uint32_t i = 0; i < request.times && jewel.upgradelevel < stages.size(); ++i) {
+                    const Json& stage = stages[jewel.upgradelevel];
+                    std::map<std::uint32_t, std::uint32_t> cost = spent;
+                    const bool advancing = jewel.quenchlevel >= kHighestTemper;
+                    if (advancing && (i > 0 || jewel.upgradelevel + 1 >= stages.size())) {
+                        break;
+                    }
+                    const Json& source = advancing ? stages[jewel.upgradelevel + 1] : stage;
+                    if (!advancing &&
+                        (!stage["Quenching"].is_array() || stage["Quenching"].size() <= jewel.quenchlevel)) {
+                        break;
+                    }
+                    addCosts(cost, advancing ? source["Cost"] : stage["Quenching"][jewel.quenchlevel]["Cost"],
+                             "DefineID", "Count");
+                    if (!afford(state, cost, kBind, 0)) {
+                        break;
+                    }
+                    spent = cost;
+                    ++reply.times;
+                    if (advancing) {
+                        jewel.upgradeexp += source.value("UpgradeBaseExp", std::uint32_t{10});
+                        if (jewel.upgradeexp >= source.value("UpgradeMaxExp", std::uint32_t{100})) {
+                            ++jewel.upgradelevel;
+                            jewel = {jewel.upgradelevel, 0, 0, 0};
+                        }
+                    } else if (++jewel.quenchcount >= holes) {
+                        ++jewel.quenchlevel;
+                        jewel.quenchcount = 0;
+                    }
+                }
+                reply.jewel = jewel;
+                if (reply.times == 0) {
+                    reply.retcode = kRetShort;
+                    send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
+                    return;
+                }
+                spend(session, state, spent, kBind, 0);
+                sendPiece(session, "jewel", *piece);
+                send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
+            }));
 
     served(PktType::CS_EquipDuanJin,
            std::function<void(Session&, const Character&, RoleState&, const pkt::CS_EquipDuanJin&)>(
@@ -367,7 +372,8 @@ void DevServer::registerEquipPagesBuiltIns() {
                        return;
                    }
                    std::map<std::uint32_t, std::uint32_t> cost;
-                   if (const auto use = row->find("use"); use != row->end() && use->is_array() && !use->empty()) {
+                   if (const auto use = row->find("use");
+                       use != row->end() && use->is_array() && !use->empty()) {
                        addCosts(cost, Json::array({use->front()}), "id", "num");
                    }
                    if (const auto fragments = static_cast<std::uint32_t>(PageTables::integer(row, "piece"));

@@ -2,8 +2,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/public/config/GameDataLoader.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/EquipForgeRules.h"
 #include "app/ui/extends/UIExtends.h"
@@ -51,7 +51,8 @@ void EquipmentDJYuLan::build() {
     const std::vector<EquipForgeRules::CompareRow> rows = EquipForgeRules::previewRows(args_.record->data);
     for (int i = 1; i <= kRows; ++i) {
         const auto index = static_cast<std::size_t>(i - 1);
-        const EquipForgeRules::CompareRow row = index < rows.size() ? rows[index] : EquipForgeRules::CompareRow{};
+        const EquipForgeRules::CompareRow row =
+            index < rows.size() ? rows[index] : EquipForgeRules::CompareRow{};
         const std::string n = std::to_string(i);
         binder.need<engine::ui::Text>("//Text_redTitle" + n)->setString(row.title);
         binder.need<engine::ui::Text>("//Text_goldTitle" + n)->setString(row.title);

@@ -4,9 +4,9 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/EquipForgeRules.h"
 #include "app/ui/common/SafeMarkup.h"
@@ -66,7 +66,8 @@ void EquipmentDJResult::build() {
     const pkt::InventoryEquipment& record = args_.record->data;
     const std::int64_t old = gamedata::getGoldEquipOldDefineid(record.defineid);
     SafeMarkup::setString(*binder.need<engine::ui::RichText>("//RichText_names"),
-                          nameMarkup(old, gamedata::ColorType::Red) + GlobalFun::makeRichTextFontData(" → ", 24, "FFFFFF") +
+                          nameMarkup(old, gamedata::ColorType::Red) +
+                              GlobalFun::makeRichTextFontData(" → ", 24, "FFFFFF") +
                               nameMarkup(record.defineid, gamedata::ColorType::Gold));
     binder.need<engine::ui::ImageView>("//Image_equip")
         ->loadTexture(GlobalFun::getEquipmentPictureByIconID(std::to_string(args_.record->row->icon)));
@@ -102,10 +103,12 @@ void EquipmentDJResult::build() {
 void EquipmentDJResult::animate() {
     widgets_.title->setVisible(false);
     widgets_.title->setScale(kTitleStartScale);
-    widgets_.title->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay), engine::Show::create(),
+    widgets_.title->runAction(engine::Sequence::create(engine::DelayTime::create(kTitleDelay),
+                                                       engine::Show::create(),
                                                        engine::ScaleTo::create(kTitleScaleTime, 1)));
     widgets_.border->setVisible(false);
-    widgets_.border->runAction(engine::Sequence::create(engine::DelayTime::create(kBorderDelay), engine::Show::create()));
+    widgets_.border->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kBorderDelay), engine::Show::create()));
     for (std::size_t i = 0; i < kRows; ++i) {
         engine::Node* panel = widgets_.rows[i].panel;
         const engine::Vec2 place = panel->getPosition();

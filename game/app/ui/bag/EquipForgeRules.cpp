@@ -1,6 +1,9 @@
 #include "app/ui/bag/EquipForgeRules.h"
 
+#include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/GameDataLoader.h"
@@ -33,8 +36,16 @@ std::vector<CostEntry> getDJCost(std::int64_t defineid, std::int64_t level) {
         return {};
     }
     const std::int64_t fragment = gamedata::getFragIDWithTargetID(defineid).value_or(0);
-    return {CostEntry{cost->material.id, cost->material.enctype, cost->material.num},
-            CostEntry{fragment, ItemShowType::equipmentsp, cost->ownFragments}};
+    return {CostEntry{cost->material.id, cost->material.enctype, cost->material.num, false},
+            CostEntry{fragment, ItemShowType::equipmentsp, cost->ownFragments, true}};
+}
+
+double heldOf(const CostEntry& entry) {
+    if (entry.fragment) {
+        return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::equipmentsp, entry.id));
+    }
+    const auto [listedId, showType] = GlobalFun::rewardType2ItemShowType(entry.id, entry.kind);
+    return showType ? GlobalFun::getGoodsCount(*showType, listedId) : 0;
 }
 
 std::int64_t topLevel() {
@@ -133,8 +144,8 @@ std::vector<CompareRow> previewRows(const pkt::InventoryEquipment& record) {
     const std::string key = mainAttribute(red);
     const std::string name = GlobalFun::ProtyName(key);
     const auto base = [&](std::int64_t defineid) {
-        return shownOf(itemloader::GetItemValueAndFactor(defineid, record.level, record.jllevel, 0).attributes,
-                       key);
+        return shownOf(
+            itemloader::GetItemValueAndFactor(defineid, record.level, record.jllevel, 0).attributes, key);
     };
     std::vector<CompareRow> rows;
     rows.push_back({"基础" + name + ":", base(red), base(gold)});
@@ -143,7 +154,8 @@ std::vector<CompareRow> previewRows(const pkt::InventoryEquipment& record) {
     const gamedata::AttrMap top = itemloader::GetItemValueDJ(red, topLevel());
     for (const auto& [attr, value] : itemloader::GetItemValueDJ(red, record.djlevel)) {
         const std::string attrKey(attr);
-        forging = {"煅金" + GlobalFun::ProtyName(attrKey) + ":", shown(attrKey, value), shownOf(top, attrKey)};
+        forging = {"煅金" + GlobalFun::ProtyName(attrKey) + ":", shown(attrKey, value),
+                   shownOf(top, attrKey)};
     }
     rows.push_back(forging);
     rows.push_back({"精炼" + name + ":", shownOf(itemloader::GetItemValueJL(red, record.jllevel), key),
@@ -160,7 +172,8 @@ std::vector<CompareRow> promotionRows(const pkt::InventoryEquipment& record) {
     const std::string name = GlobalFun::ProtyName(key);
     const auto withTop = [&](std::int64_t defineid) {
         return shownOf(
-            itemloader::GetItemValueAndFactor(defineid, record.level, record.jllevel, topLevel()).attributes, key);
+            itemloader::GetItemValueAndFactor(defineid, record.level, record.jllevel, topLevel()).attributes,
+            key);
     };
     return {
         {name, withTop(old), withTop(gold)},

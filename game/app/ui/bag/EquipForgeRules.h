@@ -18,7 +18,11 @@ struct CostEntry {
     // The item kind the owned count and the source window use (`enctype`, or `equipmentsp` for fragments).
     std::int64_t kind = 0;
     std::int64_t num = 0;
+    // The piece's own fragments (counted in the fragment list) rather than a reward of type `kind`.
+    bool fragment = false;
 };
+// How many of a cost the player holds.
+double heldOf(const CostEntry& entry);
 // `getDJCost`: empty at the top level; else the first `use` entry of row level + 1 and the piece's own
 // fragments (`piece` of that row, possibly 0).
 std::vector<CostEntry> getDJCost(std::int64_t defineid, std::int64_t level);

@@ -80,8 +80,8 @@ std::vector<TalentLine> talentLines(const bag::EquipJewelRow& row, std::int64_t 
 }
 
 bool talentPlaceGlows(const pkt::EquipJewelData& jewel, std::int64_t place) {
-    return jewel.quenchlevel == kMaxTemperLevel ||
-           (jewel.quenchlevel == kMaxTemperLevel - 1 && place <= static_cast<std::int64_t>(jewel.quenchcount));
+    return jewel.quenchlevel == kMaxTemperLevel || (jewel.quenchlevel == kMaxTemperLevel - 1 &&
+                                                    place <= static_cast<std::int64_t>(jewel.quenchcount));
 }
 
 }  // namespace EquipJewelRules

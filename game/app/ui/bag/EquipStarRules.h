@@ -49,8 +49,8 @@ struct ReplyLines {
 };
 ReplyLines replyLines(const pkt::SC_EquipUpStarRet& reply);
 
-// `calSxAttrValueLR`: (the value at the new star without its extra amount, the full value); 0 and 0 for star 0
-// or a star above the rows.
+// `calSxAttrValueLR`: (the value at the new star without its extra amount, the full value); 0 and 0 for star
+// 0 or a star above the rows.
 std::pair<double, double> valuesAroundStar(std::int64_t equipId, std::int64_t star);
 
 // One place of the star strip: lit, and drawn with the second-tier image.

@@ -50,7 +50,8 @@ void EquipmentSXSucShowUI::build() {
     const int places = EquipStarRules::successStarPlaces(row.color);
     GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starL"), kStarScale, 0, 0,
                                      std::max<std::int64_t>(star - 1, 0), places);
-    GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starR"), kStarScale, 0, 0, star, places);
+    GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starR"), kStarScale, 0, 0, star,
+                                     places);
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
     auto* panel = binder.need<engine::ui::Widget>("//Panel_Root");
     panel->setTouchEnabled(true);
