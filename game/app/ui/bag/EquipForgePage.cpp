@@ -45,7 +45,8 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
     const std::string root = "//Panel_dj/";
     const auto rows = [&](const std::string& name) {
-        return Rows{binder.need<engine::Node>(root + name), binder.need<engine::ui::Text>(root + name + "/Text_label"),
+        return Rows{binder.need<engine::Node>(root + name),
+                    binder.need<engine::ui::Text>(root + name + "/Text_label"),
                     {binder.need<engine::ui::Text>(root + name + "/Text_row1"),
                      binder.need<engine::ui::Text>(root + name + "/Text_row2")}};
     };
@@ -92,7 +93,8 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
             frame_->window().showUI(eUI::UI_EquipmentDJSkill, frame_->record());
         }
     });
-    frame.window().registEvent(EVT::EQUIPMENTDEV_DJ_SUC, EventHandler([this](const EventArgs&) { djSuccessEvent(); }));
+    frame.window().registEvent(EVT::EQUIPMENTDEV_DJ_SUC,
+                               EventHandler([this](const EventArgs&) { djSuccessEvent(); }));
 }
 
 void EquipForgePage::redraw(const bag::EquipPtr& /*record*/) {
@@ -162,12 +164,13 @@ void EquipForgePage::drawCosts() {
         cost.name->setString(item != nullptr ? item->name : std::string());
         cost.name->setTextColor({colour.r, colour.g, colour.b, 255});
         cost.icon->loadTexture(GlobalFun::getItemIcon(std::to_string(entry.id)));
-        cost.back->loadTexture(
-            std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1)]));
+        cost.back->loadTexture(std::string(
+            GlobaVar::icon_equip_bg[static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1)]));
         GlobalFun::setFrameImg(cost.frame, quality, std::nullopt);
         cost.fragmentMark->setVisible(entry.fragment);
         const double held = EquipForgeRules::heldOf(entry);
-        cost.count->setString(std::to_string(static_cast<std::int64_t>(held)) + "/" + std::to_string(entry.num));
+        cost.count->setString(std::to_string(static_cast<std::int64_t>(held)) + "/" +
+                              std::to_string(entry.num));
         cost.count->setTextColor(held >= static_cast<double>(entry.num) ? kWhite : kShort);
     }
 }
@@ -224,16 +227,17 @@ void EquipForgePage::djSuccessEvent() {
         return;
     }
     std::vector<AttrTipsUI_new::TextData> texts;
-    texts.push_back(
-        AttrTipsUI_new::makeTextData(1, nullptr, AttrTipsUI_new::makeTextInfo("锻金成功", kOrange, 25), "suc"));
+    texts.push_back(AttrTipsUI_new::makeTextData(
+        1, nullptr, AttrTipsUI_new::makeTextInfo("锻金成功", kOrange, 25), "suc"));
     std::size_t at = 0;
-    for (const auto& [key, gain] : EquipForgeRules::forgingGains(after->data.defineid, before->data.djlevel,
-                                                                 after->data.djlevel)) {
+    for (const auto& [key, gain] :
+         EquipForgeRules::forgingGains(after->data.defineid, before->data.djlevel, after->data.djlevel)) {
         if (at >= w_.current.rows.size()) {
             break;
         }
         const auto [name, shown] = GlobalFun::getEveryAttrShowValue(std::string(key), gain);
-        texts.push_back(AttrTipsUI_new::makeTextData(1, w_.current.rows[at], AttrTipsUI_new::makeTextInfo(name + "+" + shown),
+        texts.push_back(AttrTipsUI_new::makeTextData(1, w_.current.rows[at],
+                                                     AttrTipsUI_new::makeTextInfo(name + "+" + shown),
                                                      "row" + std::to_string(at + 1)));
         ++at;
     }
@@ -270,11 +274,13 @@ void EquipForgePage::promote() {
     }
     updateDJ();
     if (const bag::EquipPtr& record = frame_->record()) {
-        frame_->window().showUI(eUI::UI_EquipmentDJShengPing, EquipmentDJResult::Args{.record = record, .uuid = {}});
+        frame_->window().showUI(eUI::UI_EquipmentDJShengPing,
+                                EquipmentDJResult::Args{.record = record, .uuid = {}});
     }
 }
 
-std::optional<AttrTipsRollData> EquipForgePage::endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) {
+std::optional<AttrTipsRollData> EquipForgePage::endAni(const bag::EquipPtr& before,
+                                                       const bag::EquipPtr& after) {
     if (!before || !after) {
         return std::nullopt;
     }
@@ -302,7 +308,8 @@ engine::FiniteTimeActionPtr EquipForgePage::getAction(const std::string& lineTag
     if (lineTag != "suc") {
         return nullptr;
     }
-    return engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}), engine::FadeOut::create(kRiseSeconds));
+    return engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}),
+                                 engine::FadeOut::create(kRiseSeconds));
 }
 
 EquipDevAttrDiff EquipForgePage::calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) {
@@ -326,7 +333,8 @@ void EquipForgePage::drawPanel(engine::Node& panel, const bag::EquipPtr& record)
     ring->setVisible(frame_->curPageIdx() == 5);
     const std::vector<EquipForgeRules::Ball> balls = EquipForgeRules::elementRing(record->data.djlevel);
     for (std::size_t i = 0; i < kBalls && i < balls.size(); ++i) {
-        auto* ball = dynamic_cast<engine::ui::ImageView*>(ring->getChildByName("Image_ball" + std::to_string(i + 1)));
+        auto* ball =
+            dynamic_cast<engine::ui::ImageView*>(ring->getChildByName("Image_ball" + std::to_string(i + 1)));
         if (ball == nullptr) {
             continue;
         }
@@ -341,6 +349,7 @@ void EquipForgePage::drawPanel(engine::Node& panel, const bag::EquipPtr& record)
 
 void EquipForgePage::pictureTapped(const bag::EquipPtr& record) {
     if (record) {
-        frame_->window().showUI(eUI::UI_EquipmentDJYulan, EquipmentDJYuLan::Args{.record = record, .uuid = {}});
+        frame_->window().showUI(eUI::UI_EquipmentDJYulan,
+                                EquipmentDJYuLan::Args{.record = record, .uuid = {}});
     }
 }

@@ -70,9 +70,10 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
             stopAutoCl();
             clAni_ = false;
             updateLevelAction_ = false;
-            frame_->window().showUI(eUI::UI_DropinfoAcquire,
-                                    DropinfoAcquireUI::Args{.defineid = costList_[i].DefineID, .showType = 0,
-                                                            .rewardType = costList_[i].RewardType});
+            frame_->window().showUI(
+                eUI::UI_DropinfoAcquire,
+                DropinfoAcquireUI::Args{
+                    .defineid = costList_[i].DefineID, .showType = 0, .rewardType = costList_[i].RewardType});
         });
     }
     w_.main = binder.need<engine::ui::Button>(root + "Button_cl");
@@ -83,7 +84,8 @@ void EquipJewelPage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     binder.onClick(root + "Button_help", [] { GlobalFun::showHelp(kHelpId); });
     binder.onClick(root + "Button_talent", [this] {
         if (frame_->record()) {
-            frame_->window().showUI(eUI::UI_EquimentJewel, EquipmentJewelTian::Args{.record = frame_->record(), .uuid = {}});
+            frame_->window().showUI(eUI::UI_EquimentJewel,
+                                    EquipmentJewelTian::Args{.record = frame_->record(), .uuid = {}});
         }
     });
     const auto attrPanel = [&](const std::string& name) {
@@ -220,10 +222,12 @@ void EquipJewelPage::drawCosts() {
         cost.name->setString(item != nullptr ? item->name : std::string());
         cost.name->setTextColor({colour.r, colour.g, colour.b, 255});
         cost.icon->loadTexture(GlobalFun::getItemIcon(std::to_string(entry.DefineID)));
-        cost.back->loadTexture(std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1)]));
+        cost.back->loadTexture(std::string(
+            GlobaVar::icon_equip_bg[static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1)]));
         GlobalFun::setFrameImg(cost.frame, quality, std::nullopt);
         const double held = EquipForgeRules::heldOf({entry.DefineID, entry.RewardType, entry.Count, false});
-        cost.count->setString(std::to_string(static_cast<std::int64_t>(held)) + "/" + std::to_string(entry.Count));
+        cost.count->setString(std::to_string(static_cast<std::int64_t>(held)) + "/" +
+                              std::to_string(entry.Count));
         cost.count->setTextColor(held >= static_cast<double>(entry.Count) ? kWhite : kShort);
     }
 }
@@ -235,8 +239,10 @@ bool EquipJewelPage::isCostEnough() {
     for (const gamedata::RewardEntry& entry : costList_) {
         if (EquipForgeRules::heldOf({entry.DefineID, entry.RewardType, entry.Count, false}) <
             static_cast<double>(entry.Count)) {
-            frame_->window().showUI(eUI::UI_DropinfoAcquire,
-                                    DropinfoAcquireUI::Args{.defineid = entry.DefineID, .showType = 0, .rewardType = entry.RewardType});
+            frame_->window().showUI(
+                eUI::UI_DropinfoAcquire,
+                DropinfoAcquireUI::Args{
+                    .defineid = entry.DefineID, .showType = 0, .rewardType = entry.RewardType});
             return false;
         }
     }
@@ -408,16 +414,18 @@ void EquipJewelPage::addExpAction(double gain, bool risen) {
         0.3);
     // The progress text pops up over the page for a moment.
     auto text = engine::ui::Text::create();
-    text->setString("进阶值+" + std::to_string(static_cast<std::int64_t>(needed_ > 0 ? gain / needed_ * 100 : 0)) +
-                    "%");
+    text->setString("进阶值+" +
+                    std::to_string(static_cast<std::int64_t>(needed_ > 0 ? gain / needed_ * 100 : 0)) + "%");
     text->setFontSize(24);
     text->setPosition(w_.effect->getContentSize().width / 2, w_.effect->getContentSize().height / 2);
     w_.effect->addChild(text);
-    text->scheduleOnce([weak = std::weak_ptr<engine::Node>(text)] {
-        if (const auto shown = weak.lock()) {
-            shown->removeFromParent();
-        }
-    }, 0.3);
+    text->scheduleOnce(
+        [weak = std::weak_ptr<engine::Node>(text)] {
+            if (const auto shown = weak.lock()) {
+                shown->removeFromParent();
+            }
+        },
+        0.3);
 }
 
 void EquipJewelPage::clSuccessEff() {
@@ -427,12 +435,13 @@ void EquipJewelPage::clSuccessEff() {
     }
     std::vector<AttrTipsUI_new::TextData> texts;
     if (EquipJewelRules::modeOf(oldData_->data.jewel) == EquipJewelRules::Mode::temper) {
-        texts.push_back(AttrTipsUI_new::makeTextData(1, w_.left.stage, AttrTipsUI_new::makeTextInfo("淬炼成功", kOrange, 25),
-                                                     "suc"));
+        texts.push_back(AttrTipsUI_new::makeTextData(
+            1, w_.left.stage, AttrTipsUI_new::makeTextInfo("淬炼成功", kOrange, 25), "suc"));
     } else if (record->data.jewel.upgradelevel > oldData_->data.jewel.upgradelevel) {
         stopAutoCl();
         texts.push_back(AttrTipsUI_new::makeTextData(
-            1, nullptr, AttrTipsUI_new::makeTextInfo(stageText("进阶至", record->data.jewel.upgradelevel), kRed, 25),
+            1, nullptr,
+            AttrTipsUI_new::makeTextInfo(stageText("进阶至", record->data.jewel.upgradelevel), kRed, 25),
             "stage"));
     }
     const EquipDevAttrDiff diff = calSubAttr(oldData_, record);
@@ -442,9 +451,10 @@ void EquipJewelPage::clSuccessEff() {
         }
         const std::string name(key);
         const auto [title, shown] = GlobalFun::getEveryAttrShowValue(name, gain);
-        texts.push_back(AttrTipsUI_new::makeTextData(
-            1, GlobalFun::isPercentAttr(name) ? w_.left.row2 : w_.left.row1,
-            AttrTipsUI_new::makeTextInfo(title + "+" + shown), GlobalFun::isPercentAttr(name) ? "row2" : "row1"));
+        texts.push_back(
+            AttrTipsUI_new::makeTextData(1, GlobalFun::isPercentAttr(name) ? w_.left.row2 : w_.left.row1,
+                                         AttrTipsUI_new::makeTextInfo(title + "+" + shown),
+                                         GlobalFun::isPercentAttr(name) ? "row2" : "row1"));
     }
     if (AttrTipsUI_new* animator = frame_->animator("cl")) {
         animator->setTextData(std::move(texts));
@@ -452,7 +462,8 @@ void EquipJewelPage::clSuccessEff() {
     }
 }
 
-std::optional<AttrTipsRollData> EquipJewelPage::endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) {
+std::optional<AttrTipsRollData> EquipJewelPage::endAni(const bag::EquipPtr& before,
+                                                       const bag::EquipPtr& after) {
     if (!before || !after) {
         return std::nullopt;
     }
@@ -526,16 +537,18 @@ void EquipJewelPage::drawHoles(engine::Node& panel, const bag::EquipRecord& reco
             }
             Hole hole{dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bao")),
                       dynamic_cast<engine::ui::ImageView*>(place->getChildByName("Image_bg")),
-                      place->getChildByName("Image_frame"), place->getChildByName("Image_select"),
+                      place->getChildByName("Image_frame"),
+                      place->getChildByName("Image_select"),
                       dynamic_cast<engine::ui::Text*>(place->getChildByName("Text_level")),
                       EquipJewelRules::holeLevel(jewel, i)};
-            if (hole.bao == nullptr || hole.bg == nullptr || hole.frame == nullptr || hole.select == nullptr ||
-                hole.label == nullptr) {
+            if (hole.bao == nullptr || hole.bg == nullptr || hole.frame == nullptr ||
+                hole.select == nullptr || hole.label == nullptr) {
                 continue;
             }
             hole.bao->loadTexture(image);
             hole.label->setVisible(true);
-            hole.label->setString(std::to_string(hole.level) + "/" + std::to_string(EquipJewelRules::kMaxTemperLevel));
+            hole.label->setString(std::to_string(hole.level) + "/" +
+                                  std::to_string(EquipJewelRules::kMaxTemperLevel));
             hole.select->setVisible(marks && mode_ == EquipJewelRules::Mode::temper && i == curLevelIndex_);
             drawn.push_back(hole);
         }

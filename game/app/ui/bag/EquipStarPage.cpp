@@ -121,7 +121,8 @@ const gamedata::EquipUpstarRow* EquipStarPage::currentRow() const {
     if (!record) {
         return nullptr;
     }
-    return gamedata::currentStarRow(record->data.defineid, EquipStarRules::starRecordOf(record->data).upstarlevel);
+    return gamedata::currentStarRow(record->data.defineid,
+                                    EquipStarRules::starRecordOf(record->data).upstarlevel);
 }
 
 void EquipStarPage::updateSX() {
@@ -199,10 +200,12 @@ void EquipStarPage::drawExpectedGain() {
     }
     const pkt::EquipExData star = EquipStarRules::starRecordOf(record->data);
     const gamedata::EquipUpstarRow* row = currentRow();
-    const double added =
-        row == nullptr ? 0 : static_cast<double>(gamedata::entryOr<std::int64_t>(row->addexp, static_cast<std::size_t>(way_)));
+    const double added = row == nullptr ? 0
+                                        : static_cast<double>(gamedata::entryOr<std::int64_t>(
+                                              row->addexp, static_cast<std::size_t>(way_)));
     const double before = std::floor(starValue(record->data.defineid, star.upstarlevel, star.upstarexp));
-    const double after = std::floor(starValue(record->data.defineid, star.upstarlevel, star.upstarexp + added));
+    const double after =
+        std::floor(starValue(record->data.defineid, star.upstarlevel, star.upstarexp + added));
     w_.add->setVisible(true);
     w_.addValue->setString(plus(after - before));
 }
@@ -215,14 +218,14 @@ void EquipStarPage::drawStrip(std::int64_t places, std::int64_t star) {
     std::vector<engine::ui::ImageView::Ptr> images;
     for (const EquipStarRules::StarPlace& place : strip) {
         auto image = engine::ui::ImageView::create();
-        image->loadTexture(!place.lit           ? "yangcheng/xingxingdi.png"
+        image->loadTexture(!place.lit         ? "yangcheng/xingxingdi.png"
                            : place.secondTier ? "common/xing02.png"
                                               : "yangcheng/xingxing.png");
         starWidth = std::max(starWidth, image->getContentSize().width);
         images.push_back(image);
     }
-    const float total =
-        static_cast<float>(images.size()) * starWidth + kStripGap * static_cast<float>(images.size() > 0 ? images.size() - 1 : 0);
+    const float total = static_cast<float>(images.size()) * starWidth +
+                        kStripGap * static_cast<float>(images.size() > 0 ? images.size() - 1 : 0);
     float x = (width - total) / 2 + starWidth / 2;
     for (const auto& image : images) {
         image->setPosition(x, w_.strip->getContentSize().height / 2);
@@ -272,7 +275,8 @@ bool EquipStarPage::SxBtn() {
     }
     bool enough = false;
     if (cost->way == EquipStarRules::kPayFragments) {
-        enough = GlobalFun::isItemEnough(cost->rewardType, cost->defineId, static_cast<double>(cost->amount), true);
+        enough = GlobalFun::isItemEnough(cost->rewardType, cost->defineId, static_cast<double>(cost->amount),
+                                         true);
     } else {
         enough = PlayerData::get().isGoodsEnough(cost->rewardType, static_cast<double>(cost->amount), true);
     }
@@ -307,27 +311,33 @@ void EquipStarPage::SxResult(const pkt::SC_EquipUpStarRet& reply) {
             isAni_ = false;
         },
         kLockClearDelay);
-    const gamedata::EquipUpstarRow* oldRow = gamedata::currentStarRow(before->data.defineid, oldStar.upstarlevel);
+    const gamedata::EquipUpstarRow* oldRow =
+        gamedata::currentStarRow(before->data.defineid, oldStar.upstarlevel);
     if (rose) {
         const auto [valueBefore, valueAfter] =
             EquipStarRules::valuesAroundStar(after->data.defineid, newStar.upstarlevel);
-        sucShow_ = SuccessShow{after, oldRow != nullptr ? GlobalFun::ProtyName(oldRow->equip_exttype) : std::string(),
-                               valueBefore, valueAfter};
+        sucShow_ = SuccessShow{
+            after, oldRow != nullptr ? GlobalFun::ProtyName(oldRow->equip_exttype) : std::string(),
+            valueBefore, valueAfter};
         frame_->window().showUI(eUI::UI_Empty);
     }
     const EquipStarRules::ReplyLines lines = EquipStarRules::replyLines(reply);
     issuc_ = lines.success;
     std::vector<AttrTipsUI_new::TextData> texts;
     texts.push_back(AttrTipsUI_new::makeTextData(
-        1, nullptr, AttrTipsUI_new::makeTextInfo(lines.headline, {lines.red, lines.green, lines.blue}, lines.size),
+        1, nullptr,
+        AttrTipsUI_new::makeTextInfo(lines.headline, {lines.red, lines.green, lines.blue}, lines.size),
         "suc"));
     if (lines.success) {
-        const std::string name = oldRow != nullptr ? GlobalFun::ProtyName(oldRow->equip_exttype) : std::string();
-        const double gain = std::floor(starValue(after->data.defineid, newStar.upstarlevel, newStar.upstarexp)) -
-                            std::floor(starValue(before->data.defineid, oldStar.upstarlevel, oldStar.upstarexp));
-        texts.push_back(AttrTipsUI_new::makeTextData(1, w_.cur, AttrTipsUI_new::makeTextInfo(name + plus(gain)),
-                                                     "value"));
-        texts.push_back(AttrTipsUI_new::makeTextData(1, w_.exp, AttrTipsUI_new::makeTextInfo(lines.amountLine), "exp"));
+        const std::string name =
+            oldRow != nullptr ? GlobalFun::ProtyName(oldRow->equip_exttype) : std::string();
+        const double gain =
+            std::floor(starValue(after->data.defineid, newStar.upstarlevel, newStar.upstarexp)) -
+            std::floor(starValue(before->data.defineid, oldStar.upstarlevel, oldStar.upstarexp));
+        texts.push_back(AttrTipsUI_new::makeTextData(
+            1, w_.cur, AttrTipsUI_new::makeTextInfo(name + plus(gain)), "value"));
+        texts.push_back(
+            AttrTipsUI_new::makeTextData(1, w_.exp, AttrTipsUI_new::makeTextInfo(lines.amountLine), "exp"));
         if (lines.criticalBadge) {
             w_.critical->setVisible(true);
             w_.critical->scheduleOnce([critical = w_.critical] { critical->setVisible(false); },
@@ -360,7 +370,8 @@ void EquipStarPage::middleAni(const bag::EquipPtr& /*before*/, const bag::EquipP
     }
 }
 
-std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) {
+std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& before,
+                                                      const bag::EquipPtr& after) {
     const bag::EquipPtr old = withDefaults(before);
     const bag::EquipPtr now = withDefaults(after);
     if (!old || !now) {
@@ -370,8 +381,10 @@ std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& befor
     const pkt::EquipExData newStar = EquipStarRules::starRecordOf(now->data);
     AttrTipsRollData roll;
     if (issuc_) {
-        const gamedata::EquipUpstarRow* row = gamedata::currentStarRow(now->data.defineid, newStar.upstarlevel);
-        const std::string maxExp = row != nullptr ? std::to_string(static_cast<std::int64_t>(row->equip_maxexp)) : "0";
+        const gamedata::EquipUpstarRow* row =
+            gamedata::currentStarRow(now->data.defineid, newStar.upstarlevel);
+        const std::string maxExp =
+            row != nullptr ? std::to_string(static_cast<std::int64_t>(row->equip_maxexp)) : "0";
         roll.formats["value"] = "+%s";
         roll.from["value"] = starValue(old->data.defineid, oldStar.upstarlevel, oldStar.upstarexp);
         roll.to["value"] = starValue(now->data.defineid, newStar.upstarlevel, newStar.upstarexp);
@@ -379,8 +392,9 @@ std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& befor
         roll.from["exp"] = oldStar.upstarexp;
         roll.to["exp"] = newStar.upstarexp;
         const bool top = row == nullptr || newStar.upstarlevel >= row->equip_maxstar;
-        w_.bar->setPercent(top || row->equip_maxexp <= 0 ? 100.0f
-                                                          : static_cast<float>(newStar.upstarexp * 100.0 / row->equip_maxexp));
+        w_.bar->setPercent(top || row->equip_maxexp <= 0
+                               ? 100.0f
+                               : static_cast<float>(newStar.upstarexp * 100.0 / row->equip_maxexp));
     } else {
         roll.formats["luck"] = "%s";
         roll.from["luck"] = oldStar.upstarlucky;
@@ -397,7 +411,8 @@ engine::FiniteTimeActionPtr EquipStarPage::getAction(const std::string& lineTag)
     if (lineTag != "suc") {
         return nullptr;
     }
-    return engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}), engine::FadeOut::create(kRiseSeconds));
+    return engine::Spawn::create(engine::MoveBy::create(kRiseSeconds, {0, kRise}),
+                                 engine::FadeOut::create(kRiseSeconds));
 }
 
 EquipDevAttrDiff EquipStarPage::calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) {
@@ -454,17 +469,17 @@ void EquipStarPage::flyStar() {
     const engine::Vec2 to = pager != nullptr ? pager->getPosition() : star->getPosition();
     root.addChild(star);
     flyingStar_ = star;
-    star->runAction(engine::Sequence::create(engine::MoveTo::create(kStarFlightSeconds, to),
-                                             engine::CallFunc::create([this, show] {
-                                                 stopXxEffMvtoUpXx();
-                                                 frame_->window().showUI(
-                                                     eUI::UI_EQUIPMENT_SX_SUC_SHOW,
-                                                     EquipmentSXSucShowUI::Args{.record = show.record, .uuid = {},
-                                                                                .attrName = show.attrName,
-                                                                                .before = show.before,
-                                                                                .after = show.after});
-                                                 sxSucShow();
-                                             })));
+    star->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kStarFlightSeconds, to), engine::CallFunc::create([this, show] {
+            stopXxEffMvtoUpXx();
+            frame_->window().showUI(eUI::UI_EQUIPMENT_SX_SUC_SHOW,
+                                    EquipmentSXSucShowUI::Args{.record = show.record,
+                                                               .uuid = {},
+                                                               .attrName = show.attrName,
+                                                               .before = show.before,
+                                                               .after = show.after});
+            sxSucShow();
+        })));
 }
 
 void EquipStarPage::sxSucShow() {
