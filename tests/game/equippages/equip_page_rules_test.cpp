@@ -50,7 +50,8 @@ TEST_F(EquipPageRulesTest, MultiTemperAsksTheTempersLeftUpToFive) {
 TEST_F(EquipPageRulesTest, TemperedHolesRunInOrderAndWrapToTheFirst) {
     EXPECT_EQ(EquipJewelRules::temperedHoles(4, 3, 5), (std::vector<std::int64_t>{4, 5, 1}));
     EXPECT_EQ(EquipJewelRules::temperedHoles(4, 5, 4), (std::vector<std::int64_t>{4, 1, 2, 3, 4}));
-    EXPECT_EQ(EquipJewelRules::temperedHoles(0, 2, 5), (std::vector<std::int64_t>{5, 1})) << "0 is the last hole";
+    EXPECT_EQ(EquipJewelRules::temperedHoles(0, 2, 5), (std::vector<std::int64_t>{5, 1}))
+        << "0 is the last hole";
     EXPECT_TRUE(EquipJewelRules::temperedHoles(1, 3, 0).empty()) << "a piece without holes animates none";
 
     const pkt::EquipJewelData jewel{1, 0, 2, 3};
@@ -60,25 +61,30 @@ TEST_F(EquipPageRulesTest, TemperedHolesRunInOrderAndWrapToTheFirst) {
     }
     EXPECT_EQ(levels, (std::vector<std::int64_t>{3, 3, 3, 2, 2}));
     EXPECT_EQ(EquipJewelRules::modeOf(jewel), EquipJewelRules::Mode::temper);
-    EXPECT_EQ(EquipJewelRules::modeOf({1, 0, 5, 0}), EquipJewelRules::Mode::advance) << "advance from level 5";
+    EXPECT_EQ(EquipJewelRules::modeOf({1, 0, 5, 0}), EquipJewelRules::Mode::advance)
+        << "advance from level 5";
 }
 
 TEST_F(EquipPageRulesTest, TheNextActionCostsATemperThenTheNextStagesAdvance) {
     const bag::EquipJewelRow* row = itemloader::GetEquipJewelCfg("weapon", 6);
     ASSERT_NE(row, nullptr);
     const auto first = [](const std::vector<gamedata::RewardEntry>& list) {
-        return list.empty() ? std::pair<std::int64_t, std::int64_t>{0, 0}
-                            : std::pair<std::int64_t, std::int64_t>{list.front().DefineID, list.front().Count};
+        return list.empty()
+                   ? std::pair<std::int64_t, std::int64_t>{0, 0}
+                   : std::pair<std::int64_t, std::int64_t>{list.front().DefineID, list.front().Count};
     };
-    EXPECT_EQ(first(EquipJewelRules::costList(*row, {1, 0, 2, 0})), (std::pair<std::int64_t, std::int64_t>{40063, 1}));
-    EXPECT_EQ(first(EquipJewelRules::costList(*row, {1, 0, 5, 0})), (std::pair<std::int64_t, std::int64_t>{40063, 10}))
+    EXPECT_EQ(first(EquipJewelRules::costList(*row, {1, 0, 2, 0})),
+              (std::pair<std::int64_t, std::int64_t>{40063, 1}));
+    EXPECT_EQ(first(EquipJewelRules::costList(*row, {1, 0, 5, 0})),
+              (std::pair<std::int64_t, std::int64_t>{40063, 10}))
         << "at level 5 the advance to stage 2";
     const auto top = static_cast<std::uint32_t>(row->Upgrade.size() - 1);
     EXPECT_TRUE(EquipJewelRules::costList(*row, {top, 0, 5, 0}).empty()) << "no advance past the top stage";
     EXPECT_EQ(EquipJewelRules::nextStage(*row, top), nullptr);
 
     EXPECT_DOUBLE_EQ(EquipJewelRules::advanceGain(40, 60, 100, false), 20);
-    EXPECT_DOUBLE_EQ(EquipJewelRules::advanceGain(80, 0, 100, true), 20) << "a risen stage resets the progress";
+    EXPECT_DOUBLE_EQ(EquipJewelRules::advanceGain(80, 0, 100, true), 20)
+        << "a risen stage resets the progress";
 
     pkt::S2C_EquipJewelImprove reply;
     EXPECT_TRUE(EquipJewelRules::replyCounts(reply));
@@ -158,7 +164,8 @@ TEST_F(EquipPageRulesTest, ValuesAroundAStarAndTheStarStrip) {
     EXPECT_EQ(EquipStarRules::valuesAroundStar(kRedWeapon, 1), (std::pair<double, double>{50, 70}));
     EXPECT_EQ(EquipStarRules::valuesAroundStar(kRedWeapon, 2), (std::pair<double, double>{170, 210}));
     EXPECT_EQ(EquipStarRules::valuesAroundStar(kRedWeapon, 0), (std::pair<double, double>{0, 0}));
-    EXPECT_EQ(EquipStarRules::valuesAroundStar(kRedWeapon, 6), (std::pair<double, double>{0, 0})) << "above the rows";
+    EXPECT_EQ(EquipStarRules::valuesAroundStar(kRedWeapon, 6), (std::pair<double, double>{0, 0}))
+        << "above the rows";
 
     const auto strip = EquipStarRules::starStrip(10, 10);
     ASSERT_EQ(strip.size(), 7u) << "at most seven places";
@@ -178,8 +185,8 @@ TEST_F(EquipPageRulesTest, ValuesAroundAStarAndTheStarStrip) {
 
 TEST_F(EquipPageRulesTest, AutoStarUpStopsOnEveryStopAndRepeatsOtherwise) {
     using Event = EquipStarRules::AutoStarUp::Event;
-    for (const Event stop : {Event::starGained, Event::attemptNotSent, Event::tabChanged, Event::itemChanged,
-                             Event::tapped}) {
+    for (const Event stop :
+         {Event::starGained, Event::attemptNotSent, Event::tabChanged, Event::itemChanged, Event::tapped}) {
         EquipStarRules::AutoStarUp autoStarUp;
         ASSERT_TRUE(autoStarUp.handle(Event::tapped)) << "the first tap starts it with an attempt";
         EXPECT_TRUE(autoStarUp.handle(Event::replyShown)) << "a reply without a star asks the next attempt";
