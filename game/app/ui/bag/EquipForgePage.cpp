@@ -294,7 +294,7 @@ std::optional<AttrTipsRollData> EquipForgePage::endAni(const bag::EquipPtr& befo
             roll.formats[tag] = "+%s";
             roll.from[tag] = gamedata::attribute(old, name);
             roll.to[tag] = value;
-            roll.rates[tag] = AttrTipsRollData::Rate{name, 0};
+            roll.rates[tag] = AttrTipsRollData::Rate{name, value - gamedata::attribute(old, name)};
         }
     }
     return roll;

@@ -331,8 +331,8 @@ void EquipJewelPage::clBackEvent(const pkt::S2C_EquipJewelImprove& reply) {
     if (EquipJewelRules::modeOf(before) == EquipJewelRules::Mode::temper) {
         const bag::EquipJewelRow* row = jewelRowOf(*record);
         const std::int64_t holes = row != nullptr ? row->HoleCount : 0;
-        animated_ = EquipJewelRules::temperedHoles(curLevelIndex_, reply.times, holes);
-        temperNext(animated_, 0);
+        raised_.clear();
+        temperNext(EquipJewelRules::temperedHoles(curLevelIndex_, reply.times, holes), 0);
         return;
     }
     const bool risen = after.upgradelevel > before.upgradelevel;
@@ -375,6 +375,7 @@ void EquipJewelPage::temperNext(std::vector<std::int64_t> order, std::size_t at)
             if (run != run_) {
                 return;
             }
+            raised_.push_back(static_cast<std::int64_t>(index) + 1);
             if (index < holes_.size()) {
                 Hole& raised = holes_[index];
                 raised.level = std::min(raised.level + 1, EquipJewelRules::kMaxTemperLevel);
@@ -478,7 +479,7 @@ std::optional<AttrTipsRollData> EquipJewelPage::endAni(const bag::EquipPtr& befo
         roll.formats[tag] = "+%s";
         roll.from[tag] = gamedata::attribute(diff.before, name);
         roll.to[tag] = gamedata::attribute(diff.after, name);
-        roll.rates[tag] = AttrTipsRollData::Rate{name, 0};
+        roll.rates[tag] = AttrTipsRollData::Rate{name, roll.to[tag] - roll.from[tag]};
     }
     return roll;
 }

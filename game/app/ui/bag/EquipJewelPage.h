@@ -40,8 +40,9 @@ class EquipJewelPage : public EquipDevPage {
     void autoCl();
     void stopAutoCl();
 
-    // What tests read: the holes animated by the last reply, in order, and the shown hole levels.
-    const std::vector<std::int64_t>& animatedHoles() const { return animated_; }
+    // What tests read: the holes the last reply's animation raised, in the order it raised them, and the
+    // shown hole levels.
+    const std::vector<std::int64_t>& raisedHoles() const { return raised_; }
     std::vector<std::int64_t> shownLevels() const;
     EquipJewelRules::Mode mode() const { return mode_; }
     bool autoOn() const { return auto_; }
@@ -110,6 +111,6 @@ class EquipJewelPage : public EquipDevPage {
     // The holes of the current pager panel, and that panel.
     std::vector<Hole> holes_;
     std::weak_ptr<engine::Node> currentPanel_;
-    std::vector<std::int64_t> animated_;
+    std::vector<std::int64_t> raised_;
     std::uint64_t run_ = 0;
 };

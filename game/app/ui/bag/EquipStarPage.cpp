@@ -388,9 +388,11 @@ std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& befor
         roll.formats["value"] = "+%s";
         roll.from["value"] = starValue(old->data.defineid, oldStar.upstarlevel, oldStar.upstarexp);
         roll.to["value"] = starValue(now->data.defineid, newStar.upstarlevel, newStar.upstarexp);
+        roll.rates["value"] = AttrTipsRollData::Rate{"value", roll.to["value"] - roll.from["value"]};
         roll.formats["exp"] = "%s/" + maxExp;
         roll.from["exp"] = oldStar.upstarexp;
         roll.to["exp"] = newStar.upstarexp;
+        roll.rates["exp"] = AttrTipsRollData::Rate{"value", roll.to["exp"] - roll.from["exp"]};
         const bool top = row == nullptr || newStar.upstarlevel >= row->equip_maxstar;
         w_.bar->setPercent(top || row->equip_maxexp <= 0
                                ? 100.0f
@@ -399,6 +401,7 @@ std::optional<AttrTipsRollData> EquipStarPage::endAni(const bag::EquipPtr& befor
         roll.formats["luck"] = "%s";
         roll.from["luck"] = oldStar.upstarlucky;
         roll.to["luck"] = newStar.upstarlucky;
+        roll.rates["luck"] = AttrTipsRollData::Rate{"value", roll.to["luck"] - roll.from["luck"]};
     }
     return roll;
 }
