@@ -6,13 +6,13 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/PacketEnum.h"
-#include "app/ui/GameUI/UiTable.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI/UiTable.h"
+#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/bag/EquipDevUI.h"
 #include "app/ui/bag/EquipForgePage.h"
 #include "app/ui/bag/EquipJewelPage.h"
 #include "app/ui/bag/EquipStarPage.h"
-#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/common/transition/PageEvents.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +31,12 @@ class EquipPagesRoadTest : public LoginRoadFixture {
         ModuleRegistry::require("app/ui/bag/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
         ASSERT_TRUE(server.pushEquipPagesKit());
-        ASSERT_TRUE(waitFor([] { return piece(kForgePiece) != nullptr && PlayerData::get().getBind() >= 200000; }))
-            << "the kit";
+        ASSERT_TRUE(waitFor([] {
+            return piece(kForgePiece) != nullptr && PlayerData::get().getBind() >= 200000;
+        })) << "the kit";
     }
     // The window on a piece and a page, as jump 33 opens it.
     void open(const std::string& uuid, int pageIndex) {
@@ -43,7 +45,9 @@ class EquipPagesRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(client.isShown(eUI::UI_EquipmentDevelopUI));
         ASSERT_EQ(window()->curPageIdx(), pageIndex);
     }
-    static bag::EquipPtr piece(const std::string& uuid) { return InventoryData::get().GetEquipDataWithUUID(uuid); }
+    static bag::EquipPtr piece(const std::string& uuid) {
+        return InventoryData::get().GetEquipDataWithUUID(uuid);
+    }
     std::shared_ptr<EquipmentDevelopUI> window() {
         return client.window<EquipmentDevelopUI>(eUI::UI_EquipmentDevelopUI);
     }
@@ -68,8 +72,8 @@ TEST_F(EquipPagesRoadTest, AStarUpPaidInSoulCoinsFillsTheBarFromTheServersRecord
     EXPECT_EQ(server.lastReceived<pkt::CS_EquipUpStar>(packetId(PktType::CS_EquipUpStar))->usetype, 1);
     EXPECT_TRUE(waitFor([coins] { return PlayerData::get().getBind() == coins - 5000; }));
     EXPECT_TRUE(star->animating()) << "the reply is being shown";
-    ASSERT_TRUE(client.runUntil([&] { return !star->animating() && client.text("//Panel_sx/Text_exp") == "10/100"; },
-                                10))
+    ASSERT_TRUE(client.runUntil(
+        [&] { return !star->animating() && client.text("//Panel_sx/Text_exp") == "10/100"; }, 10))
         << client.text("//Panel_sx/Text_exp");
     EXPECT_EQ(client.text("//Panel_sx/Text_cur"), "+5") << "10 of 100 experience toward a 50 star";
     EXPECT_FALSE(client.isOpen(eUI::UI_EQUIPMENT_SX_SUC_SHOW)) << "no star completed";
@@ -100,8 +104,10 @@ TEST_F(EquipPagesRoadTest, AMultiTemperRaisesItsHolesInOrderAndWrapsToTheFirst) 
     EXPECT_EQ(jewel->shownLevels(), (std::vector<std::int64_t>{3, 3, 3, 2})) << "level 2, three holes above";
 
     ASSERT_TRUE(client.tap("//Panel_cl/Button_cl5"));
-    ASSERT_TRUE(waitFor([] { return piece(kForgePiece)->data.jewel.quenchlevel == 4; })) << "the server's record";
-    EXPECT_EQ(server.lastReceived<pkt::C2S_EquipJewelImprove>(packetId(PktType::C2S_EquipJewelImprove))->times, 5u)
+    ASSERT_TRUE(waitFor([] { return piece(kForgePiece)->data.jewel.quenchlevel == 4; }))
+        << "the server's record";
+    EXPECT_EQ(
+        server.lastReceived<pkt::C2S_EquipJewelImprove>(packetId(PktType::C2S_EquipJewelImprove))->times, 5u)
         << "min(5, (4 - 2) x 4 + 4 - 3)";
     ASSERT_TRUE(client.runUntil([&] { return jewel->raisedHoles().size() == 5; }, 10));
     EXPECT_EQ(jewel->raisedHoles(), (std::vector<std::int64_t>{4, 1, 2, 3, 4}));
@@ -153,10 +159,69 @@ TEST_F(EquipPagesRoadTest, ARefusedForgeEndsTheWaitAndReleasesTheButton) {
     ASSERT_NE(forge, nullptr);
     ASSERT_TRUE(client.tap("//Panel_dj/Panel_bottom/Button_dj"));
     EXPECT_FALSE(forge->forgeEnabled());
-    ASSERT_TRUE(waitFor([this] { return tipShown("该装备不能煅金"); })) << "the server refuses below five stars";
+    ASSERT_TRUE(waitFor([this] { return tipShown("该装备不能煅金"); }))
+        << "the server refuses below five stars";
     client.runFor(0.2);
     EXPECT_TRUE(forge->forgeEnabled()) << "the refusal's tip ended the wait";
     EXPECT_EQ(piece(kStarPiece)->data.djlevel, 0u);
+}
+
+TEST_F(EquipPagesRoadTest, AutoStarUpRepeatsUntilTheStarIsCompleteAndShowsItsSuccess) {
+    login();
+    PlayerData::get().level = 70;  // function 63, the automatic star-up
+    open(kStarPiece, 3);
+    auto* star = page<EquipStarPage>(3);
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(client.tap("//Panel_sx/Button_auto"));
+    EXPECT_TRUE(star->autoOn());
+    ASSERT_TRUE(client.runUntil([&] { return client.isOpen(eUI::UI_EQUIPMENT_SX_SUC_SHOW); }, 120))
+        << "ten attempts of 10 experience complete the first star";
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_EquipUpStar)), 10) << "one attempt after another";
+    EXPECT_FALSE(star->autoOn()) << "a completed star switches it off";
+    EXPECT_EQ(piece(kStarPiece)->data.exdata.front().upstarlevel, 1);
+    EXPECT_EQ(client.text("//Text_attrValueL"), "50") << "the star's value without its extra amount";
+    EXPECT_EQ(client.text("//Text_attrValueR"), "70");
+    EXPECT_FALSE(client.isOpen(eUI::UI_Empty)) << "the blocking layer gave way to the success window";
+    client.runFor(1);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_EquipUpStar)), 10) << "nothing more is sent";
+}
+
+TEST_F(EquipPagesRoadTest, AutoStarUpEndsOnATabChangeWithTheRequestedReplyStillShown) {
+    login();
+    PlayerData::get().level = 70;
+    open(kStarPiece, 3);
+    auto* star = page<EquipStarPage>(3);
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(client.tap("//Panel_sx/Button_auto"));
+    ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_EquipUpStar)) == 1; }));
+    window()->onFuncEvent(1);
+    EXPECT_FALSE(star->autoOn());
+    ASSERT_TRUE(waitFor([] { return !piece(kStarPiece)->data.exdata.empty(); }))
+        << "the reply already asked for";
+    client.runFor(5);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_EquipUpStar)), 1)
+        << "no attempt after the tab change";
+}
+
+TEST_F(EquipPagesRoadTest, ATemperReplyWithARetcodeChangesNothing) {
+    login();
+    open(kForgePiece, 4);
+    auto* jewel = page<EquipJewelPage>(4);
+    ASSERT_NE(jewel, nullptr);
+    // A server that refuses every temper, with a jewel in the reply that the page must not take.
+    server.on(packetId(PktType::C2S_EquipJewelImprove),
+              [this](devserver::Session& session, const engine::net::Frame&) {
+                  server.send(session, packetId(PktType::S2C_EquipJewelImprove),
+                              pkt::S2C_EquipJewelImprove{kForgePiece, 3, 7, {1, 0, 4, 4}});
+              });
+    const std::vector<std::int64_t> before = jewel->shownLevels();
+    ASSERT_TRUE(client.tap("//Panel_cl/Button_cl"));
+    ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the refusal came";
+    client.runFor(2);
+    EXPECT_TRUE(jewel->raisedHoles().empty()) << "no hole animated";
+    EXPECT_FALSE(jewel->animating()) << "no lock left behind";
+    EXPECT_EQ(jewel->shownLevels(), before);
+    EXPECT_EQ(piece(kForgePiece)->data.jewel.quenchlevel, 2u);
 }
 
 }  // namespace
