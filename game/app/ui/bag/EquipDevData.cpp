@@ -15,7 +15,8 @@ constexpr std::int64_t kStarUpColour = 5;
 constexpr int kShownStars = 7;
 
 bool accepted(const PieceGrid& grid, PieceAt at, const PieceFilter& filter) {
-    const bag::EquipPtr& piece = grid[static_cast<std::size_t>(at.position - 1)][static_cast<std::size_t>(at.slot - 1)];
+    const bag::EquipPtr& piece =
+        grid[static_cast<std::size_t>(at.position - 1)][static_cast<std::size_t>(at.slot - 1)];
     return piece && (!filter || filter(*piece));
 }
 
@@ -149,7 +150,8 @@ void EquipmentDevelopData::updateEquipData(int position) {
 }
 
 bag::HeroPtr EquipmentDevelopData::heroAt(int position) const {
-    return position >= 1 && position <= heroCount() ? heroes_[static_cast<std::size_t>(position - 1)] : nullptr;
+    return position >= 1 && position <= heroCount() ? heroes_[static_cast<std::size_t>(position - 1)]
+                                                    : nullptr;
 }
 
 const SlotPieces& EquipmentDevelopData::piecesAt(int position) const {

@@ -1,10 +1,10 @@
 #pragma once
 
 // The battle-hero equipment index of the equipment development window (`EquipmentDevelopData`): the heroes of
-// battle positions 1 to 6 in position order, each with the four pieces of its slots (1 weapon, 2 head, 3 belt,
-// 4 body), the shown position, and the walk from piece to piece and from hero to hero that a page's filter
-// accepts. The walk itself is plain functions over a grid of pieces, so that it is the same for the window and
-// for its tests.
+// battle positions 1 to 6 in position order, each with the four pieces of its slots (1 weapon, 2 head, 3
+// belt, 4 body), the shown position, and the walk from piece to piece and from hero to hero that a page's
+// filter accepts. The walk itself is plain functions over a grid of pieces, so that it is the same for the
+// window and for its tests.
 
 #include "app/public/bagsystem/ItemRecords.h"
 

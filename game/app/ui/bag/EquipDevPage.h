@@ -4,7 +4,8 @@
 // 4 jewel temper, 5 forging. The window is a frame around them: it owns the item, the index of the battle
 // heroes' equipment, the pager, the tabs (their enable rules included) and the five attribute-gain animators,
 // and hands a page what it needs through `EquipDevFrame`. A page is registered from its own source file with
-// HG_REGISTER_EQUIPDEV_PAGE(index, Class), so the frame names no page; a missing index leaves that page empty.
+// HG_REGISTER_EQUIPDEV_PAGE(index, Class), so the frame names no page; a missing index leaves that page
+// empty.
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/AttrMap.h"
@@ -117,9 +118,10 @@ const std::map<int, PageFactory>& registeredPages();
 #define HG_EQUIPDEV_PAGE_INNER(line) kEquipDevPageRegistered##line
 #define HG_EQUIPDEV_PAGE_NAME(line) HG_EQUIPDEV_PAGE_INNER(line)
 // Registers a page class for a page index, once per program, from the page's source file.
-#define HG_REGISTER_EQUIPDEV_PAGE(pageIndex, Class)                                                   \
-    namespace {                                                                                       \
-    [[maybe_unused]] const bool HG_EQUIPDEV_PAGE_NAME(__LINE__) =                                     \
-        ::equipdev::registerPage(pageIndex, [] { return std::unique_ptr<EquipDevPage>(new Class()); }); \
-    }                                                                                                 \
+#define HG_REGISTER_EQUIPDEV_PAGE(pageIndex, Class)                                                        \
+    namespace {                                                                                            \
+    [[maybe_unused]] const bool HG_EQUIPDEV_PAGE_NAME(__LINE__) = ::equipdev::registerPage(pageIndex, [] { \
+        return std::unique_ptr<EquipDevPage>(new Class());                                                 \
+    });                                                                                                    \
+    }                                                                                                      \
     static_assert(true, "HG_REGISTER_EQUIPDEV_PAGE ends with a semicolon")

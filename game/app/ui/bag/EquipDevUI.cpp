@@ -1,5 +1,7 @@
 #include "app/ui/bag/EquipDevUI.h"
 
+#include "app/ui/bag/EquipDevSkillUI.h"
+
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
@@ -30,7 +32,9 @@ HG_REGISTER_WINDOW(EquipmentDevelopUI);
 HG_REGISTER_GUIDE_TARGET(EquipmentDevelopUI, eUI::UI_EquipmentDevelopUI, "getBtn",
                          [](EquipmentDevelopUI& window, const GuideTargetArgs&) { return window.getBtn(); });
 HG_REGISTER_GUIDE_TARGET(EquipmentDevelopUI, eUI::UI_EquipmentDevelopUI, "getBackBtn",
-                         [](EquipmentDevelopUI& window, const GuideTargetArgs&) { return window.getBackBtn(); });
+                         [](EquipmentDevelopUI& window, const GuideTargetArgs&) {
+                             return window.getBackBtn();
+                         });
 
 namespace equipdev {
 
@@ -62,9 +66,9 @@ constexpr std::int64_t kFunctionTemper = 68;
 constexpr std::int64_t kTemperBadgeColour = 4;
 constexpr std::int64_t kRefineSkillColour = 5;
 constexpr int kStarTag = 7100;
-constexpr std::array<const char*, 6> kLevelBadges{
-    "zhengrong/di-lvse.png",   "zhengrong/di-lanse.png",  "zhengrong/di-zise.png",
-    "zhengrong/di-cengse.png", "zhengrong/di-hongse.png", "zhengrong/di-jinse.png"};
+constexpr std::array<const char*, 6> kLevelBadges{"zhengrong/di-lvse.png",   "zhengrong/di-lanse.png",
+                                                  "zhengrong/di-zise.png",   "zhengrong/di-cengse.png",
+                                                  "zhengrong/di-hongse.png", "zhengrong/di-jinse.png"};
 constexpr std::array<const char*, 10> kEffects{"effect_equip_jlfly",
                                                "eff_ui_ui_huolu_2",
                                                "eff_ui_ui_huolu_3",
@@ -144,14 +148,18 @@ void EquipmentDevelopUI::build() {
     }
     w.heroLeft = binder.onClick<engine::ui::Button>("//Button_heroLeft", [this] { pressHeroArrow(false); });
     w.heroRight = binder.onClick<engine::ui::Button>("//Button_heroRight", [this] { pressHeroArrow(true); });
-    w.panelLeft = binder.onClick<engine::ui::Button>("//Button_panelLeft", [this] { pressPanelArrow(false); });
-    w.panelRight = binder.onClick<engine::ui::Button>("//Button_panelRight", [this] { pressPanelArrow(true); });
+    w.panelLeft =
+        binder.onClick<engine::ui::Button>("//Button_panelLeft", [this] { pressPanelArrow(false); });
+    w.panelRight =
+        binder.onClick<engine::ui::Button>("//Button_panelRight", [this] { pressPanelArrow(true); });
     w.name = binder.need<engine::ui::Text>("//Text_name");
     w.pagerBox = binder.need<engine::ui::Layout>("//Panel_pager");
     w.panelTemplate = binder.need<engine::ui::Layout>("//Panel_pager/Panel_item");
     w.refineSkill = binder.onClick<engine::ui::Button>("//Button_jlSkill", [this] {
         if (data_) {
-            showUI(eUI::UI_EquipmentSBSkill, data_);
+            showUI(eUI::UI_EquipmentSBSkill, EquipSkillListUI::Args{.defineid = data_->data.defineid,
+                                                                    .jllevel = data_->data.jllevel,
+                                                                    .djlevel = data_->data.djlevel});
         }
     });
     w.tips = binder.need<engine::ui::Layout>("//Panel_tips");
@@ -190,8 +198,9 @@ void EquipmentDevelopUI::build() {
     for (int i = 1; i <= equipdev::kPages; ++i) {
         auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
         WidgetBinder part = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, part.need<engine::Node>("//Image_check"), part.need<engine::Node>("//Image_uncheck"),
-                           nullptr, part.need<engine::Node>("//Image_disable")});
+        buttons.push_back({tab, part.need<engine::Node>("//Image_check"),
+                           part.need<engine::Node>("//Image_uncheck"), nullptr,
+                           part.need<engine::Node>("//Image_disable")});
     }
     buildAnimators();
 
@@ -502,7 +511,8 @@ void EquipmentDevelopUI::redrawPanels() {
     std::vector<bag::EquipPtr> shown;
     auto& index = equipdev::EquipmentDevelopData::get();
     if (isWorn()) {
-        for (const auto& entry : {pageViewData_.previous, std::optional(pageViewData_.current), pageViewData_.next}) {
+        for (const auto& entry :
+             {pageViewData_.previous, std::optional(pageViewData_.current), pageViewData_.next}) {
             if (entry) {
                 shown.push_back(index.getEquipDataWithPos(entry->position, entry->slot));
             }
@@ -520,8 +530,8 @@ void EquipmentDevelopUI::redrawPanels() {
         auto pictures = panel.getChildByName("Image_picture");
         auto* picture = dynamic_cast<engine::ui::ImageView*>(pictures);
         if (picture != nullptr) {
-            UIExtends::setImage(picture, GlobalFun::getEquipmentPictureByIconID(std::to_string(record->row->icon)),
-                                false);
+            UIExtends::setImage(
+                picture, GlobalFun::getEquipmentPictureByIconID(std::to_string(record->row->icon)), false);
             picture->setTouchEnabled(true);
             picture->addClickEventListener([this, record](engine::ui::Widget*) {
                 if (EquipDevPage* shownPage = page(curPageIdx_)) {
@@ -553,7 +563,8 @@ void EquipmentDevelopUI::updateTopView() {
     if (hero && hero->row != nullptr) {
         const std::size_t colour = colourIndex(hero->row->color);
         UIExtends::setImage(widgets_.heroBack, std::string(GlobaVar::icon_equip_bg[colour]), false);
-        const GlobalFun::FaceModel face = GlobalFun::getKnightIconAndModel(hero->data.uuid, hero->data.defineid, hero->data.tplevel);
+        const GlobalFun::FaceModel face =
+            GlobalFun::getKnightIconAndModel(hero->data.uuid, hero->data.defineid, hero->data.tplevel);
         UIExtends::setImage(widgets_.heroIcon, GlobalFun::getKnightIcon(std::to_string(face.face)), false);
         UIExtends::setImage(widgets_.heroFrame, std::string(GlobaVar::hero_color[colour]), false);
     }
@@ -567,8 +578,8 @@ void EquipmentDevelopUI::drawSlot(SlotIcon& icon, const bag::EquipPtr& piece, bo
     icon.select->setVisible(selected);
     const bool filled = piece != nullptr;
     icon.panel->setTouchEnabled(filled);
-    for (engine::Node* part : std::initializer_list<engine::Node*>{icon.back, icon.icon, icon.frame, icon.levelBadge,
-                                                                  icon.temperBadge, icon.stars}) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             icon.back, icon.icon, icon.frame, icon.levelBadge, icon.temperBadge, icon.stars}) {
         part->setVisible(filled);
     }
     if (!filled) {
@@ -597,8 +608,9 @@ void EquipmentDevelopUI::drawSlot(SlotIcon& icon, const bag::EquipPtr& piece, bo
     const float start = width / 2 - kStarWidth * static_cast<float>(drawn.shown - 1) / 2;
     for (int star = 1; star <= drawn.shown; ++star) {
         auto image = engine::ui::ImageView::create(star <= drawn.secondTier ? "common/xing02.png"
-                                                                              : "yangcheng/xingxing.png");
-        image->setPosition({start + kStarWidth * static_cast<float>(star - 1), icon.stars->getContentSize().height / 2});
+                                                                            : "yangcheng/xingxing.png");
+        image->setPosition(
+            {start + kStarWidth * static_cast<float>(star - 1), icon.stars->getContentSize().height / 2});
         image->setTag(kStarTag + star - 1);
         icon.stars->addChild(image);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The equipment development window `EquipmentDevelopUI` (`UI_EquipmentDevelopUI`, opened with the item's uuid
-// and then `EQUIPMENTDEV_UPDATE_PAGE`): one piece of a lineup slot developed in five pages. The frame keeps the
-// item, walks the battle heroes' equipment through the top view, the item pager and the arrows, enables the
-// tabs by their rules, and drives the five attribute-gain animators for the pages (EquipDevPage.h).
+// and then `EQUIPMENTDEV_UPDATE_PAGE`): one piece of a lineup slot developed in five pages. The frame keeps
+// the item, walks the battle heroes' equipment through the top view, the item pager and the arrows, enables
+// the tabs by their rules, and drives the five attribute-gain animators for the pages (EquipDevPage.h).
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/EquipDevData.h"
