@@ -17,6 +17,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/bag/EquipDevSkillUI.h"
 #include "app/ui/bag/EquipForgePreviewUI.h"
 #include "app/ui/bag/EquipForgePromotionUI.h"
 #include "app/ui/bag/EquipJewelTalentUI.h"
@@ -122,8 +123,11 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
     }
     // As the development jump opens it: the uuid alone.
-    if (className == "EquipmentDevelopUI") {
+    if (className == "EquipmentDevelopUI" || className == "EquipmentYJJLUI") {
         return UIArgs::of(std::string("sample-weapon"));
+    }
+    if (className == "EquipmentSBSkillUI" || className == "EquipmentDJSkillUI") {
+        return UIArgs::of(EquipSkillListUI::Args{.defineid = kEquipment, .jllevel = 6, .djlevel = 12});
     }
     if (className == "WJJingShengTinfuUI") {
         return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
@@ -458,7 +462,8 @@ void prepareFor(std::string_view className) {
         ChapterDataPool::get().initCheckPointsFromServer(list);
     }
     // The hero and equipment info windows show what the bag holds.
-    if (className == "KnightInfoUI" || className == "EquipmentInfo" || className == "EquipmentDevelopUI") {
+    if (className == "KnightInfoUI" || className == "EquipmentInfo" || className == "EquipmentDevelopUI" ||
+        className == "EquipmentYJJLUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21001;

@@ -1,5 +1,7 @@
 #include "app/ui/bag/EquipDevUI.h"
 
+#include "app/ui/bag/EquipDevSkillUI.h"
+
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
@@ -155,7 +157,9 @@ void EquipmentDevelopUI::build() {
     w.panelTemplate = binder.need<engine::ui::Layout>("//Panel_pager/Panel_item");
     w.refineSkill = binder.onClick<engine::ui::Button>("//Button_jlSkill", [this] {
         if (data_) {
-            showUI(eUI::UI_EquipmentSBSkill, data_);
+            showUI(eUI::UI_EquipmentSBSkill, EquipSkillListUI::Args{.defineid = data_->data.defineid,
+                                                                    .jllevel = data_->data.jllevel,
+                                                                    .djlevel = data_->data.djlevel});
         }
     });
     w.tips = binder.need<engine::ui::Layout>("//Panel_tips");

@@ -10,6 +10,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/bag/EquipDevSkillUI.h"
 #include "app/ui/bag/EquipForgePreviewUI.h"
 #include "app/ui/bag/EquipForgePromotionUI.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -89,8 +90,11 @@ void EquipForgePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     }
     w_.effect = binder.need<engine::ui::Layout>(root + "Panel_effect");
     binder.onClick(root + "Button_skill", [this] {
-        if (frame_->record()) {
-            frame_->window().showUI(eUI::UI_EquipmentDJSkill, frame_->record());
+        if (const bag::EquipPtr& record = frame_->record()) {
+            frame_->window().showUI(eUI::UI_EquipmentDJSkill,
+                                    EquipSkillListUI::Args{.defineid = record->data.defineid,
+                                                           .jllevel = record->data.jllevel,
+                                                           .djlevel = record->data.djlevel});
         }
     });
     frame.window().registEvent(EVT::EQUIPMENTDEV_DJ_SUC,
