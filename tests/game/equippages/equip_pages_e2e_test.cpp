@@ -122,6 +122,12 @@ TEST_F(EquipPagesRoadTest, TheLastForgeTurnsThePieceGoldAndItsPromotionUnblocksT
     auto* forge = page<EquipForgePage>(5);
     ASSERT_NE(forge, nullptr);
     ASSERT_TRUE(forge->forgeEnabled());
+    ASSERT_TRUE(client.tap("//Panel_dj/Button_skill"));
+    EXPECT_TRUE(client.isOpen(eUI::UI_EquipmentDJSkill)) << "the forging skill list";
+    client.close(eUI::UI_EquipmentDJSkill);
+    forge->pictureTapped(piece(kForgePiece));
+    EXPECT_TRUE(client.isOpen(eUI::UI_EquipmentDJYulan)) << "the picture opens the preview";
+    client.close(eUI::UI_EquipmentDJYulan);
     ASSERT_TRUE(client.tap("//Panel_dj/Panel_bottom/Button_dj"));
     EXPECT_FALSE(forge->forgeEnabled()) << "disabled while the request waits";
     ASSERT_TRUE(waitFor([] { return piece(kForgePiece)->data.defineid == 10101; })) << "the gold definition";
