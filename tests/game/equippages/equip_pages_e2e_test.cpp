@@ -79,6 +79,21 @@ TEST_F(EquipPagesRoadTest, AStarUpPaidInSoulCoinsFillsTheBarFromTheServersRecord
     EXPECT_FALSE(client.isOpen(eUI::UI_EQUIPMENT_SX_SUC_SHOW)) << "no star completed";
 }
 
+TEST_F(EquipPagesRoadTest, AtTheTopStarTheBarIsFullAndAttemptsAreRefused) {
+    login();
+    open(kForgePiece, 3);  // five stars, the top of its rows
+    auto* star = page<EquipStarPage>(3);
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(client.find("//Panel_sx/Panel_top")->isVisible());
+    EXPECT_FALSE(client.find("//Panel_sx/Panel_normal")->isVisible());
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<engine::ui::LoadingBar*>(client.find("//Panel_sx/LoadingBar_exp"))->getPercent(), 100);
+    ASSERT_TRUE(client.tap("//Panel_sx/Button_sx"));
+    EXPECT_TRUE(tipShown("已达到最高星级")) << "text 110732";
+    client.runFor(0.5);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_EquipUpStar)), 0);
+}
+
 TEST_F(EquipPagesRoadTest, ShortSoulCoinsSendNothingAndOpenTheirSource) {
     login();
     open(kStarPiece, 3);

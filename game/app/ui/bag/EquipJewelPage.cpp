@@ -17,6 +17,7 @@
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/knight/StrengthenMasterData.h"
 
 #include <cmath>
 
@@ -435,6 +436,18 @@ void EquipJewelPage::clSuccessEff() {
         return;
     }
     std::vector<AttrTipsUI_new::TextData> texts;
+    // The wearer's temper resonance, when this change raised it, comes first and stays in place.
+    if (frame_->isWorn()) {
+        const auto& rose = StrengthenMasterData::get().getUpgradeData();
+        if (const auto found = rose.find(kMasterCategory); found != rose.end() && found->second > 0) {
+            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
+                     StrengthenMasterData::get().getCurOperateData(), kMasterCategory)) {
+                texts.push_back(AttrTipsUI_new::makeTextData(
+                    tip.style == 2 ? 2 : 1, nullptr,
+                    AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, 24), "master"));
+            }
+        }
+    }
     if (EquipJewelRules::modeOf(oldData_->data.jewel) == EquipJewelRules::Mode::temper) {
         texts.push_back(AttrTipsUI_new::makeTextData(
             1, w_.left.stage, AttrTipsUI_new::makeTextInfo("淬炼成功", kOrange, 25), "suc"));
