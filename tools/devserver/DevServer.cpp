@@ -490,6 +490,7 @@ void DevServer::registerBuiltIns() {
     registerItemStoreBuiltIns();
     registerCurrencyShopBuiltIns();
     registerTeQuanBuiltIns();
+    registerEquipPagesBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

@@ -113,6 +113,9 @@ struct RoleState {
     std::uint32_t composed = 0;
     // Currency shop purchases today by shop type and goods id.
     std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
+    // The equipment as star-up, jewel temper and forging left it, by uuid: made from the login burst's list
+    // at the first such request.
+    std::map<std::string, pkt::InventoryEquipment> developedEquipment;
 };
 
 // A `tequanjihuo` row as the server reads it.
@@ -241,6 +244,12 @@ class DevServer {
     bool pushChargeOkHeartSys(std::uint8_t type);
     HeartMethodRole& heartMethodOf(const Character& role) { return heartMethod_[role.guid]; }
 
+    // ---- equipment star-up, jewel temper and forging ----
+    // Gives the newest game connection's role two red weapons (one at 5 stars, forging level 24, stage-1
+    // jewel) and the materials, soul coins and coupons of the three pages, and pushes them; false without a
+    // role there.
+    bool pushEquipPagesKit();
+
     // The heroes and equipment a role owns, as the login burst lists them.
     std::vector<pkt::InventoryPartner> heroesOf(const Character& role) const;
     std::vector<pkt::InventoryEquipment> equipmentOf(const Character& role) const;
@@ -321,6 +330,8 @@ class DevServer {
     void handleHeartSystemActOpen(Session& session, const pkt::CS_HeartSystemActOpen& request);
     void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
     void registerHeroGrowthBuiltIns();
+    void registerEquipPagesBuiltIns();
+    std::map<std::string, pkt::InventoryEquipment>& developedEquipmentOf(const Character& role);
     // The role's hero of that uuid as the growth requests left it; null for a hero the role does not own.
     pkt::InventoryPartner* grownHero(const Character& role, const std::string& uuid);
     // The hero's record (operate "updateone" or the awakening operates), then the reply.

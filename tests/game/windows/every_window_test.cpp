@@ -18,6 +18,11 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/bag/EquipDevSkillUI.h"
+#include "app/ui/bag/EquipForgePreviewUI.h"
+#include "app/ui/bag/EquipForgePromotionUI.h"
+#include "app/ui/bag/EquipJewelTalentUI.h"
+#include "app/ui/bag/EquipStarSucShowUI.h"
 #include "app/ui/bag/JXAnalysisUI.h"
 #include "app/ui/bag/WingGemWindows.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
@@ -88,6 +93,20 @@ class SampleShop : public PurchaseHost {
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
 UIArgs sampleArgs(std::string_view className) {
+    // The development windows show a piece that prepareFor puts in the bag.
+    if (className == "EquipmentSXSucShowUI") {
+        return UIArgs::of(EquipmentSXSucShowUI::Args{
+            .uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
+    }
+    if (className == "EquipmentJewelTian") {
+        return UIArgs::of(EquipmentJewelTian::Args{.uuid = "sample-starred"});
+    }
+    if (className == "EquipmentDJYuLan") {
+        return UIArgs::of(EquipmentDJYuLan::Args{.uuid = "sample-starred"});
+    }
+    if (className == "EquipmentDJResult") {
+        return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"});
+    }
     constexpr std::int64_t kStaminaItem = 40003;
     constexpr std::int64_t kEnergyItem = 40004;
     constexpr std::int64_t kAwakeningItem = 41001;
@@ -123,6 +142,13 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "EquipmentInfo") {
         return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
+    }
+    // As the development jump opens it: the uuid alone.
+    if (className == "EquipmentDevelopUI" || className == "EquipmentYJJLUI") {
+        return UIArgs::of(std::string("sample-weapon"));
+    }
+    if (className == "EquipmentSBSkillUI" || className == "EquipmentDJSkillUI") {
+        return UIArgs::of(EquipSkillListUI::Args{.defineid = kEquipment, .jllevel = 6, .djlevel = 12});
     }
     if (className == "WJJingShengTinfuUI") {
         return UIArgs::of(WJJingShengTinfuUI::Args{.heroUuid = "sample-hero", .position = 1, .state = 2});
@@ -361,6 +387,23 @@ void prepareFor(std::string_view className) {
         hero.level = 100;
         InventoryData::get().onRecvPartnerList("updateall", {hero});
     }
+    // A red weapon at 5 stars, forging level 7 and jewel stage 1, and a gold one forged to the top.
+    if (className.starts_with("EquipmentSX") || className.starts_with("EquipmentDJ") ||
+        className == "EquipmentJewelTian") {
+        pkt::InventoryEquipment starred;
+        starred.defineid = 10001;
+        starred.uuid = "sample-starred";
+        starred.level = 10;
+        starred.jllevel = 2;
+        starred.exdata = {{5, 0, 0, 100}};
+        starred.djlevel = 7;
+        starred.jewel = {1, 0, 4, 2};
+        pkt::InventoryEquipment gold = starred;
+        gold.defineid = 10101;
+        gold.uuid = "sample-gold";
+        gold.djlevel = 25;
+        InventoryData::get().onRecvEquipmentList("updateall", {starred, gold});
+    }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {
         ShopMgr::get().storedata.item = {StoreItem{7, 40003, 50, RewardType::commodity, 10, 0}};
@@ -440,7 +483,8 @@ void prepareFor(std::string_view className) {
         ChapterDataPool::get().initCheckPointsFromServer(list);
     }
     // The hero and equipment info windows show what the bag holds.
-    if (className == "KnightInfoUI" || className == "EquipmentInfo") {
+    if (className == "KnightInfoUI" || className == "EquipmentInfo" || className == "EquipmentDevelopUI" ||
+        className == "EquipmentYJJLUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21001;

@@ -1,0 +1,701 @@
+#include "app/ui/bag/EquipDevUI.h"
+
+#include "app/ui/bag/EquipDevSkillUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/StrengthenMasterData.h"
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(EquipmentDevelopUI);
+HG_REGISTER_GUIDE_TARGET(EquipmentDevelopUI, eUI::UI_EquipmentDevelopUI, "getBtn",
+                         [](EquipmentDevelopUI& window, const GuideTargetArgs&) { return window.getBtn(); });
+HG_REGISTER_GUIDE_TARGET(EquipmentDevelopUI, eUI::UI_EquipmentDevelopUI, "getBackBtn",
+                         [](EquipmentDevelopUI& window, const GuideTargetArgs&) {
+                             return window.getBackBtn();
+                         });
+
+namespace equipdev {
+
+namespace {
+
+std::map<int, PageFactory>& pageRegistry() {
+    static std::map<int, PageFactory> pages;
+    return pages;
+}
+
+}  // namespace
+
+bool registerPage(int index, PageFactory factory) {
+    pageRegistry()[index] = std::move(factory);
+    return true;
+}
+
+const std::map<int, PageFactory>& registeredPages() {
+    return pageRegistry();
+}
+
+}  // namespace equipdev
+
+namespace {
+
+constexpr std::int64_t kFunctionRefine = 18;
+constexpr std::int64_t kFunctionStarUp = 56;
+constexpr std::int64_t kFunctionTemper = 68;
+constexpr std::int64_t kTemperBadgeColour = 4;
+constexpr std::int64_t kRefineSkillColour = 5;
+constexpr int kStarTag = 7100;
+constexpr std::array<const char*, 6> kLevelBadges{"zhengrong/di-lvse.png",   "zhengrong/di-lanse.png",
+                                                  "zhengrong/di-zise.png",   "zhengrong/di-cengse.png",
+                                                  "zhengrong/di-hongse.png", "zhengrong/di-jinse.png"};
+constexpr std::array<const char*, 10> kEffects{"effect_equip_jlfly",
+                                               "eff_ui_ui_huolu_2",
+                                               "eff_ui_ui_huolu_3",
+                                               "effect_equip_qianghua",
+                                               "effect_equip_jinglian",
+                                               "eff_ui_function_jinglian_1",
+                                               "eff_ui_baoshi/eff_ui_baoshi_jiemian",
+                                               "eff_ui_baoshi/eff_ui_baoshi_jihuo",
+                                               "eff_ui_baoshi/eff_ui_baoshi_shengji",
+                                               "eff_ui_baoshi/effect_cuilian_huoyan2"};
+
+std::size_t colourIndex(std::int64_t colour) {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1);
+}
+
+engine::Color4B colourOf(std::int64_t colour) {
+    const Color3B drawn = GlobaVar::COLOR_ARRAY[colourIndex(colour)];
+    return {drawn.r, drawn.g, drawn.b, 255};
+}
+
+bag::EquipPtr recordArg(const EventArgs& args, std::size_t index) {
+    if (!args.has(index)) {
+        return nullptr;
+    }
+    if (const auto* record = std::any_cast<bag::EquipPtr>(&args.raw(index))) {
+        return *record;
+    }
+    return nullptr;
+}
+
+bool canForgeNow(const bag::EquipRecord& piece) {
+    return GlobalFun::isCanDj(piece.data.uuid).first;
+}
+
+}  // namespace
+
+void EquipmentDevelopUI::init(const UIArgs& args) {
+    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
+        args_.uuid = args.get<std::string>(0);
+    } else {
+        args_ = readArgs<Args>(args);
+    }
+    uuid_ = args_.uuid;
+    curPageIdx_ = 1;
+    equipdev::EquipmentDevelopData::get().initData();
+    data_ = InventoryData::get().GetEquipDataWithUUID(uuid_);
+    if (!data_) {
+        engine::log::error("EquipmentDevelopUI: no equipment {} in the inventory", uuid_);
+    }
+    updatePos();
+}
+
+void EquipmentDevelopUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    root_ = &binder.root();
+    Widgets w;
+    w.topBar = binder.need<engine::Node>("//ProjectNode_1");
+    w.topView = binder.need<engine::ui::Layout>("//Panel_topView");
+    w.heroBack = binder.need<engine::ui::ImageView>("//Image_heroBg");
+    w.heroIcon = binder.need<engine::ui::ImageView>("//Image_heroIcon");
+    w.heroFrame = binder.need<engine::ui::ImageView>("//Image_heroFrame");
+    for (int slot = 1; slot <= equipdev::kSlots; ++slot) {
+        auto* panel = binder.onClick<engine::ui::Layout>("//Panel_slot" + std::to_string(slot),
+                                                         [this, slot] { pressSlot(slot); });
+        WidgetBinder part = binderFor(*panel, binder.layout() + " slot " + std::to_string(slot));
+        SlotIcon& icon = w.slots[static_cast<std::size_t>(slot - 1)];
+        icon.panel = panel;
+        icon.back = part.need<engine::ui::ImageView>("//Image_bg");
+        icon.icon = part.need<engine::ui::ImageView>("//Image_icon");
+        icon.frame = part.need<engine::ui::ImageView>("//Image_frame");
+        icon.levelBadge = part.need<engine::ui::ImageView>("//Image_level");
+        icon.level = part.need<engine::ui::Text>("//Text_level");
+        icon.temperBadge = part.need<engine::ui::ImageView>("//Image_cl");
+        icon.temper = part.need<engine::ui::Text>("//Text_cl");
+        icon.stars = part.need<engine::ui::Layout>("//Panel_star");
+        icon.select = part.need<engine::Node>("//Image_select");
+    }
+    w.heroLeft = binder.onClick<engine::ui::Button>("//Button_heroLeft", [this] { pressHeroArrow(false); });
+    w.heroRight = binder.onClick<engine::ui::Button>("//Button_heroRight", [this] { pressHeroArrow(true); });
+    w.panelLeft =
+        binder.onClick<engine::ui::Button>("//Button_panelLeft", [this] { pressPanelArrow(false); });
+    w.panelRight =
+        binder.onClick<engine::ui::Button>("//Button_panelRight", [this] { pressPanelArrow(true); });
+    w.name = binder.need<engine::ui::Text>("//Text_name");
+    w.pagerBox = binder.need<engine::ui::Layout>("//Panel_pager");
+    w.panelTemplate = binder.need<engine::ui::Layout>("//Panel_pager/Panel_item");
+    w.refineSkill = binder.onClick<engine::ui::Button>("//Button_jlSkill", [this] {
+        if (data_) {
+            showUI(eUI::UI_EquipmentSBSkill, EquipSkillListUI::Args{.defineid = data_->data.defineid,
+                                                                    .jllevel = data_->data.jllevel,
+                                                                    .djlevel = data_->data.djlevel});
+        }
+    });
+    w.tips = binder.need<engine::ui::Layout>("//Panel_tips");
+    w.back = binder.onClick<engine::ui::Button>("//Button_back", [this] {
+        close();
+        GuideManager::get().touchEnd(eUI::UI_EquipmentDevelopUI);
+    });
+    w.blocker = binder.need<engine::ui::Layout>("//Panel_block");
+    const std::array<std::vector<const char*>, equipdev::kPages> panelNames{{{"Panel_qh", "Image_qhTai"},
+                                                                             {"Panel_jl", "Image_jlTai"},
+                                                                             {"Panel_sx", "Image_sxTai"},
+                                                                             {"Panel_cl", "Panel_clAttr"},
+                                                                             {"Panel_dj"}}};
+    for (std::size_t page = 0; page < panelNames.size(); ++page) {
+        for (const char* name : panelNames[page]) {
+            w.pagePanels[page].push_back(binder.need<engine::Node>(std::string("//") + name));
+        }
+    }
+    guideButton_ = binder.need<engine::ui::Button>("//Panel_qh/Button_qh5");
+    widgets_ = w;
+
+    // The template stays in the layout, hidden, as the source of the pager's panels.
+    widgets_.panelTemplate->setVisible(false);
+    pager_ = SSPageView::create(std::static_pointer_cast<engine::ui::Layout>(widgets_.pagerBox->sharedPtr()));
+    pager_->setDirection(SSPageView::Direction::HORIZONTAL);
+    pager_->setClippingEnabled(false);
+    pager_->setUsingCustomScrollThreshold(true);
+    pager_->setCustomScrollThreshold(std::max(1.0f, widgets_.pagerBox->getContentSize().width / 5));
+    pager_->addEventListener([this](const SSPageView::Event& event) {
+        if (event.name == "TURNING") {
+            onPageTurned();
+        }
+    });
+
+    std::vector<CheckPageBtn> buttons;
+    for (int i = 1; i <= equipdev::kPages; ++i) {
+        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
+        WidgetBinder part = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
+        buttons.push_back({tab, part.need<engine::Node>("//Image_check"),
+                           part.need<engine::Node>("//Image_uncheck"), nullptr,
+                           part.need<engine::Node>("//Image_disable")});
+    }
+    buildAnimators();
+
+    for (const auto& [index, factory] : equipdev::registeredPages()) {
+        if (index < 1 || index > equipdev::kPages || !factory) {
+            continue;
+        }
+        std::unique_ptr<EquipDevPage> made = factory();
+        if (made) {
+            made->build(*this, binder);
+            pages_[index] = std::move(made);
+        }
+    }
+
+    registEvent([this](const evt::EQUIPMENTDEV_UPDATE_PAGE& asked) {
+        updateShowPageIdx(static_cast<int>(asked.page));
+    });
+    registEvent(EVT::EQUI_DJ_BACK, EventHandler([this](const EventArgs&) { setClickBlocker(false); }));
+    // A wait that ends without its reply leaves the pages' request buttons locked; they are released a frame
+    // later, after any reply that ended the wait has been handled.
+    registEvent([this](const evt::UI_HIDE& hidden) {
+        if (hidden.window != static_cast<int>(eUI::UI_WAITINGLAYER)) {
+            return;
+        }
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        root_->scheduleOnce(
+            [weak] {
+                if (const auto self = weak.lock()) {
+                    for (auto& [index, page] : static_cast<EquipmentDevelopUI&>(*self).pages_) {
+                        page->waitEnded();
+                    }
+                }
+            },
+            0);
+    });
+
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    setClickBlocker(false);
+}
+
+void EquipmentDevelopUI::buildAnimators() {
+    delegate_ = std::make_shared<AttrTipsUIDelegate>();
+    delegate_->attrTipsUI_updatePage = [this](const std::string& tag, const std::any& data) {
+        if (EquipDevPage* page = pageOfTag(tag)) {
+            page->updatePage(data);
+        }
+    };
+    delegate_->attrTipsUI_beganAni = [this](const std::string& tag, const EventArgs& args) {
+        if (EquipDevPage* page = pageOfTag(tag)) {
+            page->beganAni(recordArg(args, 0), recordArg(args, 1));
+        }
+    };
+    delegate_->attrTipsUI_middleAni = [this](const std::string& tag, const EventArgs& args) {
+        if (EquipDevPage* page = pageOfTag(tag)) {
+            page->middleAni(recordArg(args, 0), recordArg(args, 1));
+        }
+    };
+    delegate_->attrTipsUI_endAni = [this](const std::string& tag,
+                                          const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
+        EquipDevPage* page = pageOfTag(tag);
+        const bag::EquipPtr after = recordArg(args, 1);
+        if (page == nullptr) {
+            return {std::nullopt, false};
+        }
+        return {page->endAni(recordArg(args, 0), after), after && after->data.uuid == uuid_};
+    };
+    delegate_->attrTipsUI_getAction = [this](const std::string& tag,
+                                             const std::string& lineTag) -> engine::FiniteTimeActionPtr {
+        EquipDevPage* page = pageOfTag(tag);
+        return page == nullptr ? nullptr : page->getAction(lineTag);
+    };
+    delegate_->attrTipsUI_needUpdate = [this](const std::string&, const EventArgs& args) {
+        const bag::EquipPtr after = recordArg(args, 1);
+        return after && after->data.uuid == uuid_;
+    };
+    for (const char* tag : kTags) {
+        animators_[tag] = AttrTipsUI_new::create(widgets_.tips, delegate_, tag);
+    }
+}
+
+void EquipmentDevelopUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    pager_->onUpdate();
+    TopBarUI::entrance(widgets_.topBar, this, 1, false);
+    refreshDisplayInfo();
+    setClickBlocker(false);
+    for (auto& [index, page] : pages_) {
+        page->shown();
+    }
+    if (GlobalFun::isUiVisible(eUI::UI_KnightSelectEquipment)) {
+        close(eUI::UI_KnightSelectEquipment);
+    }
+}
+
+void EquipmentDevelopUI::teardown() {
+    stopAllAnimators();
+    stopPages();
+    for (const char* effect : kEffects) {
+        GlobalFun::removeArmatureData(std::string("effect/") + effect);
+    }
+}
+
+EquipDevPage* EquipmentDevelopUI::page(int index) const {
+    const auto found = pages_.find(index);
+    return found == pages_.end() ? nullptr : found->second.get();
+}
+
+EquipDevPage* EquipmentDevelopUI::pageOfTag(const std::string& tag) const {
+    for (std::size_t index = 0; index < kTags.size(); ++index) {
+        if (tag == kTags[index]) {
+            return page(static_cast<int>(index) + 1);
+        }
+    }
+    return nullptr;
+}
+
+AttrTipsUI_new* EquipmentDevelopUI::animator(const std::string& tag) {
+    const auto found = animators_.find(tag);
+    return found == animators_.end() ? nullptr : found->second.get();
+}
+
+engine::ui::Button* EquipmentDevelopUI::getBtn() const {
+    return guideButton_;
+}
+
+void EquipmentDevelopUI::setClickBlocker(bool blocking) {
+    widgets_.blocker->setVisible(blocking);
+    widgets_.blocker->setTouchEnabled(blocking);
+}
+
+bool EquipmentDevelopUI::blockerTouchable() const {
+    return widgets_.blocker->isTouchEnabled();
+}
+
+void EquipmentDevelopUI::updateData() {
+    data_ = InventoryData::get().GetEquipDataWithUUID(uuid_);
+}
+
+void EquipmentDevelopUI::updateAttr() {
+    if (!partnerPos_ || !equipmentPos_ || !data_) {
+        return;
+    }
+    FormationRuntimeMgr::get().syncitem(*partnerPos_, *equipmentPos_, data_);
+    StrengthenMasterData::get().changeUpdate(*partnerPos_);
+}
+
+void EquipmentDevelopUI::updatePos() {
+    partnerPos_.reset();
+    equipmentPos_.reset();
+    if (const auto worn = getEquipPos(uuid_); worn && worn->first >= 1 && worn->first <= 6) {
+        partnerPos_ = worn->first;
+        equipmentPos_ = worn->second;
+        equipdev::EquipmentDevelopData::get().setCurShowPos(worn->first);
+    }
+}
+
+equipdev::PieceFilter EquipmentDevelopUI::filter() const {
+    return equipdev::pageFilter(curPageIdx_, canForgeNow);
+}
+
+std::optional<std::vector<bool>> EquipmentDevelopUI::onStatusEvent() {
+    std::vector<bool> enabled(equipdev::kPages, true);
+    enabled[1] = GlobalFun::funcIsOpen(kFunctionRefine);
+    enabled[2] = GlobalFun::isCanSx(uuid_) && GlobalFun::funcIsOpen(kFunctionStarUp);
+    enabled[3] = GlobalFun::isCanCl(uuid_) && GlobalFun::funcIsOpen(kFunctionTemper);
+    enabled[4] = GlobalFun::isCanDj(uuid_).first;
+    return enabled;
+}
+
+void EquipmentDevelopUI::updateShowPageIdx(int page) {
+    curPageIdx_ = std::clamp(page, 1, equipdev::kPages);
+    tabs_->setShowPage(curPageIdx_);
+}
+
+void EquipmentDevelopUI::onFuncEvent(int index) {
+    const int previous = curPageIdx_;
+    curPageIdx_ = std::clamp(index, 1, equipdev::kPages);
+    if (previous != curPageIdx_) {
+        if (EquipDevPage* left = page(previous)) {
+            left->stop();
+        }
+        if (AttrTipsUI_new* running = animator(kTags[static_cast<std::size_t>(previous - 1)])) {
+            running->stopAllAni();
+        }
+    }
+    if (isWorn()) {
+        showPageViewItem(uuid_);
+    } else {
+        displayPage(curPageIdx_);
+        redrawPanels();
+    }
+}
+
+void EquipmentDevelopUI::displayPage(int pageIndex) {
+    updateData();
+    for (std::size_t index = 0; index < widgets_.pagePanels.size(); ++index) {
+        for (engine::Node* panel : widgets_.pagePanels[index]) {
+            panel->setVisible(static_cast<int>(index) + 1 == pageIndex);
+        }
+    }
+    widgets_.refineSkill->setVisible(pageIndex == 2 && data_ && bag::colorOf(*data_) > kRefineSkillColour);
+    if (EquipDevPage* shown = page(pageIndex); shown != nullptr && data_) {
+        shown->redraw(data_);
+    }
+}
+
+void EquipmentDevelopUI::stopAllAnimators() {
+    for (auto& [tag, running] : animators_) {
+        running->stopAllAni();
+    }
+}
+
+void EquipmentDevelopUI::stopPages() {
+    for (auto& [index, shown] : pages_) {
+        shown->stop();
+    }
+}
+
+void EquipmentDevelopUI::refreshDisplayInfo() {
+    updatePos();
+    widgets_.topView->setVisible(isWorn());
+    widgets_.panelLeft->setVisible(isWorn());
+    widgets_.panelRight->setVisible(isWorn());
+    widgets_.heroLeft->setVisible(isWorn());
+    widgets_.heroRight->setVisible(isWorn());
+    if (isWorn()) {
+        showPageViewItem(uuid_);
+        return;
+    }
+    // A bag item: one panel with its picture, its name, no walk.
+    pageViewData_ = {};
+    while (pager_->getPageCount() > 1) {
+        pager_->removePageAtIndex(0);
+    }
+    if (pager_->getPageCount() == 0) {
+        pager_->addPage(std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone()));
+    }
+    pager_->getPages().front()->setVisible(true);
+    pager_->setCurPageIndex(1);
+    tabs_->updateStatus();
+    displayPage(curPageIdx_);
+    redrawPanels();
+    if (data_) {
+        widgets_.name->setString(data_->row->name);
+        widgets_.name->setTextColor(colourOf(bag::colorOf(*data_)));
+    }
+    widgets_.heroLeft->setVisible(false);
+    widgets_.heroRight->setVisible(false);
+    widgets_.panelLeft->setVisible(false);
+    widgets_.panelRight->setVisible(false);
+}
+
+void EquipmentDevelopUI::showPageViewItem(const std::string& uuid, bool animate) {
+    stopAllAnimators();
+    stopPages();
+    const std::string oldUuid = uuid_;
+    const std::optional<int> oldSlot = equipdev::EquipmentDevelopData::get().slotOf(oldUuid);
+    const std::optional<int> oldPos = partnerPos_;
+    uuid_ = uuid;
+    updateData();
+    tabs_->updateStatus();
+    updatePos();
+    updateTopView();
+    auto& index = equipdev::EquipmentDevelopData::get();
+    if (animate && oldSlot && oldPos == partnerPos_ && pager_->getPageCount() > 1) {
+        const std::optional<int> newSlot = index.slotOf(uuid);
+        const int current = pager_->getCurPageIndex();
+        if (newSlot && (*newSlot == *oldSlot - 1 || *newSlot == *oldSlot + 1)) {
+            const int target = *newSlot < *oldSlot ? current - 1 : current + 1;
+            if (target >= 1 && target <= pager_->getPageCount()) {
+                // Back to the old item until the turn ends; the turn handler shows the new one.
+                uuid_ = oldUuid;
+                updateData();
+                pager_->scrollToPage(target);
+                return;
+            }
+        }
+    }
+    updatePageViewData();
+    fillPanels();
+    displayPage(curPageIdx_);
+    updateArrows();
+    if (data_) {
+        widgets_.name->setString(data_->row->name);
+        widgets_.name->setTextColor(colourOf(bag::colorOf(*data_)));
+    }
+}
+
+void EquipmentDevelopUI::updatePageViewData() {
+    pageViewData_ = equipdev::EquipmentDevelopData::get().previousAndNextDataWithEquipUUID(uuid_, filter());
+}
+
+void EquipmentDevelopUI::fillPanels() {
+    const int wanted = 1 + (pageViewData_.previous ? 1 : 0) + (pageViewData_.next ? 1 : 0);
+    while (pager_->getPageCount() > wanted) {
+        pager_->removePageAtIndex(0);
+    }
+    while (pager_->getPageCount() < wanted) {
+        auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone());
+        panel->setVisible(true);
+        pager_->addPage(panel);
+    }
+    pager_->setCurPageIndex(pageViewData_.previous ? 2 : 1);
+    redrawPanels();
+}
+
+void EquipmentDevelopUI::redrawPanels() {
+    std::vector<bag::EquipPtr> shown;
+    auto& index = equipdev::EquipmentDevelopData::get();
+    if (isWorn()) {
+        for (const auto& entry :
+             {pageViewData_.previous, std::optional(pageViewData_.current), pageViewData_.next}) {
+            if (entry) {
+                shown.push_back(index.getEquipDataWithPos(entry->position, entry->slot));
+            }
+        }
+    } else {
+        shown.push_back(data_);
+    }
+    const auto& panels = pager_->getPages();
+    for (std::size_t at = 0; at < panels.size() && at < shown.size(); ++at) {
+        engine::ui::Widget& panel = *panels[at];
+        const bag::EquipPtr record = shown[at];
+        if (!record) {
+            continue;
+        }
+        auto pictures = panel.getChildByName("Image_picture");
+        auto* picture = dynamic_cast<engine::ui::ImageView*>(pictures);
+        if (picture != nullptr) {
+            UIExtends::setImage(
+                picture, GlobalFun::getEquipmentPictureByIconID(std::to_string(record->row->icon)), false);
+            picture->setTouchEnabled(true);
+            picture->addClickEventListener([this, record](engine::ui::Widget*) {
+                if (EquipDevPage* shownPage = page(curPageIdx_)) {
+                    shownPage->pictureTapped(record);
+                }
+            });
+        }
+        for (auto& [pageIndex, each] : pages_) {
+            each->drawPanel(panel, record);
+        }
+    }
+}
+
+void EquipmentDevelopUI::updateArrows() {
+    auto& index = equipdev::EquipmentDevelopData::get();
+    const int position = index.getCurShowPos();
+    widgets_.heroLeft->setVisible(isWorn() && index.getPreviousKnightData(position, filter()).has_value());
+    widgets_.heroRight->setVisible(isWorn() && index.getNextKnightData(position, filter()).has_value());
+    widgets_.panelLeft->setVisible(isWorn() && pageViewData_.previous.has_value());
+    widgets_.panelRight->setVisible(isWorn() && pageViewData_.next.has_value());
+}
+
+void EquipmentDevelopUI::updateTopView() {
+    if (!isWorn()) {
+        return;
+    }
+    auto& index = equipdev::EquipmentDevelopData::get();
+    const auto [pieces, hero] = index.getCurPosEquipData();
+    if (hero && hero->row != nullptr) {
+        const std::size_t colour = colourIndex(hero->row->color);
+        UIExtends::setImage(widgets_.heroBack, std::string(GlobaVar::icon_equip_bg[colour]), false);
+        const GlobalFun::FaceModel face =
+            GlobalFun::getKnightIconAndModel(hero->data.uuid, hero->data.defineid, hero->data.tplevel);
+        UIExtends::setImage(widgets_.heroIcon, GlobalFun::getKnightIcon(std::to_string(face.face)), false);
+        UIExtends::setImage(widgets_.heroFrame, std::string(GlobaVar::hero_color[colour]), false);
+    }
+    const std::optional<int> current = index.slotOf(uuid_);
+    for (std::size_t slot = 0; slot < widgets_.slots.size(); ++slot) {
+        drawSlot(widgets_.slots[slot], (*pieces)[slot], current && *current == static_cast<int>(slot) + 1);
+    }
+}
+
+void EquipmentDevelopUI::drawSlot(SlotIcon& icon, const bag::EquipPtr& piece, bool selected) {
+    icon.select->setVisible(selected);
+    const bool filled = piece != nullptr;
+    icon.panel->setTouchEnabled(filled);
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             icon.back, icon.icon, icon.frame, icon.levelBadge, icon.temperBadge, icon.stars}) {
+        part->setVisible(filled);
+    }
+    if (!filled) {
+        return;
+    }
+    const std::int64_t colour = bag::colorOf(*piece);
+    UIExtends::setImage(icon.back, std::string(GlobaVar::icon_equip_bg[colourIndex(colour)]), false);
+    UIExtends::setImage(icon.icon, GlobalFun::getEquipmentIcon(std::to_string(piece->row->icon)), false);
+    GlobalFun::setFrameImg(icon.frame, colour, ItemShowType::equipment);
+    if (colour >= 2 && colour <= 7) {
+        UIExtends::setImage(icon.levelBadge, kLevelBadges[static_cast<std::size_t>(colour - 2)], false);
+    }
+    icon.level->setString(std::to_string(piece->data.level));
+    const bool temper = colour > kTemperBadgeColour && GlobalFun::funcIsOpen(kFunctionTemper);
+    icon.temperBadge->setVisible(temper);
+    if (temper) {
+        icon.temper->setString(std::to_string(piece->data.jewel.upgradelevel));
+    }
+    for (int tag = kStarTag; tag < kStarTag + 8; ++tag) {
+        icon.stars->removeChildByTag(tag);
+    }
+    const std::int64_t stars = piece->data.exdata.empty() ? 0 : piece->data.exdata.front().upstarlevel;
+    const equipdev::SlotStars drawn = equipdev::slotStars(stars);
+    const float width = icon.stars->getContentSize().width;
+    constexpr float kStarWidth = 14;
+    const float start = width / 2 - kStarWidth * static_cast<float>(drawn.shown - 1) / 2;
+    for (int star = 1; star <= drawn.shown; ++star) {
+        auto image = engine::ui::ImageView::create(star <= drawn.secondTier ? "common/xing02.png"
+                                                                            : "yangcheng/xingxing.png");
+        image->setPosition(
+            {start + kStarWidth * static_cast<float>(star - 1), icon.stars->getContentSize().height / 2});
+        image->setTag(kStarTag + star - 1);
+        icon.stars->addChild(image);
+    }
+}
+
+void EquipmentDevelopUI::updateCurEquipIconAttr() {
+    if (!isWorn()) {
+        return;
+    }
+    auto& index = equipdev::EquipmentDevelopData::get();
+    index.updateEquipData(index.getCurShowPos());
+    if (const std::optional<int> slot = index.slotOf(uuid_)) {
+        drawSlot(widgets_.slots[static_cast<std::size_t>(*slot - 1)],
+                 index.getEquipDataWithPos(index.getCurShowPos(), *slot), true);
+    }
+}
+
+void EquipmentDevelopUI::onPageTurned() {
+    const int count = pager_->getPageCount();
+    if (!isWorn() || count < 2) {
+        return;
+    }
+    stopAllAnimators();
+    stopPages();
+    const int reached = pager_->getCurPageIndex();
+    std::optional<equipdev::PieceAt> target;
+    if (reached == 1 && pageViewData_.previous) {
+        target = pageViewData_.previous;
+    } else if (reached == 3 || (reached == 2 && count == 2 && !pageViewData_.previous)) {
+        target = pageViewData_.next;
+    }
+    if (!target) {
+        return;
+    }
+    const bag::EquipPtr piece =
+        equipdev::EquipmentDevelopData::get().getEquipDataWithPos(target->position, target->slot);
+    if (!piece) {
+        return;
+    }
+    equipdev::EquipmentDevelopData::get().setCurShowPos(target->position);
+    showPageViewItem(piece->data.uuid);
+}
+
+void EquipmentDevelopUI::pressHeroArrow(bool later) {
+    auto& index = equipdev::EquipmentDevelopData::get();
+    const int position = index.getCurShowPos();
+    const std::optional<equipdev::PieceAt> found =
+        later ? index.getNextKnightData(position, filter()) : index.getPreviousKnightData(position, filter());
+    if (!found) {
+        return;
+    }
+    const bag::EquipPtr piece = index.getEquipDataWithPos(found->position, found->slot);
+    if (!piece) {
+        return;
+    }
+    index.setCurShowPos(found->position);
+    showPageViewItem(piece->data.uuid);
+}
+
+void EquipmentDevelopUI::pressPanelArrow(bool later) {
+    const int target = pager_->getCurPageIndex() + (later ? 1 : -1);
+    pager_->scrollToPage(target);
+}
+
+void EquipmentDevelopUI::pressSlot(int slot) {
+    auto& index = equipdev::EquipmentDevelopData::get();
+    const bag::EquipPtr piece = index.getEquipDataWithPos(index.getCurShowPos(), slot);
+    if (!piece || piece->data.uuid == uuid_) {
+        return;
+    }
+    const equipdev::PieceFilter accepts = filter();
+    if (accepts && !accepts(*piece)) {
+        return;
+    }
+    showPageViewItem(piece->data.uuid, true);
+}
+
+bool EquipmentDevelopUI::heroArrowShown(bool later) const {
+    return (later ? widgets_.heroRight : widgets_.heroLeft)->isVisible();
+}
+
+bool EquipmentDevelopUI::panelArrowShown(bool later) const {
+    return (later ? widgets_.panelRight : widgets_.panelLeft)->isVisible();
+}
+
+bool EquipmentDevelopUI::topViewShown() const {
+    return widgets_.topView->isVisible();
+}

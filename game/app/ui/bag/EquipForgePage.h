@@ -1,0 +1,86 @@
+#pragma once
+
+// Page 5 of the equipment development window: forging. Red pieces with five stars are forged level by level
+// to the top level, where the server turns them gold and the promotion window opens. The forge button is
+// disabled while a request waits; the waiting layer's time-out releases it when no answer comes.
+
+#include "app/ui/bag/EquipDevPage.h"
+#include "app/ui/bag/EquipForgeRules.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EquipForgePage : public EquipDevPage {
+  public:
+    static constexpr std::size_t kOrbs = 5;
+    static constexpr std::size_t kLines = 4;
+    static constexpr std::size_t kBalls = 5;
+
+    void build(EquipDevFrame& frame, WidgetBinder& binder) override;
+    void redraw(const bag::EquipPtr& record) override;
+    void waitEnded() override;
+    void updatePage(const std::any& record) override;
+    void beganAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
+    std::optional<AttrTipsRollData> endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
+    engine::FiniteTimeActionPtr getAction(const std::string& lineTag) override;
+    EquipDevAttrDiff calSubAttr(const bag::EquipPtr& before, const bag::EquipPtr& after) override;
+    void drawPanel(engine::Node& panel, const bag::EquipPtr& record) override;
+    void pictureTapped(const bag::EquipPtr& record) override;
+
+    void updateDJ();
+    bool isEnoughDJ();
+    void pressForge();
+    void djSuccessEvent();
+
+    // What tests read.
+    bool forgeEnabled() const;
+    bool waiting() const { return waiting_; }
+    const std::vector<EquipForgeRules::CostEntry>& costs() const { return costs_; }
+
+  private:
+    struct Rows {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* label = nullptr;
+        std::array<engine::ui::Text*, 2> rows{};
+    };
+    struct Cost {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* back = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::Node* fragmentMark = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct Widgets {
+        Rows current;
+        Rows next;
+        engine::Node* topLabel = nullptr;
+        engine::Node* topDesc = nullptr;
+        engine::Node* costPanel = nullptr;
+        std::array<Cost, 2> costs{};
+        engine::Node* bottom = nullptr;
+        engine::ui::Button* forge = nullptr;
+        std::array<engine::Node*, kOrbs> orbLit{};
+        std::array<engine::ui::ImageView*, kOrbs> orbs{};
+        std::array<engine::Node*, kLines> lines{};
+        engine::ui::Layout* effect = nullptr;
+    };
+
+    void drawRows(const Rows& rows, std::int64_t defineid, std::int64_t level);
+    void drawCosts();
+    void setForgeEnabled(bool enabled);
+    void promote();
+
+    EquipDevFrame* frame_ = nullptr;
+    Widgets w_;
+    std::vector<EquipForgeRules::CostEntry> costs_;
+    bool waiting_ = false;
+};

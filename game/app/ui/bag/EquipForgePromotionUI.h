@@ -1,0 +1,53 @@
+#pragma once
+
+// The promotion window `UI_EquipmentDJShengPing` (record of the piece now gold), opened when forging reaches
+// the top level: the pre-gold and the gold name, the picture, and rows 3 to 5 comparing old and new. Its
+// title, border and rows come in one after another; a tap anywhere fires `EQUI_DJ_BACK` and closes it.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include <string>
+
+#include <array>
+
+namespace engine::ui {
+class Text;
+}  // namespace engine::ui
+
+class EquipmentDJResult : public GameUI {
+  public:
+    static constexpr const char* kLayout = "equipment_djResult.csb";
+    static constexpr std::size_t kRows = 5;
+    // Rows 1 and 2 are the layout's own.
+    static constexpr std::size_t kFirstWrittenRow = 3;
+
+    struct Args {
+        // The record shown, or the uuid of one the client inventory holds.
+        bag::EquipPtr record{};
+        std::string uuid;
+    };
+
+    void init(const UIArgs& args) override;
+
+  private:
+    void build() override;
+    void animate();
+    void popValues();
+
+    struct Row {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* oldValue = nullptr;
+        engine::ui::Text* newValue = nullptr;
+        engine::Node* arrow = nullptr;
+    };
+    struct Widgets {
+        engine::Node* title = nullptr;
+        engine::Node* border = nullptr;
+        engine::Node* hint = nullptr;
+        std::array<Row, kRows> rows{};
+    };
+    Args args_;
+    Widgets widgets_;
+};

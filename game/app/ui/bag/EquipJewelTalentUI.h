@@ -1,0 +1,48 @@
+#pragma once
+
+// The jewel talent window `UI_EquimentJewel` (equipment record), opened by the temper page's talent button:
+// the bonus of every stage (reached ones in red), the current stage, one flat attribute of the jewel and
+// its jewel places. The close button closes it.
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include <string>
+
+#include <array>
+
+namespace engine::ui {
+class ListView;
+class Text;
+class ImageView;
+}  // namespace engine::ui
+
+class EquipmentJewelTian : public GameUI {
+  public:
+    static constexpr const char* kLayout = "euipment_tianfu.csb";
+    static constexpr std::size_t kPlaces = 6;
+
+    struct Args {
+        // The record shown, or the uuid of one the client inventory holds.
+        bag::EquipPtr record{};
+        std::string uuid;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void build() override;
+    void fill();
+
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::ListView* list = nullptr;
+        engine::ui::Text* stage = nullptr;
+        engine::ui::Text* attr = nullptr;
+        std::array<engine::ui::ImageView*, kPlaces> places{};
+        std::array<engine::Node*, kPlaces> glows{};
+    };
+    Args args_;
+    Widgets widgets_;
+};
