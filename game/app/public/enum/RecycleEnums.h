@@ -23,10 +23,10 @@ enum : std::uint8_t {
     WingGemFenJie = 15,
 };
 
-inline constexpr std::uint8_t kAll[] = {WuJiangFenJie,  ZhuangBeiFenJie, WuJiangChongSheng, BaoWuChongSheng,
-                                        ZhuangBeiChongSheng, AQFenJie,   AQChongSheng,      WingFenJie,
-                                        WingChongSheng, SoulWpFenJie,    SoulWpChongSheng,  SoulToolFenJie,
-                                        WingGemFenJie};
+inline constexpr std::uint8_t kAll[] = {
+    WuJiangFenJie,    ZhuangBeiFenJie, WuJiangChongSheng, BaoWuChongSheng, ZhuangBeiChongSheng,
+    AQFenJie,         AQChongSheng,    WingFenJie,        WingChongSheng,  SoulWpFenJie,
+    SoulWpChongSheng, SoulToolFenJie,  WingGemFenJie};
 
 constexpr bool isDecompose(int kind) {
     return kind == WuJiangFenJie || kind == ZhuangBeiFenJie || kind == AQFenJie || kind == WingFenJie ||

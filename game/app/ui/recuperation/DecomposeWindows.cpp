@@ -111,11 +111,11 @@ void RecycleDecomposeUI::build() {
     if (config_.currency) {
         const std::int64_t rewardType = *config_.currency;
         const std::optional<std::int64_t> commodity = SpecialRewardTypeDefineid(rewardType);
-        const auto* row =
-            commodity ? gamedata::loader().row<gamedata::CommodityRow>(*commodity) : nullptr;
+        const auto* row = commodity ? gamedata::loader().row<gamedata::CommodityRow>(*commodity) : nullptr;
         binder.need<engine::ui::Text>("//Text_currencyName")->setString(row != nullptr ? row->name : "");
         if (const std::optional<std::string_view> icon = MoneyTypeMiniIcon(rewardType)) {
-            RecycleView::setPicture(binder.need<engine::ui::ImageView>("//Image_currencyIcon"), std::string(*icon));
+            RecycleView::setPicture(binder.need<engine::ui::ImageView>("//Image_currencyIcon"),
+                                    std::string(*icon));
         }
     }
     bindExtras(binder);
@@ -284,7 +284,8 @@ void RecycleDecomposeUI::fly(std::size_t index) {
 }
 
 engine::ui::Button* RecycleDecomposeUI::getAddBtn(int slot) const {
-    return slot >= 1 && slot <= static_cast<int>(kSlots) ? slots_[static_cast<std::size_t>(slot - 1)].add : nullptr;
+    return slot >= 1 && slot <= static_cast<int>(kSlots) ? slots_[static_cast<std::size_t>(slot - 1)].add
+                                                         : nullptr;
 }
 
 // ---- heroes ----
@@ -332,7 +333,8 @@ void WJRecoverUI::bindExtras(WidgetBinder& binder) {
 
 void WJRecoverUI::onCompleted() {
     success_->setVisible(true);
-    GlobalFun::delayPerform(success_, [node = success_] { node->setVisible(false); }, 1.0);
+    GlobalFun::delayPerform(
+        success_, [node = success_] { node->setVisible(false); }, 1.0);
 }
 
 // ---- equipment ----
@@ -356,7 +358,8 @@ bool ZBRecoverUI::fillRule(const RecycleEntry& entry) const {
 }
 
 void ZBRecoverUI::bindExtras(WidgetBinder& binder) {
-    shopBtn_ = binder.onClick<engine::ui::Button>("//Button_shop1", [] { openMarket(toInt(Enum_Shop::chuangguan)); });
+    shopBtn_ = binder.onClick<engine::ui::Button>("//Button_shop1",
+                                                  [] { openMarket(toInt(Enum_Shop::chuangguan)); });
     binder.need<engine::Node>("//Button_shop2")->setVisible(false);
 }
 
@@ -381,7 +384,8 @@ bool AQRecoverUI::fillRule(const RecycleEntry& entry) const {
 }
 
 void AQRecoverUI::bindExtras(WidgetBinder& binder) {
-    shopBtn_ = binder.onClick<engine::ui::Button>("//Button_shop2", [] { openMarket(toInt(Enum_Shop::anqi)); });
+    shopBtn_ =
+        binder.onClick<engine::ui::Button>("//Button_shop2", [] { openMarket(toInt(Enum_Shop::anqi)); });
     binder.need<engine::Node>("//Button_shop1")->setVisible(false);
 }
 
@@ -439,7 +443,8 @@ RecycleDecomposeUI::Config HQRecoverUI::config() const {
 }
 
 RecycleSelection HQRecoverUI::takeCandidates() const {
-    return RecycleData::candidates(RecycleType::SoulToolFenJie, kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)]);
+    return RecycleData::candidates(RecycleType::SoulToolFenJie,
+                                   kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)]);
 }
 
 void HQRecoverUI::openPicker() {

@@ -102,7 +102,8 @@ void MagicStoneRecoverUI::pressAdd() {
 }
 
 void MagicStoneRecoverUI::openPicker() {
-    showUI(eUI::UI_RecoverChoose, RecoverChooseUI::Args{.kind = RecycleType::WingGemFenJie, .choice = chooselist_});
+    showUI(eUI::UI_RecoverChoose,
+           RecoverChooseUI::Args{.kind = RecycleType::WingGemFenJie, .choice = chooselist_});
 }
 
 void MagicStoneRecoverUI::decompose() {

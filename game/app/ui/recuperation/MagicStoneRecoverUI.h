@@ -1,9 +1,9 @@
 #pragma once
 
-// The wing-gem decompose tab `MagicStoneRecoverUI` (`UI_MAGICSTONE_RECOVERUI`, no arguments): one gem of level
-// 2 or more, from player level 85, broken into three gems of the level below for 10 x (L^2 + 1) coupons.
-// It asks for its own confirmation and sends `CS_WingGemFenJie`; the server's accepted reply arrives as the
-// one-argument `HUISHOU_CS_OPERATOR_COMPLETE`.
+// The wing-gem decompose tab `MagicStoneRecoverUI` (`UI_MAGICSTONE_RECOVERUI`, no arguments): one gem of
+// level 2 or more, from player level 85, broken into three gems of the level below for 10 x (L^2 + 1)
+// coupons. It asks for its own confirmation and sends `CS_WingGemFenJie`; the server's accepted reply arrives
+// as the one-argument `HUISHOU_CS_OPERATOR_COMPLETE`.
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/recuperation/RecycleData.h"

@@ -30,7 +30,8 @@ namespace {
 constexpr std::int64_t kAwakeningFunction = 26;
 constexpr const char* kLitAwakeningStar = "common/xingxing2.png";
 constexpr const char* kGrayStar = "yangcheng/xingxingdi.png";
-constexpr std::array<const char*, 7> kWingGrades{"fanp", "liangp", "shangp", "jingp", "jip", "xianp", "shenp"};
+constexpr std::array<const char*, 7> kWingGrades{"fanp", "liangp", "shangp", "jingp",
+                                                 "jip",  "xianp",  "shenp"};
 
 std::string num(std::int64_t value) {
     return std::to_string(value);
@@ -226,7 +227,8 @@ RecycleRebirthUI::Facts BWRebornUI::factsOf(const RecycleEntry& entry) const {
     Facts facts;
     if (const auto* treasure = entry.as<bag::FabaoPtr>()) {
         const auto& data = (*treasure)->data;
-        facts.rows = {num(data.level), num(data.jllevel), std::nullopt, GlobalFun::getFLLevelStr(data.fllevel)};
+        facts.rows = {num(data.level), num(data.jllevel), std::nullopt,
+                      GlobalFun::getFLLevelStr(data.fllevel)};
     }
     return facts;
 }
@@ -270,8 +272,9 @@ RecycleRebirthUI::Config AQRebornUI::config() const {
 RecycleRebirthUI::Facts AQRebornUI::factsOf(const RecycleEntry& entry) const {
     Facts facts;
     if (const auto* weapon = entry.as<pkt::AQItem>()) {
-        constexpr std::array<const char*, 6> kStages{"anqi/fanpin.png",  "anqi/liangpin.png", "anqi/shangpin.png",
-                                                     "anqi/jingpin.png", "anqi/jipin.png",    "anqi/xianpin.png"};
+        constexpr std::array<const char*, 6> kStages{"anqi/fanpin.png",   "anqi/liangpin.png",
+                                                     "anqi/shangpin.png", "anqi/jingpin.png",
+                                                     "anqi/jipin.png",    "anqi/xianpin.png"};
         facts.rows = {num(weapon->level), std::nullopt, std::nullopt, std::nullopt};
         facts.titles[1] = "品阶:";
         facts.stageImage = kStages[std::min<std::size_t>(weapon->stage, kStages.size() - 1)];
@@ -295,13 +298,15 @@ RecycleRebirthUI::Facts WingRebornUI::factsOf(const RecycleEntry& entry) const {
     Facts facts;
     if (const auto* wing = entry.as<bag::WingPtr>()) {
         const auto& data = (*wing)->data;
-        facts.rows = {num(data.level) + "级", num(data.jllevel) + "级", num(data.tplevel) + "级", std::nullopt};
+        facts.rows = {num(data.level) + "级", num(data.jllevel) + "级", num(data.tplevel) + "级",
+                      std::nullopt};
         facts.starPlaces = kStars;
         facts.starsLit = static_cast<std::size_t>(firstStar(data.exdata));
         facts.litStar = "yangcheng/xingxing.png";
         const std::int64_t colour = entry.color;
         if (colour >= 1 && colour <= static_cast<std::int64_t>(kWingGrades.size())) {
-            facts.stageImage = "wing/" + std::string(kWingGrades[static_cast<std::size_t>(colour - 1)]) + ".png";
+            facts.stageImage =
+                "wing/" + std::string(kWingGrades[static_cast<std::size_t>(colour - 1)]) + ".png";
         }
     }
     return facts;
@@ -333,8 +338,8 @@ RecycleRebirthUI::Facts HBReborn::factsOf(const RecycleEntry& entry) const {
 void HBReborn::onCompleted(const std::vector<RecyclePreviewRecord>& returned) {
     std::vector<RewardEntry> rewards;
     for (const RecyclePreviewRecord& record : returned) {
-        rewards.push_back(CommonAwardTips::make(static_cast<int>(record.rewardType), static_cast<int>(record.defineid),
-                                                record.count));
+        rewards.push_back(CommonAwardTips::make(static_cast<int>(record.rewardType),
+                                                static_cast<int>(record.defineid), record.count));
     }
     showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = std::move(rewards)});
     EventManager::sendEvent(EVT::HUISHOU_UPDATE_GOODS_COUNT);

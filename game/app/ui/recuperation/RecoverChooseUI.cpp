@@ -5,12 +5,12 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/recuperation/RecycleEvents.h"
 #include "app/ui/recuperation/RecycleView.h"
-#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 
 #include "engine/ui/ImageView.h"
 
@@ -59,13 +59,15 @@ std::array<std::string, 3> infoLines(int kind, const RecycleEntry& entry) {
     }
     if (const auto* piece = entry.as<bag::EquipPtr>()) {
         const auto& data = (*piece)->data;
-        const std::string stars =
-            bag::colorOf(**piece) >= 5 && !data.exdata.empty() ? num(data.exdata.front().upstarlevel) + "星" : "";
+        const std::string stars = bag::colorOf(**piece) >= 5 && !data.exdata.empty()
+                                      ? num(data.exdata.front().upstarlevel) + "星"
+                                      : "";
         return {"等级:" + num(data.level), "精炼:" + num(data.jllevel), stars};
     }
     if (const auto* treasure = entry.as<bag::FabaoPtr>()) {
         const auto& data = (*treasure)->data;
-        return {num(data.level) + "级", "【" + std::string(GlobaVar::treasureText((*treasure)->row->pos)) + "】",
+        return {num(data.level) + "级",
+                "【" + std::string(GlobaVar::treasureText((*treasure)->row->pos)) + "】",
                 data.jllevel > 0 ? "精炼" + num(data.jllevel) : ""};
     }
     if (const auto* weapon = entry.as<pkt::AQItem>()) {
@@ -84,7 +86,9 @@ std::array<std::string, 3> infoLines(int kind, const RecycleEntry& entry) {
     if (const auto* soul = entry.as<bag::SoulWpPtr>()) {
         const auto& data = (*soul)->data;
         return {"强化:" + num(data.qhlevel),
-                kind == RecycleType::SoulWpFenJie ? "洗练:" + num(static_cast<std::int64_t>(data.washs.size())) : "",
+                kind == RecycleType::SoulWpFenJie
+                    ? "洗练:" + num(static_cast<std::int64_t>(data.washs.size()))
+                    : "",
                 ""};
     }
     return {"", "", ""};
@@ -138,7 +142,8 @@ std::string RecoverChooseUI::refusalOf(int kind) {
 
 bool RecoverChooseUI::ticks(int kind) {
     return kind == RecycleType::WuJiangFenJie || kind == RecycleType::ZhuangBeiFenJie ||
-           kind == RecycleType::AQFenJie || kind == RecycleType::WingFenJie || kind == RecycleType::SoulWpFenJie;
+           kind == RecycleType::AQFenJie || kind == RecycleType::WingFenJie ||
+           kind == RecycleType::SoulWpFenJie;
 }
 
 RecoverChooseUI::~RecoverChooseUI() {
@@ -163,8 +168,9 @@ void RecoverChooseUI::build() {
     const std::optional<std::string> prompt = promptOf(args_.kind);
     binder.need<engine::Node>("//Panel_bottom")->setVisible(prompt.has_value());
     binder.need<engine::ui::Text>("//Text_prompt")->setString(prompt.value_or(""));
-    widgets_ = Widgets{.count = binder.need<engine::ui::Text>("//Text_count"),
-                       .confirm = binder.onClick<engine::ui::Button>("//Button_confirm", [this] { confirm(); })};
+    widgets_ =
+        Widgets{.count = binder.need<engine::ui::Text>("//Text_count"),
+                .confirm = binder.onClick<engine::ui::Button>("//Button_confirm", [this] { confirm(); })};
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     cellTemplate_ = model->clone();
     cellTemplate_->setVisible(true);
@@ -173,8 +179,12 @@ void RecoverChooseUI::build() {
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
     cells_ = std::make_shared<engine::ui::TableViewCallbacks>();
     cells_->numberOfCells = [this](engine::ui::TableView*) { return data_.size(); };
-    cells_->cellSize = [this](engine::ui::TableView*, std::size_t) { return cellTemplate_->getContentSize(); };
-    cells_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) { return makeCell(table, index); };
+    cells_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return cellTemplate_->getContentSize();
+    };
+    cells_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return makeCell(table, index);
+    };
     cells_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* cell) {
         if (ticks(args_.kind) && cell->getIdx() >= 0) {
             toggle(static_cast<std::size_t>(cell->getIdx()));
@@ -210,7 +220,8 @@ engine::ui::TableViewCell::Ptr RecoverChooseUI::makeCell(engine::ui::TableView* 
             .info1 = binder.need<engine::ui::Text>("//Text_info1"),
             .info2 = binder.need<engine::ui::Text>("//Text_info2"),
             .info3 = binder.need<engine::ui::Text>("//Text_info3"),
-            .check = binder.onClick<engine::ui::Button>("//Button_check", [this, indexOf] { toggle(indexOf()); }),
+            .check =
+                binder.onClick<engine::ui::Button>("//Button_check", [this, indexOf] { toggle(indexOf()); }),
             .tick = binder.need<engine::Node>("//Image_tick"),
             .get = binder.onClick<engine::ui::Button>("//Button_get", [this, indexOf] { take(indexOf()); }),
         };
@@ -260,8 +271,9 @@ void RecoverChooseUI::toggle(std::size_t index) {
         return;
     }
     const RecycleEntry& entry = data_[index];
-    const auto ticked = std::find_if(tempChooseList_.begin(), tempChooseList_.end(),
-                                     [&entry](const RecycleEntry& chosen) { return chosen.uuid == entry.uuid; });
+    const auto ticked =
+        std::find_if(tempChooseList_.begin(), tempChooseList_.end(),
+                     [&entry](const RecycleEntry& chosen) { return chosen.uuid == entry.uuid; });
     if (ticked != tempChooseList_.end()) {
         tempChooseList_.erase(ticked);
     } else if (isInlaidWing(entry)) {

@@ -1,11 +1,11 @@
 #include "app/ui/recuperation/RecoverMainUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/recuperation/RecycleEvents.h"
-#include "app/scene/GameScene.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,10 @@ void RecoverMainUI::init(const UIArgs& args) {
 void RecoverMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
-    binder.onClick("//Button_back", [this] { showUI(eUI::UI_Main); });
+    binder.onClick("//Button_back", [this] {
+        showUI(eUI::UI_Main);
+        close();
+    });
     std::vector<CheckPageBtn> buttons;
     for (int tab = 1; tab <= kTabCount; ++tab) {
         const std::string n = std::to_string(tab);

@@ -19,10 +19,19 @@ class RecoverMainUI : public GameUI, public CheckPageHost {
     static constexpr int kTabCount = 13;
     static constexpr int kTopBarStyle = 4;
     // The window of each tab, in tab order.
-    static constexpr std::array<eUI, kTabCount> kTabWindows{
-        eUI::UI_WJRecover, eUI::UI_ZBRecover,  eUI::UI_AQRecover, eUI::UI_WINGRecover, eUI::UI_MAGICSTONE_RECOVERUI,
-        eUI::UI_WJReborn,  eUI::UI_BWReborn,   eUI::UI_ZBReborn,  eUI::UI_AQReborn,    eUI::UI_WINGReborn,
-        eUI::UI_HBReborn,  eUI::UI_Recover,    eUI::UI_HQRecoverUI};
+    static constexpr std::array<eUI, kTabCount> kTabWindows{eUI::UI_WJRecover,
+                                                            eUI::UI_ZBRecover,
+                                                            eUI::UI_AQRecover,
+                                                            eUI::UI_WINGRecover,
+                                                            eUI::UI_MAGICSTONE_RECOVERUI,
+                                                            eUI::UI_WJReborn,
+                                                            eUI::UI_BWReborn,
+                                                            eUI::UI_ZBReborn,
+                                                            eUI::UI_AQReborn,
+                                                            eUI::UI_WINGReborn,
+                                                            eUI::UI_HBReborn,
+                                                            eUI::UI_Recover,
+                                                            eUI::UI_HQRecoverUI};
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

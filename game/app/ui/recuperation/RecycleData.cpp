@@ -58,7 +58,8 @@ bool isGreenToPurple(std::int64_t color) {
 // Descending keys are negated so that every order reads as one ascending tuple.
 template <class Ptr, class Key>
 void sortBy(std::vector<Ptr>& list, Key key) {
-    std::stable_sort(list.begin(), list.end(), [&key](const Ptr& a, const Ptr& b) { return key(a) < key(b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [&key](const Ptr& a, const Ptr& b) { return key(a) < key(b); });
 }
 
 std::vector<pkt::AQItem> unplacedHiddenWeapons() {
@@ -180,7 +181,8 @@ std::vector<bag::HeroPtr> getWJFJData() {
         }
     }
     sortBy(list, [](const bag::HeroPtr& h) {
-        return std::make_tuple(heroColorKey(*h), -std::int64_t{h->data.level}, -std::int64_t{h->data.defineid});
+        return std::make_tuple(heroColorKey(*h), -std::int64_t{h->data.level},
+                               -std::int64_t{h->data.defineid});
     });
     return list;
 }
@@ -201,7 +203,8 @@ std::vector<bag::HeroPtr> getWJCSData() {
         }
     }
     sortBy(list, [](const bag::HeroPtr& h) {
-        return std::make_tuple(heroColorKey(*h), -std::int64_t{h->data.level}, -std::int64_t{h->data.tplevel});
+        return std::make_tuple(heroColorKey(*h), -std::int64_t{h->data.level},
+                               -std::int64_t{h->data.tplevel});
     });
     return list;
 }
@@ -209,7 +212,8 @@ std::vector<bag::HeroPtr> getWJCSData() {
 std::vector<bag::EquipPtr> getZBFJData() {
     std::vector<bag::EquipPtr> list = InventoryData::get().GetNotCarryEquipment();
     sortBy(list, [](const bag::EquipPtr& e) {
-        return std::make_tuple(bag::colorOf(*e), -std::int64_t{e->data.level}, -std::int64_t{e->data.defineid});
+        return std::make_tuple(bag::colorOf(*e), -std::int64_t{e->data.level},
+                               -std::int64_t{e->data.defineid});
     });
     return list;
 }
@@ -217,7 +221,8 @@ std::vector<bag::EquipPtr> getZBFJData() {
 std::vector<bag::EquipPtr> getZBCSData() {
     std::vector<bag::EquipPtr> list = InventoryData::get().GetNotCarryEquipment();
     sortBy(list, [](const bag::EquipPtr& e) {
-        return std::make_tuple(bag::colorOf(*e), -std::int64_t{e->data.level}, -std::int64_t{e->data.jllevel});
+        return std::make_tuple(bag::colorOf(*e), -std::int64_t{e->data.level},
+                               -std::int64_t{e->data.jllevel});
     });
     return list;
 }
@@ -226,7 +231,8 @@ std::vector<bag::FabaoPtr> getBWCSData() {
     std::vector<bag::FabaoPtr> list;
     for (const bag::FabaoPtr& treasure : InventoryData::get().GetNotCarrayFaBao()) {
         const std::string& pos = treasure->row->pos;
-        const bool developed = treasure->data.level > 1 || treasure->data.jllevel > 0 || treasure->data.fllevel > 0;
+        const bool developed =
+            treasure->data.level > 1 || treasure->data.jllevel > 0 || treasure->data.fllevel > 0;
         if (pos != "expfabao" && pos != "flfabao" && developed) {
             list.push_back(treasure);
         }
@@ -282,7 +288,8 @@ std::vector<bag::SoulToolPtr> getHunqiFJData(std::string_view slotKind) {
         }
     }
     sortBy(list, [](const bag::SoulToolPtr& t) {
-        return std::make_tuple(std::int64_t{t->data.qhlevel}, t->row->quality_color, std::int64_t{t->data.defineid});
+        return std::make_tuple(std::int64_t{t->data.qhlevel}, t->row->quality_color,
+                               std::int64_t{t->data.defineid});
     });
     return list;
 }
@@ -324,7 +331,8 @@ RecycleEntry entryOf(const bag::StackPtr& gem) {
 }
 
 bool hasInlaidGem(const bag::WingRecord& wing) {
-    return std::any_of(wing.data.gem.begin(), wing.data.gem.end(), [](std::uint32_t gem) { return gem != 0; });
+    return std::any_of(wing.data.gem.begin(), wing.data.gem.end(),
+                       [](std::uint32_t gem) { return gem != 0; });
 }
 
 RecycleSelection candidates(int kind, std::string_view soulToolSlot) {
@@ -400,8 +408,8 @@ bool parse(int kind, const std::vector<pkt::RecycleItem>& entries, const std::ve
     for (const pkt::RecycleItem& entry : entries) {
         const auto [id, showType] = GlobalFun::rewardType2ItemShowType(entry.id, entry.itemtype);
         if (showType && GlobalFun::bagIsFull(*showType)) {
-            engine::log::info("RecycleData: preview of kind {} dropped, the bag of show type {} is full", kind,
-                              *showType);
+            engine::log::info("RecycleData: preview of kind {} dropped, the bag of show type {} is full",
+                              kind, *showType);
             return false;
         }
     }
@@ -457,7 +465,8 @@ void parseOK(const pkt::SC_RecycleOk& reply) {
             scene->closeUI(eUI::UI_CSAward);
         }
     } else {
-        engine::log::error("RecycleData: a confirm reply for the stored kind {}, which has no completion", kind);
+        engine::log::error("RecycleData: a confirm reply for the stored kind {}, which has no completion",
+                           kind);
     }
 }
 

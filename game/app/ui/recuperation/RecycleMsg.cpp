@@ -24,8 +24,8 @@ void RecvSC_WingGemFenJie(const pkt::SC_WingGemFenJie& msg) {
         engine::log::info("RecycleMsg: wing-gem decompose refused, error code {}", msg.errorcode);
         return;
     }
-    EventManager::sendEvent(
-        evt::HUISHOU_CS_OPERATOR_COMPLETE{evt::RecycleCompletionFirst{msg.recyclelist}, std::nullopt, std::nullopt});
+    EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{evt::RecycleCompletionFirst{msg.recyclelist},
+                                                              std::nullopt, std::nullopt});
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ void SendCS_RecycleConfirm(int kind, const std::vector<std::string>& uuids) {
 }
 
 void SendCS_WingGemFenJie(int kind, const std::vector<std::uint32_t>& idlist) {
-    SendGamePacket(pkt::CS_WingGemFenJie{static_cast<std::uint8_t>(kind), idlist}, awaits<pkt::SC_WingGemFenJie>);
+    SendGamePacket(pkt::CS_WingGemFenJie{static_cast<std::uint8_t>(kind), idlist},
+                   awaits<pkt::SC_WingGemFenJie>);
 }
 
 void onModuleLoad() {

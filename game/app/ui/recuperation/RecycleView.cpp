@@ -36,7 +36,8 @@ Look lookOf(const RecycleEntry& entry) {
         const std::int64_t model =
             record.data.jinjiang == 1 && record.row->goldmodelID > 0
                 ? record.row->goldmodelID
-                : GlobalFun::getTuPoFaceModel(record.data.defineid, record.data.tplevel, record.data.fslevel).model;
+                : GlobalFun::getTuPoFaceModel(record.data.defineid, record.data.tplevel, record.data.fslevel)
+                      .model;
         return {record.row->name, shown.color + std::max<std::int64_t>(0, record.data.jinjiang), info.icon,
                 GlobalFun::getKnightPictureByModelID(model)};
     }
@@ -108,7 +109,8 @@ std::string backgroundOf(std::int64_t quality) {
 
 namespace RecycleView {
 
-std::vector<engine::Node*> fillGrid(GameUI& window, engine::ui::ScrollView& grid, const engine::Node& slotTemplate,
+std::vector<engine::Node*> fillGrid(GameUI& window, engine::ui::ScrollView& grid,
+                                    const engine::Node& slotTemplate,
                                     const std::vector<RecyclePreviewRecord>& records, bool markFragments) {
     constexpr std::size_t kPerRow = 5;
     const std::size_t rows = (records.size() + kPerRow - 1) / kPerRow;

@@ -44,7 +44,8 @@ namespace RecycleView {
 // The preview grid: the records five to a row in their order, the empty slots of the last row hidden; each
 // slot a copy of the template with its name, amount (text 110229, `GetWan`), frame, icon and background.
 // Fragment commodities get the fragment badge when asked. Returns the slots made, visible or not.
-std::vector<engine::Node*> fillGrid(GameUI& window, engine::ui::ScrollView& grid, const engine::Node& slotTemplate,
+std::vector<engine::Node*> fillGrid(GameUI& window, engine::ui::ScrollView& grid,
+                                    const engine::Node& slotTemplate,
                                     const std::vector<RecyclePreviewRecord>& records, bool markFragments);
 
 }  // namespace RecycleView
