@@ -119,9 +119,9 @@ struct RecyclePlan {
 // Worked out the same way for the preview and the confirmation, so the confirmation pays out exactly what
 // the preview showed for items still held.
 RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
-                               std::map<std::string, pkt::InventoryPartner>& heroes,
-                               const std::vector<pkt::InventoryEquipment>& equipment, const LineupState& lineup,
-                               std::uint8_t kind, const std::vector<std::string>& uuids) {
+                        std::map<std::string, pkt::InventoryPartner>& heroes,
+                        const std::vector<pkt::InventoryEquipment>& equipment, const LineupState& lineup,
+                        std::uint8_t kind, const std::vector<std::string>& uuids) {
     RecyclePlan plan;
     const std::set<std::string> distinct(uuids.begin(), uuids.end());
     if (uuids.empty() || distinct.size() != uuids.size()) {
@@ -156,14 +156,17 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
                 return plan;
             }
             for (const std::string& uuid : uuids) {
-                const auto piece = std::find_if(equipment.begin(), equipment.end(),
-                                                [&uuid](const pkt::InventoryEquipment& e) { return e.uuid == uuid; });
-                if (piece == equipment.end() || state.equipmentGone.contains(uuid) || inLineup(lineup, uuid)) {
+                const auto piece =
+                    std::find_if(equipment.begin(), equipment.end(),
+                                 [&uuid](const pkt::InventoryEquipment& e) { return e.uuid == uuid; });
+                if (piece == equipment.end() || state.equipmentGone.contains(uuid) ||
+                    inLineup(lineup, uuid)) {
                     plan.refusal = "装备不可分解";
                     return plan;
                 }
                 const std::uint32_t colour = colourIn(tables.equipmentColour, piece->defineid);
-                addReturn(plan.returned, kRenown, 0, 20 * colour + 10 * (std::max<std::uint32_t>(piece->level, 1) - 1));
+                addReturn(plan.returned, kRenown, 0,
+                          20 * colour + 10 * (std::max<std::uint32_t>(piece->level, 1) - 1));
             }
             plan.price = kDecomposePrice;
             return plan;
@@ -198,7 +201,8 @@ void DevServer::handleRecycle(Session& session, const pkt::CS_Recycle& request) 
         refuse(session, plan.refusal);
         return;
     }
-    send(session, packetId(PktType::SC_Recycle), pkt::SC_Recycle{request.recycletype, plan.returned, request.guidlist});
+    send(session, packetId(PktType::SC_Recycle),
+         pkt::SC_Recycle{request.recycletype, plan.returned, request.guidlist});
 }
 
 void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request) {
@@ -226,7 +230,8 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
         hero.level = 1;
         hero.curexp = 0;
         hero.tplevel = 0;
-        send(session, packetId(PktType::S2C_InventoryPartnerList), pkt::SC_InventoryPartnerList{"updateone", {hero}});
+        send(session, packetId(PktType::S2C_InventoryPartnerList),
+             pkt::SC_InventoryPartnerList{"updateone", {hero}});
     } else {
         for (const std::string& uuid : request.guidlist) {
             const bool hero = request.recycletype == RecycleType::WuJiangFenJie;
@@ -273,9 +278,8 @@ void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJi
             }
         }
     }
-    const double price = level != recycleTables_.gemLevel.end()
-                             ? 10.0 * (level->second * level->second + 1)
-                             : 0;
+    const double price =
+        level != recycleTables_.gemLevel.end() ? 10.0 * (level->second * level->second + 1) : 0;
     if (!lower || state.items[gem] == 0 || state.money[kUnbind] < price) {
         send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kRefused, {}});
         return;

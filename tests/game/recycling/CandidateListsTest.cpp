@@ -3,10 +3,10 @@
 
 #include "RecycleFixture.h"
 
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
-#include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/jindixiulian/JinDiData.h"
 
 namespace recycletest {
 namespace {
@@ -39,14 +39,16 @@ TEST_F(CandidateListsTest, HeroRebirthTakesDevelopedHeroesOrangesAndReds) {
     broken.tplevel = 1;
     pkt::InventoryPartner destined = hero("destined", kBlue, 1);
     destined.tmlevel = 2;
-    give({hero("fresh", kGreen, 1), hero("levelled", kPurple, 12), broken, destined, hero("orange", kOrange, 1),
-          hero("red", kRed, 1), hero("exp", kExpHero, 1)});
+    give({hero("fresh", kGreen, 1), hero("levelled", kPurple, 12), broken, destined,
+          hero("orange", kOrange, 1), hero("red", kRed, 1), hero("exp", kExpHero, 1)});
     const Uuids rebirth = uuidsOf(RecycleData::getWJCSData());
     for (const char* offered : {"levelled", "broken", "destined", "orange", "red"}) {
-        EXPECT_NE(std::find(rebirth.begin(), rebirth.end(), offered), rebirth.end()) << offered << " is offered";
+        EXPECT_NE(std::find(rebirth.begin(), rebirth.end(), offered), rebirth.end())
+            << offered << " is offered";
     }
     for (const char* left : {"fresh", "exp"}) {
-        EXPECT_EQ(std::find(rebirth.begin(), rebirth.end(), left), rebirth.end()) << left << " is not offered";
+        EXPECT_EQ(std::find(rebirth.begin(), rebirth.end(), left), rebirth.end())
+            << left << " is not offered";
     }
 }
 
@@ -58,16 +60,18 @@ TEST_F(CandidateListsTest, EquipmentListsOfferEveryUncarriedPieceInTheirOrders) 
     giveEquipment("purple-1", kPurpleSword, 1, 0);
     giveEquipment("worn", kGreenSword, 50, 0);
     putInLineup(2, FormationPosType::weapon, "worn");
-    EXPECT_EQ(uuidsOf(RecycleData::getZBFJData()), (Uuids{"green-7", "green-3", "blue-7-r2", "blue-7-r5", "purple-1"}))
+    EXPECT_EQ(uuidsOf(RecycleData::getZBFJData()),
+              (Uuids{"green-7", "green-3", "blue-7-r2", "blue-7-r5", "purple-1"}))
         << "colour, then level descending, then id descending (ties keep their order)";
-    EXPECT_EQ(uuidsOf(RecycleData::getZBCSData()), (Uuids{"green-7", "green-3", "blue-7-r5", "blue-7-r2", "purple-1"}))
+    EXPECT_EQ(uuidsOf(RecycleData::getZBCSData()),
+              (Uuids{"green-7", "green-3", "blue-7-r5", "blue-7-r2", "purple-1"}))
         << "rebirth: colour, level descending, refine descending; a level-1 piece without refine is offered";
 }
 
 TEST_F(CandidateListsTest, HiddenWeaponsInASlotAreOfferedForNeitherAndUntouchedOnesNotForRebirth) {
     BoxEquip_boxData& store = BoxEquip_boxData::getInstance();
-    store.refleshSet({pkt::AQItem{"fresh", 1, 0, 0}, pkt::AQItem{"levelled", 1, 3, 0}, pkt::AQItem{"staged", 1, 0, 1},
-                      pkt::AQItem{"battle", 1, 5, 1}});
+    store.refleshSet({pkt::AQItem{"fresh", 1, 0, 0}, pkt::AQItem{"levelled", 1, 3, 0},
+                      pkt::AQItem{"staged", 1, 0, 1}, pkt::AQItem{"battle", 1, 5, 1}});
     store.setFormationData({"", "", "", "", "", "", "battle"});
     EXPECT_EQ(RecycleData::getAQFJData().size(), 3u);
     Uuids reborn;
@@ -100,15 +104,28 @@ TEST_F(CandidateListsTest, RedPointNeedsFiveGreenToPurpleOnADecomposeList) {
     const RedPointCase cases[] = {
         {"five purple heroes", {kPurple, kPurple, kPurple, kPurple, kPurple}, {}, false, true},
         {"five green heroes", {kGreen, kGreen2, kGreen, kGreen2, kGreen}, {}, false, true},
-        {"four purple and oranges", {kPurple, kPurple, kPurple, kPurple, kOrange, kOrange, kRed}, {}, false, false},
+        {"four purple and oranges",
+         {kPurple, kPurple, kPurple, kPurple, kOrange, kOrange, kRed},
+         {},
+         false,
+         false},
         {"five purple, one in training", {kPurple, kPurple, kPurple, kPurple, kPurple}, {}, true, false},
         {"four blue and an experience hero", {kBlue, kBlue, kBlue, kBlue, kExpHero}, {}, false, false},
-        {"five pieces of equipment", {}, {kGreenSword, kBlueSword, kPurpleSword, kGreenSword, kBlueSword}, false,
+        {"five pieces of equipment",
+         {},
+         {kGreenSword, kBlueSword, kPurpleSword, kGreenSword, kBlueSword},
+         false,
          true},
-        {"four pieces and an orange one", {}, {kGreenSword, kBlueSword, kPurpleSword, kGreenSword, kOrangeSword},
-         false, false},
-        {"four heroes and four pieces", {kGreen, kGreen, kGreen, kGreen}, {kGreenSword, kGreenSword, kGreenSword,
-         kGreenSword}, false, false},
+        {"four pieces and an orange one",
+         {},
+         {kGreenSword, kBlueSword, kPurpleSword, kGreenSword, kOrangeSword},
+         false,
+         false},
+        {"four heroes and four pieces",
+         {kGreen, kGreen, kGreen, kGreen},
+         {kGreenSword, kGreenSword, kGreenSword, kGreenSword},
+         false,
+         false},
     };
     for (const RedPointCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +182,9 @@ TEST_F(CandidateListsTest, TheEnterMainStepShowsTheRedPoint) {
                               }),
                               &opened);
     const auto& steps = EnterMainCall::steps();
-    const auto step = std::find_if(steps.begin(), steps.end(),
-                                   [](const EnterMainCall::Step& s) { return s.name == "RecycleData.showRedPoint"; });
+    const auto step = std::find_if(steps.begin(), steps.end(), [](const EnterMainCall::Step& s) {
+        return s.name == "RecycleData.showRedPoint";
+    });
     ASSERT_NE(step, steps.end());
     step->run();
     EventManager::removeObjectAllFunc(EVT::UI_RED_POINT_OPEN, &opened);

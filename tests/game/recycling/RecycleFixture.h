@@ -68,7 +68,8 @@ class RecycleTest : public ::testing::Test {
             "19005": {"defineid": 19005, "name": "赤炎剑", "color": 5, "pos": "weapon", "icon": 19005}})");
         client_->connectGameServer();
         client_->enterMainScene();
-        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/recuperation/Init"}) {
+        for (const char* module :
+             {"app/ui/LoginModule/Init", "app/ui/bag/Init", "app/ui/recuperation/Init"}) {
             ModuleRegistry::require(module);
         }
         InventoryData::get().initData();

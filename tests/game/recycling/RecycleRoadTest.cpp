@@ -28,9 +28,11 @@ class RecycleRoadTest : public LoginRoadFixture {
         }
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
         ASSERT_TRUE(server.pushRecycleKit());
-        ASSERT_TRUE(waitFor([] { return RecycleData::getWJFJData().size() >= 5; })) << "the five green heroes";
+        ASSERT_TRUE(waitFor([] { return RecycleData::getWJFJData().size() >= 5; }))
+            << "the five green heroes";
     }
     std::size_t greenHeroes() {
         std::size_t count = 0;

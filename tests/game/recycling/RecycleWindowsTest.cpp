@@ -42,7 +42,8 @@ class RecycleWindowsTest : public RecycleTest {
               hero("g5", kGreen2, 5)});
     }
     void pushPreview(int kind, std::vector<pkt::RecycleItem> items, std::vector<std::string> uuids) {
-        push(PktType::SC_Recycle, pkt::SC_Recycle{static_cast<std::uint8_t>(kind), std::move(items), std::move(uuids)});
+        push(PktType::SC_Recycle,
+             pkt::SC_Recycle{static_cast<std::uint8_t>(kind), std::move(items), std::move(uuids)});
     }
 };
 
@@ -98,8 +99,8 @@ TEST_F(RecycleWindowsTest, TheAutomaticFillTakesGreenToPurpleInTheListOrder) {
     give(heroes);
     openTab(1);
     ASSERT_TRUE(client_->tap("//Button_auto"));
-    EXPECT_EQ(uuidsOf(heroWindow()->chooselist()), (std::vector<std::string>{"green9", "green8", "green7", "green6",
-                                                                           "green5"}));
+    EXPECT_EQ(uuidsOf(heroWindow()->chooselist()),
+              (std::vector<std::string>{"green9", "green8", "green7", "green6", "green5"}));
 
     InventoryData::get().initData();
     give({hero("o", kOrange), hero("r", kRed)});
@@ -115,7 +116,8 @@ TEST_F(RecycleWindowsTest, CancellingASlotMovesTheOthersUp) {
     four.resize(4);
     EventManager::sendEvent(evt::HUISHOU_UPDATE_CHECKBOXLIST{four, 1});
     ASSERT_TRUE(client_->tap("//Button_cancel2"));
-    EXPECT_EQ(uuidsOf(heroWindow()->chooselist()), (std::vector<std::string>{four[0].uuid, four[2].uuid, four[3].uuid}));
+    EXPECT_EQ(uuidsOf(heroWindow()->chooselist()),
+              (std::vector<std::string>{four[0].uuid, four[2].uuid, four[3].uuid}));
     EXPECT_TRUE(client_->find("//Button_add4")->isVisible());
 }
 
@@ -162,7 +164,9 @@ TEST_F(RecycleWindowsTest, ThePickerRefusesInlaidWingsAndLevelOneGems) {
     free.uuid = "free";
     free.gem = {0, 0, 0};
     InventoryData::get().onRecvWingList("updateone", {inlaid, free});
-    ASSERT_EQ(client_->open(eUI::UI_RecoverChoose, RecoverChooseUI::Args{.kind = RecycleType::WingChongSheng}), true);
+    ASSERT_EQ(
+        client_->open(eUI::UI_RecoverChoose, RecoverChooseUI::Args{.kind = RecycleType::WingChongSheng}),
+        true);
     auto picker = client_->window<RecoverChooseUI>(eUI::UI_RecoverChoose);
     const RecycleSelection& wings = picker->candidateList();
     ASSERT_EQ(wings.size(), 2u);
@@ -179,8 +183,8 @@ TEST_F(RecycleWindowsTest, ThePickerRefusesInlaidWingsAndLevelOneGems) {
     picker->take(1);
     EXPECT_TRUE(tipShown("一级神石不可分解"));
     std::optional<int> kind;
-    EventManager::registEvent(EventHandler([&kind](const evt::HUISHOU_UPDATE_CHECKBOXLIST& list) { kind = list.kind; }),
-                              &kind);
+    EventManager::registEvent(
+        EventHandler([&kind](const evt::HUISHOU_UPDATE_CHECKBOXLIST& list) { kind = list.kind; }), &kind);
     picker->take(0);
     EventManager::removeObjectAllFunc(EVT::HUISHOU_UPDATE_CHECKBOXLIST, &kind);
     EXPECT_EQ(kind, RecycleType::WingGemFenJie) << "the level-2 gem goes back with its kind";
@@ -188,7 +192,8 @@ TEST_F(RecycleWindowsTest, ThePickerRefusesInlaidWingsAndLevelOneGems) {
 }
 
 TEST_F(RecycleWindowsTest, APreviewOpensItsWindowWithTheWarningAndAGridOfFive) {
-    give({hero("g1", kGreen), hero("g2", kGreen), hero("g3", kGreen), hero("g4", kGreen), hero("p", kPurple)});
+    give(
+        {hero("g1", kGreen), hero("g2", kGreen), hero("g3", kGreen), hero("g4", kGreen), hero("p", kPurple)});
     std::vector<pkt::RecycleItem> seven;
     for (std::uint32_t i = 0; i < 6; ++i) {
         seven.push_back({4, 40007, 1 + i});
@@ -223,8 +228,8 @@ TEST_F(RecycleWindowsTest, AFullBagForAnyReturnedEntryDropsThePreview) {
     ASSERT_TRUE(client_->isOpen(eUI::UI_CSAward));
     client_->close(eUI::UI_CSAward);
 
-    pushPreview(RecycleType::WuJiangChongSheng, {{4, 40007, 2}, {static_cast<std::uint8_t>(RewardType::partner), kBlue, 1}},
-                {"b"});
+    pushPreview(RecycleType::WuJiangChongSheng,
+                {{4, 40007, 2}, {static_cast<std::uint8_t>(RewardType::partner), kBlue, 1}}, {"b"});
     EXPECT_FALSE(client_->isOpen(eUI::UI_CSAward)) << "the hero bag is at its limit";
     EXPECT_TRUE(client_->isOpen(eUI::UI_BagFull));
     EXPECT_EQ(RecycleData::getGuidList(), (std::vector<std::string>{"c"})) << "the stored preview stays";
@@ -253,7 +258,8 @@ TEST_F(RecycleWindowsTest, TheDecomposePreviewTestsFiftyCouponsThenConfirmsTheSe
     ASSERT_TRUE(client_->tap("//Button_ok"));
     const auto confirmed = client_->lastSent<pkt::CS_RecycleConfirm>(PktType::CS_RecycleConfirm);
     ASSERT_TRUE(confirmed);
-    EXPECT_EQ(confirmed->guidlist, (std::vector<std::string>{"g1", "g2", "g3", "g4", "g5"})) << "the server's list";
+    EXPECT_EQ(confirmed->guidlist, (std::vector<std::string>{"g1", "g2", "g3", "g4", "g5"}))
+        << "the server's list";
 
     // Another kind's completion changes nothing here.
     EventManager::sendEvent(evt::HUISHOU_FJ_OPERATOR_COMPLETE{{"x"}, {}, RecycleType::ZhuangBeiFenJie});
@@ -281,8 +287,10 @@ TEST_F(RecycleWindowsTest, EachRebirthWindowTestsItsPriceBeforeAskingForAPreview
         int kind;
         std::int64_t price;
     };
-    const Case cases[] = {{6, RecycleType::WuJiangChongSheng, 20}, {8, RecycleType::ZhuangBeiChongSheng, 20},
-                          {9, RecycleType::AQChongSheng, 100},     {11, RecycleType::SoulWpChongSheng, 100}};
+    const Case cases[] = {{6, RecycleType::WuJiangChongSheng, 20},
+                          {8, RecycleType::ZhuangBeiChongSheng, 20},
+                          {9, RecycleType::AQChongSheng, 100},
+                          {11, RecycleType::SoulWpChongSheng, 100}};
     giveEquipment("sword", kGreenSword, 3);
     pkt::InventoryPartner levelled = hero("levelled", kGreen, 10);
     give({levelled});
@@ -332,9 +340,10 @@ TEST_F(RecycleWindowsTest, ARebirthCompletionEmptiesItsOwnSlotOnly) {
     auto window = client_->window<ZBRebornUI>(eUI::UI_ZBReborn);
     EventManager::sendEvent(evt::HUISHOU_UPDATE_CHECKBOXLIST{RecycleData::candidates(5), 5});
     ASSERT_EQ(window->chooselist().size(), 1u);
-    EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{std::vector<std::string>{"x"}, std::vector<RecyclePreviewRecord>{},
-                                                              RecycleType::WuJiangChongSheng});
-    EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{std::vector<pkt::RecycleItem>{}, std::nullopt, std::nullopt});
+    EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{
+        std::vector<std::string>{"x"}, std::vector<RecyclePreviewRecord>{}, RecycleType::WuJiangChongSheng});
+    EventManager::sendEvent(
+        evt::HUISHOU_CS_OPERATOR_COMPLETE{std::vector<pkt::RecycleItem>{}, std::nullopt, std::nullopt});
     EXPECT_EQ(window->chooselist().size(), 1u) << "another kind and the wing-gem completion are ignored";
     EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{std::vector<std::string>{"sword"},
                                                               std::vector<RecyclePreviewRecord>{},
@@ -366,7 +375,8 @@ TEST_F(RecycleWindowsTest, TheWingGemWindowChecksLevelAndTheChosenGemsPrice) {
     client_->window<RecoverChooseUI>(eUI::UI_RecoverChoose)->take(0);
     EXPECT_EQ(window->price(), 100) << "the level-3 gem";
     EXPECT_EQ(client_->text("//Text_price"), "100");
-    EventManager::sendEvent(evt::HUISHOU_UPDATE_CHECKBOXLIST{RecycleSelection{RecycleData::candidates(15)[1]}, 15});
+    EventManager::sendEvent(
+        evt::HUISHOU_UPDATE_CHECKBOXLIST{RecycleSelection{RecycleData::candidates(15)[1]}, 15});
     EXPECT_EQ(window->price(), 50) << "then the level-2 gem";
 
     setCoupons(40);
@@ -374,7 +384,8 @@ TEST_F(RecycleWindowsTest, TheWingGemWindowChecksLevelAndTheChosenGemsPrice) {
     EXPECT_TRUE(client_->isOpen(eUI::UI_ShopGoldNotEnough));
     client_->close(eUI::UI_ShopGoldNotEnough);
 
-    EventManager::sendEvent(evt::HUISHOU_UPDATE_CHECKBOXLIST{RecycleSelection{RecycleData::candidates(15)[0]}, 15});
+    EventManager::sendEvent(
+        evt::HUISHOU_UPDATE_CHECKBOXLIST{RecycleSelection{RecycleData::candidates(15)[0]}, 15});
     setCoupons(60);
     window->decompose();
     EXPECT_TRUE(client_->isOpen(eUI::UI_ShopGoldNotEnough)) << "60 coupons do not pay a level-3 gem";
@@ -384,7 +395,8 @@ TEST_F(RecycleWindowsTest, TheWingGemWindowChecksLevelAndTheChosenGemsPrice) {
     setCoupons(100);
     window->decompose();
     ASSERT_TRUE(client_->isOpen(eUI::UI_CommonUIMsgBox));
-    const auto box = client_->window<ProbeWindowUI>(eUI::UI_CommonUIMsgBox)->opened.get<CommonUIMsBox::Args>(0);
+    const auto box =
+        client_->window<ProbeWindowUI>(eUI::UI_CommonUIMsgBox)->opened.get<CommonUIMsBox::Args>(0);
     EXPECT_NE(box.text.find("消耗100钻石"), std::string::npos) << box.text;
     EXPECT_EQ(box.kind, 2);
     box.confirm();
@@ -404,9 +416,8 @@ TEST_F(RecycleWindowsTest, TheWingGemCompletionShowsTheGemsHalfASecondAfterItsTi
     push(PktType::SC_WingGemFenJie, pkt::SC_WingGemFenJie{3, {{4, 42002, 3}}});
     EXPECT_EQ(window->chooselist().size(), 1u) << "a refused decompose changes nothing";
     EXPECT_FALSE(tipShown(text(110403)));
-    EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{std::vector<std::string>{"h"},
-                                                              std::vector<RecyclePreviewRecord>{},
-                                                              RecycleType::WuJiangChongSheng});
+    EventManager::sendEvent(evt::HUISHOU_CS_OPERATOR_COMPLETE{
+        std::vector<std::string>{"h"}, std::vector<RecyclePreviewRecord>{}, RecycleType::WuJiangChongSheng});
     EXPECT_FALSE(tipShown(text(110403))) << "a rebirth completing shows nothing here";
 
     push(PktType::SC_WingGemFenJie, pkt::SC_WingGemFenJie{0, {{4, 42002, 3}}});
