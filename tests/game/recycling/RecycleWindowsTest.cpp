@@ -4,6 +4,7 @@
 #include "RecycleFixture.h"
 
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/recuperation/CSAwardUI.h"
@@ -278,6 +279,30 @@ TEST_F(RecycleWindowsTest, TheDecomposePreviewTestsFiftyCouponsThenConfirmsTheSe
         EXPECT_FLOAT_EQ(heroWindow()->picture(i)->getScale(), 1.0f);
     }
     EXPECT_TRUE(client_->find("//Button_add1")->isVisible());
+}
+
+TEST_F(RecycleWindowsTest, AHiddenWeaponDecomposeLeavesTheStoreBeforeItsCompletionIsAnnounced) {
+    BoxEquip_boxData& store = BoxEquip_boxData::getInstance();
+    store.refleshSet({pkt::AQItem{"aq1", 1, 1, 0}, pkt::AQItem{"aq2", 1, 2, 0}, pkt::AQItem{"aq3", 1, 3, 0}});
+    pushPreview(RecycleType::AQFenJie, {}, {"aq1", "aq2"});
+    ASSERT_TRUE(client_->isOpen(eUI::UI_FJAward));
+    std::vector<std::size_t> heldAtCompletion;
+    EventManager::registEvent(EventHandler([&](const evt::HUISHOU_FJ_OPERATOR_COMPLETE& done) {
+                                  EXPECT_EQ(done.kind, RecycleType::AQFenJie);
+                                  heldAtCompletion.push_back(store.count());
+                              }),
+                              &heldAtCompletion);
+    push(PktType::SC_RecycleOk, pkt::SC_RecycleOk{{}, {"aq1", "aq2"}});
+    EventManager::removeObjectAllFunc(EVT::HUISHOU_FJ_OPERATOR_COMPLETE, &heldAtCompletion);
+    EXPECT_EQ(heldAtCompletion, (std::vector<std::size_t>{1})) << "both left the store first";
+    EXPECT_FALSE(client_->isOpen(eUI::UI_FJAward));
+
+    // A hidden-weapon rebirth removes only the first uuid of the reply.
+    pushPreview(RecycleType::AQChongSheng, {}, {"aq3"});
+    push(PktType::SC_RecycleOk, pkt::SC_RecycleOk{{}, {"aq3", "aq-other"}});
+    EXPECT_EQ(store.count(), 0u);
+    EXPECT_FALSE(client_->isOpen(eUI::UI_CSAward));
+    store.reset();
 }
 
 // The rebirth price of each window: one coupon short opens the prompt, the price itself sends the request.
