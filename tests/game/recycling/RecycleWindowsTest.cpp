@@ -4,8 +4,8 @@
 #include "RecycleFixture.h"
 
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
-#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/recuperation/CSAwardUI.h"
 #include "app/ui/recuperation/DecomposeWindows.h"
@@ -14,7 +14,9 @@
 #include "app/ui/recuperation/RebirthWindows.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecoverMainUI.h"
+#include "app/ui/recuperation/RecycleView.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 namespace recycletest {
@@ -303,6 +305,14 @@ TEST_F(RecycleWindowsTest, AHiddenWeaponDecomposeLeavesTheStoreBeforeItsCompleti
     EXPECT_EQ(store.count(), 0u);
     EXPECT_FALSE(client_->isOpen(eUI::UI_CSAward));
     store.reset();
+}
+
+TEST_F(RecycleWindowsTest, PicturesFromTablesLoadOnlyFromResourcePaths) {
+    auto image = engine::ui::ImageView::create();
+    EXPECT_TRUE(RecycleView::setPicture(image.get(), "icon/equipment/19002.png"));
+    for (const char* path : {"../../etc/passwd", "/tmp/x.png", "http://host/x.png"}) {
+        EXPECT_FALSE(RecycleView::setPicture(image.get(), path)) << path;
+    }
 }
 
 // The rebirth price of each window: one coupon short opens the prompt, the price itself sends the request.

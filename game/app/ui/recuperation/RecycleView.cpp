@@ -3,8 +3,11 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/BagTables.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/SafeMarkup.h"
+#include "app/ui/hunbing/HunBingDataPool.h"
 
 #include "engine/base/Log.h"
 
@@ -26,6 +29,17 @@ Look fromShowInfo(const GlobalFun::ShowInfo& info, std::string picture = {}) {
 }
 
 }  // namespace
+
+std::string soulWeaponName(const bag::SoulWpRecord& weapon, const std::string& name) {
+    const auto shown = HunBingDataPool::getCurShowIndex(weapon.data.uuid);
+    std::string text = name + "+" + std::to_string(shown ? shown->second : 0);
+    const auto* title =
+        gamedata::loader().row<bag::SoulwpTitleRow>(static_cast<std::int64_t>(weapon.data.washs.size()));
+    if (title != nullptr && !title->swp_title.empty()) {
+        text += " 【" + title->swp_title + "】";
+    }
+    return text;
+}
 
 Look lookOf(const RecycleEntry& entry) {
     if (const auto* hero = entry.as<bag::HeroPtr>()) {
@@ -54,9 +68,12 @@ Look lookOf(const RecycleEntry& entry) {
     if (entry.as<bag::WingPtr>() != nullptr) {
         return fromShowInfo(GlobalFun::getShowInfoWithShowType(entry.defineid, ItemShowType::wing));
     }
-    if (entry.as<bag::SoulWpPtr>() != nullptr) {
-        return fromShowInfo(GlobalFun::getShowInfoWithShowType(entry.defineid, ItemShowType::soulwp),
-                            GlobalFun::getHbBigIcon(entry.defineid));
+    if (const auto* weapon = entry.as<bag::SoulWpPtr>()) {
+        Look look = fromShowInfo(GlobalFun::getShowInfoWithShowType(entry.defineid, ItemShowType::soulwp),
+                                 GlobalFun::getHbBigIcon(entry.defineid));
+        look.name = soulWeaponName(**weapon, look.name);
+        look.color = HunBingDataPool::getHunbingShowColor(entry.uuid);
+        return look;
     }
     if (entry.as<bag::SoulToolPtr>() != nullptr) {
         return fromShowInfo(GlobalFun::getShowInfoWithShowType(entry.defineid, ItemShowType::soultool));

@@ -21,6 +21,9 @@ struct Look {
     std::string picture;
 };
 Look lookOf(const RecycleEntry& entry);
+// A soul weapon's shown name: its name, "+" and the advance step within its stage, and the title of its
+// number of wash attributes in "【" "】" when the title table has one.
+std::string soulWeaponName(const bag::SoulWpRecord& weapon, const std::string& name);
 
 // The text colour of a quality 1 to 8 (out-of-range qualities read as white).
 engine::Color4B qualityColour(std::int64_t quality);
