@@ -103,6 +103,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/wanfa/Init",
             "app/ui/strategy/Init",
             "app/ui/battle/BattleMsg",
+            "app/ui/recuperation/Init",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -235,10 +235,10 @@ TEST_F(DevServerTest, AnswersPingsAndAwaitedRepliesLeavesUnknownRequestsUnanswer
     EXPECT_TRUE(game.waitFor(packetId(PktType::SC_SMMine))) << "an awaited reply of the enter-main burst";
 
     game.clear();
-    game.send(packetId(PktType::CS_Recycle), pkt::CS_Recycle{});
+    game.send(packetId(PktType::CS_WingInlay), pkt::CS_WingInlay{});
     game.settle();
     EXPECT_TRUE(game.frames().empty()) << "an unknown request is left unanswered";
-    EXPECT_EQ(server.countReceived(packetId(PktType::CS_Recycle)), 1) << "but it is recorded";
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_WingInlay)), 1) << "but it is recorded";
 }
 
 TEST_F(DevServerTest, TestHandlersReplaceTheBuiltInOnesAndPushReachesTheNewestConnection) {

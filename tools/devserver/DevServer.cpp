@@ -175,7 +175,7 @@ bool DevServer::start() {
     const std::string data =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     std::optional<pkt::SC_BattleReply> battle = loadBattleFixture(fixtures + "/battle.json");
-    if (!lineupTables_.load(data) || !loadPrivileges(data)) {
+    if (!lineupTables_.load(data) || !loadPrivileges(data) || !recycleTables_.load(data)) {
         return false;
     }
     if (!dungeon_.load(data) || !battle) {
@@ -491,6 +491,7 @@ void DevServer::registerBuiltIns() {
     registerCurrencyShopBuiltIns();
     registerTeQuanBuiltIns();
     registerEquipPagesBuiltIns();
+    registerRecycleBuiltIns();
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,6 +117,17 @@ struct RoleState {
     // The equipment as star-up, jewel temper and forging left it, by uuid: made from the login burst's list
     // at the first such request.
     std::map<std::string, pkt::InventoryEquipment> developedEquipment;
+    // Equipment the role no longer owns (decomposed), by uuid.
+    std::set<std::string> equipmentGone;
+};
+
+// What recycling reads of the client's tables: colours by definition and wing-gem levels.
+struct RecycleTables {
+    std::map<std::uint32_t, std::uint32_t> heroColour;
+    std::map<std::uint32_t, std::uint32_t> equipmentColour;
+    std::map<std::uint32_t, std::uint32_t> gemLevel;
+
+    bool load(const std::string& dataFolder);
 };
 
 // A `tequanjihuo` row as the server reads it.
@@ -237,6 +249,10 @@ class DevServer {
     // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
     // and star stones, soul coins) and pushes them; false without a role there.
     bool pushGrowthKit();
+    // ---- recycling ----
+    // Gives the newest game connection's role five green heroes outside the lineup and pushes them; false
+    // without a role there.
+    bool pushRecycleKit();
     // ---- heart method ----
     // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
     // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
@@ -315,6 +331,10 @@ class DevServer {
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
     void registerGrowthBuiltIns();
     void registerTeQuanBuiltIns();
+    void registerRecycleBuiltIns();
+    void handleRecycle(Session& session, const pkt::CS_Recycle& request);
+    void handleRecycleConfirm(Session& session, const pkt::CS_RecycleConfirm& request);
+    void handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request);
     bool loadPrivileges(const std::string& dataFolder);
     pkt::SC_TeQuanActiveData privilegeList(RoleState& state) const;
     void handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActiveOperate& request);
@@ -370,6 +390,7 @@ class DevServer {
     LineupTables lineupTables_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> atlasNeeds_;
     std::map<std::uint32_t, PrivilegeRow> privilegeRows_;
+    RecycleTables recycleTables_;
     pkt::SC_BattleReply battle_;
     // By role guid.
     std::map<std::string, RoleState> roles_;

@@ -47,6 +47,8 @@
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/recuperation/RecoverChooseUI.h"
+#include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
@@ -139,6 +141,16 @@ UIArgs sampleArgs(std::string_view className) {
     // A held hero and a held piece of equipment (prepareFor puts them in the bag).
     if (className == "KnightInfoUI") {
         return UIArgs::of(KnightInfoUI::Args{.guid = "sample-hero"});
+    }
+    // The recycling picker over the sample hero decompose list; the previews on a page of their kind.
+    if (className == "RecoverChooseUI") {
+        return UIArgs::of(RecoverChooseUI::Args{.kind = RecycleType::WuJiangFenJie});
+    }
+    if (className == "FJAwardUI") {
+        return UIArgs::of(1);
+    }
+    if (className == "CSAwardUI") {
+        return UIArgs::of(4);
     }
     if (className == "EquipmentInfo") {
         return UIArgs::of(EquipmentInfo::Args{.uuid = "sample-weapon"});
@@ -403,6 +415,17 @@ void prepareFor(std::string_view className) {
         gold.uuid = "sample-gold";
         gold.djlevel = 25;
         InventoryData::get().onRecvEquipmentList("updateall", {starred, gold});
+    }
+    // The recycling windows show the bag's spare heroes and the server's last preview.
+    if (className == "RecoverChooseUI" || className == "FJAwardUI" || className == "CSAwardUI") {
+        pkt::InventoryPartner hero;
+        hero.uuid = "sample-hero";
+        hero.defineid = 21101;
+        hero.level = 10;
+        InventoryData::get().onRecvPartnerList("updateall", {hero});
+        RecycleData::parse(
+            className == "CSAwardUI" ? RecycleType::WuJiangChongSheng : RecycleType::WuJiangFenJie,
+            {pkt::RecycleItem{4, 40007, 3}}, {"sample-hero"});
     }
     // The stamina dialog sells from the store list the server sent.
     if (className == "ShopPurchasePowerUI") {

@@ -23,6 +23,11 @@ void seeJinDiByUID(const std::string& playerId, bool /*asFriend*/) {
     SendGamePacket(pkt::CS_OpenJdxl{playerId}, awaits<pkt::SC_OpenJdxl>);
 }
 
+std::vector<Land>& curJinDiData() {
+    static std::vector<Land> lands;
+    return lands;
+}
+
 RedState& redState() {
     static RedState state;
     return state;
@@ -52,4 +57,7 @@ bool checkShowRedPoint() {
 
 }  // namespace JinDiData
 
-HG_REGISTER_POOL("JinDiData", [] { JinDiData::redState() = {}; });
+HG_REGISTER_POOL("JinDiData", [] {
+    JinDiData::redState() = {};
+    JinDiData::curJinDiData().clear();
+});

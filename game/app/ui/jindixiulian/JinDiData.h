@@ -2,10 +2,11 @@
 #pragma once
 
 // Stand-in for the forbidden-land training's data (the training lands feature will own `JinDiData`): the
-// two land requests and the red state that the mode hub asks for.
+// two land requests, the red state that the mode hub asks for and the land list that recycling reads.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace JinDiData {
 // Asks to open a training land (`CS_OpenJdxlLand`), viewed for the player by default.
@@ -19,6 +20,15 @@ struct RedState {
     bool skillRaisable = false;
 };
 RedState& redState();
+// One training land of `curJinDiData`: conquered (`gain`), its remaining time (-1 when it is not working)
+// and the uuid of the hero planned on it ("" for none).
+struct Land {
+    bool gain = false;
+    std::int64_t remaining = -1;
+    std::string partneruid;
+};
+// The six lands once the training state has arrived; empty before.
+std::vector<Land>& curJinDiData();
 // False below function 20's open level; otherwise posts or withdraws quick entry `JDXL` statuses 1 to 3 and
 // is true when a land is idle or a skill can be raised.
 bool checkShowRedPoint();

@@ -1,0 +1,123 @@
+#pragma once
+
+// The six rebirth tabs of the recycling window (no arguments): one slot filled through the picker, info rows
+// of the item's development, and a rebirth button that tests the price in coupons before it asks the server
+// for a preview. One design, `RecycleRebirthUI`; each member gives its kind, layout, price and rows.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/recuperation/DecomposeWindows.h"
+#include "app/ui/recuperation/RecycleData.h"
+#include "app/ui/recuperation/RecycleEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class RecycleRebirthUI : public GameUI {
+  public:
+    static constexpr std::size_t kRows = 4;
+    static constexpr std::size_t kStars = 7;
+
+    struct Config {
+        int kind = 0;
+        const char* layout = "";
+        RecycleTip hint;
+        std::int64_t helpRow = 0;
+        RecycleTip addNoCandidate;
+        RecycleTip rebornEmpty;
+        std::vector<std::string> effects;
+    };
+
+    void init(const UIArgs& args) override;
+
+    void pressAdd();
+    void reborn();
+    std::int64_t price() const { return RecycleData::rebirthPrice(config_.kind); }
+    const RecycleSelection& chooselist() const { return chooselist_; }
+
+  protected:
+    struct Row {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* value = nullptr;
+        engine::ui::ImageView* stage = nullptr;
+    };
+    // What a filled slot shows of the item: the rows and the stars (the window shows what it sets).
+    struct Facts {
+        std::array<std::optional<std::string>, kRows> rows{};
+        std::array<std::optional<std::string>, kRows> titles{};
+        std::optional<std::string> stageImage;
+        // Star places shown and stars lit; no places hides the star row.
+        std::size_t starPlaces = 0;
+        std::size_t starsLit = 0;
+        const char* litStar = "yangcheng/xingxing.png";
+    };
+
+    virtual Config config() const = 0;
+    virtual Facts factsOf(const RecycleEntry& entry) const = 0;
+    virtual void onCompleted(const std::vector<RecyclePreviewRecord>& returned);
+    void drawSlot();
+
+    Config config_;
+    RecycleSelection chooselist_;
+
+  private:
+    void build() override;
+    void teardown() override;
+    void onList(const evt::HUISHOU_UPDATE_CHECKBOXLIST& list);
+    void onComplete(const evt::HUISHOU_CS_OPERATOR_COMPLETE& done);
+    void openPicker();
+
+    engine::ui::Button* add_ = nullptr;
+    engine::ui::ImageView* picture_ = nullptr;
+    engine::Node* nameBox_ = nullptr;
+    engine::ui::Text* name_ = nullptr;
+    engine::Node* before_ = nullptr;
+    engine::Node* after_ = nullptr;
+    engine::Node* starRow_ = nullptr;
+    std::array<Row, kRows> rows_{};
+    std::array<engine::ui::ImageView*, kStars> stars_{};
+};
+
+class WJRebornUI : public RecycleRebirthUI {
+  protected:
+    Config config() const override;
+    Facts factsOf(const RecycleEntry& entry) const override;
+};
+
+class BWRebornUI : public RecycleRebirthUI {
+  protected:
+    Config config() const override;
+    Facts factsOf(const RecycleEntry& entry) const override;
+};
+
+class ZBRebornUI : public RecycleRebirthUI {
+  protected:
+    Config config() const override;
+    Facts factsOf(const RecycleEntry& entry) const override;
+};
+
+class AQRebornUI : public RecycleRebirthUI {
+  protected:
+    Config config() const override;
+    Facts factsOf(const RecycleEntry& entry) const override;
+};
+
+class WingRebornUI : public RecycleRebirthUI {
+  protected:
+    Config config() const override;
+    Facts factsOf(const RecycleEntry& entry) const override;
+};
+
+class HBReborn : public RecycleRebirthUI {
+  protected:
+    Config config() const override;
+    Facts factsOf(const RecycleEntry& entry) const override;
+    void onCompleted(const std::vector<RecyclePreviewRecord>& returned) override;
+};

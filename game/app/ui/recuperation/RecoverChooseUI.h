@@ -1,0 +1,69 @@
+#pragma once
+
+// The recycling picker `RecoverChooseUI` (`UI_RecoverChoose`, opened with `Args`): the candidates of one
+// recycle kind in a table view. Decompose kinds tick up to five and confirm; rebirth kinds and wing gems take
+// one with the cell's own button. The result goes out as `HUISHOU_UPDATE_CHECKBOXLIST` with the kind; the
+// back button closes without a result.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/recuperation/RecycleData.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+class RecoverChooseUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "recycle_selectKnightLayer.csb";
+
+    struct Args {
+        int kind = RecycleType::WuJiangFenJie;
+        RecycleSelection choice{};
+    };
+
+    // The bottom bar's prompt of a kind; none for the kinds without the bar.
+    static std::optional<std::string> promptOf(int kind);
+    // The tip that refuses a sixth pick of a decompose kind.
+    static std::string refusalOf(int kind);
+    static bool ticks(int kind);
+
+    ~RecoverChooseUI() override;
+    void init(const UIArgs& args) override;
+
+    // Toggles the candidate at index (from 0) as a touch on its cell does.
+    void toggle(std::size_t index);
+    // Takes the candidate at index as its get button does.
+    void take(std::size_t index);
+    void confirm();
+
+    const RecycleSelection& workingSelection() const { return tempChooseList_; }
+    const RecycleSelection& candidateList() const { return data_; }
+    engine::Node* getCheckBtn(int n) const;
+    engine::Node* getBtn() const { return widgets_.confirm; }
+
+  private:
+    struct Widgets {
+        engine::ui::Text* count = nullptr;
+        engine::ui::Button* confirm = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
+    void fillCell(engine::Node& cell, std::size_t index);
+    bool isTicked(const RecycleEntry& entry) const;
+    void drawCount();
+
+    Args args_;
+    RecycleSelection tempChooseList_;
+    RecycleSelection data_;
+    Widgets widgets_;
+    engine::Node::Ptr cellTemplate_;
+    engine::ui::TableView::Ptr table_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> cells_;
+};
