@@ -111,6 +111,10 @@ struct RoleState {
     std::map<std::uint32_t, pkt::TequanPlan> sweepPlans;
     // Currency shop purchases today by shop type and goods id.
     std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
+    // The equipment as development left it, by uuid (made from the template at the first request), and the
+    // strengthens done so far, which decide the critical ones.
+    std::map<std::string, pkt::InventoryEquipment> equipment;
+    std::uint32_t strengthens = 0;
 };
 
 // A `tequanjihuo` row as the server reads it.
@@ -232,6 +236,10 @@ class DevServer {
     // Gives the newest game connection's role growth materials (two experience heroes, breakthrough, destiny
     // and star stones, soul coins) and pushes them; false without a role there.
     bool pushGrowthKit();
+    // ---- equipment development ----
+    // Gives the newest game connection's role these stacks (refining stones ...) and soul coins and pushes
+    // them; false without a role there.
+    bool pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins);
     // ---- heart method ----
     // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
     // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
@@ -298,6 +306,8 @@ class DevServer {
     void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
     void registerGrowthBuiltIns();
+    // Equipment strengthen and refine (DevServerEquipDev.cpp).
+    void registerEquipDevBuiltIns();
     void registerTeQuanBuiltIns();
     bool loadPrivileges(const std::string& dataFolder);
     pkt::SC_TeQuanActiveData privilegeList(RoleState& state) const;

@@ -29,7 +29,8 @@ HG_REGISTER_EQUIPDEV_PAGE(2, EquipDevRefinePage);
 namespace {
 
 static_assert(equipdev::EquipGrowLevelLimit::jinglian == EquipmentInfo::kMaxRefineLevel);
-static_assert(equipdev::kRefineStones[0] == ITEM_ID_EQUIPJLS1 && equipdev::kRefineStones[3] == ITEM_ID_EQUIPJLS4);
+static_assert(equipdev::kRefineStones[0] == ITEM_ID_EQUIPJLS1 &&
+              equipdev::kRefineStones[3] == ITEM_ID_EQUIPJLS4);
 
 constexpr int kRefineCategory = StrengthenCategory::equipRefine;
 constexpr std::int64_t kFunctionOneKey = 48;
@@ -58,8 +59,10 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     host_ = &frame.layoutRoot();
     const auto rows = [&](const std::string& panel) {
         const std::string base = "//Panel_jl/" + panel + "/";
-        return Rows{binder.need<engine::ui::Text>(base + "Text_row1title"), binder.need<engine::ui::Text>(base + "Text_row1"),
-                    binder.need<engine::ui::Text>(base + "Text_row2title"), binder.need<engine::ui::Text>(base + "Text_row2")};
+        return Rows{binder.need<engine::ui::Text>(base + "Text_row1title"),
+                    binder.need<engine::ui::Text>(base + "Text_row1"),
+                    binder.need<engine::ui::Text>(base + "Text_row2title"),
+                    binder.need<engine::ui::Text>(base + "Text_row2")};
     };
     widgets_.current = rows("Panel_cur");
     widgets_.next = rows("Panel_next");
@@ -76,24 +79,27 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         drawn.button = binder.need<engine::ui::Button>(name);
         drawn.image = binder.need<engine::ui::ImageView>(name + "/Image_stone");
         drawn.count = binder.need<engine::ui::Text>(name + "/Text_count");
-        binder.need<engine::ui::Text>(name + "/Text_exp")->setString(GlobalFun::getConsStr(equipdev::kTextValue, std::to_string(equipdev::kStoneExp[stone])));
+        binder.need<engine::ui::Text>(name + "/Text_exp")
+            ->setString(
+                GlobalFun::getConsStr(equipdev::kTextValue, std::to_string(equipdev::kStoneExp[stone])));
         drawn.button->setTouchEnabled(true);
-        drawn.button->addTouchEventListener([this, stone](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
-            switch (type) {
-                case engine::ui::TouchEventType::Began:
-                    touchBegan(stone, widget->getTouchBeganPosition());
-                    break;
-                case engine::ui::TouchEventType::Moved:
-                    touchMoved(stone, widget->getTouchMovePosition());
-                    break;
-                case engine::ui::TouchEventType::Ended:
-                    touchEnded(stone);
-                    break;
-                case engine::ui::TouchEventType::Canceled:
-                    touchCancelled(stone);
-                    break;
-            }
-        });
+        drawn.button->addTouchEventListener(
+            [this, stone](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+                switch (type) {
+                    case engine::ui::TouchEventType::Began:
+                        touchBegan(stone, widget->getTouchBeganPosition());
+                        break;
+                    case engine::ui::TouchEventType::Moved:
+                        touchMoved(stone, widget->getTouchMovePosition());
+                        break;
+                    case engine::ui::TouchEventType::Ended:
+                        touchEnded(stone);
+                        break;
+                    case engine::ui::TouchEventType::Canceled:
+                        touchCancelled(stone);
+                        break;
+                }
+            });
     }
     widgets_.oneKey = binder.onClick<engine::ui::Button>("//Panel_jl/Button_yjjl", [this] { pressOneKey(); });
     const bool oneKeyShown = GlobalFun::funcBtnVisible(kFunctionOneKey);
@@ -105,8 +111,10 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         widgets_.bar->setScaleX(0.9f);
     }
     GameUI& window = frame.window();
-    window.registEvent([this](const evt::EQUIPMENTDEV_JL_SUC& success) { jlSuccessEvent(success.record); }, this);
-    window.registEvent(EVT::EQUIPMENTDEV_JLS_UPDATE, EventHandler([this](const EventArgs&) { updateJLS(); }), this);
+    window.registEvent([this](const evt::EQUIPMENTDEV_JL_SUC& success) { jlSuccessEvent(success.record); },
+                       this);
+    window.registEvent(EVT::EQUIPMENTDEV_JLS_UPDATE, EventHandler([this](const EventArgs&) { updateJLS(); }),
+                       this);
     updateJLData(frame.record());
 }
 
@@ -144,8 +152,10 @@ void EquipDevRefinePage::drawRows(Rows& rows, const bag::EquipRecord& record, st
     const auto [first, second] = shownAttributes(record);
     const gamedata::AttrMap attributes = refined(record, level);
     const auto draw = [&](engine::ui::Text* title, engine::ui::Text* value, const std::string& key) {
-        title->setString(key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextAttrTitle, GlobalFun::ProtyName(key)));
-        value->setString(key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextValue, displayValue(attributes, key)));
+        title->setString(
+            key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextAttrTitle, GlobalFun::ProtyName(key)));
+        value->setString(
+            key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextValue, displayValue(attributes, key)));
     };
     draw(rows.firstTitle, rows.first, first);
     draw(rows.secondTitle, rows.second, second);
@@ -176,7 +186,8 @@ void EquipDevRefinePage::updateJL(const bag::EquipPtr& record) {
 void EquipDevRefinePage::updateJLS() {
     for (std::size_t stone = 0; stone < widgets_.stones.size(); ++stone) {
         Stone& drawn = widgets_.stones[stone];
-        const std::int64_t owned = InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
+        const std::int64_t owned =
+            InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
         drawn.available = owned > 0;
         drawn.button->setGrayed(!drawn.available);
         drawn.image->setGrayed(!drawn.available);
@@ -220,9 +231,10 @@ void EquipDevRefinePage::touchBegan(std::size_t stone, engine::Vec2 at) {
     if (stone >= widgets_.stones.size()) {
         return;
     }
-    startCounts_[stone] = InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
-    if (curLevel_ >= equipdev::EquipGrowLevelLimit::jinglian || !widgets_.stones[stone].available || waiting_ ||
-        !widgets_.stones[stone].button->isTouchEnabled()) {
+    startCounts_[stone] =
+        InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
+    if (curLevel_ >= equipdev::EquipGrowLevelLimit::jinglian || !widgets_.stones[stone].available ||
+        waiting_ || !widgets_.stones[stone].button->isTouchEnabled()) {
         return;
     }
     stopRepeat();
@@ -317,12 +329,14 @@ void EquipDevRefinePage::feedStep(std::size_t stone) {
     auto copy = std::static_pointer_cast<engine::Node>(drawn.image->clone());
     host_->addChild(copy);
     copy->setPosition(drawn.button->convertToWorldSpace(drawn.image->getPosition()));
-    const engine::Vec2 target = widgets_.bar->convertToWorldSpace({widgets_.bar->getContentSize().width / 2, 0});
+    const engine::Vec2 target =
+        widgets_.bar->convertToWorldSpace({widgets_.bar->getContentSize().width / 2, 0});
     copy->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(0.3, target), engine::ScaleTo::create(0.3, 0),
                               engine::FadeOut::create(0.3)),
         engine::RemoveSelf::create()));
-    auto floating = engine::ui::Text::create(GlobalFun::getConsStr(equipdev::kTextValue, std::to_string(equipdev::kStoneExp[stone])), "", 22);
+    auto floating = engine::ui::Text::create(
+        GlobalFun::getConsStr(equipdev::kTextValue, std::to_string(equipdev::kStoneExp[stone])), "", 22);
     host_->addChild(floating);
     floating->setPosition(target);
     floating->runAction(engine::Sequence::create(
@@ -338,7 +352,8 @@ void EquipDevRefinePage::waitEnded() {
         return;
     }
     // A feed that never got its record: the bar goes back to what the inventory holds.
-    engine::log::info("EquipDevRefinePage: {} refine requests without a record; exp taken from the item", inFlight_);
+    engine::log::info("EquipDevRefinePage: {} refine requests without a record; exp taken from the item",
+                      inFlight_);
     inFlight_ = 0;
     if (const bag::EquipPtr& record = frame_->record(); record && record->data.uuid == uuid_) {
         updateJLData(record);
@@ -389,11 +404,11 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
     if (frame_->isWorn()) {
         const auto& rose = StrengthenMasterData::get().getUpgradeData();
         if (const auto found = rose.find(kRefineCategory); found != rose.end() && found->second > 0) {
-            for (const GlobalFun::TipEntry& tip :
-                 GlobalFun::getStrengthMaterTips(StrengthenMasterData::get().getCurOperateData(), kRefineCategory)) {
-                lines.push_back(AttrTipsUI_new::makeTextData(tip.style == 2 ? 2 : 1, nullptr,
-                                                             AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, kLineSize),
-                                                             "topmove"));
+            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
+                     StrengthenMasterData::get().getCurOperateData(), kRefineCategory)) {
+                lines.push_back(AttrTipsUI_new::makeTextData(
+                    tip.style == 2 ? 2 : 1, nullptr,
+                    AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, kLineSize), "topmove"));
                 lastLines_.push_back(tip.text);
             }
         }
@@ -405,34 +420,38 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
         }
         const auto* skill = gamedata::loader().row<gamedata::JinglianSkillRow>(after->row->jlskills[k]);
         if (skill == nullptr) {
-            engine::log::error("EquipDevRefinePage: refine skill {} has no equip_jinglianskill row", after->row->jlskills[k]);
+            engine::log::error("EquipDevRefinePage: refine skill {} has no equip_jinglianskill row",
+                               after->row->jlskills[k]);
             break;
         }
-        const std::string line = GlobalFun::makeRichTextFontData("[", 24, "FFFFFF") +
-                                 GlobalFun::makeRichTextFontData(SafeMarkup::escape(skill->skillname), 24, "FFFF00") +
-                                 GlobalFun::makeRichTextFontData("]", 24, "FFFFFF") +
-                                 GlobalFun::makeRichTextFontData("激活", 24, "FFFFFF");
-        lines.push_back(AttrTipsUI_new::makeTextData(2, nullptr, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kLineSize),
-                                                     "skill"));
+        const std::string line =
+            GlobalFun::makeRichTextFontData("[", 24, "FFFFFF") +
+            GlobalFun::makeRichTextFontData(SafeMarkup::escape(skill->skillname), 24, "FFFF00") +
+            GlobalFun::makeRichTextFontData("]", 24, "FFFFFF") +
+            GlobalFun::makeRichTextFontData("激活", 24, "FFFFFF");
+        lines.push_back(AttrTipsUI_new::makeTextData(
+            2, nullptr, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kLineSize), "skill"));
         lastLines_.push_back(line);
     }
     char levelLine[256];
     std::snprintf(levelLine, sizeof(levelLine), "精炼成功，%s提升至%d阶！", after->row->name.c_str(),
                   static_cast<int>(curLevel_));
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.level, AttrTipsUI_new::makeTextInfo(levelLine, {255, 255, 255}, kLineSize),
-                                                 "level"));
+    lines.push_back(AttrTipsUI_new::makeTextData(
+        1, widgets_.level, AttrTipsUI_new::makeTextInfo(levelLine, {255, 255, 255}, kLineSize), "level"));
     lastLines_.push_back(levelLine);
     const auto [first, second] = shownAttributes(*after);
-    for (const auto& [key, bound, tag] :
-         {std::tuple{first, widgets_.current.first, "firstAttr"}, std::tuple{second, widgets_.current.second, "secondAttr"}}) {
+    for (const auto& [key, bound, tag] : {std::tuple{first, widgets_.current.first, "firstAttr"},
+                                          std::tuple{second, widgets_.current.second, "secondAttr"}}) {
         if (key.empty()) {
             continue;
         }
         gamedata::AttrMap gain;
         gain[key] = gamedata::attribute(newMap, key) - gamedata::attribute(oldMap, key);
         const auto shown = GlobalFun::getAttributeShowValue(gain);
-        const std::string line = GlobalFun::ProtyName(key) + " + " + (shown.empty() ? "0" : shown.begin()->second);
-        lines.push_back(AttrTipsUI_new::makeTextData(1, bound, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kLineSize), tag));
+        const std::string line =
+            GlobalFun::ProtyName(key) + " + " + (shown.empty() ? "0" : shown.begin()->second);
+        lines.push_back(AttrTipsUI_new::makeTextData(
+            1, bound, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kLineSize), tag));
         lastLines_.push_back(line);
     }
     if (AttrTipsUI_new* animator = frame_->animator("jl")) {
@@ -455,7 +474,8 @@ void EquipDevRefinePage::pressOneKey() {
     }
     equipdev::StoneCounts owned{};
     for (std::size_t stone = 0; stone < owned.size(); ++stone) {
-        owned[stone] = InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
+        owned[stone] =
+            InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
     }
     if (!equipdev::stonesReachNextLevel(colour_, record->data.jllevel, record->data.jlexp, owned)) {
         GlobalFun::showErroTips(GlobalFun::getStrFromCsv(equipdev::kTextStonesShort));
@@ -482,7 +502,8 @@ void EquipDevRefinePage::beganAni(const bag::EquipPtr& /*before*/, const bag::Eq
     });
 }
 
-std::optional<AttrTipsRollData> EquipDevRefinePage::endAni(const bag::EquipPtr& before, const bag::EquipPtr& after) {
+std::optional<AttrTipsRollData> EquipDevRefinePage::endAni(const bag::EquipPtr& before,
+                                                           const bag::EquipPtr& after) {
     if (!before || !after) {
         return std::nullopt;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Page 2 of the equipment development window: refining by feeding stones. A tap feeds one stone, a hold one at
-// the touch and then every 3 frames; the bar moves on the page's own exp at once and locks the stones at the
-// level's need until the server's level-up record arrives. The one-key button opens `UI_EquipmentYJJL`.
+// Page 2 of the equipment development window: refining by feeding stones. A tap feeds one stone, a hold one
+// at the touch and then every 3 frames; the bar moves on the page's own exp at once and locks the stones at
+// the level's need until the server's level-up record arrives. The one-key button opens `UI_EquipmentYJJL`.
 
 #include "app/ui/bag/EquipDevPage.h"
 #include "app/ui/bag/EquipDevRules.h"

@@ -41,8 +41,8 @@ std::optional<double> strengthenPrice(std::int64_t colour, std::int64_t level) {
     return gamedata::byColour(row->bind_color, colour);
 }
 
-std::string strengthenSummary(std::int64_t uptimes, std::int64_t bjtimes, std::int64_t gain, std::int64_t newLevel,
-                              std::int64_t playerLevel) {
+std::string strengthenSummary(std::int64_t uptimes, std::int64_t bjtimes, std::int64_t gain,
+                              std::int64_t newLevel, std::int64_t playerLevel) {
     if (uptimes <= 1) {
         return "强化等级+" + std::to_string(gain);
     }
@@ -68,7 +68,8 @@ double refineTotalExp(std::int64_t colour, std::int64_t row) {
 }
 
 double refineNeed(std::int64_t colour, std::int64_t level) {
-    return level >= EquipGrowLevelLimit::jinglian ? refineRowExp(colour, level) : refineRowExp(colour, level + 1);
+    return level >= EquipGrowLevelLimit::jinglian ? refineRowExp(colour, level)
+                                                  : refineRowExp(colour, level + 1);
 }
 
 bool stonesReachNextLevel(std::int64_t colour, std::int64_t level, double exp, const StoneCounts& owned) {
@@ -102,8 +103,8 @@ std::int64_t oneKeyMaximum(std::int64_t colour, std::int64_t level, double exp, 
     return low - level;
 }
 
-std::optional<StoneCounts> oneKeyStones(std::int64_t colour, std::int64_t level, double exp, const StoneCounts& owned,
-                                        std::int64_t levels) {
+std::optional<StoneCounts> oneKeyStones(std::int64_t colour, std::int64_t level, double exp,
+                                        const StoneCounts& owned, std::int64_t levels) {
     if (levels < 1 || level + levels > EquipGrowLevelLimit::jinglian) {
         return std::nullopt;
     }
@@ -157,7 +158,8 @@ std::vector<SkillLine> refineSkillLines(std::int64_t defineid, std::int64_t refi
     }
     std::vector<std::int64_t> stages;
     if (unit->typeId == "equip") {
-        stages.assign(EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE.begin(), EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE.end());
+        stages.assign(EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE.begin(),
+                      EquipmentInfo::EQUIPMENT_SKILL_LEVELSTAGE.end());
     } else if (unit->typeId == "fabao") {
         stages.assign(TREASURE_SKILL_LEVELSTAGE.begin(), TREASURE_SKILL_LEVELSTAGE.end());
     }
@@ -186,7 +188,8 @@ std::vector<SkillLine> forgingSkillLines(std::int64_t defineid, std::int64_t for
     for (const auto& [key, row] : gamedata::loader().table<gamedata::EquipDuanjinRow>().rows()) {
         rows.push_back(row.get());
     }
-    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->defineid < b->defineid; });
+    std::sort(rows.begin(), rows.end(),
+              [](const auto* a, const auto* b) { return a->defineid < b->defineid; });
     for (const auto* row : rows) {
         const auto found = row->skills.find(unit->pos);
         if (found == row->skills.end() || found->second == 0) {

@@ -44,8 +44,8 @@ bool canStrengthen(std::int64_t level, std::int64_t playerLevel);
 std::optional<double> strengthenPrice(std::int64_t colour, std::int64_t level);
 // The summary line of a strengthen reply: "强化", n, "次"[, ", 暴击", k, "次"], ", 等级提升", gain
 // [, ", 到达强化上限"] when more than one strengthen was done, else "强化等级+" and the gain.
-std::string strengthenSummary(std::int64_t uptimes, std::int64_t bjtimes, std::int64_t gain, std::int64_t newLevel,
-                              std::int64_t playerLevel);
+std::string strengthenSummary(std::int64_t uptimes, std::int64_t bjtimes, std::int64_t gain,
+                              std::int64_t newLevel, std::int64_t playerLevel);
 
 // ---- refine ----
 
@@ -55,14 +55,16 @@ double refineRowExp(std::int64_t colour, std::int64_t row);
 double refineTotalExp(std::int64_t colour, std::int64_t row);
 // The exp the bar measures against: row level + 1 below the cap, row level at the cap.
 double refineNeed(std::int64_t colour, std::int64_t level);
-// The one-key button's test: the owned stones, added up smallest first, reach the next level's remaining need.
+// The one-key button's test: the owned stones, added up smallest first, reach the next level's remaining
+// need.
 bool stonesReachNextLevel(std::int64_t colour, std::int64_t level, double exp, const StoneCounts& owned);
 
 // `calJLSCanAddLevel`: the levels all owned stones reach, below the cap.
 std::int64_t oneKeyMaximum(std::int64_t colour, std::int64_t level, double exp, const StoneCounts& owned);
-// `calJLSCountWithAddLevel`: the stones for n more levels, smallest first; none when level + n passes the cap.
-std::optional<StoneCounts> oneKeyStones(std::int64_t colour, std::int64_t level, double exp, const StoneCounts& owned,
-                                        std::int64_t levels);
+// `calJLSCountWithAddLevel`: the stones for n more levels, smallest first; none when level + n passes the
+// cap.
+std::optional<StoneCounts> oneKeyStones(std::int64_t colour, std::int64_t level, double exp,
+                                        const StoneCounts& owned, std::int64_t levels);
 // `addLevelLogic`: the chosen number moved by delta, kept within 1 and the maximum.
 std::int64_t oneKeyChoose(std::int64_t chosen, std::int64_t delta, std::int64_t maximum);
 
@@ -82,7 +84,8 @@ struct SkillLine {
 // The refine skills of a definition: its `jlskills` against the level stages of its kind ("equip" or
 // "fabao"; none for another kind), as many as both lists hold.
 std::vector<SkillLine> refineSkillLines(std::int64_t defineid, std::int64_t refineLevel);
-// The forging skills of a definition's slot: every `equip_duanjin` row, in level order, naming a skill for it.
+// The forging skills of a definition's slot: every `equip_duanjin` row, in level order, naming a skill for
+// it.
 std::vector<SkillLine> forgingSkillLines(std::int64_t defineid, std::int64_t forgingLevel);
 // "x阶y级" of a forging level.
 std::string forgingStageText(std::int64_t forgingLevel);

@@ -46,7 +46,8 @@ void EquipSkillListUI::build() {
     }
     auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
     root->setTouchEnabled(true);
-    UIExtends::onClicked(root, [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
+    UIExtends::onClicked(root,
+                         [this](engine::ui::Widget*) { GlobalFun::closeMsgBoxAni(this, widgets_.content); });
 }
 
 void EquipSkillListUI::onShow(const UIArgs& args) {

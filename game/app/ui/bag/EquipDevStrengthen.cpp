@@ -35,8 +35,9 @@ std::string displayValue(const gamedata::AttrMap& attributes, const std::string&
 }
 
 std::string number(double value) {
-    return value == static_cast<double>(static_cast<std::int64_t>(value)) ? std::to_string(static_cast<std::int64_t>(value))
-                                                                           : fmt::format("{}", value);
+    return value == static_cast<double>(static_cast<std::int64_t>(value))
+               ? std::to_string(static_cast<std::int64_t>(value))
+               : fmt::format("{}", value);
 }
 
 }  // namespace
@@ -97,12 +98,15 @@ void EquipDevStrengthenPage::updateQHBase(const bag::EquipPtr& record) {
     const std::int64_t cap = equipdev::playerStrengthenCap(PlayerData::get().getLevel());
     const std::string key = shownAttribute(*record);
     const auto drawRows = [&](Rows& rows, std::int64_t at) {
-        rows.level->setString(GlobalFun::getConsStr(equipdev::kTextLevelOverCap, std::to_string(at), std::to_string(cap)));
+        rows.level->setString(
+            GlobalFun::getConsStr(equipdev::kTextLevelOverCap, std::to_string(at), std::to_string(cap)));
         bag::EquipRecord copy = *record;
         copy.data.level = static_cast<std::uint32_t>(at);
         const gamedata::AttrMap attributes = strengthened(copy);
-        rows.attrTitle->setString(key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextAttrTitle, GlobalFun::ProtyName(key)));
-        rows.attr->setString(key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextValue, displayValue(attributes, key)));
+        rows.attrTitle->setString(
+            key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextAttrTitle, GlobalFun::ProtyName(key)));
+        rows.attr->setString(
+            key.empty() ? "" : GlobalFun::getConsStr(equipdev::kTextValue, displayValue(attributes, key)));
     };
     drawRows(widgets_.current, level);
     const bool atTop = next > equipdev::EquipGrowLevelLimit::qianghua;
@@ -200,32 +204,34 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
         const auto& rose = StrengthenMasterData::get().getUpgradeData();
         if (const auto found = rose.find(kStrengthenCategory); found != rose.end() && found->second > 0) {
             resonance = true;
-            for (const GlobalFun::TipEntry& tip :
-                 GlobalFun::getStrengthMaterTips(StrengthenMasterData::get().getCurOperateData(), kStrengthenCategory)) {
-                lines.push_back(AttrTipsUI_new::makeTextData(tip.style == 2 ? 2 : 1, nullptr,
-                                                             AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, 24),
-                                                             "topmove"));
+            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
+                     StrengthenMasterData::get().getCurOperateData(), kStrengthenCategory)) {
+                lines.push_back(AttrTipsUI_new::makeTextData(
+                    tip.style == 2 ? 2 : 1, nullptr,
+                    AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, 24), "topmove"));
                 lastLines_.push_back(tip.text);
             }
         }
     }
-    const std::int64_t gain = static_cast<std::int64_t>(after->data.level) - static_cast<std::int64_t>(before->data.level);
-    const std::string summary =
-        equipdev::strengthenSummary(reply.uptimes, reply.bjtimes, gain, after->data.level, PlayerData::get().getLevel());
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.current.level,
-                                                 AttrTipsUI_new::makeTextInfo(summary, {255, 255, 255}, kLineSize),
-                                                 "level"));
+    const std::int64_t gain =
+        static_cast<std::int64_t>(after->data.level) - static_cast<std::int64_t>(before->data.level);
+    const std::string summary = equipdev::strengthenSummary(reply.uptimes, reply.bjtimes, gain,
+                                                            after->data.level, PlayerData::get().getLevel());
+    lines.push_back(AttrTipsUI_new::makeTextData(
+        1, widgets_.current.level, AttrTipsUI_new::makeTextInfo(summary, {255, 255, 255}, kLineSize),
+        "level"));
     lastLines_.push_back(summary);
     std::string attributeLines;
     for (const auto& [key, value] : newMap) {
         if (!attributeLines.empty()) {
             attributeLines += "\n";
         }
-        attributeLines += GlobalFun::ProtyName(std::string(key)) + "+" + number(value - gamedata::attribute(oldMap, key));
+        attributeLines +=
+            GlobalFun::ProtyName(std::string(key)) + "+" + number(value - gamedata::attribute(oldMap, key));
     }
-    lines.push_back(AttrTipsUI_new::makeTextData(1, widgets_.current.attr,
-                                                 AttrTipsUI_new::makeTextInfo(attributeLines, {255, 255, 255}, kLineSize),
-                                                 "attr"));
+    lines.push_back(AttrTipsUI_new::makeTextData(
+        1, widgets_.current.attr, AttrTipsUI_new::makeTextInfo(attributeLines, {255, 255, 255}, kLineSize),
+        "attr"));
     lastLines_.push_back(attributeLines);
     if (AttrTipsUI_new* animator = frame_->animator("qh")) {
         animator->setTextData(std::move(lines));
@@ -261,7 +267,8 @@ std::optional<AttrTipsRollData> EquipDevStrengthenPage::endAni(const bag::EquipP
     }
     AttrTipsRollData data;
     const std::int64_t cap = equipdev::playerStrengthenCap(PlayerData::get().getLevel());
-    data.formats["level"] = GlobalFun::getConsStr(equipdev::kTextLevelOverCap, std::string("%s"), std::to_string(cap));
+    data.formats["level"] =
+        GlobalFun::getConsStr(equipdev::kTextLevelOverCap, std::string("%s"), std::to_string(cap));
     data.from["level"] = before->data.level;
     data.to["level"] = after->data.level;
     data.rates["level"] = {"value", static_cast<double>(after->data.level) - before->data.level};

@@ -1,8 +1,8 @@
 #pragma once
 
 // Page 1 of the equipment development window: strengthening with soul coins, once or five times per request.
-// The server decides how many strengthens happen and which are critical; the page checks the caps and the next
-// step's price, sends the request and plays the result through the "qh" animator with the wearer's
+// The server decides how many strengthens happen and which are critical; the page checks the caps and the
+// next step's price, sends the request and plays the result through the "qh" animator with the wearer's
 // strengthen-master resonance.
 
 #include "app/public/InventoryPacket.h"

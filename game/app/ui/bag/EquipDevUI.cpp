@@ -433,7 +433,7 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
     // A bag item: one panel with its picture, its name, no walk.
     pageViewData_ = {};
     while (pager_->getPageCount() > 1) {
-        pager_->removePageAtIndex(0);
+        pager_->removePageAtIndex(1);
     }
     if (pager_->getPageCount() == 0) {
         pager_->addPage(std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone()));
@@ -496,7 +496,7 @@ void EquipmentDevelopUI::updatePageViewData() {
 void EquipmentDevelopUI::fillPanels() {
     const int wanted = 1 + (pageViewData_.previous ? 1 : 0) + (pageViewData_.next ? 1 : 0);
     while (pager_->getPageCount() > wanted) {
-        pager_->removePageAtIndex(0);
+        pager_->removePageAtIndex(1);
     }
     while (pager_->getPageCount() < wanted) {
         auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone());

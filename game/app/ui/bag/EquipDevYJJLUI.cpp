@@ -39,7 +39,8 @@ void EquipmentYJJLUI::init(const UIArgs& args) {
     }
     colour_ = bag::colorOf(*record_);
     for (std::size_t stone = 0; stone < owned_.size(); ++stone) {
-        owned_[stone] = InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
+        owned_[stone] =
+            InventoryData::get().GetItemCount(ItemShowType::nomalcom, equipdev::kRefineStones[stone]);
     }
     chosen_ = 1;
     maximum_ = calJLSCanAddLevel();
@@ -82,12 +83,14 @@ void EquipmentYJJLUI::onShow(const UIArgs& args) {
     }
     const std::size_t colour = colourIndex(colour_);
     UIExtends::setImage(widgets_.back, std::string(GlobaVar::icon_equip_bg[colour]), false);
-    UIExtends::setImage(widgets_.icon, GlobalFun::getEquipmentIcon(std::to_string(record_->row->icon)), false);
+    UIExtends::setImage(widgets_.icon, GlobalFun::getEquipmentIcon(std::to_string(record_->row->icon)),
+                        false);
     GlobalFun::setFrameImg(widgets_.frame, colour_, ItemShowType::equipment);
     const Color3B tint = GlobaVar::COLOR_ARRAY[colour];
     widgets_.name->setString(record_->row->name);
     widgets_.name->setTextColor({tint.r, tint.g, tint.b, 255});
-    widgets_.current->setString(GlobalFun::getConsStr(equipdev::kTextLevel, static_cast<std::int64_t>(record_->data.jllevel)));
+    widgets_.current->setString(
+        GlobalFun::getConsStr(equipdev::kTextLevel, static_cast<std::int64_t>(record_->data.jllevel)));
     updateInfo();
     GlobalFun::AttachMsgBoxAni(widgets_.content);
 }
@@ -117,10 +120,11 @@ void EquipmentYJJLUI::updateInfo() {
     }
     counts_ = calJLSCountWithAddLevel(chosen_).value_or(equipdev::StoneCounts{});
     widgets_.count->setString(std::to_string(chosen_));
-    widgets_.target->setString(GlobalFun::getConsStr(equipdev::kTextLevel, static_cast<std::int64_t>(record_->data.jllevel) + chosen_));
+    widgets_.target->setString(GlobalFun::getConsStr(
+        equipdev::kTextLevel, static_cast<std::int64_t>(record_->data.jllevel) + chosen_));
     for (std::size_t stone = 0; stone < widgets_.stones.size(); ++stone) {
-        widgets_.stones[stone]->setString(GlobalFun::getConsStr(equipdev::kTextLevelOverCap, std::to_string(counts_[stone]),
-                                                                std::to_string(owned_[stone])));
+        widgets_.stones[stone]->setString(GlobalFun::getConsStr(
+            equipdev::kTextLevelOverCap, std::to_string(counts_[stone]), std::to_string(owned_[stone])));
     }
 }
 
