@@ -132,98 +132,102 @@ void DevServer::registerEquipDevBuiltIns() {
         return found == state.equipment.end() ? nullptr : &found->second;
     };
 
-    served(PktType::C2S_EquipQianghua,
-           std::function([=, this](Session& session, const pkt::CS_EquipQianghua& request) {
-               pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
-               Character* role = roleOf(session);
-               if (piece == nullptr || role == nullptr || (request.times != 1 && request.times != 5)) {
-                   refuse(session, "无法强化");
-                   return;
-               }
-               RoleState& state = stateOf(*role);
-               const EquipDevTables& tables = EquipDevTables::of(folder);
-               const std::string column = "bind_color" + std::to_string(tables.colourOf(piece->defineid));
-               const std::uint32_t cap = std::min<std::uint32_t>(kStrengthenCap, role->level * 2);
-               std::uint8_t done = 0;
-               std::uint8_t critical = 0;
-               double spent = 0;
-               for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
-                   const Json* next = EquipDevTables::row(tables.prices, piece->level + 1);
-                   const double price = EquipDevTables::number(next, column);
-                   if (next == nullptr || state.money[kBind] < price) {
-                       break;
-                   }
-                   state.money[kBind] -= price;
-                   spent += price;
-                   ++done;
-                   ++state.strengthens;
-                   const bool crit = state.strengthens % kCriticalEvery == 0;
-                   critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
-                   piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
-               }
-               if (done == 0) {
-                   refuse(session, piece->level >= cap ? "已达强化上限" : "魂币不足");
-                   return;
-               }
-               engine::log::info("devserver: {} strengthened {} times ({} critical) to level {}", piece->uuid,
-                                 done, critical, piece->level);
-               send(session, packetId(PktType::S2C_InventoryEquipmentList),
-                    pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
-               send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, -spent});
-               send(session, packetId(PktType::SC_EquipQianghuaRet),
-                    pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level), critical});
-           }));
+    served(
+        PktType::C2S_EquipQianghua,
+        std::function([=, this](Session& session, const pkt::CS_EquipQianghua& request) {
+            pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
+            Character* role = roleOf(session);
+            if (piece == nullptr || role == nullptr || (request.times != 1 && request.times != 5)) {
+                refuse(session, "无法强化");
+                return;
+            }
+            RoleState& state = stateOf(*role);
+            const EquipDevTables& tables = EquipDevTables::of(folder);
+            const std::string column = "bind_color" + std::to_string(tables.colourOf(piece->defineid));
+            const std::uint32_t cap = std::min<std::uint32_t>(kStrengthenCap, role->level * 2);
+            std::uint8_t done = 0;
+            std::uint8_t critical = 0;
+            double spent = 0;
+            for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
+                const Json* next = EquipDevTables::row(tables.prices, piece->level + 1);
+                const double price = EquipDevTables::number(next, column);
+                if (next == nullptr || state.money[kBind] < price) {
+                    break;
+                }
+                state.money[kBind] -= price;
+                spent += price;
+                ++done;
+                ++state.strengthens;
+                const bool crit = state.strengthens % kCriticalEvery == 0;
+                critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
+                piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
+            }
+            if (done == 0) {
+                refuse(session, piece->level >= cap ? "已达强化上限" : "魂币不足");
+                return;
+            }
+            engine::log::info("devserver: {} strengthened {} times ({} critical) to level {}", piece->uuid,
+                              done, critical, piece->level);
+            send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                 pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
+            send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, -spent});
+            send(session, packetId(PktType::SC_EquipQianghuaRet),
+                 pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level),
+                                          critical});
+        }));
 
-    served(PktType::C2S_EquipJinglian,
-           std::function([=, this](Session& session, const pkt::CS_EquipJinglian& request) {
-               pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
-               RoleState* state = roleState(session);
-               const std::array<std::uint32_t, 4> counts{request.jls1, request.jls2, request.jls3, request.jls4};
-               std::uint32_t exp = 0;
-               for (std::size_t stone = 0; stone < counts.size(); ++stone) {
-                   exp += counts[stone] * kStoneExp[stone];
-               }
-               if (piece == nullptr || state == nullptr || exp == 0) {
-                   refuse(session, "无法精炼");
-                   return;
-               }
-               if (piece->jllevel >= kRefineCap) {
-                   refuse(session, "已精炼到最高级");
-                   return;
-               }
-               for (std::size_t stone = 0; stone < counts.size(); ++stone) {
-                   if (state->items[kStones[stone]] < counts[stone]) {
-                       refuse(session, "精炼石不足");
-                       return;
-                   }
-               }
-               const EquipDevTables& tables = EquipDevTables::of(folder);
-               const std::string column = "exp_color" + std::to_string(tables.colourOf(piece->defineid));
-               std::uint32_t pool = piece->jlexp + exp;
-               while (piece->jllevel < kRefineCap) {
-                   const auto need = static_cast<std::uint32_t>(
-                       EquipDevTables::number(EquipDevTables::row(tables.refine, piece->jllevel + 1), column));
-                   if (need == 0 || pool < need) {
-                       break;
-                   }
-                   pool -= need;
-                   ++piece->jllevel;
-               }
-               piece->jlexp = piece->jllevel >= kRefineCap ? 0 : pool;
-               engine::log::info("devserver: {} refined with {} exp to level {} ({} exp)", piece->uuid, exp,
-                                 piece->jllevel, piece->jlexp);
-               pkt::SC_InventoryList spentStones;
-               spentStones.operate = "updateone";
-               for (std::size_t stone = 0; stone < counts.size(); ++stone) {
-                   if (counts[stone] > 0) {
-                       spentStones.items.push_back({kStones[stone], state->items[kStones[stone]] -= counts[stone], 0});
-                   }
-               }
-               send(session, packetId(PktType::S2C_InventoryList), spentStones);
-               // The record last: the client recounts the stones at the refine record's events.
-               send(session, packetId(PktType::S2C_InventoryEquipmentList),
-                    pkt::SC_InventoryEquipmentList{"jinglian", {*piece}});
-           }));
+    served(
+        PktType::C2S_EquipJinglian,
+        std::function([=, this](Session& session, const pkt::CS_EquipJinglian& request) {
+            pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
+            RoleState* state = roleState(session);
+            const std::array<std::uint32_t, 4> counts{request.jls1, request.jls2, request.jls3, request.jls4};
+            std::uint32_t exp = 0;
+            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
+                exp += counts[stone] * kStoneExp[stone];
+            }
+            if (piece == nullptr || state == nullptr || exp == 0) {
+                refuse(session, "无法精炼");
+                return;
+            }
+            if (piece->jllevel >= kRefineCap) {
+                refuse(session, "已精炼到最高级");
+                return;
+            }
+            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
+                if (state->items[kStones[stone]] < counts[stone]) {
+                    refuse(session, "精炼石不足");
+                    return;
+                }
+            }
+            const EquipDevTables& tables = EquipDevTables::of(folder);
+            const std::string column = "exp_color" + std::to_string(tables.colourOf(piece->defineid));
+            std::uint32_t pool = piece->jlexp + exp;
+            while (piece->jllevel < kRefineCap) {
+                const auto need = static_cast<std::uint32_t>(
+                    EquipDevTables::number(EquipDevTables::row(tables.refine, piece->jllevel + 1), column));
+                if (need == 0 || pool < need) {
+                    break;
+                }
+                pool -= need;
+                ++piece->jllevel;
+            }
+            piece->jlexp = piece->jllevel >= kRefineCap ? 0 : pool;
+            engine::log::info("devserver: {} refined with {} exp to level {} ({} exp)", piece->uuid, exp,
+                              piece->jllevel, piece->jlexp);
+            pkt::SC_InventoryList spentStones;
+            spentStones.operate = "updateone";
+            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
+                if (counts[stone] > 0) {
+                    spentStones.items.push_back(
+                        {kStones[stone], state->items[kStones[stone]] -= counts[stone], 0});
+                }
+            }
+            send(session, packetId(PktType::S2C_InventoryList), spentStones);
+            // The record last: the client recounts the stones at the refine record's events.
+            send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                 pkt::SC_InventoryEquipmentList{"jinglian", {*piece}});
+        }));
 }
 
 }  // namespace devserver

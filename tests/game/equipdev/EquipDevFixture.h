@@ -54,7 +54,8 @@ inline pkt::InventoryEquipment piece(std::string uuid, std::uint32_t defineid, s
 inline pkt::FormationOnePartner slots(std::string hero, std::string weapon = "", std::string body = "",
                                       std::string head = "", std::string belt = "") {
     pkt::FormationOnePartner partner;
-    partner.uuidlist = {std::move(hero), std::move(weapon), std::move(body), std::move(head), std::move(belt)};
+    partner.uuidlist = {std::move(hero), std::move(weapon), std::move(body), std::move(head),
+                        std::move(belt)};
     partner.uuidlist.resize(FormationPosType::last);
     return partner;
 }
@@ -97,21 +98,22 @@ class EquipDevTest : public ::testing::Test {
         probeWindow(eUI::UI_DropinfoAcquire);
     }
 
-    void TearDown() override {
-        client_.reset();
-    }
+    void TearDown() override { client_.reset(); }
 
     // Adds rows to the copied equipment table.
     void mergeEquipment(std::string_view rows);
     void table(std::string_view name, std::string_view json) { data_->table(name, json); }
 
     void heroes(std::vector<pkt::InventoryPartner> list) {
-        client_->push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", std::move(list)});
+        client_->push(PktType::S2C_InventoryPartnerList,
+                      pkt::SC_InventoryPartnerList{"updateall", std::move(list)});
     }
     void equipment(std::vector<pkt::InventoryEquipment> list, const std::string& operate = "updateall") {
-        client_->push(PktType::S2C_InventoryEquipmentList, pkt::SC_InventoryEquipmentList{operate, std::move(list)});
+        client_->push(PktType::S2C_InventoryEquipmentList,
+                      pkt::SC_InventoryEquipmentList{operate, std::move(list)});
     }
-    void stacks(std::vector<std::pair<std::uint32_t, std::uint32_t>> counts, const std::string& operate = "updateall") {
+    void stacks(std::vector<std::pair<std::uint32_t, std::uint32_t>> counts,
+                const std::string& operate = "updateall") {
         pkt::SC_InventoryList list;
         list.operate = operate;
         for (const auto& [defineid, count] : counts) {
@@ -128,7 +130,8 @@ class EquipDevTest : public ::testing::Test {
     // The soul-coin balance, as the server's money change sets it.
     void soulCoins(double coins) {
         client_->push(PktType::S2C_PlayerMoneyModify,
-                      pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(MoneyType::bind), coins - PlayerData::get().getBind()});
+                      pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(MoneyType::bind),
+                                                coins - PlayerData::get().getBind()});
     }
 
     // Opens the window as every opener does: the development jump with the uuid and the page.

@@ -30,7 +30,8 @@ class PieceGridTest : public ::testing::Test {
     }
     // Position 1: red, -, blue, orange; 2: green, green, -, -; 3: -, orange, red, green.
     PieceGrid grid() {
-        return {SlotPieces{make(6), nullptr, make(3), make(5)}, SlotPieces{make(2), make(2), nullptr, nullptr},
+        return {SlotPieces{make(6), nullptr, make(3), make(5)},
+                SlotPieces{make(2), make(2), nullptr, nullptr},
                 SlotPieces{nullptr, make(5), make(6), make(2)}};
     }
 
@@ -41,7 +42,8 @@ TEST_F(PieceGridTest, PreviousAndNextStepOverEmptySlotsAndAcrossHeroes) {
     const PieceGrid pieces = grid();
     const PieceFilter all = pageFilter(1, {});
     const PieceFilter starUp = pageFilter(3, {});
-    const PieceFilter forging = pageFilter(5, [](const bag::EquipRecord& piece) { return bag::colorOf(piece) >= 6; });
+    const PieceFilter forging =
+        pageFilter(5, [](const bag::EquipRecord& piece) { return bag::colorOf(piece) >= 6; });
     struct Case {
         const char* name;
         const PieceFilter* filter;
@@ -203,7 +205,8 @@ TEST_F(DevelopWindowWalkTest, ChangingThePieceDuringAGainAnimationStopsIt) {
     ASSERT_TRUE(window);
     AttrTipsUI_new* qh = window->animator("qh");
     ASSERT_NE(qh, nullptr);
-    qh->setTextData({AttrTipsUI_new::makeTextData(1, nullptr, AttrTipsUI_new::makeTextInfo("强化等级+1"), "level")});
+    qh->setTextData(
+        {AttrTipsUI_new::makeTextData(1, nullptr, AttrTipsUI_new::makeTextInfo("强化等级+1"), "level")});
     qh->startUp(window->record(), window->record());
     EXPECT_FALSE(qh->isAniDone());
     window->pressSlot(4);

@@ -29,13 +29,21 @@ TEST_F(EquipDevRulesTest, TheNextStepsPriceIsTheRowAboveTheLevelInTheColoursColu
         std::optional<double> price;
     };
     const Case cases[] = {
-        {2, 0, 24},    {3, 1, 148},   {4, 2, 750},   {5, 3, 1878},
-        {6, 4, 3372},  {7, 9, 10216}, {7, 14, 19540}, {2, 14, 1830},
+        {2, 0, 24},
+        {3, 1, 148},
+        {4, 2, 750},
+        {5, 3, 1878},
+        {6, 4, 3372},
+        {7, 9, 10216},
+        {7, 14, 19540},
+        {2, 14, 1830},
         // No column for white, no row past the cap.
-        {1, 0, 0},     {6, EquipGrowLevelLimit::qianghua, std::nullopt},
+        {1, 0, 0},
+        {6, EquipGrowLevelLimit::qianghua, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(strengthenPrice(c.colour, c.level), c.price) << "colour " << c.colour << " level " << c.level;
+        EXPECT_EQ(strengthenPrice(c.colour, c.level), c.price)
+            << "colour " << c.colour << " level " << c.level;
     }
 }
 
@@ -45,10 +53,11 @@ TEST_F(EquipDevRulesTest, StrengtheningStaysBelowTheCapAndTwiceThePlayersLevel) 
         std::int64_t playerLevel;
         bool allowed;
     };
-    const Case cases[] = {{0, 1, true},   {1, 1, true},  {2, 1, false}, {19, 10, true}, {20, 10, false},
-                          {59, 40, true}, {60, 40, false}, {60, 30, false}};
+    const Case cases[] = {{0, 1, true},    {1, 1, true},   {2, 1, false},   {19, 10, true},
+                          {20, 10, false}, {59, 40, true}, {60, 40, false}, {60, 30, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(canStrengthen(c.level, c.playerLevel), c.allowed) << c.level << " at player level " << c.playerLevel;
+        EXPECT_EQ(canStrengthen(c.level, c.playerLevel), c.allowed)
+            << c.level << " at player level " << c.playerLevel;
     }
 }
 
@@ -103,7 +112,8 @@ TEST_F(EquipDevRulesTest, OneKeyMaximaAndStonesSmallestFirst) {
         {7, 14, 0, {0, 0, 0, 1000}, 1, 2, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "colour " << c.colour << " level " << c.level << " levels " << c.levels);
+        SCOPED_TRACE(testing::Message()
+                     << "colour " << c.colour << " level " << c.level << " levels " << c.levels);
         EXPECT_EQ(oneKeyMaximum(c.colour, c.level, c.exp, c.owned), c.maximum);
         EXPECT_EQ(oneKeyStones(c.colour, c.level, c.exp, c.owned, c.levels), c.stones);
     }
