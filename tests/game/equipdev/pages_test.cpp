@@ -37,7 +37,9 @@ class DevelopPagesTest : public EquipDevTest {
     EquipDevStrengthenPage* strengthen(EquipmentDevelopUI& window) {
         return dynamic_cast<EquipDevStrengthenPage*>(window.page(1));
     }
-    EquipDevRefinePage* refine(EquipmentDevelopUI& window) { return dynamic_cast<EquipDevRefinePage*>(window.page(2)); }
+    EquipDevRefinePage* refine(EquipmentDevelopUI& window) {
+        return dynamic_cast<EquipDevRefinePage*>(window.page(2));
+    }
     // The server's answer: the record first, then the reply.
     void strengthened(pkt::InventoryEquipment record, std::uint8_t uptimes, std::uint8_t bjtimes) {
         const std::string uuid = record.uuid;
@@ -131,7 +133,8 @@ TEST_F(DevelopPagesTest, ShortCoinsAndTheCapsStopAPressBeforeItsRequest) {
         EXPECT_EQ(client().sentCount(PktType::C2S_EquipQianghua) - before, c.sent ? 1u : 0u);
         EXPECT_EQ(sourcesOpened(), c.sources);
         const std::vector<std::string> tips = tipsShown();
-        EXPECT_EQ(!tips.empty() && tips[0] == GlobalFun::getStrFromCsv(equipdev::kTextStrengthenCap), c.capTip);
+        EXPECT_EQ(!tips.empty() && tips[0] == GlobalFun::getStrFromCsv(equipdev::kTextStrengthenCap),
+                  c.capTip);
         client().hide(eUI::UI_WAITINGLAYER);
         client().close(eUI::UI_EquipmentDevelopUI);
         client().step();
@@ -227,26 +230,31 @@ TEST_F(DevelopPagesTest, ARefusedFeedLeavesTheBarAtTheItemsExp) {
     EquipDevRefinePage* page = refine(*window);
     page->touchBegan(0, {0, 0});
     page->touchEnded(0);
-    page->touchBegan(0, {0, 0});
-    page->touchEnded(0);
-    EXPECT_EQ(page->currentExp(), 10);
-    EXPECT_EQ(page->feedsInFlight(), 2);
-    // One record back; the other feed was refused and its wait ended.
-    equipment({piece("bag", kOrangeWeapon, 5, 0, 5)}, "jinglian");
-    EXPECT_EQ(page->currentExp(), 10) << "a feed is still out";
+    EXPECT_EQ(page->currentExp(), 5) << "the bar moves at once";
+    EXPECT_EQ(page->feedsInFlight(), 1);
+    // The server refuses: its tip ends the wait and no record comes.
     client().hide(eUI::UI_WAITINGLAYER);
     client().step();
     client().step();
     EXPECT_EQ(page->feedsInFlight(), 0);
-    EXPECT_EQ(page->currentExp(), 5) << "the item has 5, not the 10 the page counted";
-    EXPECT_EQ(page->barText(), "5/140");
+    EXPECT_EQ(page->currentExp(), 0) << "the item has none of the 5 the page counted";
+    EXPECT_EQ(page->barText(), "0/140");
 
-    // Every record answered: the last one's exp is the page's.
+    // Two feeds out: the first record keeps the page's count, the last one gives the item's.
     page->touchBegan(0, {0, 0});
     page->touchEnded(0);
-    equipment({piece("bag", kOrangeWeapon, 5, 0, 10)}, "jinglian");
-    EXPECT_EQ(page->feedsInFlight(), 0);
+    page->touchBegan(0, {0, 0});
+    page->touchEnded(0);
     EXPECT_EQ(page->currentExp(), 10);
+    equipment({piece("bag", kOrangeWeapon, 5, 0, 5)}, "jinglian");
+    EXPECT_EQ(page->feedsInFlight(), 1);
+    EXPECT_EQ(page->currentExp(), 10) << "a feed is still out";
+    client().step();
+    client().step();
+    EXPECT_EQ(page->currentExp(), 10) << "the record ended the wait: nothing was refused";
+    equipment({piece("bag", kOrangeWeapon, 5, 0, 8)}, "jinglian");
+    EXPECT_EQ(page->feedsInFlight(), 0);
+    EXPECT_EQ(page->currentExp(), 8) << "the server's count wins once nothing is out";
 }
 
 TEST_F(DevelopPagesTest, MovingTheFingerOrLeavingThePageStopsTheRepeat) {
@@ -285,8 +293,9 @@ TEST_F(DevelopPagesTest, ReachingARefineSkillsLevelAnnouncesIt) {
     EquipDevRefinePage* page = refine(*window);
     equipment({piece("w1", kRedWeapon, 9, 3, 0)}, "jinglian");
     ASSERT_GE(page->lastLines().size(), 2u);
-    const auto skill = std::find_if(page->lastLines().begin(), page->lastLines().end(),
-                                    [](const std::string& line) { return line.find("锋锐") != std::string::npos; });
+    const auto skill =
+        std::find_if(page->lastLines().begin(), page->lastLines().end(),
+                     [](const std::string& line) { return line.find("锋锐") != std::string::npos; });
     EXPECT_NE(skill, page->lastLines().end());
     EXPECT_TRUE(client().find("//Button_jlSkill")->isVisible()) << "red shows the skill button";
 

@@ -455,7 +455,10 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
 
 void EquipmentDevelopUI::showPageViewItem(const std::string& uuid, bool animate) {
     stopAllAnimators();
-    stopPages();
+    // A raise shows the same piece again: a hold or an automatic mode of the page goes on.
+    if (uuid != uuid_) {
+        stopPages();
+    }
     const std::string oldUuid = uuid_;
     const std::optional<int> oldSlot = equipdev::EquipmentDevelopData::get().slotOf(oldUuid);
     const std::optional<int> oldPos = partnerPos_;
