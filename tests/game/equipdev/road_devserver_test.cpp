@@ -107,7 +107,8 @@ class DevelopRoadTest : public ::testing::Test {
             return scene != nullptr && scene->isMainScene && getMainPartner() != nullptr;
         }));
         KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::weapon, kWeapon);
-        ASSERT_TRUE(waitFor([] { return FormationTable::get().uuidAt(1, FormationPosType::weapon) == kWeapon; }));
+        ASSERT_TRUE(
+            waitFor([] { return FormationTable::get().uuidAt(1, FormationPosType::weapon) == kWeapon; }));
     }
 
     // Opens the development window as the lineup does: the equipment info window, its strengthen button.
@@ -137,7 +138,8 @@ class DevelopRoadTest : public ::testing::Test {
 TEST_F(DevelopRoadTest, AWornWeaponIsStrengthenedAndRefinedAndTheLineupGrowsStronger) {
     enterWithWeapon();
     ASSERT_TRUE(server.pushEquipDevKit({{40011, 10}, {40008, 40}}, 200000));
-    ASSERT_TRUE(waitFor([] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, 40011) == 10; }));
+    ASSERT_TRUE(
+        waitFor([] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, 40011) == 10; }));
     const std::int64_t before = FormationRuntimeMgr::get().getZDL();
     // The one-key button shows from level 40 and its function opens at 45; the server keeps the role's 12.
     PlayerData::get().level = 90;
@@ -235,7 +237,8 @@ TEST_F(DevelopRoadTest, ShortCoinsTheCapAndARefusalThatEndsTheWait) {
     PlayerData::get().level = 40;
     ASSERT_TRUE(client.tap("//Panel_qh//Button_qh"));
     EXPECT_FALSE(strengthen->buttonsEnabled());
-    ASSERT_TRUE(waitFor([this] { return std::find(tips.begin(), tips.end(), "已达强化上限") != tips.end(); }));
+    ASSERT_TRUE(
+        waitFor([this] { return std::find(tips.begin(), tips.end(), "已达强化上限") != tips.end(); }));
     ASSERT_TRUE(waitFor([&] { return strengthen->buttonsEnabled(); }));
     EXPECT_FALSE(strengthen->awaitingReply());
     EXPECT_EQ(weapon()->data.level, 24u);

@@ -36,7 +36,8 @@ TEST_F(SkillWindowsTest, TheRefineWindowListsAsManyAsSkillsAndStagesBothHold) {
         std::size_t lines;
     };
     for (const Case& c : {Case{19101, 5}, Case{kRedWeapon, 3}, Case{19102, 0}, Case{19103, 2}}) {
-        auto window = show<EquipmentSBSkillUI>(eUI::UI_EquipmentSBSkill, {.defineid = c.defineid, .jllevel = 4});
+        auto window =
+            show<EquipmentSBSkillUI>(eUI::UI_EquipmentSBSkill, {.defineid = c.defineid, .jllevel = 4});
         ASSERT_TRUE(window) << c.defineid;
         EXPECT_EQ(window->lines().size(), c.lines) << c.defineid;
         EXPECT_EQ(window->shownLines(), c.lines) << c.defineid;
@@ -66,7 +67,8 @@ TEST_F(SkillWindowsTest, TheForgingWindowOfAWeaponListsItsFiveStagesAndLightsTwo
     ASSERT_EQ(lines.size(), 5u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].unlockLevel, static_cast<std::int64_t>(5 * (i + 1)));
-        EXPECT_NE(lines[i].desc.find("煅金至" + std::to_string(i + 1) + "阶开启"), std::string::npos) << lines[i].desc;
+        EXPECT_NE(lines[i].desc.find("煅金至" + std::to_string(i + 1) + "阶开启"), std::string::npos)
+            << lines[i].desc;
         EXPECT_EQ(lines[i].unlocked, i < 2) << i;
         EXPECT_EQ(window->lineColour(i) == kHighlight, i < 2) << i;
     }
