@@ -484,6 +484,7 @@ void DevServer::registerBuiltIns() {
     registerDungeonBuiltIns();
     registerLineupBuiltIns();
     registerGrowthBuiltIns();
+    registerEquipDevBuiltIns();
     registerHeartMethodBuiltIns();
     registerHeroGrowthBuiltIns();
     registerStoreBuiltIns();

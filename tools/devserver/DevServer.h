@@ -114,11 +114,12 @@ struct RoleState {
     std::uint32_t composed = 0;
     // Currency shop purchases today by shop type and goods id.
     std::map<std::uint8_t, std::map<std::uint32_t, std::uint32_t>> shopBought;
-    // The equipment as star-up, jewel temper and forging left it, by uuid: made from the login burst's list
-    // at the first such request.
-    std::map<std::string, pkt::InventoryEquipment> developedEquipment;
     // Equipment the role no longer owns (decomposed), by uuid.
     std::set<std::string> equipmentGone;
+    // The equipment as development left it, by uuid (made from the template at the first request), and the
+    // strengthens done so far, which decide the critical ones.
+    std::map<std::string, pkt::InventoryEquipment> equipment;
+    std::uint32_t strengthens = 0;
 };
 
 // What recycling reads of the client's tables: colours by definition and wing-gem levels.
@@ -253,6 +254,10 @@ class DevServer {
     // Gives the newest game connection's role five green heroes outside the lineup and pushes them; false
     // without a role there.
     bool pushRecycleKit();
+    // ---- equipment development ----
+    // Gives the newest game connection's role these stacks (refining stones ...) and soul coins and pushes
+    // them; false without a role there.
+    bool pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins);
     // ---- heart method ----
     // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
     // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
@@ -330,6 +335,8 @@ class DevServer {
     void handleHandBookData(Session& session, const pkt::C2S_GetHandBookData& request);
     void handleHandBookReward(Session& session, const pkt::C2S_GetHandBookPartnerReward& request);
     void registerGrowthBuiltIns();
+    // Equipment strengthen and refine (DevServerEquipDev.cpp).
+    void registerEquipDevBuiltIns();
     void registerTeQuanBuiltIns();
     void registerRecycleBuiltIns();
     void handleRecycle(Session& session, const pkt::CS_Recycle& request);
@@ -351,6 +358,8 @@ class DevServer {
     void handleHeartSystemActivation(Session& session, const pkt::CS_HeartSystemActivation& request);
     void registerHeroGrowthBuiltIns();
     void registerEquipPagesBuiltIns();
+    // The role's equipment as every development request (strengthen to forging) left it, by uuid; made from
+    // the login burst's list at the first use, so that each page's answer carries the others' changes.
     std::map<std::string, pkt::InventoryEquipment>& developedEquipmentOf(const Character& role);
     // The role's hero of that uuid as the growth requests left it; null for a hero the role does not own.
     pkt::InventoryPartner* grownHero(const Character& role, const std::string& uuid);

@@ -160,12 +160,12 @@ void addCosts(std::map<std::uint32_t, std::uint32_t>& into, const Json& list, co
 
 std::map<std::string, pkt::InventoryEquipment>& DevServer::developedEquipmentOf(const Character& role) {
     RoleState& state = stateOf(role);
-    if (state.developedEquipment.empty()) {
+    if (state.equipment.empty()) {
         for (const pkt::InventoryEquipment& piece : equipmentOf(role)) {
-            state.developedEquipment.emplace(piece.uuid, piece);
+            state.equipment.emplace(piece.uuid, piece);
         }
     }
-    return state.developedEquipment;
+    return state.equipment;
 }
 
 void DevServer::registerEquipPagesBuiltIns() {

@@ -69,8 +69,16 @@ std::vector<pkt::InventoryPartner> DevServer::heroesOf(const Character& role) co
 
 std::vector<pkt::InventoryEquipment> DevServer::equipmentOf(const Character& role) const {
     std::vector<pkt::InventoryEquipment> pieces = template_.equipment;
+    const auto developed = roles_.find(role.guid);
     for (pkt::InventoryEquipment& piece : pieces) {
         piece.uuid = role.guid + "-" + piece.uuid;
+        // A developed piece as development left it.
+        if (developed != roles_.end()) {
+            if (const auto found = developed->second.equipment.find(piece.uuid);
+                found != developed->second.equipment.end()) {
+                piece = found->second;
+            }
+        }
     }
     return pieces;
 }

@@ -4,6 +4,7 @@
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/public/config/EquipDevTables.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/EventTables.h"
 #include "app/public/config/FieldParsers.h"
@@ -122,6 +123,8 @@ TEST_F(SampleDataTest, EveryTableReadsClean) {
         {"equip_jinglianskill", rows<JinglianSkillRow>("equip_jinglianskill")},
         {"taozhuang", rows<TaozhuangRow>("taozhuang")},
         {"equip_upstar", rows<EquipUpstarRow>("equip_upstar")},
+        {"equip_qianghua", rows<EquipQianghuaRow>("equip_qianghua")},
+        {"equip_jinglian", rows<EquipJinglianRow>("equip_jinglian")},
         {"equip_duanjin", rows<EquipDuanjinRow>("equip_duanjin")},
         {"fabao_qianghua", rows<FabaoQianghuaRow>("fabao_qianghua")},
         {"fabao_huahun", rows<FabaoHuahunRow>("fabao_huahun")},

@@ -348,7 +348,10 @@ void EquipDevRefinePage::feedStep(std::size_t stone) {
 }
 
 void EquipDevRefinePage::waitEnded() {
-    if (inFlight_ == 0) {
+    // A record ends the wait too; only a wait that ended without one leaves feeds unanswered.
+    const bool answered = recordSinceWait_;
+    recordSinceWait_ = false;
+    if (inFlight_ == 0 || answered) {
         return;
     }
     // A feed that never got its record: the bar goes back to what the inventory holds.
@@ -367,6 +370,7 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
     if (!record || record->data.uuid != frame_->uuid()) {
         return;
     }
+    recordSinceWait_ = true;
     const bag::EquipPtr before = frame_->record();
     frame_->updateData();
     frame_->updateAttr();

@@ -108,6 +108,7 @@ class EquipDevRefinePage : public EquipDevPage {
     double needExp_ = 0;
     bool waiting_ = false;
     int inFlight_ = 0;
+    bool recordSinceWait_ = false;
     std::array<std::int64_t, 4> startCounts_{};
     std::optional<Hold> holding_;
     std::vector<std::string> lastLines_;

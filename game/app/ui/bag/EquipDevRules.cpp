@@ -136,7 +136,6 @@ std::int64_t oneKeyChoose(std::int64_t chosen, std::int64_t delta, std::int64_t 
 
 namespace {
 
-constexpr std::int64_t kTextSkillLine = 110612;
 constexpr std::int64_t kTextRefineUnlock = 110617;
 constexpr std::int64_t kForgingStageLevels = 5;
 

@@ -433,7 +433,7 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
     // A bag item: one panel with its picture, its name, no walk.
     pageViewData_ = {};
     while (pager_->getPageCount() > 1) {
-        pager_->removePageAtIndex(0);
+        pager_->removePageAtIndex(1);
     }
     if (pager_->getPageCount() == 0) {
         pager_->addPage(std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone()));
@@ -455,7 +455,10 @@ void EquipmentDevelopUI::refreshDisplayInfo() {
 
 void EquipmentDevelopUI::showPageViewItem(const std::string& uuid, bool animate) {
     stopAllAnimators();
-    stopPages();
+    // A raise shows the same piece again: a hold or an automatic mode of the page goes on.
+    if (uuid != uuid_) {
+        stopPages();
+    }
     const std::string oldUuid = uuid_;
     const std::optional<int> oldSlot = equipdev::EquipmentDevelopData::get().slotOf(oldUuid);
     const std::optional<int> oldPos = partnerPos_;
@@ -496,7 +499,7 @@ void EquipmentDevelopUI::updatePageViewData() {
 void EquipmentDevelopUI::fillPanels() {
     const int wanted = 1 + (pageViewData_.previous ? 1 : 0) + (pageViewData_.next ? 1 : 0);
     while (pager_->getPageCount() > wanted) {
-        pager_->removePageAtIndex(0);
+        pager_->removePageAtIndex(1);
     }
     while (pager_->getPageCount() < wanted) {
         auto panel = std::static_pointer_cast<engine::ui::Widget>(widgets_.panelTemplate->clone());

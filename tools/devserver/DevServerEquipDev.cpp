@@ -1,0 +1,228 @@
+// Equipment strengthening and refining as the game server decides them. Strengthen: each of the asked steps
+// (1 or 5) is done while the piece is below the strengthen cap (60) and twice the role's level and the soul
+// coins pay the next level's `equip_qianghua` price; every third strengthen of the role is critical and adds
+// two levels (within the caps). Refine: the stones sent must be held; their exp (5, 10, 25, 50) raises the
+// refine level by the piece colour's `equip_jinglian` needs up to the cap (15). A strengthen is answered by
+// the piece's equipment-list record (operate "qianghua"), the coins, then the reply; a refine by the spent
+// stones, then the record (operate "jinglian"), which is the client's reply. A request that changes nothing
+// is refused with a tip, which ends the client's wait.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::uint32_t kBind = 52;
+constexpr std::uint32_t kStrengthenCap = 60;
+constexpr std::uint32_t kRefineCap = 15;
+constexpr std::uint32_t kCriticalEvery = 3;
+constexpr std::uint32_t kCriticalLevels = 2;
+constexpr std::array<std::uint32_t, 4> kStones{40008, 40009, 40010, 40011};
+constexpr std::array<std::uint32_t, 4> kStoneExp{5, 10, 25, 50};
+
+// The client's tables this server reads, once per data folder.
+struct EquipDevTables {
+    Json base;
+    Json prices;
+    Json refine;
+
+    static const EquipDevTables& of(const std::string& folder) {
+        static std::map<std::string, EquipDevTables> loaded;
+        auto [found, made] = loaded.try_emplace(folder);
+        if (made) {
+            const auto read = [&](const char* name) {
+                std::optional<Json> table = readJsonFile(folder + "/" + name + ".json");
+                if (!table || !(table->is_object() || table->is_array())) {
+                    engine::log::error("devserver: equipment table {} is missing or not a table", name);
+                    return Json::object();
+                }
+                return *table;
+            };
+            found->second.base = read("equipmentbase");
+            found->second.prices = read("equip_qianghua");
+            found->second.refine = read("equip_jinglian");
+        }
+        return found->second;
+    }
+
+    static const Json* row(const Json& table, std::int64_t key) {
+        if (table.is_array()) {
+            for (const Json& entry : table) {
+                if (entry.is_object() && entry.value("defineid", std::int64_t{-1}) == key) {
+                    return &entry;
+                }
+            }
+            return nullptr;
+        }
+        const auto found = table.find(std::to_string(key));
+        return found != table.end() && found->is_object() ? &*found : nullptr;
+    }
+    static double number(const Json* row, const std::string& key) {
+        if (row == nullptr) {
+            return 0;
+        }
+        const auto found = row->find(key);
+        return found != row->end() && found->is_number() ? found->get<double>() : 0;
+    }
+    std::int64_t colourOf(std::uint32_t defineid) const {
+        return static_cast<std::int64_t>(number(row(base, defineid), "color"));
+    }
+};
+
+}  // namespace
+
+bool DevServer::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins) {
+    Session* session = latestSession(Side::Game);
+    RoleState* state = session != nullptr ? roleState(*session) : nullptr;
+    if (state == nullptr) {
+        return false;
+    }
+    pkt::SC_InventoryList changed;
+    changed.operate = "updateone";
+    for (const auto& [id, count] : stacks) {
+        changed.items.push_back({id, state->items[id] += count, 0});
+    }
+    if (!changed.items.empty()) {
+        send(*session, packetId(PktType::S2C_InventoryList), changed);
+    }
+    if (coins != 0) {
+        state->money[kBind] += coins;
+        send(*session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, coins});
+    }
+    return true;
+}
+
+void DevServer::registerEquipDevBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
+        builtIns_[packetId(type)] = [handler = std::move(handler)](Session& session,
+                                                                   const engine::net::Frame& frame) {
+            if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                handler(session, *request);
+            }
+        };
+    };
+    // The role's piece of that uuid, the developed store made from the template at first use; null when the
+    // role owns no such piece.
+    const auto pieceOf = [this](Session& session, const std::string& uuid) -> pkt::InventoryEquipment* {
+        Character* role = roleOf(session);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        auto& pieces = developedEquipmentOf(*role);
+        const auto found = pieces.find(uuid);
+        return found == pieces.end() ? nullptr : &found->second;
+    };
+
+    served(
+        PktType::C2S_EquipQianghua,
+        std::function([=, this](Session& session, const pkt::CS_EquipQianghua& request) {
+            pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
+            Character* role = roleOf(session);
+            if (piece == nullptr || role == nullptr || (request.times != 1 && request.times != 5)) {
+                refuse(session, "无法强化");
+                return;
+            }
+            RoleState& state = stateOf(*role);
+            const EquipDevTables& tables = EquipDevTables::of(folder);
+            const std::string column = "bind_color" + std::to_string(tables.colourOf(piece->defineid));
+            const std::uint32_t cap = std::min<std::uint32_t>(kStrengthenCap, role->level * 2);
+            std::uint8_t done = 0;
+            std::uint8_t critical = 0;
+            double spent = 0;
+            for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
+                const Json* next = EquipDevTables::row(tables.prices, piece->level + 1);
+                const double price = EquipDevTables::number(next, column);
+                if (next == nullptr || state.money[kBind] < price) {
+                    break;
+                }
+                state.money[kBind] -= price;
+                spent += price;
+                ++done;
+                ++state.strengthens;
+                const bool crit = state.strengthens % kCriticalEvery == 0;
+                critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
+                piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
+            }
+            if (done == 0) {
+                refuse(session, piece->level >= cap ? "已达强化上限" : "魂币不足");
+                return;
+            }
+            engine::log::info("devserver: {} strengthened {} times ({} critical) to level {}", piece->uuid,
+                              done, critical, piece->level);
+            send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                 pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
+            send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, -spent});
+            send(session, packetId(PktType::SC_EquipQianghuaRet),
+                 pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level),
+                                          critical});
+        }));
+
+    served(
+        PktType::C2S_EquipJinglian,
+        std::function([=, this](Session& session, const pkt::CS_EquipJinglian& request) {
+            pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
+            RoleState* state = roleState(session);
+            const std::array<std::uint32_t, 4> counts{request.jls1, request.jls2, request.jls3, request.jls4};
+            std::uint32_t exp = 0;
+            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
+                exp += counts[stone] * kStoneExp[stone];
+            }
+            if (piece == nullptr || state == nullptr || exp == 0) {
+                refuse(session, "无法精炼");
+                return;
+            }
+            if (piece->jllevel >= kRefineCap) {
+                refuse(session, "已精炼到最高级");
+                return;
+            }
+            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
+                if (state->items[kStones[stone]] < counts[stone]) {
+                    refuse(session, "精炼石不足");
+                    return;
+                }
+            }
+            const EquipDevTables& tables = EquipDevTables::of(folder);
+            const std::string column = "exp_color" + std::to_string(tables.colourOf(piece->defineid));
+            std::uint32_t pool = piece->jlexp + exp;
+            while (piece->jllevel < kRefineCap) {
+                const auto need = static_cast<std::uint32_t>(
+                    EquipDevTables::number(EquipDevTables::row(tables.refine, piece->jllevel + 1), column));
+                if (need == 0 || pool < need) {
+                    break;
+                }
+                pool -= need;
+                ++piece->jllevel;
+            }
+            piece->jlexp = piece->jllevel >= kRefineCap ? 0 : pool;
+            engine::log::info("devserver: {} refined with {} exp to level {} ({} exp)", piece->uuid, exp,
+                              piece->jllevel, piece->jlexp);
+            pkt::SC_InventoryList spentStones;
+            spentStones.operate = "updateone";
+            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
+                if (counts[stone] > 0) {
+                    spentStones.items.push_back(
+                        {kStones[stone], state->items[kStones[stone]] -= counts[stone], 0});
+                }
+            }
+            send(session, packetId(PktType::S2C_InventoryList), spentStones);
+            // The record last: the client recounts the stones at the refine record's events.
+            send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                 pkt::SC_InventoryEquipmentList{"jinglian", {*piece}});
+        }));
+}
+
+}  // namespace devserver
