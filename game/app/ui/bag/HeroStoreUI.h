@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/HeroStoreRules.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -31,9 +32,7 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     static constexpr float kBlankRowHeight = 100;
 
     // A list row: a hero, or the action row under the hero at that list position.
-    struct ActionRow {
-        std::size_t index = 0;
-    };
+    using ActionRow = StoreListParts::ActionRow;
     using HeroRow = std::variant<HeroStoreRules::HeroEntry, ActionRow>;
 
     void init(const UIArgs& args) override;
@@ -63,7 +62,7 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
 
     int pageIndex() const { return pageIndex_; }
     std::int64_t curTab() const { return curTab_; }
-    const std::vector<HeroRow>& heroRows() const { return heroRows_; }
+    const std::vector<HeroRow>& heroRows() const { return heroList_.rows; }
     const std::vector<bag::StackPtr>& fragments() const { return fragments_; }
     std::string countText() const;
     bool entryAnimationRunning() const { return fragmentAnimation_.running(); }
@@ -125,9 +124,6 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void buildFragmentList();
     void rebuildCurrent();
     UITableViewEx* currentTable() const;
-    std::optional<std::size_t> rowOfHero(const std::string& uuid) const;
-    void openActionRowUnder(const std::string& uuid);
-    void removeActionRow();
     void drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& entry, std::size_t row);
     void drawActionRow(HeroCell& cell, const bag::HeroRecord& hero);
     void drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t row);
@@ -143,11 +139,10 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::optional<std::int64_t> operatorFragment_;
     std::optional<bool> operatorMenuHidden_;
     std::set<std::int64_t> battleHeroDefineidList_;
-    std::vector<HeroRow> heroRows_;
+    StoreListParts::ActionRowList<HeroStoreRules::HeroEntry, &HeroStoreRules::HeroEntry::hero> heroList_;
     std::vector<bag::StackPtr> fragments_;
     std::map<int, engine::ui::Widget*> menuTb_;
     std::array<engine::ui::Widget*, 8> subMenu_{};
-    std::optional<std::size_t> actionHeroRow_;
     FragmentCell* curOperatorCell_ = nullptr;
     std::optional<std::size_t> curOperatorIndex_;
     Widgets widgets_;

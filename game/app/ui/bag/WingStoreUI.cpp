@@ -14,6 +14,7 @@
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
@@ -44,14 +45,6 @@ std::string frameOf(std::int64_t quality) {
     return quality >= 1 && quality <= GlobaVar::kQualityCount
                ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
                : std::string();
-}
-
-auto onTouchEnd(std::function<void()> action) {
-    return [action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) {
-            action();
-        }
-    };
 }
 
 }  // namespace
@@ -222,11 +215,7 @@ void WingStoreUI::pressCompose(std::size_t row) {
     if (row >= fragments_.size()) {
         return;
     }
-    if (GlobalFun::bagIsFull(ItemShowType::wing)) {
-        return;
-    }
-    const bag::StackRecord& fragment = *fragments_[row].fragment;
-    sendMsg_ItemSPCompose(fragment.row != nullptr ? fragment.row->sp_target : 0, 1);
+    StoreListParts::composeFrom(*fragments_[row].fragment, ItemShowType::wing);
 }
 
 void WingStoreUI::pressQuickCompose(std::size_t row) {
@@ -282,7 +271,8 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                 handles->attrs[i] = binder.need<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
             }
             binder.need<engine::ui::Button>("//Button_pull")
-                ->addTouchEventListener(onTouchEnd([this, handles] { pullDown(handles->row); }));
+                ->addTouchEventListener(
+                    StoreListParts::onTouchEnd([this, handles] { pullDown(handles->row); }));
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 const auto* wing = handles->row < wingRows_.size()
@@ -418,10 +408,6 @@ void WingStoreUI::drawFragment(FragmentCell& cell, const WingStoreRules::Fragmen
     UIExtends::setImage(cell.frame, frameOf(quality), false);
     cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
     HeroStoreParts::setQualityColor(cell.name, quality);
-    cell.count->setString(std::to_string(fragment.data.count) + "/" + std::to_string(entry.need));
-    const HeroStoreRules::FragmentButtons buttons =
-        HeroStoreRules::fragmentButtons(HeroStoreRules::FragmentRow::wing, fragment.data.count, entry.need);
-    cell.quick->setVisible(buttons.quickCompose);
-    cell.compose->setVisible(buttons.compose);
-    cell.notEnough->setVisible(buttons.notEnough);
+    StoreListParts::drawFragmentCount({cell.count, cell.quick, cell.compose, cell.notEnough},
+                                      HeroStoreRules::FragmentRow::wing, fragment.data.count, entry.need);
 }
