@@ -105,15 +105,7 @@ void EquipmentStoreUI::build() {
     equipTable_->setDelegate(this);
     fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
     fragmentTable_->setDelegate(this);
-    std::vector<CheckPageBtn> buttons;
-    for (int i = 1; i <= 2; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
-        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
-                           tabBinder.need<engine::Node>("//Label_uncheck"),
-                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
     });
@@ -395,17 +387,7 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
             });
             content->setUserData(handles);
         } else {
-            const auto handles = std::make_shared<FragmentCell>(FragmentCell{
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .count = binder.need<engine::ui::Text>("//Label_count"),
-                .quick = binder.need<engine::ui::Button>("//Button_quick"),
-                .compose = binder.need<engine::ui::Button>("//Button_compose"),
-                .source = binder.need<engine::ui::Button>("//Button_source"),
-                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
-            });
+            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
             handles->compose->addTouchEventListener(
                 StoreListParts::onTouchEnd([this, handles] { pressCompose(handles->row); }));
             handles->source->addTouchEventListener(

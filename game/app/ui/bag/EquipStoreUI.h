@@ -92,18 +92,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
         std::array<engine::ui::Text*, 5> status{};
         std::size_t row = 0;
     };
-    struct FragmentCell {
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* quick = nullptr;
-        engine::ui::Button* compose = nullptr;
-        engine::ui::Button* source = nullptr;
-        engine::ui::Text* notEnough = nullptr;
-        std::size_t row = 0;
-    };
+    using FragmentCell = StoreListParts::FragmentCell;
     struct Widgets {
         engine::Node* topBar = nullptr;
         engine::ui::Layout* equipArea = nullptr;

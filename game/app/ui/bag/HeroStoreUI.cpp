@@ -110,15 +110,7 @@ void HeroStoreUI::build() {
     heroTable_->setDelegate(this);
     fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
     fragmentTable_->setDelegate(this);
-    std::vector<CheckPageBtn> buttons;
-    for (int i = 1; i <= 2; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
-        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
-                           tabBinder.need<engine::Node>("//Label_uncheck"),
-                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
     });
@@ -460,19 +452,8 @@ engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableVi
                 }
             });
         } else {
-            FragmentCell handles{
-                .content = content.get(),
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .count = binder.need<engine::ui::Text>("//Label_count"),
-                .quick = binder.need<engine::ui::Button>("//Button_quick"),
-                .compose = binder.need<engine::ui::Button>("//Button_compose"),
-                .source = binder.need<engine::ui::Button>("//Button_source"),
-                .lowerSource = binder.need<engine::ui::Button>("//Button_lowerSource"),
-                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
-            };
+            FragmentCell handles{StoreListParts::bindFragmentCell(binder), content.get(),
+                                 binder.need<engine::ui::Button>("//Button_lowerSource")};
             const auto stored = std::make_shared<FragmentCell>(handles);
             content->setUserData(stored);
             stored->compose->addTouchEventListener(

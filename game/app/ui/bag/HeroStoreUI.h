@@ -94,19 +94,10 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
         std::array<engine::ui::Text*, 8> status{};
         std::size_t row = 0;
     };
-    struct FragmentCell {
+    // The shared fragment row with the lower item-source button beside compose.
+    struct FragmentCell : StoreListParts::FragmentCell {
         engine::Node* content = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* quick = nullptr;
-        engine::ui::Button* compose = nullptr;
-        engine::ui::Button* source = nullptr;
         engine::ui::Button* lowerSource = nullptr;
-        engine::ui::Text* notEnough = nullptr;
-        std::size_t row = 0;
     };
     struct Widgets {
         engine::Node* topBar = nullptr;

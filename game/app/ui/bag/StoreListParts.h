@@ -4,9 +4,13 @@
 // buttons of a fragment row.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/bag/HeroStoreRules.h"
+#include "app/ui/common/CheckPageUI.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -14,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,7 +65,8 @@ struct ActionRowList {
     }
 
     // Without an item of the uuid no action row is left open; `closedByHand` turns false when one opens.
-    void openActionRowUnder(const std::string& uuid, engine::ui::TableView& view, std::optional<bool>& closedByHand) {
+    void openActionRowUnder(const std::string& uuid, engine::ui::TableView& view,
+                            std::optional<bool>& closedByHand) {
         removeActionRow(view);
         const std::optional<std::size_t> row = rowOf(uuid);
         if (!row) {
@@ -107,6 +113,24 @@ inline engine::ui::Widget::TouchCallback onTouchEnd(std::function<void()> action
         }
     };
 }
+
+// The two tabs `Button_tab1` and `Button_tab2`, each with its check labels and red point.
+std::shared_ptr<CheckPageUI> createTabs(GameUI& store, CheckPageHost& host, WidgetBinder& binder);
+
+// The widgets every store's fragment row has; `row` is the list position it draws.
+struct FragmentCell {
+    engine::ui::ImageView* iconBg = nullptr;
+    engine::ui::ImageView* icon = nullptr;
+    engine::ui::ImageView* frame = nullptr;
+    engine::ui::Text* name = nullptr;
+    engine::ui::Text* count = nullptr;
+    engine::ui::Button* quick = nullptr;
+    engine::ui::Button* compose = nullptr;
+    engine::ui::Button* source = nullptr;
+    engine::ui::Text* notEnough = nullptr;
+    std::size_t row = 0;
+};
+FragmentCell bindFragmentCell(WidgetBinder& binder);
 
 // The parts of a fragment row that follow its count; a row without a button leaves it null.
 struct FragmentCount {

@@ -90,15 +90,7 @@ void WingStoreUI::build() {
     wingTable_->setDelegate(this);
     fragmentTable_ = UITableViewEx::create(*fragmentArea_, {kRowWidth, kFragmentRowHeight});
     fragmentTable_->setDelegate(this);
-    std::vector<CheckPageBtn> buttons;
-    for (int i = 1; i <= 2; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
-        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
-                           tabBinder.need<engine::Node>("//Label_uncheck"),
-                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
     });
@@ -307,17 +299,9 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
             const engine::Node::Ptr part = fragmentTemplate_->clone();
             content->addChild(part);
             WidgetBinder binder = binderFor(*part, std::string(kLayout) + " fragment row");
-            const auto handles = std::make_shared<FragmentCell>(FragmentCell{
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .count = binder.need<engine::ui::Text>("//Label_count"),
-                .quick = binder.need<engine::ui::Button>("//Button_quick"),
-                .compose = binder.need<engine::ui::Button>("//Button_compose"),
-                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
-            });
-            binder.need<engine::ui::Button>("//Button_source")->setVisible(false);
+            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+            // Wings name no item source.
+            handles->source->setVisible(false);
             handles->compose->addClickEventListener(
                 [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
             handles->quick->addClickEventListener(
