@@ -64,14 +64,6 @@ std::int64_t starLevel(const bag::EquipRecord& piece) {
     return piece.data.exdata.empty() ? 0 : piece.data.exdata.front().upstarlevel;
 }
 
-auto onTouchEnd(std::function<void()> action) {
-    return [action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) {
-            action();
-        }
-    };
-}
-
 }  // namespace
 
 void EquipmentStoreUI::init(const UIArgs& args) {
@@ -113,15 +105,7 @@ void EquipmentStoreUI::build() {
     equipTable_->setDelegate(this);
     fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
     fragmentTable_->setDelegate(this);
-    std::vector<CheckPageBtn> buttons;
-    for (int i = 1; i <= 2; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
-        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
-                           tabBinder.need<engine::Node>("//Label_uncheck"),
-                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
     });
@@ -141,13 +125,13 @@ void EquipmentStoreUI::onShow(const UIArgs& args) {
         return;
     }
     rebuildCurrent();
-    const std::optional<std::size_t> row = rowOfPiece(*operatorGuid_);
+    const std::optional<std::size_t> row = equipList_.rowOf(*operatorGuid_);
     engine::ui::TableView* view = currentTable()->getTableView();
     view->reloadData();
     view->jumpToCellIndex(row.value_or(0));
     if (row && operatorMenuHidden_ == false) {
-        openActionRowUnder(*operatorGuid_);
-        refreshDrawnRows(view);
+        equipList_.openActionRowUnder(*operatorGuid_, *equipTable_->getTableView(), operatorMenuHidden_);
+        StoreListParts::refreshDrawnRows(*view);
     }
 }
 
@@ -193,8 +177,8 @@ void EquipmentStoreUI::getInvantoryData(std::int64_t kind) {
             const WornAt worn = isFormationEquipment(uuid);
             return worn.found && worn.position >= 1 && worn.position <= 6 ? worn.position : 0;
         });
-    equipRows_.assign(list.begin(), list.end());
-    actionPieceRow_.reset();
+    equipList_.rows.assign(list.begin(), list.end());
+    equipList_.actionRow.reset();
     widgets_.count->setString(std::to_string(list.size()) + "/" +
                               std::to_string(InventoryData::get().getBagLimit(ItemShowType::equipment)));
     GlobalFun::showNoGoodsUI(2, static_cast<std::int64_t>(list.size()));
@@ -234,69 +218,14 @@ void EquipmentStoreUI::updateCompose(std::int64_t /*defineid*/, const std::strin
     updatePage(false, 0);
 }
 
-std::optional<std::size_t> EquipmentStoreUI::rowOfPiece(const std::string& uuid) const {
-    for (std::size_t i = 0; i < equipRows_.size(); ++i) {
-        const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipRows_[i]);
-        if (entry != nullptr && entry->equip->data.uuid == uuid) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-void EquipmentStoreUI::removeActionRow() {
-    if (!actionPieceRow_) {
-        return;
-    }
-    const std::size_t at = *actionPieceRow_ + 1;
-    equipRows_.erase(equipRows_.begin() + static_cast<std::ptrdiff_t>(at));
-    actionPieceRow_.reset();
-    equipTable_->getTableView()->removeCellAtIndex(at);
-}
-
-void EquipmentStoreUI::openActionRowUnder(const std::string& uuid) {
-    removeActionRow();
-    const std::optional<std::size_t> row = rowOfPiece(uuid);
-    if (!row) {
-        return;
-    }
-    equipRows_.insert(equipRows_.begin() + static_cast<std::ptrdiff_t>(*row + 1), ActionRow{*row});
-    actionPieceRow_ = *row;
-    equipTable_->getTableView()->insertCellAtIndex(*row + 1);
-    operatorMenuHidden_ = false;
-}
-
-void EquipmentStoreUI::refreshDrawnRows(engine::ui::TableView* view) {
-    for (engine::ui::TableViewCell* cell : view->getUsedCells()) {
-        if (cell->getIdx() >= 0) {
-            view->updateCellAtIndex(static_cast<std::size_t>(cell->getIdx()));
-        }
-    }
-}
-
 void EquipmentStoreUI::toggleActionRow(std::size_t row) {
-    const auto* entry =
-        row < equipRows_.size() ? std::get_if<EquipStoreRules::EquipEntry>(&equipRows_[row]) : nullptr;
-    if (entry == nullptr) {
-        return;
+    if (equipList_.toggleActionRow(row, *equipTable_->getTableView(), operatorGuid_, operatorMenuHidden_)) {
+        BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_EQUIPMENTSTORE));
     }
-    const std::string uuid = entry->equip->data.uuid;
-    operatorGuid_ = uuid;
-    if (actionPieceRow_ == row) {
-        removeActionRow();
-        operatorMenuHidden_ = true;
-    } else {
-        openActionRowUnder(uuid);
-    }
-    refreshDrawnRows(equipTable_->getTableView());
-    BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_EQUIPMENTSTORE));
 }
 
 const bag::EquipRecord* EquipmentStoreUI::actionPiece() const {
-    if (!actionPieceRow_ || *actionPieceRow_ >= equipRows_.size()) {
-        return nullptr;
-    }
-    const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipRows_[*actionPieceRow_]);
+    const EquipStoreRules::EquipEntry* entry = equipList_.actionEntry();
     return entry != nullptr ? entry->equip.get() : nullptr;
 }
 
@@ -310,10 +239,7 @@ void EquipmentStoreUI::pressCompose(std::size_t row) {
         return;
     }
     operatorGuid_.reset();
-    if (GlobalFun::bagIsFull(ItemShowType::equipment)) {
-        return;
-    }
-    sendMsg_ItemSPCompose(fragment->row != nullptr ? fragment->row->sp_target : 0, 1);
+    StoreListParts::composeFrom(*fragment, ItemShowType::equipment);
 }
 
 void EquipmentStoreUI::pressQuickCompose(std::size_t row) {
@@ -386,14 +312,15 @@ engine::ui::Widget* EquipmentStoreUI::getSubMenuBtn(int n) const {
 }
 
 std::optional<std::size_t> EquipmentStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    const std::size_t rows = table == equipTable_->getTableView() ? equipRows_.size() : fragments_.size();
+    const std::size_t rows =
+        table == equipTable_->getTableView() ? equipList_.rows.size() : fragments_.size();
     return rows == 0 ? 0 : rows + 1;
 }
 
 std::optional<engine::Size> EquipmentStoreUI::cellSizeForTable(engine::ui::TableView* table,
                                                                std::size_t index) {
     const bool pieces = table == equipTable_->getTableView();
-    const std::size_t rows = pieces ? equipRows_.size() : fragments_.size();
+    const std::size_t rows = pieces ? equipList_.rows.size() : fragments_.size();
     const engine::Size size = (pieces ? equipTemplate_ : fragmentTemplate_)->getContentSize();
     return index >= rows ? engine::Size{size.width, kBlankRowHeight} : size;
 }
@@ -444,14 +371,15 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
                 handles->sub[i]->addClickEventListener([this, n](engine::ui::Widget*) { pressSubMenu(n); });
             }
             handles->expand->addTouchEventListener(
-                onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
+                StoreListParts::onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
             handles->collapse->addTouchEventListener(
-                onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
+                StoreListParts::onTouchEnd([this, handles] { toggleActionRow(handles->row); }));
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                const auto* entry = handles->row < equipRows_.size()
-                                        ? std::get_if<EquipStoreRules::EquipEntry>(&equipRows_[handles->row])
-                                        : nullptr;
+                const auto* entry =
+                    handles->row < equipList_.rows.size()
+                        ? std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[handles->row])
+                        : nullptr;
                 if (entry != nullptr) {
                     operatorGuid_ = entry->equip->data.uuid;
                     showUI(eUI::UI_EquipmentInfo, EquipmentInfo::Args{.uuid = entry->equip->data.uuid});
@@ -459,21 +387,11 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
             });
             content->setUserData(handles);
         } else {
-            const auto handles = std::make_shared<FragmentCell>(FragmentCell{
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .count = binder.need<engine::ui::Text>("//Label_count"),
-                .quick = binder.need<engine::ui::Button>("//Button_quick"),
-                .compose = binder.need<engine::ui::Button>("//Button_compose"),
-                .source = binder.need<engine::ui::Button>("//Button_source"),
-                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
-            });
+            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
             handles->compose->addTouchEventListener(
-                onTouchEnd([this, handles] { pressCompose(handles->row); }));
+                StoreListParts::onTouchEnd([this, handles] { pressCompose(handles->row); }));
             handles->source->addTouchEventListener(
-                onTouchEnd([this, handles] { pressSource(handles->row); }));
+                StoreListParts::onTouchEnd([this, handles] { pressSource(handles->row); }));
             handles->quick->addClickEventListener(
                 [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
             handles->icon->setTouchEnabled(true);
@@ -490,9 +408,9 @@ engine::ui::TableViewCell::Ptr EquipmentStoreUI::tableCellAtIndex(engine::ui::Ta
     if (pieces) {
         const auto handles = std::any_cast<std::shared_ptr<EquipCell>>(content->getUserData());
         handles->row = index;
-        content->setVisible(index < equipRows_.size());
-        if (index < equipRows_.size()) {
-            if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipRows_[index])) {
+        content->setVisible(index < equipList_.rows.size());
+        if (index < equipList_.rows.size()) {
+            if (const auto* entry = std::get_if<EquipStoreRules::EquipEntry>(&equipList_.rows[index])) {
                 drawEquipRow(*handles, *entry, index);
             } else if (const bag::EquipRecord* piece = actionPiece()) {
                 handles->equipPart->setVisible(false);
@@ -517,7 +435,7 @@ void EquipmentStoreUI::drawEquipRow(EquipCell& cell, const EquipStoreRules::Equi
     cell.actionPart->setVisible(false);
     const bag::EquipRecord& piece = *entry.equip;
     const std::int64_t quality = bag::colorOf(piece);
-    const bool actionBelow = actionPieceRow_ == row;
+    const bool actionBelow = equipList_.actionRow == row;
     cell.expand->setVisible(!actionBelow);
     cell.collapse->setVisible(actionBelow);
     menuTb_[static_cast<int>(row + 1)] = cell.expand;
@@ -615,11 +533,6 @@ void EquipmentStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecor
     cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
     HeroStoreParts::setQualityColor(cell.name, quality);
     const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::equipmentsp, quality);
-    cell.count->setString(std::to_string(fragment.data.count) + "/" + std::to_string(need));
-    const HeroStoreRules::FragmentButtons buttons =
-        HeroStoreRules::fragmentButtons(HeroStoreRules::FragmentRow::equipment, fragment.data.count, need);
-    cell.quick->setVisible(buttons.quickCompose);
-    cell.compose->setVisible(buttons.compose);
-    cell.notEnough->setVisible(buttons.notEnough);
-    cell.source->setVisible(buttons.source);
+    StoreListParts::drawFragmentCount({cell.count, cell.quick, cell.compose, cell.notEnough, cell.source},
+                                      HeroStoreRules::FragmentRow::equipment, fragment.data.count, need);
 }

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/EquipStoreRules.h"
 #include "app/ui/bag/HeroStoreParts.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -29,9 +30,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     static constexpr const char* kLayout = "equipment_EquipmentMainLayer.csb";
     static constexpr float kBlankRowHeight = 100;
 
-    struct ActionRow {
-        std::size_t index = 0;
-    };
+    using ActionRow = StoreListParts::ActionRow;
     using EquipRow = std::variant<EquipStoreRules::EquipEntry, ActionRow>;
 
     void init(const UIArgs& args) override;
@@ -56,7 +55,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
 
     std::optional<int> pageIndex() const { return pageIndex_; }
     std::int64_t curTab() const { return curTab_; }
-    const std::vector<EquipRow>& equipRows() const { return equipRows_; }
+    const std::vector<EquipRow>& equipRows() const { return equipList_.rows; }
     const std::vector<bag::StackPtr>& fragments() const { return fragments_; }
     std::string countText() const { return widgets_.count->getString(); }
     bool entryAnimationRunning() const { return fragmentAnimation_.running(); }
@@ -93,18 +92,7 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
         std::array<engine::ui::Text*, 5> status{};
         std::size_t row = 0;
     };
-    struct FragmentCell {
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* quick = nullptr;
-        engine::ui::Button* compose = nullptr;
-        engine::ui::Button* source = nullptr;
-        engine::ui::Text* notEnough = nullptr;
-        std::size_t row = 0;
-    };
+    using FragmentCell = StoreListParts::FragmentCell;
     struct Widgets {
         engine::Node* topBar = nullptr;
         engine::ui::Layout* equipArea = nullptr;
@@ -118,10 +106,6 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     void build() override;
     void rebuildCurrent();
     UITableViewEx* currentTable() const;
-    std::optional<std::size_t> rowOfPiece(const std::string& uuid) const;
-    void openActionRowUnder(const std::string& uuid);
-    void removeActionRow();
-    void refreshDrawnRows(engine::ui::TableView* view);
     void drawEquipRow(EquipCell& cell, const EquipStoreRules::EquipEntry& entry, std::size_t row);
     void drawActionRow(EquipCell& cell, const bag::EquipRecord& piece);
     void drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment);
@@ -135,11 +119,11 @@ class EquipmentStoreUI : public GameUI, public CheckPageHost, public UITableView
     std::optional<std::string> operatorGuid_;
     std::optional<bool> operatorMenuHidden_;
     std::set<std::int64_t> equipDefineidList_;
-    std::vector<EquipRow> equipRows_;
+    StoreListParts::ActionRowList<EquipStoreRules::EquipEntry, &EquipStoreRules::EquipEntry::equip>
+        equipList_;
     std::vector<bag::StackPtr> fragments_;
     std::map<int, engine::ui::Widget*> menuTb_;
     std::array<engine::ui::Widget*, 5> subMenu_{};
-    std::optional<std::size_t> actionPieceRow_;
     Widgets widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr equipTemplate_;

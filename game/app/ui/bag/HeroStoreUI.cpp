@@ -110,15 +110,7 @@ void HeroStoreUI::build() {
     heroTable_->setDelegate(this);
     fragmentTable_ = UITableViewEx::create(*widgets_.fragmentArea, fragmentTemplate_->getContentSize());
     fragmentTable_->setDelegate(this);
-    std::vector<CheckPageBtn> buttons;
-    for (int i = 1; i <= 2; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
-        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
-                           tabBinder.need<engine::Node>("//Label_uncheck"),
-                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
     });
@@ -136,14 +128,14 @@ void HeroStoreUI::onShow(const UIArgs& args) {
         table->getTableView()->reloadData();
         return;
     }
-    const std::optional<std::size_t> row = rowOfHero(*operatorGuid_);
+    const std::optional<std::size_t> row = heroList_.rowOf(*operatorGuid_);
     table->getTableView()->reloadData();
     if (!row) {
         return;
     }
     table->getTableView()->jumpToCellIndex(*row);
     if (operatorMenuHidden_ == false) {
-        openActionRowUnder(*operatorGuid_);
+        heroList_.openActionRowUnder(*operatorGuid_, *heroTable_->getTableView(), operatorMenuHidden_);
     }
 }
 
@@ -191,7 +183,7 @@ void HeroStoreUI::getInvantoryData(std::int64_t kind) {
         return;
     }
     buildHeroList();
-    const std::size_t heroes = heroRows_.size();
+    const std::size_t heroes = heroList_.rows.size();
     widgets_.count->setString(std::to_string(heroes) + "/" +
                               std::to_string(InventoryData::get().getBagLimit(ItemShowType::partner)));
     widgets_.count->setVisible(true);
@@ -214,8 +206,8 @@ void HeroStoreUI::buildHeroList() {
     const bag::HeroPtr main = getMainPartner();
     const std::vector<HeroStoreRules::HeroEntry> list = HeroStoreRules::buildHeroList(
         InventoryData::get().heroes(), main ? main->data.uuid : std::string(), battle, reinforcement);
-    heroRows_.assign(list.begin(), list.end());
-    actionHeroRow_.reset();
+    heroList_.rows.assign(list.begin(), list.end());
+    heroList_.actionRow.reset();
 }
 
 void HeroStoreUI::buildFragmentList() {
@@ -266,67 +258,14 @@ void HeroStoreUI::updateCompose(std::int64_t /*defineid*/, const std::string& ty
     updatePage(false, 0);
 }
 
-std::optional<std::size_t> HeroStoreUI::rowOfHero(const std::string& uuid) const {
-    for (std::size_t i = 0; i < heroRows_.size(); ++i) {
-        const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[i]);
-        if (entry != nullptr && entry->hero->data.uuid == uuid) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-void HeroStoreUI::removeActionRow() {
-    if (!actionHeroRow_) {
-        return;
-    }
-    const std::size_t at = *actionHeroRow_ + 1;
-    heroRows_.erase(heroRows_.begin() + static_cast<std::ptrdiff_t>(at));
-    actionHeroRow_.reset();
-    heroTable_->getTableView()->removeCellAtIndex(at);
-}
-
-void HeroStoreUI::openActionRowUnder(const std::string& uuid) {
-    removeActionRow();
-    const std::optional<std::size_t> row = rowOfHero(uuid);
-    if (!row) {
-        return;
-    }
-    heroRows_.insert(heroRows_.begin() + static_cast<std::ptrdiff_t>(*row + 1), ActionRow{*row});
-    actionHeroRow_ = *row;
-    heroTable_->getTableView()->insertCellAtIndex(*row + 1);
-    operatorMenuHidden_ = false;
-}
-
 void HeroStoreUI::toggleActionRow(std::size_t row) {
-    const auto* entry =
-        row < heroRows_.size() ? std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[row]) : nullptr;
-    if (entry == nullptr) {
-        return;
+    if (heroList_.toggleActionRow(row, *heroTable_->getTableView(), operatorGuid_, operatorMenuHidden_)) {
+        BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_HEROSTORESTORE));
     }
-    const std::string uuid = entry->hero->data.uuid;
-    operatorGuid_ = uuid;
-    if (actionHeroRow_ == row) {
-        removeActionRow();
-        operatorMenuHidden_ = true;
-    } else {
-        openActionRowUnder(uuid);
-    }
-    // The arrows of every drawn hero row follow the one action row.
-    engine::ui::TableView* view = heroTable_->getTableView();
-    for (engine::ui::TableViewCell* cell : view->getUsedCells()) {
-        if (cell->getIdx() >= 0) {
-            view->updateCellAtIndex(static_cast<std::size_t>(cell->getIdx()));
-        }
-    }
-    BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_HEROSTORESTORE));
 }
 
 const bag::HeroRecord* HeroStoreUI::actionHero() const {
-    if (!actionHeroRow_ || *actionHeroRow_ >= heroRows_.size()) {
-        return nullptr;
-    }
-    const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[*actionHeroRow_]);
+    const HeroStoreRules::HeroEntry* entry = heroList_.actionEntry();
     return entry != nullptr ? entry->hero.get() : nullptr;
 }
 
@@ -341,10 +280,7 @@ void HeroStoreUI::pressCompose(std::size_t row) {
     }
     operatorFragment_ = fragment->data.defineid;
     curOperatorIndex_ = row;
-    if (GlobalFun::bagIsFull(ItemShowType::partner)) {
-        return;
-    }
-    sendMsg_ItemSPCompose(fragment->row != nullptr ? fragment->row->sp_target : 0, 1);
+    StoreListParts::composeFrom(*fragment, ItemShowType::partner);
 }
 
 void HeroStoreUI::pressQuickCompose(std::size_t row) {
@@ -373,10 +309,10 @@ void HeroStoreUI::openGrowth(const bag::HeroPtr& hero, int childPage) {
 }
 
 void HeroStoreUI::pressSubMenu(int n) {
-    if (!actionHeroRow_ || n < 1 || n > 8) {
+    if (!heroList_.actionRow || n < 1 || n > 8) {
         return;
     }
-    const auto& entry = std::get<HeroStoreRules::HeroEntry>(heroRows_[*actionHeroRow_]);
+    const auto& entry = std::get<HeroStoreRules::HeroEntry>(heroList_.rows[*heroList_.actionRow]);
     const bag::HeroPtr hero = entry.hero;
     const std::int64_t playerLevel = PlayerData::get().getLevel();
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
@@ -446,13 +382,13 @@ std::string HeroStoreUI::countText() const {
 }
 
 std::optional<std::size_t> HeroStoreUI::numberOfCellsInTableView(engine::ui::TableView* table) {
-    const std::size_t rows = table == heroTable_->getTableView() ? heroRows_.size() : fragments_.size();
+    const std::size_t rows = table == heroTable_->getTableView() ? heroList_.rows.size() : fragments_.size();
     return rows == 0 ? 0 : rows + 1;
 }
 
 std::optional<engine::Size> HeroStoreUI::cellSizeForTable(engine::ui::TableView* table, std::size_t index) {
     const bool heroes = table == heroTable_->getTableView();
-    const std::size_t rows = heroes ? heroRows_.size() : fragments_.size();
+    const std::size_t rows = heroes ? heroList_.rows.size() : fragments_.size();
     const engine::Size size = (heroes ? heroTemplate_ : fragmentTemplate_)->getContentSize();
     if (index >= rows) {
         return engine::Size{size.width, kBlankRowHeight};
@@ -502,17 +438,13 @@ engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableVi
             }
             const auto stored = std::make_shared<HeroCell>(handles);
             content->setUserData(stored);
-            const auto arrow = [this, stored](engine::ui::Widget*, engine::ui::TouchEventType type) {
-                if (type == engine::ui::TouchEventType::Ended) {
-                    toggleActionRow(stored->row);
-                }
-            };
-            stored->expand->addTouchEventListener(arrow);
-            stored->collapse->addTouchEventListener(arrow);
+            const auto arrow = [this, stored] { toggleActionRow(stored->row); };
+            stored->expand->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
+            stored->collapse->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
             stored->icon->setTouchEnabled(true);
             stored->icon->addClickEventListener([this, stored](engine::ui::Widget*) {
-                const auto* entry = stored->row < heroRows_.size()
-                                        ? std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[stored->row])
+                const auto* entry = stored->row < heroList_.rows.size()
+                                        ? std::get_if<HeroStoreRules::HeroEntry>(&heroList_.rows[stored->row])
                                         : nullptr;
                 if (entry != nullptr) {
                     operatorGuid_ = entry->hero->data.uuid;
@@ -520,31 +452,16 @@ engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableVi
                 }
             });
         } else {
-            FragmentCell handles{
-                .content = content.get(),
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .count = binder.need<engine::ui::Text>("//Label_count"),
-                .quick = binder.need<engine::ui::Button>("//Button_quick"),
-                .compose = binder.need<engine::ui::Button>("//Button_compose"),
-                .source = binder.need<engine::ui::Button>("//Button_source"),
-                .lowerSource = binder.need<engine::ui::Button>("//Button_lowerSource"),
-                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
-            };
+            FragmentCell handles{StoreListParts::bindFragmentCell(binder), content.get(),
+                                 binder.need<engine::ui::Button>("//Button_lowerSource")};
             const auto stored = std::make_shared<FragmentCell>(handles);
             content->setUserData(stored);
-            const auto onEnd = [](std::function<void()> action) {
-                return [action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-                    if (type == engine::ui::TouchEventType::Ended) {
-                        action();
-                    }
-                };
-            };
-            stored->compose->addTouchEventListener(onEnd([this, stored] { pressCompose(stored->row); }));
-            stored->source->addTouchEventListener(onEnd([this, stored] { pressSource(stored->row); }));
-            stored->lowerSource->addTouchEventListener(onEnd([this, stored] { pressSource(stored->row); }));
+            stored->compose->addTouchEventListener(
+                StoreListParts::onTouchEnd([this, stored] { pressCompose(stored->row); }));
+            stored->source->addTouchEventListener(
+                StoreListParts::onTouchEnd([this, stored] { pressSource(stored->row); }));
+            stored->lowerSource->addTouchEventListener(
+                StoreListParts::onTouchEnd([this, stored] { pressSource(stored->row); }));
             stored->quick->addClickEventListener(
                 [this, stored](engine::ui::Widget*) { pressQuickCompose(stored->row); });
             stored->icon->setTouchEnabled(true);
@@ -561,9 +478,9 @@ engine::ui::TableViewCell::Ptr HeroStoreUI::tableCellAtIndex(engine::ui::TableVi
     if (heroes) {
         const auto handles = std::any_cast<std::shared_ptr<HeroCell>>(content->getUserData());
         handles->row = index;
-        content->setVisible(index < heroRows_.size());
-        if (index < heroRows_.size()) {
-            if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroRows_[index])) {
+        content->setVisible(index < heroList_.rows.size());
+        if (index < heroList_.rows.size()) {
+            if (const auto* entry = std::get_if<HeroStoreRules::HeroEntry>(&heroList_.rows[index])) {
                 drawHeroRow(*handles, *entry, index);
             } else if (const bag::HeroRecord* hero = actionHero()) {
                 handles->heroPart->setVisible(false);
@@ -588,7 +505,7 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     const bag::HeroRecord& hero = *entry.hero;
     const pkt::InventoryPartner& data = hero.data;
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
-    const bool actionBelow = actionHeroRow_ == row;
+    const bool actionBelow = heroList_.actionRow == row;
     cell.expand->setVisible(!actionBelow);
     cell.collapse->setVisible(actionBelow);
     menuTb_[static_cast<int>(row + 1)] = cell.expand;
@@ -754,12 +671,7 @@ void HeroStoreUI::drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fr
     cell.name->setString(info.name);
     HeroStoreParts::setQualityColor(cell.name, info.color);
     const std::int64_t need = HeroStoreRules::fragmentNeed(ItemShowType::partnersp, bag::colorOf(fragment));
-    cell.count->setString(std::to_string(fragment.data.count) + "/" + std::to_string(need));
-    const HeroStoreRules::FragmentButtons buttons =
-        HeroStoreRules::fragmentButtons(HeroStoreRules::FragmentRow::hero, fragment.data.count, need);
-    cell.quick->setVisible(buttons.quickCompose);
-    cell.compose->setVisible(buttons.compose);
-    cell.notEnough->setVisible(buttons.notEnough);
-    cell.source->setVisible(buttons.source);
-    cell.lowerSource->setVisible(buttons.lowerSource);
+    StoreListParts::drawFragmentCount(
+        {cell.count, cell.quick, cell.compose, cell.notEnough, cell.source, cell.lowerSource},
+        HeroStoreRules::FragmentRow::hero, fragment.data.count, need);
 }

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/HeroStoreRules.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -31,9 +32,7 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     static constexpr float kBlankRowHeight = 100;
 
     // A list row: a hero, or the action row under the hero at that list position.
-    struct ActionRow {
-        std::size_t index = 0;
-    };
+    using ActionRow = StoreListParts::ActionRow;
     using HeroRow = std::variant<HeroStoreRules::HeroEntry, ActionRow>;
 
     void init(const UIArgs& args) override;
@@ -63,7 +62,7 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
 
     int pageIndex() const { return pageIndex_; }
     std::int64_t curTab() const { return curTab_; }
-    const std::vector<HeroRow>& heroRows() const { return heroRows_; }
+    const std::vector<HeroRow>& heroRows() const { return heroList_.rows; }
     const std::vector<bag::StackPtr>& fragments() const { return fragments_; }
     std::string countText() const;
     bool entryAnimationRunning() const { return fragmentAnimation_.running(); }
@@ -95,19 +94,10 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
         std::array<engine::ui::Text*, 8> status{};
         std::size_t row = 0;
     };
-    struct FragmentCell {
+    // The shared fragment row with the lower item-source button beside compose.
+    struct FragmentCell : StoreListParts::FragmentCell {
         engine::Node* content = nullptr;
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* quick = nullptr;
-        engine::ui::Button* compose = nullptr;
-        engine::ui::Button* source = nullptr;
         engine::ui::Button* lowerSource = nullptr;
-        engine::ui::Text* notEnough = nullptr;
-        std::size_t row = 0;
     };
     struct Widgets {
         engine::Node* topBar = nullptr;
@@ -125,9 +115,6 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void buildFragmentList();
     void rebuildCurrent();
     UITableViewEx* currentTable() const;
-    std::optional<std::size_t> rowOfHero(const std::string& uuid) const;
-    void openActionRowUnder(const std::string& uuid);
-    void removeActionRow();
     void drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& entry, std::size_t row);
     void drawActionRow(HeroCell& cell, const bag::HeroRecord& hero);
     void drawFragmentRow(FragmentCell& cell, const bag::StackRecord& fragment, std::size_t row);
@@ -143,11 +130,10 @@ class HeroStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::optional<std::int64_t> operatorFragment_;
     std::optional<bool> operatorMenuHidden_;
     std::set<std::int64_t> battleHeroDefineidList_;
-    std::vector<HeroRow> heroRows_;
+    StoreListParts::ActionRowList<HeroStoreRules::HeroEntry, &HeroStoreRules::HeroEntry::hero> heroList_;
     std::vector<bag::StackPtr> fragments_;
     std::map<int, engine::ui::Widget*> menuTb_;
     std::array<engine::ui::Widget*, 8> subMenu_{};
-    std::optional<std::size_t> actionHeroRow_;
     FragmentCell* curOperatorCell_ = nullptr;
     std::optional<std::size_t> curOperatorIndex_;
     Widgets widgets_;

@@ -99,11 +99,12 @@ void TreasureStoreUI::onShow(const UIArgs& args) {
         reloadData(true);
         return;
     }
-    const std::optional<std::size_t> row = rowOf(*operatorGuid_);
+    const std::optional<std::size_t> row = list_.rowOf(*operatorGuid_);
     reloadData(false, row.value_or(0));
     if (row && operatorMenuHidden_ == false) {
-        openActionRowUnder(*operatorGuid_);
-        refreshDrawnRows();
+        engine::ui::TableView& view = *table_->getTableView();
+        list_.openActionRowUnder(*operatorGuid_, view, operatorMenuHidden_);
+        StoreListParts::refreshDrawnRows(view);
     }
 }
 
@@ -123,8 +124,8 @@ void TreasureStoreUI::getInvantoryData(std::int64_t kind) {
             }
             return getOnePartnerName(worn.position);
         });
-    rows_.assign(list.begin(), list.end());
-    actionRow_.reset();
+    list_.rows.assign(list.begin(), list.end());
+    list_.actionRow.reset();
     IsShowNODataPanel(static_cast<std::int64_t>(list.size()));
 }
 
@@ -133,7 +134,7 @@ void TreasureStoreUI::IsShowNODataPanel(std::int64_t count) {
 }
 
 void TreasureStoreUI::reloadData(bool fromTop, std::size_t row) {
-    const std::size_t treasures = rows_.size() - (actionRow_ ? 1 : 0);
+    const std::size_t treasures = list_.rows.size() - (list_.actionRow ? 1 : 0);
     widgets_.count->setString(std::to_string(treasures) + "/" +
                               std::to_string(InventoryData::get().getBagLimit(curKind_)));
     engine::ui::TableView* view = table_->getTableView();
@@ -143,69 +144,12 @@ void TreasureStoreUI::reloadData(bool fromTop, std::size_t row) {
     }
 }
 
-std::optional<std::size_t> TreasureStoreUI::rowOf(const std::string& uuid) const {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[i]);
-        if (entry != nullptr && entry->treasure->data.uuid == uuid) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-void TreasureStoreUI::removeActionRow() {
-    if (!actionRow_) {
-        return;
-    }
-    const std::size_t at = *actionRow_ + 1;
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(at));
-    actionRow_.reset();
-    table_->getTableView()->removeCellAtIndex(at);
-}
-
-void TreasureStoreUI::openActionRowUnder(const std::string& uuid) {
-    removeActionRow();
-    const std::optional<std::size_t> row = rowOf(uuid);
-    if (!row) {
-        return;
-    }
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(*row + 1), ActionRow{*row});
-    actionRow_ = *row;
-    table_->getTableView()->insertCellAtIndex(*row + 1);
-    operatorMenuHidden_ = false;
-}
-
-void TreasureStoreUI::refreshDrawnRows() {
-    engine::ui::TableView* view = table_->getTableView();
-    for (engine::ui::TableViewCell* cell : view->getUsedCells()) {
-        if (cell->getIdx() >= 0) {
-            view->updateCellAtIndex(static_cast<std::size_t>(cell->getIdx()));
-        }
-    }
-}
-
 void TreasureStoreUI::toggleActionRow(std::size_t row) {
-    const auto* entry =
-        row < rows_.size() ? std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[row]) : nullptr;
-    if (entry == nullptr) {
-        return;
-    }
-    const std::string uuid = entry->treasure->data.uuid;
-    operatorGuid_ = uuid;
-    if (actionRow_ == row) {
-        removeActionRow();
-        operatorMenuHidden_ = true;
-    } else {
-        openActionRowUnder(uuid);
-    }
-    refreshDrawnRows();
+    list_.toggleActionRow(row, *table_->getTableView(), operatorGuid_, operatorMenuHidden_);
 }
 
 const TreasureStoreRules::TreasureEntry* TreasureStoreUI::actionEntry() const {
-    if (!actionRow_ || *actionRow_ >= rows_.size()) {
-        return nullptr;
-    }
-    return std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[*actionRow_]);
+    return list_.actionEntry();
 }
 
 void TreasureStoreUI::press(Button button) {
@@ -261,12 +205,12 @@ void TreasureStoreUI::press(Button button) {
 }
 
 std::optional<std::size_t> TreasureStoreUI::numberOfCellsInTableView(engine::ui::TableView*) {
-    return rows_.empty() ? 0 : rows_.size() + 1;
+    return list_.rows.empty() ? 0 : list_.rows.size() + 1;
 }
 
 std::optional<engine::Size> TreasureStoreUI::cellSizeForTable(engine::ui::TableView*, std::size_t index) {
     const engine::Size size = template_->getContentSize();
-    return index >= rows_.size() ? engine::Size{size.width, kBlankRowHeight} : size;
+    return index >= list_.rows.size() ? engine::Size{size.width, kBlankRowHeight} : size;
 }
 
 engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::TableView* table,
@@ -307,18 +251,15 @@ engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::Tab
             const Button which = static_cast<Button>(i);
             handles->buttons[i]->addClickEventListener([this, which](engine::ui::Widget*) { press(which); });
         }
-        const auto arrow = [this, handles](engine::ui::Widget*, engine::ui::TouchEventType type) {
-            if (type == engine::ui::TouchEventType::Ended) {
-                toggleActionRow(handles->row);
-            }
-        };
-        handles->expand->addTouchEventListener(arrow);
-        handles->collapse->addTouchEventListener(arrow);
+        const auto arrow = [this, handles] { toggleActionRow(handles->row); };
+        handles->expand->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
+        handles->collapse->addTouchEventListener(StoreListParts::onTouchEnd(arrow));
         handles->icon->setTouchEnabled(true);
         handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-            const auto* entry = handles->row < rows_.size()
-                                    ? std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[handles->row])
-                                    : nullptr;
+            const auto* entry =
+                handles->row < list_.rows.size()
+                    ? std::get_if<TreasureStoreRules::TreasureEntry>(&list_.rows[handles->row])
+                    : nullptr;
             if (entry != nullptr) {
                 operatorGuid_ = entry->treasure->data.uuid;
                 showUI(eUI::UI_TREASUREINFO, LineupOpen::ItemInfo{.uuid = entry->treasure->data.uuid});
@@ -330,9 +271,9 @@ engine::ui::TableViewCell::Ptr TreasureStoreUI::tableCellAtIndex(engine::ui::Tab
     engine::Node* content = cell->getChildren().front().get();
     const auto handles = std::any_cast<std::shared_ptr<Cell>>(content->getUserData());
     handles->row = index;
-    content->setVisible(index < rows_.size());
-    if (index < rows_.size()) {
-        if (const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&rows_[index])) {
+    content->setVisible(index < list_.rows.size());
+    if (index < list_.rows.size()) {
+        if (const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&list_.rows[index])) {
             drawTreasureRow(*handles, *entry, index);
         } else if (const TreasureStoreRules::TreasureEntry* owner = actionEntry()) {
             handles->treasurePart->setVisible(false);
@@ -384,7 +325,7 @@ void TreasureStoreUI::drawTreasureRow(Cell& cell, const TreasureStoreRules::Trea
     }
     cell.refinePanel->setVisible(treasure.data.jllevel > 0);
     cell.refine->setString("精炼" + std::to_string(treasure.data.jllevel) + "阶");
-    const bool actionBelow = actionRow_ == row;
+    const bool actionBelow = list_.actionRow == row;
     cell.expand->setVisible(!actionBelow);
     cell.collapse->setVisible(actionBelow);
 }

@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/HeroStoreParts.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/bag/TreasureStoreRules.h"
 #include "app/ui/common/UITableViewEx.h"
 
@@ -26,9 +27,7 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     static constexpr const char* kLayout = "treasure_TreasureMainLayer.csb";
     static constexpr float kBlankRowHeight = 100;
 
-    struct ActionRow {
-        std::size_t index = 0;
-    };
+    using ActionRow = StoreListParts::ActionRow;
     using TreasureRow = std::variant<TreasureStoreRules::TreasureEntry, ActionRow>;
     enum class Button { strengthen, refine, soul, compose, spirit };
 
@@ -43,7 +42,7 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     void toggleActionRow(std::size_t row);
     void press(Button button);
 
-    const std::vector<TreasureRow>& rows() const { return rows_; }
+    const std::vector<TreasureRow>& rows() const { return list_.rows; }
     std::string countText() const { return widgets_.count->getString(); }
 
     std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
@@ -79,10 +78,6 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     };
 
     void build() override;
-    std::optional<std::size_t> rowOf(const std::string& uuid) const;
-    void openActionRowUnder(const std::string& uuid);
-    void removeActionRow();
-    void refreshDrawnRows();
     void drawTreasureRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry, std::size_t row);
     void drawActionRow(Cell& cell, const TreasureStoreRules::TreasureEntry& entry);
     const TreasureStoreRules::TreasureEntry* actionEntry() const;
@@ -90,8 +85,9 @@ class TreasureStoreUI : public GameUI, public UITableViewExDelegate {
     std::int64_t curKind_ = 0;
     std::optional<std::string> operatorGuid_;
     std::optional<bool> operatorMenuHidden_;
-    std::vector<TreasureRow> rows_;
-    std::optional<std::size_t> actionRow_;
+    StoreListParts::ActionRowList<TreasureStoreRules::TreasureEntry,
+                                  &TreasureStoreRules::TreasureEntry::treasure>
+        list_;
     Widgets widgets_;
     engine::Node::Ptr template_;
     std::unique_ptr<UITableViewEx> table_;

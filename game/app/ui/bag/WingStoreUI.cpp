@@ -14,6 +14,7 @@
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
@@ -44,14 +45,6 @@ std::string frameOf(std::int64_t quality) {
     return quality >= 1 && quality <= GlobaVar::kQualityCount
                ? "common/" + std::string(GlobaVar::COLOR_FRAM[static_cast<std::size_t>(quality - 1)])
                : std::string();
-}
-
-auto onTouchEnd(std::function<void()> action) {
-    return [action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Ended) {
-            action();
-        }
-    };
 }
 
 }  // namespace
@@ -97,15 +90,7 @@ void WingStoreUI::build() {
     wingTable_->setDelegate(this);
     fragmentTable_ = UITableViewEx::create(*fragmentArea_, {kRowWidth, kFragmentRowHeight});
     fragmentTable_->setDelegate(this);
-    std::vector<CheckPageBtn> buttons;
-    for (int i = 1; i <= 2; ++i) {
-        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i));
-        WidgetBinder tabBinder = binderFor(*tab, binder.layout() + " tab " + std::to_string(i));
-        buttons.push_back({tab, tabBinder.need<engine::Node>("//Label_check"),
-                           tabBinder.need<engine::Node>("//Label_uncheck"),
-                           tabBinder.need<engine::Node>("//Image_redPoint"), nullptr});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = StoreListParts::createTabs(*this, *this, binder);
     registEvent([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
         updateCompose(composed.defineid, composed.typeId);
     });
@@ -222,11 +207,7 @@ void WingStoreUI::pressCompose(std::size_t row) {
     if (row >= fragments_.size()) {
         return;
     }
-    if (GlobalFun::bagIsFull(ItemShowType::wing)) {
-        return;
-    }
-    const bag::StackRecord& fragment = *fragments_[row].fragment;
-    sendMsg_ItemSPCompose(fragment.row != nullptr ? fragment.row->sp_target : 0, 1);
+    StoreListParts::composeFrom(*fragments_[row].fragment, ItemShowType::wing);
 }
 
 void WingStoreUI::pressQuickCompose(std::size_t row) {
@@ -282,7 +263,8 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
                 handles->attrs[i] = binder.need<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
             }
             binder.need<engine::ui::Button>("//Button_pull")
-                ->addTouchEventListener(onTouchEnd([this, handles] { pullDown(handles->row); }));
+                ->addTouchEventListener(
+                    StoreListParts::onTouchEnd([this, handles] { pullDown(handles->row); }));
             handles->icon->setTouchEnabled(true);
             handles->icon->addClickEventListener([this, handles](engine::ui::Widget*) {
                 const auto* wing = handles->row < wingRows_.size()
@@ -317,17 +299,9 @@ engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableVi
             const engine::Node::Ptr part = fragmentTemplate_->clone();
             content->addChild(part);
             WidgetBinder binder = binderFor(*part, std::string(kLayout) + " fragment row");
-            const auto handles = std::make_shared<FragmentCell>(FragmentCell{
-                .iconBg = binder.need<engine::ui::ImageView>("//Image_iconBg"),
-                .icon = binder.need<engine::ui::ImageView>("//Image_icon"),
-                .frame = binder.need<engine::ui::ImageView>("//Image_frame"),
-                .name = binder.need<engine::ui::Text>("//Label_name"),
-                .count = binder.need<engine::ui::Text>("//Label_count"),
-                .quick = binder.need<engine::ui::Button>("//Button_quick"),
-                .compose = binder.need<engine::ui::Button>("//Button_compose"),
-                .notEnough = binder.need<engine::ui::Text>("//Label_notEnough"),
-            });
-            binder.need<engine::ui::Button>("//Button_source")->setVisible(false);
+            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+            // Wings name no item source.
+            handles->source->setVisible(false);
             handles->compose->addClickEventListener(
                 [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
             handles->quick->addClickEventListener(
@@ -418,10 +392,6 @@ void WingStoreUI::drawFragment(FragmentCell& cell, const WingStoreRules::Fragmen
     UIExtends::setImage(cell.frame, frameOf(quality), false);
     cell.name->setString(fragment.row != nullptr ? fragment.row->name : std::string());
     HeroStoreParts::setQualityColor(cell.name, quality);
-    cell.count->setString(std::to_string(fragment.data.count) + "/" + std::to_string(entry.need));
-    const HeroStoreRules::FragmentButtons buttons =
-        HeroStoreRules::fragmentButtons(HeroStoreRules::FragmentRow::wing, fragment.data.count, entry.need);
-    cell.quick->setVisible(buttons.quickCompose);
-    cell.compose->setVisible(buttons.compose);
-    cell.notEnough->setVisible(buttons.notEnough);
+    StoreListParts::drawFragmentCount({cell.count, cell.quick, cell.compose, cell.notEnough},
+                                      HeroStoreRules::FragmentRow::wing, fragment.data.count, entry.need);
 }

@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/StoreListParts.h"
 #include "app/ui/bag/WingStoreRules.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/UITableViewEx.h"
@@ -77,17 +78,7 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
         std::array<engine::ui::Text*, 5> tips{};
         std::size_t row = 0;
     };
-    struct FragmentCell {
-        engine::ui::ImageView* iconBg = nullptr;
-        engine::ui::ImageView* icon = nullptr;
-        engine::ui::ImageView* frame = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* count = nullptr;
-        engine::ui::Button* quick = nullptr;
-        engine::ui::Button* compose = nullptr;
-        engine::ui::Text* notEnough = nullptr;
-        std::size_t row = 0;
-    };
+    using FragmentCell = StoreListParts::FragmentCell;
 
     void build() override;
     void teardown() override;
