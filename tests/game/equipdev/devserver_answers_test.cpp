@@ -64,7 +64,8 @@ TEST_F(EquipDevAnswersTest, RefineSpendsTheStonesBeforeTheRecord) {
         << "no stones held";
     ASSERT_TRUE(server.pushEquipDevKit({{40011, 4}}, 0));
     ASSERT_TRUE(game.waitFor(kStacks));
-    const auto ids = ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kWeapon, 0, 0, 0, 4}, kEquipmentList);
+    const auto ids =
+        ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kWeapon, 0, 0, 0, 4}, kEquipmentList);
     ASSERT_EQ(ids, (std::vector<std::uint16_t>{kStacks, kEquipmentList}));
     EXPECT_EQ(game.last<pkt::SC_InventoryEquipmentList>(kEquipmentList)->operate, "jinglian");
     EXPECT_EQ(lastPiece().jllevel, 1u) << "200 exp over red's 160";
