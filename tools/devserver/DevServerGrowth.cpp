@@ -328,8 +328,8 @@ void DevServer::registerGrowthBuiltIns() {
            }));
 
     // Training one star spirit (`pos` 1-7) or soul grid (slot 1-5): its cost, its experience and its level.
-    const auto train = [=, this](Session& session, const std::string& uuid, bool star,
-                                 std::uint8_t pos) -> std::uint8_t {
+    const auto train = [=](Session& session, const std::string& uuid, bool star,
+                           std::uint8_t pos) -> std::uint8_t {
         const Subject subject = subjectOf(session, uuid);
         if (subject.hero == nullptr) {
             return kErrNoHero;

@@ -21,8 +21,6 @@ namespace {
 using engine::net::Frame;
 
 constexpr std::uint32_t kAutoSweep = 4;
-constexpr std::uint32_t kSpeedUp = 5;
-constexpr std::uint32_t kTimeShort = 6;
 // Rows the privileges leave out everywhere.
 constexpr std::uint32_t kIgnored[] = {1001, 1002, 2001, 3001};
 constexpr std::uint8_t kChosen = 0;
@@ -68,9 +66,9 @@ bool DevServer::loadPrivileges(const std::string& dataFolder) {
     }
     privilegeRows_.clear();
     for (const auto& [key, row] : table->items()) {
-        const auto number = [&row](const char* name) -> std::uint32_t {
-            const auto found = row.find(name);
-            return found != row.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
+        const auto number = [&fields = row](const char* name) -> std::uint32_t {
+            const auto found = fields.find(name);
+            return found != fields.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
         };
         const PrivilegeRow parsed{number("defineid"), number("type"), number("duration")};
         if (parsed.id == 0 || !row.is_object()) {

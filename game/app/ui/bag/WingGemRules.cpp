@@ -65,7 +65,7 @@ std::vector<std::int64_t> candidates(std::int64_t ownGem, std::int64_t level,
     std::vector<std::int64_t> list;
     for (const auto& [gem, count] : owned) {
         const bool chosen = std::any_of(chosenList.begin(), chosenList.end(),
-                                        [&](const Use& use) { return use.defineid == gem; });
+                                        [id = gem](const Use& use) { return use.defineid == id; });
         if (gem != ownGem && count > 0 && !chosen && levelOf(gem) == level) {
             list.push_back(gem);
         }

@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr int kBattle = 6;
 constexpr std::int64_t kAwakeStarLevels = 10;
 // Seven stars of ten levels each.
 constexpr std::int64_t kXinfaLevel = 120;

@@ -37,7 +37,6 @@ HG_REGISTER_WINDOW(ShenJiangShopUI);
 namespace {
 
 constexpr std::int64_t kCouponCost = 1;  // `PrivateShopCostType.UnBind`; greater values are the essence
-constexpr std::int64_t kAwakeningFunction = 26;
 
 // The dialog's OK buys the cell the shop remembered.
 class CouponHost final : public PurchaseHost {

@@ -118,7 +118,7 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
     void drawEntries();
     void drawTickets();
     void openPool(int poolType);
-    void heartbeat(double dt);
+    void heartbeat(double dt) override;
     void reloadGoods();
     void buyGoods(std::size_t index);
     void rebuildGifts();
