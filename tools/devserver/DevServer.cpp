@@ -493,6 +493,28 @@ void DevServer::registerBuiltIns() {
     registerTeQuanBuiltIns();
     registerEquipPagesBuiltIns();
     registerRecycleBuiltIns();
+    builtIn<pkt::CS_GetSortData>(
+        packetId(PktType::CS_GetSortData),
+        [this](Session& s, const pkt::CS_GetSortData& request) { handleGetSortData(s, request); });
+    registerArenaBuiltIns();
+    registerPeakArenaBuiltIns();
+    registerSeasonArenaBuiltIns();
+    registerBountyArenaBuiltIns();
+}
+
+void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {
+    sortAnswers_[index] = std::move(answer);
+}
+
+void DevServer::handleGetSortData(Session& session, const pkt::CS_GetSortData& request) {
+    if (const auto found = sortAnswers_.find(request.index); found != sortAnswers_.end()) {
+        found->second(session, request);
+        return;
+    }
+    engine::log::info("devserver: no ranking list of sort type {}; answered empty", request.index);
+    pkt::SC_GetSortData empty;
+    empty.index = request.index;
+    send(session, packetId(PktType::SC_GetSortData), empty);
 }
 
 void DevServer::handleLoginText(Session& session, const Frame& frame) {

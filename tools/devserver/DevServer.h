@@ -139,6 +139,13 @@ struct PrivilegeRow {
     std::uint32_t durationHours = 0;
 };
 
+// The arenas' server state, each defined and kept in its own file (DevServerArena.cpp,
+// DevServerPeakArena.cpp, DevServerSeasonArena.cpp, DevServerBountyArena.cpp).
+struct ArenaState;
+struct PeakArenaState;
+struct SeasonArenaState;
+struct BountyArenaState;
+
 // A prepaid card order (way 3) needs a known card code and all three card fields; other orders pass.
 bool cardOrderAccepted(const nlohmann::json& request);
 
@@ -295,6 +302,17 @@ class DevServer {
     bool pushChargeAns(const std::string& orderId, std::uint8_t ok);
     const std::vector<pkt::ChargeGoods>& chargeGoods() const { return chargeGoods_; }
 
+    // ---- arenas ----
+    // Made on first use.
+    ArenaState& arenaState();
+    PeakArenaState& peakArenaState();
+    SeasonArenaState& seasonArenaState();
+    BountyArenaState& bountyArenaState();
+    // `CS_GetSortData` of this list index is answered by `answer`; a list nobody answers gets an empty
+    // `SC_GetSortData` of its index, which ends the client's wait.
+    using SortAnswer = std::function<void(Session&, const pkt::CS_GetSortData&)>;
+    void answerSortData(std::int32_t index, SortAnswer answer);
+
     // ---- the built-in road, for handlers that replace a step and go on with the rest ----
     void sendLoginBurst(Session& session, const Account& account, const Character& role);
     void sendEnterMain(Session& session, const Character& role);
@@ -382,6 +400,14 @@ class DevServer {
     void sendShopDataInit(Session& session, RoleState& state);
     void handleCreateOrder(Session& session, const nlohmann::json& request);
     void sendPools(Session& session);
+    void handleGetSortData(Session& session, const pkt::CS_GetSortData& request);
+    // The built-in answer to a message of schema S (undecodable frames are logged and dropped).
+    template <engine::net::Schema S>
+    void builtIn(std::uint16_t typeId, std::function<void(Session&, const S&)> handler);
+    void registerArenaBuiltIns();
+    void registerPeakArenaBuiltIns();
+    void registerSeasonArenaBuiltIns();
+    void registerBountyArenaBuiltIns();
 
     Options options_;
     bool running_ = false;
@@ -411,6 +437,11 @@ class DevServer {
     std::optional<CreatedOrder> lastOrder_;
     int orderSerial_ = 0;
     int pollerId_ = 0;
+    std::map<std::int32_t, SortAnswer> sortAnswers_;
+    std::shared_ptr<ArenaState> arena_;
+    std::shared_ptr<PeakArenaState> peakArena_;
+    std::shared_ptr<SeasonArenaState> seasonArena_;
+    std::shared_ptr<BountyArenaState> bountyArena_;
     std::uint64_t connectionOrder_ = 0;
     std::map<std::pair<int, int>, std::uint64_t> order_;
 };
@@ -438,6 +469,15 @@ void DevServer::on(std::uint16_t typeId, std::function<void(Session&, const S&)>
         }
         handler(session, msg);
     });
+}
+
+template <engine::net::Schema S>
+void DevServer::builtIn(std::uint16_t typeId, std::function<void(Session&, const S&)> handler) {
+    builtIns_[typeId] = [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
+        if (const std::optional<S> msg = decodeFrame<S>(frame)) {
+            handler(session, *msg);
+        }
+    };
 }
 
 template <engine::net::Schema S>
