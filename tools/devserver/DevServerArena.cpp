@@ -1,20 +1,433 @@
 // The arena ladder and the server boss: the devserver's answers.
+//
+// Sample rules (the server's own):
+// - a role enters the ladder at the fixture's start rank; robots hold every other rank;
+// - the challenge list is the top ten, eight ranks spread down to a third of the role's rank above it, the
+//   role and the three ranks below (ranks 1 to 22 for a role in the top 19);
+// - a challenge costs 2 energy; one outside the last list sent is refused with `S2C_ArenaBattleInValid`;
+//   a played challenge is won (unless a test says otherwise) and a win against a better rank swaps the two;
+//   a new best rank is pushed with coupons for every place gained, and the numeric attribute follows;
+// - a sweep fights a worse rank and is won, with prestige, money, experience and a card;
+// - the boss has three lives; each fight takes the fixture's damage, a lost life rests the boss, and the
+//   damage ranking is the fixture's rivals with every role that fought.
 
 #include "devserver/DevServerArena.h"
 
 #include "devserver/DevServer.h"
 
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/wanfa/SortType.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 namespace devserver {
+namespace {
+
+constexpr std::uint32_t kEnergyCounter = 12;
+constexpr std::uint32_t kFightCost = 2;
+constexpr std::uint32_t kHighestArenaRank = 2;
+constexpr std::uint32_t kCommodity = 4;
+constexpr std::size_t kTopRanks = 10;
+constexpr std::size_t kSpreadRanks = 8;
+constexpr std::uint32_t kRanksBelow = 3;
+constexpr std::uint32_t kWholeLadder = 22;
+constexpr const char* kRobotPrefix = "arena-robot-";
+
+std::uint32_t nowSeconds() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+std::uint32_t number(const nlohmann::json& object, const char* key, std::uint32_t fallback = 0) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number() ? found->get<std::uint32_t>() : fallback;
+}
+
+double real(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number() ? found->get<double>() : 0;
+}
+
+std::string text(const nlohmann::json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::vector<pkt::LookDownServicetData> bossRows(const nlohmann::json& rows) {
+    std::vector<pkt::LookDownServicetData> list;
+    for (const nlohmann::json& row : rows.is_array() ? rows : nlohmann::json::array()) {
+        list.push_back({text(row, "name"), text(row, "playerid"), number(row, "icon"), number(row, "color"),
+                        real(row, "zdl"), real(row, "hurt"), number(row, "avatarbox")});
+    }
+    return list;
+}
+
+// The ranks a role at `rank` is shown.
+std::set<std::uint32_t> listedRanks(std::uint32_t rank) {
+    std::set<std::uint32_t> ranks;
+    if (rank <= kWholeLadder - kRanksBelow) {
+        for (std::uint32_t r = 1; r <= kWholeLadder; ++r) {
+            ranks.insert(r);
+        }
+        return ranks;
+    }
+    for (std::uint32_t r = 1; r <= kTopRanks; ++r) {
+        ranks.insert(r);
+    }
+    const std::uint32_t nearest = rank - std::max<std::uint32_t>(1, rank / 3);
+    const std::uint32_t span = nearest > kTopRanks ? nearest - kTopRanks : 0;
+    for (std::size_t i = 1; i <= kSpreadRanks && span > 0; ++i) {
+        ranks.insert(kTopRanks + static_cast<std::uint32_t>((span * i + kSpreadRanks - 1) / kSpreadRanks));
+    }
+    for (std::uint32_t r = rank; r <= rank + kRanksBelow; ++r) {
+        ranks.insert(r);
+    }
+    return ranks;
+}
+
+}  // namespace
 
 ArenaState& DevServer::arenaState() {
     if (!arena_) {
         arena_ = std::make_shared<ArenaState>();
     }
-    return *arena_;
+    ArenaState& state = *arena_;
+    if (!state.loaded) {
+        state.loaded = true;
+        const auto fixture = readJsonFile(options_.fixtures + "/arena.json");
+        if (!fixture || !fixture->is_object()) {
+            engine::log::error("devserver: the arena needs the fixture {}/arena.json", options_.fixtures);
+            state.fixture = nlohmann::json::object();
+        } else {
+            state.fixture = *fixture;
+        }
+        const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
+        state.bossHp = real(boss, "Hp");
+        state.bossSurplus = state.bossHp;
+        state.bossLives = number(boss, "lives", 1);
+    }
+    return state;
 }
 
-void DevServer::registerArenaBuiltIns() {}
+void DevServer::registerArenaBuiltIns() {
+    // The role's place on the ladder, made at its first arena request.
+    const auto roleOn = [this](Session& session) -> std::pair<const Character*, ArenaRole*> {
+        const Character* role = roleOf(session);
+        if (role == nullptr) {
+            engine::log::error("devserver: arena request without a role; left unanswered");
+            return {nullptr, nullptr};
+        }
+        ArenaState& state = arenaState();
+        auto [found, made] = state.roles.try_emplace(role->guid);
+        if (made) {
+            // Each new role enters below the last one, so that no two share a rank.
+            found->second.rank =
+                number(state.fixture, "startRank", 1000) + static_cast<std::uint32_t>(state.roles.size() - 1);
+            found->second.best = found->second.rank;
+            for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+                if (counter.oritype == kEnergyCounter) {
+                    found->second.energy = counter.curcount;
+                }
+            }
+        }
+        return {role, &found->second};
+    };
+    // Who holds a rank: a role, or the robot of that rank.
+    const auto entryAt = [this](std::uint32_t rank) {
+        ArenaState& state = arenaState();
+        pkt::ArenaPlayerInfo entry;
+        entry.Rank = rank;
+        for (const auto& [guid, held] : state.roles) {
+            if (held.rank != rank) {
+                continue;
+            }
+            for (const Account& account : accounts_.all()) {
+                for (const Character& role : account.roles) {
+                    if (role.guid == guid) {
+                        entry.PlayerID = guid;
+                        entry.Name = role.name;
+                        entry.Level = role.level;
+                        entry.Job = std::to_string(role.job);
+                        entry.Power = 120000;
+                        entry.Icon = 21001;
+                        entry.Color = 5;
+                        entry.Model = 22001;
+                        return entry;
+                    }
+                }
+            }
+        }
+        const nlohmann::json names = state.fixture.value("robotNames", nlohmann::json::array());
+        const nlohmann::json models = state.fixture.value("robotModels", nlohmann::json::array());
+        entry.PlayerID = kRobotPrefix + std::to_string(rank);
+        entry.Robot = true;
+        entry.Name = names.empty() ? "robot" : names[(rank - 1) % names.size()].get<std::string>();
+        entry.Level = 30 + (1000 - std::min<std::uint32_t>(rank, 1000)) / 20;
+        entry.Power = std::floor(2000000.0 / rank) + 10000;
+        entry.Job = std::to_string(rank % 2);
+        entry.Icon = 21001 + rank % 5;
+        entry.Color = 1 + rank % 6;
+        entry.Model = models.empty() ? 0 : models[rank % models.size()].get<std::uint32_t>();
+        return entry;
+    };
+    const auto pushEnergy = [this](Session& session, const ArenaRole& arena) {
+        pkt::SC_PlayerAutoInc counters;
+        counters.operate = "update";
+        for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
+            if (counter.oritype == kEnergyCounter) {
+                pkt::AutoIncValue changed = counter;
+                changed.curcount = arena.energy;
+                counters.AutoIncList.push_back(changed);
+            }
+        }
+        send(session, packetId(PktType::S2C_PlayerAutoInc), counters);
+    };
+    const auto pay = [this](Session& session, const Character& role,
+                            const std::vector<pkt::ArenaRewardItem>& rewards) {
+        RoleState& state = stateOf(role);
+        for (const pkt::ArenaRewardItem& reward : rewards) {
+            if (reward.RewardType == kCommodity) {
+                const std::uint32_t count = state.items[reward.DefineID] += reward.Count;
+                send(session, packetId(PktType::S2C_InventoryList),
+                     pkt::SC_InventoryList{"updateone", {{reward.DefineID, count, 0}}});
+                continue;
+            }
+            state.money[reward.RewardType] += reward.Count;
+            send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{reward.RewardType, static_cast<double>(reward.Count)});
+        }
+    };
+    const auto rewardsOf = [](const nlohmann::json& spec) {
+        std::vector<pkt::ArenaRewardItem> rewards;
+        for (const auto& [name, type] : {std::pair{"sw", RewardType::sw}, std::pair{"bind", RewardType::bind},
+                                         std::pair{"exp", RewardType::exp}}) {
+            if (const std::uint32_t count = number(spec, name); count > 0) {
+                rewards.push_back({static_cast<std::uint32_t>(type), 0, count});
+            }
+        }
+        return rewards;
+    };
+
+    builtIn<pkt::C2S_ArenaPlayerList>(packetId(PktType::C2S_ArenaPlayerList),
+                                      [=, this](Session& s, const pkt::C2S_ArenaPlayerList&) {
+                                          const auto [role, arena] = roleOn(s);
+                                          if (arena == nullptr) {
+                                              return;
+                                          }
+                                          arena->listed = listedRanks(arena->rank);
+                                          pkt::S2C_ArenaPlayerList reply;
+                                          for (const std::uint32_t rank : arena->listed) {
+                                              reply.List.push_back(entryAt(rank));
+                                          }
+                                          send(s, packetId(PktType::S2C_ArenaPlayerList), reply);
+                                      });
+    builtIn<pkt::C2S_ArenaRank>(
+        packetId(PktType::C2S_ArenaRank), [=, this](Session& s, const pkt::C2S_ArenaRank&) {
+            const auto [role, arena] = roleOn(s);
+            if (arena != nullptr) {
+                send(s, packetId(PktType::S2C_ArenaRank), pkt::S2C_ArenaRank{arena->rank});
+            }
+        });
+    builtIn<pkt::C2S_ArenaEnterBattle>(
+        packetId(PktType::C2S_ArenaEnterBattle),
+        [=, this](Session& s, const pkt::C2S_ArenaEnterBattle& request) {
+            const auto [role, arena] = roleOn(s);
+            if (arena == nullptr) {
+                return;
+            }
+            ArenaState& state = arenaState();
+            pkt::S2C_ArenaEnterBattle reply;
+            reply.CleanUp = request.CleanUp;
+            reply.PreRank = arena->rank;
+            reply.PostRank = arena->rank;
+            std::uint32_t target = 0;
+            for (const std::uint32_t rank : arena->listed) {
+                if (entryAt(rank).PlayerID == request.TargetID) {
+                    target = rank;
+                }
+            }
+            const bool refused = request.CleanUp && state.invalidSweeps > 0;
+            if (target == 0 || target == arena->rank || refused) {
+                state.invalidSweeps -= refused ? 1 : 0;
+                send(s, packetId(PktType::S2C_ArenaBattleInValid), pkt::S2C_ArenaBattleInValid{});
+                return;
+            }
+            if (arena->energy < kFightCost || (request.CleanUp && target < arena->rank)) {
+                reply.errorcode = arena->energy < kFightCost ? 1 : 2;
+                send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
+                return;
+            }
+            arena->energy -= kFightCost;
+            pushEnergy(s, *arena);
+            if (request.CleanUp) {
+                reply.WinFlag = 1;
+                reply.Reward = rewardsOf(state.fixture.value("sweepReward", nlohmann::json::object()));
+                const nlohmann::json card = state.fixture.value("sweepCard", nlohmann::json::object());
+                if (number(card, "rewardid") != 0) {
+                    reply.Cardreward.push_back({1, "", number(card, "rewardtype"), number(card, "rewardid"),
+                                                number(card, "count", 1)});
+                    pay(s, *role,
+                        {{number(card, "rewardtype"), number(card, "rewardid"), number(card, "count", 1)}});
+                }
+                pay(s, *role, reply.Reward);
+                send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
+                return;
+            }
+            const bool won = state.loseNext <= 0;
+            state.loseNext -= won ? 0 : 1;
+            reply.WinFlag = won ? 1 : 0;
+            reply.Reward = rewardsOf(state.fixture.value("challengeReward", nlohmann::json::object()));
+            if (won && target < arena->rank) {
+                for (auto& [guid, other] : state.roles) {
+                    if (other.rank == target) {
+                        other.rank = arena->rank;
+                    }
+                }
+                arena->rank = target;
+                reply.PostRank = target;
+            }
+            pay(s, *role, reply.Reward);
+            send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
+            if (arena->rank < arena->best) {
+                pkt::S2C_ArenaHighestRankReward cue;
+                cue.OrgHighestRank = arena->best;
+                cue.NewHighestRank = arena->rank;
+                cue.Reward.push_back(
+                    {static_cast<std::uint32_t>(RewardType::unbind), 0,
+                     (arena->best - arena->rank) * number(state.fixture, "couponsPerPlaceGained")});
+                arena->best = arena->rank;
+                pay(s, *role, cue.Reward);
+                send(s, packetId(PktType::S2C_ArenaHighestRankReward), cue);
+                send(s, packetId(PktType::SC_PlayerNumericAttr),
+                     pkt::SC_PlayerNumericAttr{kHighestArenaRank, arena->best});
+            }
+            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+        });
+    answerSortData(toIndex(SortType::Arena), [=, this](Session& s, const pkt::CS_GetSortData& request) {
+        pkt::SC_GetSortData reply;
+        reply.index = request.index;
+        for (std::uint32_t rank = 1; rank <= number(arenaState().fixture, "rankingSize", 50); ++rank) {
+            const pkt::ArenaPlayerInfo entry = entryAt(rank);
+            pkt::SortData row;
+            row.name = entry.Name;
+            row.playerid = entry.PlayerID;
+            row.job = static_cast<std::uint8_t>(std::stoul(entry.Job.empty() ? "0" : entry.Job));
+            row.value = rank;
+            row.color = static_cast<std::uint8_t>(entry.Color);
+            row.level = entry.Level;
+            row.power = entry.Power;
+            row.icon = entry.Icon;
+            row.avatarbox = rank % 4;
+            reply.sortlist.push_back(row);
+        }
+        send(s, packetId(PktType::SC_GetSortData), reply);
+    });
+
+    // ---- the server boss ----
+    const auto bossRecord = [this](const ArenaRole& arena, const std::string& guid) {
+        ArenaState& state = arenaState();
+        const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
+        pkt::SC_LookDownService_Main reply;
+        reply.playerid = text(boss, "playerid");
+        reply.Name = text(boss, "Name");
+        reply.Hp = state.bossHp;
+        reply.SurplusBlood = state.bossSurplus;
+        reply.lifeNum = state.bossLives;
+        reply.Job = text(boss, "Job");
+        reply.Hurt = static_cast<std::uint32_t>(arena.bossHurt);
+        reply.Time = arena.bossFights;
+        reply.color = number(boss, "color");
+        const std::uint32_t now = nowSeconds();
+        reply.cantime = state.bossRestUntil > now ? state.bossRestUntil - now : 0;
+        if (arena.bossHurt > 0) {
+            reply.Rank = 1;
+            for (const pkt::LookDownServicetData& rival :
+                 bossRows(state.fixture.value("bossRivals", nlohmann::json()))) {
+                reply.Rank += rival.hurt > arena.bossHurt ? 1 : 0;
+            }
+            for (const auto& [other, held] : state.roles) {
+                reply.Rank += other != guid && held.bossHurt > arena.bossHurt ? 1 : 0;
+            }
+        }
+        return reply;
+    };
+    builtIn<pkt::CS_LookDownService_Open>(
+        packetId(PktType::CS_LookDownService_Open), [this](Session& s, const pkt::CS_LookDownService_Open&) {
+            send(s, packetId(PktType::SC_LookDownService_Open),
+                 pkt::SC_LookDownService_Open{arenaState().bossOpen ? std::uint8_t{1} : std::uint8_t{0}});
+        });
+    builtIn<pkt::CS_LookDownService_Main>(packetId(PktType::CS_LookDownService_Main),
+                                          [=, this](Session& s, const pkt::CS_LookDownService_Main&) {
+                                              const auto [role, arena] = roleOn(s);
+                                              if (arena != nullptr) {
+                                                  send(s, packetId(PktType::SC_LookDownService_Main),
+                                                       bossRecord(*arena, role->guid));
+                                              }
+                                          });
+    builtIn<pkt::CS_LookDownService_Fight>(
+        packetId(PktType::CS_LookDownService_Fight),
+        [=, this](Session& s, const pkt::CS_LookDownService_Fight&) {
+            const auto [role, arena] = roleOn(s);
+            if (arena == nullptr) {
+                return;
+            }
+            ArenaState& state = arenaState();
+            const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
+            pkt::SC_LookDownService_Fight reply{0, 0};
+            if (!state.bossOpen) {
+                reply.errorcode = 1;
+            } else if (state.bossLives == 0) {
+                reply.errorcode = 2;
+            } else if (state.bossRestUntil > nowSeconds()) {
+                reply.errorcode = 3;
+            }
+            if (reply.errorcode != 0) {
+                send(s, packetId(PktType::SC_LookDownService_Fight), reply);
+                return;
+            }
+            reply.dechp = real(boss, "damage");
+            arena->bossHurt += reply.dechp;
+            ++arena->bossFights;
+            state.bossSurplus -= reply.dechp;
+            if (state.bossSurplus <= 0) {
+                --state.bossLives;
+                state.bossSurplus = state.bossLives > 0 ? state.bossHp : 0;
+                state.bossRestUntil = state.bossLives > 0 ? nowSeconds() + number(boss, "restSeconds") : 0;
+            }
+            send(s, packetId(PktType::SC_LookDownService_Fight), reply);
+            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+        });
+    builtIn<pkt::CS_LookDownServiceSort>(
+        packetId(PktType::CS_LookDownServiceSort), [this](Session& s, const pkt::CS_LookDownServiceSort&) {
+            ArenaState& state = arenaState();
+            pkt::SC_LookDownServiceSort reply;
+            reply.sortlist = bossRows(state.fixture.value("bossRivals", nlohmann::json()));
+            for (const auto& [guid, held] : state.roles) {
+                if (held.bossHurt <= 0) {
+                    continue;
+                }
+                for (const Account& account : accounts_.all()) {
+                    for (const Character& role : account.roles) {
+                        if (role.guid == guid) {
+                            reply.sortlist.push_back({role.name, guid, 21001, 5, 120000, held.bossHurt, 0});
+                        }
+                    }
+                }
+            }
+            std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
+                             [](const auto& a, const auto& b) { return a.hurt > b.hurt; });
+            reply.lucklist = bossRows(state.fixture.value("bossLucky", nlohmann::json()));
+            send(s, packetId(PktType::SC_LookDownServiceSort), reply);
+        });
+}
 
 }  // namespace devserver

@@ -2,8 +2,49 @@
 
 // The arena ladder and the server boss: what the devserver keeps of it.
 
+#include "app/public/ArenaPacket.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace devserver {
 
-struct ArenaState {};
+// One role on the ladder and before the boss.
+struct ArenaRole {
+    std::uint32_t rank = 0;
+    std::uint32_t best = 0;
+    std::uint32_t energy = 0;
+    // The ranks of the last challenge list the role was sent: a challenge outside it is refused.
+    std::set<std::uint32_t> listed;
+    double bossHurt = 0;
+    std::uint8_t bossFights = 0;
+};
+
+// The ladder is the fixture's robots at every rank that no role holds (tools/devserver/fixtures/arena.json):
+// robot "arena-robot-<rank>", named and modelled by rank. The boss is one for the server.
+struct ArenaState {
+    bool loaded = false;
+    nlohmann::json fixture;
+    // By role guid.
+    std::map<std::string, ArenaRole> roles;
+
+    // The boss.
+    bool bossOpen = true;
+    double bossHp = 0;
+    double bossSurplus = 0;
+    std::uint32_t bossLives = 0;
+    // Server second until which the boss rests (no fights).
+    std::uint32_t bossRestUntil = 0;
+
+    // Test hooks: the next this many played challenges are lost; the next this many sweeps are refused
+    // with `S2C_ArenaBattleInValid`.
+    int loseNext = 0;
+    int invalidSweeps = 0;
+};
 
 }  // namespace devserver

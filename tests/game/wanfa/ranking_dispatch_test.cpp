@@ -40,6 +40,14 @@ std::vector<std::string> namesOf(const std::vector<pkt::SortData>& list) {
     return names;
 }
 
+std::vector<std::string> namesOf(const std::vector<ArenaRankEntry>& list) {
+    std::vector<std::string> names;
+    for (const ArenaRankEntry& entry : list) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
 std::vector<std::string> namesOf(const std::optional<pkt::SC_GetSortData>& msg) {
     return msg ? namesOf(msg->sortlist) : std::vector<std::string>{};
 }

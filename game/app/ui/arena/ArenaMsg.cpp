@@ -7,10 +7,13 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wanfa/SortType.h"
 
 namespace ArenaMsg {
 namespace {
@@ -35,6 +38,8 @@ void RecvS2C_ArenaEnterBattle(const pkt::S2C_ArenaEnterBattle& msg) {
 
 // The rank gap to the chosen opponent grew too large: a fresh list replaces the stale one.
 void RecvS2C_ArenaBattleInValid(const pkt::S2C_ArenaBattleInValid&) {
+    // Counted before the new list is asked for, so that its arrival can tell a sweep it was refused.
+    pool().noteBattleInValid();
     GlobalFun::closeWAITINGLAYER();
     sendGetArenaListEvent();
     GlobalFun::showErroTips("排名差距太大了, 将刷新列表");
@@ -43,6 +48,23 @@ void RecvS2C_ArenaBattleInValid(const pkt::S2C_ArenaBattleInValid&) {
 void RecvSC_LookDownService_Open(const pkt::SC_LookDownService_Open& msg) {
     pool().setIsOpen(msg.openFlag);
     EventManager::sendEvent(EVT::LOOKDOWNSERVICE_STATE);
+}
+
+void RecvSC_LookDownService_Fight(const pkt::SC_LookDownService_Fight& msg) {
+    // The boss record is fetched again whatever the outcome.
+    sendLookDownServiceMain();
+    pool().setHurtData(msg);
+    if (msg.errorcode == 2) {
+        GlobalFun::showErroTips("BOSS已经死了");
+    } else if (msg.errorcode == 1) {
+        GlobalFun::showErroTips("活动结束");
+    }
+}
+
+// The ranking window opens on the damage list and reads the lucky list while it is built.
+void RecvSC_LookDownServiceSort(const pkt::SC_LookDownServiceSort& msg) {
+    pool().setSortLuckList(msg.lucklist);
+    pool().setSortList(msg.sortlist);
 }
 
 void onNewDay(const EventArgs&) {
@@ -58,6 +80,9 @@ void registHandlers() {
     RegistScriptPacket(RecvS2C_ArenaBattleInValid);
     RegistScriptPacket([](const pkt::S2C_ArenaRank& msg) { pool().setMyCount(msg.CurRank); });
     RegistScriptPacket(RecvSC_LookDownService_Open);
+    RegistScriptPacket([](const pkt::SC_LookDownService_Main& msg) { pool().setLookDownData(msg); });
+    RegistScriptPacket(RecvSC_LookDownService_Fight);
+    RegistScriptPacket(RecvSC_LookDownServiceSort);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -71,6 +96,12 @@ void sendGetArenaListEvent() {
     SendGamePacket(pkt::C2S_ArenaPlayerList{}, awaits<pkt::S2C_ArenaPlayerList>);
 }
 
+void sendGetRankingListEvent() {
+    pkt::CS_GetSortData request;
+    request.index = toIndex(SortType::Arena);
+    SendGamePacket(request, awaits<pkt::SC_GetSortData>);
+}
+
 void sendGetArenaRankEvent() {
     SendGamePacket(pkt::C2S_ArenaRank{}, awaits<pkt::S2C_ArenaRank>);
 }
@@ -80,11 +111,31 @@ void sendArenaBattleEvent(const std::string& targetId, bool robot, bool sweep) {
     msg.TargetID = targetId;
     msg.Robot = robot;
     msg.CleanUp = sweep;
+    if (!sweep) {
+        BattleDataPool::get().setBattleType(eFightType::FT_Arena);
+        BattleUiCfg display;
+        display.showDrop = false;
+        display.showJump = true;
+        BattleDataPool::get().setBattleUiCfg(display);
+    }
     SendGamePacket(msg, awaits<pkt::S2C_ArenaEnterBattle>);
 }
 
 void sendLookDownServiceOpen() {
     SendGamePacket(pkt::CS_LookDownService_Open{}, awaits<pkt::SC_LookDownService_Open>);
+}
+
+void sendLookDownServiceMain() {
+    SendGamePacket(pkt::CS_LookDownService_Main{}, awaits<pkt::SC_LookDownService_Main>);
+}
+
+void sendLookDownServiceFight() {
+    BattleDataPool::get().setBattleType(eFightType::FT_LOOKDOWNSERVICE_BATTLE);
+    SendGamePacket(pkt::CS_LookDownService_Fight{}, awaits<pkt::SC_LookDownService_Fight>);
+}
+
+void sendLookDownServiceSort() {
+    SendGamePacket(pkt::CS_LookDownServiceSort{}, awaits<pkt::SC_LookDownServiceSort>);
 }
 
 void onModuleLoad() {
@@ -93,6 +144,11 @@ void onModuleLoad() {
     static const EventHandler newDay(onNewDay);
     EventManager::registEvent(EVT::TIME_TO_NEW_DAY, newDay);
     MainSceneExit::keepForReconnect("ArenaDataPool", [] { ArenaDataPool::get().reset(); });
+    // The best rank comes with the player's numeric attributes; one that came before this load is taken too.
+    featureValueSinks().arenaMaxCount = [](std::uint32_t rank) { pool().getDataInfo().maxCount = rank; };
+    if (const auto kept = keptFeatureValues().arenaMaxCount) {
+        pool().getDataInfo().maxCount = *kept;
+    }
 }
 
 }  // namespace ArenaMsg

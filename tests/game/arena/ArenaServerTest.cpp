@@ -1,0 +1,153 @@
+// The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
+// ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
+// fights and sort lists.
+
+#include "game/login/LoginRoadFixture.h"
+
+#include "devserver/DevServerArena.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaMsg.h"
+
+#include "support/ProbeWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArenaServerTest : public LoginRoadFixture {
+  protected:
+    void login() {
+        storeAccount("hero001", "246810");
+        openLogin();
+        ASSERT_TRUE(accountQueried());
+        ModuleRegistry::require("app/ui/arena/ArenaMsg");
+        ModuleRegistry::require(BattleMsg::kModule);
+        ModuleRegistry::require("app/ui/wanfa/Init");
+        ASSERT_TRUE(client.tap("//Button_login"));
+        ASSERT_TRUE(inMainScene());
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
+        // The battle that follows a played challenge is not this suite's business here.
+        probeWindow(eUI::UI_BATTLE_BEFORE_ANIM);
+        probeWindow(eUI::UI_ArenaLookDownServiceRankUI);
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
+    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
+    ArenaDataPool& pool() { return ArenaDataPool::get(); }
+    bool fetchList() {
+        const std::size_t before = server.countReceived(packetId(PktType::C2S_ArenaPlayerList));
+        ArenaMsg::sendGetArenaListEvent();
+        return waitFor([&] {
+            return static_cast<std::size_t>(server.countReceived(packetId(PktType::C2S_ArenaPlayerList))) >
+                       before &&
+                   !client.isShown(eUI::UI_WAITINGLAYER);
+        });
+    }
+    const ArenaObject* entryRanked(std::uint32_t rank) {
+        for (const ArenaObject& entry : pool().getObjectList()) {
+            if (entry.rank == rank) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ArenaServerTest, AWonChallengeOfTheRowAboveSwapsRanksAndPushesTheBestRankCue) {
+    login();
+    ASSERT_TRUE(fetchList());
+    ASSERT_EQ(pool().getObjectList().size(), 22u);
+    EXPECT_EQ(pool().getDataInfo().myCount, 120u);
+    EXPECT_EQ(pool().getDataInfo().fightCost, 2);
+    const ArenaObject* above = entryRanked(80);
+    ASSERT_NE(above, nullptr) << "the nearest better rank is a third above";
+    EXPECT_TRUE(above->isRobot);
+
+    pool().saveTarObject(*above);
+    ArenaMsg::sendArenaBattleEvent(above->guid, above->isRobot, false);
+    ASSERT_TRUE(waitFor([this] {
+        return pool().getCurInfo().has_value() && client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM);
+    })) << "the result, the cue, then the battle";
+    ASSERT_TRUE(pool().getBattleInfo().result.has_value());
+    EXPECT_EQ(pool().getBattleInfo().result->WinFlag, 1u);
+    EXPECT_EQ(pool().getBattleInfo().result->PostRank, 80u);
+    EXPECT_EQ(pool().getCurInfo()->OrgHighestRank, 120u);
+    EXPECT_EQ(pool().getCurInfo()->NewHighestRank, 80u);
+    ASSERT_TRUE(waitFor([this] { return pool().getDataInfo().maxCount == 80; })) << "the best rank attribute";
+
+    ASSERT_TRUE(fetchList());
+    EXPECT_EQ(pool().getDataInfo().myCount, 80u);
+    ASSERT_NE(entryRanked(80), nullptr);
+    EXPECT_EQ(entryRanked(80)->guid, PlayerData::get().guid);
+    ArenaMsg::sendGetRankingListEvent();
+    ASSERT_TRUE(waitFor([this] { return pool().getRankingList().size() == 50; }));
+}
+
+TEST_F(ArenaServerTest, AChallengeOutsideTheListSentIsRefusedAndTheListFetchedAgain) {
+    login();
+    ASSERT_TRUE(fetchList());
+    const std::size_t lists =
+        static_cast<std::size_t>(server.countReceived(packetId(PktType::C2S_ArenaPlayerList)));
+    ArenaMsg::sendArenaBattleEvent("arena-robot-2000", true, false);
+    ASSERT_TRUE(waitFor([&] {
+        return static_cast<std::size_t>(server.countReceived(packetId(PktType::C2S_ArenaPlayerList))) >
+                   lists &&
+               !client.isShown(eUI::UI_WAITINGLAYER);
+    }));
+    EXPECT_TRUE(tipShown("排名差距太大了, 将刷新列表"));
+    EXPECT_FALSE(pool().getBattleInfo().result.has_value());
+}
+
+TEST_F(ArenaServerTest, TheRankingAndTheOwnRank) {
+    login();
+    ArenaMsg::sendGetRankingListEvent();
+    ASSERT_TRUE(waitFor([this] { return pool().getRankingList().size() == 50; }));
+    EXPECT_EQ(pool().getRankingList()[0].rank, 1u);
+    EXPECT_FALSE(pool().getRankingList()[0].rewards.empty());
+    ArenaMsg::sendGetArenaRankEvent();
+    ASSERT_TRUE(waitFor([this] { return pool().getDataInfo().myCount == 120; }));
+}
+
+TEST_F(ArenaServerTest, TheBossLosesALifeAndRests) {
+    login();
+    ArenaMsg::sendLookDownServiceOpen();
+    ASSERT_TRUE(waitFor([this] { return pool().getIsOpen(); }));
+    ArenaMsg::sendLookDownServiceMain();
+    ASSERT_TRUE(waitFor([this] { return pool().getLookDownData().has_value(); }));
+    EXPECT_EQ(pool().getLookDownData()->CurrentHp, 1000000);
+    EXPECT_EQ(pool().getLookDownData()->lifeNum, 3u);
+
+    // Six fights of 150000.6 take the first life (900003.6 of 1000000) and a seventh ends it.
+    for (int fight = 1; fight <= 7; ++fight) {
+        ArenaMsg::sendLookDownServiceFight();
+        ASSERT_TRUE(waitFor([&] {
+            return pool().getLookDownData()->Time == fight && !client.isShown(eUI::UI_WAITINGLAYER);
+        })) << "fight "
+            << fight;
+    }
+    EXPECT_EQ(pool().getHurtData(), 150000);
+    EXPECT_EQ(pool().getLookDownData()->lifeNum, 2u);
+    EXPECT_EQ(pool().getLookDownData()->CurrentHp, 1000000);
+    EXPECT_GT(pool().getCanTime(), 0u) << "a lost life rests the boss";
+    EXPECT_EQ(pool().getLookDownData()->Rank, 1u) << "1050004 beats the fixture's rivals";
+
+    ArenaMsg::sendLookDownServiceSort();
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_ArenaLookDownServiceRankUI); }));
+    ASSERT_EQ(pool().getSortList().size(), 3u);
+    EXPECT_EQ(pool().getSortList()[0].playerid, PlayerData::get().guid);
+    EXPECT_EQ(pool().getSortLuckList().size(), 1u);
+
+    ArenaMsg::sendLookDownServiceFight();
+    ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));
+    EXPECT_EQ(pool().getLookDownData()->Time, 7u) << "a resting boss takes no fight";
+}
+
+}  // namespace
