@@ -18,6 +18,8 @@ class PeakRoadDataPool {
     void showRedPoint();
     // Keeps a `SubmitArena` ranking reply for the peak road's ranking view.
     void setRankinfo(const pkt::SC_GetSortData& reply) { rankinfo = reply; }
+    // The arena window shows the peak road's button while this holds.
+    bool getIsOpen() const { return contestOn; }
     // Opens the peak road or tells why not.
     void openEvent() { ++openEventCalls; }
 

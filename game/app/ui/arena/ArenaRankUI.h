@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
+
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+
+// The arena ranking `ArenaRankUI` (`UI_ArenaRankUI`, no arguments): the server's ranking with each player's
+// rank reward and a lineup button per row, and the player's own rank and reward. It asks for the ranking once
+// per opening and redraws on every ranking reply.
+class ArenaRankUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "arena_ArenaRankingListLayer.csb";
+
+    void init(const UIArgs& args) override;
+    void onUpdateInfo();
+
+    engine::ui::TableView* table() const { return table_.get(); }
+
+  private:
+    void build() override;
+    void setInfo();
+    void setModelInfo(engine::Node& row, const ArenaRankEntry& entry);
+    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+
+    engine::Node* info_ = nullptr;
+    engine::ui::Widget* model_ = nullptr;
+    engine::ui::TableView::Ptr table_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+};
+
+// The best-rank cue `ArenaUpCueUI` (`UI_ArenaUpCueUI`): the new best rank, the places gained and the coupons
+// for it. It rises into view and, once there, a touch sends it down and closes it; closing drops the stored
+// cue, so it shows once.
+class ArenaUpCueUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "arena_BreakAwardLayer.csb";
+    static constexpr double kMoveSeconds = 0.3;
+
+    void init(const UIArgs& args) override;
+    void showInfo(const evt::ARENA_UPCUE& cue);
+    // The entry movement has ended: a touch closes the cue.
+    bool entered() const { return entered_; }
+
+  private:
+    void build() override;
+    void teardown() override;
+    void leave();
+
+    engine::ui::Widget* root_ = nullptr;
+    engine::ui::Widget* panel_ = nullptr;
+    bool entered_ = false;
+    bool leaving_ = false;
+};

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/battle/BattleEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The ranked arena's main screen `ArenaUI` (`UI_ArenaUI`, no arguments): the challenge list as a zigzag
+// ladder of at most 22 opponents, the own rank and its reward, and the doors to the ranking, the prestige
+// shop, the peak road and the server boss. A tap on an opponent starts a played challenge; a won challenge
+// against a better rank ends in the animation that knocks the opponent off its place.
+class ArenaUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "arena_ArenaLayer.csb";
+    static constexpr std::size_t kRows = 22;
+    static constexpr std::uint32_t kDefaultModel = 22161;
+    static constexpr std::uint32_t kTopTenRank = 10;
+    static constexpr std::uint32_t kTopTenEntryRank = 200;
+    static constexpr std::int64_t kSweepFunction = 36;
+    static constexpr const char* kSwapEffect = "effect_jjc_tisheng";
+    static constexpr const char* kSelfText = "不能攻击自己";
+    static constexpr const char* kTooWeakText = "亲，你实力不够，请先进入200名再来挑战吧！";
+    static constexpr const char* kBossEndedText = "Vashtor，今日的神界之巅活动已经结束";
+    static constexpr const char* kBossLaterText = "活动在每日12点开放";
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void updateList();
+    void touchObject(const ArenaObject& entry);
+    void showBattleResult(const evt::BATTLE_OVER& over);
+    void openLookDown();
+    void lookStateChange();
+    void updatePro();
+
+    // The new-player guide's locators: the hero panel of the row above the own one, and the shop button.
+    engine::Node* getObject() const;
+    engine::Node* getShopBtn() const { return widgets_.shop; }
+
+    bool isFight() const { return isFight_; }
+    bool isAnim() const { return isAnim_; }
+    bool isRight() const { return isRight_; }
+    // Row i (1 to 22) shows entry i of the list; row 0 is the top row without a hero.
+    engine::Node* row(std::size_t index) const { return rows_[index].root.get(); }
+    engine::ui::Button* sweepButton(std::size_t index) const { return rows_[index].sweep; }
+    engine::ui::ImageView* figure(std::size_t index) const { return rows_[index].figure; }
+    engine::ui::Button* flag(std::size_t index) const { return rows_[index].flag; }
+    engine::ui::ScrollView* ladder() const { return widgets_.ladder; }
+
+  private:
+    struct Row {
+        engine::Node::Ptr root;
+        engine::ui::Widget* hero = nullptr;
+        engine::ui::Button* flag = nullptr;
+        engine::ui::Text* rank = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Widget* knight = nullptr;
+        engine::ui::ImageView* figure = nullptr;
+        engine::Node* power = nullptr;
+        engine::ui::Text* powerText = nullptr;
+        engine::ui::Button* sweep = nullptr;
+        engine::ui::ImageView* plate = nullptr;
+        engine::Node* wing = nullptr;
+        engine::Node* stone1 = nullptr;
+        engine::Node* stone2 = nullptr;
+        // The entry shown, as an index into the challenge list.
+        std::optional<std::size_t> entry;
+    };
+    struct Widgets {
+        engine::ui::ScrollView* ladder = nullptr;
+        engine::ui::Widget* model = nullptr;
+        engine::ui::Widget* info = nullptr;
+        engine::ui::Widget* bottom = nullptr;
+        engine::ui::Button* ranking = nullptr;
+        engine::ui::Button* shop = nullptr;
+        engine::Node* shopTips = nullptr;
+        engine::ui::Button* peakRoad = nullptr;
+        engine::ui::Button* lookDown = nullptr;
+        engine::ui::Text* prestige = nullptr;
+        engine::Node* topBar = nullptr;
+        engine::ui::Widget* myRank = nullptr;
+        engine::ui::Text* rewardPrestige = nullptr;
+        engine::ui::Text* rewardRefine = nullptr;
+        engine::ui::Text* rewardMoney = nullptr;
+        engine::ui::Text* challengeTips = nullptr;
+        engine::Node* doubleNote = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void initView();
+    void initModelInfo(Row& row);
+    void setModelInfo(int step, std::size_t entryIndex, Row& row);
+    void updateObjectInfo(const ArenaObject& entry, Row& row);
+    void setInfo();
+    void showAnim();
+    void jumpToSelfPos(const Row& row);
+    void scrollToSelfPos(const Row& row);
+    float percentFor(const Row& row) const;
+    void challengeRow(std::size_t rowIndex);
+    void sweepRow(std::size_t rowIndex);
+    void endAnimation();
+
+    Widgets widgets_;
+    std::array<Row, kRows + 1> rows_;
+    float rowHeight_ = 0;
+    float heroLeftX_ = 0;
+    float heroRightX_ = 0;
+    // Home positions for the slide-in: the info panel, then ranking, shop, peak road and server boss.
+    std::array<engine::Vec2, 5> homes_{};
+    // The player's and the target's figures while the win animation runs.
+    engine::Node::Ptr animPlayer_;
+    engine::Node::Ptr animTarget_;
+    bool isFight_ = false;
+    bool isAnim_ = false;
+    bool isRight_ = true;
+};
