@@ -1,0 +1,24 @@
+#include "app/ui/arena/FightEndLookDownServiceUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/fightend/FightEndCells.h"
+
+#include "engine/ui/Text.h"
+
+HG_REGISTER_WINDOW(FightEndLookDownServiceUI);
+
+int FightEndLookDownServiceUI::getFightResult() const {
+    return eFightResult::FR_FightOver;
+}
+
+void FightEndLookDownServiceUI::initView() {
+    addCell<FightEndResultUI>("ProjectNode_1", getFightResult());
+    addCell<FightEndPassStaticUI>("ProjectNode_Img",
+                                  std::string(config::dirRes::ui) + "/text/txt-common/zhandoujiangli.png");
+    addCell<FightEndClickContinuUI>("ProjectNode_Click");
+    layoutBinder().need<engine::ui::Text>("//Text_11")->setString(
+        std::to_string(ArenaDataPool::get().getHurtData()));
+}
