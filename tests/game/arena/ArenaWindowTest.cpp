@@ -123,8 +123,9 @@ TEST_F(ArenaWindowTest, AChallengeNamesTheRowsEntryAndOnlyWorseRanksOfferTheSwee
     push(PktType::S2C_ArenaPlayerList, ladder(120, 3, 2));
     EXPECT_FALSE(window->sweepButton(own + 1)->isVisible());
 
-    window->touchObject(pool().getObjectList()[own - 2]);
-    client_.step();
+    // The flag of the row above, tapped as a player would: it bounces, then challenges.
+    ASSERT_TRUE(engine::ui::tap(*engine::ui::findByName(window->row(own - 1), "//Button_qizhi")));
+    client_.runFor(0.2);
     const auto sent = client_.lastSent<pkt::C2S_ArenaEnterBattle>(PktType::C2S_ArenaEnterBattle);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->TargetID, "r110");
