@@ -119,6 +119,27 @@ TEST_F(SeasonWindowsTest, ALateMatchErrorEndsTheAnimationAtTheNextStep) {
     EXPECT_EQ(window->stepCount(), steps) << "the step timer stopped";
 }
 
+TEST_F(SeasonWindowsTest, ALateReplyAfterTheTimeOutIsNotTheNextOpponentAndAClosingFreesTheScreen) {
+    auto window = openMain(season());
+    window->matchOpponent();
+    client_->runFor(61.1);
+    ASSERT_FALSE(window->isMatching()) << "timed out";
+    pkt::SC_KFArenaMatch late;
+    late.playername = "迟到的对手";
+    push(PktType::SC_KFArenaMatch, late);
+    window->matchOpponent();
+    EXPECT_FALSE(GenericArenaDataPool::get().getArenaMatchData()) << "the new match starts without it";
+    client_->runFor(4.0);
+    EXPECT_TRUE(window->isMatching()) << "still waiting for this match's replies";
+
+    pkt::SC_KFArenaGetMain closed = season();
+    closed.errorcode = 1;
+    pushMain(closed);
+    client_->step();
+    EXPECT_FALSE(client_->isOpen(eUI::UI_GenericArenaUI));
+    EXPECT_FALSE(client_->isOpen(eUI::UI_FullScreenShadeUI)) << "the shade goes with the window";
+}
+
 TEST_F(SeasonWindowsTest, TheBarAndTheSeasonTimeAtTheFightEnd) {
     pkt::SC_KFArenaGetMain main = season(7201);
     main.gradid = 6;

@@ -193,6 +193,8 @@ void GenericArenaUI::matchOpponent() {
         }
         return;
     }
+    // A reply to a match that timed out must not pass for this match's opponent.
+    pool().setArenaMatchData(std::nullopt);
     pool().setRecvFightData(false);
     BattleDataPool::get().setBattleType(eFightType::FT_GENERICARENA_BATTLE);
     Send_CS_KFArenaMatch();
