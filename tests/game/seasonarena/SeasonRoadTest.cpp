@@ -9,12 +9,14 @@
 #include "support/ProbeWindow.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaUI.h"
+#include "app/ui/wanfa/WanFaUI.h"
 
 #include "engine/base/Clock.h"
 
@@ -43,7 +45,7 @@ class SeasonRoadTest : public LoginRoadFixture {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
     }
 
-    void openArena() {
+    void login() {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
@@ -56,6 +58,9 @@ class SeasonRoadTest : public LoginRoadFixture {
         PlayerData::get().level = 60;
         probeWindow(eUI::UI_BATTLE_BEFORE_ANIM);
         probeWindow(eUI::UI_ShopGoldNotEnough);
+    }
+    void openArena() {
+        login();
         Send_CS_KFArenaGetMain(true);
         ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_GenericArenaUI); }))
             << "the reply opens it";
@@ -67,6 +72,33 @@ class SeasonRoadTest : public LoginRoadFixture {
 
     std::shared_ptr<GenericArenaUI> window;
 };
+
+TEST_F(SeasonRoadTest, TheHubAsksSilentlyAndItsTileOpensTheArena) {
+    login();
+    for (const char* module : {"app/ui/common/transition/TransitionManager", "app/ui/wanfa/Init"}) {
+        ModuleRegistry::require(module);
+    }
+    FenZhengquickEntry::onModuleLoad();
+    client.open(eUI::UI_WanFaUI);
+    ASSERT_TRUE(waitFor([] { return GenericArenaDataPool::get().getMainInfoData().has_value(); }))
+        << "the hub's background request is answered";
+    EXPECT_FALSE(client.isOpen(eUI::UI_GenericArenaUI)) << "the background request opens nothing";
+    EXPECT_EQ(FenZhengquickEntry::shownStatuses(FenZhengquickEntry::GENERICARENA).size(), 1u)
+        << "matches left post the quick entry";
+    client.runFor(0.3);
+    if (client.isOpen(eUI::UI_WAITINGLAYER)) {
+        client.close(eUI::UI_WAITINGLAYER);  // the hub's other requests the devserver leaves unanswered
+    }
+    auto hub = client.window<WanFaUI>(eUI::UI_WanFaUI);
+    ASSERT_TRUE(hub);
+    engine::Node* tile = hub->getBtn(13);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(engine::ui::tap(*tile));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_GenericArenaUI); }))
+        << "the tile's reply opens it";
+    EXPECT_EQ(client.text("//Label_PiPeiCount"), "5");
+    FenZhengquickEntry::reset();
+}
 
 TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {
     openArena();
