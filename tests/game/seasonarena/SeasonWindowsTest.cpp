@@ -245,6 +245,45 @@ TEST_F(SeasonWindowsTest, TheRankingsOwnLineRowsAndBands) {
     EXPECT_EQ(shown[3], "第4-10名");
 }
 
+TEST_F(SeasonWindowsTest, TheTwinsDifferInRequestFirstTabAndValue) {
+    struct Case {
+        eUI id;
+        std::uint8_t ranktype;
+        int firstTab;
+        const char* valueWidget;
+        std::string value;
+    };
+    pkt::SC_GetArenaRankData reply;
+    reply.gradid = 3;
+    reply.arenapoint = 900;
+    reply.combatvalue = 2'345'678;
+    reply.ranklist = {rankRow("me", 17, "我")};
+    for (const Case& c : {Case{eUI::UI_GenericArenaSeasonRankUI, 2, 3, "//Value_JingJiDian", "900"},
+                          Case{eUI::UI_GenericArenaSprintListRankUI, 1, 2, "//Value_ZLTS",
+                               "234" + GlobalFun::getConsStr(110021)}}) {
+        client_->open(c.id);
+        client_->step();
+        auto window = client_->window<GenericArenaRankBase>(c.id);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(client_->lastSent<pkt::CS_GetArenaRankData>(PktType::CS_GetArenaRankData)->ranktype,
+                  c.ranktype);
+        EXPECT_EQ(window->currentTab(), c.firstTab);
+        reply.ranktype = c.ranktype == 1 ? 2 : 1;  // either window takes any reply
+        push(PktType::SC_GetArenaRankData, reply);
+        EXPECT_EQ(client_->text(c.valueWidget), c.value);
+        EXPECT_EQ(client_->text("//Value_Level"), "17");
+        window->checkBoxEvent(1);
+        window->checkBoxEvent(c.firstTab == 3 ? 2 : 3);
+        client_->hide(c.id, true);
+        client_->open(c.id);
+        client_->step();
+        ASSERT_EQ(client_->window<GenericArenaRankBase>(c.id), window) << "raised, not made again";
+        EXPECT_EQ(window->currentTab(), c.firstTab) << "every show selects the first tab again";
+        client_->close(c.id);
+        client_->step();
+    }
+}
+
 TEST_F(SeasonWindowsTest, TheDailyBenefitsOwnPanelFollowsTheClaim) {
     pkt::SC_KFArenaGetMain main = season();
     main.gradid = 4;
