@@ -294,7 +294,7 @@ TEST_F(BattleDataPoolTest,
     client_.runFor(0.1);
     BattleDataPool::get().setBattleType(eFightType::FT_GENERICARENA_BATTLE);
     client_.push(PktType::S2C_BattleQueue, reply);
-    EXPECT_TRUE(GenericArenaDataPool::get().isRecvFightData());
+    EXPECT_TRUE(GenericArenaDataPool::get().getRecvFightData());
     EXPECT_EQ(client_.status(eUI::UI_BATTLE_BEFORE_ANIM), eUIStatus::UIS_Unload)
         << "the arena opens it itself";
 }

@@ -81,7 +81,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/festivalActivity/FestivalActivityDataPool.h", "seven-day and festival events"},
         {"game/app/ui/firstRecharge/FirstRechargeDataPool.h", "recharge promotions"},
         {"game/app/ui/firstRecharge/ShouChongMainUI.h", "recharge promotions"},
-        {"game/app/ui/genericArena/GenericArenaDataPool.h", "arenas"},
         {"game/app/ui/horse/HorseDataPool.h", "small timed events"},
         {"game/app/ui/hunbing/HunBingDataPool.h", "soul weapons"},
         {"game/app/ui/jindixiulian/JinDiData.h", "training lands"},

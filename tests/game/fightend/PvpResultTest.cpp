@@ -163,11 +163,11 @@ TEST_F(ArenaTest, ACardRewardGoesOnToThePickCardWhichStopsTheBattle) {
 TEST_F(ArenaTest, SeasonArenaLineNamesTheBeatenOpponentOnlyAfterAWin) {
     pkt::SC_KFArenaMatch match;
     match.playername = "玩家乙";
-    GenericArenaDataPool::get().matchData = match;
+    GenericArenaDataPool::get().setArenaMatchData(match);
     pkt::SC_KFArenaGetMain main;
     main.gradid = 1;
     main.arenapoint = 300;
-    GenericArenaDataPool::get().mainInfo = main;
+    GenericArenaDataPool::get().setMainInfoData(main);
     for (bool win : {true, false}) {
         const eUI id = win ? eUI::UI_GenericArena_Win : eUI::UI_GenericArena_Lose;
         auto window = finishBattle(of(eFightType::FT_GENERICARENA_BATTLE, win), id);
@@ -193,13 +193,13 @@ TEST_F(ArenaTest, SeasonArenaTopGradeHasNoCeilingAndNoDataReadsAsTheFirstGrade) 
     pkt::SC_KFArenaGetMain main;
     main.gradid = 6;
     main.arenapoint = 5000;
-    GenericArenaDataPool::get().mainInfo = main;
+    GenericArenaDataPool::get().setMainInfoData(main);
     finishBattle(of(eFightType::FT_GENERICARENA_BATTLE), eUI::UI_GenericArena_Win);
     EXPECT_EQ(text("//ProjectNode_arena//Label_progrem"), "5000/∞");
     EXPECT_EQ(text("//ProjectNode_arena//Text_name"), "") << "no match before";
     nextCase(eUI::UI_GenericArena_Win);
 
-    GenericArenaDataPool::get().mainInfo.reset();
+    GenericArenaDataPool::get().reset();
     finishBattle(of(eFightType::FT_GENERICARENA_BATTLE), eUI::UI_GenericArena_Win);
     EXPECT_EQ(text("//ProjectNode_arena//Label_progrem"), "0/200");
     EXPECT_EQ(text("//ProjectNode_arena//Label_curduanwei"), "青铜");

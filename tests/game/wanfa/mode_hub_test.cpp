@@ -369,7 +369,7 @@ TEST_F(ModeHubTest, TheBackgroundRequestsAskOnlyForWhatIsMissing) {
     takeSent();
     KuangDongDataPoll::get().data = pkt::SC_SMMine{};
     GroupDupDataPool::get().baseInfo = "base";
-    GenericArenaDataPool::get().mainInfo = pkt::SC_KFArenaGetMain{};
+    GenericArenaDataPool::get().setMainInfoData(pkt::SC_KFArenaGetMain{});
     DragonDataPool::get().teamInfo = "team";
     client_.hide(eUI::UI_WanFaUI, true);
     client_.open(eUI::UI_WanFaUI);

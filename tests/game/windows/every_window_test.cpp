@@ -306,7 +306,7 @@ void prepareModeRecords() {
     pkt::SC_KFArenaGetMain season;
     season.gradid = 1;
     season.arenapoint = 260;
-    GenericArenaDataPool::get().mainInfo = season;
+    GenericArenaDataPool::get().setMainInfoData(season);
 
     pkt::SC_KFBattle points;
     points.jifen = 12;

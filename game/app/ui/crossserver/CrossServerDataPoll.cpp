@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
@@ -48,6 +49,10 @@ void reqWinTimsEnc(bool silent) {
 
 void reqEnterPaiming(bool silent) {
     request<pkt::CS_OpenKFDlg, pkt::SC_OpenKFDlg>(silent);
+}
+
+void reqLookPlayer(const std::string& playerId, std::uint32_t serverId) {
+    SendGamePacket(pkt::CS_KFLookPlayer{playerId, serverId}, awaits<pkt::SC_LookPlayer>);
 }
 
 void reqOpenArenaSortEnc(bool silent) {

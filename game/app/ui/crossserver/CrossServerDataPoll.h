@@ -8,7 +8,9 @@
 #include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 class CrossServerDataPoll {
   public:
@@ -56,3 +58,5 @@ class CrossServerDataPoll {
 void reqWinTimsEnc(bool silent);
 void reqEnterPaiming(bool silent);
 void reqOpenArenaSortEnc(bool silent);
+// The lineup of a player of another game server (`CS_KFLookPlayer`); its `SC_LookPlayer` opens the viewer.
+void reqLookPlayer(const std::string& playerId, std::uint32_t serverId);

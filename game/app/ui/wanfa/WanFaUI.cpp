@@ -23,6 +23,7 @@
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"

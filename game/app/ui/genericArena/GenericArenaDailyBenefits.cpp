@@ -1,0 +1,136 @@
+#include "app/ui/genericArena/GenericArenaDailyBenefits.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArenaMsg.h"
+#include "app/ui/genericArena/GenericArenaRewardIcons.h"
+#include "app/ui/genericArena/GenericArenaTables.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/ImageView.h"
+
+#include <any>
+
+HG_REGISTER_WINDOW(GenericArenaDailyBenefits);
+
+namespace {
+
+engine::Node::Ptr takeOut(engine::Node* node) {
+    engine::Node::Ptr kept = node->sharedPtr();
+    node->removeFromParent(false);
+    return kept;
+}
+
+GenericArenaDataPool& pool() {
+    return GenericArenaDataPool::get();
+}
+
+std::string gradeName(std::int64_t gradid) {
+    const gamedata::RTGGradRow* grade = pool().getDuanWeiData(gradid);
+    return grade != nullptr ? grade->name : std::string();
+}
+
+}  // namespace
+
+std::int64_t GenericArenaDailyBenefits::shownGrade() {
+    const auto& main = pool().getMainInfoData();
+    if (!main) {
+        return 0;
+    }
+    return main->rewardstate == 1 ? main->rewardgradid : main->gradid;
+}
+
+void GenericArenaDailyBenefits::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    grade_ = binder.need<engine::ui::Text>("//Value_CurDuanWei");
+    points_ = binder.need<engine::ui::Text>("//Value_JingJiDian");
+    ownItems_ = binder.need<engine::Node>("//Panel_Oweritembg");
+    claim_ = binder.onClick<engine::ui::Button>("//Button_lingqu", [this] { claim(); });
+    itemTemplate_ = takeOut(binder.need<engine::Node>("//Panel_item"));
+    rowTemplate_ = takeOut(binder.need<engine::Node>("//Panel_model"));
+    awardTemplate_ = takeOut(binder.need<engine::Node>("//Panel_award"));
+
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [](engine::ui::TableView*) { return gamedata::dailyBenefitRows().size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rowTemplate_->getContentSize();
+    };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = rowTemplate_->clone();
+            row->setPosition({0, 0});
+            made->addChild(row);
+            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " benefit row");
+            made->setUserData(std::make_shared<RowParts>(RowParts{
+                .name = parts.need<engine::ui::Text>("//Text_Name"),
+                .icon = parts.need<engine::ui::ImageView>("//ImageView_item"),
+                .tip = parts.need<engine::ui::Text>("//Label_tip"),
+                .items = parts.need<engine::ui::ScrollView>("//Panel_itembg"),
+            }));
+        }
+        RowParts& cell = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());
+        const gamedata::RTGDailyBenefitRow& benefit = *gamedata::dailyBenefitRows()[index];
+        cell.name->setString(gradeName(benefit.gradid));
+        pool().setGaridTextColor(*cell.name, benefit.gradid);
+        UIExtends::setImage(cell.icon, pool().getDuanWeiImgPath(benefit.gradid).value_or(""), false);
+        cell.tip->setString(kPointsPrefix + pool().getDuanWeiPointStr(benefit.gradid).value_or(""));
+        GenericArenaRewardIcons::lay(*this, *cell.items, *itemTemplate_, benefit.reward,
+                                     GenericArenaRewardIcons::kBenefitThreshold);
+        return made;
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
+    table_->setDelegate(delegate_);
+    registEvent(EVT::GENERICARENA_UPDATE_MAINUI,
+                EventHandler([this](const EventArgs&) { setOwerInfoPanel(); }), this);
+}
+
+void GenericArenaDailyBenefits::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+    setOwerInfoPanel();
+    table_->reloadData();
+}
+
+void GenericArenaDailyBenefits::setOwerInfoPanel() {
+    const std::int64_t gradid = shownGrade();
+    grade_->setString(gradeName(gradid));
+    pool().setGaridTextColor(*grade_, gradid);
+    const auto& main = pool().getMainInfoData();
+    points_->setString(std::to_string(main ? main->arenapoint : 0));
+    ownItems_->removeAllChildren();
+    float x = 0;
+    for (const gamedata::RewardRecord& reward : gamedata::dailyBenefitOf(gradid)) {
+        engine::Node::Ptr award = awardTemplate_->clone();
+        award->setPosition({x, award->getPosition().y});
+        x += awardTemplate_->getContentSize().width;
+        WidgetBinder parts = binderFor(*award, std::string(kLayout) + " award");
+        UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_icon"),
+                            GlobalFun::getRewardUiInfo(reward.enctype, reward.id).icon, false);
+        auto* count = parts.need<engine::ui::Text>("//Label_num");
+        count->setString("X" + std::to_string(reward.num));
+        count->enableOutline({0, 0, 0, 255});
+        ownItems_->addChild(award);
+    }
+    const bool claimable = main && main->rewardstate == 1;
+    claim_->setVisible(true);
+    UIExtends::setBtnStateEnable(claim_, claimable);
+}
+
+void GenericArenaDailyBenefits::claim() {
+    const auto& main = pool().getMainInfoData();
+    const int state = main ? main->rewardstate : 0;
+    if (state == 0) {
+        GlobalFun::showErroTips(kNothingToClaim);
+    } else if (state == 2) {
+        GlobalFun::showErroTips(kClaimedToday);
+    } else {
+        Send_CS_GetArenaEverReward();
+    }
+}

@@ -1,0 +1,250 @@
+#include "app/ui/genericArena/GenericArenaRankBase.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArenaMsg.h"
+#include "app/ui/genericArena/GenericArenaRewardIcons.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include <algorithm>
+#include <any>
+
+namespace {
+
+constexpr std::size_t kCrowns = 3;
+
+engine::Node::Ptr takeOut(engine::Node* node) {
+    engine::Node::Ptr kept = node->sharedPtr();
+    node->removeFromParent(false);
+    return kept;
+}
+
+std::string crownOf(std::size_t position) {
+    return "ui/common/huangguan_" + std::to_string(position) + ".png";
+}
+
+std::string gradeName(std::int64_t gradid) {
+    const gamedata::RTGGradRow* grade = GenericArenaDataPool::get().getDuanWeiData(gradid);
+    return grade != nullptr ? grade->name : std::string();
+}
+
+}  // namespace
+
+std::string GenericArenaRankBase::bandText(const gamedata::RankRewardBand& band) {
+    if (band.minrank == band.maxrank) {
+        return GlobalFun::getConsStr(kTextSingleRank, std::to_string(band.minrank));
+    }
+    return GlobalFun::getConsStr(kTextRankRange, std::to_string(band.maxrank), std::to_string(band.minrank));
+}
+
+void GenericArenaRankBase::build() {
+    WidgetBinder binder = bindLayout(kind_.layout);
+    content_ = binder.need<engine::Node>("//Panel_Content");
+    binder.onClick("//Button_close", [this] { closeAnimated(); });
+    binder.onClick("//Button_close2", [this] { closeAnimated(); });
+    for (int tab = 1; tab <= 3; ++tab) {
+        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+        box->setTouchEnabled(true);
+        box->addEventListener([this, tab](engine::ui::CheckBox* changed, engine::ui::CheckBoxEventType) {
+            // One box is always selected: unselecting the shown tab selects it again.
+            changed->setSelected(true);
+            checkBoxEvent(tab);
+        });
+        boxes_[static_cast<std::size_t>(tab - 1)] = box;
+    }
+    rewardPage_ = binder.need<engine::Node>("//Panel_page1");
+    listPage_ = binder.need<engine::Node>("//Panel_page2");
+    currentPanel_ = binder.need<engine::Node>("//Panel_rankList");
+    lastPanel_ = binder.need<engine::Node>("//Panel_lastRankList");
+    ownGrade_ = binder.need<engine::ui::Text>("//Value_CurDuanWei");
+    ownValue_ = binder.need<engine::ui::Text>(std::string("//") + kind_.valueWidget);
+    ownRank_ = binder.need<engine::ui::Text>("//Value_Level");
+    itemTemplate_ = takeOut(binder.need<engine::Node>("//Panel_item"));
+    rowTemplate_ = takeOut(binder.need<engine::Node>("//Panel_model"));
+    bandTemplate_ = takeOut(binder.need<engine::Node>("//Panel_band"));
+    bands_ = kind_.bands();
+    current_ = makeRankList(currentPanel_, false);
+    last_ = makeRankList(lastPanel_, true);
+    rewards_ = makeRewardList(binder.need<engine::Node>("//Panel_rewardList"));
+    registMember<&GenericArenaRankBase::update>();
+}
+
+void GenericArenaRankBase::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+    Send_CS_GetArenaRankData(kind_.ranktype);
+    checkBoxEvent(kind_.startTab);
+}
+
+void GenericArenaRankBase::closeAnimated() {
+    GlobalFun::closeMsgBoxAni(this, content_);
+}
+
+GenericArenaRankBase::List GenericArenaRankBase::makeRankList(engine::Node* panel, bool last) {
+    List list;
+    list.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
+    list.delegate->numberOfCells = [this, last](engine::ui::TableView*) { return rows(last).size(); };
+    list.delegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rowTemplate_->getContentSize();
+    };
+    list.delegate->cellAtIndex = [this, last](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = rowTemplate_->clone();
+            row->setPosition({0, 0});
+            made->addChild(row);
+            WidgetBinder parts = binderFor(*row, std::string(kind_.layout) + " ranking row");
+            auto cell = std::make_shared<RowParts>(RowParts{
+                .head = parts.need<engine::ui::ImageView>("//Image_head"),
+                .headFrame = parts.need<engine::ui::ImageView>("//Image_headFrame"),
+                .vipFrame = parts.need<engine::ui::ImageView>("//Image_vipFrame"),
+                .level = parts.need<engine::ui::Text>("//Label_headLevel"),
+                .crown = parts.need<engine::ui::ImageView>("//Image_crown"),
+                .rank = parts.need<engine::ui::Text>("//Label_rank"),
+                .name = parts.need<engine::ui::Text>("//Label_playerName"),
+                .server = parts.need<engine::ui::Text>("//Label_serverName"),
+                .value = parts.need<engine::ui::Text>("//Label_value"),
+                .grade = parts.need<engine::ui::ImageView>("//Image_grade"),
+            });
+            RowParts* kept = cell.get();
+            parts.onClick("//Button_checkLineup", [this, kept, last] {
+                const auto& shown = rows(last);
+                if (kept->position >= 1 && kept->position <= shown.size()) {
+                    const pkt::KFArenaRankData& player = shown[kept->position - 1];
+                    reqLookPlayer(player.playerid, player.gsid);
+                }
+            });
+            made->setUserData(cell);
+        }
+        RowParts& cell = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());
+        setModel(cell, index + 1, rows(last)[index]);
+        return made;
+    };
+    list.table = GlobalFun::addTableView(panel);
+    list.table->setDelegate(list.delegate);
+    return list;
+}
+
+GenericArenaRankBase::List GenericArenaRankBase::makeRewardList(engine::Node* panel) {
+    List list;
+    list.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
+    list.delegate->numberOfCells = [this](engine::ui::TableView*) { return bands_.size(); };
+    list.delegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return bandTemplate_->getContentSize();
+    };
+    list.delegate->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = bandTemplate_->clone();
+            row->setPosition({0, 0});
+            made->addChild(row);
+            WidgetBinder parts = binderFor(*row, std::string(kind_.layout) + " band row");
+            made->setUserData(std::make_shared<BandParts>(BandParts{
+                .band = parts.need<engine::ui::Text>("//Label_band"),
+                .items = parts.need<engine::ui::ScrollView>("//Panel_itembg"),
+            }));
+        }
+        setModelInfo(*std::any_cast<std::shared_ptr<BandParts>>(made->getUserData()), bands_[index]);
+        return made;
+    };
+    list.table = GlobalFun::addTableView(panel);
+    list.table->setDelegate(list.delegate);
+    return list;
+}
+
+void GenericArenaRankBase::checkBoxEvent(int tab) {
+    if (tab < 1 || tab > 3 || tab == tab_) {
+        return;
+    }
+    tab_ = tab;
+    for (int k = 1; k <= 3; ++k) {
+        boxes_[static_cast<std::size_t>(k - 1)]->setSelected(k == tab);
+    }
+    const Content shown = contentOf(tab);
+    rewardPage_->setVisible(shown == Content::Rewards);
+    listPage_->setVisible(shown != Content::Rewards);
+    currentPanel_->setVisible(shown == Content::Current);
+    lastPanel_->setVisible(shown == Content::Last);
+    switch (shown) {
+        case Content::Rewards:
+            rewards_.table->reloadData();
+            break;
+        case Content::Last:
+            last_.table->reloadData();
+            break;
+        case Content::Current:
+            current_.table->reloadData();
+            break;
+    }
+    setOwerInfoPanel();
+}
+
+void GenericArenaRankBase::update(const evt::GENERICARENA_UPDATE_RANKUI& arrived) {
+    reply_ = arrived.reply;
+    switch (tab_ == 0 ? Content::Rewards : contentOf(tab_)) {
+        case Content::Rewards:
+            if (kind_.rewardsFollowReply) {
+                rewards_.table->reloadData();
+            }
+            break;
+        case Content::Last:
+            last_.table->reloadData();
+            break;
+        case Content::Current:
+            current_.table->reloadData();
+            break;
+    }
+    setOwerInfoPanel();
+}
+
+void GenericArenaRankBase::setOwerInfoPanel() {
+    ownGrade_->setString(gradeName(reply_.gradid));
+    GenericArenaDataPool::get().setGaridTextColor(*ownGrade_, reply_.gradid);
+    const double value = kind_.combatValue ? reply_.combatvalue : reply_.arenapoint;
+    ownValue_->setString(GlobalFun::GetWan(value));
+    const std::string& me = PlayerData::get().guid;
+    const auto found = std::find_if(reply_.ranklist.begin(), reply_.ranklist.end(),
+                                    [&me](const pkt::KFArenaRankData& row) { return row.playerid == me; });
+    ownRank_->setString(found != reply_.ranklist.end() ? std::to_string(found->rank) : kNotRanked);
+}
+
+void GenericArenaRankBase::setModel(RowParts& cell, std::size_t position, const pkt::KFArenaRankData& row) {
+    cell.position = position;
+    UIExtends::setImage(cell.head, "icon/knight/" + std::to_string(row.icon) + ".png", false);
+    const auto colour = static_cast<std::size_t>(std::clamp<int>(row.color, 1, GlobaVar::kQualityCount) - 1);
+    UIExtends::setImage(cell.headFrame, std::string(GlobaVar::hero_color[colour]), false);
+    cell.vipFrame->setVisible(row.avatarbox > 0);
+    if (row.avatarbox > 0) {
+        UIExtends::setImage(cell.vipFrame, "vipframe/vip" + std::to_string(row.avatarbox) + ".png", false);
+    }
+    cell.level->setString(std::to_string(row.level));
+    const bool crowned = position <= kCrowns;
+    cell.crown->setVisible(crowned);
+    cell.rank->setVisible(!crowned);
+    if (crowned) {
+        UIExtends::setImage(cell.crown, crownOf(position), false);
+    } else {
+        cell.rank->setString(std::to_string(row.rank));
+    }
+    // Names from other servers are plain text runs, never markup.
+    cell.name->setString(row.playername);
+    const Color3B name = GlobaVar::COLOR_ARRAY[colour];
+    cell.name->setTextColor({name.r, name.g, name.b, 255});
+    cell.server->setString("(" + row.gsname + ")");
+    cell.value->setString(GlobalFun::GetWan(kind_.combatValue ? row.combatvalue : row.arenapoint));
+    UIExtends::setImage(cell.grade, GenericArenaDataPool::get().getDuanWeiImgPath(row.gradid).value_or(""),
+                        false);
+}
+
+void GenericArenaRankBase::setModelInfo(BandParts& cell, const gamedata::RankRewardBand& band) {
+    cell.band->setString(bandText(band));
+    GenericArenaRewardIcons::lay(*this, *cell.items, *itemTemplate_, band.reward,
+                                 GenericArenaRewardIcons::kRankThreshold);
+}
