@@ -245,9 +245,9 @@ TEST_F(PoolTest, TheCountdownsTickAndTheEndOfTheDayClosesTheWindowButKeepsTheFla
 }
 
 TEST_F(PoolTest, AWonRevengeAvengesEveryRecordOfThatAttackerTwoSecondsLater) {
+    holdInfo(baseInfo(100, 100, 0));
     countEvents({EVT::PEAKROAD_ATKWIN, EVT::PEAKROAD_UPDATEATKREDPOINT, EVT::PEAKROAD_UPDATEBASEINFO,
                  EVT::PEAKROAD_UPDATEREVENGETIMES});
-    holdInfo(baseInfo(100, 100, 0));
     push(PktType::S2C_GetSubmitArenaRecord,
          pkt::S2C_GetSubmitArenaRecord{{record("r1", "A", 100), record("r2", "B", 50), record("r3", "A", 200),
                                         record("r4", "A", 300)}});
@@ -274,8 +274,8 @@ TEST_F(PoolTest, AWonRevengeAvengesEveryRecordOfThatAttackerTwoSecondsLater) {
 }
 
 TEST_F(PoolTest, ALostChallengeChangesOnlyTheTimesAndAWonAttackAsksForOpponentsAtTheEnd) {
-    countEvents({EVT::PEAKROAD_ATKWIN, EVT::PEAKROAD_UPDATEBASEINFO});
     holdInfo(baseInfo(100, 100, 0));
+    countEvents({EVT::PEAKROAD_ATKWIN, EVT::PEAKROAD_UPDATEBASEINFO});
     pkt::S2C_SubmitArenaChallenge lost;
     lost.TargetID = "x";
     lost.BaseData = {1, 9999, 9999, 9999};

@@ -4,6 +4,7 @@
 
 #include "game/bountyarena/BountyArenaFixture.h"
 
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/peakroad/PeakRoadMainUI.h"
@@ -53,6 +54,10 @@ TEST_F(WindowsTest, TheMainWindowShowsBountyRankLostScoreAndTheRecoveryLine) {
     EXPECT_EQ(client_->text("//Text_num"), "9");
     EXPECT_EQ(client_->text("//Text_cd"), "01:23:20");
     EXPECT_EQ(client_->sentCount(PktType::C2S_GetSubmitArenaData), 1u) << "the window asks for base info";
+    push(PktType::S2C_GetSubmitArenaData, baseInfo(4000, 2000, 0, time));
+    EXPECT_EQ(client_->text("//Text_score"), "6000") << "the answer is drawn";
+    EXPECT_EQ(client_->text("//Text_lostScore"), "300");
+    push(PktType::S2C_GetSubmitArenaData, baseInfo(4000, 1001, 0, time));
 
     EventManager::sendEvent(EVT::PEAKROAD_UPDATEATKCD);
     EXPECT_TRUE(visible("//Panel_richPanel"));
@@ -110,6 +115,24 @@ TEST_F(WindowsTest, AttackingACardSendsTheChallengeAndTheWinMarksIt) {
     EXPECT_FALSE(card->isTouchEnabled()) << "a beaten card takes no touch";
     opponents({opponent("p3", 10), opponent("p4", 20)});
     EXPECT_FALSE(visible("//Panel_item2//Image_winImage")) << "the next list clears the mark";
+}
+
+TEST_F(WindowsTest, TheEndOfABountyFightRedrawsTheBountyAtOnce) {
+    openMain(baseInfo(100, 100, 0, timeData(3)));
+    pkt::S2C_SubmitArenaChallenge won;
+    won.TargetID = "p1";
+    won.Sucess = true;
+    won.BaseData = {2, 200, 300, 8000};
+    won.TimeData = timeData(2);
+    push(PktType::S2C_SubmitArenaChallenge, won);
+    EXPECT_EQ(client_->text("//Text_score"), "200") << "the reply's own redraw waits two seconds";
+    EventManager::sendEvent(evt::BATTLE_OVER{eFightType::FT_Arena});
+    EXPECT_EQ(client_->text("//Text_score"), "200") << "another mode's battle";
+    EventManager::sendEvent(evt::BATTLE_OVER{eFightType::FT_PEAKROAD});
+    EXPECT_EQ(client_->text("//Text_score"), "500");
+    EXPECT_EQ(client_->text("//Text_num"), "2");
+    EXPECT_EQ(client_->text("//Text_rank"), "2");
+    EXPECT_TRUE(visible("//Image_rewardRed")) << "7500 reached";
 }
 
 TEST_F(WindowsTest, WithTheTimeOverOnlyCloseRewardAndHelpWork) {

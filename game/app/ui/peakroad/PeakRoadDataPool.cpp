@@ -75,6 +75,8 @@ void PeakRoadDataPool::setInfoData(const pkt::S2C_GetSubmitArenaData& reply) {
     // The open flag is showRedPoint's to decide: a reply must not open the contest to a player below the
     // level or on another day.
     showRedPoint();
+    // The main window asks for base info as it opens and draws what it holds: the answer is drawn too.
+    EventManager::sendEvent(EVT::PEAKROAD_UPDATEBASEINFO);
 }
 
 void PeakRoadDataPool::setTimeInfo() {

@@ -5,6 +5,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
@@ -82,6 +83,16 @@ void PeakRoadMainUI::build() {
     registEvent(EVT::PEAKROAD_UPDATEATKCD, EventHandler([this](const EventArgs&) { updateAtkTime(); }), this);
     registEvent(EVT::PEAKROAD_UPDATEATKREDPOINT, EventHandler([this](const EventArgs&) { updateRedPoint(); }),
                 this);
+    // The battle played over this window: what the fight changed is drawn again when it ends.
+    registEvent(
+        [this](const evt::BATTLE_OVER& over) {
+            if (over.fightType == eFightType::FT_PEAKROAD) {
+                updateBaseInfo();
+                updateRedPoint();
+                updateTime();
+            }
+        },
+        this);
     // The window draws what is held now; the cards follow the opponent list.
     sendGetPeakRoadBaseInfoEvent();
     updateBaseInfo();

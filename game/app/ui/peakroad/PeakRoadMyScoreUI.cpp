@@ -4,6 +4,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -94,6 +95,13 @@ void PeakRoadMyScoreUI::build() {
     registEvent(EVT::PEAKROAD_UPDATESCORECD, EventHandler([this](const EventArgs&) { updateTime(); }), this);
     registEvent(EVT::PEAKROAD_UPDATEREVENGETIMES, EventHandler([this](const EventArgs&) { updateNum(); }),
                 this);
+    registEvent(
+        [this](const evt::BATTLE_OVER& over) {
+            if (over.fightType == eFightType::FT_PEAKROAD) {
+                updateNum();
+            }
+        },
+        this);
     openWind();
 }
 
