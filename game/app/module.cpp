@@ -105,6 +105,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/battle/BattleMsg",
             "app/ui/recuperation/Init",
             "app/ui/genericArena/Init",
+            "app/ui/peakroad/PeakRoadInit",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

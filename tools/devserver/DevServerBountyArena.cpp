@@ -1,12 +1,163 @@
-// The bounty arena: the devserver's answers.
+// The bounty arena: the devserver's answers. The contest runs on Tuesdays and Thursdays from 12:00 to 20:00
+// (UTC+8); the time left is counted to 20:00 of a contest day, 0 otherwise. The server's sample rules: every
+// challenge is won (the fixture battle plays), an attack takes 15 % of the opponent's mobile bounty and
+// 100 fixed bounty, a revenge the same of the record's bounty and avenges every record of that attacker.
+// Counts are bought within the VIP allowance of `viptimes` at the prices of `SubmitArenaBuyPrice`, paid in
+// coupons; a purchase the allowance or the coupons do not cover is refused.
 
 #include "devserver/DevServerBountyArena.h"
 
 #include "devserver/DevServer.h"
 
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace devserver {
+namespace {
+
+constexpr std::uint8_t kUnbind = 53;
+constexpr int kServerZone = 8 * 3600;
+constexpr int kOpenHour = 12;
+constexpr int kCloseHour = 20;
+constexpr std::size_t kShownOpponents = 4;
+constexpr std::uint32_t kFixedGain = 100;
+constexpr std::uint32_t kTakenPercent = 15;
+constexpr std::uint32_t kScore = 15;
+constexpr std::uint32_t kPills = 4;
+// `SubmitArena` of the client's `SortType`.
+constexpr std::int32_t kSubmitArenaList = 7;
+
+std::uint32_t unsignedOf(const nlohmann::json& row, const char* name) {
+    const auto found = row.find(name);
+    return found != row.end() && found->is_number() ? found->get<std::uint32_t>() : 0;
+}
+
+double doubleOf(const nlohmann::json& row, const char* name) {
+    const auto found = row.find(name);
+    return found != row.end() && found->is_number() ? found->get<double>() : 0;
+}
+
+std::string textOf(const nlohmann::json& row, const char* name) {
+    const auto found = row.find(name);
+    return found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+bool boolOf(const nlohmann::json& row, const char* name) {
+    const auto found = row.find(name);
+    return found != row.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::vector<std::uint32_t> pricesOf(const nlohmann::json& row, const char* name) {
+    std::vector<std::uint32_t> prices;
+    if (const auto found = row.find(name); found != row.end() && found->is_array()) {
+        for (const nlohmann::json& price : *found) {
+            prices.push_back(price.is_number() ? price.get<std::uint32_t>() : 0);
+        }
+    }
+    return prices;
+}
+
+std::uint32_t priceOf(const std::vector<std::uint32_t>& prices, std::uint32_t bought, std::uint32_t count) {
+    std::uint32_t total = 0;
+    for (std::uint32_t number = bought + 1; number <= bought + count && !prices.empty(); ++number) {
+        total += number <= prices.size() ? prices[number - 1] : prices.back();
+    }
+    return total;
+}
+
+// Seconds to 20:00 of today's contest, 0 outside it.
+std::uint32_t contestLeft() {
+    const std::time_t now = static_cast<std::time_t>(engine::Clock::nowSeconds()) + kServerZone;
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    const bool contestDay = parts.tm_wday == 2 || parts.tm_wday == 4;
+    if (!contestDay || parts.tm_hour < kOpenHour || parts.tm_hour >= kCloseHour) {
+        return 0;
+    }
+    const int secondsOfDay = parts.tm_hour * 3600 + parts.tm_min * 60 + parts.tm_sec;
+    return static_cast<std::uint32_t>(kCloseHour * 3600 - secondsOfDay);
+}
+
+void loadFixture(BountyArenaState& state, const std::string& fixtures, const std::string& dataFolder) {
+    state.loaded = true;
+    if (const auto file = readJsonFile(fixtures + "/bountyarena.json"); file && file->is_object()) {
+        const nlohmann::json start = file->value("start", nlohmann::json::object());
+        state.start.base = {unsignedOf(start, "Rank"), unsignedOf(start, "FixBounty"),
+                            unsignedOf(start, "MobileBounty"), unsignedOf(start, "HighestBounty")};
+        state.start.time.AttackTime = unsignedOf(start, "AttackTime");
+        state.start.time.RevengeTime = unsignedOf(start, "RevengeTime");
+        for (const nlohmann::json& row : file->value("opponents", nlohmann::json::array())) {
+            pkt::SubmitArenaPlayerItem item;
+            item.PlayerID = textOf(row, "PlayerID");
+            item.Name = textOf(row, "Name");
+            item.Level = unsignedOf(row, "Level");
+            item.Color = unsignedOf(row, "Color");
+            item.BattleVar = doubleOf(row, "BattleVar");
+            item.Model = unsignedOf(row, "Model");
+            item.Icon = item.Model;
+            item.MobileBounty = unsignedOf(row, "MobileBounty");
+            item.wing = unsignedOf(row, "wing");
+            state.opponents.push_back(item);
+        }
+        for (const nlohmann::json& row : file->value("records", nlohmann::json::array())) {
+            pkt::SubmitArenaRecordItem record;
+            record.UUID = textOf(row, "UUID");
+            record.TargetID = textOf(row, "TargetID");
+            record.TargetName = textOf(row, "TargetName");
+            record.Time = unsignedOf(row, "Time");
+            record.MobileBounty = unsignedOf(row, "MobileBounty");
+            record.Revenge = boolOf(row, "Revenge");
+            record.Icon = unsignedOf(row, "Icon");
+            record.Color = unsignedOf(row, "Color");
+            record.Model = unsignedOf(row, "Model");
+            record.BattleVar = doubleOf(row, "BattleVar");
+            record.Level = unsignedOf(row, "Level");
+            state.start.records.push_back(record);
+        }
+        for (const nlohmann::json& row : file->value("ranking", nlohmann::json::array())) {
+            pkt::SortData entry;
+            entry.name = textOf(row, "name");
+            entry.playerid = textOf(row, "playerid");
+            entry.value = doubleOf(row, "value");
+            entry.color = static_cast<std::uint8_t>(unsignedOf(row, "color"));
+            entry.level = unsignedOf(row, "level");
+            entry.power = doubleOf(row, "power");
+            entry.icon = unsignedOf(row, "icon");
+            state.ranking.push_back(entry);
+        }
+    } else {
+        engine::log::error("devserver: the bounty arena has no fixture {}/bountyarena.json", fixtures);
+    }
+    if (const auto prices = readJsonFile(dataFolder + "/SubmitArenaBuyPrice.json");
+        prices && prices->is_object() && !prices->empty()) {
+        const nlohmann::json& row = prices->begin().value();
+        state.attackPrices = pricesOf(row, "Attack");
+        state.revengePrices = pricesOf(row, "Revenge");
+    }
+    if (const auto rewards = readJsonFile(dataFolder + "/SubmitArenaAchievementReward.json");
+        rewards && rewards->is_object()) {
+        for (const auto& [key, row] : rewards->items()) {
+            state.thresholds.insert(unsignedOf(row, "defineid"));
+        }
+    }
+}
+
+std::uint32_t allowance(const std::string& dataFolder, std::uint32_t vip, bool attack) {
+    const auto table = readJsonFile(dataFolder + "/viptimes.json");
+    if (!table || !table->is_object() || !table->contains(std::to_string(vip))) {
+        return 0;
+    }
+    return unsignedOf((*table)[std::to_string(vip)], attack ? "submitarenaattack" : "submitarenarevenge");
+}
+
+}  // namespace
 
 BountyArenaState& DevServer::bountyArenaState() {
     if (!bountyArena_) {
@@ -15,6 +166,191 @@ BountyArenaState& DevServer::bountyArenaState() {
     return *bountyArena_;
 }
 
-void DevServer::registerBountyArenaBuiltIns() {}
+void DevServer::registerBountyArenaBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    // The role's bounty record, made from the fixture at its first request; null without a role.
+    const auto roleOfSession = [this, folder](Session& session) -> BountyRole* {
+        const Character* role = roleOf(session);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        BountyArenaState& state = bountyArenaState();
+        if (!state.loaded) {
+            loadFixture(state, options_.fixtures, folder);
+        }
+        auto [found, made] = state.roles.try_emplace(role->guid, state.start);
+        found->second.time.LeftTime = contestLeft();
+        return &found->second;
+    };
+    const auto achievements = [this](const BountyRole& role) {
+        pkt::SubmitArenaAchievementData data;
+        for (std::uint32_t threshold : bountyArenaState().thresholds) {
+            if (role.claimed.contains(threshold)) {
+                data.List.push_back({threshold, true});
+            }
+        }
+        return data;
+    };
+
+    builtIn<pkt::C2S_GetSubmitArenaData>(
+        packetId(PktType::C2S_GetSubmitArenaData),
+        [this, roleOfSession, achievements](Session& s, const pkt::C2S_GetSubmitArenaData&) {
+            if (BountyRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::S2C_GetSubmitArenaData),
+                     pkt::S2C_GetSubmitArenaData{role->base, role->time, achievements(*role)});
+            }
+        });
+    builtIn<pkt::C2S_SubmitArenaTimeData>(
+        packetId(PktType::C2S_SubmitArenaTimeData),
+        [this, roleOfSession](Session& s, const pkt::C2S_SubmitArenaTimeData&) {
+            if (BountyRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::S2C_SubmitArenaTimeData), role->time);
+            }
+        });
+    builtIn<pkt::C2S_GetSubmitArenaPlayer>(
+        packetId(PktType::C2S_GetSubmitArenaPlayer),
+        [this, roleOfSession](Session& s, const pkt::C2S_GetSubmitArenaPlayer&) {
+            BountyRole* role = roleOfSession(s);
+            if (role == nullptr) {
+                return;
+            }
+            const std::vector<pkt::SubmitArenaPlayerItem>& all = bountyArenaState().opponents;
+            pkt::S2C_GetSubmitArenaPlayer reply;
+            for (std::size_t k = 0; k < std::min(kShownOpponents, all.size()); ++k) {
+                reply.List.push_back(all[(role->nextOpponent + k) % all.size()]);
+            }
+            role->nextOpponent = all.empty() ? 0 : (role->nextOpponent + 1) % all.size();
+            send(s, packetId(PktType::S2C_GetSubmitArenaPlayer), reply);
+        });
+    builtIn<pkt::C2S_GetSubmitArenaRecord>(
+        packetId(PktType::C2S_GetSubmitArenaRecord),
+        [this, roleOfSession](Session& s, const pkt::C2S_GetSubmitArenaRecord&) {
+            if (BountyRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::S2C_GetSubmitArenaRecord),
+                     pkt::S2C_GetSubmitArenaRecord{role->records});
+            }
+        });
+    builtIn<pkt::C2S_SubmitArenaChallenge>(
+        packetId(PktType::C2S_SubmitArenaChallenge),
+        [this, roleOfSession](Session& s, const pkt::C2S_SubmitArenaChallenge& request) {
+            BountyRole* role = roleOfSession(s);
+            if (role == nullptr) {
+                return;
+            }
+            pkt::S2C_SubmitArenaChallenge reply;
+            reply.TargetID = request.TargetID;
+            reply.RecordUUID = request.RecordUUID;
+            const bool revenge = !request.RecordUUID.empty();
+            std::optional<std::uint32_t> targetBounty;
+            if (revenge) {
+                for (const pkt::SubmitArenaRecordItem& record : role->records) {
+                    if (record.UUID == request.RecordUUID && record.TargetID == request.TargetID &&
+                        !record.Revenge) {
+                        targetBounty = record.MobileBounty;
+                    }
+                }
+            } else {
+                for (const pkt::SubmitArenaPlayerItem& opponent : bountyArenaState().opponents) {
+                    if (opponent.PlayerID == request.TargetID) {
+                        targetBounty = opponent.MobileBounty;
+                    }
+                }
+            }
+            std::uint32_t& counts = revenge ? role->time.RevengeTime : role->time.AttackTime;
+            if (role->time.LeftTime == 0 || !targetBounty || counts == 0) {
+                engine::log::info("devserver: bounty challenge of {} refused", request.TargetID);
+                reply.BaseData = role->base;
+                reply.TimeData = role->time;
+                send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
+                return;
+            }
+            --counts;
+            reply.Sucess = true;
+            reply.FixBounty = kFixedGain;
+            reply.MobileBounty = *targetBounty * kTakenPercent / 100;
+            reply.JJCScore = kScore;
+            reply.PeiYangDan = kPills;
+            role->base.FixBounty += reply.FixBounty;
+            role->base.MobileBounty += reply.MobileBounty;
+            role->base.HighestBounty =
+                std::max(role->base.HighestBounty, role->base.FixBounty + role->base.MobileBounty);
+            if (revenge) {
+                for (pkt::SubmitArenaRecordItem& record : role->records) {
+                    record.Revenge = record.Revenge || record.TargetID == request.TargetID;
+                }
+            }
+            reply.BaseData = role->base;
+            reply.TimeData = role->time;
+            send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
+            if (const Character* character = roleOf(s)) {
+                send(s, packetId(PktType::S2C_BattleQueue), battleFor(*character));
+            }
+        });
+    builtIn<pkt::C2S_BuySubmitArenaTime>(
+        packetId(PktType::C2S_BuySubmitArenaTime),
+        [this, roleOfSession, folder](Session& s, const pkt::C2S_BuySubmitArenaTime& request) {
+            BountyRole* role = roleOfSession(s);
+            RoleState* money = roleState(s);
+            if (role == nullptr || money == nullptr) {
+                return;
+            }
+            const bool attack = request.Type == 0;
+            std::uint32_t& bought = attack ? role->time.BuyAttackTime : role->time.BuyRevengeTime;
+            const BountyArenaState& state = bountyArenaState();
+            const std::uint32_t price =
+                priceOf(attack ? state.attackPrices : state.revengePrices, bought, request.Count);
+            const bool allowed = request.Count > 0 && (request.Type == 0 || request.Type == 1) &&
+                                 bought + request.Count <= allowance(folder, template_.vip.level, attack) &&
+                                 money->money[kUnbind] >= price;
+            pkt::S2C_BuySubmitArenaTime reply{allowed, request.Type, request.Count, role->time};
+            if (allowed) {
+                bought += request.Count;
+                (attack ? role->time.AttackTime : role->time.RevengeTime) += request.Count;
+                money->money[kUnbind] -= price;
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{kUnbind, -static_cast<double>(price)});
+                reply.TimeData = role->time;
+            }
+            send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);
+        });
+    builtIn<pkt::C2S_GetSubmitArenaReward>(
+        packetId(PktType::C2S_GetSubmitArenaReward),
+        [this, roleOfSession](Session& s, const pkt::C2S_GetSubmitArenaReward& request) {
+            BountyRole* role = roleOfSession(s);
+            if (role == nullptr) {
+                return;
+            }
+            if (bountyArenaState().thresholds.contains(request.Bounty) &&
+                role->base.HighestBounty >= request.Bounty) {
+                role->claimed.insert(request.Bounty);
+            } else {
+                engine::log::info("devserver: bounty achievement {} not reached; answered without a claim",
+                                  request.Bounty);
+            }
+            send(s, packetId(PktType::S2C_GetSubmitArenaReward),
+                 pkt::S2C_GetSubmitArenaReward{request.Bounty});
+        });
+    answerSortData(kSubmitArenaList, [this, roleOfSession](Session& s, const pkt::CS_GetSortData& request) {
+        pkt::SC_GetSortData reply;
+        reply.index = request.index;
+        reply.sortlist = bountyArenaState().ranking;
+        const Character* character = roleOf(s);
+        if (BountyRole* role = roleOfSession(s); role != nullptr && character != nullptr) {
+            pkt::SortData own;
+            own.name = character->name;
+            own.playerid = character->guid;
+            own.value = role->base.FixBounty + role->base.MobileBounty;
+            own.level = character->level;
+            own.color = 1;
+            reply.sortlist.push_back(own);
+            std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
+                             [](const pkt::SortData& left, const pkt::SortData& right) {
+                                 return left.value > right.value;
+                             });
+        }
+        send(s, packetId(PktType::SC_GetSortData), reply);
+    });
+}
 
 }  // namespace devserver

@@ -90,7 +90,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/midas/MidasDataPool.h", "small timed events"},
         {"game/app/ui/mystery/MysteryDataPool.h", "mini-games"},
         {"game/app/ui/onlineCheck/OnLineCheckData.h", "social"},
-        {"game/app/ui/peakroad/PeakRoadDataPool.h", "arenas"},
         {"game/app/ui/redPackets/RedPacketsDataPool.h", "recharge promotions"},
         {"game/app/ui/roulette/RouletteDataPool.h", "seven-day and festival events"},
         {"game/app/ui/shareCharge/shareChargeMsg.h", "recharge promotions"},

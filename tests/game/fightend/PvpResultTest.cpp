@@ -258,8 +258,8 @@ TEST_F(ArenaTest, PointsMatchShowsItsPointsTwice) {
 
 TEST_F(ArenaTest, PeakRoadGradesAreFixedWhateverTheEndResults) {
     for (bool win : {true, false}) {
-        PeakRoadDataPool::get().atkInfo = peakReply(win);
-        PeakRoadDataPool::get().atkName = "赏金猎人";
+        PeakRoadDataPool::get().receiveAtkEvent(peakReply(win));
+        PeakRoadDataPool::get().saveAtkName("赏金猎人");
         Battle battle = losses(win ? 5 : 0, win ? 6 : 5);
         battle.fightType = eFightType::FT_PEAKROAD;
         battle.win = win;
@@ -298,7 +298,7 @@ TEST_F(ArenaTest, PeakRoadWinHandsTheEndToThePeakRoadAndTheDefeatDoesNot) {
     };
     for (const Case& c : cases) {
         const std::size_t before = client().sentCount(PktType::C2S_GetSubmitArenaPlayer);
-        PeakRoadDataPool::get().atkInfo = c.reply;
+        PeakRoadDataPool::get().receiveAtkEvent(c.reply);
         const eUI id = c.win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
         finishBattle(of(eFightType::FT_PEAKROAD, c.win), id);
         tapThrough("Panel_bg");
@@ -370,7 +370,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
         {eFightType::FT_JIFENSAI, false, eUI::UI_JIFEN_FIGHTEND_FAILED,
          [] { CrossServerDataPoll::get().battleResult = pkt::SC_KFBattle{}; }},
         {eFightType::FT_PEAKROAD, true, eUI::UI_PeakRoad_Win,
-         [] { PeakRoadDataPool::get().atkInfo = peakReply(true); }},
+         [] { PeakRoadDataPool::get().receiveAtkEvent(peakReply(true)); }},
         {eFightType::FT_FaBao, false, eUI::UI_FaBao_FAILED,
          [] { FaBaoData::get().data = pkt::S2C_FabaoMulctPkResult{}; }},
         {eFightType::FT_SJZD, true, eUI::UI_SJZD_WIN,

@@ -15,7 +15,6 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
@@ -363,7 +362,6 @@ TEST_F(ModeHubTest, TheBackgroundRequestsAskOnlyForWhatIsMissing) {
     EXPECT_NE(getTargetRetCmd(), packetId(PktType::SC_KFArenaGetMain))
         << "the season arena is asked silently";
     EXPECT_EQ(GroupDupDataPool::get().initRequests, 1);
-    EXPECT_EQ(PeakRoadDataPool::get().showRedPointCalls, 1);
     EXPECT_EQ(DragonDataPool::get().teamRequests, 0) << "no team yet: nothing to refresh";
 
     takeSent();

@@ -75,7 +75,7 @@ TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
          [] { return namesOf(FamousPersonData::get().powerList); },
          {eUI::UI_FamousPersonRanking}},
         {SortType::Arena, [] { return namesOf(ArenaDataPool::get().getRankingList()); }, {}},
-        {SortType::SubmitArena, [] { return namesOf(PeakRoadDataPool::get().rankinfo); }, {}},
+        {SortType::SubmitArena, [] { return namesOf(PeakRoadDataPool::get().getRankList()); }, {}},
         {SortType::XDTMScore,
          [] { return namesOf(MysteryDataPool::get().normalRank[toIndex(SortType::XDTMScore)].sortlist); },
          {}},

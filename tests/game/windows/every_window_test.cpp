@@ -316,8 +316,8 @@ void prepareModeRecords() {
     peak.Sucess = true;
     peak.FixBounty = 300;
     peak.JJCScore = 15;
-    PeakRoadDataPool::get().atkInfo = peak;
-    PeakRoadDataPool::get().atkName = "对手";
+    PeakRoadDataPool::get().receiveAtkEvent(peak);
+    PeakRoadDataPool::get().saveAtkName("对手");
 
     pkt::S2C_FabaoMulctPkResult snatch;
     snatch.getbind = 500;

@@ -1,0 +1,66 @@
+#pragma once
+
+// The ranking window `PeakRoadRankUI` (`UI_PeakRoadRank`, no arguments): a tab with the rank reward bands and
+// a tab with the bounty ranking held by the pool (each player's lineup can be viewed), and the player's own
+// rank with the rewards of its band and of the next better one. It asks for nothing: the ranking comes with
+// every opponent request.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/peakroad/PeakRoadViews.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+class PeakRoadRankUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "peakroad_rank.csb";
+    static constexpr int kRewardTab = 1;
+    static constexpr int kRankingTab = 2;
+
+    void onShow(const UIArgs& args) override;
+
+    // The player's place in the held ranking, from 1; 0 when not ranked.
+    static std::size_t myRank();
+    void selectTab(int tab);
+    int shownTab() const { return tab_; }
+
+  private:
+    struct BandRow {
+        engine::ui::Text* rank = nullptr;
+        std::array<PeakRoadViews::RewardSlot, 2> slots{};
+    };
+    struct PlayerRow {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* rank = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::Text* score = nullptr;
+        std::string playerId;
+    };
+    struct Widgets {
+        engine::Node* wind = nullptr;
+        std::array<engine::ui::CheckBox*, 2> tabs{};
+        std::array<engine::ui::Widget*, 2> panels{};
+        engine::ui::Text* myRank = nullptr;
+        engine::Node* noRank = nullptr;
+        engine::Node* rankReward = nullptr;
+        std::array<engine::ui::Text*, 2> current{};
+        std::array<engine::ui::Text*, 2> next{};
+    };
+
+    void build() override;
+    void fillOwnRank();
+    void drawBand(BandRow& row, std::size_t index);
+    void drawPlayer(PlayerRow& row, std::size_t index);
+
+    Widgets widgets_;
+    int tab_ = 0;
+    PeakRoadViews::ClonedTable<BandRow> bands_;
+    PeakRoadViews::ClonedTable<PlayerRow> players_;
+};

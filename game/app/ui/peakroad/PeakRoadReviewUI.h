@@ -1,0 +1,41 @@
+#pragma once
+
+// The record window `PeakRoadReviewUI` (`UI_PeakRoadReview`, no arguments): every revenge record of the pool,
+// avenged ones included, with the attacker's head, name, level, power, the time of the attack and a lineup
+// button.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/peakroad/PeakRoadViews.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+
+class PeakRoadReviewUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "peakroad_review.csb";
+
+    void onShow(const UIArgs& args) override;
+
+    // Hour, minute and second of the time, joined by colons, without leading zeros ("9:5:3").
+    static std::string timeOfDay(std::int64_t time);
+
+  private:
+    struct Row {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::Text* time = nullptr;
+        std::string targetId;
+    };
+
+    void build() override;
+    void drawRow(Row& row, std::size_t index);
+
+    engine::Node* wind_ = nullptr;
+    PeakRoadViews::ClonedTable<Row> table_;
+};

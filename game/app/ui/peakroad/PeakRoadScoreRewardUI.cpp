@@ -1,0 +1,106 @@
+#include "app/ui/peakroad/PeakRoadScoreRewardUI.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/peakroad/PeakRoadMsg.h"
+#include "app/ui/peakroad/PeakRoadTables.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(PeakRoadScoreRewardUI);
+
+namespace {
+
+constexpr std::int64_t kTextCondition = 8073;
+
+PeakRoadDataPool& pool() {
+    return PeakRoadDataPool::get();
+}
+
+}  // namespace
+
+void PeakRoadScoreRewardUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    wind_ = binder.need<engine::Node>("//Panel_wind");
+    close_ = DialogParts::onClick(binder, "//Panel_wind/Button_close", [this] { close(); });
+    claimAll_ = DialogParts::onClick(binder, "//Panel_wind/Button_get", [this] { claimAll(); });
+
+    for (const SubmitArenaAchievementRow* row : PeakRoadTables::achievementRows()) {
+        thresholds_.push_back(row->defineid);
+    }
+    // Already sorted by threshold: a stable partition keeps that order inside each group.
+    std::stable_partition(thresholds_.begin(), thresholds_.end(),
+                          [](std::int64_t threshold) { return !pool().getScoreRewardState(threshold); });
+
+    table_.create(
+        *this, *binder.need<engine::Node>("//Panel_tablePanel"), *binder.need<engine::Node>("//Panel_model"),
+        {.count = [this] { return thresholds_.size(); },
+         .bind =
+             [](WidgetBinder& row, Row& parts) {
+                 for (std::size_t k = 0; k < parts.slots.size(); ++k) {
+                     PeakRoadViews::bindSlot(row, "//Panel_icon" + std::to_string(k + 1), parts.slots[k]);
+                 }
+                 parts.condition = row.need<engine::ui::Text>("//Text_condition");
+                 parts.claimed = row.need<engine::Node>("//Image_geted");
+                 Row* shown = &parts;
+                 parts.get = DialogParts::onClick(row, "//Button_get", [shown] {
+                     sendGetPeakRoadRewardEvent(static_cast<std::uint32_t>(shown->threshold));
+                 });
+             },
+         .draw = [this](Row& row, std::size_t index) { drawRow(row, index); }});
+    registEvent(EVT::PEAKROAD_UPDATECELLINFO, EventHandler([this](const EventArgs&) {
+                    table_.reload();
+                    updateButtons();
+                }),
+                this);
+    updateButtons();
+}
+
+void PeakRoadScoreRewardUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(wind_);
+}
+
+void PeakRoadScoreRewardUI::updateButtons() {
+    const bool any = std::any_of(thresholds_.begin(), thresholds_.end(),
+                                 [](std::int64_t threshold) { return pool().isClaimable(threshold); });
+    claimAll_->setVisible(any);
+    close_->setVisible(!any);
+}
+
+void PeakRoadScoreRewardUI::claimAll() {
+    for (std::int64_t threshold : thresholds_) {
+        if (pool().isClaimable(threshold)) {
+            sendGetPeakRoadRewardEvent(static_cast<std::uint32_t>(threshold));
+        }
+    }
+    claimAll_->setVisible(false);
+    close_->setVisible(true);
+}
+
+void PeakRoadScoreRewardUI::drawRow(Row& row, std::size_t index) {
+    if (index >= thresholds_.size()) {
+        return;
+    }
+    const std::int64_t threshold = thresholds_[index];
+    row.threshold = threshold;
+    if (const SubmitArenaAchievementRow* data = PeakRoadTables::achievementRow(threshold)) {
+        for (std::size_t k = 0; k < row.slots.size(); ++k) {
+            const bool shown = k < data->Reward.size();
+            row.slots[k].root->setVisible(shown);
+            if (shown) {
+                PeakRoadViews::showReward(row.slots[k], data->Reward[k]);
+            }
+        }
+    }
+    const auto& info = pool().getInfoData();
+    const std::uint32_t highest = info ? info->BaseData.HighestBounty : 0;
+    row.condition->setString(GlobalFun::getConsStr(kTextCondition, threshold) + "（" +
+                             std::to_string(highest) + "/" + std::to_string(threshold) + "）");
+    const bool claimed = pool().getScoreRewardState(threshold);
+    row.claimed->setVisible(claimed);
+    row.get->setVisible(!claimed && pool().isClaimable(threshold));
+}

@@ -1,0 +1,80 @@
+#include "app/ui/peakroad/PeakRoadViews.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+namespace PeakRoadViews {
+namespace {
+
+constexpr std::int64_t kTextCount = 110229;
+
+std::size_t qualityIndex(std::int64_t colour) {
+    return static_cast<std::size_t>(colour - 1);
+}
+
+bool isQuality(std::int64_t colour) {
+    return colour >= 1 && colour <= GlobaVar::kQualityCount;
+}
+
+}  // namespace
+
+engine::Color4B qualityColour(std::int64_t colour) {
+    if (!isQuality(colour)) {
+        return {255, 255, 255, 255};
+    }
+    const auto rgb = GlobaVar::COLOR_ARRAY[qualityIndex(colour)];
+    return {rgb.r, rgb.g, rgb.b, 255};
+}
+
+std::string headFrame(std::int64_t colour) {
+    return isQuality(colour) ? std::string(GlobaVar::hero_color[qualityIndex(colour)]) : std::string();
+}
+
+std::string headIcon(std::int64_t icon) {
+    return GlobalFun::getKnightHead(std::to_string(icon));
+}
+
+void replaceRichText(engine::Node& panel, engine::ui::RichText::Ptr& held, const std::string& markup) {
+    if (held) {
+        held->removeFromParent();
+    }
+    held = engine::ui::RichText::createWithMarkup(markup);
+    held->setName("RichText_line");
+    held->setAnchorPoint({0, 0});
+    held->setPosition({0, 0});
+    panel.addChild(held);
+}
+
+void bindSlot(WidgetBinder& binder, const std::string& path, RewardSlot& slot) {
+    slot.root = binder.need<engine::Node>(path);
+    slot.background = binder.need<engine::ui::ImageView>(path + "//Image_iconbg");
+    slot.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
+    slot.frame = binder.need<engine::ui::ImageView>(path + "//Image_color");
+    slot.count = binder.need<engine::ui::Text>(path + "//Text_num");
+    RewardSlot* shown = &slot;
+    DialogParts::onClick(slot.icon, [shown] {
+        const auto [defineid, showType] =
+            GlobalFun::rewardType2ItemShowType(shown->reward.DefineID, shown->reward.RewardType);
+        GlobalFun::showInfo(defineid, showType);
+    });
+}
+
+void showReward(RewardSlot& slot, const gamedata::RewardEntry& reward) {
+    slot.reward = reward;
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.RewardType, reward.DefineID);
+    slot.background->loadTexture(isQuality(info.color)
+                                     ? std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)])
+                                     : std::string());
+    slot.icon->loadTexture(info.icon);
+    GlobalFun::showFragment(slot.icon, reward.DefineID, reward.RewardType);
+    slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    slot.count->setString(
+        GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(static_cast<double>(reward.Count))));
+    slot.count->setTextColor({255, 255, 255, 255});
+}
+
+}  // namespace PeakRoadViews
