@@ -74,8 +74,8 @@ class ArenaBossTest : public ::testing::Test {
         // lookdownservice 5 for every VIP level the cases use.
         std::string rows = "{";
         for (int vip : {0, 6, 7, 11, 12}) {
-            rows += (vip == 0 ? "" : ",") + std::string("\"") + std::to_string(vip) + "\": {\"defineid\": " +
-                    std::to_string(vip) + ", \"lookdownservice\": 5}";
+            rows += (vip == 0 ? "" : ",") + std::string("\"") + std::to_string(vip) +
+                    "\": {\"defineid\": " + std::to_string(vip) + ", \"lookdownservice\": 5}";
         }
         data_->table("viptimes", rows + "}");
         client_->connectGameServer();
@@ -135,7 +135,8 @@ TEST_F(ArenaBossTest, AChallengeIsRefusedByTheFirstFailingCheckAndOtherwiseSentA
     const Case cases[] = {
         {"17:59 sends", at(17, 59), 400, 0, "ruler", 0, 2, std::nullopt},
         {"18:00 is closed", at(18, 0), 400, 0, "ruler", 0, 2, "活动在每日12点开放,18点结束!"},
-        {"11:59 is closed, before a dead ruler", at(11, 59), -5, 0, "ruler", 0, 2, "活动在每日12点开放,18点结束!"},
+        {"11:59 is closed, before a dead ruler", at(11, 59), -5, 0, "ruler", 0, 2,
+         "活动在每日12点开放,18点结束!"},
         {"a dead ruler, before its rest", at(13, 0), -5, 10, "ruler", 0, 2, "全服玩家挑战神界统治者成功！"},
         {"resting, before the ruler itself", at(13, 0), 400, 10, "me", 0, 2, "神界统治者休息中"},
         {"the ruler itself", at(13, 0), 400, 0, "me", 0, 2, "不能攻击自己"},
@@ -261,7 +262,7 @@ TEST_F(ArenaBossTest, TheRankingShowsTheBandsTheCrownedRanksAndThreeLuckyRows) {
     ASSERT_NE(window, nullptr) << "the ranking reply opens the window";
     EXPECT_EQ(window->selectedTab(), 2);
 
-    const std::vector<std::string> bands{"第1名", "第2名", "第3名", "第4-19名",
+    const std::vector<std::string> bands{"第1名",     "第2名",         "第3名", "第4-19名",
                                          "第20-49名", "第50-最后一名", "幸运儿"};
     for (int which : {1, 2}) {
         engine::ui::TableView* table = window->rewardTable(which);
@@ -269,7 +270,8 @@ TEST_F(ArenaBossTest, TheRankingShowsTheBandsTheCrownedRanksAndThreeLuckyRows) {
         for (std::size_t k = 0; k < bands.size(); ++k) {
             const engine::ui::TableViewCell::Ptr cell = table->getDelegate()->tableCellAtIndex(table, k);
             ASSERT_NE(cell, nullptr) << k;
-            auto* rank = dynamic_cast<engine::ui::Text*>(cell->getChildByName("reward")->getChildByName("Text_rank"));
+            auto* rank =
+                dynamic_cast<engine::ui::Text*>(cell->getChildByName("reward")->getChildByName("Text_rank"));
             ASSERT_NE(rank, nullptr);
             EXPECT_EQ(rank->getString(), bands[k]) << "table " << which << " cell " << k;
         }
@@ -315,7 +317,8 @@ TEST_F(ArenaBossTest, TheFightEndShowsTheDamageOfTheFightAndItsTapEndsTheBattle)
     fight.dechp = 1234.8;
     client_->push(PktType::SC_LookDownService_Fight, fight);
     client_->step();
-    ASSERT_EQ(client_->sentCount(PktType::CS_LookDownService_Main), 1u) << "a fight reply fetches the boss again";
+    ASSERT_EQ(client_->sentCount(PktType::CS_LookDownService_Main), 1u)
+        << "a fight reply fetches the boss again";
     pushBoss(ruler());
     client_->open(eUI::UI_ArenaLookDownServiceFightEnd);
     client_->runFor(5);

@@ -23,12 +23,10 @@ namespace {
 
 constexpr std::int64_t kTextOneRank = 110341;
 constexpr std::int64_t kTextRankRange = 110342;
-constexpr std::int64_t kTextCount = 110229;
 constexpr std::size_t kRewardSlots = 4;
 constexpr int kRankingTab = 2;
 constexpr std::size_t kCrowns = 3;
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 
 engine::Node::Ptr takeOut(engine::Node* node) {
     engine::Node::Ptr kept = node->sharedPtr();
@@ -76,9 +74,8 @@ void ArenaLookDownServiceRankUI::build() {
         const std::size_t at = static_cast<std::size_t>(tab - 1);
         auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
         box->setTouchEnabled(true);
-        box->addEventListener([this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) {
-            checkBoxEvent(tab);
-        });
+        box->addEventListener(
+            [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(tab); });
         boxes_[at] = box;
         pages_[at] = binder.need<engine::Node>("//Panel_page" + std::to_string(tab));
     }
@@ -91,11 +88,14 @@ void ArenaLookDownServiceRankUI::build() {
     for (int which = 1; which <= 2; ++which) {
         auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
         delegate->numberOfCells = [this](engine::ui::TableView*) { return bands_.size() + 1; };
-        delegate->cellSize = [this](engine::ui::TableView*, std::size_t) { return rewardModel_->getContentSize(); };
+        delegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
+            return rewardModel_->getContentSize();
+        };
         delegate->cellAtIndex = [this, which](engine::ui::TableView* table, std::size_t index) {
             return rewardCell(table, index, which);
         };
-        auto table = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_table" + std::to_string(which)));
+        auto table =
+            GlobalFun::addTableView(binder.need<engine::Node>("//Panel_table" + std::to_string(which)));
         table->setDelegate(delegate);
         rewardDelegates_[static_cast<std::size_t>(which - 1)] = std::move(delegate);
         rewardTables_[static_cast<std::size_t>(which - 1)] = std::move(table);
@@ -142,7 +142,7 @@ void ArenaLookDownServiceRankUI::updateRankInfo() {
 }
 
 engine::ui::TableViewCell::Ptr ArenaLookDownServiceRankUI::rewardCell(engine::ui::TableView* table,
-                                                                       std::size_t index, int which) {
+                                                                      std::size_t index, int which) {
     engine::ui::TableViewCell::Ptr made = table->dequeueCell();
     if (!made) {
         made = engine::ui::TableViewCell::create();
@@ -180,24 +180,16 @@ void ArenaLookDownServiceRankUI::setModelRankInfo(engine::Node& cell, std::size_
         const float part = width / static_cast<float>(shown);
         item->setPositionX(part * (static_cast<float>(slot) + 0.5F));
         WidgetBinder parts = binderFor(*item, std::string(kLayout) + " reward slot");
-        const DialogParts::ItemLook look = DialogParts::lookOf(reward.enctype, reward.id);
-        auto* icon = parts.need<engine::ui::ImageView>("//Image_Icon");
-        DialogParts::paintHead({parts.need<engine::ui::ImageView>("//Image_board"), icon,
-                                parts.need<engine::ui::ImageView>("//Image_color")},
-                               look, reward.enctype, reward.id);
-        DialogParts::onClick(icon, [type = reward.enctype, id = reward.id] {
-            const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(id, type);
-            GlobalFun::showInfo(listed, showType);
-        });
-        auto* count = parts.need<engine::ui::Text>("//Text_num");
-        count->setString(GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(static_cast<double>(reward.num))));
-        count->setTextColor(kWhite);
-        GlobalFun::addOutLine(count, kBlack);
+        DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_board"),
+                                  parts.need<engine::ui::ImageView>("//Image_Icon"),
+                                  parts.need<engine::ui::ImageView>("//Image_color")},
+                                 parts.need<engine::ui::Text>("//Text_num"), reward.enctype, reward.id,
+                                 static_cast<double>(reward.num), true);
     }
 }
 
 engine::ui::TableViewCell::Ptr ArenaLookDownServiceRankUI::rankingCell(engine::ui::TableView* table,
-                                                                        std::size_t index) {
+                                                                       std::size_t index) {
     engine::ui::TableViewCell::Ptr made = table->dequeueCell();
     if (!made) {
         made = engine::ui::TableViewCell::create();
@@ -223,7 +215,8 @@ void ArenaLookDownServiceRankUI::setModelInfo(engine::Node& cell, const pkt::Loo
     rank->setVisible(!crowned);
     crown->setVisible(crowned);
     if (crowned) {
-        crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(position) + ".png");
+        crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(position) +
+                           ".png");
     } else {
         rank->setString(std::to_string(position));
         GlobalFun::addOutLine(rank, kBlack);

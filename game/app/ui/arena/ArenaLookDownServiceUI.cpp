@@ -172,7 +172,8 @@ void ArenaLookDownServiceUI::updateBossUI() {
     DialogParts::paintName(widgets_.name, boss.Name, boss.color);
     const double fullHp = boss.Hp;
     const auto currentHp = static_cast<double>(boss.CurrentHp);
-    widgets_.life->setString(std::to_string(boss.CurrentHp) + "/" + std::to_string(static_cast<std::int64_t>(fullHp)));
+    widgets_.life->setString(std::to_string(boss.CurrentHp) + "/" +
+                             std::to_string(static_cast<std::int64_t>(fullHp)));
     const double percent = fullHp > 0 ? std::floor(currentHp / fullHp * 100) : 0;
     widgets_.lifeBar->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
     const auto lives = static_cast<std::int64_t>(boss.lifeNum);
@@ -182,8 +183,8 @@ void ArenaLookDownServiceUI::updateBossUI() {
     widgets_.nextLife->setVisible(next > 0);
     widgets_.lives->setString("x" + std::to_string(lives));
     const std::int64_t daily = dailyChallenges();
-    widgets_.count->setString("挑战次数：" + std::to_string(daily - static_cast<std::int64_t>(boss.Time)) + "/" +
-                              std::to_string(daily));
+    widgets_.count->setString("挑战次数：" + std::to_string(daily - static_cast<std::int64_t>(boss.Time)) +
+                              "/" + std::to_string(daily));
     widgets_.killMark->setVisible(dead);
     widgets_.fightAni->setVisible(!dead && ArenaDataPool::get().getCanTime() <= 0);
     const bool female = isFemale(boss.Job);

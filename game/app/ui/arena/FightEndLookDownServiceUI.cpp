@@ -19,6 +19,7 @@ void FightEndLookDownServiceUI::initView() {
     addCell<FightEndPassStaticUI>("ProjectNode_Img",
                                   std::string(config::dirRes::ui) + "/text/txt-common/zhandoujiangli.png");
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
-    layoutBinder().need<engine::ui::Text>("//Text_11")->setString(
-        std::to_string(ArenaDataPool::get().getHurtData()));
+    layoutBinder()
+        .need<engine::ui::Text>("//Text_11")
+        ->setString(std::to_string(ArenaDataPool::get().getHurtData()));
 }

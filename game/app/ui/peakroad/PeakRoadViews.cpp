@@ -10,8 +10,6 @@
 namespace PeakRoadViews {
 namespace {
 
-constexpr std::int64_t kTextCount = 110229;
-
 std::size_t qualityIndex(std::int64_t colour) {
     return static_cast<std::size_t>(colour - 1);
 }
@@ -55,26 +53,12 @@ void bindSlot(WidgetBinder& binder, const std::string& path, RewardSlot& slot) {
     slot.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
     slot.frame = binder.need<engine::ui::ImageView>(path + "//Image_color");
     slot.count = binder.need<engine::ui::Text>(path + "//Text_num");
-    RewardSlot* shown = &slot;
-    DialogParts::onClick(slot.icon, [shown] {
-        const auto [defineid, showType] =
-            GlobalFun::rewardType2ItemShowType(shown->reward.DefineID, shown->reward.RewardType);
-        GlobalFun::showInfo(defineid, showType);
-    });
 }
 
 void showReward(RewardSlot& slot, const gamedata::RewardEntry& reward) {
     slot.reward = reward;
-    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.RewardType, reward.DefineID);
-    slot.background->loadTexture(isQuality(info.color)
-                                     ? std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)])
-                                     : std::string());
-    slot.icon->loadTexture(info.icon);
-    GlobalFun::showFragment(slot.icon, reward.DefineID, reward.RewardType);
-    slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-    slot.count->setString(
-        GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(static_cast<double>(reward.Count))));
-    slot.count->setTextColor({255, 255, 255, 255});
+    DialogParts::paintReward({slot.background, slot.icon, slot.frame}, slot.count, reward.RewardType,
+                             reward.DefineID, static_cast<double>(reward.Count), false);
 }
 
 }  // namespace PeakRoadViews

@@ -39,12 +39,13 @@ struct RewardSlot {
     engine::ui::ImageView* icon = nullptr;
     engine::ui::ImageView* frame = nullptr;
     engine::ui::Text* count = nullptr;
-    // The reward the icon's tap shows.
+    // The reward shown.
     gamedata::RewardEntry reward{};
 };
-// Binds the slot's widgets under `path` ("//Panel_icon1") and its tap, which opens the reward's info window.
+// Binds the slot's widgets under `path` ("//Panel_icon1").
 void bindSlot(WidgetBinder& binder, const std::string& path, RewardSlot& slot);
-// Background, icon with fragment mark, quality frame and the count (text 110229) in white.
+// The reward as `DialogParts::paintReward` draws it (count in white, no outline); the icon's tap opens its
+// info window.
 void showReward(RewardSlot& slot, const gamedata::RewardEntry& reward);
 
 // A vertical table over `panel` whose rows are clones of `model` (taken out of the layout), bound once per

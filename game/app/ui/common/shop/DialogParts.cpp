@@ -2,6 +2,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Crash.h"
@@ -68,6 +70,33 @@ void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardTy
     }
     if (head.frame != nullptr && look.color > 0) {
         GlobalFun::setFrameImg(head.frame, look.color, look.showType);
+    }
+}
+
+void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rewardType,
+                 std::int64_t defineid, double num, bool outlined) {
+    constexpr std::int64_t kTextCount = 110229;
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineid);
+    if (head.background != nullptr) {
+        head.background->loadTexture(qualityBackground(info.color));
+    }
+    if (head.icon != nullptr) {
+        head.icon->loadTexture(info.icon);
+        GlobalFun::showFragment(head.icon, defineid, rewardType);
+        onClick(head.icon, [rewardType, defineid] {
+            const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(defineid, rewardType);
+            GlobalFun::showInfo(shownId, showType);
+        });
+    }
+    if (head.frame != nullptr) {
+        head.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    }
+    if (count != nullptr) {
+        count->setString(GlobalFun::getConsStr(kTextCount, GlobalFun::numberChange(num)));
+        count->setTextColor({255, 255, 255, 255});
+        if (outlined) {
+            GlobalFun::addOutLine(count, engine::Color4B{0, 0, 0, 255});
+        }
     }
 }
 

@@ -45,6 +45,12 @@ struct ItemLook {
 ItemLook lookOf(std::int64_t rewardType, std::int64_t defineid);
 // Paints the head of a reward; the fragment mark follows the reward type and id given.
 void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardType, std::int64_t defineid);
+// A reward slot as the ranking and reward lists draw it: the quality background, the icon with its fragment
+// mark, the quality border (`getQuilityBorder`), the count as text 110229 in the ten-thousand form
+// (`numberChange`) in white, outlined in black when asked, and a tap on the icon opening the item's info
+// window. Any widget may be null.
+void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rewardType,
+                 std::int64_t defineid, double num, bool outlined);
 // The name in the quality colour (white for a colour outside 1 to 8).
 void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color);
 std::string qualityBackground(std::int64_t color);
