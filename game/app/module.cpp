@@ -104,6 +104,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/strategy/Init",
             "app/ui/battle/BattleMsg",
             "app/ui/recuperation/Init",
+            "app/ui/PeakArena/Init",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
