@@ -40,7 +40,6 @@ void markPeakArenaRunning() {
     PeakArenaDataPool::get().setBaseInfo(running);
 }
 
-
 using FenZhengquickEntry::TYPE;
 
 class ModeHubTest : public WanFaTest {

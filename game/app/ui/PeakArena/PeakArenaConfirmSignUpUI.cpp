@@ -46,7 +46,8 @@ void PeakArenaConfirmSignUpUI::build() {
         if (!hero) {
             continue;
         }
-        const GlobalFun::ShowInfo shown = GlobalFun::getPartnerIconName(hero->data.defineid, hero->data.fslevel);
+        const GlobalFun::ShowInfo shown =
+            GlobalFun::getPartnerIconName(hero->data.defineid, hero->data.fslevel);
         icon->loadTexture(shown.icon);
         icon->setVisible(true);
         const bool isMain = main && main->data.uuid == hero->data.uuid;
@@ -60,14 +61,17 @@ void PeakArenaConfirmSignUpUI::build() {
     auto* weaponFrame = binder.need<engine::ui::ImageView>("//Image_aqFrame");
     auto* weaponBg = binder.need<engine::ui::ImageView>("//Image_aqBg");
     const BoxEquip_boxData& weapons = BoxEquip_boxData::getInstance();
-    const std::optional<pkt::AQItem> weapon =
-        weapons.isFormationOn(kBattleWeaponSlot) ? weapons.getOneBoxEquipByPos(kBattleWeaponSlot) : std::nullopt;
-    for (engine::Node* part : {static_cast<engine::Node*>(weaponIcon), static_cast<engine::Node*>(weaponFrame),
-                               static_cast<engine::Node*>(weaponBg)}) {
+    const std::optional<pkt::AQItem> weapon = weapons.isFormationOn(kBattleWeaponSlot)
+                                                  ? weapons.getOneBoxEquipByPos(kBattleWeaponSlot)
+                                                  : std::nullopt;
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(weaponIcon), static_cast<engine::Node*>(weaponFrame),
+          static_cast<engine::Node*>(weaponBg)}) {
         part->setVisible(weapon.has_value());
     }
     if (weapon) {
-        const int quality = PeakArenaView::qualityOf(BoxEquip_Service::getBoxEquipQualityByDefineid(weapon->defineid));
+        const int quality =
+            PeakArenaView::qualityOf(BoxEquip_Service::getBoxEquipQualityByDefineid(weapon->defineid));
         weaponIcon->loadTexture(BoxEquip_Service::getBoxIconFullPathByDefineid(weapon->defineid));
         weaponFrame->loadTexture(GlobalFun::getQuilityBorder(quality));
         weaponBg->loadTexture(std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(quality - 1)]));

@@ -21,7 +21,8 @@ std::optional<int> PeakArenaDataPool::pageOfState(std::uint32_t state) {
         {eNone, eBegin, eSignUp},
         {eSeaSelect},
         {eTop64Bet, eTop64Battle, eTop32Bet, eTop32Battle},
-        {eTop16Bet, eTop16Battle, eTop8Bet, eTop8Battle, eTop4Bet, eTop4Battle, eTop2Bet, eTop2Battle, eTopEnd},
+        {eTop16Bet, eTop16Battle, eTop8Bet, eTop8Battle, eTop4Bet, eTop4Battle, eTop2Bet, eTop2Battle,
+         eTopEnd},
     }};
     for (std::size_t page = 0; page < groups.size(); ++page) {
         for (const int member : groups[page]) {

@@ -62,7 +62,8 @@ void PeakArenaLastWinnerUI::onChampion(const evt::PEAKARENA_UPDATE_LASTCHAMPION&
     const pkt::OnePartner& hero = champion.formation.partnerlist.front();
     const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(hero.defineid);
     std::int64_t model = GlobalFun::getTuPoFaceModel(hero.defineid, hero.tplevel, hero.fslevel).model;
-    if (const auto dress = GlobalFun::getFashionFaceModeByJob(champion.formation.dressid, champion.formation.job)) {
+    if (const auto dress =
+            GlobalFun::getFashionFaceModeByJob(champion.formation.dressid, champion.formation.job)) {
         model = dress->model;
     }
     GlobalFun::setHeroModle(pageHero_, model);

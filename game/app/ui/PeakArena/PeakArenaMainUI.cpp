@@ -315,8 +315,10 @@ void PeakArenaMainUI::drawMatches() {
     createCDTimer(page.cd, info.LastTime);
     const bool round64 = is(info.NowState, eTop64Bet) || is(info.NowState, eTop64Battle);
     page.title->setString(round64 ? "64  强" : "32  强");
-    page.cdTip->setString(PeakArenaRounds::isBetState(info.NowState) ? "战斗开始倒计时：" : "战斗结束倒计时：");
-    pairs_ = round64 ? PeakArenaRounds::getTop64Data(info.TopList) : PeakArenaRounds::getTop32Data(info.TopList);
+    page.cdTip->setString(PeakArenaRounds::isBetState(info.NowState) ? "战斗开始倒计时："
+                                                                     : "战斗结束倒计时：");
+    pairs_ =
+        round64 ? PeakArenaRounds::getTop64Data(info.TopList) : PeakArenaRounds::getTop32Data(info.TopList);
     groupNames_ = round64 ? getGroup64Desc() : getGroup32Desc();
     matchTable_->reloadData();
 }
@@ -338,7 +340,8 @@ PeakArenaMainUI::Cell& PeakArenaMainUI::partsOf(engine::ui::TableViewCell& cell)
     return *std::any_cast<std::shared_ptr<Cell>>(cell.getUserData());
 }
 
-engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableView* table, std::size_t index) {
+engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableView* table,
+                                                             std::size_t index) {
     engine::ui::TableViewCell::Ptr made = table->dequeueCell();
     if (!made) {
         made = engine::ui::TableViewCell::create();
@@ -498,8 +501,10 @@ void PeakArenaMainUI::drawBracket() {
     const int revealed = is(state, eTopEnd) ? kAllRevealed : maxBattledCount_;
 
     r_ = PeakArenaRounds::getTopData(groups, 2, is(state, eTop16Bet));
-    q_ = state >= eTop8Bet ? PeakArenaRounds::getTopData(groups, 3, is(state, eTop8Bet)) : std::vector<Player>{};
-    s_ = state >= eTop4Bet ? PeakArenaRounds::getTopData(groups, 4, is(state, eTop4Bet)) : std::vector<Player>{};
+    q_ = state >= eTop8Bet ? PeakArenaRounds::getTopData(groups, 3, is(state, eTop8Bet))
+                           : std::vector<Player>{};
+    s_ = state >= eTop4Bet ? PeakArenaRounds::getTopData(groups, 4, is(state, eTop4Bet))
+                           : std::vector<Player>{};
     f_.clear();
     if (is(state, eTop2Bet)) {
         f_ = PeakArenaRounds::getTopData(groups, 5, true);
@@ -594,8 +599,8 @@ void PeakArenaMainUI::drawBracket() {
 
     championGrey_ = state < eTop2Bet;
     const engine::Color3B tone = championGrey_ ? engine::Color3B{128, 128, 128} : engine::Color3B::white();
-    for (engine::Node* part : {static_cast<engine::Node*>(champion_), static_cast<engine::Node*>(championModel_),
-                               championFinal_}) {
+    for (engine::Node* part : {static_cast<engine::Node*>(champion_),
+                               static_cast<engine::Node*>(championModel_), championFinal_}) {
         part->setColor(tone);
     }
     champion_->setTouchEnabled(!championGrey_);
@@ -636,7 +641,8 @@ void PeakArenaMainUI::onRecordButton(int page) {
         GlobalFun::showErroTips(kTipBetRecord);
         return;
     }
-    if (page == PeakArenaPage::top32Or64Page && !is(shownState_, eTop64Battle) && !is(shownState_, eTop32Battle)) {
+    if (page == PeakArenaPage::top32Or64Page && !is(shownState_, eTop64Battle) &&
+        !is(shownState_, eTop32Battle)) {
         return;
     }
     reqPeakArenaBattleList(static_cast<std::int32_t>(shownState_));

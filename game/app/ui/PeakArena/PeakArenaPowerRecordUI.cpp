@@ -101,10 +101,10 @@ void PeakArenaPowerRecordUI::build() {
     topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
     binder.onClick("//Button_close", [this] { close(); });
     binder.need<engine::ui::Text>("//Label_gold")->setString(std::to_string(pool.getPoolCounte()));
-    binder.need<engine::ui::Text>("//Lable_myzwScore")->setString("我的助威积分：" +
-                                                                  std::to_string(pool.getMyBetScore()));
-    binder.need<engine::ui::Text>("//Lable_totalzwScore")->setString("总助威积分：" +
-                                                                     std::to_string(pool.getTotalBetScore()));
+    binder.need<engine::ui::Text>("//Lable_myzwScore")
+        ->setString("我的助威积分：" + std::to_string(pool.getMyBetScore()));
+    binder.need<engine::ui::Text>("//Lable_totalzwScore")
+        ->setString("总助威积分：" + std::to_string(pool.getTotalBetScore()));
     list_.bind(*this, binder.need<engine::ui::ListView>("//ListView_record"),
                std::string(kLayout) + " record row");
     pairs_ = cheeredPairs(info);

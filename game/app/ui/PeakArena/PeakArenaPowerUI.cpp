@@ -53,7 +53,8 @@ void PeakArenaPowerUI::build() {
     for (int s = 1; s <= 2; ++s) {
         Side& side = sides_[static_cast<std::size_t>(s - 1)];
         const std::string n = std::to_string(s);
-        WidgetBinder panel = binderFor(*binder.need<engine::Node>("//Panel_" + n), std::string(kLayout) + " side");
+        WidgetBinder panel =
+            binderFor(*binder.need<engine::Node>("//Panel_" + n), std::string(kLayout) + " side");
         side.picture = panel.need<engine::ui::Widget>("//Panel_hero");
         side.name = panel.need<engine::ui::Text>("//Text_name");
         side.level = panel.need<engine::ui::Text>("//Text_level");

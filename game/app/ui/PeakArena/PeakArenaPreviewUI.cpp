@@ -68,17 +68,19 @@ void PeakArenaAwardPreviewUI::build() {
                 holder->addChild(item);
             }
             WidgetBinder cell(*this, *item, std::string(kLayout) + " award item");
-            const std::int64_t shownId = GlobalFun::rewardType2ItemShowType(reward.DefineID, reward.RewardType).first;
+            const std::int64_t shownId =
+                GlobalFun::rewardType2ItemShowType(reward.DefineID, reward.RewardType).first;
             const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.RewardType, shownId);
             const int quality = PeakArenaView::qualityOf(info.color);
             auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
             icon->loadTexture(info.icon);
-            cell.need<engine::ui::ImageView>("//Image_bg")->loadTexture(
-                std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(quality - 1)]));
-            cell.need<engine::ui::ImageView>("//Image_border")->loadTexture(GlobalFun::getQuilityBorder(quality));
+            cell.need<engine::ui::ImageView>("//Image_bg")
+                ->loadTexture(std::string(GlobaVar::icon_equip_bg[static_cast<std::size_t>(quality - 1)]));
+            cell.need<engine::ui::ImageView>("//Image_border")
+                ->loadTexture(GlobalFun::getQuilityBorder(quality));
             GlobalFun::showFragment(icon, reward.DefineID, reward.RewardType);
-            PeakArenaView::drawName(cell.need<engine::ui::Text>("//Text_count"), "x" + std::to_string(reward.Count),
-                                    quality);
+            PeakArenaView::drawName(cell.need<engine::ui::Text>("//Text_count"),
+                                    "x" + std::to_string(reward.Count), quality);
             PeakArenaView::drawName(cell.need<engine::ui::Text>("//Text_name"), info.name, quality);
             const std::int64_t defineId = reward.DefineID;
             const std::int64_t rewardType = reward.RewardType;

@@ -1,6 +1,5 @@
 #include "app/ui/PeakArena/PeakArenaRecordRows.h"
 
-
 void PeakArenaRecordRows::bind(GameUI& window, engine::ui::ListView* list, std::string what,
                                std::function<void(std::size_t)> onWatch) {
     window_ = &window;
@@ -30,7 +29,8 @@ std::vector<PeakArenaRecordRows::Row>& PeakArenaRecordRows::fit(std::size_t n) {
         row.index = rows_.size();
         row.title = binder.maybe<engine::ui::Text>("//Text_title");
         for (int s = 1; s <= 2; ++s) {
-            WidgetBinder side(*window_, *binder.need<engine::Node>("//Panel_side" + std::to_string(s)), what_);
+            WidgetBinder side(*window_, *binder.need<engine::Node>("//Panel_side" + std::to_string(s)),
+                              what_);
             Side& parts = row.sides[static_cast<std::size_t>(s - 1)];
             parts.head = PeakArenaView::bindHead(side);
             parts.name = side.need<engine::ui::Text>("//Text_name");

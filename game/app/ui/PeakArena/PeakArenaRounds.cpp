@@ -107,7 +107,8 @@ bool isBetState(std::uint32_t state) {
 
 bool isBattleState(std::uint32_t state) {
     using namespace ETopArenaState;
-    for (const int battle : {eTop64Battle, eTop32Battle, eTop16Battle, eTop8Battle, eTop4Battle, eTop2Battle}) {
+    for (const int battle :
+         {eTop64Battle, eTop32Battle, eTop16Battle, eTop8Battle, eTop4Battle, eTop2Battle}) {
         if (state == static_cast<std::uint32_t>(battle)) {
             return true;
         }
