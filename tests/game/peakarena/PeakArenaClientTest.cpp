@@ -9,14 +9,16 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaLastWinnerUI.h"
 #include "app/ui/PeakArena/PeakArenaMainUI.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
+#include "app/ui/PeakArena/PeakArenaPowerRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
-#include "app/public/enum/RewardEnums.h"
+#include "app/ui/PeakArena/PeakArenaPreviewUI.h"
 
 #include "engine/base/Clock.h"
 
@@ -180,7 +182,8 @@ TEST_F(PeakArenaClientTest, TheFinalsBattlePhaseRevealsThirdPlaceFirstThenTheCha
     EXPECT_EQ(main->maxBattledCount(), 2);
     EXPECT_TRUE(main->winnerSlot(13).line->isVisible());
     EXPECT_TRUE(main->winnerSlot(14).head.defeat->isVisible());
-    const auto asked = client_->lastSent<pkt::CS_TopAreanSeeOneFormation>(PktType::CS_TopAreanSeeOneFormation);
+    const auto asked =
+        client_->lastSent<pkt::CS_TopAreanSeeOneFormation>(PktType::CS_TopAreanSeeOneFormation);
     ASSERT_TRUE(asked.has_value()) << "the champion's formation";
     EXPECT_EQ(asked->PlayerId, "champ");
     EXPECT_EQ(asked->LookType, 0);
@@ -287,6 +290,50 @@ TEST_F(PeakArenaClientTest, TheListRepliesOpenTheirWindowsUnlessRefused) {
     client_->step();
     EXPECT_TRUE(winners->detailShown());
     EXPECT_EQ(winners->detailName(), "往届");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace peaktest;
+using namespace ETopArenaState;
+
+TEST_F(PeakArenaClientTest, TheCheerRecordListsTheCheeredMatchesWithTheirTotals) {
+    auto groups = firstRoundDone();
+    groups[1].PlayerOne.mybet = 1;
+    groups[1].PlayerOne.betsnum = 7;
+    pkt::SC_TopAreanGetMain s = state(eTop64Battle, 440 * 60, groups);
+    s.PoolCount = 12345;
+    s.MyBetScore = 50;
+    s.TotalBetScore = 900;
+    push(s);
+    client_->open(eUI::UI_PEAKARENA_POWER_RECORDUI);
+    client_->step();
+    auto record = client_->window<PeakArenaPowerRecordUI>(eUI::UI_PEAKARENA_POWER_RECORDUI);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(client_->text("//Label_gold"), "12345");
+    EXPECT_EQ(client_->text("//Lable_myzwScore"), "我的助威积分：50");
+    EXPECT_EQ(client_->text("//Lable_totalzwScore"), "总助威积分：900");
+    ASSERT_EQ(record->rows().size(), 1u);
+    const PeakArenaRecordRows::Row& row = record->rows()[0];
+    EXPECT_EQ(row.title->getString(), "64  强");
+    EXPECT_EQ(row.sides[0].count->getString(), "助威人数：7");
+    EXPECT_TRUE(row.sides[0].sheng->isVisible()) << "440 minutes left: the whole round shows";
+    EXPECT_TRUE(row.sides[1].head.defeat->isVisible());
+}
+
+TEST_F(PeakArenaClientTest, TheRewardPreviewTitlesEveryPlacingOfTheTable) {
+    client_->open(eUI::UI_PEAKARENA_AWARD_PREVIEWUI);
+    client_->step();
+    auto preview = client_->window<PeakArenaAwardPreviewUI>(eUI::UI_PEAKARENA_AWARD_PREVIEWUI);
+    ASSERT_TRUE(preview);
+    const std::vector<std::string> titles = preview->titles();
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "冠军奖励");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "16强奖励"), titles.end());
+    EXPECT_EQ(titles.back(), "参与奖励");
+    EXPECT_EQ(preview->items(0), 2u) << "one item per reward entry";
 }
 
 }  // namespace

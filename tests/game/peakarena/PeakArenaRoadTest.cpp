@@ -12,6 +12,9 @@
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
 
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
+
 #include "engine/base/Clock.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +37,8 @@ class PeakArenaRoadTest : public LoginRoadFixture {
         ModuleRegistry::require("app/ui/PeakArena/Init");
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
     }
     void setPhase(std::uint32_t state, std::int64_t secondsLeft) {
         devserver::PeakArenaState& peak = server.peakArenaState();
@@ -105,7 +109,8 @@ TEST_F(PeakArenaRoadTest, ACheerCostsFiftyCouponsOncePerMatch) {
     const pkt::TopOneGroup match = PeakArenaDataPool::get().baseInfo().TopList.at(0);
     const double coupons = PlayerData::get().getUnbind();
     ASSERT_GE(coupons, 50);
-    client.open(eUI::UI_PEAKARENA_POWERUI, PeakArenaPowerUI::Args{.one = match.PlayerOne, .two = match.PlayerTwo});
+    client.open(eUI::UI_PEAKARENA_POWERUI,
+                PeakArenaPowerUI::Args{.one = match.PlayerOne, .two = match.PlayerTwo});
     auto power = client.window<PeakArenaPowerUI>(eUI::UI_PEAKARENA_POWERUI);
     ASSERT_TRUE(power);
     ASSERT_TRUE(waitFor([&power] { return power->drawn(1) && power->drawn(2); })) << "both formations";
@@ -141,12 +146,25 @@ TEST_F(PeakArenaRoadTest, TheBattleRecordsReplayEndsTheWaitAndTheFight) {
     EXPECT_EQ(record->shown().size(), 1u);
 
     bool over = false;
-    EventManager::registEvent(EVT::BATTLE_OVER, EventHandler([&over](const EventArgs&) { over = true; }), this);
+    EventManager::registEvent(EVT::BATTLE_OVER, EventHandler([&over](const EventArgs&) { over = true; }),
+                              this);
+    // A type left by an earlier fight must not choose the replay's end: an arena fight without its result
+    // would open the reconnect box.
+    BattleDataPool::get().setBattleType(eFightType::FT_Arena);
+    const int asked = server.countReceived(packetId(PktType::CS_TopAreanGetMain));
     reqPeakArenaReplayBattle(record->shown().front().key);
-    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM) || client.isOpen(eUI::UI_BATTLE); }))
-        << "the report plays";
-    EXPECT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "SC_BattleReply is S2C_BattleQueue";
+    ASSERT_TRUE(waitFor([this] {
+        return client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM) || client.isOpen(eUI::UI_BATTLE);
+    })) << "the report plays";
+    EXPECT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+        << "SC_BattleReply is S2C_BattleQueue";
     EXPECT_TRUE(tapThroughTalksUntil([&over] { return over; }, 600)) << "the replay ends in BATTLE_OVER";
+    EXPECT_FALSE(client.isOpen(eUI::UI_CommonReconnectMsgBox));
+    EXPECT_FALSE(client.isOpen(eUI::UI_Arena_Lose));
+    EXPECT_FALSE(client.isOpen(eUI::UI_Arena_Win));
+    EXPECT_TRUE(waitFor([this, asked] {
+        return server.countReceived(packetId(PktType::CS_TopAreanGetMain)) > asked;
+    })) << "the main window asks again after the fight";
     EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
 }
 

@@ -22,13 +22,11 @@ TEST(PeakArenaRules, RevealedMatchesCountStartedMinutesWhole) {
         int revealed;
     };
     const Case cases[] = {
-        {35910, false, 0},  // 598 min 30 s: 599 minutes left
-        {35699, false, 1},  // 595 minutes left
-        {36000, false, 0},
-        {36060, false, 0},  // more than 600 minutes: negative lead
-        {35700, false, 1},  // exactly 595 minutes
-        {0, false, 120},
-        {28200, true, 2},  // 470 minutes in the final's battle phase
+        {35910, false, 0},                      // 598 min 30 s: 599 minutes left
+        {35699, false, 1},                      // 595 minutes left
+        {36000, false, 0},  {36060, false, 0},  // more than 600 minutes: negative lead
+        {35700, false, 1},                      // exactly 595 minutes
+        {0, false, 120},    {28200, true, 2},   // 470 minutes in the final's battle phase
         {28200, false, 26},
     };
     for (const Case& c : cases) {
@@ -46,8 +44,21 @@ TEST(PeakArenaRules, CountdownHoursAreNotCapped) {
 
 TEST(PeakArenaRules, PhasesMapToFourPagesAndGapsToNone) {
     const std::pair<std::uint32_t, std::optional<int>> cases[] = {
-        {0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {7, 3}, {8, 4}, {13, 4}, {14, std::nullopt}, {15, std::nullopt},
-        {16, 4}, {17, 4}, {18, std::nullopt}, {19, 4}, {20, std::nullopt},
+        {0, 1},
+        {1, 1},
+        {2, 1},
+        {3, 2},
+        {4, 3},
+        {7, 3},
+        {8, 4},
+        {13, 4},
+        {14, std::nullopt},
+        {15, std::nullopt},
+        {16, 4},
+        {17, 4},
+        {18, std::nullopt},
+        {19, 4},
+        {20, std::nullopt},
     };
     for (const auto& [state, page] : cases) {
         EXPECT_EQ(PeakArenaDataPool::pageOfState(state), page) << "state " << state;
@@ -67,15 +78,17 @@ TEST(PeakArenaRules, RoundListsTakeTheFirstQualifyingPlayerOfEachGroup) {
         EXPECT_EQ(found[0].pid, "b");
     }
     // Five players make two pairs; the fifth is not shown.
-    std::vector<pkt::TopArenaPlayerData> five{player("1"), player("2"), player("3"), player("4"), player("5")};
+    std::vector<pkt::TopArenaPlayerData> five{player("1"), player("2"), player("3"), player("4"),
+                                              player("5")};
     const auto pairs = PeakArenaRounds::pairUp(five);
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[1].second.pid, "4");
 }
 
 TEST(PeakArenaRules, FinalistsByPlacingOrByWinsWhileUnplaced) {
-    std::vector<pkt::TopOneGroup> groups{group(player("a", 5, 0), player("b")), group(player("c", 6, 1), player("d")),
-                                         group(player("e", 4, 0), player("f")), group(player("g", 5, 3), player("h"))};
+    std::vector<pkt::TopOneGroup> groups{
+        group(player("a", 5, 0), player("b")), group(player("c", 6, 1), player("d")),
+        group(player("e", 4, 0), player("f")), group(player("g", 5, 3), player("h"))};
     std::vector<std::string> withRule;
     for (const auto& p : PeakArenaRounds::getTop2Data(groups)) {
         withRule.push_back(p.pid);
@@ -129,8 +142,9 @@ TEST(PeakArenaRules, BattleRecordsStopAtTheRevealedCount) {
 }
 
 TEST(PeakArenaRules, FinalRecordsShowTheFinalFirst) {
-    std::vector<pkt::TopOneGroup> groups{group(player("c", 6, 1), player("x")), group(player("t3", 5, 3), player("y")),
-                                         group(player("r", 5, 2), player("z")), group(player("t4", 4, 4), player("w"))};
+    std::vector<pkt::TopOneGroup> groups{
+        group(player("c", 6, 1), player("x")), group(player("t3", 5, 3), player("y")),
+        group(player("r", 5, 2), player("z")), group(player("t4", 4, 4), player("w"))};
     const std::vector<pkt::BattleList> list{{"third", "t3"}, {"final", "c"}};
     const auto records = PeakArenaBattleRecordUI::recordsOf(state(eTop2Battle, 480 * 60, groups), list, "");
     ASSERT_EQ(records.all.size(), 2u);
