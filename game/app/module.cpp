@@ -106,6 +106,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/recuperation/Init",
             "app/ui/genericArena/Init",
             "app/ui/peakroad/PeakRoadInit",
+            "app/ui/PeakArena/Init",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

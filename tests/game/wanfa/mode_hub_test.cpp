@@ -32,6 +32,13 @@
 namespace wanfatest {
 namespace {
 
+// A state reply of a running tournament (sign-up open).
+void markPeakArenaRunning() {
+    pkt::SC_TopAreanGetMain running;
+    running.NowState = ETopArenaState::eSignUp;
+    PeakArenaDataPool::get().setBaseInfo(running);
+}
+
 using FenZhengquickEntry::TYPE;
 
 class ModeHubTest : public WanFaTest {
@@ -266,7 +273,7 @@ TEST_F(ModeHubTest, TheStripShowsItsEntriesAndLendsTheListItsHeight) {
 
 TEST_F(ModeHubTest, PanelRedPointsAndTheEntriesTheirChecksPost) {
     GroupDupDataPool::get().rewardTimesLeft = 1;
-    PeakArenaDataPool::get().underWay = true;
+    markPeakArenaRunning();
     AncientRuinsDataPool::get().battlesLeft = 2;
     openHub();
     EXPECT_TRUE(inPanel<engine::Node>(12, "Image_groupdupTips")->isVisible());
@@ -281,7 +288,7 @@ TEST_F(ModeHubTest, PanelRedPointsAndTheEntriesTheirChecksPost) {
     EXPECT_EQ(kinds, (std::multiset<int>{TYPE::YGYJ, TYPE::PEAKARENA, TYPE::GROUPDUP}));
     EXPECT_EQ(stripItems(), 3u);
 
-    PeakArenaDataPool::get().underWay = false;
+    PeakArenaDataPool::get().reset();
     withdraw(TYPE::YGYJ, 1);  // any change refreshes the panels
     EXPECT_FALSE(inPanel<engine::Node>(11, "Image_peakarenaTips")->isVisible());
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::PEAKARENA).size(), 0u);
@@ -419,7 +426,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
          true},
         {"reputation shop", [] { ShopScoreSupport::makeBuyable(Enum_Shop::shengwang); }, 20, true},
         {"cross-server contest", [] { CrossServerDataPoll::get().waiting = true; }, 50, true},
-        {"peak arena lights only its panel", [] { PeakArenaDataPool::get().underWay = true; }, 120, false},
+        {"peak arena lights only its panel", [] { markPeakArenaRunning(); }, 120, false},
     };
     for (const Case& c : cases) {
         JinDiData::redState() = {};

@@ -387,6 +387,7 @@ enum class eUI : int {
     UI_OfficialChargeCardType = 20298,
     UI_OpeningVideo = 20299,
     UI_PEAKARENA_AWARD_PREVIEWUI = 20300,
+    UI_PEAKARENA_CONFIRM_SIGNUPUI = 20540,
     UI_PEAKARENA_BATTLE_RECORDUI = 20301,
     UI_PEAKARENA_LAST_WINNERUI = 20302,
     UI_PEAKARENA_MAINUI = 20303,
@@ -629,7 +630,7 @@ struct eUIName {
 };
 
 // Every member with its name, for logs and for ids given by name in data.
-inline constexpr std::array<eUIName, 605> kEUINames{{
+inline constexpr std::array<eUIName, 606> kEUINames{{
     {eUI::BaseInfoAnqiMainUI, "BaseInfoAnqiMainUI"},
     {eUI::BoxEquip_Bless, "BoxEquip_Bless"},
     {eUI::BoxEquip_EquipSelectUI, "BoxEquip_EquipSelectUI"},
@@ -1007,6 +1008,7 @@ inline constexpr std::array<eUIName, 605> kEUINames{{
     {eUI::UI_OfficialChargeCardType, "UI_OfficialChargeCardType"},
     {eUI::UI_OpeningVideo, "UI_OpeningVideo"},
     {eUI::UI_PEAKARENA_AWARD_PREVIEWUI, "UI_PEAKARENA_AWARD_PREVIEWUI"},
+    {eUI::UI_PEAKARENA_CONFIRM_SIGNUPUI, "UI_PEAKARENA_CONFIRM_SIGNUPUI"},
     {eUI::UI_PEAKARENA_BATTLE_RECORDUI, "UI_PEAKARENA_BATTLE_RECORDUI"},
     {eUI::UI_PEAKARENA_LAST_WINNERUI, "UI_PEAKARENA_LAST_WINNERUI"},
     {eUI::UI_PEAKARENA_MAINUI, "UI_PEAKARENA_MAINUI"},

@@ -1,0 +1,73 @@
+#include "app/ui/PeakArena/PeakArenaLastWinnerUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/PeakArena/PeakArenaMsg.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+
+HG_REGISTER_WINDOW(PeakArenaLastWinnerUI);
+
+void PeakArenaLastWinnerUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+    registMember<&PeakArenaLastWinnerUI::onChampion>();
+}
+
+void PeakArenaLastWinnerUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Image_panel");
+    binder.onClick("//Panel_Root", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
+    listView_ = binder.need<engine::ui::ListView>("//ListView_winner");
+    page_ = binder.need<engine::Node>("//PageModel");
+    WidgetBinder page(*this, *page_, std::string(kLayout) + " PageModel");
+    pageHero_ = page.need<engine::ui::Widget>("//Panel_hero");
+    pageName_ = page.need<engine::ui::Text>("//Text_title");
+    page.onClick("//Button_pageClose", [this] {
+        page_->setVisible(false);
+        listView_->setVisible(true);
+    });
+    page_->setVisible(false);
+    if (listView_->getItemCount() > 0) {
+        listView_->setItemModel(listView_->getItems().front());
+        listView_->removeAllItems();
+    }
+    for (std::size_t i = 0; i < args_.list.size() && listView_->getItemModel(); ++i) {
+        listView_->pushBackDefaultItem();
+        engine::Node* item = listView_->getItem(i);
+        WidgetBinder row(*this, *item, std::string(kLayout) + " winner row");
+        const pkt::TopArenaPlayerData& winner = args_.list[i];
+        PeakArenaView::drawHead(PeakArenaView::bindHead(row), winner);
+        PeakArenaView::drawName(row.need<engine::ui::Text>("//Text_name"), winner.name, winner.color);
+        row.need<engine::ui::Text>("//Text_server")->setString(winner.servername);
+        row.need<engine::ui::Text>("//Text_term")->setString("第" + std::to_string(i + 1) + "期");
+        row.need<engine::ui::Text>("//Text_level")->setString(PeakArenaView::levelText(winner.level));
+        const std::string pid = winner.pid;
+        const std::uint32_t gsid = winner.gsid;
+        row.onClick("//Button_look", [pid, gsid] { reqPeakArenaFinalFormation(pid, gsid, 1); });
+    }
+}
+
+void PeakArenaLastWinnerUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+void PeakArenaLastWinnerUI::onChampion(const evt::PEAKARENA_UPDATE_LASTCHAMPION& champion) {
+    if (champion.formation.partnerlist.empty()) {
+        return;
+    }
+    const pkt::OnePartner& hero = champion.formation.partnerlist.front();
+    const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(hero.defineid);
+    std::int64_t model = GlobalFun::getTuPoFaceModel(hero.defineid, hero.tplevel, hero.fslevel).model;
+    if (const auto dress =
+            GlobalFun::getFashionFaceModeByJob(champion.formation.dressid, champion.formation.job)) {
+        model = dress->model;
+    }
+    GlobalFun::setHeroModle(pageHero_, model);
+    PeakArenaView::drawName(pageName_, champion.formation.name, row != nullptr ? row->color : 1);
+    listView_->setVisible(false);
+    page_->setVisible(true);
+}

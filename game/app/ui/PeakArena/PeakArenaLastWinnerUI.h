@@ -1,0 +1,41 @@
+#pragma once
+
+// The past champions `PeakArenaLastWinnerUI` (`UI_PEAKARENA_LAST_WINNERUI`, opened with the reply's winner
+// list): one row per earlier tournament; a row's button asks for that champion's formation, which shows on
+// the detail page until its close button brings the list back.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/PeakArena/PeakArenaEvents.h"
+#include "app/ui/PeakArena/PeakArenaView.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+class PeakArenaLastWinnerUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "peakarena_lastWinnerLayer.csb";
+
+    struct Args {
+        std::vector<pkt::TopArenaPlayerData> list{};
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onChampion(const evt::PEAKARENA_UPDATE_LASTCHAMPION& champion);
+
+    std::size_t rows() const { return listView_->getItemCount(); }
+    bool detailShown() const { return page_->isVisible(); }
+    std::string detailName() const { return pageName_->getString(); }
+
+  private:
+    void build() override;
+
+    Args args_;
+    engine::Node* panel_ = nullptr;
+    engine::ui::ListView* listView_ = nullptr;
+    engine::Node* page_ = nullptr;
+    engine::ui::Widget* pageHero_ = nullptr;
+    engine::ui::Text* pageName_ = nullptr;
+};

@@ -1,0 +1,668 @@
+#include "app/ui/PeakArena/PeakArenaMainUI.h"
+
+#include "app/global/EVT.h"
+#include "app/global/TimerMgr.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/PeakArena/PeakArenaDataPool.h"
+#include "app/ui/PeakArena/PeakArenaMsg.h"
+#include "app/ui/PeakArena/PeakArenaPowerUI.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(PeakArenaMainUI);
+
+namespace {
+
+using PeakArenaRounds::Pair;
+using PeakArenaRounds::Player;
+using namespace ETopArenaState;
+
+constexpr int kTopBarStyle = 1;
+constexpr float kRowHeight = 120;
+constexpr float kRowWidth = 600;
+constexpr int kAllRevealed = 1000;
+
+engine::Node::Ptr takeOut(engine::Node* node) {
+    engine::Node::Ptr kept = node->sharedPtr();
+    node->removeFromParent(false);
+    return kept;
+}
+
+bool is(std::uint32_t state, int member) {
+    return state == static_cast<std::uint32_t>(member);
+}
+
+std::optional<Player> at(const std::vector<Player>& list, std::size_t oneBased) {
+    if (oneBased == 0 || oneBased > list.size()) {
+        return std::nullopt;
+    }
+    return list[oneBased - 1];
+}
+
+// The player of a match who has more than `wins` wins.
+std::optional<Player> winnerOf(const std::vector<Player>& list, std::size_t match, int wins) {
+    for (const std::size_t i : {2 * match - 1, 2 * match}) {
+        if (const std::optional<Player> p = at(list, i); p && p->win > wins) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> PeakArenaMainUI::getGroup64Desc() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 16; ++i) {
+        const std::string letter(1, static_cast<char>(64 + i));
+        names.push_back(letter + "组上区");
+        names.push_back(letter + "组下区");
+    }
+    return names;
+}
+
+std::vector<std::string> PeakArenaMainUI::getGroup32Desc() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 16; ++i) {
+        names.push_back(std::string(1, static_cast<char>(64 + i)) + "组");
+    }
+    return names;
+}
+
+void PeakArenaMainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::PEAKARENA_UPDATE_MAINUI, EventHandler([this](const EventArgs&) { showPage(); }), this);
+    registMember<&PeakArenaMainUI::updateChampion>();
+    registEvent(EVT::BATTLE_OVER, EventHandler([](const EventArgs&) { reqInitPeakArenaData(); }), this);
+}
+
+void PeakArenaMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
+    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(ShopType::RongYu)); });
+    binder.onClick("//Button_award", [this] { showUI(eUI::UI_PEAKARENA_AWARD_PREVIEWUI); });
+
+    static constexpr std::array<const char*, 4> kPanels{"//Panel_signUp", "//Panel_audition",
+                                                        "//Panel_top64or32", "//Panel_top16"};
+    for (std::size_t i = 0; i < kPanels.size(); ++i) {
+        Page& page = pages_[i];
+        page.panel = binder.need<engine::Node>(kPanels[i]);
+        page.panel->setVisible(false);
+        WidgetBinder parts = binderFor(*page.panel, std::string(kLayout) + " " + (kPanels[i] + 2));
+        page.cd = parts.need<engine::ui::Text>("//Text_cd");
+        if (i >= 2) {
+            page.cdTip = parts.need<engine::ui::Text>("//Text_cdTip");
+            page.title = parts.need<engine::ui::Text>("//Text_title");
+        }
+        const int pageNumber = static_cast<int>(i) + 1;
+        if (i == 0) {
+            signTip_ = parts.need<engine::ui::Text>("//Text_tip");
+            prepare_ = parts.need<engine::ui::Text>("//Text_prepare");
+            signCount_ = parts.need<engine::ui::Text>("//Text_signCount");
+            signPicture_ = parts.need<engine::Node>("//Image_middle");
+            parts.onClick("//Button_lastWinner", [] { reqPeakArenaLastFinalList(); });
+        } else {
+            recordButtons_.push_back(
+                parts.onClick("//Button_record", [this, pageNumber] { onRecordButton(pageNumber); }));
+        }
+        if (i == 1 || i == 2) {
+            parts.onClick("//Button_schedule", [this] { showUI(eUI::UI_PEAKARENA_SCHEDULE_PREVIEWUI); });
+        }
+        if (i >= 2) {
+            recordButtons_.push_back(
+                parts.onClick("//Button_powerRecord", [this] { showUI(eUI::UI_PEAKARENA_POWER_RECORDUI); }));
+        }
+        if (i == 1) {
+            myScore_ = parts.need<engine::ui::Text>("//Text_myScore");
+            winScore_ = parts.need<engine::ui::Text>("//Text_winScore");
+            auditionDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+            auditionDelegate_->numberOfCells = [this](engine::ui::TableView*) { return auditionRows(); };
+            auditionDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
+                return engine::Size{kRowWidth, kRowHeight};
+            };
+            auditionDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+                return auditionCell(table, index);
+            };
+            auditionTable_ = GlobalFun::addTableView(parts.need<engine::Node>("//Panel_list"));
+            auditionTable_->setDelegate(auditionDelegate_);
+        }
+        if (i == 2) {
+            matchDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+            matchDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pairs_.size(); };
+            matchDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
+                return engine::Size{kRowWidth, kRowHeight};
+            };
+            matchDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+                return matchCell(table, index);
+            };
+            matchTable_ = GlobalFun::addTableView(parts.need<engine::Node>("//Panel_list"));
+            matchTable_->setDelegate(matchDelegate_);
+        }
+        if (i == 3) {
+            bindBracket(parts);
+        }
+    }
+    auditionModel_ = takeOut(binder.need<engine::Node>("//Panel_auditionRow"));
+    matchModel_ = takeOut(binder.need<engine::Node>("//Panel_matchRow"));
+    if (GlobalFun::isWideScene()) {
+        signPicture_->setScale(0.95f);
+        bracket_->setScale(0.85f);
+        for (engine::Node* button : recordButtons_) {
+            button->setScale(0.9f);
+        }
+    }
+}
+
+PeakArenaMainUI::Slot PeakArenaMainUI::bindSlot(WidgetBinder& binder, const std::string& name, bool special) {
+    Slot slot;
+    slot.node = binder.need<engine::Node>("//" + name);
+    WidgetBinder parts = binderFor(*slot.node, std::string(kLayout) + " " + name);
+    slot.head = PeakArenaView::bindHead(parts);
+    slot.line = parts.need<engine::ui::ImageView>("//Image_line");
+    if (special) {
+        slot.defaultImage = parts.need<engine::Node>("//Image_default");
+    }
+    return slot;
+}
+
+void PeakArenaMainUI::bindBracket(WidgetBinder& binder) {
+    bracket_ = binder.need<engine::Node>("//Image_bracket");
+    for (int i = 1; i <= 16; ++i) {
+        players_[static_cast<std::size_t>(i - 1)] = bindSlot(binder, "Player" + std::to_string(i), false);
+    }
+    for (int k = 1; k <= 14; ++k) {
+        winners_[static_cast<std::size_t>(k - 1)] = bindSlot(binder, "Winner" + std::to_string(k), false);
+        likeButtons_[static_cast<std::size_t>(k - 1)] = binder.onClick<engine::ui::Button>(
+            "//likeBtn" + std::to_string(k), [this, k] { onLikeButton(k); });
+    }
+    for (int i = 1; i <= 3; ++i) {
+        specials_[static_cast<std::size_t>(i - 1)] =
+            bindSlot(binder, "SpecialWinner" + std::to_string(i), true);
+    }
+    auto* thirdDefault = dynamic_cast<engine::ui::Widget*>(specials_[2].defaultImage);
+    if (thirdDefault != nullptr) {
+        UIExtends::onClicked(thirdDefault, [this](engine::ui::Widget*) {
+            const std::optional<std::uint32_t> state = PeakArenaDataPool::get().nowState();
+            if (state && is(*state, eTop2Bet) && t_.size() >= 2) {
+                openPower(t_[0], t_[1]);
+            }
+        });
+    }
+    champion_ = binder.need<engine::ui::ImageView>("//ChampionImg");
+    WidgetBinder championParts = binderFor(*champion_, std::string(kLayout) + " ChampionImg");
+    championModel_ = championParts.need<engine::ui::Widget>("//Panel_model");
+    championName_ = championParts.need<engine::ui::Text>("//Text_name");
+    championFinal_ = championParts.need<engine::Node>("//Image_final");
+    UIExtends::onClicked(champion_, [this](engine::ui::Widget*) { onChampionTouched(); });
+}
+
+void PeakArenaMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    reqInitPeakArenaData();
+    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+}
+
+void PeakArenaMainUI::teardown() {
+    stopCDTimer();
+}
+
+void PeakArenaMainUI::stopCDTimer() {
+    if (cdTimer_ != 0) {
+        TimerMgr::KillTimerMgr(cdTimer_);
+        cdTimer_ = 0;
+    }
+}
+
+void PeakArenaMainUI::createCDTimer(engine::ui::Text* label, std::uint32_t seconds) {
+    stopCDTimer();
+    const std::shared_ptr<TimerData> timer = TimerData::create();
+    timer->elapse = static_cast<double>(seconds);
+    cdLeft_ = seconds;
+    const std::weak_ptr<GameUI> self = weak_from_this();
+    timer->TimerMgrFrameFunc = [self, this, label](int, const std::any&, double) {
+        if (self.lock()) {
+            cdLeft_ = std::max<std::int64_t>(cdLeft_ - 1, 0);
+            label->setString(PeakArenaRounds::getCDString(cdLeft_));
+        }
+    };
+    timer->TimerMgrFunc = [self, this](int, const std::any&) {
+        if (self.lock()) {
+            cdTimer_ = 0;
+        }
+        reqInitPeakArenaData();
+    };
+    cdTimer_ = TimerMgr::SetTimer(timer);
+}
+
+void PeakArenaMainUI::showPage() {
+    const std::optional<int> page = PeakArenaDataPool::get().getCurrentPageIndex();
+    if (!page) {
+        return;
+    }
+    pageIndex_ = *page;
+    shownState_ = PeakArenaDataPool::get().baseInfo().NowState;
+    switch (pageIndex_) {
+        case PeakArenaPage::signUpPage:
+            drawSignUp();
+            break;
+        case PeakArenaPage::auditionPage:
+            drawAudition();
+            break;
+        case PeakArenaPage::top32Or64Page:
+            drawMatches();
+            break;
+        default:
+            drawBracket();
+            break;
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i].panel->setVisible(static_cast<int>(i) + 1 == pageIndex_);
+    }
+}
+
+void PeakArenaMainUI::drawSignUp() {
+    const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
+    const Page& page = pages_[0];
+    const bool none = is(info.NowState, eNone);
+    signTip_->setVisible(!none);
+    page.cd->setVisible(!none);
+    prepare_->setVisible(none);
+    signCount_->setVisible(is(info.NowState, eSignUp));
+    if (is(info.NowState, eBegin)) {
+        signTip_->setString("报名即将开始：");
+    } else if (is(info.NowState, eSignUp)) {
+        signTip_->setString("报名倒计时：");
+        signCount_->setString("报名人数：" + std::to_string(info.SignCount) + "人");
+    }
+    if (info.LastTime > 0) {
+        page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
+        createCDTimer(page.cd, info.LastTime);
+    } else {
+        stopCDTimer();
+    }
+}
+
+void PeakArenaMainUI::drawAudition() {
+    const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
+    const Page& page = pages_[1];
+    page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
+    createCDTimer(page.cd, info.LastTime);
+    myScore_->setString(info.MySignState == 1 ? std::to_string(info.MySeaSelectScore) : "未报名");
+    winScore_->setString(std::to_string(info.SeaSelectWinScore));
+    audition_ = info.SeaSelectList;
+    auditionTable_->reloadData();
+    auditionTable_->setContentOffset(auditionTable_->offsetForCellIndex(0));
+}
+
+void PeakArenaMainUI::drawMatches() {
+    const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
+    const Page& page = pages_[2];
+    page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
+    maxBattledCount_ = PeakArenaRounds::getMaxBattledCount(info.LastTime);
+    createCDTimer(page.cd, info.LastTime);
+    const bool round64 = is(info.NowState, eTop64Bet) || is(info.NowState, eTop64Battle);
+    page.title->setString(round64 ? "64  强" : "32  强");
+    page.cdTip->setString(PeakArenaRounds::isBetState(info.NowState) ? "战斗开始倒计时："
+                                                                     : "战斗结束倒计时：");
+    pairs_ =
+        round64 ? PeakArenaRounds::getTop64Data(info.TopList) : PeakArenaRounds::getTop32Data(info.TopList);
+    groupNames_ = round64 ? getGroup64Desc() : getGroup32Desc();
+    matchTable_->reloadData();
+}
+
+PeakArenaMainUI::Side PeakArenaMainUI::bindSide(engine::Node& node, const std::string& what) {
+    WidgetBinder parts = binderFor(node, std::string(kLayout) + " " + what);
+    Side side;
+    side.node = &node;
+    side.head = PeakArenaView::bindHead(parts);
+    side.level = parts.need<engine::ui::Text>("//Text_level");
+    side.name = parts.need<engine::ui::Text>("//Text_name");
+    side.point = parts.maybe<engine::ui::Text>("//Text_point");
+    side.sheng = parts.maybe<engine::Node>("//Image_sheng");
+    side.bet = parts.maybe<engine::Node>("//Image_bet");
+    return side;
+}
+
+PeakArenaMainUI::Cell& PeakArenaMainUI::partsOf(engine::ui::TableViewCell& cell) {
+    return *std::any_cast<std::shared_ptr<Cell>>(cell.getUserData());
+}
+
+engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableView* table,
+                                                             std::size_t index) {
+    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+    if (!made) {
+        made = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr row = auditionModel_->clone();
+        row->setPosition({0, 0});
+        made->addChild(row);
+        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " audition row");
+        auto parts = std::make_shared<Cell>();
+        for (int s = 1; s <= 2; ++s) {
+            parts->sides[static_cast<std::size_t>(s - 1)] =
+                bindSide(*binder.need<engine::Node>("//Panel_side" + std::to_string(s)), "audition side");
+        }
+        made->setUserData(parts);
+    }
+    Cell& cell = partsOf(*made);
+    for (std::size_t s = 0; s < 2; ++s) {
+        Side& side = cell.sides[s];
+        const std::size_t at = index * 2 + s;
+        side.node->setVisible(at < audition_.size());
+        if (at >= audition_.size()) {
+            continue;
+        }
+        const Player& player = audition_[at];
+        PeakArenaView::drawHead(side.head, player);
+        side.level->setString(PeakArenaView::levelText(player.level));
+        PeakArenaView::drawName(side.name, player.name, player.color);
+        if (side.point != nullptr) {
+            side.point->setString("积分：" + std::to_string(player.point));
+        }
+    }
+    return made;
+}
+
+engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView* table, std::size_t index) {
+    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+    if (!made) {
+        made = engine::ui::TableViewCell::create();
+        const engine::Node::Ptr row = matchModel_->clone();
+        row->setPosition({0, 0});
+        made->addChild(row);
+        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " match row");
+        auto parts = std::make_shared<Cell>();
+        for (int s = 1; s <= 2; ++s) {
+            parts->sides[static_cast<std::size_t>(s - 1)] =
+                bindSide(*binder.need<engine::Node>("//Panel_side" + std::to_string(s)), "match side");
+        }
+        parts->group = binder.need<engine::ui::Text>("//Text_group");
+        Cell* cell = parts.get();
+        binder.onClick("//Button_find", [this, cell] {
+            if (cell->row < pairs_.size()) {
+                openPower(pairs_[cell->row].first, pairs_[cell->row].second);
+            }
+        });
+        made->setUserData(parts);
+    }
+    Cell& cell = partsOf(*made);
+    cell.row = index;
+    if (index >= pairs_.size()) {
+        return made;
+    }
+    const Pair& pair = pairs_[index];
+    cell.group->setString(index < groupNames_.size() ? groupNames_[index] : std::string());
+    const bool decided = PeakArenaRounds::isBattleState(shownState_) && pair.first.win != pair.second.win &&
+                         static_cast<int>(index) + 1 <= maxBattledCount_;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Player& player = s == 0 ? pair.first : pair.second;
+        const Player& other = s == 0 ? pair.second : pair.first;
+        Side& side = cell.sides[s];
+        const bool won = decided && player.win > other.win;
+        PeakArenaView::drawHead(side.head, player, decided && !won);
+        side.level->setString(PeakArenaView::levelText(player.level));
+        PeakArenaView::drawName(side.name, player.name, player.color);
+        if (side.sheng != nullptr) {
+            side.sheng->setVisible(won);
+        }
+        if (side.bet != nullptr) {
+            side.bet->setVisible(player.mybet == 1);
+        }
+    }
+    return made;
+}
+
+void PeakArenaMainUI::drawSlot(Slot& slot, const std::optional<Player>& player) {
+    slot.player = player;
+    slot.node->setVisible(player.has_value());
+    slot.line->setVisible(false);
+    if (player) {
+        PeakArenaView::drawHead(slot.head, *player);
+    }
+}
+
+void PeakArenaMainUI::markSlot(Slot& slot, int wins, const char* line, int battleState, bool revealed,
+                               bool thirdBeaten) {
+    if (!slot.player) {
+        return;
+    }
+    const std::uint32_t state = shownState_;
+    const bool after = state > static_cast<std::uint32_t>(battleState);
+    const bool during = is(state, battleState) && revealed;
+    if (!after && !during) {
+        return;
+    }
+    const bool advanced = slot.player->win > wins && !(after && thirdBeaten && slot.player->final == 3);
+    slot.line->setVisible(advanced);
+    if (advanced) {
+        slot.line->loadTexture(std::string("peakarena/") + line);
+    }
+    PeakArenaView::drawHead(slot.head, *slot.player, !advanced);
+}
+
+void PeakArenaMainUI::setSpecialWinner(Slot& slot, const Player& player) {
+    slot.player = player;
+    slot.node->setVisible(true);
+    slot.defaultImage->setVisible(false);
+    slot.head.icon->getParent()->setVisible(true);
+    const bool third = player.final == 3;
+    slot.line->setVisible(third);
+    if (third) {
+        slot.line->loadTexture("peakarena/line1.png");
+    }
+    PeakArenaView::drawHead(slot.head, player, player.final == 4);
+}
+
+void PeakArenaMainUI::setLikeButton(int k, ButtonState state) {
+    engine::ui::Button* button = likeButtons_[static_cast<std::size_t>(k - 1)];
+    likeStates_[static_cast<std::size_t>(k - 1)] = state;
+    button->setVisible(state != ButtonState::Hidden);
+    UIExtends::setBtnStateEnable(button, state == ButtonState::Active);
+}
+
+void PeakArenaMainUI::drawBracket() {
+    const pkt::SC_TopAreanGetMain& info = PeakArenaDataPool::get().baseInfo();
+    const std::uint32_t state = info.NowState;
+    const PeakArenaRounds::Groups& groups = info.TopList;
+    const Page& page = pages_[3];
+
+    if (is(state, eTop16Bet) || is(state, eTop16Battle)) {
+        page.title->setString("16  强");
+    } else if (is(state, eTop8Bet) || is(state, eTop8Battle)) {
+        page.title->setString("8  强");
+    } else if (is(state, eTop4Bet) || is(state, eTop4Battle)) {
+        page.title->setString("4  强");
+    } else if (is(state, eTop2Bet) || is(state, eTop2Battle)) {
+        page.title->setString("决  赛");
+    } else {
+        page.title->setString("冠  军");
+    }
+    if (PeakArenaRounds::isBetState(state)) {
+        page.cdTip->setString("战斗开始倒计时：");
+    } else if (PeakArenaRounds::isBattleState(state)) {
+        page.cdTip->setString("战斗结束倒计时：");
+    }
+    page.cd->setString(PeakArenaRounds::getCDString(info.LastTime));
+    maxBattledCount_ = is(state, eTop2Battle) ? PeakArenaRounds::getFinalMaxBattledCount(info.LastTime)
+                                              : PeakArenaRounds::getMaxBattledCount(info.LastTime);
+    createCDTimer(page.cd, info.LastTime);
+    const int revealed = is(state, eTopEnd) ? kAllRevealed : maxBattledCount_;
+
+    r_ = PeakArenaRounds::getTopData(groups, 2, is(state, eTop16Bet));
+    q_ = state >= eTop8Bet ? PeakArenaRounds::getTopData(groups, 3, is(state, eTop8Bet))
+                           : std::vector<Player>{};
+    s_ = state >= eTop4Bet ? PeakArenaRounds::getTopData(groups, 4, is(state, eTop4Bet))
+                           : std::vector<Player>{};
+    f_.clear();
+    if (is(state, eTop2Bet)) {
+        f_ = PeakArenaRounds::getTopData(groups, 5, true);
+    } else if (state >= eTop2Battle) {
+        f_ = PeakArenaRounds::getTop2Data(groups);
+    }
+    t_.clear();
+    if (is(state, eTop4Battle) || is(state, eTop2Bet)) {
+        t_ = PeakArenaRounds::getTopData(groups, 4, true);
+    } else if (state >= eTop2Battle) {
+        t_ = PeakArenaRounds::getTop3Or4Data(groups);
+    }
+    const std::vector<Player> champions = PeakArenaRounds::getTopData(groups, 6, false);
+
+    for (int i = 1; i <= 16; ++i) {
+        Slot& slot = players_[static_cast<std::size_t>(i - 1)];
+        drawSlot(slot, at(r_, static_cast<std::size_t>(i)));
+        markSlot(slot, 2, "line1.png", eTop16Battle, revealed >= (i + 1) / 2, false);
+    }
+
+    for (int k = 1; k <= 14; ++k) {
+        Slot& slot = winners_[static_cast<std::size_t>(k - 1)];
+        drawSlot(slot, std::nullopt);
+        ButtonState button = ButtonState::Grey;
+        if (k <= 8) {
+            if (is(state, eTop16Bet)) {
+                button = ButtonState::Active;
+            } else if (is(state, eTop16Battle)) {
+                const bool shown = revealed >= k;
+                button = shown ? ButtonState::Hidden : ButtonState::Active;
+                if (shown) {
+                    drawSlot(slot, winnerOf(r_, static_cast<std::size_t>(k), 2));
+                }
+            } else {
+                button = ButtonState::Hidden;
+                drawSlot(slot, at(q_, static_cast<std::size_t>(k)));
+                markSlot(slot, 3, "line2.png", eTop8Battle, revealed >= (k + 1) / 2, false);
+            }
+        } else if (k <= 12) {
+            const int j = k - 8;
+            if (is(state, eTop8Bet)) {
+                button = ButtonState::Active;
+            } else if (is(state, eTop8Battle)) {
+                const bool shown = revealed >= j;
+                button = shown ? ButtonState::Hidden : ButtonState::Active;
+                if (shown) {
+                    drawSlot(slot, winnerOf(q_, static_cast<std::size_t>(j), 3));
+                }
+            } else if (state >= eTop4Bet) {
+                button = ButtonState::Hidden;
+                drawSlot(slot, at(s_, static_cast<std::size_t>(j)));
+                markSlot(slot, 4, "line3.png", eTop4Battle, revealed >= (j + 1) / 2, true);
+            }
+        } else {
+            const int j = k - 12;
+            if (is(state, eTop4Bet)) {
+                button = ButtonState::Active;
+            } else if (is(state, eTop4Battle)) {
+                const bool shown = revealed >= j;
+                button = shown ? ButtonState::Hidden : ButtonState::Active;
+                if (shown) {
+                    drawSlot(slot, winnerOf(s_, static_cast<std::size_t>(j), 4));
+                }
+            } else if (state >= eTop2Bet) {
+                button = ButtonState::Hidden;
+                drawSlot(slot, at(f_, static_cast<std::size_t>(j)));
+                markSlot(slot, 5, "line8.png", eTop2Battle, revealed >= 2, false);
+            }
+        }
+        setLikeButton(k, button);
+    }
+
+    for (Slot& slot : specials_) {
+        slot.player.reset();
+        slot.defaultImage->setVisible(true);
+        slot.line->setVisible(false);
+        slot.head.icon->getParent()->setVisible(false);
+    }
+    const bool thirdPairShown = (is(state, eTop4Battle) && revealed >= 2) || state >= eTop2Bet;
+    if (thirdPairShown && t_.size() >= 2) {
+        setSpecialWinner(specials_[0], t_[0]);
+        setSpecialWinner(specials_[1], t_[1]);
+    }
+    if (state >= eTop2Battle && revealed >= 1) {
+        for (const Player& p : t_) {
+            if (p.final == 3) {
+                setSpecialWinner(specials_[2], p);
+                break;
+            }
+        }
+    }
+
+    championGrey_ = state < eTop2Bet;
+    const engine::Color3B tone = championGrey_ ? engine::Color3B{128, 128, 128} : engine::Color3B::white();
+    for (engine::Node* part : {static_cast<engine::Node*>(champion_),
+                               static_cast<engine::Node*>(championModel_), championFinal_}) {
+        part->setColor(tone);
+    }
+    champion_->setTouchEnabled(!championGrey_);
+    if (state >= eTop2Battle && revealed >= 2 && !champions.empty()) {
+        const bool decided = std::any_of(f_.begin(), f_.end(), [](const Player& p) { return p.win > 5; });
+        if (decided) {
+            reqPeakArenaFinalFormation(champions.front().pid, champions.front().gsid, 0);
+        }
+    }
+}
+
+void PeakArenaMainUI::updateChampion(const evt::PEAKARENA_UPDATE_CHAMPION& champion) {
+    if (champion.formation.partnerlist.empty()) {
+        return;
+    }
+    const pkt::OnePartner& hero = champion.formation.partnerlist.front();
+    const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(hero.defineid);
+    const std::int64_t color = row != nullptr ? row->color : 1;
+    std::int64_t model = GlobalFun::getTuPoFaceModel(hero.defineid, hero.tplevel, hero.fslevel).model;
+    if (const std::optional<GlobalFun::FaceModel> dress =
+            GlobalFun::getFashionFaceModeByJob(champion.formation.dressid, champion.formation.job)) {
+        model = dress->model;
+    }
+    GlobalFun::setHeroModle(championModel_, model);
+    PeakArenaView::drawName(championName_, champion.formation.name, color);
+}
+
+void PeakArenaMainUI::openPower(const Player& one, const Player& two) {
+    showUI(eUI::UI_PEAKARENA_POWERUI, PeakArenaPowerUI::Args{.one = one, .two = two});
+}
+
+void PeakArenaMainUI::onRecordButton(int page) {
+    if (page == PeakArenaPage::auditionPage) {
+        GlobalFun::showErroTips(kTipAuditionRecord);
+        return;
+    }
+    if (PeakArenaRounds::isBetState(shownState_)) {
+        GlobalFun::showErroTips(kTipBetRecord);
+        return;
+    }
+    if (page == PeakArenaPage::top32Or64Page && !is(shownState_, eTop64Battle) &&
+        !is(shownState_, eTop32Battle)) {
+        return;
+    }
+    reqPeakArenaBattleList(static_cast<std::int32_t>(shownState_));
+}
+
+void PeakArenaMainUI::onLikeButton(int k) {
+    if (likeStates_[static_cast<std::size_t>(k - 1)] != ButtonState::Active) {
+        return;
+    }
+    const std::vector<Player>& list = k <= 8 ? r_ : (k <= 12 ? q_ : s_);
+    const int j = k <= 8 ? k : (k <= 12 ? k - 8 : k - 12);
+    const std::optional<Player> one = at(list, static_cast<std::size_t>(2 * j - 1));
+    const std::optional<Player> two = at(list, static_cast<std::size_t>(2 * j));
+    if (one && two) {
+        openPower(*one, *two);
+    }
+}
+
+void PeakArenaMainUI::onChampionTouched() {
+    if (!championGrey_ && f_.size() >= 2) {
+        openPower(f_[0], f_[1]);
+    }
+}

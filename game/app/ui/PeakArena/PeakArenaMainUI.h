@@ -1,0 +1,152 @@
+#pragma once
+
+// The tournament's main window `PeakArenaMainUI` (`UI_PEAKARENA_MAINUI`, no arguments): one of four pages by
+// the phase of the last accepted state (sign-up, audition standings, the matches of the round of 64 or 32,
+// the bracket from the round of 16 to the champion). Every show asks for the state; every accepted state
+// redraws the page of its phase and restarts the phase's countdown, whose end asks again. A fight's end
+// (`BATTLE_OVER`, a replay) asks again too.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/PeakArena/PeakArenaEvents.h"
+#include "app/ui/PeakArena/PeakArenaRounds.h"
+#include "app/ui/PeakArena/PeakArenaView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PeakArenaMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "peakarena_MainLayer.csb";
+    static constexpr int kHelpRow = 54;
+    static constexpr const char* kTipAuditionRecord = "Vashtor，海选阶段无法查看战斗记录！";
+    static constexpr const char* kTipBetRecord = "Vashtor，助威阶段无法查看战斗记录！";
+
+    // Group names: rows 2i-1 and 2i of the round of 64 are group i's upper and lower half, row i of the
+    // round of 32 is group i (A to P).
+    static std::vector<std::string> getGroup64Desc();
+    static std::vector<std::string> getGroup32Desc();
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void showPage();
+    void updateChampion(const evt::PEAKARENA_UPDATE_CHAMPION& champion);
+
+    // What a test reads.
+    int pageIndex() const { return pageIndex_; }
+    int maxBattledCount() const { return maxBattledCount_; }
+    bool countdownRunning() const { return cdTimer_ != 0; }
+    std::size_t matchRows() const { return pairs_.size(); }
+    std::size_t auditionRows() const { return (audition_.size() + 1) / 2; }
+
+    // A bracket slot as drawn.
+    struct Slot {
+        engine::Node* node = nullptr;
+        PeakArenaView::Head head;
+        engine::ui::ImageView* line = nullptr;
+        engine::Node* defaultImage = nullptr;  // third-place slots only
+        std::optional<PeakArenaRounds::Player> player;
+    };
+    enum class ButtonState { Hidden, Grey, Active };
+    const Slot& playerSlot(int i) const { return players_[static_cast<std::size_t>(i - 1)]; }
+    const Slot& winnerSlot(int k) const { return winners_[static_cast<std::size_t>(k - 1)]; }
+    const Slot& specialSlot(int i) const { return specials_[static_cast<std::size_t>(i - 1)]; }
+    ButtonState likeButton(int k) const { return likeStates_[static_cast<std::size_t>(k - 1)]; }
+    bool championGrey() const { return championGrey_; }
+
+  private:
+    struct Side {
+        PeakArenaView::Head head;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* point = nullptr;
+        engine::Node* sheng = nullptr;
+        engine::Node* bet = nullptr;
+        engine::Node* node = nullptr;
+    };
+    struct Cell {
+        std::array<Side, 2> sides;
+        engine::ui::Text* group = nullptr;
+        std::size_t row = 0;
+    };
+    struct Page {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* cd = nullptr;
+        engine::ui::Text* cdTip = nullptr;
+        engine::ui::Text* title = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void bindBracket(WidgetBinder& binder);
+    Slot bindSlot(WidgetBinder& binder, const std::string& name, bool special);
+    Side bindSide(engine::Node& node, const std::string& what);
+
+    void createCDTimer(engine::ui::Text* label, std::uint32_t seconds);
+    void stopCDTimer();
+    void drawSignUp();
+    void drawAudition();
+    void drawMatches();
+    void drawBracket();
+    void drawSlot(Slot& slot, const std::optional<PeakArenaRounds::Player>& player);
+    void markSlot(Slot& slot, int wins, const char* line, int battleState, bool revealed, bool thirdBeaten);
+    void setSpecialWinner(Slot& slot, const PeakArenaRounds::Player& player);
+    void setLikeButton(int k, ButtonState state);
+    void openPower(const PeakArenaRounds::Player& one, const PeakArenaRounds::Player& two);
+    void onRecordButton(int page);
+    void onLikeButton(int k);
+    void onChampionTouched();
+
+    engine::ui::TableViewCell::Ptr auditionCell(engine::ui::TableView* table, std::size_t index);
+    engine::ui::TableViewCell::Ptr matchCell(engine::ui::TableView* table, std::size_t index);
+    Cell& partsOf(engine::ui::TableViewCell& cell);
+
+    engine::Node* topBar_ = nullptr;
+    std::array<Page, 4> pages_{};
+    int pageIndex_ = 0;
+    std::uint32_t shownState_ = 0;
+    int cdTimer_ = 0;
+    std::int64_t cdLeft_ = 0;
+    int maxBattledCount_ = 0;
+
+    // Sign-up page.
+    engine::ui::Text* signTip_ = nullptr;
+    engine::ui::Text* prepare_ = nullptr;
+    engine::ui::Text* signCount_ = nullptr;
+    engine::Node* signPicture_ = nullptr;
+    // Audition page.
+    engine::ui::Text* myScore_ = nullptr;
+    engine::ui::Text* winScore_ = nullptr;
+    engine::ui::TableView::Ptr auditionTable_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> auditionDelegate_;
+    std::vector<PeakArenaRounds::Player> audition_;
+    engine::Node::Ptr auditionModel_;
+    // Match list page.
+    engine::ui::TableView::Ptr matchTable_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> matchDelegate_;
+    std::vector<PeakArenaRounds::Pair> pairs_;
+    std::vector<std::string> groupNames_;
+    engine::Node::Ptr matchModel_;
+    // Bracket page.
+    engine::Node* bracket_ = nullptr;
+    std::array<Slot, 16> players_{};
+    std::array<Slot, 14> winners_{};
+    std::array<Slot, 3> specials_{};
+    std::array<engine::ui::Button*, 14> likeButtons_{};
+    std::array<ButtonState, 14> likeStates_{};
+    std::vector<PeakArenaRounds::Player> r_, q_, s_, f_, t_;
+    engine::ui::ImageView* champion_ = nullptr;
+    engine::ui::Widget* championModel_ = nullptr;
+    engine::ui::Text* championName_ = nullptr;
+    engine::Node* championFinal_ = nullptr;
+    bool championGrey_ = true;
+    std::vector<engine::Node*> recordButtons_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+// A list of match rows, both sides drawn with the common head display; rows are bound once when the list
+// grows and reused, surplus rows removed. Shared by the cheer record and the battle record.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/PeakArena/PeakArenaView.h"
+
+#include "engine/ui/ListView.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class PeakArenaRecordRows {
+  public:
+    struct Side {
+        PeakArenaView::Head head;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::Node* sheng = nullptr;
+        engine::Node* bet = nullptr;
+    };
+    struct Row {
+        engine::Node* node = nullptr;
+        std::array<Side, 2> sides{};
+        engine::ui::Text* title = nullptr;
+        std::size_t index = 0;
+    };
+
+    // The list's first item becomes the model. `onWatch` (index of the row) is bound to "//Button_watch"
+    // when given.
+    void bind(GameUI& window, engine::ui::ListView* list, std::string what,
+              std::function<void(std::size_t)> onWatch = {});
+    // Exactly n rows.
+    std::vector<Row>& fit(std::size_t n);
+
+    // Both sides of a pair; `decided` gives the side with more wins the win badge and the other a beaten
+    // head, equal wins leave both plain.
+    static void drawPair(Row& row, const PeakArenaRounds::Pair& pair, bool decided);
+
+  private:
+    GameUI* window_ = nullptr;
+    engine::ui::ListView* list_ = nullptr;
+    std::string what_;
+    std::function<void(std::size_t)> onWatch_;
+    std::vector<Row> rows_;
+};
