@@ -4,6 +4,8 @@
 #include "engine/base/Node.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 
@@ -73,7 +75,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
         }
     }
     if (!updating_) {
-        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+        purgeRemoved();
     }
 }
 
@@ -84,7 +86,7 @@ void ActionManager::forgetTarget(const Node* target) {
         }
     }
     if (!updating_) {
-        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+        purgeRemoved();
     }
 }
 
@@ -141,7 +143,16 @@ void ActionManager::update(double dt) {
         }
     }
     updating_ = false;
-    std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
+    purgeRemoved();
+}
+
+// Dropping an action can destroy the node its callback held, and that node's destructor comes back here
+// (forgetTarget): the list is settled first, and the dropped entries die only after it.
+void ActionManager::purgeRemoved() {
+    const auto kept = std::stable_partition(entries_.begin(), entries_.end(),
+                                            [](const Entry& entry) { return !entry.removed; });
+    std::vector<Entry> dropped(std::make_move_iterator(kept), std::make_move_iterator(entries_.end()));
+    entries_.erase(kept, entries_.end());
 }
 
 void ActionManager::reset() {
@@ -149,7 +160,7 @@ void ActionManager::reset() {
         entry.removed = true;
     }
     if (!updating_) {
-        entries_.clear();
+        purgeRemoved();
     }
 }
 

@@ -98,6 +98,9 @@ class ActionManager {
         bool owned = false;
         bool removed = false;
     };
+    // Takes the removed entries out of the list, then drops them.
+    void purgeRemoved();
+
     std::vector<Entry> entries_;
     bool updating_ = false;
 };

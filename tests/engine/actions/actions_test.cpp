@@ -182,6 +182,25 @@ TEST_F(ActionsTest, ActionsDieWithTheirNodeAndPauseWhileItIsDetached) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionsTest, AnActionThatHoldsTheLastReferenceToItsNodeCanEndAndDropIt) {
+    // The node lives only in the actions' captures: once they are done and dropped, the node dies, and its
+    // destructor comes back to the action list while the finished actions are being cleared. Two nodes, so
+    // that the list still holds an entry when that happens.
+    for (int k = 0; k < 2; ++k) {
+        Node::Ptr held = Node::create();
+        scene->addChild(held);
+        held->runAction(Sequence::create(DelayTime::create(0.1), CallFunc::create([held, this] {
+                                             calls.push_back("done");
+                                             held->removeFromParent(false);
+                                         })));
+    }
+    node->runAction(Sequence::create(DelayTime::create(1), record("later")));
+    frames(6, 1.0 / 30);
+    EXPECT_EQ(calls, (Calls{"done", "done"}));
+    frames(30, 1.0 / 30);
+    EXPECT_EQ(calls, (Calls{"done", "done", "later"})) << "the other node's action still runs";
+}
+
 TEST_F(ActionsTest, RepeatCountsAndCarriesLongFramesOver) {
     struct Case {
         const char* name;
