@@ -40,7 +40,6 @@ constexpr float kStarScale = 0.5f;
 constexpr float kRise = 150;
 constexpr double kRiseSeconds = 0.5;
 constexpr float kStripGap = 10;
-constexpr std::int64_t kShownStars = 7;
 constexpr std::array<float, 3> kThreeSlots{100, 310, 520};
 constexpr std::array<float, 2> kTwoSlots{205, 415};
 constexpr float kOneSlot = 310;
