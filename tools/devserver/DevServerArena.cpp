@@ -206,11 +206,11 @@ void DevServer::registerArenaBuiltIns() {
                  pkt::SC_PlayerMoneyModify{reward.RewardType, static_cast<double>(reward.Count)});
         }
     };
-    const auto rewardsOf = [](const nlohmann::json& spec) {
+    const auto rewardsOf = [](const nlohmann::json& amounts) {
         std::vector<pkt::ArenaRewardItem> rewards;
         for (const auto& [name, type] : {std::pair{"sw", RewardType::sw}, std::pair{"bind", RewardType::bind},
                                          std::pair{"exp", RewardType::exp}}) {
-            if (const std::uint32_t count = number(spec, name); count > 0) {
+            if (const std::uint32_t count = number(amounts, name); count > 0) {
                 rewards.push_back({static_cast<std::uint32_t>(type), 0, count});
             }
         }
