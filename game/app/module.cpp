@@ -90,6 +90,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/dress/DressMsg",
             "app/ui/boxEquipment/service/BoxEquip_Service",
             "app/ui/activity/ActivityWineMsg",
+            "app/ui/activity/ActivityInit",
             "app/ui/tequan/TeQuanMsg",
             "app/ui/xinfaSystem/XinfaMsg",
             "app/ui/wujiangchengzhang/WJjingShengMsg",

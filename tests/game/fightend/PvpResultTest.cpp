@@ -103,10 +103,14 @@ TEST_F(ArenaTest, AtTheLevelCapTheWinSaysSoAndTheDefeatShowsTheNumber) {
 
 TEST_F(ArenaTest, BothWindowsNoteTheDoublePrestigeActivityAndKeepTheLabelWhenItIsOff) {
     for (bool doubled : {true, false}) {
-        ActivityDataPool::get().commonActivities.clear();
+        pkt::SC_ActivityDataList held;
         if (doubled) {
-            ActivityDataPool::get().commonActivities = {toInt(ActivityType::ArenaFanBei)};
+            pkt::ActivityOneItem activity;
+            activity.id = 7;
+            activity.avttype = static_cast<std::uint32_t>(toInt(ActivityType::ArenaFanBei));
+            held.activitylist.push_back(activity);
         }
+        ActivityDataPool::get().updateCommonActList(held);
         for (bool win : {true, false}) {
             storeArena(0, {reward(RewardType::sw, 20)});
             const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;

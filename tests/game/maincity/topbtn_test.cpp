@@ -228,9 +228,11 @@ TEST_F(TopBtnTest, UnreadMailShowsTheBubbleAndButton19UntilTheMailButtonIsPresse
 
 TEST_F(TopBtnTest, TheActivityButtonsOpenTheActivityWindowOnTheirPage) {
     probeRow(eUI::UI_ActivityMain, {.layer = 2});
-    ActivityDataPool::get().list = {{501, 7, false, false},
-                                    {502, toInt(ActivityType::ZRKFirstCharge), false, false}};
     enterMainCity();
+    ActivityDataPool& activities = ActivityDataPool::get();
+    activities.clearActivityList();
+    activities.addActivityToList(501, 7);
+    activities.addActivityToList(502, toInt(ActivityType::ZRKFirstCharge));
     auto& pages = watch(EVT::ACTIVITY_OPENACT);
     const std::pair<int, std::int64_t> cases[] = {
         {1, 501}, {5, toInt(ActivityType::KaiFuJJ)}, {16, 502}, {18, toInt(ActivityType::TimeGift)}};
@@ -244,7 +246,7 @@ TEST_F(TopBtnTest, TheActivityButtonsOpenTheActivityWindowOnTheirPage) {
         client.close(eUI::UI_ActivityMain);
     }
 
-    ActivityDataPool::get().list.resize(1);
+    activities.delActivityToList(502);
     pages.clear();
     ASSERT_TRUE(press(16));
     EXPECT_TRUE(pages.empty()) << "no first-recharge activity: nothing happens";

@@ -1,6 +1,10 @@
 // stand-in: small timed events
 #pragma once
 
+#include "app/public/CommonPacketActivity.h"
+
+#include <optional>
+
 // Stand-in for the lucky draw's list request (the small timed events feature will own it), used by top
 // button 14: with the open flag set, the next list reply opens `UI_LuckyDrawActivityMain`.
 class LuckyDrawActivityDataPool {
@@ -13,7 +17,18 @@ class LuckyDrawActivityDataPool {
 
     bool isOpen = false;
 
-    void reset() { isOpen = false; }
+    // The activity messages route this family's replies here (flag 2 festival, 3 lucky draw); until the
+    // feature owns its rows the last of each is kept.
+    void updateOneInfo(const pkt::SC_ActivityDataOne& reply) { lastActivity = reply; }
+    void resultGetEvent(const pkt::SC_ActivityGetEncRet& reply) { lastClaim = reply; }
+    std::optional<pkt::SC_ActivityDataOne> lastActivity;
+    std::optional<pkt::SC_ActivityGetEncRet> lastClaim;
+
+    void reset() {
+        isOpen = false;
+        lastActivity.reset();
+        lastClaim.reset();
+    }
 
   private:
     LuckyDrawActivityDataPool() = default;

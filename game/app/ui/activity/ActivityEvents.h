@@ -1,0 +1,32 @@
+#pragma once
+
+// The events through which the activity window, the activity list and every page owner talk. An id is a
+// client page's `ActivityType` value or a common activity's server id.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/common/transition/PageEvents.h"
+
+#include "engine/base/Node.h"
+
+#include <cstdint>
+#include <string>
+
+// The window asks the owner of the id for its icon.
+HG_EVENT(ACTIVITY_INIT, (std::int64_t, id));
+HG_EVENT(ACTIVITY_ADDICON, (std::int64_t, id), (std::int64_t, icon), (std::string, caption));
+// The owner of the id hands the window its page (a null page adds nothing).
+HG_EVENT(ACTIVITY_ADDPANEL, (std::int64_t, id), (engine::Node::Ptr, page));
+HG_EVENT(ACTIVITY_SHOWTIP, (std::int64_t, id), (bool, shown));
+// A claim reply of the activity centre's common activities (flag 1), after the pool applied it.
+HG_EVENT(ACTIVITY_UPDATEINFO, (pkt::SC_ActivityGetEncRet, reply));
+// A held common activity was replaced.
+HG_EVENT(ACTIVITY_UPDATEACTIVITY, (std::int64_t, id));
+// The page of the id came into view, or its data changed: its owner redraws or fetches again.
+HG_EVENT(ACTIVITY_SETUPDATE, (std::int64_t, id));
+HG_EVENT(ACTIVITY_INITPANEL, (std::int64_t, id));
+// A common activity's rows changed in place.
+HG_EVENT(ACTIVITY_UPDATEONEINFO, (std::int64_t, id));
+HG_EVENT(ACTIVITY_PREVIEW, (pkt::SC_LianChongYuLanResult, reply));
+// A page that closes while the player is logged in.
+HG_EVENT(REMOVE_ACTIVITY_FROM_LIST, (std::int64_t, kind));

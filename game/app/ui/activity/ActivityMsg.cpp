@@ -1,0 +1,109 @@
+#include "app/ui/activity/ActivityMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
+#include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
+
+namespace ActivityMsg {
+namespace {
+
+enum Flag : std::uint8_t { kCentre = 1, kFestival = 2, kLuckyDraw = 3 };
+
+void onDataOne(const pkt::SC_ActivityDataOne& reply) {
+    switch (reply.flag) {
+    case kCentre:
+        if (ActivityDataPool::get().updateCommonAct(reply)) {
+            EventManager::sendEvent(evt::ACTIVITY_UPDATEACTIVITY{reply.activity.id});
+        }
+        break;
+    case kFestival:
+        FestivalActivityDataPool::get().updateOneInfo(reply);
+        break;
+    case kLuckyDraw:
+        LuckyDrawActivityDataPool::get().updateOneInfo(reply);
+        break;
+    default:
+        break;
+    }
+}
+
+void onDataList(const pkt::SC_ActivityDataList& reply) {
+    // The other two families' lists are asked for at every push, whatever this one holds.
+    FestivalActivityDataPool::get().sendGetFestivalDataListEvent();
+    LuckyDrawActivityDataPool::get().sendGetLuckyDrawDataListEvent();
+    if (reply.activitylist.empty()) {
+        return;
+    }
+    ActivityDataPool::get().updateCommonActList(reply);
+}
+
+void onClaim(const pkt::SC_ActivityGetEncRet& reply) {
+    switch (reply.flag) {
+    case kCentre:
+        ActivityDataPool::get().resultGetEvent(reply);
+        EventManager::sendEvent(evt::ACTIVITY_UPDATEINFO{reply});
+        break;
+    case kFestival:
+        FestivalActivityDataPool::get().resultGetEvent(reply);
+        break;
+    case kLuckyDraw:
+        LuckyDrawActivityDataPool::get().resultGetEvent(reply);
+        break;
+    default:
+        break;
+    }
+}
+
+void onUpdate(const pkt::SC_ActivityUpdate& push) {
+    if (push.flag == kCentre) {
+        ActivityDataPool::get().updateTipInfo(push.avtid, true);
+    }
+    sendGetActivityEvent(push.avtid, push.flag);
+}
+
+}  // namespace
+
+void sendGetActivityEvent(std::uint32_t activityId, std::uint8_t flag) {
+    pkt::CS_ActivityDataList request;
+    request.avtid = activityId;
+    request.flag = flag;
+    SendGamePacket(request, awaits<pkt::SC_ActivityDataOne>);
+}
+
+void sendGetRewardEvent(std::uint32_t activityId, std::uint32_t no, std::uint32_t encno, std::int32_t num,
+                        std::uint8_t flag) {
+    pkt::CS_ActivityGetEnc request;
+    request.avtid = activityId;
+    request.no = no;
+    request.encno = encno;
+    request.num = num;
+    request.flag = flag;
+    SendGamePacket(request, awaits<pkt::SC_ActivityGetEncRet>);
+}
+
+void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no) {
+    pkt::CS_LianChongYuLan request;
+    request.id = activityId;
+    request.no = no;
+    SendGamePacket(request, awaits<pkt::SC_LianChongYuLanResult>);
+}
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket(
+        [](const pkt::SC_LianChongYuLanResult& reply) { EventManager::sendEvent(evt::ACTIVITY_PREVIEW{reply}); });
+    RegistScriptPacket([](const pkt::SC_ActivityOneItem& push) { ActivityDataPool::get().updateOneComActData(push); });
+    RegistScriptPacket(onDataOne);
+    RegistScriptPacket(onDataList);
+    RegistScriptPacket(onClaim);
+    RegistScriptPacket(onUpdate);
+}
+
+}  // namespace ActivityMsg
+
+HG_REGISTER_MODULE("app/ui/activity/ActivityMsg", ActivityMsg::onModuleLoad);
