@@ -500,6 +500,10 @@ void DevServer::registerBuiltIns() {
     registerPeakArenaBuiltIns();
     registerSeasonArenaBuiltIns();
     registerBountyArenaBuiltIns();
+    registerActivityBuiltIns();
+    registerSignInBuiltIns();
+    registerWelfareBuiltIns();
+    registerActivityExtrasBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {
@@ -819,6 +823,9 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
 }
 
 void DevServer::sendEnterMain(Session& session, const Character& role) {
+    for (const EnterMainPush& push : enterMainPushes_) {
+        push(session, role);
+    }
     pkt::S2C_EnterMain enter;
     enter.icon = template_.icon;
     enter.createtime = role.createTime;

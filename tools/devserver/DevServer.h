@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <typeindex>
 #include <vector>
 
 namespace httplib {
@@ -313,6 +314,22 @@ class DevServer {
     using SortAnswer = std::function<void(Session&, const pkt::CS_GetSortData&)>;
     void answerSortData(std::int32_t index, SortAnswer answer);
 
+    // ---- activity centre and welfare pages ----
+    // A feature's server state: each feature file defines its own struct and reaches its one instance here
+    // (made on first use).
+    template <class S>
+    S& featureState() {
+        std::shared_ptr<void>& slot = featureStates_[std::type_index(typeid(S))];
+        if (!slot) {
+            slot = std::make_shared<S>();
+        }
+        return *static_cast<S*>(slot.get());
+    }
+    // Pushes sent at every entry to the main scene, in the order they were added: after the login burst,
+    // before S2C_EnterMain.
+    using EnterMainPush = std::function<void(Session&, const Character&)>;
+    void pushAtEnterMain(EnterMainPush push) { enterMainPushes_.push_back(std::move(push)); }
+
     // ---- the built-in road, for handlers that replace a step and go on with the rest ----
     void sendLoginBurst(Session& session, const Account& account, const Character& role);
     void sendEnterMain(Session& session, const Character& role);
@@ -408,6 +425,13 @@ class DevServer {
     void registerPeakArenaBuiltIns();
     void registerSeasonArenaBuiltIns();
     void registerBountyArenaBuiltIns();
+    // The activity centre's common activities (DevServerActivity.cpp), the sign-in family and the online
+    // gift (DevServerSignIn.cpp), the welfare pages (DevServerWelfare.cpp), the seven-day return
+    // (DevServerActivityExtras.cpp).
+    void registerActivityBuiltIns();
+    void registerSignInBuiltIns();
+    void registerWelfareBuiltIns();
+    void registerActivityExtrasBuiltIns();
 
     Options options_;
     bool running_ = false;
@@ -442,6 +466,8 @@ class DevServer {
     std::shared_ptr<PeakArenaState> peakArena_;
     std::shared_ptr<SeasonArenaState> seasonArena_;
     std::shared_ptr<BountyArenaState> bountyArena_;
+    std::map<std::type_index, std::shared_ptr<void>> featureStates_;
+    std::vector<EnterMainPush> enterMainPushes_;
     std::uint64_t connectionOrder_ = 0;
     std::map<std::pair<int, int>, std::uint64_t> order_;
 };

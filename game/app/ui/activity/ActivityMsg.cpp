@@ -16,19 +16,19 @@ enum Flag : std::uint8_t { kCentre = 1, kFestival = 2, kLuckyDraw = 3 };
 
 void onDataOne(const pkt::SC_ActivityDataOne& reply) {
     switch (reply.flag) {
-    case kCentre:
-        if (ActivityDataPool::get().updateCommonAct(reply)) {
-            EventManager::sendEvent(evt::ACTIVITY_UPDATEACTIVITY{reply.activity.id});
-        }
-        break;
-    case kFestival:
-        FestivalActivityDataPool::get().updateOneInfo(reply);
-        break;
-    case kLuckyDraw:
-        LuckyDrawActivityDataPool::get().updateOneInfo(reply);
-        break;
-    default:
-        break;
+        case kCentre:
+            if (ActivityDataPool::get().updateCommonAct(reply)) {
+                EventManager::sendEvent(evt::ACTIVITY_UPDATEACTIVITY{reply.activity.id});
+            }
+            break;
+        case kFestival:
+            FestivalActivityDataPool::get().updateOneInfo(reply);
+            break;
+        case kLuckyDraw:
+            LuckyDrawActivityDataPool::get().updateOneInfo(reply);
+            break;
+        default:
+            break;
     }
 }
 
@@ -44,18 +44,18 @@ void onDataList(const pkt::SC_ActivityDataList& reply) {
 
 void onClaim(const pkt::SC_ActivityGetEncRet& reply) {
     switch (reply.flag) {
-    case kCentre:
-        ActivityDataPool::get().resultGetEvent(reply);
-        EventManager::sendEvent(evt::ACTIVITY_UPDATEINFO{reply});
-        break;
-    case kFestival:
-        FestivalActivityDataPool::get().resultGetEvent(reply);
-        break;
-    case kLuckyDraw:
-        LuckyDrawActivityDataPool::get().resultGetEvent(reply);
-        break;
-    default:
-        break;
+        case kCentre:
+            ActivityDataPool::get().resultGetEvent(reply);
+            EventManager::sendEvent(evt::ACTIVITY_UPDATEINFO{reply});
+            break;
+        case kFestival:
+            FestivalActivityDataPool::get().resultGetEvent(reply);
+            break;
+        case kLuckyDraw:
+            LuckyDrawActivityDataPool::get().resultGetEvent(reply);
+            break;
+        default:
+            break;
     }
 }
 
@@ -95,9 +95,11 @@ void sendLianXuPreview(std::uint32_t activityId, std::uint32_t no) {
 
 void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket([](const pkt::SC_LianChongYuLanResult& reply) {
+        EventManager::sendEvent(evt::ACTIVITY_PREVIEW{reply});
+    });
     RegistScriptPacket(
-        [](const pkt::SC_LianChongYuLanResult& reply) { EventManager::sendEvent(evt::ACTIVITY_PREVIEW{reply}); });
-    RegistScriptPacket([](const pkt::SC_ActivityOneItem& push) { ActivityDataPool::get().updateOneComActData(push); });
+        [](const pkt::SC_ActivityOneItem& push) { ActivityDataPool::get().updateOneComActData(push); });
     RegistScriptPacket(onDataOne);
     RegistScriptPacket(onDataList);
     RegistScriptPacket(onClaim);

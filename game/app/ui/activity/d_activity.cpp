@@ -61,7 +61,8 @@ RegistrationPtr makeRegistration(ActivityType kind, ActivityPageCreate create, s
     });
     if (reg->updateFunc) {
         // The update function stays subscribed after the registration is forgotten, so it keeps its own copy.
-        reg->update = EventHandler([fn = reg->updateFunc](const evt::ACTIVITY_SETUPDATE& update) { fn(update.id); });
+        reg->update =
+            EventHandler([fn = reg->updateFunc](const evt::ACTIVITY_SETUPDATE& changed) { fn(changed.id); });
     }
     return reg;
 }
