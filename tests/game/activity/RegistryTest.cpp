@@ -1,0 +1,178 @@
+// The page registry: one registration per kind, adding to the list and subscribing as a set, removal of one
+// kind and of the server pages, and the road from the entry to the main scene to leaving it.
+
+#include "game/activity/ActivityFixture.h"
+
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+
+#include <algorithm>
+
+namespace activitytest {
+namespace {
+
+class RegistryTest : public ActivityTest {
+  protected:
+    // Asks the owners for the kind's icon and page; what they answered.
+    struct Answers {
+        std::size_t icons = 0;
+        std::size_t pages = 0;
+        engine::Node::Ptr page;
+    };
+    Answers ask(ActivityType kind) {
+        icons_->clear();
+        pages_->clear();
+        EventManager::sendEvent(evt::ACTIVITY_INIT{toInt(kind)});
+        EventManager::sendEvent(evt::ACTIVITY_INITPANEL{toInt(kind)});
+        return {icons_->size(), pages_->size(), pages_->empty() ? nullptr : pages_->front().page};
+    }
+
+    std::shared_ptr<std::vector<evt::ACTIVITY_ADDICON>> icons_ = record<evt::ACTIVITY_ADDICON>();
+    std::shared_ptr<std::vector<evt::ACTIVITY_ADDPANEL>> pages_ = record<evt::ACTIVITY_ADDPANEL>();
+};
+
+TEST_F(RegistryTest, TheFirstRegistrationOfAKindWinsUntilTheKindIsRemoved) {
+    auto first = std::make_shared<int>(0);
+    auto second = std::make_shared<int>(0);
+    g_regActivityPage(ActivityType::Daily, pageClass(first), 11, "签到");
+    g_regActivityPage(ActivityType::Daily, pageClass(second), 22, "别的");
+    g_addActivityToList();
+
+    Answers answers = ask(ActivityType::Daily);
+    ASSERT_EQ(answers.icons, 1u);
+    EXPECT_EQ(icons_->front().icon, 11);
+    EXPECT_EQ(icons_->front().caption, "签到");
+    EXPECT_EQ(answers.pages, 1u);
+    EXPECT_EQ(*first, 1);
+    EXPECT_EQ(*second, 0);
+
+    removeActivityByType(ActivityType::Daily);
+    g_regActivityPage(ActivityType::Daily, pageClass(second), 22, "别的");
+    g_addOneActivityToList(ActivityType::Daily);
+    answers = ask(ActivityType::Daily);
+    EXPECT_EQ(answers.icons, 1u);
+    EXPECT_EQ(icons_->front().icon, 22);
+    EXPECT_EQ(answers.pages, 1u);
+    EXPECT_EQ(*first, 1) << "the removed class is not asked again";
+    EXPECT_EQ(*second, 1);
+}
+
+TEST_F(RegistryTest, AddingAgainGivesOneEntryAndOneSubscriptionPerPage) {
+    auto updates = std::make_shared<std::vector<std::int64_t>>();
+    g_regActivityPage(ActivityType::Daily, pageClass(), 1, "签到",
+                      [updates](std::int64_t id) { updates->push_back(id); });
+    g_regActivityPage(ActivityType::VipGift, pageClass(), 2, "Vip礼包");
+    for (int entry = 0; entry < 2; ++entry) {
+        g_addActivityToList();
+    }
+    EXPECT_EQ(pool().getActivityList().size(), 2u);
+    EXPECT_EQ(ask(ActivityType::Daily).icons, 1u);
+    EXPECT_EQ(ask(ActivityType::VipGift).pages, 1u);
+
+    EventManager::sendEvent(evt::ACTIVITY_SETUPDATE{toInt(ActivityType::VipGift)});
+    EXPECT_EQ(*updates, (std::vector<std::int64_t>{toInt(ActivityType::VipGift)}))
+        << "the update function hears every id once and decides itself";
+}
+
+TEST_F(RegistryTest, APageRegisteredAfterTheEntryWaitsForItsOwnAdd) {
+    g_addActivityToList();
+    g_regActivityPage(ActivityType::MaLaSong, pageClass(), 3, "马拉松", {}, true);
+    EXPECT_EQ(ask(ActivityType::MaLaSong).icons, 0u);
+    EXPECT_FALSE(pool().checkActByType(toInt(ActivityType::MaLaSong)));
+
+    g_addOneActivityToList(ActivityType::Welfare);
+    EXPECT_TRUE(pool().getActivityList().empty()) << "an unregistered kind adds nothing";
+
+    g_addOneActivityToList(ActivityType::MaLaSong);
+    EXPECT_TRUE(pool().checkActByType(toInt(ActivityType::MaLaSong)));
+    EXPECT_EQ(ask(ActivityType::MaLaSong).icons, 1u);
+}
+
+TEST_F(RegistryTest, ARemovedKindAnswersNothingWhileItsUpdateFunctionStillHears) {
+    auto updates = std::make_shared<int>(0);
+    g_regActivityPage(ActivityType::NewbiesWelfare, pageClass(), 4, "新手福利",
+                      [updates](std::int64_t) { ++*updates; });
+    g_addActivityToList();
+
+    EventManager::sendEvent(evt::REMOVE_ACTIVITY_FROM_LIST{toInt(ActivityType::NewbiesWelfare)});
+    EXPECT_FALSE(isActivityPageRegistered(ActivityType::NewbiesWelfare));
+    const Answers answers = ask(ActivityType::NewbiesWelfare);
+    EXPECT_EQ(answers.icons, 0u);
+    EXPECT_EQ(answers.pages, 0u);
+    EventManager::sendEvent(evt::ACTIVITY_SETUPDATE{toInt(ActivityType::NewbiesWelfare)});
+    EXPECT_EQ(*updates, 1);
+    EXPECT_TRUE(pool().checkActByType(toInt(ActivityType::NewbiesWelfare)))
+        << "the list entry goes only with delActivityToList";
+    removeActivityByType(ActivityType::NewbiesWelfare);  // nothing left to remove
+}
+
+TEST_F(RegistryTest, ServerPagesAreForgottenOnceAndLoadTimePagesStay) {
+    g_regActivityPage(ActivityType::Daily, pageClass(), 1, "签到");
+    g_regActivityPage(ActivityType::MaLaSong, pageClass(), 2, "马拉松", {}, true);
+    g_regActivityPage(ActivityType::NewbiesWelfare, pageClass(), 3, "新手福利", {}, true);
+    removeActivityByType(ActivityType::NewbiesWelfare);
+    // A later registration of the kind is not the one the server set holds.
+    g_regActivityPage(ActivityType::NewbiesWelfare, pageClass(), 3, "新手福利");
+    g_addActivityToList();
+
+    removeFromServerActivity();
+    EXPECT_TRUE(isActivityPageRegistered(ActivityType::Daily));
+    EXPECT_FALSE(isActivityPageRegistered(ActivityType::MaLaSong));
+    EXPECT_TRUE(isActivityPageRegistered(ActivityType::NewbiesWelfare));
+    EXPECT_EQ(ask(ActivityType::MaLaSong).icons, 0u);
+    EXPECT_EQ(ask(ActivityType::Daily).icons, 1u);
+
+    g_regActivityPage(ActivityType::MaLaSong, pageClass(), 2, "马拉松");
+    removeFromServerActivity();
+    EXPECT_TRUE(isActivityPageRegistered(ActivityType::MaLaSong)) << "the set was emptied by the first call";
+}
+
+TEST_F(RegistryTest, TheEntryToTheMainSceneListsPagesAndHeldActivitiesAndAppliesPendingTips) {
+    g_regActivityPage(ActivityType::Daily, pageClass(), 1, "签到");
+    g_regActivityPage(ActivityType::VipGift, pageClass(), 2, "Vip礼包");
+    hold({activity(501, ActivityType::LeiChong)});
+    pool().addActivityToList(777, toInt(ActivityType::ExpAdd));
+    // Before the list exists a first tip state is only recorded.
+    pool().clearActivityList();
+    pool().updateTipList(toInt(ActivityType::VipGift));
+    EXPECT_TRUE(pool().getActivityList().empty());
+
+    auto redPoints = record<evt::UI_RED_POINT_OPEN>();
+    client_->enterMainScene();
+    EnterMainCall::run();
+
+    std::vector<std::int64_t> ids;
+    for (const ActivityListEntry& entry : pool().getActivityList()) {
+        ids.push_back(entry.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{501, toInt(ActivityType::Daily), toInt(ActivityType::VipGift)}))
+        << "the stale entry went with the list";
+    ASSERT_NE(pool().findEntry(toInt(ActivityType::VipGift)), nullptr);
+    EXPECT_TRUE(pool().findEntry(toInt(ActivityType::VipGift))->tip);
+    EXPECT_FALSE(pool().findEntry(toInt(ActivityType::Daily))->tip);
+    EXPECT_TRUE(std::any_of(redPoints->begin(), redPoints->end(),
+                            [](const evt::UI_RED_POINT_OPEN& open) {
+                                return open.key == evt::RedPointKey(eUI::UI_ActivityMain);
+                            }))
+        << "the activity button lights at ENTER_MAIN";
+}
+
+TEST_F(RegistryTest, LeavingTheMainSceneForgetsServerPagesAndDropsEveryPageInstance) {
+    g_regActivityPage(ActivityType::Daily, pageClass(), 1, "签到");
+    g_regActivityPage(ActivityType::MaLaSong, pageClass(), 2, "马拉松", {}, true);
+    client_->enterMainScene();
+    EnterMainCall::run();
+    auto dropped = std::make_shared<int>(0);
+    EventManager::registEvent(EVT::ACTIVITY_REMOVEPAGE, EventHandler([dropped](const EventArgs&) { ++*dropped; }),
+                              this);
+
+    client_->enterLoginScene();
+    client_->step();
+    EXPECT_EQ(*dropped, 1);
+    EXPECT_FALSE(isActivityPageRegistered(ActivityType::MaLaSong));
+    EXPECT_TRUE(isActivityPageRegistered(ActivityType::Daily)) << "pages of the load survive the return to login";
+}
+
+}  // namespace
+}  // namespace activitytest
