@@ -27,8 +27,14 @@ class RegistryTest : public ActivityTest {
         return {icons_->size(), pages_->size(), pages_->empty() ? nullptr : pages_->front().page};
     }
 
-    std::shared_ptr<std::vector<evt::ACTIVITY_ADDICON>> icons_ = record<evt::ACTIVITY_ADDICON>();
-    std::shared_ptr<std::vector<evt::ACTIVITY_ADDPANEL>> pages_ = record<evt::ACTIVITY_ADDPANEL>();
+    void SetUp() override {
+        ActivityTest::SetUp();
+        icons_ = record<evt::ACTIVITY_ADDICON>();
+        pages_ = record<evt::ACTIVITY_ADDPANEL>();
+    }
+
+    std::shared_ptr<std::vector<evt::ACTIVITY_ADDICON>> icons_;
+    std::shared_ptr<std::vector<evt::ACTIVITY_ADDPANEL>> pages_;
 };
 
 TEST_F(RegistryTest, TheFirstRegistrationOfAKindWinsUntilTheKindIsRemoved) {
