@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 // Event ids of the client. The numbers only tell events apart inside the client; they are never stored or
@@ -328,6 +329,15 @@ enum class EVT : int {
     LEGION_SHOW_BATTLE_MEMBER = 30243,
     LEGION_UPDATE_BOX_STATE = 30244,
     LEGION_UPDATE_INFO = 30245,
+    // The member list or a member's position changed: the hall and the application review redraw.
+    LEGION_MEMBER_LIST_CHANGED = 30740,
+    // The guild list window: a page of guilds, no further page, a search result, the pressed row.
+    LEGION_LIST_PAGE = 30741,
+    LEGION_LIST_END = 30742,
+    LEGION_SEARCH_RESULT = 30743,
+    LEGION_LIST_ROW_CHANGED = 30744,
+    // The hall's event tab: a page of the log (empty when none came).
+    LEGION_LOG_PAGE = 30745,
     LEVELPACKAGE_UPDATECELL = 30246,
     LEVELPACKAGE_UPDATEINFO = 30247,
     LEVELPACKAGE_UPDATELIST = 30248,
@@ -728,7 +738,8 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 700> kEvtNames{{
+// Sized by its entries, so that adding an event touches only its own lines.
+inline constexpr EvtName kEvtNameList[] = {
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -1060,6 +1071,12 @@ inline constexpr std::array<EvtName, 700> kEvtNames{{
     {EVT::LEGION_SHOW_BATTLE_MEMBER, "LEGION_SHOW_BATTLE_MEMBER"},
     {EVT::LEGION_UPDATE_BOX_STATE, "LEGION_UPDATE_BOX_STATE"},
     {EVT::LEGION_UPDATE_INFO, "LEGION_UPDATE_INFO"},
+    {EVT::LEGION_MEMBER_LIST_CHANGED, "LEGION_MEMBER_LIST_CHANGED"},
+    {EVT::LEGION_LIST_PAGE, "LEGION_LIST_PAGE"},
+    {EVT::LEGION_LIST_END, "LEGION_LIST_END"},
+    {EVT::LEGION_SEARCH_RESULT, "LEGION_SEARCH_RESULT"},
+    {EVT::LEGION_LIST_ROW_CHANGED, "LEGION_LIST_ROW_CHANGED"},
+    {EVT::LEGION_LOG_PAGE, "LEGION_LOG_PAGE"},
     {EVT::LEVELPACKAGE_UPDATECELL, "LEVELPACKAGE_UPDATECELL"},
     {EVT::LEVELPACKAGE_UPDATEINFO, "LEVELPACKAGE_UPDATEINFO"},
     {EVT::LEVELPACKAGE_UPDATELIST, "LEVELPACKAGE_UPDATELIST"},
@@ -1429,4 +1446,5 @@ inline constexpr std::array<EvtName, 700> kEvtNames{{
     {EVT::on_reflesh_box_equip_list, "on_reflesh_box_equip_list"},
     {EVT::on_update_box_equip, "on_update_box_equip"},
     {EVT::updateAtkTimes, "updateAtkTimes"},
-}};
+};
+inline constexpr std::span kEvtNames{kEvtNameList};

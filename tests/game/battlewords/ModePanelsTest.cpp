@@ -164,7 +164,7 @@ TEST_F(ModePanelsTest, MeritCountsWholeDamageAndOnePerThousand) {
 TEST_F(ModePanelsTest, ContributionGrowsFromTheBaseWithTheDamage) {
     LegionActorActivities::State::get().attackDgnId = 1;  // base 10
     setUp(eFightType::FT_LEGION);
-    const double cap = static_cast<double>(LegionActorActivities::getCurLvMemCnt());
+    const double cap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());
     ASSERT_GT(cap, 0);
     panels_->enemyTotalHp = 1'000'000;
     panels_->showGongXian();

@@ -152,7 +152,8 @@ TEST_F(LegionTest, GuildListAndEventLogPaging) {
     pkt::SC_FactionGetListRet page;
     page.fachadlist = {7, 8};
     push(PktType::SC_FactionGetListRet, page);
-    EXPECT_EQ(legion().applyedList(), (std::vector<std::uint32_t>{7, 8}));
+    ASSERT_TRUE(legion().applyedList());
+    EXPECT_EQ(*legion().applyedList(), (std::vector<std::uint32_t>{7, 8}));
 
     LegionMsg::getLegionEvent();
     EXPECT_EQ(client_.lastSent<pkt::CS_FactionGetLog>(PktType::CS_FactionGetLog)->begin, 0);

@@ -460,7 +460,7 @@ void MainUI::wireBuildings() {
     const auto store = [](std::int64_t first, std::int64_t second) {
         return std::make_pair(BagTab{"tab1", first}, BagTab{"tab2", second});
     };
-    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { LegionActorEntry::openLegionUI(); });
+    GlobalFun::BindClickEventWithCtrl(bindPart("Button_army"), [] { g_getLegionActor().openLegionUI(); });
     GlobalFun::BindClickEventWithCtrl(bindPart("Button_equipment"), [this, store] {
         const auto [first, second] = store(ItemShowType::equipment, ItemShowType::equipmentsp);
         showUI(eUI::UI_EQUIPMENTSTORE, first, second);

@@ -13,6 +13,10 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionSkillMsg.h"
+
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -31,6 +35,22 @@ const std::string& myGuid() {
 }
 
 }  // namespace
+
+LegionActor::LegionActor() {
+    // `init`: the guild activities' state, then the boss clock.
+    LegionActorActivities::initDgn();
+    LegionActorActivities::initSfc();
+    updateLegionBossSche_ = LegionActorActivities::startLegionBossUpdate();
+}
+
+LegionActor::~LegionActor() {
+    auto& scheduler = engine::Director::get().scheduler();
+    for (const auto& entry : {updateLegionBossSche_, updateEnty_}) {
+        if (entry) {
+            scheduler.unschedule(*entry);
+        }
+    }
+}
 
 LegionActor& g_getLegionActor() {
     std::unique_ptr<LegionActor>& actor = instance();
@@ -98,6 +118,7 @@ void LegionActor::updateApplyCount() {
     if (info.examcount > 0) {
         --info.examcount;
     }
+    showRedPoint();
 }
 
 void LegionActor::setMemberList(const std::vector<pkt::OneFactionMember>& members) {
@@ -400,49 +421,23 @@ std::int64_t getSfcAddGX(std::int64_t sacrificeType) {
 
 }  // namespace LegionActorSacrifice
 
-namespace LegionActorEntry {
-
-void openLegionUI() {
+void LegionActor::openLegionUI() {
     constexpr std::int64_t kGuildFunction = 24;
     const std::int64_t openLevel = GlobalFun::getOpenLevel(kGuildFunction);
     if (PlayerData::get().getLevel() < openLevel) {
         LoginWindows::showTip("英雄，" + std::to_string(openLevel) + "级开放公会，请努力提升等级再来吧！");
         return;
     }
-    GameScene* scene = GameScene::current();
-    if (scene == nullptr) {
-        return;
+    openWindow(isHaveLegion() ? eUI::UI_LegionMainUI : eUI::UI_LegionSearchUI);
+}
+
+void LegionActor::getLegionInfo() {
+    if (!isgetall_) {
+        isgetall_ = true;
+        LegionMsg::getMemberList();
+        LegionActorActivities::getDungeonBaseInfo();
+        LegionSkillMsg::sendFactionGetSkillInfo(false);
     }
-    scene->showUI(g_getLegionActor().isHaveLegion() ? eUI::UI_LegionMainUI : eUI::UI_LegionSearchUI);
+    LegionBattleMsg::getDestoryTower();
+    LegionMsg::getLegionBaseInfo();
 }
-
-}  // namespace LegionActorEntry
-
-namespace LegionActorActivities {
-
-State& State::get() {
-    static State state;
-    return state;
-}
-
-std::optional<std::int64_t> getAttackDgnID() {
-    return State::get().attackDgnId;
-}
-
-std::int64_t getCurLvMemCnt() {
-    const auto* row =
-        gamedata::loader().requireRow<gamedata::FactionRow>(g_getLegionActor().getLv(), "guild member cap");
-    return row != nullptr ? row->members : 0;
-}
-
-int getLegionBossState() {
-    return State::get().legionBossState;
-}
-
-const std::optional<pkt::SC_LegionBoss_Fight>& getBossFightData() {
-    return State::get().bossFightData;
-}
-
-}  // namespace LegionActorActivities
-
-HG_REGISTER_POOL("LegionActorActivities", [] { LegionActorActivities::State::get().reset(); });

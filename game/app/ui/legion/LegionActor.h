@@ -2,8 +2,12 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
+#include "app/ui/legion/LegionActivities.h"
+
+#include "engine/base/Node.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +67,21 @@ struct LegionBattleState {
 
 using LegionMember = std::shared_ptr<pkt::OneFactionMember>;
 
+// Keys of the guild's rules texts.
+enum class LegionHelpType : int { LEG = 1, SFC = 2, DGN = 3 };
+
+// One section of a rules text: its title and its numbered rules, one per line.
+struct LegionHelpSection {
+    std::string title;
+    std::string desc;
+};
+
+// A portrait and the quality colour it is framed in.
+struct LegionPortrait {
+    std::string path;
+    std::int64_t quality = 1;
+};
+
 // Everything the client knows about the player's guild: the base record, the members and applicants, the
 // paging positions of the guild list and the event log, and the guild war's state. One instance, made on
 // first use and dropped when the main scene is left (`g_clearLegionActor`).
@@ -71,6 +90,19 @@ class LegionActor {
     // Start rank of the guild list before the first page; each page request moves it on by five.
     static constexpr int kListBeginStart = -4;
     static constexpr int kListPageSize = 5;
+
+    LegionActor();
+    ~LegionActor();
+    LegionActor(const LegionActor&) = delete;
+    LegionActor& operator=(const LegionActor&) = delete;
+
+    // The refresh each showing of the guild hub runs: the member list, the dungeon data and the skills once
+    // per instance, the tower awards and the base record every time.
+    void getLegionInfo();
+    void SetIsGetAll(bool value) { isgetall_ = value; }
+    bool isGetAll() const { return isgetall_; }
+    // Below the open level of function 24 a floating tip; in a guild the hub, else the guild list.
+    void openLegionUI();
 
     // --- Base record ---
     // None empties it (the player left or the guild is gone).
@@ -86,6 +118,19 @@ class LegionActor {
     std::string getName() const { return baseInfo_ ? baseInfo_->facname : std::string(); }
     void setName(const std::string& name);
     std::string getOwnerName() const { return baseInfo_ ? baseInfo_->facmasname : std::string(); }
+    std::string getOwnerGuid() const { return baseInfo_ ? baseInfo_->facmasguid : std::string(); }
+    // `maxexp` of the level's `faction` row (0, logged, without one); the top level is the row count.
+    std::int64_t getLegionMaxExp(std::int64_t level) const;
+    std::int64_t getLegionMaxLv() const;
+    std::int64_t getCurLvMaxExp() const { return getLegionMaxExp(getLv()); }
+    // "exp/maxexp", or "exp/∞" at the top level.
+    std::string getCurExpText() const;
+    // Not clamped.
+    double getExpPercent() const;
+    // (emblem, border) of the icon id, or of the guild's own.
+    std::pair<std::int64_t, std::int64_t> getIcon(std::optional<std::int64_t> iconId = std::nullopt) const;
+    static std::string getLegionIconPath(std::int64_t emblem);
+    static std::string getLegionIconBorderPath(std::int64_t border);
     void setIcon(std::uint32_t icon) { record().faciconid = icon; }
     // Today's sacrifice progress of the guild.
     void setSfcProgress(std::uint32_t progress) { record().facpray = progress; }
@@ -97,7 +142,41 @@ class LegionActor {
     bool isOwner() const;
     bool isDeputy() const;
     bool isHaveApply() const { return baseInfo_ && baseInfo_->examcount > 0; }
+    // One application fewer, then the red point.
     void updateApplyCount();
+
+    // --- Member cap and skills ---
+    // `members` of the level's row plus the extra places of the member skill: the given research level, or
+    // the guild's own when none is given.
+    std::int64_t getMaxMemCnt(std::int64_t level,
+                              std::optional<std::int64_t> skillLevel = std::nullopt) const;
+    std::int64_t getCurLvMemCnt() const { return getMaxMemCnt(getLv()); }
+    void setFactionSkillInfo(const std::vector<pkt::ItemSkill>& skills);
+    void setFactionSkillInfoChange(const pkt::ItemSkill& skill);
+    // A skill the store lacks reads as both levels -1.
+    pkt::ItemSkill getFactionSkillByID(std::uint32_t skillId) const;
+    const std::vector<pkt::ItemSkill>& factionSkills() const { return factionSkillInfo_; }
+
+    // --- Red point and shop ---
+    void showRedPoint() const;
+    bool checkSfcBox() const;
+    bool checkShopRedPoint() const;
+    bool getShopXinShi() const;
+    bool getShopShiZhuang() const { return false; }
+    void setIsTouchedShop() { touchedShop_ = true; }
+    bool isSacrifice() const { return baseInfo_ && baseInfo_->hadpray > 0; }
+    // Box 1 to 4's progress need at the guild's level is reached.
+    bool isCanCollectSfcRwd(int box) const;
+
+    // --- Countdown labels (the time to the dungeon's reset) ---
+    // Held weakly: a label that went with its window is skipped.
+    void regCountdownLab(const engine::Node::Ptr& label);
+    void removeCountdownLab(const engine::Node::Ptr& label);
+    void startCountdown();
+    void update(double frameTime);
+
+    // --- Rules texts ---
+    static const std::vector<LegionHelpSection>& getHelpDesc(LegionHelpType key);
 
     // --- Members ---
     void setMemberList(const std::vector<pkt::OneFactionMember>& members);
@@ -113,14 +192,48 @@ class LegionActor {
     std::size_t getMemberCnt() const { return memberList_.size(); }
     bool isMember(const std::string& memid) const;
     bool isFormalMember(const std::string& memid) const;
+    const std::string& getMyMemid() const;
+    // The player's record and its index (from 1) in the formal list.
+    std::optional<std::pair<LegionMember, std::size_t>> getMyLegionInfo() const;
+    // Index (from 1) of the first owner in the formal list; 0 without one.
+    std::size_t getOwnerIdx() const;
+    // Formal members by index from 1; an empty list or an index outside it reads as empty.
+    std::string getMemberNameByIdx(std::size_t index) const;
+    std::string getMemberLvByIdx(std::size_t index) const;
+    std::string getMemberIdByIdx(std::size_t index) const;
+    std::string getMemberJob(std::size_t index) const;
+    std::int64_t getMeberDefineId(std::size_t index) const;
+    bool getMemberIsVip(std::size_t index) const;
+    std::int64_t getMemberVip(std::size_t index) const;
+    std::int64_t getMemberVipFrame(std::size_t index) const;
+    std::int64_t getMemberAllGX(std::size_t index) const;
+    std::int64_t getMemberTodayGX(std::size_t index) const;
+    double getMemberZDL(std::size_t index) const;
+    std::string getMemberJobIcon(std::size_t index) const;
+    bool memberIsOwner(std::size_t index) const;
+    bool memberIsDeputy(std::size_t index) const;
+    std::int64_t getMemberColor(std::size_t index) const;
+    std::optional<LegionPortrait> getMemberIcon(std::size_t index) const;
+    static LegionPortrait getPlayerIcon(std::int64_t defineId, std::int64_t dressId);
+    // "在线"-style text of how long the member has been offline.
+    std::string getMemberLeftTimeStr(std::size_t index) const;
+    // Whole days since the member went offline; 0 while online or without such a member.
+    std::int64_t getMemberLeftTime(std::size_t index) const;
+    static std::string getMebJobName(int position);
+    static std::string getJobIcon(int position);
 
     // --- Guild list and event log paging ---
     void clearListBegin() { listBegin_ = kListBeginStart; }
     // The start rank of the next page: 1, 6, 11, ...
     int nextListBegin() { return listBegin_ += kListPageSize; }
     int listBegin() const { return listBegin_; }
+    // The guilds with an open application: unset until the first guild-list reply.
     void setApplyedList(std::vector<std::uint32_t> ids) { applyedLst_ = std::move(ids); }
-    const std::vector<std::uint32_t>& applyedList() const { return applyedLst_; }
+    const std::optional<std::vector<std::uint32_t>>& applyedList() const { return applyedLst_; }
+    bool checkIsApply(std::uint32_t guildId) const;
+    void insertApplyedList(std::uint32_t guildId);
+    void removeApplyed(std::uint32_t guildId);
+    std::size_t getApplyedCnt() const { return applyedLst_ ? applyedLst_->size() : 0; }
     // -1 once no older entries remain.
     int getDynamicBeginPos() const { return eventBegin_; }
     void setDynamicBeginPos(int position) { eventBegin_ = position; }
@@ -151,6 +264,7 @@ class LegionActor {
     void removeOneMsg(const std::string& msgid);
 
   private:
+    const pkt::OneFactionMember* memberAt(std::size_t index) const;
     // The record, made empty on first write: setters may run before any base record arrived.
     pkt::SC_FactionBaseInfo& record();
     const pkt::OneFactionMember* ownRecord() const;
@@ -163,9 +277,15 @@ class LegionActor {
     std::vector<LegionMember> memberList_;
     std::vector<LegionMember> applyList_;
     int listBegin_ = kListBeginStart;
-    std::vector<std::uint32_t> applyedLst_;
+    std::optional<std::vector<std::uint32_t>> applyedLst_;
     int eventBegin_ = 0;
     LegionBattleState battle_;
+    std::vector<pkt::ItemSkill> factionSkillInfo_;
+    bool isgetall_ = false;
+    bool touchedShop_ = false;
+    std::vector<std::weak_ptr<engine::Node>> updateLabs_;
+    std::optional<engine::Scheduler::Handle> updateEnty_;
+    std::optional<engine::Scheduler::Handle> updateLegionBossSche_;
 };
 
 // The guild state, made on first use.
@@ -185,33 +305,3 @@ std::int64_t getSfcAddExp(std::int64_t sacrificeType);
 std::int64_t getSfcAddGX(std::int64_t sacrificeType);
 
 }  // namespace LegionActorSacrifice
-
-// `openLegionUI` of the guild singleton: below the open level of function 24 a floating tip, in a guild
-// `UI_LegionMainUI`, else `UI_LegionSearchUI`.
-namespace LegionActorEntry {
-void openLegionUI();
-}  // namespace LegionActorEntry
-
-// The guild-activity queries of the guild state (`getAttackDgnID`, `getCurLvMemCnt`,
-// `getLegionBossState` of `g_getLegionActor()`), kept apart until the guild activities
-// fill them; the battle's mode panels read them. Test-settable until then.
-namespace LegionActorActivities {
-// `legionBossStateEnum`: the guild boss's time state; `AdditionFight` is the bonus period.
-enum legionBossStateEnum : int { Closed = 0, NormalFight = 1, AdditionFight = 2 };
-struct State {
-    std::optional<std::int64_t> attackDgnId;
-    int legionBossState = Closed;
-    // `hurt` of `getCurAtkCompleteData`: the damage of the last guild-dungeon attack reply; none before one.
-    std::optional<double> curAtkCompleteHurt;
-    // `getBossFightData`: the last successful guild-boss fight reply, its damage rounded up; none before one.
-    std::optional<pkt::SC_LegionBoss_Fight> bossFightData;
-    static State& get();
-    void reset() { *this = State(); }
-};
-// The guild-dungeon chapter being attacked, nothing when none.
-std::optional<std::int64_t> getAttackDgnID();
-// The member cap at the guild's level (`members` of its "faction" row); 0 (logged) without a row.
-std::int64_t getCurLvMemCnt();
-int getLegionBossState();
-const std::optional<pkt::SC_LegionBoss_Fight>& getBossFightData();
-}  // namespace LegionActorActivities

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 namespace evt {
 using LegionScoreReply =
@@ -33,3 +34,8 @@ HG_EVENT(LEGION_REFRESH_SCORE, (evt::LegionScoreReply, reply));
 // The ranking reply and its `LegionRankKind`.
 HG_EVENT(LEGION_REFRESH_RANK_INFO, (evt::LegionRankReply, reply), (std::uint8_t, kind));
 HG_EVENT(LEGION_REFRESH_ATK_INFO, (evt::LegionAttackReply, reply));
+// A skill's research or learnt level changed (the reply's record).
+HG_EVENT(UPDATE_LEGION_SKILL, (pkt::ItemSkill, skill));
+HG_EVENT(LEGION_LIST_PAGE, (std::vector<pkt::OneFaction>, guilds));
+HG_EVENT(LEGION_SEARCH_RESULT, (pkt::OneFaction, guild));
+HG_EVENT(LEGION_LOG_PAGE, (std::vector<pkt::OneFactionLog>, entries));

@@ -7,8 +7,11 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionSkillMsg.h"
 #include "engine/base/Log.h"
 
 namespace LegionMsg {
@@ -20,11 +23,13 @@ LegionActor& actor() {
 
 void RecvS2C_LegionBaseInfo(const pkt::SC_FactionBaseInfo& msg) {
     actor().setBaseInfo(msg);
+    actor().showRedPoint();
     EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
 }
 
 void RecvS2C_getMemberList(const pkt::SC_FactionGetMemberListRet& msg) {
     actor().setMemberList(msg.memlist);
+    EventManager::sendEvent(EVT::LEGION_MEMBER_LIST_CHANGED);
 }
 
 // The player's guild is gone: the guild windows close.
@@ -53,7 +58,9 @@ void RecvS2C_syncBaseInfo(const pkt::SC_FactionBaseInfoSync& msg) {
     } else if (msg.key == "facjujue") {
         EventManager::sendEvent(EVT::LEGION_CLOSE_UI);
         GlobalFun::showErroTips(msg.svalue + "拒绝了你的入会申请！");
-    } else if (msg.key != "dupfinished") {
+    } else if (msg.key == "dupfinished") {
+        LegionActorActivities::setCurDngIsFinish();
+    } else {
         engine::log::info("guild base sync with the unknown key \"{}\"", msg.key);
     }
     EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
@@ -73,6 +80,7 @@ void RecvS2C_syncMemberInfo(const pkt::SC_FactionMemPosSync& msg) {
     } else {
         legion.agreeMemByID(msg.mguid);
     }
+    EventManager::sendEvent(EVT::LEGION_MEMBER_LIST_CHANGED);
     EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
 }
 
@@ -83,22 +91,41 @@ void RecvS2C_getLegionList(const pkt::SC_FactionGetListRet& msg) {
     }
     if (msg.errorcode > 1) {
         GlobalFun::showTips(8011);
+        EventManager::sendEvent(EVT::LEGION_LIST_END);
         return;
     }
     actor().setApplyedList(msg.fachadlist);
+    EventManager::sendEvent(evt::LEGION_LIST_PAGE{msg.faclist});
 }
 
 void RecvS2C_searchLegion(const pkt::SC_FactionSearchOneRet& msg) {
-    if (msg.errorcode == 0 && msg.faclist.empty()) {
-        GlobalFun::showErroTips("没有这个公会");
+    switch (msg.errorcode) {
+        case 0:
+            if (msg.faclist.empty()) {
+                GlobalFun::showErroTips("没有这个公会");
+            } else {
+                EventManager::sendEvent(evt::LEGION_SEARCH_RESULT{msg.faclist.front()});
+            }
+            break;
+        case 1:
+            GlobalFun::showErroTips("你已有公会，无法搜索其它公会");
+            break;
+        case 2:
+            GlobalFun::showErroTips("你输入的公会名字非法，无法搜索该公会");
+            break;
+        default:
+            break;
     }
 }
 
 void RecvS2C_getLegionEvent(const pkt::SC_FactionGetLogRet& msg) {
     if (msg.errorcode == 0) {
         actor().setDynamicBeginPos(msg.begin);
+        EventManager::sendEvent(evt::LEGION_LOG_PAGE{msg.loglist});
     } else if (msg.errorcode == 2) {
         GlobalFun::showTips(8020);
+        // The hall's paging flag clears on an empty page.
+        EventManager::sendEvent(evt::LEGION_LOG_PAGE{});
     }
 }
 
@@ -153,6 +180,10 @@ void getLegionEvent() {
 
 void onModuleLoad() {
     registHandlers();
+    LegionSkillMsg::registHandlers();
+    registOperationHandlers();
+    LegionActorActivities::registHandlers();
+    EnterMainCall::replace("g_getLegionActor.showRedPoint", [] { g_getLegionActor().showRedPoint(); });
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
 }
 

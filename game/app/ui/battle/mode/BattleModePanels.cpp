@@ -274,7 +274,7 @@ void BattleModePanels::showGongXian() {
     gainValue->setString(wholeText(base));
     placeRightOf(contribution_.gainTitle, gainValue);
 
-    const double memberCap = static_cast<double>(LegionActorActivities::getCurLvMemCnt());
+    const double memberCap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());
     window_.registEvent([this, base, memberCap, damageValue](const evt::BATTLE_UPDATE_HURT& update) {
         const double damage = update.damage;
         damageValue->setString(wholeText(damage));

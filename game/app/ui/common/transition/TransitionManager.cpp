@@ -340,7 +340,7 @@ JumpTable buildTable() {
     add(39, "tp", growthTab(2));
     add(40, "jx", growthTab(5));
     add(41, "legion", [](const EventArgs&) {
-        LegionActorEntry::openLegionUI();
+        g_getLegionActor().openLegionUI();
         return kNoResult;
     });
     add(45, "dress", [](const EventArgs&) {
@@ -376,7 +376,7 @@ JumpTable buildTable() {
         if (!g_getLegionActor().isHaveLegion()) {
             GlobalFun::showTips(151068);
         } else if (gate(99)) {
-            LegionActorEntry::openLegionUI();
+            g_getLegionActor().openLegionUI();
         }
         return kNoResult;
     });
