@@ -33,7 +33,8 @@ inline pkt::ActivityListItem row(std::uint32_t no, EncTabShowType state, std::ui
     return item;
 }
 
-inline pkt::ActivityOneItem activity(std::uint32_t id, ActivityType kind, std::vector<pkt::ActivityListItem> rows = {}) {
+inline pkt::ActivityOneItem activity(std::uint32_t id, ActivityType kind,
+                                     std::vector<pkt::ActivityListItem> rows = {}) {
     pkt::ActivityOneItem item;
     item.id = id;
     item.name = "活动" + std::to_string(id);

@@ -55,7 +55,8 @@ TEST_F(ListTest, RowOrdersOfTheSignInKindAndOfEveryOtherKind) {
          {2, 1}},
         {"claimable, then not yet, then the rest by number with used-up exchanges last",
          T::Exchange,
-         {row(1, S::Already), row(2, S::Exchange, 0), row(3, S::Jump), row(4, S::GetEnc), row(5, S::Exchange, 2)},
+         {row(1, S::Already), row(2, S::Exchange, 0), row(3, S::Jump), row(4, S::GetEnc),
+          row(5, S::Exchange, 2)},
          {4, 3, 1, 5, 2}},
         {"a reward list", T::LeiChong, {row(3, S::Already), row(1, S::Jump), row(2, S::GetEnc)}, {2, 1, 3}},
     };
@@ -81,8 +82,8 @@ TEST_F(ListTest, ClaimResultsChangeTheRowByItsStyle) {
         return item;
     };
     const Case cases[] = {
-        {"an exchange with nothing left on the server", T::Exchange, row(7, S::Exchange, 4), -1, 1, S::Already, 0,
-         false},
+        {"an exchange with nothing left on the server", T::Exchange, row(7, S::Exchange, 4), -1, 1,
+         S::Already, 0, false},
         {"a one-time exchange", T::Exchange, limited(row(7, S::Exchange, 4)), 0, 1, S::Already, 3, false},
         {"two bought of five", T::Exchange, row(7, S::Exchange, 5), 0, 2, S::Exchange, 3, false},
         {"more bought than were left", T::Exchange, row(7, S::Exchange, 1), 0, 3, S::Already, 0, false},
@@ -99,7 +100,8 @@ TEST_F(ListTest, ClaimResultsChangeTheRowByItsStyle) {
         EXPECT_EQ(after->show, toInt(c.state)) << c.what;
         EXPECT_EQ(after->left, c.left) << c.what;
         EXPECT_EQ(fetches->size(), c.fetchedAgain ? 1u : 0u) << c.what;
-        EXPECT_EQ(pool().getCommonActItem(501, 1)->show, toInt(S::Jump)) << c.what << ": other rows unchanged";
+        EXPECT_EQ(pool().getCommonActItem(501, 1)->show, toInt(S::Jump))
+            << c.what << ": other rows unchanged";
         EventManager::removeObjectAllFunc(EVT::ACTIVITY_SETUPDATE, this);
     }
 }
@@ -130,8 +132,8 @@ TEST_F(ListTest, TipsLightTheRedPointAndTheFirstRechargeKindShowsTopButton16) {
     ASSERT_EQ(closed->size(), 1u) << "the red point is still recomputed";
     EXPECT_EQ(closed->back().key, evt::RedPointKey(eUI::UI_ActivityMain));
 
-    hold({activity(501, T::ZRKFirstCharge, {row(1, S::GetEnc)}), activity(502, T::Login, {row(1, S::Exchange)}),
-          activity(503, T::LeiChong, {row(1, S::Exchange)})});
+    hold({activity(501, T::ZRKFirstCharge, {row(1, S::GetEnc)}),
+          activity(502, T::Login, {row(1, S::Exchange)}), activity(503, T::LeiChong, {row(1, S::Exchange)})});
     pool().checkCommenActTip();
     EXPECT_TRUE(pool().findEntry(501)->tip);
     EXPECT_TRUE(pool().findEntry(502)->tip) << "a make-up day counts for the sign-in kind";
@@ -197,7 +199,9 @@ TEST_F(ListTest, TheExchangePurchaseQuotesAndClaimsTheChosenCount) {
 
 class MessagesTest : public ActivityTest {
   protected:
-    void update(std::uint32_t id, std::uint8_t flag) { client_->push(PktType::SC_ActivityUpdate, pkt::SC_ActivityUpdate{id, flag}); }
+    void update(std::uint32_t id, std::uint8_t flag) {
+        client_->push(PktType::SC_ActivityUpdate, pkt::SC_ActivityUpdate{id, flag});
+    }
     void one(const pkt::ActivityOneItem& item, std::uint8_t flag) {
         pkt::SC_ActivityDataOne reply;
         reply.activity = item;

@@ -157,11 +157,9 @@ TEST_F(RegistryTest, TheEntryToTheMainSceneListsPagesAndHeldActivitiesAndApplies
     ASSERT_NE(pool().findEntry(toInt(ActivityType::VipGift)), nullptr);
     EXPECT_TRUE(pool().findEntry(toInt(ActivityType::VipGift))->tip);
     EXPECT_FALSE(pool().findEntry(toInt(ActivityType::Daily))->tip);
-    EXPECT_TRUE(std::any_of(redPoints->begin(), redPoints->end(),
-                            [](const evt::UI_RED_POINT_OPEN& open) {
-                                return open.key == evt::RedPointKey(eUI::UI_ActivityMain);
-                            }))
-        << "the activity button lights at ENTER_MAIN";
+    EXPECT_TRUE(std::any_of(redPoints->begin(), redPoints->end(), [](const evt::UI_RED_POINT_OPEN& open) {
+        return open.key == evt::RedPointKey(eUI::UI_ActivityMain);
+    })) << "the activity button lights at ENTER_MAIN";
 }
 
 TEST_F(RegistryTest, LeavingTheMainSceneForgetsServerPagesAndDropsEveryPageInstance) {
@@ -170,14 +168,15 @@ TEST_F(RegistryTest, LeavingTheMainSceneForgetsServerPagesAndDropsEveryPageInsta
     client_->enterMainScene();
     EnterMainCall::run();
     auto dropped = std::make_shared<int>(0);
-    EventManager::registEvent(EVT::ACTIVITY_REMOVEPAGE, EventHandler([dropped](const EventArgs&) { ++*dropped; }),
-                              this);
+    EventManager::registEvent(EVT::ACTIVITY_REMOVEPAGE,
+                              EventHandler([dropped](const EventArgs&) { ++*dropped; }), this);
 
     client_->enterLoginScene();
     client_->step();
     EXPECT_EQ(*dropped, 1);
     EXPECT_FALSE(isActivityPageRegistered(ActivityType::MaLaSong));
-    EXPECT_TRUE(isActivityPageRegistered(ActivityType::Daily)) << "pages of the load survive the return to login";
+    EXPECT_TRUE(isActivityPageRegistered(ActivityType::Daily))
+        << "pages of the load survive the return to login";
 }
 
 }  // namespace
