@@ -209,3 +209,41 @@ TEST_F(LegionStateTest, SkillRepliesUpdateTheStoreAndAFailedFetchDropsTheWish) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegionStateTest, RankingsAskByKindAndReadByList) {
+    EXPECT_EQ(legion().getCurNedRankType(), getRankType::LV_DGN);
+    EXPECT_EQ(legion().getRankMemCnt(RankType::LVL), 0u);
+    legion().getRankInfo(getRankType::HURT);
+    const auto asked = client_.lastSent<pkt::CS_FactionGetRank>(PktType::CS_FactionGetRank);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(std::vector<int>({asked->getFacRankByLevel, asked->getFacRankByDup, asked->getHurtRankOnAll,
+                                asked->getHurtRankOnOne}),
+              std::vector<int>({0, 0, 1, 1}));
+
+    events_.listen(EVT::LEGION_RANK_CHANGED);
+    pkt::SC_FactionGetRankRet reply;
+    reply.FacRankByLevel.resize(2);
+    reply.FacRankByLevel[1].facName = "第二";
+    reply.HurtRankOnAll.resize(1);
+    reply.HurtRankOnAll[0].hurt = 777;
+    reply.myHurtOnAll = 777;
+    push(PktType::SC_FactionGetRankRet, reply);
+    EXPECT_EQ(events_.payloads<evt::LEGION_RANK_CHANGED>().at(0).kind, getRankType::HURT)
+        << "the last asked kind's window redraws";
+    EXPECT_EQ(legion().getRankMemCnt(RankType::LVL), 2u);
+    EXPECT_EQ(legion().getRankLegMemInfo(RankType::LVL, 2, "name"), "第二");
+    EXPECT_EQ(legion().getRankLegMemInfo(RankType::LVL, 2, "colour"), "");
+    EXPECT_EQ(legion().getRankLegMemInfo(RankType::DGN, 1, "name"), "") << "an empty list";
+    EXPECT_EQ(legion().getRankPlayerMemInfo(RankType::ALLHURT, 1, "hurt"), "777");
+    EXPECT_EQ(legion().getMyHurt(RankType::ALLHURT), 777u);
+
+    const std::pair<std::uint32_t, std::int64_t> rewards[] = {{0, 0},    {1, 1000}, {3, 800},  {4, 600},
+                                                              {10, 600}, {11, 400}, {250, 400}};
+    for (const auto& [place, amount] : rewards) {
+        EXPECT_EQ(LegionActor::getHurtRankRwd(place), amount) << place;
+    }
+}
+
+}  // namespace

@@ -40,6 +40,7 @@ LegionActor::LegionActor() {
     // `init`: the guild activities' state, then the boss clock.
     LegionActorActivities::initDgn();
     LegionActorActivities::initSfc();
+    initRank();
     updateLegionBossSche_ = LegionActorActivities::startLegionBossUpdate();
 }
 

@@ -67,6 +67,20 @@ struct LegionBattleState {
 
 using LegionMember = std::shared_ptr<pkt::OneFactionMember>;
 
+// What a guild ranking request asks for: the two guild rankings, or the two damage rankings.
+namespace getRankType {
+inline constexpr int LV_DGN = 1;
+inline constexpr int HURT = 2;
+}  // namespace getRankType
+
+// The four lists of a ranking reply.
+namespace RankType {
+inline constexpr int LVL = 1;
+inline constexpr int DGN = 2;
+inline constexpr int ALLHURT = 3;
+inline constexpr int HURT = 4;
+}  // namespace RankType
+
 // Keys of the guild's rules texts.
 enum class LegionHelpType : int { LEG = 1, SFC = 2, DGN = 3 };
 
@@ -174,6 +188,28 @@ class LegionActor {
     void removeCountdownLab(const engine::Node::Ptr& label);
     void startCountdown();
     void update(double frameTime);
+
+    // --- Rankings ---
+    void initRank();
+    void getRankInfo(int kind);
+    void setCurNeedRankType(int kind) { curNedRank_ = kind; }
+    int getCurNedRankType() const { return curNedRank_.value_or(getRankType::LV_DGN); }
+    void setRankInfo(const pkt::SC_FactionGetRankRet& reply) { rankInfo_ = reply; }
+    const std::optional<pkt::SC_FactionGetRankRet>& rankInfo() const { return rankInfo_; }
+    // 0 before the first reply.
+    std::size_t getRankMemCnt(int list) const;
+    // A field of a guild entry ("name", "owner", "memcnt", "iconid", "dgnid", "level") or of a damage entry
+    // ("id", "name", "defineid", "dressid", "job", "vip", "legion", "hurt", "atktimes", "avatar") by place
+    // from 1; "" for another key, an empty list or a place outside it.
+    std::string getRankLegMemInfo(int list, std::size_t place, std::string_view key) const;
+    std::string getRankPlayerMemInfo(int list, std::size_t place, std::string_view key) const;
+    std::uint32_t getMyLvlRank() const { return rankInfo_ ? rankInfo_->myFacRankByLevel : 0; }
+    std::uint32_t getMyDgnRank() const { return rankInfo_ ? rankInfo_->myFacRankByDup : 0; }
+    std::uint32_t getMyAllHurtRank() const { return rankInfo_ ? rankInfo_->myHurtRankOnAll : 0; }
+    std::uint32_t getMyHurtRank() const { return rankInfo_ ? rankInfo_->myHurtRankOnOne : 0; }
+    std::uint32_t getMyHurt(int list) const;
+    static std::int64_t getHurtRankRwd(std::uint32_t place);
+    static std::string getRankIconPath(std::uint32_t place);
 
     // --- Rules texts ---
     static const std::vector<LegionHelpSection>& getHelpDesc(LegionHelpType key);
@@ -286,6 +322,8 @@ class LegionActor {
     std::vector<std::weak_ptr<engine::Node>> updateLabs_;
     std::optional<engine::Scheduler::Handle> updateEnty_;
     std::optional<engine::Scheduler::Handle> updateLegionBossSche_;
+    std::optional<pkt::SC_FactionGetRankRet> rankInfo_;
+    std::optional<int> curNedRank_;
 };
 
 // The guild state, made on first use.

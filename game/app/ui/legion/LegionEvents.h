@@ -39,3 +39,5 @@ HG_EVENT(UPDATE_LEGION_SKILL, (pkt::ItemSkill, skill));
 HG_EVENT(LEGION_LIST_PAGE, (std::vector<pkt::OneFaction>, guilds));
 HG_EVENT(LEGION_SEARCH_RESULT, (pkt::OneFaction, guild));
 HG_EVENT(LEGION_LOG_PAGE, (std::vector<pkt::OneFactionLog>, entries));
+// The kind (`getRankType`) of the last ranking request.
+HG_EVENT(LEGION_RANK_CHANGED, (int, kind));

@@ -182,6 +182,7 @@ void onModuleLoad() {
     registHandlers();
     LegionSkillMsg::registHandlers();
     registOperationHandlers();
+    registRankHandlers();
     LegionActorActivities::registHandlers();
     EnterMainCall::replace("g_getLegionActor.showRedPoint", [] { g_getLegionActor().showRedPoint(); });
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);

@@ -41,6 +41,7 @@ void changeManifesto(const std::string& text, std::uint8_t kind);
 void changeLegionIcon(std::uint32_t emblem, std::uint32_t border);
 
 void registOperationHandlers();
+void registRankHandlers();
 
 // The module load: the handlers; the guild state joins the main scene's exit.
 void onModuleLoad();
