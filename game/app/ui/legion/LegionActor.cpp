@@ -10,6 +10,9 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
@@ -224,8 +227,11 @@ void LegionActor::setCityInfo(LegionCityInfo city) {
 void LegionActor::dealFight(const pkt::SC_FactionPvp_Battle& reply) {
     if (reply.result == 1) {
         battle_.lastFight = reply;
+        BattleDataPool::get().setBattleType(FT_LEGION_BATTLE);
         return;
     }
+    // A refused fight leaves no battle state behind.
+    BattleManager::stopFight();
     switch (reply.result) {
         case 3:
         case 4:

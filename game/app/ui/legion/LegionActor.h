@@ -50,6 +50,12 @@ struct LegionCityInfo {
     std::uint8_t buybattletimes = 0;
 };
 
+// A member who may fight in the guild war, with its place (from 1) in the member list.
+struct LegionWarMember {
+    pkt::OneFactionMember record;
+    std::size_t index = 0;
+};
+
 // The guild war's part of the guild state.
 struct LegionBattleState {
     std::optional<pkt::SC_FactionPvp_GetBattleInfo> batInfo;
@@ -63,6 +69,7 @@ struct LegionBattleState {
     std::optional<pkt::SC_FactionPvp_GetFactionAttackInfo> awards;
     std::vector<pkt::OneMsgBoard> messageData;
     std::optional<std::string> topMsgId;
+    std::vector<LegionWarMember> members;
 };
 
 using LegionMember = std::shared_ptr<pkt::OneFactionMember>;
@@ -276,6 +283,55 @@ class LegionActor {
     void resetEventMax() { eventBegin_ = 0; }
 
     // --- Guild war ---
+    // Calendar fields are read in the server's zone, where the war week turns.
+    bool isJoinBattle() const;
+    bool isSetFormation() const { return getBatState() == LEGION_BATTLE_STATE::JOIN; }
+    bool isFight() const { return getBatState() == LEGION_BATTLE_STATE::BATTLE; }
+    bool isReSetFormation() const { return getBatState() == LEGION_BATTLE_STATE::RESET_FORMATION; }
+    bool isLastBatFinish() const;
+    bool isOwnerOrDeputy() const { return isOwner() || isDeputy(); }
+    static bool isWeekStart(std::int64_t serverTime);
+    bool isWeekStart() const;
+    bool isJoinTime(bool showTips = false) const;
+    bool isFightTime() const;
+    bool isResetTime() const;
+    bool isMatchLegionTime() const;
+    // Seconds to the next boundary; 0 or less: no countdown.
+    std::int64_t getDiffTime() const;
+    // Text `textId` with the countdown's hours, minutes and seconds, and the seconds.
+    std::pair<std::string, std::int64_t> getTimeStr(std::int64_t textId = 130108) const;
+    bool canJoinBattle(bool showTips) const;
+    bool isClickJoin() const { return battle_.clickJoin; }
+    // The members at the war level but `exceptId`, strongest first, each with its place in the member list.
+    const std::vector<LegionWarMember>& getBatMember(const std::string& exceptId);
+    const LegionWarMember* getBattleMebInfo(std::size_t index) const;
+    static constexpr int getTowerHeroMax() { return 4; }
+    static std::int64_t warMemberLevel();
+    int getAtkIndex() const { return battle_.atkIndex; }
+    int getAtkTowerIndex() const { return battle_.atkTowerType; }
+    int getBatAtkTimes() const { return battle_.atkTimes; }
+    int getBattleBuyCnt() const { return battle_.buyCount; }
+    const std::optional<pkt::SC_FactionPvp_GetBattleInfo>& getBatInfo() const { return battle_.batInfo; }
+    const pkt::FactionPvpCityDefenseInfo* getTowerInfo(int towerType) const;
+    bool canAtkMidTower() const;
+    static std::int64_t getTowerBlood(int towerType);
+    // The price of `count` more attacks after those bought; past the price list 0 (logged).
+    std::int64_t calcBuyBatPrice(std::int64_t count) const;
+    // What may still be bought today: the VIP allowance, never past the price list.
+    std::int64_t canBuyBatTimes() const;
+    void buyBattleTimes() const;
+    void buyBatAtkTimes(std::int64_t price, std::int64_t count) const;
+    const std::optional<pkt::SC_FactionPvp_Battle>& getLegionBatResult() const { return battle_.lastFight; }
+    std::size_t getBattleAwardSize() const { return battle_.awards ? battle_.awards->info.size() : 0; }
+    pkt::FactionAttackInfo getAwardByIndex(std::size_t index) const;
+    std::uint32_t getDestroyInfo(std::size_t index) const;
+    const std::vector<pkt::OneMsgBoard>& getMessageData() const { return battle_.messageData; }
+    std::string getMsgId(std::size_t index) const;
+    const std::optional<std::string>& getTopMsgId() const { return battle_.topMsgId; }
+    void setTopMsgId(std::optional<std::string> id) { battle_.topMsgId = std::move(id); }
+    static std::string getMsgTimeStr(std::uint32_t time);
+    void clearData();
+
     LegionBattleState& battle() { return battle_; }
     const LegionBattleState& battle() const { return battle_; }
     // -1 while no base record is held.
@@ -301,6 +357,7 @@ class LegionActor {
 
   private:
     const pkt::OneFactionMember* memberAt(std::size_t index) const;
+    std::vector<LegionWarMember> warMembers(const std::string& exceptId) const;
     // The record, made empty on first write: setters may run before any base record arrived.
     pkt::SC_FactionBaseInfo& record();
     const pkt::OneFactionMember* ownRecord() const;
