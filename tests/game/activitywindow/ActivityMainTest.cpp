@@ -116,6 +116,16 @@ TEST_F(ActivityWindowTest, AnUnknownOpenActIdSelectsNothingAndAPagelessEntryLeav
     EXPECT_EQ(reopened->selectedPosition(), pageless);
     EXPECT_EQ(reopened->pageView()->getPageCount(), pageOrder().size());
     EXPECT_TRUE(updates_.empty()) << "nothing came into view";
+
+    // No turn answers that tap: the next drag is still the player's swipe, and the selection follows it.
+    ASSERT_EQ(before, 2u);
+    const engine::Rect box = reopened->pageView()->getBoundingBox();
+    const engine::Vec2 from{box.origin.x + box.size.width * 0.1f, box.origin.y + box.size.height / 2};
+    ASSERT_TRUE(engine::ui::drag(from, {box.origin.x + box.size.width * 0.9f, from.y}, 8));
+    settle();
+    EXPECT_EQ(inView(), 1u);
+    EXPECT_EQ(reopened->selectedPosition(), pageless - 1);
+    EXPECT_EQ(positions(updates_), (Positions{1}));
 }
 
 TEST_F(ActivityWindowTest, TipsFollowTheListAndANewMarkClearedByATouchStaysClearedOnReopening) {

@@ -10,6 +10,7 @@
 #include "app/ui/activity/SevenDayRetDataPool.h"
 #include "app/ui/activity/d_activity.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
+#include "app/ui/activityNotice/ActivityNoticeUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Clock.h"
@@ -47,7 +48,6 @@ TEST_F(ActivityRoadTest, TheActivityButtonOpensTheCentreOnItsFirstEntry) {
     ASSERT_NO_FATAL_FAILURE(enter());
     ASSERT_TRUE(waitFor([] { return ActivityDataPool::get().getActivityList().size() >= 3; }))
         << "the entry to the main scene listed the pages";
-    client.close(eUI::UI_ActivityNoticeUI);
     ASSERT_TRUE(client.tap("//Button_activity"));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ActivityMain); }));
     const auto main = client.window<ActivityMain>(eUI::UI_ActivityMain);
@@ -64,7 +64,6 @@ TEST_F(ActivityRoadTest, TheActivityButtonOpensTheCentreOnItsFirstEntry) {
 TEST_F(ActivityRoadTest, TheSevenDayReturnsButtonOpensItsWindowAndTheClaimTakes) {
     ASSERT_NO_FATAL_FAILURE(enter());
     ASSERT_TRUE(waitFor([] { return SevenDayRetDataPool::getSevenDayRetData().has_value(); }));
-    client.close(eUI::UI_ActivityNoticeUI);
     engine::Node* button = client.find("//Button_QiRiFanLi");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(waitFor([button] { return button->isVisible(); })) << "top button 24";
@@ -81,6 +80,26 @@ TEST_F(ActivityRoadTest, TheSevenDayReturnsButtonOpensItsWindowAndTheClaimTakes)
         return got != nullptr && got->isVisible();
     })) << "claimed";
     EXPECT_EQ(SevenDayRetDataPool::getSevenDayRetData()->isget, 0);
+}
+
+TEST_F(ActivityRoadTest, TheNoticeBoardOpensOverTheMainCityWithTheNoticesOfTheServersFirstDays) {
+    GlobalFun::SaveKey(ActivityNoticeData::kHideKey, "0");
+    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ActivityNoticeUI); }))
+        << "1.2 s after the main city";
+    const auto board = client.window<ActivityNoticeUI>(eUI::UI_ActivityNoticeUI);
+    ASSERT_NE(board, nullptr);
+    // The devserver opened the server three days ago: the week's row and the open-ended ones, not the
+    // rows with their own past dates.
+    std::vector<std::int64_t> ids;
+    for (const NoticeRow& row : board->rows()) {
+        ids.push_back(row.defineid);
+    }
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(client.text("//Panel_notice3//Text_date"), ActivityNoticeData::kOpenEndedText);
+    ASSERT_TRUE(client.tap("//CheckBox_hide"));
+    ASSERT_TRUE(client.tap("//Button_close"));
+    EXPECT_EQ(GlobalFun::GetKey(ActivityNoticeData::kHideKey), "1");
 }
 
 }  // namespace
