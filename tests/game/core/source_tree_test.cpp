@@ -62,7 +62,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/activity/ActivityGoldDay.h", "activity centre"},
         {"game/app/ui/activity/GmShopData.h", "activity pages"},
         {"game/app/ui/activity/KaiFuJJ.h", "activity pages"},
-        {"game/app/ui/activityNotice/ActivityNoticeData.h", "activity centre"},
         {"game/app/ui/ancientRuins/AncientRuinsDataPool.h", "challenge dungeons"},
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
         {"game/app/ui/chat/ChatDataPool.h", "social"},
