@@ -178,11 +178,11 @@ std::int64_t coinOfVip(std::int64_t level) {
 // the feature jump table puts before the same windows).
 std::optional<std::int64_t> windowGate(eUI id) {
     static const std::map<eUI, std::int64_t> kGates{
-        {eUI::UI_ELITE_CHAPTER, 27},      {eUI::UI_XingMingUI, 9},        {eUI::UI_CROSS_SERVER_ENTRY, 43},
-        {eUI::UI_Designation, 44},        {eUI::UI_DressMain, 23},        {eUI::UI_MIRROR_FROM, 50},
-        {eUI::UI_ShenYouMainUI, 74},      {eUI::UI_AncientRuinsMainUI, 77}, {eUI::UI_KuangDongMainUI, 100},
-        {eUI::UI_WingStoreUI, 102},       {eUI::UI_PEAKARENA_MAINUI, 103}, {eUI::UI_SHENHE_ALTAR_UI, 105},
-        {eUI::UI_SHENHE_BAGUI, 105},      {eUI::UI_GenericArenaUI, 109},
+        {eUI::UI_ELITE_CHAPTER, 27}, {eUI::UI_XingMingUI, 9},          {eUI::UI_CROSS_SERVER_ENTRY, 43},
+        {eUI::UI_Designation, 44},   {eUI::UI_DressMain, 23},          {eUI::UI_MIRROR_FROM, 50},
+        {eUI::UI_ShenYouMainUI, 74}, {eUI::UI_AncientRuinsMainUI, 77}, {eUI::UI_KuangDongMainUI, 100},
+        {eUI::UI_WingStoreUI, 102},  {eUI::UI_PEAKARENA_MAINUI, 103},  {eUI::UI_SHENHE_ALTAR_UI, 105},
+        {eUI::UI_SHENHE_BAGUI, 105}, {eUI::UI_GenericArenaUI, 109},
     };
     const auto found = kGates.find(id);
     return found != kGates.end() ? std::optional(found->second) : std::nullopt;
@@ -277,9 +277,9 @@ namespace {
 
 // Tier-card buttons, in the order of RowParts::tierButtons.
 enum TierButton : std::size_t { kGet, kPreview, kRecharge, kCenterRecharge, kCenterPreview, kCenterGet };
-constexpr std::array<const char*, 6> kTierButtonNames{"Button_getBtn",          "Button_previewBtn",
-                                                      "Button_chongzhi",        "Button_center_chongzhi",
-                                                      "Button_center_previewBtn", "Button_center_getBtn"};
+constexpr std::array<const char*, 6> kTierButtonNames{
+    "Button_getBtn",          "Button_previewBtn",        "Button_chongzhi",
+    "Button_center_chongzhi", "Button_center_previewBtn", "Button_center_getBtn"};
 
 }  // namespace
 
@@ -296,9 +296,9 @@ std::int64_t ActivityCommon::getPanelType(std::int64_t kind) {
     if (rowStyleOf(kind) != 0) {
         return kListPanel;
     }
-    static constexpr std::array kDescKinds{T::StoreZheKou, T::ShenJiang,   T::ShenJiangZhaoMu,
-                                           T::SJZDFanBei,  T::DupFanBei,   T::ArenaFanBei,
-                                           T::TianQi,      T::SJZD,        T::ExpAdd};
+    static constexpr std::array kDescKinds{T::StoreZheKou, T::ShenJiang, T::ShenJiangZhaoMu,
+                                           T::SJZDFanBei,  T::DupFanBei, T::ArenaFanBei,
+                                           T::TianQi,      T::SJZD,      T::ExpAdd};
     if (std::find_if(kDescKinds.begin(), kDescKinds.end(), [kind](T k) { return isKind(kind, k); }) !=
         kDescKinds.end()) {
         return kDescPanel;
@@ -469,8 +469,8 @@ void ActivityCommon::fillList(Panel& panel, const Record& record) {
     }
     panel.title->setString(record.title);
     panel.desc->setString(record.desc);
-    const bool chargeKind =
-        isKind(record.avttype, ActivityType::AllTimeCharge) || isKind(record.avttype, ActivityType::OneDayCharge);
+    const bool chargeKind = isKind(record.avttype, ActivityType::AllTimeCharge) ||
+                            isKind(record.avttype, ActivityType::OneDayCharge);
     panel.end->setVisible(record.endtime > 0 && !chargeKind);
     if (record.endtime > 0) {
         panel.endTime->setString(dateOf(record.endtime, true));
@@ -496,7 +496,8 @@ void ActivityCommon::fillFirstCharge(Panel& panel, const Record& record) {
         slot.root->setVisible(used);
         if (used) {
             const pkt::OneReward& reward = row->reward[i];
-            DialogParts::paintReward(slot.head, slot.num, reward.RewardType, reward.defineid, reward.count, true);
+            DialogParts::paintReward(slot.head, slot.num, reward.RewardType, reward.defineid, reward.count,
+                                     true);
         }
     }
     const bool jump = row != nullptr && inState(*row, EncTabShowType::Jump);
@@ -708,7 +709,8 @@ void ActivityCommon::drawTierCard(RowParts& parts, const Record& record, const R
     if (row.exchange != 1 && inState(row, EncTabShowType::Already)) {
         parts.front.root->setVisible(false);
         parts.back.root->setVisible(true);
-        fillBack(parts, TierData{row.no, row.reward, row.param, 0, row.discount, row.left, row.total, row.exchange},
+        fillBack(parts,
+                 TierData{row.no, row.reward, row.param, 0, row.discount, row.left, row.total, row.exchange},
                  false);
         return;
     }
@@ -765,28 +767,28 @@ void ActivityCommon::fillBack(RowParts& parts, const TierData& data, bool previe
         return;
     }
     RowParts* self = &parts;
-    parts.front.root->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F), engine::CallFunc::create([this, self] {
-            self->front.root->setVisible(false);
-            self->front.root->setScale(1);
-            self->back.root->setScale(1);
-            self->back.root->setVisible(true);
-            previewBusy_ = false;
-        })));
+    parts.front.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
+                                                         engine::CallFunc::create([this, self] {
+                                                             self->front.root->setVisible(false);
+                                                             self->front.root->setScale(1);
+                                                             self->back.root->setScale(1);
+                                                             self->back.root->setVisible(true);
+                                                             previewBusy_ = false;
+                                                         })));
 }
 
 void ActivityCommon::flipBack(RowParts& parts) {
     previewBusy_ = true;
     RowParts* self = &parts;
-    parts.back.root->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F), engine::CallFunc::create([this, self] {
-            self->back.root->setVisible(false);
-            self->back.root->setScale(1);
-            self->front.root->setScale(1);
-            self->front.root->setVisible(true);
-            previewBusy_ = false;
-            flips_[{self->activity, self->no}] = Flip{};
-        })));
+    parts.back.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
+                                                        engine::CallFunc::create([this, self] {
+                                                            self->back.root->setVisible(false);
+                                                            self->back.root->setScale(1);
+                                                            self->front.root->setScale(1);
+                                                            self->front.root->setVisible(true);
+                                                            previewBusy_ = false;
+                                                            flips_[{self->activity, self->no}] = Flip{};
+                                                        })));
 }
 
 void ActivityCommon::setScrollInfo(int style, engine::Node& node, const Row& row) {
@@ -812,8 +814,9 @@ void ActivityCommon::setScrollInfo(int style, engine::Node& node, const Row& row
         DialogParts::paintReward(head, binder.need<Text>("//Text_num"), reward.RewardType, reward.defineid,
                                  reward.count, false);
         if (i < costs && heldCount(reward) < reward.count) {
+            // Grey whatever picture it draws (setGray greys only nine-slice pictures).
             for (ImageView* image : {head.background, head.icon, head.frame}) {
-                UIExtends::setGray(image, 1);
+                image->setGrayed(true);
             }
         }
         scroll->addChild(cell);
@@ -898,10 +901,8 @@ void ActivityCommon::onClaim(std::int64_t id, std::uint32_t no) {
     }
     if (isKind(record->avttype, ActivityType::Login) && row->exchange > 0 && vipLevel() < row->exchange) {
         // How much more recharge (in yuan) reaches the VIP level that doubles the day.
-        const std::int64_t missing = std::max<std::int64_t>(0, coinOfVip(row->exchange) -
-                                                                   (PlayerData::get().vip
-                                                                        ? PlayerData::get().vip->allnum
-                                                                        : 0));
+        const std::int64_t missing = std::max<std::int64_t>(
+            0, coinOfVip(row->exchange) - (PlayerData::get().vip ? PlayerData::get().vip->allnum : 0));
         const auto yuan = static_cast<std::int64_t>(std::ceil(static_cast<double>(missing) / 10));
         openWindow(eUI::UI_CommonUIMsgBox,
                    CommonUIMsBox::Args{.text = GlobalFun::getConsStr(kTextDoubleAsk, yuan, row->exchange),
@@ -920,8 +921,8 @@ void ActivityCommon::claimStep(std::int64_t id, std::uint32_t no) {
         return;
     }
     if (row->gettype == 0) {
-        const bool doubled = isKind(record->avttype, ActivityType::Login) && row->exchange > 0 &&
-                             row->exchange <= vipLevel();
+        const bool doubled =
+            isKind(record->avttype, ActivityType::Login) && row->exchange > 0 && row->exchange <= vipLevel();
         ActivityMsg::sendGetRewardEvent(static_cast<std::uint32_t>(id), no, 0, doubled ? 2 : 1);
         return;
     }
@@ -937,8 +938,9 @@ void ActivityCommon::onMakeUp(std::int64_t id, std::uint32_t no) {
     }
     if (vipLevel() < row->discount) {
         openWindow(eUI::UI_CommonUIMsgBox,
-                   CommonUIMsBox::Args{
-                       .text = GlobalFun::getConsStr(kTextMakeUpVip, row->discount), .kind = 2, .confirm = openCharge});
+                   CommonUIMsBox::Args{.text = GlobalFun::getConsStr(kTextMakeUpVip, row->discount),
+                                       .kind = 2,
+                                       .confirm = openCharge});
         return;
     }
     if (row->param == 0) {
@@ -1032,7 +1034,8 @@ void ActivityCommon::openChooser(const Row& row) {
     std::vector<ChoiceReward> options;
     for (std::size_t i = row.exchange; i < row.reward.size(); ++i) {
         const pkt::OneReward& reward = row.reward[i];
-        options.push_back({static_cast<int>(reward.RewardType), static_cast<int>(reward.defineid), reward.count});
+        options.push_back(
+            {static_cast<int>(reward.RewardType), static_cast<int>(reward.defineid), reward.count});
     }
     openWindow(eUI::UI_SevenDayChoiseUI);
     EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, kChoiceKey, options);
@@ -1041,7 +1044,8 @@ void ActivityCommon::openChooser(const Row& row) {
 void ActivityCommon::openPurchase(const pkt::OneReward& gain, std::int64_t unitPrice, std::int64_t most) {
     GameScene* scene = GameScene::current();
     const PurchaseHost::Ptr host =
-        scene != nullptr ? std::dynamic_pointer_cast<PurchaseHost>(scene->getUI(eUI::UI_ActivityMain)) : nullptr;
+        scene != nullptr ? std::dynamic_pointer_cast<PurchaseHost>(scene->getUI(eUI::UI_ActivityMain))
+                         : nullptr;
     if (!host) {
         engine::log::error("ActivityCommon: no activity window to host the purchase of {}", gain.defineid);
         return;
@@ -1053,15 +1057,16 @@ void ActivityCommon::openPurchase(const pkt::OneReward& gain, std::int64_t unitP
     }
     PurchaseRecord record = ShopPurchaseUI::makeData(
         gain.RewardType, gain.defineid,
-        std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(unitPrice)}}, most, std::nullopt,
-        gain.count, false, std::nullopt, std::nullopt, kTextExchangeLimit);
+        std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(unitPrice)}}, most,
+        std::nullopt, gain.count, false, std::nullopt, std::nullopt, kTextExchangeLimit);
     openWindow(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = std::move(record)});
 }
 
 void ActivityCommon::choiseResult(const std::any& key, int index) {
     const int* asInt = std::any_cast<int>(&key);
     const std::int64_t* asLong = std::any_cast<std::int64_t>(&key);
-    const bool ours = (asInt != nullptr && *asInt == kChoiceKey) || (asLong != nullptr && *asLong == kChoiceKey);
+    const bool ours =
+        (asInt != nullptr && *asInt == kChoiceKey) || (asLong != nullptr && *asLong == kChoiceKey);
     if (!ours || !choice_ || index < 1) {
         return;
     }
@@ -1070,8 +1075,8 @@ void ActivityCommon::choiseResult(const std::any& key, int index) {
         const PendingPurchase purchase = *purchase_;
         purchase_.reset();
         if (choice_->index > purchase.rewards.size()) {
-            engine::log::error("activity {} row {}: option {} is not among its rewards", choice_->id, choice_->no,
-                               choice_->index);
+            engine::log::error("activity {} row {}: option {} is not among its rewards", choice_->id,
+                               choice_->no, choice_->index);
             return;
         }
         pool().setExchangeInfo(choice_->id, choice_->no, choice_->index, purchase.unitPrice);
@@ -1130,8 +1135,8 @@ void ActivityCommon::showClaimed(const Record& record, const pkt::SC_ActivityGet
             choice_->index = 0;
         }
         if (index == 0 || index > row->reward.size()) {
-            engine::log::error("activity {} row {}: the claimed option {} is not among its rewards", reply.avtid,
-                               reply.no, reply.encno);
+            engine::log::error("activity {} row {}: the claimed option {} is not among its rewards",
+                               reply.avtid, reply.no, reply.encno);
             return;
         }
         given.push_back(row->reward[index - 1]);
@@ -1272,7 +1277,8 @@ void ActivityCommon::goEvent(const Record* record) {
             if (GlobalFun::funcIsOpen(gamedata::FUNC_FACTION_RECRUIT)) {
                 openWindow(jump);
             } else {
-                GlobalFun::showTips(kTextOpenLevel, {GlobalFun::getOpenLevel(gamedata::FUNC_FACTION_RECRUIT)});
+                GlobalFun::showTips(kTextOpenLevel,
+                                    {GlobalFun::getOpenLevel(gamedata::FUNC_FACTION_RECRUIT)});
             }
             return;
         case eUI::UI_MysteryMain: {
@@ -1303,7 +1309,8 @@ void ActivityCommon::goEvent(const Record* record) {
                            record->id, record->jump);
         return;
     }
-    if (const std::optional<std::int64_t> gate = windowGate(jump); gate && !GlobalFun::funcIsOpen(*gate, true)) {
+    if (const std::optional<std::int64_t> gate = windowGate(jump);
+        gate && !GlobalFun::funcIsOpen(*gate, true)) {
         return;
     }
     openWindow(jump);
@@ -1319,15 +1326,20 @@ void load() {
     static const EventHandler onLoad([&common](const EventArgs&) { common.loadTemplates(); });
     static const EventHandler onClose([&common](const EventArgs&) { common.close(); });
     static const EventHandler onInit([&common](const evt::ACTIVITY_INIT& e) { common.createIcon(e.id); });
-    static const EventHandler onPanel([&common](const evt::ACTIVITY_INITPANEL& e) { common.createPanel(e.id); });
-    static const EventHandler onSetUpdate([&common](const evt::ACTIVITY_SETUPDATE& e) { common.setUpdate(e.id); });
+    static const EventHandler onPanel(
+        [&common](const evt::ACTIVITY_INITPANEL& e) { common.createPanel(e.id); });
+    static const EventHandler onSetUpdate(
+        [&common](const evt::ACTIVITY_SETUPDATE& e) { common.setUpdate(e.id); });
     static const EventHandler onReplaced(
         [&common](const evt::ACTIVITY_UPDATEACTIVITY& e) { common.updateActivity(e.id); });
-    static const EventHandler onRows([&common](const evt::ACTIVITY_UPDATEONEINFO& e) { common.updateOneInfo(e.id); });
-    static const EventHandler onClaimed([&common](const evt::ACTIVITY_UPDATEINFO& e) { common.updateInfo(e.reply); });
+    static const EventHandler onRows(
+        [&common](const evt::ACTIVITY_UPDATEONEINFO& e) { common.updateOneInfo(e.id); });
+    static const EventHandler onClaimed(
+        [&common](const evt::ACTIVITY_UPDATEINFO& e) { common.updateInfo(e.reply); });
     static const EventHandler onChosen(
         [&common](const evt::SEVEN_CHOISERESULT& e) { common.choiseResult(e.key, e.chosen); });
-    static const EventHandler onPreview([&common](const evt::ACTIVITY_PREVIEW& e) { common.updatePreviewData(e.reply); });
+    static const EventHandler onPreview(
+        [&common](const evt::ACTIVITY_PREVIEW& e) { common.updatePreviewData(e.reply); });
     EventManager::registEvent(EVT::ACTIVITY_LOADINFO, onLoad);
     EventManager::registEvent(EVT::ACTIVITY_CLOSE, onClose);
     for (const EventHandler* typed :
