@@ -22,7 +22,11 @@ using T = ActivityType;
 
 pkt::ActivityOneItem signIn(std::uint8_t doubleAt, std::uint32_t discount = 0, std::uint32_t price = 0) {
     return activity(400, T::Login,
-                    {row({.no = 1, .show = Show::GetEnc, .reward = {reward(52, 0, 100)}, .total = 1, .exchange = doubleAt}),
+                    {row({.no = 1,
+                          .show = Show::GetEnc,
+                          .reward = {reward(52, 0, 100)},
+                          .total = 1,
+                          .exchange = doubleAt}),
                      row({.no = 2,
                           .show = Show::Exchange,
                           .reward = {reward(52, 0, 100)},
@@ -159,21 +163,22 @@ TEST_F(CommonTest, AOneTimeOrUnaffordableExchangeOpensNoDialog) {
 TEST_F(CommonTest, AChooseOneExchangeClaimsTheChosenRewardsPlace) {
     setCoupons(100);
     PlayerData::get().MoneyBag[RewardType::bind] = 100;
-    hold({activity(420, T::Exchange,
-                   {row({.no = 1,
-                         .show = Show::Exchange,
-                         .reward = {reward(52, 0, 10), reward(52, 0, 5), reward(4, 40003, 1), reward(4, 40004, 1)},
-                         .total = 3,
-                         .left = 3,
-                         .gettype = 1,
-                         .exchange = 2}),
-                    row({.no = 2,
-                         .show = Show::Exchange,
-                         .reward = {reward(RewardType::unbind, 0, 30), reward(4, 40003, 2), reward(4, 40004, 4)},
-                         .total = 9,
-                         .left = 9,
-                         .gettype = 1,
-                         .exchange = 1})})});
+    hold({activity(
+        420, T::Exchange,
+        {row({.no = 1,
+              .show = Show::Exchange,
+              .reward = {reward(52, 0, 10), reward(52, 0, 5), reward(4, 40003, 1), reward(4, 40004, 1)},
+              .total = 3,
+              .left = 3,
+              .gettype = 1,
+              .exchange = 2}),
+         row({.no = 2,
+              .show = Show::Exchange,
+              .reward = {reward(RewardType::unbind, 0, 30), reward(4, 40003, 2), reward(4, 40004, 4)},
+              .total = 9,
+              .left = 9,
+              .gettype = 1,
+              .exchange = 1})})});
     page(420);
     tapIn(cell(420, 0), "Button_btn");
     ASSERT_TRUE(client_->isOpen(eUI::UI_SevenDayChoiseUI));
@@ -203,10 +208,20 @@ TEST_F(CommonTest, AChooseOneExchangeClaimsTheChosenRewardsPlace) {
 
 pkt::ActivityOneItem tiers() {
     return activity(430, T::ContinueChong,
-                    {row({.no = 1, .show = Show::GetEnc, .reward = {reward(4, 40005, 10), reward(52, 0, 500)},
-                          .param = 2, .total = 2, .left = 2, .limit = 10}),
-                     row({.no = 2, .show = Show::Jump, .reward = {reward(4, 40005, 30)}, .param = 5, .total = 5,
-                          .limit = 20, .exchange = 1})});
+                    {row({.no = 1,
+                          .show = Show::GetEnc,
+                          .reward = {reward(4, 40005, 10), reward(52, 0, 500)},
+                          .param = 2,
+                          .total = 2,
+                          .left = 2,
+                          .limit = 10}),
+                     row({.no = 2,
+                          .show = Show::Jump,
+                          .reward = {reward(4, 40005, 30)},
+                          .param = 5,
+                          .total = 5,
+                          .limit = 20,
+                          .exchange = 1})});
 }
 
 TEST_F(CommonTest, APreviewIsAskedOnceAndTurnsTheCard) {
@@ -258,7 +273,8 @@ TEST_F(CommonTest, AClaimedTierShowsAllItsRewardsAndTheTipGoes) {
 }
 
 TEST_F(CommonTest, ARefusedClaimShowsNothingAndFetchesTheActivity) {
-    hold({activity(440, T::LeiChong, {row({.no = 1, .show = Show::GetEnc, .reward = {reward(52, 0, 100)}, .total = 1})})});
+    hold({activity(440, T::LeiChong,
+                   {row({.no = 1, .show = Show::GetEnc, .reward = {reward(52, 0, 100)}, .total = 1})})});
     page(440);
     tapIn(cell(440, 0), "Button_getBtn");
     ASSERT_EQ(claims(), 1U);
@@ -269,7 +285,8 @@ TEST_F(CommonTest, ARefusedClaimShowsNothingAndFetchesTheActivity) {
     EXPECT_EQ(client_->lastSent<pkt::CS_ActivityDataList>(PktType::CS_ActivityDataList)->avtid, 440U);
     push(PktType::SC_ActivityDataOne,
          pkt::SC_ActivityDataOne{
-             activity(440, T::LeiChong, {row({.no = 1, .show = Show::GetEnc, .reward = {reward(52, 0, 100)}, .total = 1})}),
+             activity(440, T::LeiChong,
+                      {row({.no = 1, .show = Show::GetEnc, .reward = {reward(52, 0, 100)}, .total = 1})}),
              1});
     EXPECT_TRUE(pressable(cell(440, 0), "Button_getBtn")) << "the row the server still offers";
 }

@@ -99,8 +99,8 @@ inline pkt::ActivityListItem row(const RowSpec& spec) {
     return item;
 }
 
-inline pkt::ActivityOneItem activity(std::uint32_t id, ActivityType kind, std::vector<pkt::ActivityListItem> rows,
-                                     std::uint32_t jump = 0) {
+inline pkt::ActivityOneItem activity(std::uint32_t id, ActivityType kind,
+                                     std::vector<pkt::ActivityListItem> rows, std::uint32_t jump = 0) {
     pkt::ActivityOneItem item;
     item.id = id;
     item.name = "活动" + std::to_string(id);
@@ -147,10 +147,10 @@ class CommonTest : public ::testing::Test {
         host.ClassName = "ActivityHostProbe";
         host.UiType = 3;
         UiTable::setRow(host);
-        for (const eUI probe :
-             {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_CommonUIMsgBox,
-              eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_HEROSTORESTORE, eUI::UI_STORY_CHAPTER,
-              eUI::UI_ArenaUI, eUI::UI_ShenYouMainUI, eUI::UI_TimeDiscountUI, eUI::UI_GrouponMain}) {
+        for (const eUI probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
+                                eUI::UI_CommonUIMsgBox, eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI,
+                                eUI::UI_HEROSTORESTORE, eUI::UI_STORY_CHAPTER, eUI::UI_ArenaUI,
+                                eUI::UI_ShenYouMainUI, eUI::UI_TimeDiscountUI, eUI::UI_GrouponMain}) {
             probeWindow(probe);
         }
         client_->step();

@@ -53,8 +53,8 @@ TEST_F(CommonTest, OpenFeaturesOpenAndTheirDataDecides) {
     EXPECT_TRUE(client_->isOpen(eUI::UI_STORY_CHAPTER));
 
     int page = 0;
-    EventManager::registEvent(EventHandler([&page](const evt::HEROSTORE_UPDATE_PAGE& shown) { page = shown.page; }),
-                              this);
+    EventManager::registEvent(
+        EventHandler([&page](const evt::HEROSTORE_UPDATE_PAGE& shown) { page = shown.page; }), this);
     const pkt::ActivityOneItem heroes = jumpingTo(eUI::UI_WJTianMing);
     ActivityCommon::goEvent(&heroes);
     EventManager::removeObjectAllFunc(EVT::HEROSTORE_UPDATE_PAGE, this);

@@ -29,8 +29,8 @@ TEST(CommonNumbers, TenThousandsCutToOneDecimal) {
     const struct {
         double count;
         const char* shown;
-    } cases[] = {{9999, "9999"},     {10000, "1万"},     {12000, "1.2万"},     {15900, "1.5万"},
-                 {19999, "1.9万"},   {100500, "10万"},   {123456, "12.3万"},   {0, "0"}};
+    } cases[] = {{9999, "9999"},   {10000, "1万"},   {12000, "1.2万"},   {15900, "1.5万"},
+                 {19999, "1.9万"}, {100500, "10万"}, {123456, "12.3万"}, {0, "0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(GlobalFun::numberChange(c.count), c.shown) << c.count;
     }
@@ -40,8 +40,9 @@ TEST_F(CommonTest, EachKindGetsItsPanelOrNone) {
     const struct {
         ActivityType kind;
         std::int64_t panel;
-    } cases[] = {{T::Login, 1},          {T::FactionRedPacket, 1}, {T::Exchange, 1},
-                 {T::ContinueChong, 1},  {T::ArenaFanBei, 2},      {T::ExpAdd, 2},
+    } cases[] = {{T::Login, 1},          {T::FactionRedPacket, 1},
+                 {T::Exchange, 1},       {T::ContinueChong, 1},
+                 {T::ArenaFanBei, 2},    {T::ExpAdd, 2},
                  {T::ZRKFirstCharge, 3}, {T::QFChargeRank, toInt(T::QFChargeRank)},
                  {T::MonsterTreasure, 0}};
     std::vector<pkt::ActivityOneItem> held;
@@ -52,8 +53,8 @@ TEST_F(CommonTest, EachKindGetsItsPanelOrNone) {
     }
     hold(held);
     std::vector<std::int64_t> icons;
-    EventManager::registEvent(EventHandler([&icons](const evt::ACTIVITY_ADDICON& icon) { icons.push_back(icon.id); }),
-                              this);
+    EventManager::registEvent(
+        EventHandler([&icons](const evt::ACTIVITY_ADDICON& icon) { icons.push_back(icon.id); }), this);
     openHost();
     for (const pkt::ActivityOneItem& one : held) {
         EventManager::sendEvent(evt::ACTIVITY_INIT{one.id});
@@ -93,7 +94,8 @@ TEST_F(CommonTest, ProgressIsHeldWithinTheTotalInTheShortForm) {
         std::uint32_t left;
         std::uint32_t total;
         const char* shown;
-    } cases[] = {{5, 3, "3/3"}, {15900, 20000, "1.5万/2万"}, {9999, 12000, "9999/1.2万"}, {0, 10000, "0/1万"}};
+    } cases[] = {
+        {5, 3, "3/3"}, {15900, 20000, "1.5万/2万"}, {9999, 12000, "9999/1.2万"}, {0, 10000, "0/1万"}};
     std::vector<pkt::ActivityListItem> rows;
     std::uint32_t no = 0;
     for (const auto& c : cases) {
@@ -177,8 +179,8 @@ TEST_F(CommonTest, AnExchangeTheBagCannotPayIsGreyAndDisabled) {
     ASSERT_EQ(strip->getInnerContainer()->getChildren().size(), 3U) << "cost, equals sign, gain";
     engine::Node* cost = strip->getInnerContainer()->getChildren()[0].get();
     EXPECT_TRUE(dynamic_cast<engine::ui::ImageView*>(in(cost, "Image_Icon"))->isGrayed());
-    EXPECT_FALSE(dynamic_cast<engine::ui::ImageView*>(in(strip->getInnerContainer()->getChildren()[1].get(),
-                                                         "Image_Icon"))
+    EXPECT_FALSE(dynamic_cast<engine::ui::ImageView*>(
+                     in(strip->getInnerContainer()->getChildren()[1].get(), "Image_Icon"))
                      ->isGrayed())
         << "the gain stays in colour";
     engine::Node* cheap = cell(330, 1);

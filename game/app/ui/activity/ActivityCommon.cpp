@@ -1340,6 +1340,11 @@ void load() {
         [&common](const evt::SEVEN_CHOISERESULT& e) { common.choiseResult(e.key, e.chosen); });
     static const EventHandler onPreview(
         [&common](const evt::ACTIVITY_PREVIEW& e) { common.updatePreviewData(e.reply); });
+    // The list is rebuilt at every entry with no tips; the held activities' own rows say which are tipped,
+    // so the activity button is red before the window ever opens.
+    static const EventHandler onEnterMain(
+        [](const EventArgs&) { ActivityDataPool::get().checkCommenActTip(); });
+    EventManager::registEvent(EVT::ENTER_MAIN, onEnterMain);
     EventManager::registEvent(EVT::ACTIVITY_LOADINFO, onLoad);
     EventManager::registEvent(EVT::ACTIVITY_CLOSE, onClose);
     for (const EventHandler* typed :
