@@ -258,6 +258,21 @@ TEST_F(CommonTest, APreviewIsAskedOnceAndTurnsTheCard) {
     EXPECT_FALSE(common().previewBusy()) << "a reply for no row clears the flag";
 }
 
+TEST_F(CommonTest, ARedrawInTheMiddleOfATurnFreesTheOtherCards) {
+    hold({tiers()});
+    page(430);
+    tapIn(cell(430, 0), "Button_previewBtn");
+    push(PktType::SC_LianChongGetYuLan, pkt::SC_LianChongYuLanResult{430, 1, 3, 15, {reward(4, 40005, 15)}});
+    client_->runFor(0.2);
+    ASSERT_TRUE(common().previewBusy()) << "turning";
+    EventManager::sendEvent(evt::ACTIVITY_UPDATEONEINFO{430});
+    client_->step();
+    EXPECT_FALSE(common().previewBusy()) << "the turn the redraw cut short waits no more";
+    EXPECT_TRUE(shown(cell(430, 0), "Panel_nextShow")) << "the card kept its turned state";
+    tapIn(cell(430, 1), "Button_center_chongzhi");
+    EXPECT_TRUE(client_->isOpen(eUI::UI_CHARGE));
+}
+
 TEST_F(CommonTest, AClaimedTierShowsAllItsRewardsAndTheTipGoes) {
     hold({tiers()});
     pool().addActivityToList(430, toInt(T::ContinueChong));

@@ -15,10 +15,9 @@ namespace {
 class CommonRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        EventManager::registEvent(EventHandler([this](const evt::UI_RED_POINT_OPEN& lit) {
-                                      red = red || isActivityKey(lit.key);
-                                  }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::UI_RED_POINT_OPEN& lit) { red = red || isActivityKey(lit.key); }),
+            this);
         EventManager::registEvent(EventHandler([this](const evt::UI_RED_POINT_CLOSE& cleared) {
                                       red = red && !isActivityKey(cleared.key);
                                   }),
@@ -94,7 +93,8 @@ TEST_F(CommonRoadTest, ClaimsPutOutTheActivityRedPoint) {
     ASSERT_TRUE(day) << "the make-up day sorts first";
     ASSERT_TRUE(tapIn(day, "Button_BuQian"));
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_CommonNewMessage); }));
-    auto ask = client.window<ProbeWindowUI>(eUI::UI_CommonNewMessage)->opened.get<CommonNewMessageBox::Args>(0);
+    auto ask =
+        client.window<ProbeWindowUI>(eUI::UI_CommonNewMessage)->opened.get<CommonNewMessageBox::Args>(0);
     ask.confirm();
     ASSERT_TRUE(waitFor([this] { return !red; })) << "the last claimable row is claimed";
     EXPECT_FALSE(tipOf(101));

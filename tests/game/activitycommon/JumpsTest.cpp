@@ -51,6 +51,12 @@ TEST_F(CommonTest, OpenFeaturesOpenAndTheirDataDecides) {
     const pkt::ActivityOneItem story = jumpingTo(eUI::UI_STORY_CHAPTER);
     ActivityCommon::goEvent(&story);
     EXPECT_TRUE(client_->isOpen(eUI::UI_STORY_CHAPTER));
+    probeWindow(eUI::UI_VIP_CHAPTER);
+    probeWindow(eUI::UI_CHAPTER);
+    const pkt::ActivityOneItem daily = jumpingTo(eUI::UI_VIP_CHAPTER);
+    ActivityCommon::goEvent(&daily);
+    EXPECT_TRUE(client_->isOpen(eUI::UI_VIP_CHAPTER)) << "the daily dungeons, not the story chapters";
+    EXPECT_FALSE(client_->isOpen(eUI::UI_CHAPTER));
 
     int page = 0;
     EventManager::registEvent(

@@ -449,19 +449,27 @@ void ActivityCommon::fillList(Panel& panel, const Record& record) {
     panel.listBg->setTouchEnabled(true);
     if (!panel.table) {
         panel.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-        Panel* owner = &panel;
-        panel.delegate->numberOfCells = [owner](engine::ui::TableView*) -> std::size_t {
-            const std::vector<Row>* rows = pool().getCommonActItemList(owner->id);
+        // By id, not by panel: the window may still hold the page a moment after the panels are forgotten.
+        const std::int64_t id = panel.id;
+        const int style = panel.style;
+        panel.delegate->numberOfCells = [id](engine::ui::TableView*) -> std::size_t {
+            const std::vector<Row>* rows = pool().getCommonActItemList(id);
             return rows == nullptr || rows->empty() ? 0 : rows->size() + 1;
         };
-        panel.delegate->cellSize = [this, owner](engine::ui::TableView*, std::size_t index) {
-            const engine::Size size = rowTemplates_.at(owner->style)->getContentSize();
-            const std::vector<Row>* rows = pool().getCommonActItemList(owner->id);
+        panel.delegate->cellSize = [this, id, style](engine::ui::TableView*, std::size_t index) {
+            const auto model = rowTemplates_.find(style);
+            if (model == rowTemplates_.end()) {
+                return engine::Size{};
+            }
+            const engine::Size size = model->second->getContentSize();
+            const std::vector<Row>* rows = pool().getCommonActItemList(id);
             const bool spacer = rows == nullptr || index >= rows->size();
             return spacer ? engine::Size{size.width, kSpacerHeight} : size;
         };
-        panel.delegate->cellAtIndex = [this, owner](engine::ui::TableView* table, std::size_t index) {
-            return cellAt(*owner, *table, index);
+        panel.delegate->cellAtIndex = [this, id](engine::ui::TableView* table, std::size_t index) {
+            const auto built = panels_.find(id);
+            return built != panels_.end() ? cellAt(*built->second, *table, index)
+                                          : engine::ui::TableViewCell::create();
         };
         panel.table = GlobalFun::addTableView(panel.listArea);
         panel.table->setTag(static_cast<int>(panel.id));
@@ -480,6 +488,7 @@ void ActivityCommon::fillList(Panel& panel, const Record& record) {
     if (rewardEnd) {
         panel.rewardEndTime->setString(dateOf(record.encendtime, true));
     }
+    endTurnOf(panel.id);
     panel.table->reloadData();
 }
 
@@ -767,6 +776,7 @@ void ActivityCommon::fillBack(RowParts& parts, const TierData& data, bool previe
         return;
     }
     RowParts* self = &parts;
+    turning_ = std::pair{parts.activity, data.no};
     parts.front.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
                                                          engine::CallFunc::create([this, self] {
                                                              self->front.root->setVisible(false);
@@ -774,11 +784,13 @@ void ActivityCommon::fillBack(RowParts& parts, const TierData& data, bool previe
                                                              self->back.root->setScale(1);
                                                              self->back.root->setVisible(true);
                                                              previewBusy_ = false;
+                                                             turning_.reset();
                                                          })));
 }
 
 void ActivityCommon::flipBack(RowParts& parts) {
     previewBusy_ = true;
+    turning_ = std::pair{parts.activity, parts.no};
     RowParts* self = &parts;
     parts.back.root->runAction(engine::Sequence::create(engine::ScaleTo::create(kFlipSeconds, 1.0F, -1.0F),
                                                         engine::CallFunc::create([this, self] {
@@ -787,6 +799,7 @@ void ActivityCommon::flipBack(RowParts& parts) {
                                                             self->front.root->setScale(1);
                                                             self->front.root->setVisible(true);
                                                             previewBusy_ = false;
+                                                            turning_.reset();
                                                             flips_[{self->activity, self->no}] = Flip{};
                                                         })));
 }
@@ -856,7 +869,15 @@ void ActivityCommon::updateActivity(std::int64_t id) {
 void ActivityCommon::updateOneInfo(std::int64_t id) {
     const auto built = panels_.find(id);
     if (built != panels_.end() && built->second->table) {
+        endTurnOf(id);
         built->second->table->reloadData();
+    }
+}
+
+void ActivityCommon::endTurnOf(std::int64_t id) {
+    if (turning_ && turning_->first == id) {
+        turning_.reset();
+        previewBusy_ = false;
     }
 }
 
@@ -864,6 +885,7 @@ void ActivityCommon::close() {
     panels_.clear();
     flips_.clear();
     previewBusy_ = false;
+    turning_.reset();
     choice_.reset();
     purchase_.reset();
     listTemplate_.reset();
@@ -1098,6 +1120,10 @@ void ActivityCommon::updatePreviewData(const pkt::SC_LianChongYuLanResult& reply
         const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
         if (!parts->spacer && parts->no == reply.no) {
             fillBack(*parts, data, true);
+            if (parts->front.root->getNumberOfRunningActions() == 0) {
+                // The card was not showing its front: nothing turns, nothing to wait for.
+                previewBusy_ = false;
+            }
             return;
         }
     }
@@ -1108,6 +1134,7 @@ void ActivityCommon::redrawCells(Panel& panel) {
     if (!panel.table) {
         return;
     }
+    endTurnOf(panel.id);
     for (engine::ui::TableViewCell* cell : panel.table->getUsedCells()) {
         const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
         if (!parts->spacer) {

@@ -141,4 +141,8 @@ class ActivityCommon {
     // Flip states by activity and row number, so two continuous-recharge activities keep theirs apart.
     std::map<std::pair<std::int64_t, std::uint32_t>, Flip> flips_;
     bool previewBusy_ = false;
+    // The card whose turn is under way (activity id, row number).
+    std::optional<std::pair<std::int64_t, std::uint32_t>> turning_;
+    // A reload rebuilds the activity's cells: a turn under way on one of them ends there.
+    void endTurnOf(std::int64_t id);
 };
