@@ -51,7 +51,8 @@ std::vector<pkt::WeekBenefitsGood> goodsOf(const nlohmann::json& row, const char
     std::vector<pkt::WeekBenefitsGood> goods;
     if (const auto found = row.find(name); found != row.end() && found->is_array()) {
         for (const nlohmann::json& one : *found) {
-            goods.push_back({unsignedOf(one, "RewardType"), unsignedOf(one, "DefineID"), unsignedOf(one, "Count")});
+            goods.push_back(
+                {unsignedOf(one, "RewardType"), unsignedOf(one, "DefineID"), unsignedOf(one, "Count")});
         }
     }
     return goods;
@@ -119,14 +120,17 @@ void DevServer::registerWelfareBuiltIns() {
         WelfareState& state = featureState<WelfareState>();
         if (!state.loaded) {
             state.loaded = true;
-            if (const auto file = readJsonFile(options_.fixtures + "/welfare.json"); file && file->is_object()) {
+            if (const auto file = readJsonFile(options_.fixtures + "/welfare.json");
+                file && file->is_object()) {
                 state.fixture = *file;
             } else {
-                engine::log::error("devserver: the welfare pages have no fixture {}/welfare.json", options_.fixtures);
+                engine::log::error("devserver: the welfare pages have no fixture {}/welfare.json",
+                                   options_.fixtures);
                 state.fixture = nlohmann::json::object();
             }
             state.vipTable = readJsonFile(folder + "/activityvipenc.json").value_or(nlohmann::json::array());
-            state.beginnerTable = readJsonFile(folder + "/BeginnerBonus.json").value_or(nlohmann::json::object());
+            state.beginnerTable =
+                readJsonFile(folder + "/BeginnerBonus.json").value_or(nlohmann::json::object());
         }
         return state;
     };
@@ -162,7 +166,8 @@ void DevServer::registerWelfareBuiltIns() {
             fresh.beginner.ServerDay = unsignedOf(beginner, "ServerDay");
             fresh.beginner.CreateDay = unsignedOf(beginner, "CreateDay");
             for (const nlohmann::json& record : beginner.value("BuyRecord", nlohmann::json::array())) {
-                fresh.beginner.BuyRecord.push_back({unsignedOf(record, "DefineID"), unsignedOf(record, "Count")});
+                fresh.beginner.BuyRecord.push_back(
+                    {unsignedOf(record, "DefineID"), unsignedOf(record, "Count")});
             }
         }
         return &found->second;
@@ -197,12 +202,13 @@ void DevServer::registerWelfareBuiltIns() {
         send(s, packetId(PktType::S2C_BeginnerBonusData), role->beginner);
     });
 
-    builtIn<pkt::C2S_GetWeekBenefitsData>(packetId(PktType::C2S_GetWeekBenefitsData),
-                                          [this, roleOfSession](Session& s, const pkt::C2S_GetWeekBenefitsData&) {
-                                              if (WelfareRole* role = roleOfSession(s)) {
-                                                  send(s, packetId(PktType::S2C_GetWeekBenefitsData), role->week);
-                                              }
-                                          });
+    builtIn<pkt::C2S_GetWeekBenefitsData>(
+        packetId(PktType::C2S_GetWeekBenefitsData),
+        [this, roleOfSession](Session& s, const pkt::C2S_GetWeekBenefitsData&) {
+            if (WelfareRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::S2C_GetWeekBenefitsData), role->week);
+            }
+        });
 
     builtIn<pkt::C2S_GetWeekBenefitsReward>(
         packetId(PktType::C2S_GetWeekBenefitsReward),
@@ -232,7 +238,8 @@ void DevServer::registerWelfareBuiltIns() {
                 if (open && record->TabNum == 1) {
                     taken = record->CurCount < record->AccomplishedTime;
                 } else if (open) {
-                    const bool coupons = !record->OrgCost.empty() && record->OrgCost.front().RewardType == kUnbind;
+                    const bool coupons =
+                        !record->OrgCost.empty() && record->OrgCost.front().RewardType == kUnbind;
                     taken = !coupons ||
                             pay(s, static_cast<double>(tierPrice(*record, record->OrgCost.front().Count)));
                     if (taken) {
@@ -252,8 +259,8 @@ void DevServer::registerWelfareBuiltIns() {
         });
 
     builtIn<pkt::CS_GetActivityVipEnc>(
-        packetId(PktType::CS_GetActivityVipEnc),
-        [this, roleOfSession, stateOfWelfare, vipOf, pay](Session& s, const pkt::CS_GetActivityVipEnc& request) {
+        packetId(PktType::CS_GetActivityVipEnc), [this, roleOfSession, stateOfWelfare, vipOf, pay](
+                                                     Session& s, const pkt::CS_GetActivityVipEnc& request) {
             WelfareRole* role = roleOfSession(s);
             if (role == nullptr) {
                 return;
@@ -281,21 +288,20 @@ void DevServer::registerWelfareBuiltIns() {
             send(s, packetId(PktType::SC_ActivityVipEnc), role->vip);
         });
 
-    builtIn<pkt::CS_ActivityYueKaGetEnc>(packetId(PktType::CS_ActivityYueKaGetEnc),
-                                         [this, roleOfSession](Session& s, const pkt::CS_ActivityYueKaGetEnc& request) {
-                                             WelfareRole* role = roleOfSession(s);
-                                             if (role == nullptr) {
-                                                 return;
-                                             }
-                                             for (pkt::YueKaZhouKa& card : role->cards) {
-                                                 if (card.enctype == request.enctype && card.left > 0 &&
-                                                     card.get == 0) {
-                                                     card.get = 1;
-                                                 }
-                                             }
-                                             send(s, packetId(PktType::SC_ActivityYueKa),
-                                                  pkt::SC_ActivityYueKa{role->cards});
-                                         });
+    builtIn<pkt::CS_ActivityYueKaGetEnc>(
+        packetId(PktType::CS_ActivityYueKaGetEnc),
+        [this, roleOfSession](Session& s, const pkt::CS_ActivityYueKaGetEnc& request) {
+            WelfareRole* role = roleOfSession(s);
+            if (role == nullptr) {
+                return;
+            }
+            for (pkt::YueKaZhouKa& card : role->cards) {
+                if (card.enctype == request.enctype && card.left > 0 && card.get == 0) {
+                    card.get = 1;
+                }
+            }
+            send(s, packetId(PktType::SC_ActivityYueKa), pkt::SC_ActivityYueKa{role->cards});
+        });
 
     builtIn<pkt::C2S_BeginnerBonusBuy>(
         packetId(PktType::C2S_BeginnerBonusBuy),
@@ -303,7 +309,8 @@ void DevServer::registerWelfareBuiltIns() {
             pkt::S2C_BeginnerBonusBuy reply{request.DefineID, request.Count, 1};
             WelfareRole* role = roleOfSession(s);
             const nlohmann::json& table = stateOfWelfare().beginnerTable;
-            const std::string day = role != nullptr ? std::to_string(role->beginner.CreateDay) : std::string();
+            const std::string day =
+                role != nullptr ? std::to_string(role->beginner.CreateDay) : std::string();
             if (role != nullptr && role->beginner.Open == 0 && table.is_object() && table.contains(day) &&
                 request.Count > 0) {
                 const nlohmann::json products = table[day].value("Product", nlohmann::json::array());

@@ -1,7 +1,8 @@
 #pragma once
 
 // The welfare pages: what the devserver keeps of them. Fixtures come from fixtures/welfare.json: the week's
-// welfare records ("week", its end counted from the role's first visit), the VIP gift state ("vip"), the cards
+// welfare records ("week", its end counted from the role's first visit), the VIP gift state ("vip"), the
+// cards
 // ("cards") and the beginner offer ("beginner"). Prices and contents come from the client's tables
 // `activityvipenc` and `BeginnerBonus`.
 

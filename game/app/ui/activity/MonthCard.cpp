@@ -27,7 +27,9 @@ ActivityPageSlot<MonthCard>& slot() {
     return pages;
 }
 
-std::uint8_t kindOf(MonthCardKind kind) { return static_cast<std::uint8_t>(kind); }
+std::uint8_t kindOf(MonthCardKind kind) {
+    return static_cast<std::uint8_t>(kind);
+}
 
 }  // namespace
 
@@ -36,10 +38,15 @@ MonthCardData& MonthCardData::get() {
     return data;
 }
 
-HG_REGISTER_POOL("MonthCardData", [] { MonthCardData::get().reset(); });
+HG_REGISTER_POOL("MonthCardData", [] {
+    slot().drop();
+    MonthCardData::get().reset();
+});
 
 namespace MonthCardPage {
-MonthCard* instance() { return slot().instance().get(); }
+MonthCard* instance() {
+    return slot().instance().get();
+}
 }  // namespace MonthCardPage
 
 const pkt::YueKaZhouKa* MonthCard::getCardData(std::uint8_t kind) {
@@ -120,8 +127,8 @@ void RecvS2C_getMonthCardInfo(const pkt::SC_ActivityYueKa& msg) {
         // did not before.
         if (!collectedBefore && MonthCard::checkIsCollect(data.pendingKind)) {
             openWindow(eUI::UI_CommonAwardTips,
-                       CommonAwardTips::Args{
-                           .rewards = {CommonAwardTips::make(51, 0, 200), CommonAwardTips::make(95, 0, 200000)}});
+                       CommonAwardTips::Args{.rewards = {CommonAwardTips::make(51, 0, 200),
+                                                         CommonAwardTips::make(95, 0, 200000)}});
         }
         data.pending = false;
     }

@@ -47,10 +47,15 @@ NewbiesWelfareData& NewbiesWelfareData::get() {
     return data;
 }
 
-HG_REGISTER_POOL("NewbiesWelfareData", [] { NewbiesWelfareData::get().reset(); });
+HG_REGISTER_POOL("NewbiesWelfareData", [] {
+    slot().drop();
+    NewbiesWelfareData::get().reset();
+});
 
 namespace NewbiesWelfarePage {
-NewbiesWelfare* instance() { return slot().instance().get(); }
+NewbiesWelfare* instance() {
+    return slot().instance().get();
+}
 }  // namespace NewbiesWelfarePage
 
 void NewbiesWelfareData::loadTable() {
@@ -121,14 +126,15 @@ namespace NewbiesWelfareRules {
 
 void sortItemList(std::vector<BeginnerProduct>& products) {
     const NewbiesWelfareData& data = NewbiesWelfareData::get();
-    std::stable_sort(products.begin(), products.end(), [&](const BeginnerProduct& a, const BeginnerProduct& b) {
-        const std::int64_t left = data.remaining(a);
-        const std::int64_t right = data.remaining(b);
-        if ((left > 0 && right > 0) || (left == 0 && right == 0)) {
-            return a.id < b.id;
-        }
-        return left > right;
-    });
+    std::stable_sort(products.begin(), products.end(),
+                     [&](const BeginnerProduct& a, const BeginnerProduct& b) {
+                         const std::int64_t left = data.remaining(a);
+                         const std::int64_t right = data.remaining(b);
+                         if ((left > 0 && right > 0) || (left == 0 && right == 0)) {
+                             return a.id < b.id;
+                         }
+                         return left > right;
+                     });
 }
 
 }  // namespace NewbiesWelfareRules
@@ -138,9 +144,11 @@ bool checkNewbiesWelfareShowRedPoint() {
     bool on = false;
     if (const BeginnerDay* day = data.today()) {
         for (const BeginnerProduct& product : day->products) {
-            const auto record = std::find_if(data.data->BuyRecord.begin(), data.data->BuyRecord.end(),
-                                             [&](const pkt::BeginnerBonusBuyRecord& one) { return one.DefineID == product.id; });
-            on = on || record == data.data->BuyRecord.end() || static_cast<std::int64_t>(record->Count) != product.limit;
+            const auto record = std::find_if(
+                data.data->BuyRecord.begin(), data.data->BuyRecord.end(),
+                [&](const pkt::BeginnerBonusBuyRecord& one) { return one.DefineID == product.id; });
+            on = on || record == data.data->BuyRecord.end() ||
+                 static_cast<std::int64_t>(record->Count) != product.limit;
         }
     }
     const std::int64_t id = toInt(ActivityType::NewbiesWelfare);
@@ -201,10 +209,10 @@ void S2C_BeginnerBonusBuy_func(const pkt::S2C_BeginnerBonusBuy& msg) {
         for (const BeginnerProduct& product : day->products) {
             if (product.id == msg.DefineID) {
                 openWindow(eUI::UI_CommonAwardTips,
-                           CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
-                                                     static_cast<int>(product.rewardType),
-                                                     static_cast<int>(product.defineId),
-                                                     product.count * static_cast<std::int64_t>(msg.Count))}});
+                           CommonAwardTips::Args{
+                               .rewards = {CommonAwardTips::make(
+                                   static_cast<int>(product.rewardType), static_cast<int>(product.defineId),
+                                   product.count * static_cast<std::int64_t>(msg.Count))}});
             }
         }
     }
@@ -238,7 +246,9 @@ void NewbiesWelfare::build() {
     reloadData();
 }
 
-void NewbiesWelfare::sortItemList() { NewbiesWelfareRules::sortItemList(products_); }
+void NewbiesWelfare::sortItemList() {
+    NewbiesWelfareRules::sortItemList(products_);
+}
 
 void NewbiesWelfare::reloadData() {
     list_->removeAllItems();
@@ -262,7 +272,8 @@ void NewbiesWelfare::fillCell(engine::Node& cell, const BeginnerProduct& product
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(product.rewardType, product.defineId);
     const std::size_t quality =
         static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 1, GlobaVar::kQualityCount) - 1);
-    binder.need<engine::ui::ImageView>("//Image_bg")->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    binder.need<engine::ui::ImageView>("//Image_bg")
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
     auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
     UIExtends::setImage(icon, info.icon);
     GlobalFun::showFragment(icon, product.defineId, product.rewardType);
@@ -275,7 +286,8 @@ void NewbiesWelfare::fillCell(engine::Node& cell, const BeginnerProduct& product
     });
     binder.need<engine::ui::ImageView>("//Image_frame")->loadTexture(GlobalFun::getQuilityBorder(info.color));
     auto* amount = binder.need<engine::ui::Text>("//Text_count");
-    amount->setString(GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(product.count))));
+    amount->setString(
+        GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(product.count))));
     amount->setTextColor({255, 255, 255, 255});
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(info.name);
@@ -299,8 +311,8 @@ void NewbiesWelfare::openPurchase(std::uint32_t product) {
     }
     price_ = found->cost;
     position_ = found->id;
-    const PurchaseHost::Ptr host = std::dynamic_pointer_cast<PurchaseHost>(
-        std::static_pointer_cast<NewbiesWelfare>(slot().instance()));
+    const PurchaseHost::Ptr host =
+        std::dynamic_pointer_cast<PurchaseHost>(std::static_pointer_cast<NewbiesWelfare>(slot().instance()));
     openWindow(eUI::UI_ShopPurchaseUI,
                ShopPurchaseUI::Args{
                    .host = host,

@@ -88,12 +88,14 @@ std::vector<VipGiftRow> loadRows() {
 }
 
 const VipGiftRow* dailyRow(const std::vector<VipGiftRow>& rows, std::int64_t level) {
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [level](const VipGiftRow& row) { return row.viplevel == level; });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [level](const VipGiftRow& row) { return row.viplevel == level; });
     return found != rows.end() ? &*found : nullptr;
 }
 
-bool claimed(const pkt::SC_ActivityVipEnc& state, std::int64_t level) { return holds(state.daybuylist, level); }
+bool claimed(const pkt::SC_ActivityVipEnc& state, std::int64_t level) {
+    return holds(state.daybuylist, level);
+}
 
 bool bought(const pkt::SC_ActivityVipEnc& state, std::int64_t defineid) {
     return holds(state.weekbuylist, defineid);
@@ -154,7 +156,8 @@ std::vector<VipGiftRow> weeklyList(const pkt::SC_ActivityVipEnc& state, std::int
 
 bool weeklyDone(const pkt::SC_ActivityVipEnc& state, std::int64_t vip, const std::vector<VipGiftRow>& rows) {
     const std::vector<VipGiftRow> list = weeklyList(state, vip, rows);
-    return std::all_of(list.begin(), list.end(), [&](const VipGiftRow& row) { return bought(state, row.defineid); });
+    return std::all_of(list.begin(), list.end(),
+                       [&](const VipGiftRow& row) { return bought(state, row.defineid); });
 }
 
 std::string getTimeStr(std::int64_t t) {
@@ -198,7 +201,9 @@ ActivityPageSlot<VipGift>& slot() {
     return pages;
 }
 
-std::int64_t vipLevel() { return PlayerData::get().getVipLevel(); }
+std::int64_t vipLevel() {
+    return PlayerData::get().getVipLevel();
+}
 
 }  // namespace
 
@@ -207,10 +212,15 @@ VipGiftData& VipGiftData::get() {
     return data;
 }
 
-HG_REGISTER_POOL("VipGiftData", [] { VipGiftData::get().reset(); });
+HG_REGISTER_POOL("VipGiftData", [] {
+    slot().drop();
+    VipGiftData::get().reset();
+});
 
 namespace VipGiftPage {
-VipGift* instance() { return slot().instance().get(); }
+VipGift* instance() {
+    return slot().instance().get();
+}
 }  // namespace VipGiftPage
 
 void collectReward(ActivityVipEncType enctype, std::int64_t level) {
@@ -377,10 +387,11 @@ void VipGift::updateMrItem(engine::Node& cell, std::int64_t level) {
     auto* strip = binder.need<engine::Node>("//ScrollView_items");
     float x = 0;
     for (const RewardEntry& reward : row->dayenclist) {
-        x = WelfareItems::place(*strip,
-                                WelfareItems::make(*dailyItem_, {reward.type, reward.defineid,
-                                                                 GlobalFun::getConsStr(110229, reward.count), ""}),
-                                x);
+        x = WelfareItems::place(
+            *strip,
+            WelfareItems::make(
+                *dailyItem_, {reward.type, reward.defineid, GlobalFun::getConsStr(110229, reward.count), ""}),
+            x);
     }
     WelfareItems::finish(*strip, x);
     auto* button = binder.need<engine::ui::Button>("//Button_get");
@@ -439,7 +450,9 @@ void VipGift::setModelInfo(engine::Node& cell, const VipGiftRow& row) {
     DialogParts::onClick(button, [this, defineid] { buyWeek(defineid); });
     auto* strip = binder.need<engine::Node>("//ScrollView_items");
     float x = WelfareItems::place(
-        *strip, WelfareItems::make(*item_, {51, 0, GlobalFun::numberChange(static_cast<double>(row.weekcost)), ""}), 0);
+        *strip,
+        WelfareItems::make(*item_, {51, 0, GlobalFun::numberChange(static_cast<double>(row.weekcost)), ""}),
+        0);
     auto arrow = engine::ui::ImageView::create();
     arrow->setName("Image_arrow");
     arrow->loadTexture("festivalActivity/duihuan.png");
@@ -451,8 +464,8 @@ void VipGift::setModelInfo(engine::Node& cell, const VipGiftRow& row) {
     for (const RewardEntry& reward : row.weekenclist) {
         x = WelfareItems::place(
             *strip,
-            WelfareItems::make(*item_,
-                               {reward.type, reward.defineid, GlobalFun::numberChange(static_cast<double>(reward.count)), ""}),
+            WelfareItems::make(*item_, {reward.type, reward.defineid,
+                                        GlobalFun::numberChange(static_cast<double>(reward.count)), ""}),
             x);
     }
     WelfareItems::finish(*strip, x);

@@ -80,9 +80,13 @@ std::uint32_t entry(const std::vector<std::uint32_t>& list, std::size_t index) {
     return index >= 1 && index <= list.size() ? list[index - 1] : 0;
 }
 
-bool isCurrent(const pkt::WeekBenefitsItem& item) { return entry(item.CurParam, 2) == entry(item.Param, 2); }
+bool isCurrent(const pkt::WeekBenefitsItem& item) {
+    return entry(item.CurParam, 2) == entry(item.Param, 2);
+}
 
-bool isFinished(const pkt::WeekBenefitsItem& item) { return item.CurCount >= item.MaxCount; }
+bool isFinished(const pkt::WeekBenefitsItem& item) {
+    return item.CurCount >= item.MaxCount;
+}
 
 std::uint32_t remaining(const pkt::WeekBenefitsItem& item) {
     return item.CurCount >= item.MaxCount ? 0 : item.MaxCount - item.CurCount;
@@ -155,12 +159,13 @@ void showRewards(const pkt::WeekBenefitsItem& record, std::uint32_t choice) {
             continue;
         }
         const pkt::WeekBenefitsGood& good = record.BaseReward[i];
-        rewards.push_back(CommonAwardTips::make(static_cast<int>(good.RewardType), static_cast<int>(good.DefineID),
+        rewards.push_back(CommonAwardTips::make(static_cast<int>(good.RewardType),
+                                                static_cast<int>(good.DefineID),
                                                 good.Count + bonusAmount(good.Count, record.Bonus)));
     }
     for (const pkt::WeekBenefitsGood& good : record.ExtraReward) {
-        rewards.push_back(
-            CommonAwardTips::make(static_cast<int>(good.RewardType), static_cast<int>(good.DefineID), good.Count));
+        rewards.push_back(CommonAwardTips::make(static_cast<int>(good.RewardType),
+                                                static_cast<int>(good.DefineID), good.Count));
     }
     openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
 }
@@ -218,10 +223,15 @@ void WelfareData::reset() {
     *this = WelfareData{};
 }
 
-HG_REGISTER_POOL("WelfareData", [] { WelfareData::get().reset(); });
+HG_REGISTER_POOL("WelfareData", [] {
+    slot().drop();
+    WelfareData::get().reset();
+});
 
 namespace WelfarePage {
-Welfare* instance() { return slot().instance().get(); }
+Welfare* instance() {
+    return slot().instance().get();
+}
 }  // namespace WelfarePage
 
 void setWelfareInfoList() {
@@ -250,9 +260,9 @@ void setInfoList1() {
         if (isFinished(record) && entry(record.Param, 2) != 7) {
             continue;
         }
-        const bool held = std::any_of(data.shownTaskList.begin(), data.shownTaskList.end(), [&](std::size_t other) {
-            return sameChain(data.record(other), record);
-        });
+        const bool held =
+            std::any_of(data.shownTaskList.begin(), data.shownTaskList.end(),
+                        [&](std::size_t other) { return sameChain(data.record(other), record); });
         if (!held) {
             data.shownTaskList.push_back(position);
         }
@@ -273,7 +283,8 @@ void sortWelfareInfoList() {
         if (a.Type != b.Type) {
             return a.Type < b.Type;
         }
-        if (a.Type == static_cast<std::uint32_t>(WeekBenefitsType::SingleCharge) && entry(a.Param, 1) != entry(b.Param, 1)) {
+        if (a.Type == static_cast<std::uint32_t>(WeekBenefitsType::SingleCharge) &&
+            entry(a.Param, 1) != entry(b.Param, 1)) {
             return entry(a.Param, 1) < entry(b.Param, 1);
         }
         return entry(a.Param, 2) < entry(b.Param, 2);
@@ -304,7 +315,8 @@ bool checkWelfareShowRedPoint() {
     bool claimable = false;
     for (std::size_t position : data.taskList) {
         const pkt::WeekBenefitsItem& record = data.record(position);
-        claimable = claimable || (record.CurCount != record.MaxCount && record.CurCount < record.AccomplishedTime);
+        claimable =
+            claimable || (record.CurCount != record.MaxCount && record.CurCount < record.AccomplishedTime);
     }
     const std::int64_t id = toInt(ActivityType::Welfare);
     if (!data.firstTip) {
@@ -324,8 +336,8 @@ void welfareStartTimer() {
     if (data.timer != 0) {
         scheduler.unschedule(data.timer);
     }
-    data.timer = scheduler.schedule([](double) { welfareUpdateTime(); }, 1.0,
-                                    static_cast<int>(kTimerLifetime) - 1);
+    data.timer =
+        scheduler.schedule([](double) { welfareUpdateTime(); }, 1.0, static_cast<int>(kTimerLifetime) - 1);
 }
 
 void welfareUpdateTime() {
@@ -339,7 +351,9 @@ void welfareUpdateTime() {
     }
 }
 
-void sendGetWeekBenefitsData() { SendGamePacket(pkt::C2S_GetWeekBenefitsData{}, awaits<pkt::S2C_GetWeekBenefitsData>); }
+void sendGetWeekBenefitsData() {
+    SendGamePacket(pkt::C2S_GetWeekBenefitsData{}, awaits<pkt::S2C_GetWeekBenefitsData>);
+}
 
 void sendGetWeekBenefitsReward(std::uint32_t defineId, std::uint32_t choice) {
     pkt::C2S_GetWeekBenefitsReward request;
@@ -474,7 +488,8 @@ void Welfare::setModelInfo1(engine::Node& cell, const pkt::WeekBenefitsItem& rec
     caption->setVisible(current);
     progress->setVisible(current);
     caption->setString(GlobalFun::getConsStr(110212));
-    progress->setString(GlobalFun::numberChange(remaining(record)) + "/" + GlobalFun::numberChange(record.MaxCount));
+    progress->setString(GlobalFun::numberChange(remaining(record)) + "/" +
+                        GlobalFun::numberChange(record.MaxCount));
     auto* stamp = binder.need<engine::Node>("//Image_claimed");
     auto* go = binder.need<engine::ui::Widget>("//Button_go");
     auto* get = binder.need<engine::ui::Widget>("//Button_get");
@@ -513,11 +528,13 @@ void Welfare::setScrollInfo1(engine::Node& strip, const pkt::WeekBenefitsItem& r
     const std::string badge =
         record.Bonus != 0 ? "+" + std::to_string(static_cast<int>(record.Bonus * 100)) + "%" : std::string();
     for (const pkt::WeekBenefitsGood& good : record.BaseReward) {
-        const std::int64_t count = good.Count + (record.Bonus > 0 ? bonusAmount(good.Count, record.Bonus) : 0);
+        const std::int64_t count =
+            good.Count + (record.Bonus > 0 ? bonusAmount(good.Count, record.Bonus) : 0);
         x = WelfareItems::place(
             strip,
-            WelfareItems::make(*item_, {good.RewardType, good.DefineID,
-                                        GlobalFun::getConsStr(110229, GlobalFun::numberChange(count)), badge}),
+            WelfareItems::make(*item_,
+                               {good.RewardType, good.DefineID,
+                                GlobalFun::getConsStr(110229, GlobalFun::numberChange(count)), badge}),
             x);
     }
     for (const pkt::WeekBenefitsGood& good : record.ExtraReward) {
@@ -541,12 +558,14 @@ void Welfare::setModelInfo2(engine::Node& cell, const pkt::WeekBenefitsItem& rec
         auto text = engine::ui::Text::create();
         text->setName("Text_next");
         text->setString(GlobalFun::getConsStr(
-            110837, static_cast<std::int64_t>(next->LimitCount) - static_cast<std::int64_t>(record.DisCountFactor),
+            110837,
+            static_cast<std::int64_t>(next->LimitCount) - static_cast<std::int64_t>(record.DisCountFactor),
             std::string(factor)));
         tag->addChild(text);
     }
     binder.need<engine::ui::Text>("//Text_left")
-        ->setString(GlobalFun::numberChange(remaining(record)) + "/" + GlobalFun::numberChange(record.MaxCount));
+        ->setString(GlobalFun::numberChange(remaining(record)) + "/" +
+                    GlobalFun::numberChange(record.MaxCount));
     auto* soldOut = binder.need<engine::Node>("//Image_soldOut");
     auto* buyButton = binder.need<engine::ui::Widget>("//Button_buy");
     soldOut->setVisible(isFinished(record));
@@ -554,9 +573,10 @@ void Welfare::setModelInfo2(engine::Node& cell, const pkt::WeekBenefitsItem& rec
     if (!isFinished(record)) {
         bool enabled = true;
         if (!record.OrgCost.empty() && record.OrgCost.front().RewardType == RewardType::commodity) {
-            enabled = std::all_of(record.OrgCost.begin(), record.OrgCost.end(), [](const pkt::WeekBenefitsGood& cost) {
-                return GlobalFun::getGoodsCount(cost.RewardType, cost.DefineID) >= cost.Count;
-            });
+            enabled = std::all_of(
+                record.OrgCost.begin(), record.OrgCost.end(), [](const pkt::WeekBenefitsGood& cost) {
+                    return GlobalFun::getGoodsCount(cost.RewardType, cost.DefineID) >= cost.Count;
+                });
         }
         buyButton->setEnabled(enabled);
     }
@@ -579,12 +599,14 @@ void Welfare::setScrollInfo2(engine::Node& strip, const pkt::WeekBenefitsItem& r
     float x = 0;
     for (const pkt::WeekBenefitsGood& cost : record.OrgCost) {
         const std::int64_t price = discountedPrice(cost.Count, factor);
-        const bool grey = cost.RewardType == RewardType::commodity &&
-                          GlobalFun::getGoodsCount(cost.RewardType, cost.DefineID) < static_cast<double>(price);
+        const bool grey =
+            cost.RewardType == RewardType::commodity &&
+            GlobalFun::getGoodsCount(cost.RewardType, cost.DefineID) < static_cast<double>(price);
         x = WelfareItems::place(
             strip,
-            WelfareItems::make(*item_, {cost.RewardType, cost.DefineID,
-                                        GlobalFun::getConsStr(110229, GlobalFun::numberChange(price)), "", grey}),
+            WelfareItems::make(*item_,
+                               {cost.RewardType, cost.DefineID,
+                                GlobalFun::getConsStr(110229, GlobalFun::numberChange(price)), "", grey}),
             x);
     }
     auto equals = engine::ui::ImageView::create();
@@ -598,8 +620,9 @@ void Welfare::setScrollInfo2(engine::Node& strip, const pkt::WeekBenefitsItem& r
     for (const pkt::WeekBenefitsGood& good : record.BaseReward) {
         x = WelfareItems::place(
             strip,
-            WelfareItems::make(*item_, {good.RewardType, good.DefineID,
-                                        GlobalFun::getConsStr(110229, GlobalFun::numberChange(good.Count)), ""}),
+            WelfareItems::make(*item_,
+                               {good.RewardType, good.DefineID,
+                                GlobalFun::getConsStr(110229, GlobalFun::numberChange(good.Count)), ""}),
             x);
     }
     WelfareItems::finish(strip, x);
@@ -656,7 +679,8 @@ void Welfare::buy(std::uint32_t defineId) {
         }
         if (!record.OrgCost.empty() && record.OrgCost.front().RewardType == RewardType::unbind) {
             const pkt::WeekBenefitsDisCount* tier = currentTier(record, record.DisCountFactor);
-            const std::int64_t price = discountedPrice(record.OrgCost.front().Count, tier ? tier->DisCount : 0.0F);
+            const std::int64_t price =
+                discountedPrice(record.OrgCost.front().Count, tier ? tier->DisCount : 0.0F);
             if (PlayerData::get().getUnbind() < static_cast<double>(price)) {
                 openWindow(eUI::UI_ShopGoldNotEnough);
                 return;
@@ -698,7 +722,9 @@ void Welfare::choiseResult(std::uint32_t index) {
     }
 }
 
-void Welfare::updateEndTime() { endTime_->setString(endTimeText(WelfareData::get().leftTime)); }
+void Welfare::updateEndTime() {
+    endTime_->setString(endTimeText(WelfareData::get().leftTime));
+}
 
 void Welfare::reloadData() {
     WelfareData& data = WelfareData::get();
