@@ -54,7 +54,8 @@ class WelfareServerTest : public LoginRoadFixture {
                                   this);
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
         if (vipLevel) {
             ASSERT_TRUE(waitFor([&] { return PlayerData::get().getVipLevel() == *vipLevel; }));
         }
@@ -85,7 +86,9 @@ class WelfareServerTest : public LoginRoadFixture {
         return found != nullptr && found->tip;
     }
 
-    std::size_t shows(eUI id) const { return static_cast<std::size_t>(std::count(shown.begin(), shown.end(), id)); }
+    std::size_t shows(eUI id) const {
+        return static_cast<std::size_t>(std::count(shown.begin(), shown.end(), id));
+    }
     // The rewards of the last reward pop-up; closes it so the next one opens afresh.
     std::vector<RewardEntry> lastRewards() {
         auto window = client.window<ProbeWindowUI>(eUI::UI_CommonAwardTips);

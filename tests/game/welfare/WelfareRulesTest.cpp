@@ -26,8 +26,13 @@ TEST(WelfareRules, BonusIsRoundedToTwoDecimalsThenUp) {
         float bonus;
         std::int64_t added;
     };
-    for (const Case& c : std::vector<Case>{{10, 0.25F, 3}, {10, 0.3F, 3}, {10, 0.0F, 0}, {3, 0.1F, 1},
-                                           {100, 0.07F, 7}, {1, 0.001F, 0}, {200000, 0.5F, 100000}}) {
+    for (const Case& c : std::vector<Case>{{10, 0.25F, 3},
+                                           {10, 0.3F, 3},
+                                           {10, 0.0F, 0},
+                                           {3, 0.1F, 1},
+                                           {100, 0.07F, 7},
+                                           {1, 0.001F, 0},
+                                           {200000, 0.5F, 100000}}) {
         EXPECT_EQ(WelfareRules::bonusAmount(c.count, c.bonus), c.added) << c.count << " at " << c.bonus;
     }
 }
@@ -38,8 +43,12 @@ TEST(WelfareRules, DiscountedPriceIsRoundedToTwoDecimalsThenUp) {
         float factor;
         std::int64_t price;
     };
-    for (const Case& c : std::vector<Case>{
-             {100, 0.8F, 80}, {100, 0.7F, 70}, {100, 0.0F, 100}, {99, 0.5F, 50}, {3, 0.33F, 1}, {100, 1.0F, 100}}) {
+    for (const Case& c : std::vector<Case>{{100, 0.8F, 80},
+                                           {100, 0.7F, 70},
+                                           {100, 0.0F, 100},
+                                           {99, 0.5F, 50},
+                                           {3, 0.33F, 1},
+                                           {100, 1.0F, 100}}) {
         EXPECT_EQ(WelfareRules::discountedPrice(c.count, c.factor), c.price) << c.count << " at " << c.factor;
     }
 }
@@ -220,8 +229,8 @@ TEST(NewbiesWelfareRules, OnOfferInPositionOrderThenSoldOut) {
     data.reset();
     data.data.emplace();
     data.data->BuyRecord = {{1, 2}, {3, 1}};
-    std::vector<BeginnerProduct> products{{1, 250, 2, 4, 40002, 10}, {2, 250, 2, 4, 40003, 10},
-                                          {3, 500, 2, 52, 0, 500000}};
+    std::vector<BeginnerProduct> products{
+        {1, 250, 2, 4, 40002, 10}, {2, 250, 2, 4, 40003, 10}, {3, 500, 2, 52, 0, 500000}};
     NewbiesWelfareRules::sortItemList(products);
     std::vector<std::uint32_t> ids;
     for (const BeginnerProduct& product : products) {

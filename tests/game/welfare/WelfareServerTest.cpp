@@ -39,7 +39,8 @@ TEST_F(WelfareServerTest, EnterMainBringsEveryPagesStateAndTips) {
     login(4);
     ASSERT_TRUE(WelfareData::get().accepted);
     EXPECT_EQ(WelfareData::get().week->List.size(), 7u);
-    EXPECT_EQ(shownTasks(), (std::vector<std::uint32_t>{102, 201, 202})) << "day 1 done; one record per chain";
+    EXPECT_EQ(shownTasks(), (std::vector<std::uint32_t>{102, 201, 202}))
+        << "day 1 done; one record per chain";
     EXPECT_GT(WelfareData::get().leftTime, 262000);
     EXPECT_TRUE(tipped(ActivityType::Welfare)) << "day 2 of the login chain is claimable";
 
@@ -59,6 +60,15 @@ TEST_F(WelfareServerTest, EnterMainBringsEveryPagesStateAndTips) {
     auto vip = page<VipGift>(ActivityType::VipGift);
     ASSERT_TRUE(vip);
     EXPECT_EQ(vip->dailyLevels(), (std::vector<std::int64_t>{2, 4, 5}));
+    EXPECT_NE(WelfareData::get().timer, 0u) << "the week's countdown runs from the entry to the main scene";
+    WelfareData::get().leftTime = 90062;
+    welfareUpdateTime();
+    EXPECT_EQ(welfare->endTimeLabel()->getString(), "1天1时1分1秒");
+    WelfareData::get().leftTime = 1;
+    welfareUpdateTime();
+    welfareUpdateTime();
+    EXPECT_EQ(welfare->endTimeLabel()->getString(), "") << "stays empty at 0";
+    EXPECT_EQ(WelfareData::get().leftTime, 0);
     EXPECT_TRUE(page<MonthCard>(ActivityType::MonthCard));
     EXPECT_TRUE(page<NewbiesWelfare>(ActivityType::NewbiesWelfare));
 }
@@ -86,8 +96,8 @@ TEST_F(WelfareServerTest, WeeklyTaskClaimsWithBonusChoiceAndRefusals) {
     EXPECT_EQ(received(PktType::C2S_GetWeekBenefitsReward), 2u) << "nothing is sent before the choice";
     EventManager::sendEvent(evt::SEVEN_CHOISERESULT{ActivityType::Welfare, 2});
     ASSERT_TRUE(answered(PktType::C2S_GetWeekBenefitsReward, 3));
-    const auto sent = server.lastReceived<pkt::C2S_GetWeekBenefitsReward>(
-        packetId(PktType::C2S_GetWeekBenefitsReward));
+    const auto sent =
+        server.lastReceived<pkt::C2S_GetWeekBenefitsReward>(packetId(PktType::C2S_GetWeekBenefitsReward));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->Seaoect, 2u);
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{4, 40002, 5}}));
@@ -209,14 +219,18 @@ TEST_F(WelfareServerTest, BeginnerPurchasesThroughTheDialog) {
 
     setCoupons(5000);
     beginner->openPurchase(2);
-    client.window<ProbeWindowUI>(eUI::UI_ShopPurchaseUI)->opened.get<ShopPurchaseUI::Args>(0).host->purchase(2, {});
+    client.window<ProbeWindowUI>(eUI::UI_ShopPurchaseUI)
+        ->opened.get<ShopPurchaseUI::Args>(0)
+        .host->purchase(2, {});
     ASSERT_TRUE(answered(PktType::C2S_BeginnerBonusBuy, 1));
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{4, 40003, 20}}));
     EXPECT_EQ(NewbiesWelfareData::get().remaining(NewbiesWelfareData::get().today()->products[1]), 1);
 
     // Past the limit: refused, nothing recorded, nothing shown.
     beginner->openPurchase(1);
-    client.window<ProbeWindowUI>(eUI::UI_ShopPurchaseUI)->opened.get<ShopPurchaseUI::Args>(0).host->purchase(3, {});
+    client.window<ProbeWindowUI>(eUI::UI_ShopPurchaseUI)
+        ->opened.get<ShopPurchaseUI::Args>(0)
+        .host->purchase(3, {});
     ASSERT_TRUE(answered(PktType::C2S_BeginnerBonusBuy, 2));
     EXPECT_EQ(NewbiesWelfareData::get().remaining(NewbiesWelfareData::get().today()->products[0]), 2);
     EXPECT_EQ(shows(eUI::UI_CommonAwardTips), 1u);
@@ -228,8 +242,8 @@ TEST_F(WelfareServerTest, StoreReviewModeRegistersNothingAndTakesNoData) {
     EXPECT_FALSE(VipGiftData::get().state.has_value());
     EXPECT_FALSE(MonthCard::checkIsBuyed(1));
     EXPECT_FALSE(NewbiesWelfareData::get().data.has_value());
-    for (const ActivityType kind :
-         {ActivityType::Welfare, ActivityType::VipGift, ActivityType::MonthCard, ActivityType::NewbiesWelfare}) {
+    for (const ActivityType kind : {ActivityType::Welfare, ActivityType::VipGift, ActivityType::MonthCard,
+                                    ActivityType::NewbiesWelfare}) {
         EXPECT_FALSE(isActivityPageRegistered(kind)) << toInt(kind);
         EXPECT_EQ(entry(kind), nullptr) << toInt(kind);
     }

@@ -94,6 +94,7 @@ class Welfare : public engine::ui::Layout {
     void buy(std::uint32_t defineId);
 
     engine::ui::ListView* taskView() const { return taskView_; }
+    const engine::ui::Text* endTimeLabel() const { return endTime_; }
     engine::ui::ListView* discountView() const { return discountView_; }
     std::uint32_t choiceDefine() const { return choiceDefine_; }
     std::uint32_t choiceIndex() const { return choiceIndex_; }
