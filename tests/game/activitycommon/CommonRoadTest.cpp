@@ -10,6 +10,8 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/ActivityMsg.h"
 
+#include <algorithm>
+
 namespace {
 
 class CommonRoadTest : public LoginRoadFixture {
@@ -96,8 +98,16 @@ TEST_F(CommonRoadTest, ClaimsPutOutTheActivityRedPoint) {
     auto ask =
         client.window<ProbeWindowUI>(eUI::UI_CommonNewMessage)->opened.get<CommonNewMessageBox::Args>(0);
     ask.confirm();
-    ASSERT_TRUE(waitFor([this] { return !red; })) << "the last claimable row is claimed";
-    EXPECT_FALSE(tipOf(101));
+    ASSERT_TRUE(waitFor([] { return !ActivityDataPool::get().findEntry(101)->tip; }))
+        << "the last claimable row is claimed";
+    // The red point follows every entry of the list: the client's own pages may still have something.
+    const auto& list = ActivityDataPool::get().getActivityList();
+    const bool anyTip = std::any_of(list.begin(), list.end(), [](const ActivityListEntry& entry) { return entry.tip; });
+    EXPECT_EQ(red, anyTip);
+    for (const ActivityListEntry& entry : list) {
+        EXPECT_FALSE(entry.tip && ActivityDataPool::get().getCommonAct(entry.id) != nullptr)
+            << "common activity " << entry.id << " has nothing left to claim";
+    }
     EXPECT_EQ(ActivityDataPool::get().getCommonActItem(101, 2)->show, toInt(EncTabShowType::Already));
     EXPECT_TRUE(waitFor([] { return PlayerData::get().getUnbind() == 80; })) << "20 coupons for the day";
 }

@@ -122,12 +122,12 @@ std::vector<TopButton> topButtons() {
     std::vector<TopButton> table{
         {1, "Button_activity", R{"Image_activityTip", key(eUI::UI_ActivityMain), Tip::Hidden}, false,
          [](MainUI& screen) {
+             // The first entry of the list as the window has just sorted it.
+             screen.showUI(eUI::UI_ActivityMain);
              const auto& list = ActivityDataPool::get().getActivityList();
-             if (list.empty()) {
-                 screen.showUI(eUI::UI_ActivityMain);
-                 return;
+             if (!list.empty()) {
+                 EventManager::sendEvent(evt::ACTIVITY_OPENACT{list.front().id});
              }
-             openActivity(screen, list.front().id);
          }},
         {2, "Button_day_task", R{"Image_daytaskTip", key(eUI::UI_DayTask), Tip::Hidden}, false,
          [](MainUI& screen) {
