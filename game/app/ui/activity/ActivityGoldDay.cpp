@@ -227,7 +227,7 @@ void ActivityGoldDay::build() {
     for (std::size_t k = 1; k <= kRewardSlots; ++k) {
         dailySlots_.push_back(bindSlot(binder, "//Panel_icon" + std::to_string(k)));
     }
-    binder.onClick("//Button_charge", [] { openWindow(eUI::UI_CHARGE); });
+    binder.onClick("Button_charge", [] { openWindow(eUI::UI_CHARGE); });
     binder.onClick("//Button_return", [this] { close(); });
 }
 
