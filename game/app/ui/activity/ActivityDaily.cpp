@@ -2,6 +2,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
@@ -447,3 +448,7 @@ void load() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityDaily", load);
+HG_REGISTER_POOL("ActivityDaily", [] {
+    slot().drop();
+    SignRecord::reset();
+});

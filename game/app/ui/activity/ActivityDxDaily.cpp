@@ -1,6 +1,7 @@
 #include "app/ui/activity/ActivityDxDaily.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
@@ -330,3 +331,7 @@ void load() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityDxDaily", load);
+HG_REGISTER_POOL("ActivityDxDaily", [] {
+    slot().drop();
+    ChargeSignRecord::reset();
+});

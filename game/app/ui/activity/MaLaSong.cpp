@@ -2,6 +2,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
@@ -295,3 +296,7 @@ void load() {
 }  // namespace
 
 HG_REGISTER_MODULE("app/ui/activity/MaLaSong", load);
+HG_REGISTER_POOL("MaLaSong", [] {
+    slot().drop();
+    MarathonState::reset();
+});
