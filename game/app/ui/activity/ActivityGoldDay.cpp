@@ -210,7 +210,7 @@ void ActivityGoldDay::build() {
     topBar_ = binder.need<engine::Node>("//ProjectNode_1");
     start_ = binder.need<engine::ui::Text>("//Text_StartDate");
     end_ = binder.need<engine::ui::Text>("//Text_EndDate");
-    amount_ = binder.need<engine::ui::Text>("//BFont_Yuan");
+    amount_ = binder.need<engine::ui::TextBMFont>("//BFont_Yuan");
     cumulative_ = binder.need<engine::ui::ListView>("//ListView_LeiJi");
     if (auto* model = binder.need<engine::Node>("//Panel_Row")) {
         rowModel_ = model->sharedPtr();
@@ -330,7 +330,7 @@ void ActivityGoldDay::showDay(std::int64_t day) {
         DialogParts::setVisible(label, number > 0);
         DialogParts::setText(label, dateText(text, number));
     }
-    DialogParts::setText(amount_, std::to_string(row_->conditions));
+    amount_->setString(std::to_string(row_->conditions));
 }
 
 void ActivityGoldDay::claim(bool daily, std::int64_t param1) {

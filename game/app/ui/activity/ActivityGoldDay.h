@@ -81,7 +81,7 @@ class ActivityGoldDay : public GameUI {
     engine::Node* topBar_ = nullptr;
     engine::ui::Text* start_ = nullptr;
     engine::ui::Text* end_ = nullptr;
-    engine::ui::Text* amount_ = nullptr;
+    engine::ui::TextBMFont* amount_ = nullptr;
     engine::ui::ListView* cumulative_ = nullptr;
     engine::Node::Ptr rowModel_;
     StatePanel today_;
