@@ -189,9 +189,6 @@ ActivityDaily::Cell ActivityDaily::bindCell(WidgetBinder& binder, const std::str
                  binder.need<engine::ui::ImageView>(path + "//Image_icon"),
                  binder.need<engine::ui::ImageView>(path + "//Image_color")};
     cell.count = binder.need<engine::ui::Text>(path + "//Text_num");
-    cell.vip = binder.need<engine::ui::ImageView>(path + "//Image_vip");
-    cell.shade = binder.maybe<engine::Node>(path + "//Image_dang");
-    cell.tick = binder.maybe<engine::Node>(path + "//Image_gou");
     return cell;
 }
 
@@ -219,7 +216,9 @@ void ActivityDaily::build() {
     light_ = binder.need<engine::Node>("//Panel_page2//ArmatureNode_light");
     binder.onClick("//Panel_page2//Button_close", [this] { showPage1(); });
     for (std::size_t k = 0; k < kSlots; ++k) {
-        slots_[k] = bindCell(binder, "//Panel_page2//Panel_item" + std::to_string(k + 1));
+        const std::string path = "//Panel_page2//Panel_item" + std::to_string(k + 1);
+        slots_[k] = bindCell(binder, path);
+        slots_[k].vip = binder.need<engine::ui::ImageView>(path + "//Image_vip");
     }
     fillGrid();
     fillSlots();
