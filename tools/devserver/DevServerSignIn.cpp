@@ -1,8 +1,8 @@
-// The devserver's answers for the sign-in family (daily and recharge sign-in, the gold week, the marathon) and the online-time gift.
-// Sample rules: one daily sign-in and one advanced draw (when recharged) per server day; the recharge
-// sign-in cycle and the gold week are the current server week (Monday day 1), a day being earned when the
-// fixture names it recharged; marathon rewards are reached at the fixture's login-day total; online time
-// runs on the server's clock from the role's first entry. Everything not claimable is refused.
+// The devserver's answers for the sign-in family (daily and recharge sign-in, the gold week, the marathon)
+// and the online-time gift. Sample rules: one daily sign-in and one advanced draw (when recharged) per server
+// day; the recharge sign-in cycle and the gold week are the current server week (Monday day 1), a day being
+// earned when the fixture names it recharged; marathon rewards are reached at the fixture's login-day total;
+// online time runs on the server's clock from the role's first entry. Everything not claimable is refused.
 
 #include "devserver/DevServer.h"
 
@@ -195,7 +195,8 @@ pkt::SC_GoldDayList goldList(const SignInState& state, const SignInRole& role) {
     list.curday = static_cast<std::uint8_t>(weekday());
     for (const std::uint32_t day : role.goldDays) {
         list.OneGetEncState.push_back(
-            {static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(role.goldDailyClaimed.contains(day) ? 2 : 1)});
+            {static_cast<std::uint8_t>(day),
+             static_cast<std::uint8_t>(role.goldDailyClaimed.contains(day) ? 2 : 1)});
     }
     for (const std::uint32_t required : state.goldCumulative) {
         if (role.goldDays.size() >= required) {
@@ -214,7 +215,8 @@ pkt::SC_MarathonList marathonList(const SignInState& state, const SignInRole& ro
     for (const std::uint32_t total : state.marathonTotals) {
         if (total <= role.marathonDay) {
             list.GetEncState.push_back(
-                {static_cast<std::uint8_t>(total), static_cast<std::uint8_t>(role.marathonClaimed.contains(total) ? 2 : 1)});
+                {static_cast<std::uint8_t>(total),
+                 static_cast<std::uint8_t>(role.marathonClaimed.contains(total) ? 2 : 1)});
         }
     }
     return list;
@@ -234,7 +236,8 @@ pkt::SC_OnlineReward onlineReport(const SignInRole& role) {
 }  // namespace
 
 void DevServer::registerSignInBuiltIns() {
-    const std::string folder = options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     const auto roleOfSession = [this, folder](Session& session) -> SignInRole* {
         const Character* character = roleOf(session);
         if (character == nullptr) {
@@ -264,101 +267,114 @@ void DevServer::registerSignInBuiltIns() {
         send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
     });
 
-    builtIn<pkt::CS_SignUp>(packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s, const pkt::CS_SignUp& r) {
-        SignInRole* role = roleOfSession(s);
-        pkt::SC_SignUpOk reply;
-        reply.signtype = r.signtype;
-        const bool known = r.signtype == kNormal || r.signtype == kHigh;
-        if (role == nullptr || !known || !signOpen(*role, r.signtype) || (r.signtype == kHigh && role->charge != 1)) {
-            reply.errorcode = kRefused;
-            send(s, packetId(PktType::SC_SignUpOk), reply);
-            return;
-        }
-        role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
-        role->lastDay[r.signtype] = serverDay();
-        // The advanced draw's slot: the day's number on the wheel of eight.
-        reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSlots + 1);
-        send(s, packetId(PktType::SC_SignUpOk), reply);
-    });
-    // The draw ticket is never in the sample bag: an item draw is refused.
-    builtIn<pkt::CS_SignUpItem>(packetId(PktType::CS_SignUpItem), [this](Session& s, const pkt::CS_SignUpItem&) {
-        pkt::SC_SignUpOk reply;
-        reply.errorcode = kRefused;
-        send(s, packetId(PktType::SC_SignUpOk), reply);
-    });
-
-    builtIn<pkt::CS_ChargeSignReward>(
-        packetId(PktType::CS_ChargeSignReward), [this, roleOfSession](Session& s, const pkt::CS_ChargeSignReward& r) {
+    builtIn<pkt::CS_SignUp>(
+        packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s, const pkt::CS_SignUp& r) {
             SignInRole* role = roleOfSession(s);
-            pkt::SC_ChargeSignReward reply;
-            const bool claimable = role != nullptr && r.DayIndex <= weekday() && role->chargeSignDays.contains(r.DayIndex) &&
-                                   !role->chargeSignClaimed.contains(r.DayIndex);
-            if (claimable) {
-                role->chargeSignClaimed.insert(r.DayIndex);
-            } else {
+            pkt::SC_SignUpOk reply;
+            reply.signtype = r.signtype;
+            const bool known = r.signtype == kNormal || r.signtype == kHigh;
+            if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
+                (r.signtype == kHigh && role->charge != 1)) {
                 reply.errorcode = kRefused;
+                send(s, packetId(PktType::SC_SignUpOk), reply);
+                return;
             }
-            send(s, packetId(PktType::SC_ChargeSignReward), reply);
+            role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
+            role->lastDay[r.signtype] = serverDay();
+            // The advanced draw's slot: the day's number on the wheel of eight.
+            reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSlots + 1);
+            send(s, packetId(PktType::SC_SignUpOk), reply);
         });
+    // The draw ticket is never in the sample bag: an item draw is refused.
+    builtIn<pkt::CS_SignUpItem>(packetId(PktType::CS_SignUpItem),
+                                [this](Session& s, const pkt::CS_SignUpItem&) {
+                                    pkt::SC_SignUpOk reply;
+                                    reply.errorcode = kRefused;
+                                    send(s, packetId(PktType::SC_SignUpOk), reply);
+                                });
 
-    builtIn<pkt::CS_GoldDayMain>(packetId(PktType::CS_GoldDayMain), [this, roleOfSession](Session& s, const pkt::CS_GoldDayMain&) {
-        if (SignInRole* role = roleOfSession(s)) {
-            send(s, packetId(PktType::SC_GoldDayList), goldList(featureState<SignInState>(), *role));
-        }
-    });
-    builtIn<pkt::CS_GoldGetEnc>(packetId(PktType::CS_GoldGetEnc), [this, roleOfSession](Session& s, const pkt::CS_GoldGetEnc& r) {
-        SignInRole* role = roleOfSession(s);
-        pkt::SC_GoldDayEncRet reply;
-        if (role != nullptr) {
-            const SignInState& state = featureState<SignInState>();
-            for (const pkt::OneList& entry : r.OneAward) {
-                if (role->goldDays.contains(entry.day) && role->goldDailyClaimed.insert(entry.day).second) {
-                    reply.OneEncState = 1;
+    builtIn<pkt::CS_ChargeSignReward>(packetId(PktType::CS_ChargeSignReward),
+                                      [this, roleOfSession](Session& s, const pkt::CS_ChargeSignReward& r) {
+                                          SignInRole* role = roleOfSession(s);
+                                          pkt::SC_ChargeSignReward reply;
+                                          const bool claimable =
+                                              role != nullptr && r.DayIndex <= weekday() &&
+                                              role->chargeSignDays.contains(r.DayIndex) &&
+                                              !role->chargeSignClaimed.contains(r.DayIndex);
+                                          if (claimable) {
+                                              role->chargeSignClaimed.insert(r.DayIndex);
+                                          } else {
+                                              reply.errorcode = kRefused;
+                                          }
+                                          send(s, packetId(PktType::SC_ChargeSignReward), reply);
+                                      });
+
+    builtIn<pkt::CS_GoldDayMain>(
+        packetId(PktType::CS_GoldDayMain), [this, roleOfSession](Session& s, const pkt::CS_GoldDayMain&) {
+            if (SignInRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::SC_GoldDayList), goldList(featureState<SignInState>(), *role));
+            }
+        });
+    builtIn<pkt::CS_GoldGetEnc>(
+        packetId(PktType::CS_GoldGetEnc), [this, roleOfSession](Session& s, const pkt::CS_GoldGetEnc& r) {
+            SignInRole* role = roleOfSession(s);
+            pkt::SC_GoldDayEncRet reply;
+            if (role != nullptr) {
+                const SignInState& state = featureState<SignInState>();
+                for (const pkt::OneList& entry : r.OneAward) {
+                    if (role->goldDays.contains(entry.day) &&
+                        role->goldDailyClaimed.insert(entry.day).second) {
+                        reply.OneEncState = 1;
+                    }
+                }
+                for (const pkt::OneList& entry : r.TwoAward) {
+                    const bool known = std::find(state.goldCumulative.begin(), state.goldCumulative.end(),
+                                                 entry.day) != state.goldCumulative.end();
+                    if (known && role->goldDays.size() >= entry.day &&
+                        role->goldCumulativeClaimed.insert(entry.day).second) {
+                        reply.TwoEncState = 1;
+                    }
                 }
             }
-            for (const pkt::OneList& entry : r.TwoAward) {
-                const bool known = std::find(state.goldCumulative.begin(), state.goldCumulative.end(), entry.day) !=
-                                   state.goldCumulative.end();
-                if (known && role->goldDays.size() >= entry.day && role->goldCumulativeClaimed.insert(entry.day).second) {
-                    reply.TwoEncState = 1;
-                }
-            }
-        }
-        send(s, packetId(PktType::SC_GoldDayEncRet), reply);
-    });
-
-    builtIn<pkt::CS_MarathonMain>(packetId(PktType::CS_MarathonMain), [this, roleOfSession](Session& s, const pkt::CS_MarathonMain&) {
-        if (SignInRole* role = roleOfSession(s)) {
-            send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
-        }
-    });
-    builtIn<pkt::CS_MarathonGetEnc>(
-        packetId(PktType::CS_MarathonGetEnc), [this, roleOfSession](Session& s, const pkt::CS_MarathonGetEnc& r) {
-            SignInRole* role = roleOfSession(s);
-            pkt::SC_MarathonEncRet reply;
-            const bool reached = role != nullptr && featureState<SignInState>().marathonTotals.contains(r.day) &&
-                                 r.day <= role->marathonDay;
-            if (reached && role->marathonClaimed.insert(r.day).second) {
-                reply.EncState = 1;
-            }
-            send(s, packetId(PktType::SC_MarathonEncRet), reply);
+            send(s, packetId(PktType::SC_GoldDayEncRet), reply);
         });
 
-    builtIn<pkt::CS_OnlineRewardGet>(
-        packetId(PktType::CS_OnlineRewardGet), [this, roleOfSession](Session& s, const pkt::CS_OnlineRewardGet& r) {
-            SignInRole* role = roleOfSession(s);
-            pkt::SC_OnlineRewardGet reply;
-            const auto& gifts = featureState<SignInState>().giftSeconds;
-            const auto gift = gifts.find(r.index);
-            const bool claimable = role != nullptr && gift != gifts.end() && onlineSeconds(*role) >= gift->second &&
-                                   !role->onlineClaimed.contains(r.index);
-            if (claimable) {
-                role->onlineClaimed.insert(r.index);
-            } else {
-                reply.errorcode = static_cast<std::uint8_t>(kRefused);
+    builtIn<pkt::CS_MarathonMain>(
+        packetId(PktType::CS_MarathonMain), [this, roleOfSession](Session& s, const pkt::CS_MarathonMain&) {
+            if (SignInRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
             }
-            send(s, packetId(PktType::SC_OnlineRewardGet), reply);
         });
+    builtIn<pkt::CS_MarathonGetEnc>(packetId(PktType::CS_MarathonGetEnc),
+                                    [this, roleOfSession](Session& s, const pkt::CS_MarathonGetEnc& r) {
+                                        SignInRole* role = roleOfSession(s);
+                                        pkt::SC_MarathonEncRet reply;
+                                        const bool reached =
+                                            role != nullptr &&
+                                            featureState<SignInState>().marathonTotals.contains(r.day) &&
+                                            r.day <= role->marathonDay;
+                                        if (reached && role->marathonClaimed.insert(r.day).second) {
+                                            reply.EncState = 1;
+                                        }
+                                        send(s, packetId(PktType::SC_MarathonEncRet), reply);
+                                    });
+
+    builtIn<pkt::CS_OnlineRewardGet>(packetId(PktType::CS_OnlineRewardGet),
+                                     [this, roleOfSession](Session& s, const pkt::CS_OnlineRewardGet& r) {
+                                         SignInRole* role = roleOfSession(s);
+                                         pkt::SC_OnlineRewardGet reply;
+                                         const auto& gifts = featureState<SignInState>().giftSeconds;
+                                         const auto gift = gifts.find(r.index);
+                                         const bool claimable = role != nullptr && gift != gifts.end() &&
+                                                                onlineSeconds(*role) >= gift->second &&
+                                                                !role->onlineClaimed.contains(r.index);
+                                         if (claimable) {
+                                             role->onlineClaimed.insert(r.index);
+                                         } else {
+                                             reply.errorcode = static_cast<std::uint8_t>(kRefused);
+                                         }
+                                         send(s, packetId(PktType::SC_OnlineRewardGet), reply);
+                                     });
 }
 
 }  // namespace devserver

@@ -1,4 +1,5 @@
-// The devserver's answers for the welfare pages: weekly welfare, the VIP gifts, the cards and the beginner welfare.
+// The devserver's answers for the welfare pages: weekly welfare, the VIP gifts, the cards and the beginner
+// welfare.
 
 #include "devserver/DevServer.h"
 

@@ -77,7 +77,8 @@ TEST_F(DailySignInTest, SigningInShadesTheDayDisablesTheButtonAndPutsTheTipOut) 
     auto* button = dynamic_cast<engine::ui::Widget*>(under(*daily, "Button_daily"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isBright());
-    EXPECT_TRUE(cellPart(*daily, 5, "Effect_glow") == nullptr || cellPart(*daily, 5, "Effect_glow")->isVisible());
+    EXPECT_TRUE(cellPart(*daily, 5, "Effect_glow") == nullptr ||
+                cellPart(*daily, 5, "Effect_glow")->isVisible());
     EXPECT_FALSE(cellPart(*daily, 5, "Image_gou")->isVisible());
 
     engine::ui::tap(*button);
@@ -143,9 +144,9 @@ TEST_F(DailySignInTest, TheRoulettesDrawAdvancesTheSharedEntry) {
     ASSERT_TRUE(RouletteDataPool::normalData().info);
     EXPECT_EQ(RouletteDataPool::normalData().info, SignRecord::entry(SignType::High)) << "the same entry";
     std::vector<int> spins;
-    EventManager::registEvent(EVT::ROULETTE_NORMALSTARTRANDOM,
-                              EventHandler([&spins](const EventArgs& args) { spins.push_back(args.get<int>(0)); }),
-                              this);
+    EventManager::registEvent(
+        EVT::ROULETTE_NORMALSTARTRANDOM,
+        EventHandler([&spins](const EventArgs& args) { spins.push_back(args.get<int>(0)); }), this);
     push(PktType::SC_SignUpOk, pkt::SC_SignUpOk{0, 2, 6});
     EXPECT_EQ(spins, std::vector<int>{6});
     EXPECT_EQ(RouletteDataPool::normalData().info->alreaydtimes, 1);

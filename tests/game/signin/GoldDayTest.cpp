@@ -33,7 +33,8 @@ class GoldDayTest : public signintest::SignInTest {
   protected:
     void SetUp() override {
         SignInTest::SetUp();
-        EventManager::registEvent(EVT::UPDATE_MAIN_TOPBTN, EventHandler([this](const evt::UPDATE_MAIN_TOPBTN& e) {
+        EventManager::registEvent(EVT::UPDATE_MAIN_TOPBTN,
+                                  EventHandler([this](const evt::UPDATE_MAIN_TOPBTN& e) {
                                       if (e.index == ActivityGoldDay::kTopButton) {
                                           button32_ = e.visible;
                                       }
@@ -49,7 +50,8 @@ class GoldDayTest : public signintest::SignInTest {
         const std::size_t asked = client_->sentCount(PktType::CS_GoldDayMain);
         client_->open(eUI::UI_ActivityGoldDay);
         client_->step();
-        EXPECT_EQ(client_->sentCount(PktType::CS_GoldDayMain), asked + 1) << "each opening asks for fresh state";
+        EXPECT_EQ(client_->sentCount(PktType::CS_GoldDayMain), asked + 1)
+            << "each opening asks for fresh state";
         push(PktType::SC_GoldDayList, list);
         return client_->window<ActivityGoldDay>(eUI::UI_ActivityGoldDay);
     }
@@ -129,7 +131,8 @@ TEST_F(GoldDayTest, CumulativeRowsFollowTheDayAndCapTheirProgress) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(dynamic_cast<engine::ui::Text*>(under(*row, "Label_discribe_0"))->getString(), "(3/3)");
     EXPECT_EQ(shownStateOf(*row), "Button_get");
-    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(under(*cumulativeRow(7), "Label_discribe_0"))->getString(), "(6/7)");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(under(*cumulativeRow(7), "Label_discribe_0"))->getString(),
+              "(6/7)");
 }
 
 TEST_F(GoldDayTest, AClosedEventHidesTheButtonAndTheWindow) {

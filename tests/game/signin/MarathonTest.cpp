@@ -15,7 +15,8 @@
 
 namespace {
 
-pkt::SC_MarathonList marathon(std::uint8_t curday, std::vector<pkt::MarathonState> states, std::uint8_t open = 1) {
+pkt::SC_MarathonList marathon(std::uint8_t curday, std::vector<pkt::MarathonState> states,
+                              std::uint8_t open = 1) {
     pkt::SC_MarathonList list;
     list.curday = curday;
     list.OpenFlag = open;
@@ -125,7 +126,8 @@ TEST_F(MarathonTest, AClaimShowsItsRewardsAndARefusalSaysAlreadyClaimed) {
 
 TEST_F(MarathonTest, AChooseOneRowClaimsTheChosenRewardOnly) {
     DataFolder data(client_->tempDir() / "marathon-data");
-    data.table("marathon", R"({"1": {"defineid": 1, "param": 1, "reward": [{"enctype": 53, "id": 0, "num": 100},
+    data.table("marathon",
+               R"({"1": {"defineid": 1, "param": 1, "reward": [{"enctype": 53, "id": 0, "num": 100},
                                                                          {"enctype": 4, "id": 40043, "num": 2}]}})");
     push(PktType::SC_MarathonList, marathon(1, {{1, 1}}));
     auto malasong = page();

@@ -29,9 +29,8 @@ class OnlineGiftTest : public signintest::SignInTest {
   protected:
     void SetUp() override {
         SignInTest::SetUp();
-        EventManager::registEvent(EVT::ONLINEGIFT_ICON, EventHandler([this](const evt::ONLINEGIFT_ICON& e) {
-                                      icon_ = e.visible;
-                                  }),
+        EventManager::registEvent(EVT::ONLINEGIFT_ICON,
+                                  EventHandler([this](const evt::ONLINEGIFT_ICON& e) { icon_ = e.visible; }),
                                   this);
         EventManager::registEvent(EVT::ONLINEGIFT_CHANGEBTN,
                                   EventHandler([this](const EventArgs&) { ++changes_; }), this);

@@ -12,7 +12,8 @@
 
 namespace {
 
-pkt::SC_ChargeSign record(std::uint32_t today, std::vector<pkt::SC_DaySign> days, std::uint8_t rewardType = 1) {
+pkt::SC_ChargeSign record(std::uint32_t today, std::vector<pkt::SC_DaySign> days,
+                          std::uint8_t rewardType = 1) {
     pkt::SC_ChargeSign sign;
     sign.CurrIndex = today;
     sign.RewardType = rewardType;
@@ -64,8 +65,8 @@ TEST_F(RechargeSignInTest, DaysSortClaimableFirstAndShowTheirControl) {
         controls.push_back(ChargeSignRecord::controlOf(day));
     }
     EXPECT_EQ(order, (std::vector<std::uint32_t>{1, 5, 2, 4, 3}));
-    EXPECT_EQ(controls, (std::vector<Control>{Control::Claim, Control::NotOpen, Control::None, Control::Recharge,
-                                              Control::Claimed}))
+    EXPECT_EQ(controls, (std::vector<Control>{Control::Claim, Control::NotOpen, Control::None,
+                                              Control::Recharge, Control::Claimed}))
         << "a past claimable day stays claimable, a future one is not open whatever its state, a missed day "
            "shows nothing";
     EXPECT_TRUE(tipOf(ActivityType::AdvancedSign));

@@ -68,8 +68,8 @@ class SignInTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_XingMingReward,
-                                eUI::UI_CommonUIMsgBox}) {
+        for (const eUI probe :
+             {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_XingMingReward, eUI::UI_CommonUIMsgBox}) {
             probeWindow(probe);
         }
         ActivityDataPool::get().clearActivityList();
@@ -99,9 +99,8 @@ class SignInTest : public ::testing::Test {
     template <class Page>
     std::shared_ptr<Page> openPage(ActivityType kind) {
         engine::Node::Ptr added;
-        EventManager::registEvent(EVT::ACTIVITY_ADDPANEL, EventHandler([&added](const evt::ACTIVITY_ADDPANEL& e) {
-                                      added = e.page;
-                                  }),
+        EventManager::registEvent(EVT::ACTIVITY_ADDPANEL,
+                                  EventHandler([&added](const evt::ACTIVITY_ADDPANEL& e) { added = e.page; }),
                                   this);
         EventManager::sendEvent(evt::ACTIVITY_INITPANEL{toInt(kind)});
         EventManager::removeObjectAllFunc(EVT::ACTIVITY_ADDPANEL, this);

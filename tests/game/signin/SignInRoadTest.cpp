@@ -35,12 +35,14 @@ class SignInRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module : {"app/ui/MainModule/RedPoint", "app/ui/bag/Init", "app/ui/activity/ActivityInit"}) {
+        for (const char* module :
+             {"app/ui/MainModule/RedPoint", "app/ui/bag/Init", "app/ui/activity/ActivityInit"}) {
             ModuleRegistry::require(module);
         }
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the burst's replies";
+        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
+            << "the burst's replies";
     }
     static bool tipOf(ActivityType kind) {
         const ActivityListEntry* entry = ActivityDataPool::get().findEntry(toInt(kind));
@@ -65,7 +67,8 @@ class SignInRoadTest : public LoginRoadFixture {
     std::shared_ptr<Page> page(ActivityType kind) {
         engine::Node::Ptr added;
         EventManager::registEvent(EVT::ACTIVITY_ADDPANEL,
-                                  EventHandler([&added](const evt::ACTIVITY_ADDPANEL& e) { added = e.page; }), this);
+                                  EventHandler([&added](const evt::ACTIVITY_ADDPANEL& e) { added = e.page; }),
+                                  this);
         EventManager::sendEvent(evt::ACTIVITY_INITPANEL{toInt(kind)});
         EventManager::removeObjectAllFunc(EVT::ACTIVITY_ADDPANEL, this);
         if (added && added->getParent() == nullptr) {
@@ -178,7 +181,8 @@ TEST_F(SignInRoadTest, TheGoldWeekOpensFromItsButtonAndPaysTheRechargedDays) {
     EXPECT_TRUE(ActivityGoldDay::get().showRedPoint);
     ASSERT_TRUE(waitFor([this] { return shown("//Button_GoldDay"); })) << "top button 32";
     ASSERT_TRUE(client.tap("//Button_GoldDay"));
-    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ActivityGoldDay) && client.text("//Text_Day_3") == "今天"; }));
+    ASSERT_TRUE(waitFor(
+        [this] { return client.isShown(eUI::UI_ActivityGoldDay) && client.text("//Text_Day_3") == "今天"; }));
     ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));
 
     ASSERT_TRUE(client.tap("//Button_Day_1"));

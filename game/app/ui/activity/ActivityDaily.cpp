@@ -116,7 +116,8 @@ constexpr const char* kDrawPicture = "activity/choujiangtu.png";
 
 void paint(const DialogParts::ItemHead& head, engine::ui::Text* count, const gamedata::RewardRecord& reward,
            bool outlined) {
-    DialogParts::paintReward(head, count, reward.enctype, reward.id, static_cast<double>(reward.num), outlined);
+    DialogParts::paintReward(head, count, reward.enctype, reward.id, static_cast<double>(reward.num),
+                             outlined);
 }
 
 }  // namespace
@@ -162,7 +163,8 @@ void onSignUpOk(const pkt::SC_SignUpOk& reply) {
             return;
         }
         normal->alreaydtimes = static_cast<std::uint8_t>(normal->alreaydtimes + 1);
-        const std::vector<RewardEntry> rewards = normalRewards(normal->curtimes, PlayerData::get().getVipLevel());
+        const std::vector<RewardEntry> rewards =
+            normalRewards(normal->curtimes, PlayerData::get().getVipLevel());
         if (const auto& page = slot().instance()) {
             page->updateUI();
         } else {
@@ -287,10 +289,9 @@ void ActivityDaily::fillSlots() {
             cell.vip->setVisible(false);
         }
         const bool shown = k < prizes.size();
-        for (engine::Node* part : {static_cast<engine::Node*>(cell.head.background),
-                                   static_cast<engine::Node*>(cell.head.icon),
-                                   static_cast<engine::Node*>(cell.head.frame),
-                                   static_cast<engine::Node*>(cell.count)}) {
+        for (engine::Node* part :
+             {static_cast<engine::Node*>(cell.head.background), static_cast<engine::Node*>(cell.head.icon),
+              static_cast<engine::Node*>(cell.head.frame), static_cast<engine::Node*>(cell.count)}) {
             DialogParts::setVisible(part, shown);
         }
         if (shown) {

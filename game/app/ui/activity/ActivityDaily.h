@@ -8,9 +8,9 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"

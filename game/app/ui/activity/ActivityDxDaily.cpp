@@ -91,7 +91,8 @@ bool tipOn() {
     }
     const pkt::SC_ChargeSign& record = *state().record;
     return std::any_of(record.Mutiple.begin(), record.Mutiple.end(), [&record](const pkt::SC_DaySign& day) {
-        return day.DayState == kClaimable || (day.DayIndex == record.CurrIndex && day.DayState == kNotAchieved);
+        return day.DayState == kClaimable ||
+               (day.DayIndex == record.CurrIndex && day.DayState == kNotAchieved);
     });
 }
 
@@ -246,8 +247,8 @@ void ActivityDxDaily::bindRow(WidgetBinder& row, Row& parts) {
     parts.condition = row.need<engine::ui::Text>("//Label_condition");
     parts.stamp = row.need<engine::ui::ImageView>("//Image_yilingqu");
     parts.strip = row.need<engine::ui::ScrollView>("//ScrollView_scroll");
-    for (const char* hidden :
-         {"//Label_progressTag", "//Label_progress", "//Panel_needMoney", "//Button_BuQian", "//Image_DoubleTip"}) {
+    for (const char* hidden : {"//Label_progressTag", "//Label_progress", "//Panel_needMoney",
+                               "//Button_BuQian", "//Image_DoubleTip"}) {
         DialogParts::setVisible(row.maybe<engine::Node>(hidden), false);
     }
     Row* shown = &parts;
@@ -264,11 +265,12 @@ void ActivityDxDaily::drawRow(Row& row, std::size_t index) {
     DialogParts::setVisible(row.stamp, false);
     DialogParts::setVisible(row.go, false);
     DialogParts::setVisible(row.get, false);
-    DialogParts::setText(row.condition, GlobalFun::getConsStr(kTextCondition, static_cast<std::int64_t>(day.DayIndex)));
+    DialogParts::setText(row.condition,
+                         GlobalFun::getConsStr(kTextCondition, static_cast<std::int64_t>(day.DayIndex)));
     if (row.strip != nullptr) {
-        SignInViews::fillStrip(*row.strip, *itemModel_,
-                               SignInTables::signRewards(ChargeSignRecord::rowOfDay(day.DayIndex), SignType::High),
-                               kGlowFrom);
+        SignInViews::fillStrip(
+            *row.strip, *itemModel_,
+            SignInTables::signRewards(ChargeSignRecord::rowOfDay(day.DayIndex), SignType::High), kGlowFrom);
     }
     using ChargeSignRecord::Control;
     switch (ChargeSignRecord::controlOf(day)) {
@@ -276,7 +278,7 @@ void ActivityDxDaily::drawRow(Row& row, std::size_t index) {
         case Control::Claimed:
             if (row.stamp != nullptr) {
                 row.stamp->loadTexture(ChargeSignRecord::controlOf(day) == Control::NotOpen ? kNotOpenStamp
-                                                                                             : kClaimedStamp);
+                                                                                            : kClaimedStamp);
                 row.stamp->setVisible(true);
             }
             break;

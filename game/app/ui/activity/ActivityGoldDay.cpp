@@ -38,8 +38,9 @@ ActivityGoldDay::State& state() {
 
 const gamedata::GoldDayRewardRow* findRow(const gamedata::GoldDayRow& row, bool daily, std::int64_t param1) {
     const auto& rows = daily ? row.reward1 : row.reward2;
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [param1](const gamedata::GoldDayRewardRow& r) { return r.param1 == param1; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [param1](const gamedata::GoldDayRewardRow& r) {
+        return r.param1 == param1;
+    });
     return found != rows.end() ? &*found : nullptr;
 }
 
@@ -74,8 +75,8 @@ int ActivityGoldDay::rewardState(std::int64_t day, bool daily) {
         return kNotDue;
     }
     const auto& list = daily ? held.OneGetEncState : held.TwoGetEncState;
-    const auto found =
-        std::find_if(list.begin(), list.end(), [day](const pkt::GoldState& entry) { return entry.day == day; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [day](const pkt::GoldState& entry) { return entry.day == day; });
     if (found != list.end()) {
         return found->state;
     }
@@ -87,8 +88,8 @@ std::string ActivityGoldDay::dateText(const std::string& label, std::int64_t num
         return {};
     }
     const std::string digits = std::to_string(number);
-    return label + digitsFromEnd(digits, 10) + "月" + digitsFromEnd(digits, 8) + "日" + digitsFromEnd(digits, 6) +
-           "时";
+    return label + digitsFromEnd(digits, 10) + "月" + digitsFromEnd(digits, 8) + "日" +
+           digitsFromEnd(digits, 6) + "时";
 }
 
 std::string ActivityGoldDay::tabText(std::int64_t day) {

@@ -75,7 +75,8 @@ class ActivityGoldDay : public GameUI {
     StatePanel bindState(WidgetBinder& binder, const std::string& path, bool daily);
     static void showState(const StatePanel& panel, int state);
     static Slot bindSlot(WidgetBinder& binder, const std::string& path);
-    static void showRewards(const std::vector<Slot>& slots, const std::vector<gamedata::RewardRecord>& rewards);
+    static void showRewards(const std::vector<Slot>& slots,
+                            const std::vector<gamedata::RewardRecord>& rewards);
     void listen(bool on);
 
     engine::Node* topBar_ = nullptr;

@@ -31,14 +31,13 @@ bool ChargeCard::reached(int gift, std::int64_t onlineSeconds) {
 }
 
 std::string ChargeCard::countdownOf(int gift, std::int64_t onlineSeconds) {
-    return GlobalFun::formatTime(std::max<std::int64_t>(0, ChargeCardDataPool::giftSeconds(gift) - onlineSeconds));
+    return GlobalFun::formatTime(
+        std::max<std::int64_t>(0, ChargeCardDataPool::giftSeconds(gift) - onlineSeconds));
 }
 
 void ChargeCard::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    content_ = binder.onClick("//Panel_content", [this] {
-        GlobalFun::closeMsgBoxAni(this, content_);
-    });
+    content_ = binder.onClick("//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
     pages_ = binder.need<engine::ui::PageView>("//PageView_gift");
     auto* model = binder.need<engine::Node>("//Panel_page");
     const auto gifts = SignInTables::onlineGifts();
@@ -51,18 +50,20 @@ void ChargeCard::build() {
             page->setName("Panel_page" + std::to_string(gift));
             pages_->addPage(page);
             WidgetBinder pageBinder(*this, *page, std::string(kLayout) + " page");
-            const gamedata::OnlineGiftRow* row =
-                static_cast<std::size_t>(gift) <= gifts.size() ? gifts[static_cast<std::size_t>(gift - 1)] : nullptr;
+            const gamedata::OnlineGiftRow* row = static_cast<std::size_t>(gift) <= gifts.size()
+                                                     ? gifts[static_cast<std::size_t>(gift - 1)]
+                                                     : nullptr;
             if (row != nullptr && !row->reward.empty()) {
                 const gamedata::RewardRecord& reward = row->reward.front();
                 DialogParts::paintReward({pageBinder.need<engine::ui::ImageView>("//Image_iconbg"),
                                           pageBinder.need<engine::ui::ImageView>("//Image_icon"),
                                           pageBinder.need<engine::ui::ImageView>("//Image_color")},
-                                         pageBinder.maybe<engine::ui::Text>("//Text_num"), reward.enctype, reward.id,
-                                         static_cast<double>(reward.num), false);
+                                         pageBinder.maybe<engine::ui::Text>("//Text_num"), reward.enctype,
+                                         reward.id, static_cast<double>(reward.num), false);
             }
-            DialogParts::setText(pageBinder.need<engine::ui::Text>("//Text_tip"),
-                                 "累计在线" + GlobalFun::formatTime(ChargeCardDataPool::giftSeconds(gift)) + "可领取");
+            DialogParts::setText(
+                pageBinder.need<engine::ui::Text>("//Text_tip"),
+                "累计在线" + GlobalFun::formatTime(ChargeCardDataPool::giftSeconds(gift)) + "可领取");
         }
         pages_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
             page_ = static_cast<int>(view->getCurrentPageIndex()) + 1;
@@ -79,7 +80,8 @@ void ChargeCard::build() {
             binder.need<engine::ui::Text>("//Button_get//Text_time" + std::to_string(gift));
     }
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
-    registEvent(EVT::ONLINEGIFT_CHANGEBTN, EventHandler([this](const EventArgs&) { updateCountdowns(); }), this);
+    registEvent(EVT::ONLINEGIFT_CHANGEBTN, EventHandler([this](const EventArgs&) { updateCountdowns(); }),
+                this);
     registEvent(EVT::ONLINEGIFT_CHARGEBACK, EventHandler([this](const EventArgs&) { onClaimed(); }), this);
     registEvent(EVT::ONLINEGIFT_CHARGEFAIL, EventHandler([this](const EventArgs&) {
                     claiming_ = false;
@@ -149,8 +151,8 @@ void ChargeCard::onClaimed() {
     const auto gifts = SignInTables::onlineGifts();
     if (static_cast<std::size_t>(selected_) <= gifts.size()) {
         for (const gamedata::RewardRecord& reward : gifts[static_cast<std::size_t>(selected_ - 1)]->reward) {
-            rewards.push_back(
-                CommonAwardTips::make(static_cast<int>(reward.enctype), static_cast<int>(reward.id), reward.num));
+            rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.enctype),
+                                                    static_cast<int>(reward.id), reward.num));
         }
     }
     showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});

@@ -102,7 +102,8 @@ constexpr int kChooseOneMode = 3;
 constexpr const char* kAlreadyClaimed = "已领取过奖励";
 
 void registerPage() {
-    g_regActivityPage(ActivityType::MaLaSong, [] { return slot().create(); }, toInt(ActivityType::Daily), "马拉松");
+    g_regActivityPage(
+        ActivityType::MaLaSong, [] { return slot().create(); }, toInt(ActivityType::Daily), "马拉松");
 }
 
 const gamedata::MarathonRow* rowOf(std::int64_t day) {
@@ -190,8 +191,8 @@ void MaLaSong::build() {
     }
     EventManager::registEvent(EVT::MALASONG_RECV_DATA, EventHandler([this](const EventArgs&) { updateUI(); }),
                               this);
-    EventManager::registEvent(EVT::MALASONG_RECV_GET, EventHandler([this](const EventArgs&) { receiveReward(); }),
-                              this);
+    EventManager::registEvent(EVT::MALASONG_RECV_GET,
+                              EventHandler([this](const EventArgs&) { receiveReward(); }), this);
     EventManager::registEvent(EVT::GOLDDAY_SEL_REWARD, EventHandler([this](const EventArgs& args) {
                                   if (const auto index = DialogParts::integerArg(args, 0)) {
                                       selectRewardReady(*index);
@@ -202,39 +203,40 @@ void MaLaSong::build() {
         return;
     }
     model->setVisible(false);
-    table_.create(ActivityPages::host(), *panel, model->sharedPtr(),
-                  {.count = [] { return MarathonState::order().size(); },
-                   .bind =
-                       [this](WidgetBinder& row, Row& parts) {
-                           parts.tips = row.need<engine::Node>("//Image_tips");
-                           parts.title = row.need<engine::ui::Text>("//Text_cdPro");
-                           parts.progress = row.need<engine::ui::Text>("//Text_dayNum");
-                           parts.notYet = row.need<engine::Node>("//Image_not");
-                           parts.got = row.need<engine::Node>("//Image_got");
-                           parts.strip = row.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll");
-                           Row* shown = &parts;
-                           parts.get = row.onClick("//Button_getBtn", [this, shown] { pressClaim(shown->day); });
-                       },
-                   .draw =
-                       [this](Row& row, std::size_t index) {
-                           const auto& order = MarathonState::order();
-                           if (index >= order.size()) {
-                               return;
-                           }
-                           const std::int64_t day = order[index];
-                           const gamedata::MarathonRow* data = rowOf(day);
-                           const std::uint8_t state = MarathonState::stateOf(day);
-                           row.day = day;
-                           DialogParts::setText(row.title, "累计登陆" + std::to_string(day) + "天");
-                           DialogParts::setText(row.progress, MarathonState::progressText(day));
-                           DialogParts::setVisible(row.tips, data != nullptr && data->param == 1);
-                           DialogParts::setVisible(row.get, state == 1);
-                           DialogParts::setVisible(row.notYet, state == 0);
-                           DialogParts::setVisible(row.got, state == 2);
-                           if (row.strip != nullptr && data != nullptr) {
-                               SignInViews::fillStrip(*row.strip, *itemModel_, data->reward);
-                           }
-                       }});
+    table_.create(
+        ActivityPages::host(), *panel, model->sharedPtr(),
+        {.count = [] { return MarathonState::order().size(); },
+         .bind =
+             [this](WidgetBinder& row, Row& parts) {
+                 parts.tips = row.need<engine::Node>("//Image_tips");
+                 parts.title = row.need<engine::ui::Text>("//Text_cdPro");
+                 parts.progress = row.need<engine::ui::Text>("//Text_dayNum");
+                 parts.notYet = row.need<engine::Node>("//Image_not");
+                 parts.got = row.need<engine::Node>("//Image_got");
+                 parts.strip = row.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll");
+                 Row* shown = &parts;
+                 parts.get = row.onClick("//Button_getBtn", [this, shown] { pressClaim(shown->day); });
+             },
+         .draw =
+             [this](Row& row, std::size_t index) {
+                 const auto& order = MarathonState::order();
+                 if (index >= order.size()) {
+                     return;
+                 }
+                 const std::int64_t day = order[index];
+                 const gamedata::MarathonRow* data = rowOf(day);
+                 const std::uint8_t state = MarathonState::stateOf(day);
+                 row.day = day;
+                 DialogParts::setText(row.title, "累计登陆" + std::to_string(day) + "天");
+                 DialogParts::setText(row.progress, MarathonState::progressText(day));
+                 DialogParts::setVisible(row.tips, data != nullptr && data->param == 1);
+                 DialogParts::setVisible(row.get, state == 1);
+                 DialogParts::setVisible(row.notYet, state == 0);
+                 DialogParts::setVisible(row.got, state == 2);
+                 if (row.strip != nullptr && data != nullptr) {
+                     SignInViews::fillStrip(*row.strip, *itemModel_, data->reward);
+                 }
+             }});
 }
 
 void MaLaSong::updateUI() {

@@ -43,7 +43,8 @@ std::vector<gamedata::RewardRecord> signRewards(std::int64_t row, SignType kind)
     }
     for (const gamedata::Json& cell : *list) {
         if (!cell.is_object()) {
-            engine::log::error("sign-in: signenc row {} column {} holds a reward that is not a record", row, key);
+            engine::log::error("sign-in: signenc row {} column {} holds a reward that is not a record", row,
+                               key);
             continue;
         }
         rewards.push_back({numberOf(cell, "enctype"), numberOf(cell, "id"), numberOf(cell, "num")});

@@ -1,6 +1,5 @@
 #include "app/ui/roulette/RouletteDataPool.h"
 
-#include "config/Config.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
@@ -8,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "config/Config.h"
 
 #include "engine/base/Log.h"
 
