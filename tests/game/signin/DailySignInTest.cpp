@@ -58,9 +58,10 @@ TEST_F(DailySignInTest, ASignInPaysTheDayOfItsSetDoubledForTheVipLevel) {
 }
 
 TEST_F(DailySignInTest, TheGridShowsTheSetAndTheBadgeToEveryPlayer) {
-    push(PktType::SC_SignData, signData(0, 1, 0, 1, 1, 1));
     auto daily = page();
-    ASSERT_TRUE(daily);
+    ASSERT_TRUE(daily) << "built before any record";
+    EXPECT_EQ(cellCount(*daily, 1), "x2") << "row 1";
+    push(PktType::SC_SignData, signData(0, 1, 0, 1, 1, 1));
     EXPECT_EQ(cellCount(*daily, 1), "x4") << "day 1 shows row 31's first reward";
     auto* badge = dynamic_cast<engine::ui::ImageView*>(cellPart(*daily, 3, "Image_vip"));
     ASSERT_NE(badge, nullptr);

@@ -233,6 +233,7 @@ void ActivityDaily::fillGrid() {
     }
     grid_->removeAllChildren();
     cells_.clear();
+    filledSecondSet_ = SignRecord::secondSet();
     const engine::Size cellSize = cellModel_->getContentSize();
     const std::size_t rows = (kDays + kPerRow - 1) / kPerRow;
     const float height = std::max(grid_->getContentSize().height, cellSize.height * static_cast<float>(rows));
@@ -315,6 +316,10 @@ void ActivityDaily::showPage2() {
 }
 
 void ActivityDaily::updateUI() {
+    // A page built before the record, or a record that moved to the other set, shows the set's own rewards.
+    if (filledSecondSet_ != SignRecord::secondSet()) {
+        fillGrid();
+    }
     if (kind_ == SignType::Normal) {
         drawPage1();
     } else {

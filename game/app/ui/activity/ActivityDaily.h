@@ -86,6 +86,8 @@ class ActivityDaily : public engine::ui::Layout {
     void scrollToDay(std::int64_t day);
 
     SignType kind_ = SignType::Normal;
+    // The set the grid was filled from.
+    bool filledSecondSet_ = false;
     engine::Node* page1_ = nullptr;
     engine::Node* page2_ = nullptr;
     engine::ui::ScrollView* grid_ = nullptr;
