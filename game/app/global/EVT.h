@@ -720,6 +720,8 @@ enum class EVT : int {
     HANDBOOK_HERO_MARKED = 30643,
     // Ours: an atlas collection reward was granted.
     HANDBOOK_REWARD_CLAIMED = 30644,
+    // Ours: the server refused an online-gift claim; the gift window takes claims again.
+    ONLINEGIFT_CHARGEFAIL = 30720,
 };
 
 struct EvtName {
@@ -728,7 +730,7 @@ struct EvtName {
 };
 
 // Every member with its name, for the duplicate check and for readable logs.
-inline constexpr std::array<EvtName, 700> kEvtNames{{
+inline constexpr std::array<EvtName, 701> kEvtNames{{
     {EVT::ACTIVITY_ADDICON, "ACTIVITY_ADDICON"},
     {EVT::ACTIVITY_ADDPANEL, "ACTIVITY_ADDPANEL"},
     {EVT::ACTIVITY_CLOSE, "ACTIVITY_CLOSE"},
@@ -967,6 +969,7 @@ inline constexpr std::array<EvtName, 700> kEvtNames{{
     {EVT::GUIDE_STORYSTART, "GUIDE_STORYSTART"},
     {EVT::HANDBOOK_HERO_MARKED, "HANDBOOK_HERO_MARKED"},
     {EVT::HANDBOOK_REWARD_CLAIMED, "HANDBOOK_REWARD_CLAIMED"},
+    {EVT::ONLINEGIFT_CHARGEFAIL, "ONLINEGIFT_CHARGEFAIL"},
     {EVT::HANDBOOK_UPDATE_RED_POINT, "HANDBOOK_UPDATE_RED_POINT"},
     {EVT::HENGE_UPHUNGE, "HENGE_UPHUNGE"},
     {EVT::HEROSTORE_UPDATE_PAGE, "HEROSTORE_UPDATE_PAGE"},

@@ -457,7 +457,7 @@ void build(MainUI& screen, WidgetBinder& layout, TopBtnStrip& strip) {
         EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key(eUI::UI_YuanDanGift)});
     }
     strip.updateTopBtnState(31, false);
-    const ActivityGoldDay& goldDay = ActivityGoldDay::get();
+    const ActivityGoldDay::State& goldDay = ActivityGoldDay::get();
     strip.updateTopBtnState(32, goldDay.openFlag);
     if (engine::ui::Widget* gold = strip.button(32)) {
         WidgetBinder(screen, *gold, layout.layout() + " top button 32")
