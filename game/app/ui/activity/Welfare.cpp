@@ -9,9 +9,9 @@
 #include "app/network/NetInit.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/WelfareItems.h"
@@ -23,7 +23,6 @@
 #include "config/Config.h"
 
 #include "engine/base/Director.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -127,14 +126,11 @@ ActivityPageSlot<Welfare>& slot() {
     return pages;
 }
 
-// The go button's jump: the window id comes from server data, so only ids of the ui table open.
+// The go button's jump goes through the common activities' jump table, which opens only registered windows.
 void goEvent(std::uint32_t windowId) {
-    const eUI id = static_cast<eUI>(windowId);
-    if (windowId == 0 || UiTable::row(id) == nullptr) {
-        engine::log::error("welfare: the task's jump {} is no window; nothing opens", windowId);
-        return;
-    }
-    openWindow(id);
+    pkt::ActivityOneItem record;
+    record.jump = windowId;
+    ActivityCommon::goEvent(&record);
 }
 
 bool sameChain(const pkt::WeekBenefitsItem& a, const pkt::WeekBenefitsItem& b) {
