@@ -42,8 +42,9 @@ class RegistryTest : public ActivityTest {
 
     std::size_t entriesOf(ActivityType kind) {
         const auto& list = pool().getActivityList();
-        return static_cast<std::size_t>(std::count_if(
-            list.begin(), list.end(), [kind](const ActivityListEntry& entry) { return entry.id == toInt(kind); }));
+        return static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(),
+                          [kind](const ActivityListEntry& entry) { return entry.id == toInt(kind); }));
     }
 
     std::shared_ptr<std::vector<evt::ACTIVITY_ADDICON>> icons_;
@@ -78,8 +79,7 @@ TEST_F(RegistryTest, TheFirstRegistrationOfAKindWinsUntilTheKindIsRemoved) {
 
 TEST_F(RegistryTest, AddingAgainGivesOneEntryAndOneSubscriptionPerPage) {
     auto updates = std::make_shared<std::vector<std::int64_t>>();
-    g_regActivityPage(kPageA, pageClass(), 1, "签到",
-                      [updates](std::int64_t id) { updates->push_back(id); });
+    g_regActivityPage(kPageA, pageClass(), 1, "签到", [updates](std::int64_t id) { updates->push_back(id); });
     g_regActivityPage(kPageB, pageClass(), 2, "Vip礼包");
     for (int entry = 0; entry < 2; ++entry) {
         g_addActivityToList();
@@ -109,8 +109,7 @@ TEST_F(RegistryTest, APageRegisteredAfterTheEntryWaitsForItsOwnAdd) {
 
 TEST_F(RegistryTest, ARemovedKindAnswersNothingWhileItsUpdateFunctionStillHears) {
     auto updates = std::make_shared<int>(0);
-    g_regActivityPage(kPageC, pageClass(), 4, "新手福利",
-                      [updates](std::int64_t) { ++*updates; });
+    g_regActivityPage(kPageC, pageClass(), 4, "新手福利", [updates](std::int64_t) { ++*updates; });
     g_addActivityToList();
 
     EventManager::sendEvent(evt::REMOVE_ACTIVITY_FROM_LIST{toInt(kPageC)});
@@ -120,8 +119,7 @@ TEST_F(RegistryTest, ARemovedKindAnswersNothingWhileItsUpdateFunctionStillHears)
     EXPECT_EQ(answers.pages, 0u);
     EventManager::sendEvent(evt::ACTIVITY_SETUPDATE{toInt(kPageC)});
     EXPECT_EQ(*updates, 1);
-    EXPECT_TRUE(pool().checkActByType(toInt(kPageC)))
-        << "the list entry goes only with delActivityToList";
+    EXPECT_TRUE(pool().checkActByType(toInt(kPageC))) << "the list entry goes only with delActivityToList";
     removeActivityByType(kPageC);  // nothing left to remove
 }
 
@@ -170,8 +168,7 @@ TEST_F(RegistryTest, TheEntryToTheMainSceneListsPagesAndHeldActivitiesAndApplies
     std::sort(ids.begin(), ids.end());
     std::vector<std::int64_t> wanted{501, toInt(kPageA), toInt(kPageB)};
     std::sort(wanted.begin(), wanted.end());
-    EXPECT_EQ(ids, wanted)
-        << "the stale entry went with the list";
+    EXPECT_EQ(ids, wanted) << "the stale entry went with the list";
     ASSERT_NE(pool().findEntry(toInt(kPageB)), nullptr);
     EXPECT_TRUE(pool().findEntry(toInt(kPageB))->tip);
     EXPECT_FALSE(pool().findEntry(toInt(kPageA))->tip);
@@ -193,8 +190,7 @@ TEST_F(RegistryTest, LeavingTheMainSceneForgetsServerPagesAndDropsEveryPageInsta
     client_->step();
     EXPECT_EQ(*dropped, 1);
     EXPECT_FALSE(isActivityPageRegistered(kServerPage));
-    EXPECT_TRUE(isActivityPageRegistered(kPageA))
-        << "pages of the load survive the return to login";
+    EXPECT_TRUE(isActivityPageRegistered(kPageA)) << "pages of the load survive the return to login";
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(CommonRoadTest, ClaimsPutOutTheActivityRedPoint) {
         << "the last claimable row is claimed";
     // The red point follows every entry of the list: the client's own pages may still have something.
     const auto& list = ActivityDataPool::get().getActivityList();
-    const bool anyTip = std::any_of(list.begin(), list.end(), [](const ActivityListEntry& entry) { return entry.tip; });
+    const bool anyTip =
+        std::any_of(list.begin(), list.end(), [](const ActivityListEntry& entry) { return entry.tip; });
     EXPECT_EQ(red, anyTip);
     for (const ActivityListEntry& entry : list) {
         EXPECT_FALSE(entry.tip && ActivityDataPool::get().getCommonAct(entry.id) != nullptr)
