@@ -141,17 +141,27 @@ void PageView::scrollToPage(long index, float seconds) {
     if (index < 0 || index >= static_cast<long>(getPages().size())) {
         return;
     }
-    turnTo(index, seconds, currentPage_);
+    turnTo(index, seconds, currentPage_, PageTurnSource::Scroll, false);
 }
 
-void PageView::turnTo(long index, float seconds, long indexBefore) {
+void PageView::turnToPage(long index, float seconds) {
+    if (index < 0 || index >= static_cast<long>(getPages().size())) {
+        return;
+    }
+    turnTo(index, seconds, currentPage_, PageTurnSource::Scroll, true);
+}
+
+void PageView::turnTo(long index, float seconds, long indexBefore, PageTurnSource source,
+                      bool reportSamePage) {
     currentPage_ = index;
     std::weak_ptr<Node> weak = weak_from_this();
-    startAutoScroll(positionForPage(index), seconds, true, [this, weak, index, indexBefore] {
-        if (weak.lock() && index != indexBefore) {
-            firePageEvent();
-        }
-    });
+    startAutoScroll(positionForPage(index), seconds, true,
+                    [this, weak, index, indexBefore, source, reportSamePage] {
+                        if (weak.lock() && (index != indexBefore || reportSamePage)) {
+                            turnSource_ = source;
+                            firePageEvent();
+                        }
+                    });
 }
 
 void PageView::onTouchReleased() {
@@ -175,7 +185,7 @@ void PageView::onTouchReleased() {
     } else if (pull <= -threshold && currentPage_ > 0) {
         target = currentPage_ - 1;
     }
-    turnTo(target, kTurnSeconds, currentPage_);
+    turnTo(target, kTurnSeconds, currentPage_, PageTurnSource::Drag, false);
 }
 
 void PageView::setCustomScrollThreshold(float points) {

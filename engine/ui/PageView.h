@@ -10,6 +10,8 @@
 namespace engine::ui {
 
 enum class PageViewEventType { Turning };
+// What moved the view in the turn being reported: the player's drag, or a call of the program.
+enum class PageTurnSource { Drag, Scroll };
 
 // Pages side by side (horizontal, page 0 at the left) or stacked (vertical, page 0 at the top), each as large
 // as the view. A drag moves the pages with the finger; on release the view turns to the neighbouring page
@@ -48,6 +50,12 @@ class PageView : public ScrollView {
     void setCurrentPageIndex(long index);
     // Slides to the page over `seconds`; an index outside the pages is ignored.
     void scrollToPage(long index, float seconds = kTurnSeconds);
+    // Like scrollToPage, but the turn is reported when the slide ends also when it ends on the page that was
+    // current before it: an owner that waits for its own scroll always hears of it. With 0 seconds the
+    // page shows at once and the turn is reported before the call returns.
+    void turnToPage(long index, float seconds = kTurnSeconds);
+    // Valid inside the listener: what moved the view in the turn it reports.
+    PageTurnSource getTurnSource() const { return turnSource_; }
 
     void setCustomScrollThreshold(float points);
     float getCustomScrollThreshold() const { return customThreshold_; }
@@ -68,7 +76,7 @@ class PageView : public ScrollView {
     void resolvePages() const;
     void layoutPages();
     Vec2 positionForPage(long index) const;
-    void turnTo(long index, float seconds, long indexBefore);
+    void turnTo(long index, float seconds, long indexBefore, PageTurnSource source, bool reportSamePage);
     void firePageEvent();
 
     mutable std::vector<Node::Ptr> pages_;
@@ -78,6 +86,7 @@ class PageView : public ScrollView {
     float customThreshold_ = 0;
     bool usingCustomThreshold_ = false;
     EventCallback pageCallback_;
+    PageTurnSource turnSource_ = PageTurnSource::Scroll;
 };
 
 }  // namespace engine::ui

@@ -1,10 +1,380 @@
 // The devserver's answers for the sign-in family (daily and recharge sign-in, the gold week, the marathon)
-// and the online-time gift.
+// and the online-time gift. Sample rules: one daily sign-in and one advanced draw (when recharged) per server
+// day; the recharge sign-in cycle and the gold week are the current server week (Monday day 1), a day being
+// earned when the fixture names it recharged; marathon rewards are reached at the fixture's login-day total;
+// online time runs on the server's clock from the role's first entry. Everything not claimable is refused.
 
 #include "devserver/DevServer.h"
 
-namespace devserver {
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
 
-void DevServer::registerSignInBuiltIns() {}
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <set>
+
+namespace devserver {
+namespace {
+
+constexpr int kServerZone = 8 * 3600;
+constexpr std::uint8_t kNormal = 1;
+constexpr std::uint8_t kHigh = 2;
+constexpr std::uint8_t kSignDays = 30;
+constexpr std::uint8_t kSlots = 8;
+constexpr std::uint32_t kRefused = 1;
+
+std::int64_t now() {
+    return static_cast<std::int64_t>(engine::Clock::nowSeconds());
+}
+
+// Days since the epoch in the server's zone.
+std::int64_t serverDay() {
+    return (now() + kServerZone) / 86400;
+}
+
+// 1 Monday to 7 Sunday.
+std::uint32_t weekday() {
+    const std::time_t shifted = static_cast<std::time_t>(now() + kServerZone);
+    std::tm parts{};
+    gmtime_r(&shifted, &parts);
+    return parts.tm_wday == 0 ? 7 : static_cast<std::uint32_t>(parts.tm_wday);
+}
+
+std::uint32_t numberOf(const nlohmann::json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
+}
+
+std::set<std::uint32_t> numbersOf(const nlohmann::json& object, const char* name) {
+    std::set<std::uint32_t> numbers;
+    if (const auto found = object.find(name); found != object.end() && found->is_array()) {
+        for (const nlohmann::json& value : *found) {
+            if (value.is_number_unsigned()) {
+                numbers.insert(value.get<std::uint32_t>());
+            }
+        }
+    }
+    return numbers;
+}
+
+// Days of this week, from "days ago" offsets; days before Monday fall away.
+std::set<std::uint32_t> daysOfWeek(const std::set<std::uint32_t>& daysAgo) {
+    std::set<std::uint32_t> days;
+    const std::uint32_t today = weekday();
+    for (const std::uint32_t ago : daysAgo) {
+        if (ago < today) {
+            days.insert(today - ago);
+        }
+    }
+    return days;
+}
+
+struct SignInRole {
+    // Sign-in kind -> done this cycle, and the server day of the last one.
+    std::map<std::uint8_t, std::uint8_t> done;
+    std::map<std::uint8_t, std::int64_t> lastDay;
+    std::uint8_t charge = 0;
+    std::uint8_t signtimes = 0;
+    std::uint8_t rewardType = 1;
+    std::set<std::uint32_t> chargeSignDays;
+    std::set<std::uint32_t> chargeSignClaimed;
+    std::uint8_t goldDefine = 1;
+    std::set<std::uint32_t> goldDays;
+    std::set<std::uint32_t> goldDailyClaimed;
+    std::set<std::uint32_t> goldCumulativeClaimed;
+    std::uint8_t marathonDay = 0;
+    std::set<std::uint32_t> marathonClaimed;
+    std::uint32_t onlineStart = 0;
+    std::int64_t firstEntry = 0;
+    std::set<std::uint32_t> onlineClaimed;
+};
+
+struct SignInState {
+    bool loaded = false;
+    nlohmann::json fixture = nlohmann::json::object();
+    // Recharge days each cumulative gold-week row requires; marathon totals; online gift times in seconds.
+    std::vector<std::uint32_t> goldCumulative;
+    std::set<std::uint32_t> marathonTotals;
+    std::map<std::uint32_t, std::uint32_t> giftSeconds;
+    std::map<std::string, SignInRole> roles;
+};
+
+void loadTables(SignInState& state, const std::string& fixtures, const std::string& data) {
+    state.loaded = true;
+    if (const auto file = readJsonFile(fixtures + "/signin.json"); file && file->is_object()) {
+        state.fixture = *file;
+    } else {
+        engine::log::error("devserver: the sign-in family has no fixture {}/signin.json", fixtures);
+    }
+    if (const auto table = readJsonFile(data + "/goldday.json"); table && table->is_object()) {
+        for (const auto& [key, row] : table->items()) {
+            for (const nlohmann::json& reward : row.value("reward2", nlohmann::json::array())) {
+                state.goldCumulative.push_back(numberOf(reward, "param1"));
+            }
+            break;
+        }
+    }
+    if (const auto table = readJsonFile(data + "/marathon.json"); table && table->is_object()) {
+        for (const auto& [key, row] : table->items()) {
+            state.marathonTotals.insert(numberOf(row, "defineid"));
+        }
+    }
+    if (const auto table = readJsonFile(data + "/onlinegift.json"); table && table->is_object()) {
+        for (const auto& [key, row] : table->items()) {
+            state.giftSeconds[numberOf(row, "defineid")] = numberOf(row, "time") * 60;
+        }
+    }
+}
+
+SignInRole makeRole(const nlohmann::json& fixture) {
+    SignInRole role;
+    const nlohmann::json sign = fixture.value("sign", nlohmann::json::object());
+    role.done[kNormal] = static_cast<std::uint8_t>(numberOf(sign, "normalDone"));
+    role.done[kHigh] = static_cast<std::uint8_t>(numberOf(sign, "highDone"));
+    role.charge = static_cast<std::uint8_t>(numberOf(sign, "charge"));
+    role.signtimes = static_cast<std::uint8_t>(numberOf(sign, "signtimes"));
+    const nlohmann::json chargeSign = fixture.value("chargeSign", nlohmann::json::object());
+    role.rewardType = static_cast<std::uint8_t>(numberOf(chargeSign, "rewardType"));
+    role.chargeSignDays = daysOfWeek(numbersOf(chargeSign, "rechargedDaysAgo"));
+    const nlohmann::json gold = fixture.value("goldDay", nlohmann::json::object());
+    role.goldDefine = static_cast<std::uint8_t>(numberOf(gold, "defineid"));
+    role.goldDays = daysOfWeek(numbersOf(gold, "rechargedDaysAgo"));
+    const nlohmann::json marathon = fixture.value("marathon", nlohmann::json::object());
+    role.marathonDay = static_cast<std::uint8_t>(numberOf(marathon, "curday"));
+    role.marathonClaimed = numbersOf(marathon, "claimed");
+    const nlohmann::json online = fixture.value("online", nlohmann::json::object());
+    role.onlineStart = numberOf(online, "onlineSec");
+    role.onlineClaimed = numbersOf(online, "claimed");
+    role.firstEntry = now();
+    return role;
+}
+
+bool signOpen(const SignInRole& role, std::uint8_t kind) {
+    const auto last = role.lastDay.find(kind);
+    const bool signedToday = last != role.lastDay.end() && last->second == serverDay();
+    return !signedToday && role.done.at(kind) < kSignDays;
+}
+
+pkt::SC_SignData signData(const SignInRole& role) {
+    pkt::SC_SignData data;
+    for (const std::uint8_t kind : {kNormal, kHigh}) {
+        const std::uint8_t done = role.done.at(kind);
+        const bool open = signOpen(role, kind);
+        data.list.push_back({kind, done, static_cast<std::uint8_t>(open ? done + 1 : done)});
+    }
+    data.charge = role.charge;
+    data.signtimes = role.signtimes;
+    return data;
+}
+
+pkt::SC_ChargeSign chargeSign(const SignInRole& role) {
+    pkt::SC_ChargeSign record;
+    record.CurrIndex = weekday();
+    record.RewardType = role.rewardType;
+    for (std::uint32_t day = 1; day <= 7; ++day) {
+        std::uint32_t dayState = 0;
+        if (day <= record.CurrIndex && role.chargeSignDays.contains(day)) {
+            dayState = role.chargeSignClaimed.contains(day) ? 2 : 1;
+        }
+        record.Mutiple.push_back({day, dayState});
+    }
+    return record;
+}
+
+pkt::SC_GoldDayList goldList(const SignInState& state, const SignInRole& role) {
+    pkt::SC_GoldDayList list;
+    list.OpenFlag = 1;
+    list.defineid = role.goldDefine;
+    list.curday = static_cast<std::uint8_t>(weekday());
+    for (const std::uint32_t day : role.goldDays) {
+        list.OneGetEncState.push_back(
+            {static_cast<std::uint8_t>(day),
+             static_cast<std::uint8_t>(role.goldDailyClaimed.contains(day) ? 2 : 1)});
+    }
+    for (const std::uint32_t required : state.goldCumulative) {
+        if (role.goldDays.size() >= required) {
+            list.TwoGetEncState.push_back(
+                {static_cast<std::uint8_t>(required),
+                 static_cast<std::uint8_t>(role.goldCumulativeClaimed.contains(required) ? 2 : 1)});
+        }
+    }
+    return list;
+}
+
+pkt::SC_MarathonList marathonList(const SignInState& state, const SignInRole& role) {
+    pkt::SC_MarathonList list;
+    list.curday = role.marathonDay;
+    list.OpenFlag = 1;
+    for (const std::uint32_t total : state.marathonTotals) {
+        if (total <= role.marathonDay) {
+            list.GetEncState.push_back(
+                {static_cast<std::uint8_t>(total),
+                 static_cast<std::uint8_t>(role.marathonClaimed.contains(total) ? 2 : 1)});
+        }
+    }
+    return list;
+}
+
+std::uint32_t onlineSeconds(const SignInRole& role) {
+    return role.onlineStart + static_cast<std::uint32_t>(std::max<std::int64_t>(0, now() - role.firstEntry));
+}
+
+pkt::SC_OnlineReward onlineReport(const SignInRole& role) {
+    pkt::SC_OnlineReward report;
+    report.OnlineSec = onlineSeconds(role);
+    report.GetList.assign(role.onlineClaimed.begin(), role.onlineClaimed.end());
+    return report;
+}
+
+}  // namespace
+
+void DevServer::registerSignInBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto roleOfSession = [this, folder](Session& session) -> SignInRole* {
+        const Character* character = roleOf(session);
+        if (character == nullptr) {
+            return nullptr;
+        }
+        SignInState& state = featureState<SignInState>();
+        if (!state.loaded) {
+            loadTables(state, options_.fixtures, folder);
+        }
+        auto found = state.roles.find(character->guid);
+        if (found == state.roles.end()) {
+            found = state.roles.emplace(character->guid, makeRole(state.fixture)).first;
+        }
+        return &found->second;
+    };
+
+    pushAtEnterMain([this, roleOfSession](Session& s, const Character&) {
+        SignInRole* role = roleOfSession(s);
+        if (role == nullptr) {
+            return;
+        }
+        const SignInState& state = featureState<SignInState>();
+        send(s, packetId(PktType::SC_SignData), signData(*role));
+        send(s, packetId(PktType::SC_ChargeSign), chargeSign(*role));
+        send(s, packetId(PktType::SC_GoldDayList), goldList(state, *role));
+        send(s, packetId(PktType::SC_MarathonList), marathonList(state, *role));
+        send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
+    });
+
+    builtIn<pkt::CS_SignUp>(
+        packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s, const pkt::CS_SignUp& r) {
+            SignInRole* role = roleOfSession(s);
+            pkt::SC_SignUpOk reply;
+            reply.signtype = r.signtype;
+            const bool known = r.signtype == kNormal || r.signtype == kHigh;
+            if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
+                (r.signtype == kHigh && role->charge != 1)) {
+                reply.errorcode = kRefused;
+                send(s, packetId(PktType::SC_SignUpOk), reply);
+                return;
+            }
+            role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
+            role->lastDay[r.signtype] = serverDay();
+            // The advanced draw's slot: the day's number on the wheel of eight.
+            reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSlots + 1);
+            send(s, packetId(PktType::SC_SignUpOk), reply);
+        });
+    // The draw ticket is never in the sample bag: an item draw is refused.
+    builtIn<pkt::CS_SignUpItem>(packetId(PktType::CS_SignUpItem),
+                                [this](Session& s, const pkt::CS_SignUpItem&) {
+                                    pkt::SC_SignUpOk reply;
+                                    reply.errorcode = kRefused;
+                                    send(s, packetId(PktType::SC_SignUpOk), reply);
+                                });
+
+    builtIn<pkt::CS_ChargeSignReward>(packetId(PktType::CS_ChargeSignReward),
+                                      [this, roleOfSession](Session& s, const pkt::CS_ChargeSignReward& r) {
+                                          SignInRole* role = roleOfSession(s);
+                                          pkt::SC_ChargeSignReward reply;
+                                          const bool claimable =
+                                              role != nullptr && r.DayIndex <= weekday() &&
+                                              role->chargeSignDays.contains(r.DayIndex) &&
+                                              !role->chargeSignClaimed.contains(r.DayIndex);
+                                          if (claimable) {
+                                              role->chargeSignClaimed.insert(r.DayIndex);
+                                          } else {
+                                              reply.errorcode = kRefused;
+                                          }
+                                          send(s, packetId(PktType::SC_ChargeSignReward), reply);
+                                      });
+
+    builtIn<pkt::CS_GoldDayMain>(
+        packetId(PktType::CS_GoldDayMain), [this, roleOfSession](Session& s, const pkt::CS_GoldDayMain&) {
+            if (SignInRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::SC_GoldDayList), goldList(featureState<SignInState>(), *role));
+            }
+        });
+    builtIn<pkt::CS_GoldGetEnc>(
+        packetId(PktType::CS_GoldGetEnc), [this, roleOfSession](Session& s, const pkt::CS_GoldGetEnc& r) {
+            SignInRole* role = roleOfSession(s);
+            pkt::SC_GoldDayEncRet reply;
+            if (role != nullptr) {
+                const SignInState& state = featureState<SignInState>();
+                for (const pkt::OneList& entry : r.OneAward) {
+                    if (role->goldDays.contains(entry.day) &&
+                        role->goldDailyClaimed.insert(entry.day).second) {
+                        reply.OneEncState = 1;
+                    }
+                }
+                for (const pkt::OneList& entry : r.TwoAward) {
+                    const bool known = std::find(state.goldCumulative.begin(), state.goldCumulative.end(),
+                                                 entry.day) != state.goldCumulative.end();
+                    if (known && role->goldDays.size() >= entry.day &&
+                        role->goldCumulativeClaimed.insert(entry.day).second) {
+                        reply.TwoEncState = 1;
+                    }
+                }
+            }
+            send(s, packetId(PktType::SC_GoldDayEncRet), reply);
+        });
+
+    builtIn<pkt::CS_MarathonMain>(
+        packetId(PktType::CS_MarathonMain), [this, roleOfSession](Session& s, const pkt::CS_MarathonMain&) {
+            if (SignInRole* role = roleOfSession(s)) {
+                send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
+            }
+        });
+    builtIn<pkt::CS_MarathonGetEnc>(packetId(PktType::CS_MarathonGetEnc),
+                                    [this, roleOfSession](Session& s, const pkt::CS_MarathonGetEnc& r) {
+                                        SignInRole* role = roleOfSession(s);
+                                        pkt::SC_MarathonEncRet reply;
+                                        const bool reached =
+                                            role != nullptr &&
+                                            featureState<SignInState>().marathonTotals.contains(r.day) &&
+                                            r.day <= role->marathonDay;
+                                        if (reached && role->marathonClaimed.insert(r.day).second) {
+                                            reply.EncState = 1;
+                                        }
+                                        send(s, packetId(PktType::SC_MarathonEncRet), reply);
+                                    });
+
+    builtIn<pkt::CS_OnlineRewardGet>(packetId(PktType::CS_OnlineRewardGet),
+                                     [this, roleOfSession](Session& s, const pkt::CS_OnlineRewardGet& r) {
+                                         SignInRole* role = roleOfSession(s);
+                                         pkt::SC_OnlineRewardGet reply;
+                                         const auto& gifts = featureState<SignInState>().giftSeconds;
+                                         const auto gift = gifts.find(r.index);
+                                         const bool claimable = role != nullptr && gift != gifts.end() &&
+                                                                onlineSeconds(*role) >= gift->second &&
+                                                                !role->onlineClaimed.contains(r.index);
+                                         if (claimable) {
+                                             role->onlineClaimed.insert(r.index);
+                                         } else {
+                                             reply.errorcode = static_cast<std::uint8_t>(kRefused);
+                                         }
+                                         send(s, packetId(PktType::SC_OnlineRewardGet), reply);
+                                     });
+}
 
 }  // namespace devserver

@@ -732,6 +732,8 @@ enum class EVT : int {
     HANDBOOK_HERO_MARKED = 30643,
     // Ours: an atlas collection reward was granted.
     HANDBOOK_REWARD_CLAIMED = 30644,
+    // Ours: the server refused an online-gift claim; the gift window takes claims again.
+    ONLINEGIFT_CHARGEFAIL = 30720,
 };
 
 struct EvtName {
@@ -980,6 +982,7 @@ inline constexpr EvtName kEvtNameList[] = {
     {EVT::GUIDE_STORYSTART, "GUIDE_STORYSTART"},
     {EVT::HANDBOOK_HERO_MARKED, "HANDBOOK_HERO_MARKED"},
     {EVT::HANDBOOK_REWARD_CLAIMED, "HANDBOOK_REWARD_CLAIMED"},
+    {EVT::ONLINEGIFT_CHARGEFAIL, "ONLINEGIFT_CHARGEFAIL"},
     {EVT::HANDBOOK_UPDATE_RED_POINT, "HANDBOOK_UPDATE_RED_POINT"},
     {EVT::HENGE_UPHUNGE, "HENGE_UPHUNGE"},
     {EVT::HEROSTORE_UPDATE_PAGE, "HEROSTORE_UPDATE_PAGE"},

@@ -218,4 +218,36 @@ TEST_F(PageViewTest, ScrollToPageFiresOnANewPageOnlyAndSetIndexFiresNothing) {
     EXPECT_EQ(pages->getPageCount(), 2u) << "a page held already is refused";
 }
 
+TEST_F(PageViewTest, TurnToPageReportsEveryArrivalAndTurnsTellADragFromAScroll) {
+    std::vector<PageTurnSource> sources;
+    pages->addEventListener([&](PageView* view, PageViewEventType) {
+        turns.push_back(view->getCurrentPageIndex());
+        sources.push_back(view->getTurnSource());
+    });
+    pages->turnToPage(0, 0);
+    EXPECT_EQ(turns, (std::vector<long>{0})) << "the page it was on, reported before the call returns";
+    pages->turnToPage(2);
+    EXPECT_EQ(turns.size(), 1u) << "a slide reports when it ends";
+    settle();
+    pages->turnToPage(2);
+    settle();
+    pages->turnToPage(5);  // past the end: ignored
+    settle();
+    EXPECT_EQ(turns, (std::vector<long>{0, 2, 2}));
+    EXPECT_EQ(sources, (std::vector<PageTurnSource>(3, PageTurnSource::Scroll)));
+
+    drag({100, 100}, {260, 100}, 8);
+    settle();
+    EXPECT_EQ(turns.back(), 1);
+    EXPECT_EQ(sources.back(), PageTurnSource::Drag);
+    pages->scrollToPage(2);
+    settle();
+    EXPECT_EQ(sources.back(), PageTurnSource::Scroll) << "a later scroll is not taken for the drag";
+
+    pages->insertPage(panel({10, 10}, "inserted"), 1);
+    EXPECT_EQ(pages->getPage(1)->getName(), "inserted");
+    EXPECT_EQ(pages->getPage(3)->getName(), "page2");
+    EXPECT_EQ(pages->getCurrentPageIndex(), 2) << "inserting turns nothing";
+}
+
 }  // namespace

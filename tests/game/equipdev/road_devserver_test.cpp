@@ -91,6 +91,9 @@ class DevelopRoadTest : public ::testing::Test {
     void enterWithWeapon() {
         GlobalFun::SaveKey(Login_UserName, "hero001");
         GlobalFun::SaveKey(Login_Pwd, engine::Crypto::md5Hex("246810"));
+        // A device that hid the activity notice board: it would cover the screens this road taps.
+        GlobalFun::SaveKey("save_ac_notice", "1");
+        GlobalFun::SaveKey("save_ac_notice_time", "");
         client.enterLoginScene();
         ASSERT_TRUE(waitFor([this] {
             auto notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao);

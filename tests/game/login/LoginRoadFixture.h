@@ -47,6 +47,10 @@ class LoginRoadFixture : public LoginFixture {
             tips.push_back(text);
             showTips(text);
         };
+        // A device that hid the activity notice board (a hide time that is no number counts as now, so for
+        // good): the board would cover the main screen the roads tap. A road that wants it clears the keys.
+        GlobalFun::SaveKey("save_ac_notice", "1");
+        GlobalFun::SaveKey("save_ac_notice_time", "");
     }
     ~LoginRoadFixture() override { server.stop(); }
 

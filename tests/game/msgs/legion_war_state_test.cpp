@@ -215,7 +215,7 @@ TEST_F(LegionWarStateTest, AFightTakesTheGuildWarTypeAndARefusalTipsAndAsksAgain
     fight.result = 1;
     fight.hurt = 500;
     push(PktType::SC_FactionPvp_Battle, fight);
-    EXPECT_EQ(BattleDataPool::get().getBattleType(), FT_LEGION_BATTLE);
+    EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_LEGION_BATTLE);
     ASSERT_TRUE(legion().getLegionBatResult());
     EXPECT_EQ(legion().getLegionBatResult()->hurt, 500u);
 }

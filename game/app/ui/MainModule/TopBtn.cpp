@@ -122,12 +122,12 @@ std::vector<TopButton> topButtons() {
     std::vector<TopButton> table{
         {1, "Button_activity", R{"Image_activityTip", key(eUI::UI_ActivityMain), Tip::Hidden}, false,
          [](MainUI& screen) {
+             // The first entry of the list as the window has just sorted it.
+             screen.showUI(eUI::UI_ActivityMain);
              const auto& list = ActivityDataPool::get().getActivityList();
-             if (list.empty()) {
-                 screen.showUI(eUI::UI_ActivityMain);
-                 return;
+             if (!list.empty()) {
+                 EventManager::sendEvent(evt::ACTIVITY_OPENACT{list.front().id});
              }
-             openActivity(screen, list.front().id);
          }},
         {2, "Button_day_task", R{"Image_daytaskTip", key(eUI::UI_DayTask), Tip::Hidden}, false,
          [](MainUI& screen) {
@@ -457,7 +457,7 @@ void build(MainUI& screen, WidgetBinder& layout, TopBtnStrip& strip) {
         EventManager::sendEvent(evt::UI_RED_POINT_OPEN{key(eUI::UI_YuanDanGift)});
     }
     strip.updateTopBtnState(31, false);
-    const ActivityGoldDay& goldDay = ActivityGoldDay::get();
+    const ActivityGoldDay::State& goldDay = ActivityGoldDay::get();
     strip.updateTopBtnState(32, goldDay.openFlag);
     if (engine::ui::Widget* gold = strip.button(32)) {
         WidgetBinder(screen, *gold, layout.layout() + " top button 32")

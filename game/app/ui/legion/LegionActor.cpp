@@ -227,7 +227,7 @@ void LegionActor::setCityInfo(LegionCityInfo city) {
 void LegionActor::dealFight(const pkt::SC_FactionPvp_Battle& reply) {
     if (reply.result == 1) {
         battle_.lastFight = reply;
-        BattleDataPool::get().setBattleType(FT_LEGION_BATTLE);
+        BattleDataPool::get().setBattleType(eFightType::FT_LEGION_BATTLE);
         return;
     }
     // A refused fight leaves no battle state behind.

@@ -1,0 +1,102 @@
+#pragma once
+
+// The daily sign-in page (`Daily`, "签到"). Page 1 is the monthly grid: the n-th sign-in pays day n of the
+// `signenc` set (doubled on a VIP day for a player of that VIP level), page 2 the advanced draw, one a day
+// once the player has recharged. The module also keeps the client's sign-in record and is the only reader
+// of `SC_SignData` and `SC_SignUpOk`; the weekday roulette draws through the same messages and is fed the
+// advanced entry from here.
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/SignInTables.h"
+#include "app/ui/common/shop/DialogParts.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace SignRecord {
+
+struct Record {
+    // By kind: list position kind - 1. Replies patch the entries in place; the roulette holds the High one.
+    std::vector<std::shared_ptr<pkt::SignOneData>> list;
+    std::uint8_t charge = 0;
+    std::uint8_t signtimes = 0;
+    bool held = false;
+};
+
+const Record& get();
+// The entry of the kind; null before the first record or when the server's list lacks it.
+std::shared_ptr<pkt::SignOneData> entry(SignType kind);
+// Today's sign-in of the kind is still open.
+bool open(SignType kind);
+bool secondSet();
+// The `signenc` row the day pays from.
+std::int64_t rowOfDay(std::int64_t day);
+// The rewards a sign-in of day `day` pays the player at that VIP level.
+std::vector<RewardEntry> normalRewards(std::int64_t day, std::int64_t vipLevel);
+// Reports the page's tip (today's sign-in open): the first report since load or the last
+// ACTIVITY_REMOVEPAGE through updateTipList, later ones through updateTipInfo.
+void reportTip();
+void forgetTip();
+void onSignData(const pkt::SC_SignData& data);
+void onSignUpOk(const pkt::SC_SignUpOk& reply);
+void reset();
+
+}  // namespace SignRecord
+
+class ActivityDaily : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityDaily.csb";
+    static constexpr std::size_t kDays = 30;
+    static constexpr std::size_t kSlots = 8;
+
+    void build();
+    void updateUI();
+    // The sign-in button's mark and the advanced button's (always off); reports the page's tip.
+    std::pair<bool, bool> checkShowRedPoint();
+    void showPage1();
+    void showPage2();
+    void signUp(SignType kind);
+    // Pressing the draw button of page 2.
+    void pressDraw();
+    SignType kind() const { return kind_; }
+
+  private:
+    struct Cell {
+        engine::Node* root = nullptr;
+        DialogParts::ItemHead head;
+        engine::ui::Text* count = nullptr;
+        engine::ui::ImageView* vip = nullptr;
+        engine::Node* shade = nullptr;
+        engine::Node* tick = nullptr;
+        engine::Node::Ptr glow;
+    };
+    Cell bindCell(WidgetBinder& binder, const std::string& path);
+    void fillGrid();
+    void fillSlots();
+    void drawPage1();
+    void drawPage2();
+    void scrollToDay(std::int64_t day);
+
+    SignType kind_ = SignType::Normal;
+    // The set the grid was filled from.
+    bool filledSecondSet_ = false;
+    engine::Node* page1_ = nullptr;
+    engine::Node* page2_ = nullptr;
+    engine::ui::ScrollView* grid_ = nullptr;
+    engine::Node::Ptr cellModel_;
+    engine::ui::Widget* daily_ = nullptr;
+    engine::Node* dailyRed_ = nullptr;
+    engine::ui::Widget* draw_ = nullptr;
+    engine::ui::ImageView* ball_ = nullptr;
+    engine::Node* light_ = nullptr;
+    std::vector<Cell> cells_;
+    std::array<Cell, kSlots> slots_{};
+};
