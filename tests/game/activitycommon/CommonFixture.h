@@ -71,7 +71,7 @@ inline pkt::OneReward reward(std::uint32_t type, std::uint32_t id, std::uint32_t
     return {type, id, count};
 }
 
-struct RowSpec {
+struct RowFields {
     std::uint32_t no = 1;
     EncTabShowType show = EncTabShowType::Jump;
     std::vector<pkt::OneReward> reward{};
@@ -84,18 +84,18 @@ struct RowSpec {
     std::uint32_t discount = 0;
 };
 
-inline pkt::ActivityListItem row(const RowSpec& spec) {
+inline pkt::ActivityListItem row(const RowFields& fields) {
     pkt::ActivityListItem item;
-    item.no = spec.no;
-    item.show = toInt(spec.show);
-    item.reward = spec.reward;
-    item.param = spec.param;
-    item.total = spec.total;
-    item.left = spec.left;
-    item.limit = spec.limit;
-    item.gettype = spec.gettype;
-    item.exchange = spec.exchange;
-    item.discount = spec.discount;
+    item.no = fields.no;
+    item.show = toInt(fields.show);
+    item.reward = fields.reward;
+    item.param = fields.param;
+    item.total = fields.total;
+    item.left = fields.left;
+    item.limit = fields.limit;
+    item.gettype = fields.gettype;
+    item.exchange = fields.exchange;
+    item.discount = fields.discount;
     return item;
 }
 

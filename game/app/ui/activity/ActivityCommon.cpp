@@ -100,24 +100,7 @@ bool inState(const Row& row, EncTabShowType state) {
 }
 
 int rowStyleOf(std::int64_t avttype) {
-    using T = ActivityType;
-    static constexpr std::array kRewardRows{
-        T::Login,         T::DanChong,       T::LeiChong,      T::DuoBao,
-        T::Arena,         T::MainDup,        T::EliteDup,      T::WeiJiaoPanJun,
-        T::JiShaPanJun,   T::XDTMScore,      T::HSDBScore,     T::GroupBuyJF,
-        T::ConsumeUnbind, T::ZhaoJiangJiPin, T::GroupBuyTimes, T::FactionRedPacket,
-        T::AllTimeCharge, T::OneDayCharge};
-    if (std::find_if(kRewardRows.begin(), kRewardRows.end(),
-                     [avttype](T kind) { return isKind(avttype, kind); }) != kRewardRows.end()) {
-        return 1;
-    }
-    if (isKind(avttype, T::Exchange)) {
-        return 2;
-    }
-    if (isKind(avttype, T::ContinueChong)) {
-        return 3;
-    }
-    return 0;
+    return ActivityDataPool::rowStyleOf(avttype);
 }
 
 ActivityDataPool& pool() {

@@ -27,8 +27,9 @@ bool inState(const Row& row, EncTabShowType state) {
     return row.show == toInt(state);
 }
 
-// Row styles by kind: 1 reward rows, 2 exchange rows, 3 tier cards, 0 none.
-int rowStyle(std::uint32_t avttype) {
+}  // namespace
+
+int ActivityDataPool::rowStyleOf(std::int64_t avttype) {
     using T = ActivityType;
     static constexpr std::array kRewardRows{
         T::Login,         T::DanChong,       T::LeiChong,      T::DuoBao,
@@ -49,6 +50,8 @@ int rowStyle(std::uint32_t avttype) {
     }
     return 0;
 }
+
+namespace {
 
 // The rank of a row state in an order; states outside it share the last rank.
 template <std::size_t N>
@@ -290,7 +293,7 @@ void ActivityDataPool::resultGetEvent(const pkt::SC_ActivityGetEncRet& reply) {
         }
         return;
     }
-    const int style = rowStyle(activity->avttype);
+    const int style = rowStyleOf(activity->avttype);
     bool fetchAgain = false;
     for (Row& row : activity->listitem) {
         if (row.no != reply.no) {

@@ -80,6 +80,8 @@ class ActivityDataPool {
     // The row orders: `commonActSort` for the sign-in kind, `commonSort` for every other.
     static bool commonActSort(const pkt::ActivityListItem& a, const pkt::ActivityListItem& b);
     static bool commonSort(const pkt::ActivityListItem& a, const pkt::ActivityListItem& b);
+    // The row style of a kind: 1 reward rows, 2 exchange rows, 3 tier cards, 0 none.
+    static int rowStyleOf(std::int64_t kind);
     // Sorts the rows of an activity of that kind by its order.
     static void sortRows(std::uint32_t kind, std::vector<pkt::ActivityListItem>& rows);
 
