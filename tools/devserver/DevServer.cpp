@@ -504,6 +504,7 @@ void DevServer::registerBuiltIns() {
     registerSignInBuiltIns();
     registerWelfareBuiltIns();
     registerActivityExtrasBuiltIns();
+    registerLegionBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

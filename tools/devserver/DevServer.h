@@ -432,6 +432,12 @@ class DevServer {
     void registerSignInBuiltIns();
     void registerWelfareBuiltIns();
     void registerActivityExtrasBuiltIns();
+    // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
+    void registerLegionBuiltIns();
+    void registerLegionCoreBuiltIns();
+    void registerLegionMembersBuiltIns();
+    void registerLegionWarBuiltIns();
+    void registerLegionWarInfoBuiltIns();
 
     Options options_;
     bool running_ = false;

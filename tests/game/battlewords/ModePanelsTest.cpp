@@ -103,6 +103,7 @@ TEST_F(ModePanelsTest, EachFightTypeShowsOnlyItsOwnPanel) {
         std::int64_t type;
         const char* shown;
     };
+    g_getLegionActor();
     LegionActorActivities::State::get().attackDgnId = 1;
     for (const Case& c :
          {Case{eFightType::FT_SJZD, "panel_win_condition"}, Case{eFightType::FT_MoShen, "panel_gongxun"},
@@ -162,6 +163,8 @@ TEST_F(ModePanelsTest, MeritCountsWholeDamageAndOnePerThousand) {
 }
 
 TEST_F(ModePanelsTest, ContributionGrowsFromTheBaseWithTheDamage) {
+    // The dungeon state belongs to the guild state: made with it, so set after it.
+    g_getLegionActor();
     LegionActorActivities::State::get().attackDgnId = 1;  // base 10
     setUp(eFightType::FT_LEGION);
     const double cap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());

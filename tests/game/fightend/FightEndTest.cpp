@@ -143,7 +143,7 @@ TEST_F(FightEndTest, GuildWarOpensOneWindowWithTheWinFlag) {
     for (bool win : {true, false}) {
         setBattle(of(eFightType::FT_LEGION_BATTLE, win));
         dispatch();
-        EXPECT_EQ(probe(eUI::UI_LegionBattleFightEnd).get<bool>(0), win);
+        EXPECT_EQ(probe(eUI::UI_LegionBattleFightEnd).get<LegionFightEndArgs>(0).win, win);
         client().close(eUI::UI_LegionBattleFightEnd);
         client().step();
     }

@@ -260,7 +260,7 @@ void showResult(GameUI& battleWindow) {
         chapters.setAutoUseStrength(false);
     }
     if (fightType == eFightType::FT_LEGION_BATTLE) {
-        battleWindow.showUI(row->win, win);
+        battleWindow.showUI(row->win, LegionFightEndArgs{.win = win});
     } else {
         battleWindow.showUI(win ? row->win : row->lose);
     }

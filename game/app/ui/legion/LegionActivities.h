@@ -35,6 +35,13 @@ struct State {
     std::optional<double> curAtkCompleteHurt;
     // `getBossFightData`: the last successful guild-boss fight reply, its damage rounded up; none before one.
     std::optional<pkt::SC_LegionBoss_Fight> bossFightData;
+    // Dungeon treasures and chapter rewards waiting: set by tests until the dungeon feature keeps them.
+    bool boxWaiting = false;
+    bool chapterRewardWaiting = false;
+    // The pray draw's data held and free deals left.
+    bool prayPlayable = false;
+    // The guild's last rename, server seconds; 0 before any change-time reply.
+    std::int64_t changeNameTime = 0;
     static State& get();
     void reset() { *this = State(); }
 };
@@ -60,6 +67,31 @@ bool checkDgnRedPoint(std::uint32_t baseAttemptsLeft);
 // The seconds to the next server midnight and the same as "HH:MM:SS".
 std::pair<std::int64_t, std::string> getDgnResetTimeStr();
 bool isCollectedSfcRwd(int box);
+// "普通献祭", "传奇献祭", "史诗献祭" for kinds 1 to 3, "" for others.
+std::string getSfcTypeName(int kind);
+
+// Below the guild level of the first dungeon chapter the tip "公会副本2级开启"; else the dungeon window and
+// its data.
+void openDungeonUI(std::uint32_t guildLevel);
+// Server hour 10 to 21 and a guild above level 1.
+bool dgnIsActivated(std::uint32_t guildLevel);
+int getCanAtkTimes();
+bool checkIsCanOpenBox();
+bool checkCanCollectRwd();
+// `cityname` of the chapter's `faction_dup` row; chapter 0 reads as chapter 1.
+std::string getDgnName(std::int64_t chapterId);
+
+// The pray draw: data held and free deals left; the info request opens the draw window.
+bool isCanPlay();
+void sendGetDrawInfoEvent();
+// The guild boss's state request; its window fills from the reply.
+void sendLegionBoss_Main();
+
+// The guild rename: the last-rename time request opens the rename dialog; the rename's reply renames the
+// guild and tips its refusals.
+void sendgetLegionChangeNameTime();
+void sendLegionChangeName(const std::string& name);
+std::int64_t getChangeNameTime();
 
 // Takes the dungeon replies the guild hub asks for, until the dungeon feature handles them.
 void registHandlers();

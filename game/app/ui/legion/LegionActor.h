@@ -3,6 +3,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/legion/LegionActivities.h"
+#include "app/ui/legion/LegionWindowArgs.h"
 
 #include "engine/base/Node.h"
 
@@ -38,17 +39,6 @@ inline constexpr int Deputy = 2;
 inline constexpr int Member = 3;
 inline constexpr int Applicant = 4;
 }  // namespace LegionPosition
-
-// A city of the guild war: the own or an enemy guild's towers, sorted by tower type, with the scores and
-// attack counts the reply carries.
-struct LegionCityInfo {
-    std::vector<pkt::FactionPvpCityDefenseInfo> info;
-    std::uint32_t factionscore = 0;
-    std::uint32_t selftotalscore = 0;
-    std::uint32_t selfdailyscore = 0;
-    std::uint8_t battletimes = 0;
-    std::uint8_t buybattletimes = 0;
-};
 
 // A member who may fight in the guild war, with its place (from 1) in the member list.
 struct LegionWarMember {
@@ -343,6 +333,16 @@ class LegionActor {
     void setBatAtkTimes(int times);
     void setBattleBuyCnt(int count) { battle_.buyCount = count; }
     void setCityInfo(LegionCityInfo city);
+    // War replies: each stores, then opens its window, or fires its refresh event when that window is open.
+    void setBatInfo(const pkt::SC_FactionPvp_GetBattleInfo& reply);
+    void setSelfCityDef(const pkt::SC_FactionPvp_GetCityDefenseInfo& reply);
+    void setOtherCityInfo(const pkt::SC_FactionPvp_GetBattleCityDefenseInfo& reply);
+    // The leader and deputies edit the defence; other members see it without the empty slots.
+    void setSelfTowerInfo(const pkt::SC_FactionPvp_GetFormation& reply);
+    void setOtherTowerInfo(const pkt::SC_FactionPvp_GetBattleFormationInfo& reply);
+    // Kind 1 attack, 2 defence, 3 member scores; the window tells them apart by the reply.
+    void setAtkData(int kind, const LegionBattleInfoReply& reply);
+    void dealRank(const LegionRankArgs& rank);
     void dealFight(const pkt::SC_FactionPvp_Battle& reply);
     void setDestoryTower(const pkt::SC_FactionPvp_GetFactionAttackInfo& reply);
     void updateOneAward(std::uint8_t id, std::uint8_t state);

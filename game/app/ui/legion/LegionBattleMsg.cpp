@@ -1,48 +1,17 @@
 #include "app/ui/legion/LegionBattleMsg.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/legion/LegionActor.h"
-#include "app/ui/legion/LegionEvents.h"
 
 namespace LegionBattleMsg {
 namespace {
 
 LegionActor& actor() {
     return g_getLegionActor();
-}
-
-template <class Reply>
-LegionCityInfo cityOf(const Reply& reply) {
-    return {reply.info,           reply.factionscore, reply.selftotalscore,
-            reply.selfdailyscore, reply.battletimes,  reply.buybattletimes};
-}
-
-void RecvSC_GetCityDefenseInfo(const pkt::SC_FactionPvp_GetCityDefenseInfo& msg) {
-    actor().setCityInfo(cityOf(msg));
-    getDestoryTower();
-    EventManager::sendEvent(evt::LEGION_REFRESH_CITY{*actor().battle().cityInfo});
-}
-
-void RecvSC_GetBattleCityDefenseInfo(const pkt::SC_FactionPvp_GetBattleCityDefenseInfo& msg) {
-    LegionActor& legion = actor();
-    legion.setCityInfo(cityOf(msg));
-    legion.setBatAtkTimes(msg.battletimes);
-    legion.setBattleBuyCnt(msg.buybattletimes);
-    getDestoryTower();
-    EventManager::sendEvent(evt::LEGION_REFRESH_CITY{*legion.battle().cityInfo});
-}
-
-void RecvSC_GetBattleInfo(const pkt::SC_FactionPvp_GetBattleInfo& msg) {
-    LegionActor& legion = actor();
-    legion.battle().batInfo = msg;
-    legion.setBatAtkTimes(msg.battletimes);
-    legion.setBattleBuyCnt(msg.buybattletimes);
-    getDestoryTower();
-    EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{msg});
 }
 
 void RecvSC_BuyAttackCount(const pkt::SC_FactionPvp_BuyAttackCount& msg) {
@@ -54,23 +23,21 @@ void registHandlers() {
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(
         [](const pkt::SC_FactionPvp_ActivityStateSyn& msg) { actor().synBatState(msg.state); });
-    RegistScriptPacket([](const pkt::SC_FactionPvp_GetFormation& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_CITY_DEF{msg});
-    });
-    RegistScriptPacket(RecvSC_GetCityDefenseInfo);
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetFormation& msg) { actor().setSelfTowerInfo(msg); });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetCityDefenseInfo& msg) { actor().setSelfCityDef(msg); });
     // The defence editor closed itself when it sent the request; the answer only ends the wait.
     RegistScriptPacket([](const pkt::SC_FactionPvp_SwitchFormation&) {});
-    RegistScriptPacket(RecvSC_GetBattleInfo);
-    RegistScriptPacket(RecvSC_GetBattleCityDefenseInfo);
-    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleFormationInfo& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_TOWER{msg});
-    });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleInfo& msg) { actor().setBatInfo(msg); });
+    RegistScriptPacket(
+        [](const pkt::SC_FactionPvp_GetBattleCityDefenseInfo& msg) { actor().setOtherCityInfo(msg); });
+    RegistScriptPacket(
+        [](const pkt::SC_FactionPvp_GetBattleFormationInfo& msg) { actor().setOtherTowerInfo(msg); });
     RegistScriptPacket([](const pkt::SC_FactionPvp_Battle& msg) { actor().dealFight(msg); });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionSort& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_RANK_INFO{msg, LegionRankKind::LEGION_ALL});
+        actor().dealRank(LegionRankArgs{.reply = msg, .dataType = LegionRankKind::LEGION_ALL});
     });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetMemSort& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_RANK_INFO{msg, LegionRankKind::MEMBER_ALL});
+        actor().dealRank(LegionRankArgs{.reply = msg, .dataType = LegionRankKind::MEMBER_ALL});
     });
     RegistScriptPacket(
         [](const pkt::SC_FactionPvp_GetFactionAttackInfo& msg) { actor().setDestoryTower(msg); });
@@ -79,20 +46,15 @@ void registHandlers() {
     });
     RegistScriptPacket(RecvSC_BuyAttackCount);
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionDailyBattleInfo& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{msg});
+        openWindow(eUI::UI_LegionBattleBattleEnd, msg);
     });
-    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleAttackInfo& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
-    });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleAttackInfo& msg) { actor().setAtkData(1, msg); });
     RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleAttackDetailInfo& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
+        openWindow(eUI::UI_LegionBattleDetailInfo, msg);
     });
-    RegistScriptPacket([](const pkt::SC_FactionPvp_GetBattleDefenseInfo& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
-    });
-    RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionMemScore& msg) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_ATK_INFO{msg});
-    });
+    RegistScriptPacket(
+        [](const pkt::SC_FactionPvp_GetBattleDefenseInfo& msg) { actor().setAtkData(2, msg); });
+    RegistScriptPacket([](const pkt::SC_FactionPvp_GetFactionMemScore& msg) { actor().setAtkData(3, msg); });
     RegistScriptPacket([](const pkt::SC_FactionMessageBoardOpen& msg) { actor().setMessageData(msg); });
     RegistScriptPacket([](const pkt::SC_FactionAddNewMessageRet& msg) { actor().addOneMessage(msg); });
     RegistScriptPacket([](const pkt::SC_FactionStickTopOneMsgRet& msg) { actor().messageOperate(msg); });

@@ -7,6 +7,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildWarTables.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
@@ -38,17 +39,6 @@ constexpr std::array<std::int64_t, 32> kAttackPrices = [] {
     prices[3] = 500;
     return prices;
 }();
-
-struct FactionPvpRow {
-    static constexpr std::string_view kTable = "faction_pvp";
-    std::int64_t defineid = 0;
-    std::int64_t totaldef = 0;
-    std::int64_t windef = 0;
-    std::int64_t losedef = 0;
-    std::int64_t gx = 0;
-    std::int64_t Gexp = 0;
-};
-HG_CONFIG_ROW(FactionPvpRow, defineid, totaldef, windef, losedef, gx, Gexp);
 
 GlobalFun::TimeData now() {
     return GlobalFun::getTimeData(GlobalFun::getServerTime());
@@ -220,7 +210,7 @@ bool LegionActor::canAtkMidTower() const {
 }
 
 std::int64_t LegionActor::getTowerBlood(int towerType) {
-    const auto* row = gamedata::loader().requireRow<FactionPvpRow>(towerType, "guild war tower");
+    const auto* row = gamedata::loader().requireRow<gamedata::FactionPvpRow>(towerType, "guild war tower");
     return row != nullptr ? row->totaldef : 0;
 }
 
