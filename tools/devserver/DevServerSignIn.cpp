@@ -345,19 +345,24 @@ void DevServer::registerSignInBuiltIns() {
                 send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
             }
         });
-    builtIn<pkt::CS_MarathonGetEnc>(packetId(PktType::CS_MarathonGetEnc),
-                                    [this, roleOfSession](Session& s, const pkt::CS_MarathonGetEnc& r) {
-                                        SignInRole* role = roleOfSession(s);
-                                        pkt::SC_MarathonEncRet reply;
-                                        const bool reached =
-                                            role != nullptr &&
-                                            featureState<SignInState>().marathonTotals.contains(r.day) &&
-                                            r.day <= role->marathonDay;
-                                        if (reached && role->marathonClaimed.insert(r.day).second) {
-                                            reply.EncState = 1;
-                                        }
-                                        send(s, packetId(PktType::SC_MarathonEncRet), reply);
-                                    });
+    builtIn<pkt::CS_MarathonGetEnc>(
+        packetId(PktType::CS_MarathonGetEnc),
+        [this, roleOfSession](Session& s, const pkt::CS_MarathonGetEnc& r) {
+            SignInRole* role = roleOfSession(s);
+            pkt::SC_MarathonEncRet reply;
+            const bool reached = role != nullptr &&
+                                 featureState<SignInState>().marathonTotals.contains(r.day) &&
+                                 r.day <= role->marathonDay;
+            if (reached && role->marathonClaimed.insert(r.day).second) {
+                reply.EncState = 1;
+            }
+            send(s, packetId(PktType::SC_MarathonEncRet), reply);
+            // The page learns a claimed state only from the list, which the server sends unasked when a
+            // state changes.
+            if (reply.EncState == 1) {
+                send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
+            }
+        });
 
     builtIn<pkt::CS_OnlineRewardGet>(packetId(PktType::CS_OnlineRewardGet),
                                      [this, roleOfSession](Session& s, const pkt::CS_OnlineRewardGet& r) {

@@ -4,87 +4,23 @@
 // goes out after the last claim), claims the online gifts as their times come, and claims the gold week's
 // days from top button 32; the server refuses what is not claimable and nothing is paid for it.
 
-#include "game/login/LoginRoadFixture.h"
+#include "game/activity/ActivityRoadFixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/ui/activity/ActivityDaily.h"
-#include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityDxDaily.h"
-#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityGoldDay.h"
 #include "app/ui/activity/ChargeCard.h"
 #include "app/ui/activity/ChargeCardDataPool.h"
 #include "app/ui/activity/MaLaSong.h"
 
-#include "engine/base/Clock.h"
 #include "engine/ui/TouchInput.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-constexpr std::int64_t kWednesday1300 = 1798606800;
-
-class SignInRoadTest : public LoginRoadFixture {
-  protected:
-    void enter() {
-        engine::Clock::setFixed(static_cast<double>(kWednesday1300));
-        storeAccount("hero001", "246810");
-        openLogin();
-        ASSERT_TRUE(accountQueried());
-        for (const char* module :
-             {"app/ui/MainModule/RedPoint", "app/ui/bag/Init", "app/ui/activity/ActivityInit"}) {
-            ModuleRegistry::require(module);
-        }
-        ASSERT_TRUE(client.tap("//Button_login"));
-        ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
-            << "the burst's replies";
-    }
-    static bool tipOf(ActivityType kind) {
-        const ActivityListEntry* entry = ActivityDataPool::get().findEntry(toInt(kind));
-        return entry != nullptr && entry->tip;
-    }
-    static bool anyTip() {
-        const auto& list = ActivityDataPool::get().getActivityList();
-        return std::any_of(list.begin(), list.end(), [](const ActivityListEntry& e) { return e.tip; });
-    }
-    bool shown(const std::string& path) {
-        for (engine::Node* at = client.find(path); at != nullptr; at = at->getParent()) {
-            if (!at->isVisible()) {
-                return false;
-            }
-            if (at->getParent() == nullptr) {
-                return true;
-            }
-        }
-        return false;
-    }
-    template <class Page>
-    std::shared_ptr<Page> page(ActivityType kind) {
-        engine::Node::Ptr added;
-        EventManager::registEvent(EVT::ACTIVITY_ADDPANEL,
-                                  EventHandler([&added](const evt::ACTIVITY_ADDPANEL& e) { added = e.page; }),
-                                  this);
-        EventManager::sendEvent(evt::ACTIVITY_INITPANEL{toInt(kind)});
-        EventManager::removeObjectAllFunc(EVT::ACTIVITY_ADDPANEL, this);
-        if (added && added->getParent() == nullptr) {
-            client.scene().addChild(added, 100000);
-        }
-        return std::dynamic_pointer_cast<Page>(added);
-    }
-    // Waits for the reward pop-up of a claim that took and closes it.
-    bool paid() {
-        if (!waitFor([this] { return client.isOpen(eUI::UI_CommonAwardTips); })) {
-            return false;
-        }
-        client.close(eUI::UI_CommonAwardTips);
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
-    }
-};
+using SignInRoadTest = ActivityRoadFixture;
 
 TEST_F(SignInRoadTest, SigningInAndClaimingEverythingPutsTheActivityRedPointOut) {
     ASSERT_NO_FATAL_FAILURE(enter());
