@@ -115,7 +115,9 @@ class LegionWarRoadTest : public LoginRoadFixture {
     std::string firstDefender(std::uint8_t type) {
         std::vector<const pkt::OneFactionMember*> members;
         for (const auto& member : enemy(2).members) {
-            members.push_back(&member);
+            if (member.memposition != 4) {
+                members.push_back(&member);
+            }
         }
         std::stable_sort(members.begin(), members.end(), [](auto* a, auto* b) { return a->zdl > b->zdl; });
         return members.at((type - 1u) * 4)->memid;
@@ -161,7 +163,6 @@ TEST_F(LegionWarRoadTest, SignUpShowsTheOwnTowersAndTheFightsOpenTheMap) {
     const auto& matched = devserver::legion::state(server).matched;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto* enemyGuild = devserver::legion::guildById(server, matched[i]);
-        EXPECT_EQ(engine::ui::findByName(map->cities()[i], "//lbLegion")->getName(), "lbLegion");
         EXPECT_EQ(static_cast<engine::ui::Text*>(engine::ui::findByName(map->cities()[i], "//lbLegion"))
                       ->getString(),
                   enemyGuild->base.facname);
@@ -308,6 +309,7 @@ TEST_F(LegionWarRoadTest, BoughtAttacksCostThePriceListAndStopAtItsEnd) {
     LegionBattleMsg::buyTimes(1);
     ASSERT_TRUE(waitFor([this] { return legion().getBattleBuyCnt() == 0 && settled(); }));
     EXPECT_EQ(legion().getBatAtkTimes(), 37);
+    EXPECT_EQ(role().money[kUnbind], 0);
 }
 
 }  // namespace
