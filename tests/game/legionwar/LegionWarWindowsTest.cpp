@@ -103,9 +103,12 @@ class LegionWarWindowsTest : public ::testing::Test {
         me.memposition = static_cast<std::uint8_t>(position);
         legion().setMemberList({me});
     }
+    // The reply, then the waiting layer of what it asked on is dropped: nothing answers in these cases.
     template <engine::net::Schema S>
     void push(PktType type, const S& msg) {
         client_.push(type, msg);
+        client_.step();
+        client_.close(eUI::UI_WAITINGLAYER);
         client_.step();
     }
     int tipCount(std::int64_t id) const {
@@ -353,6 +356,7 @@ TEST_F(LegionWarWindowsTest, ClosingTheFightResultAsksAgainOnlyInTheFights) {
         ASSERT_TRUE(client_.runUntil([&] { return window->isArmed(); }, 10)) << c.state;
         engine::ui::tap(*engine::ui::findByName(window->frameNode.get(), "//Panel_bg"));
         client_.step();
+        client_.close(eUI::UI_WAITINGLAYER);
         EXPECT_FALSE(client_.isOpen(eUI::UI_LegionBattleFightEnd));
         EXPECT_EQ(legion().getBatAtkTimes(), c.attacksAfter) << c.state << c.win;
         EXPECT_EQ(client_.sentCount(PktType::CS_FactionPvp_GetBattleCityDefenseInfo), cities + c.requests);
@@ -368,7 +372,7 @@ TEST_F(LegionWarWindowsTest, ClosingTheFightResultAsksAgainOnlyInTheFights) {
     EXPECT_EQ(LegionBattleFightEnd::defenceRemoved(3, false), 210);
 }
 
-TEST(LegionBattleEndSchedule, TheLinesFollowTheWeekdayAndTheHour) {
+TEST_F(LegionWarWindowsTest, TheDailyResultsLinesFollowTheWeekdayAndTheHour) {
     struct Case {
         int weekDay;
         int hour;
