@@ -58,7 +58,8 @@ class LegionWarRoadTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const char* module : {"app/ui/legion/LegionMsg", "app/ui/legion/LegionBattleMsg"}) {
+        for (const char* module : {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/legion/LegionMsg",
+                                   "app/ui/legion/LegionBattleMsg"}) {
             ModuleRegistry::require(module);
         }
         ModuleRegistry::require(BattleMsg::kModule);
@@ -68,6 +69,8 @@ class LegionWarRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(settled()) << "the burst's replies";
         ASSERT_TRUE(server.pushLevelUp(40));
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getLevel() >= 40; }));
+        waitFor([this] { return client.isOpen(eUI::UI_LevelupUI); }, 2);
+        client.close(eUI::UI_LevelupUI);
         role().money[kUnbind] = 5000;
         PlayerData::get().MoneyBag[kUnbind] = 5000;
         LegionMsg::createLegion("铁骑营", 101);
@@ -202,7 +205,8 @@ TEST_F(LegionWarRoadTest, AnAttackOnATowerPlaysAndReturnsToTheTower) {
     ASSERT_TRUE(waitFor([&] { return !tower->slotLive(1) && settled(); })) << "the tower's lineup again";
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_FactionPvp_GetBattleCityDefenseInfo)),
               citiesBefore + 1);
-    EXPECT_TRUE(client.isShown(eUI::UI_LegionBattleAtkHero));
+    EXPECT_TRUE(client.runUntil([this] { return client.isShown(eUI::UI_LegionBattleAtkHero); }, 5))
+        << "back at the tower once the battle is over";
     EXPECT_EQ(enemy(2).towers[1].def, 17500u - 1250u);
     EXPECT_EQ(client.text("//lbTower"),
               gamedata::getConsStr(151045, {gamedata::getConsStr(151030), 16250, 17500}));
