@@ -57,7 +57,10 @@ void LegionBattleAtkHero::build() {
     bar_ = binder.need<engine::ui::LoadingBar>("//proDef");
     bar_->setPercent(0);
     atkTime_ = binder.need<engine::ui::Text>("//lbAtkTime");
-    const auto* row = gamedata::loader().requireRow<gamedata::FactionPvpRow>(towerType_, "guild war tower");
+    // Type 0: no tower (a window opened without a lineup).
+    const auto* row = towerType_ != 0 ? gamedata::loader().requireRow<gamedata::FactionPvpRow>(
+                                            towerType_, "guild war tower")
+                                      : nullptr;
     binder.need<engine::ui::Text>("//lbWin")->setString(
         gamedata::getConsStr(151053, {row != nullptr ? row->Gexp : 0}));
     binder.need<engine::ui::Text>("//lbResult")
@@ -98,13 +101,16 @@ void LegionBattleAtkHero::build() {
     GlobalFun::AttachMsgBoxAni(content_);
 }
 
+std::int64_t LegionBattleAtkHero::fullDefence() const {
+    return towerType_ != 0 ? LegionActor::getTowerBlood(towerType_) : 0;
+}
+
 void LegionBattleAtkHero::drawTower() {
-    towerLine_->setString(gamedata::getConsStr(
-        151045, {towerName(towerType_), tower_.def, LegionActor::getTowerBlood(towerType_)}));
+    towerLine_->setString(gamedata::getConsStr(151045, {towerName(towerType_), tower_.def, fullDefence()}));
 }
 
 void LegionBattleAtkHero::startBar() {
-    const std::int64_t full = LegionActor::getTowerBlood(towerType_);
+    const std::int64_t full = fullDefence();
     barTarget_ = full > 0 ? static_cast<double>(tower_.def) / static_cast<double>(full) * 100 : 0;
     const double start = bar_->getPercent();
     barSpeed_ = (barTarget_ - start) / barDuration(start, barTarget_);

@@ -51,6 +51,7 @@ class LegionBattleAtkHero : public GameUI {
     };
 
     void build() override;
+    std::int64_t fullDefence() const;
     void drawTower();
     void drawSlots();
     void drawArrows();

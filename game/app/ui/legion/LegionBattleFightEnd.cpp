@@ -26,6 +26,10 @@ FightEndGainMoneyUI::Kind kind(std::int64_t code) {
 }  // namespace
 
 std::int64_t LegionBattleFightEnd::defenceRemoved(int towerType, bool win) {
+    // No tower attacked (the window opened by hand): nothing removed.
+    if (towerType < 0) {
+        return 0;
+    }
     const auto* row =
         gamedata::loader().requireRow<gamedata::FactionPvpRow>(towerType, "guild war fight end");
     if (row == nullptr) {
@@ -46,7 +50,8 @@ int LegionBattleFightEnd::getFightResult() const {
 void LegionBattleFightEnd::initView() {
     const std::optional<pkt::SC_FactionPvp_Battle>& stored = g_getLegionActor().getLegionBatResult();
     if (!stored) {
-        engine::log::error("guild war fight end: opened without the fight's result; it shows nothing gained");
+        // Only the battle's dispatch opens it with a result held; opened by hand it shows nothing gained.
+        engine::log::info("guild war fight end: no fight result held; it shows nothing gained");
     }
     const pkt::SC_FactionPvp_Battle result = stored.value_or(pkt::SC_FactionPvp_Battle{});
     addCell<FightEndResultUI>("ProjectNode_result", getFightResult());
