@@ -1,0 +1,214 @@
+#include "app/ui/legion/LegionBattleAtkHero.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildWarTables.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionEvents.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(LegionBattleAtkHero);
+
+namespace {
+
+constexpr engine::Color4B kOutline{0, 0, 0, 255};
+
+LegionActor& actor() {
+    return g_getLegionActor();
+}
+
+std::string colourPath(const auto& table, std::int64_t color) {
+    const std::size_t index = color >= 1 && color <= static_cast<std::int64_t>(table.size())
+                                  ? static_cast<std::size_t>(color - 1)
+                                  : 0;
+    return std::string(table[index]);
+}
+
+}  // namespace
+
+std::string LegionBattleAtkHero::towerName(int towerType) {
+    return towerType >= 1 && towerType <= 4 ? gamedata::getConsStr(151029 + towerType) : std::string();
+}
+
+double LegionBattleAtkHero::barDuration(double start, double target) {
+    return target - start >= kFastRise ? 1.0 : 0.5;
+}
+
+void LegionBattleAtkHero::init(const UIArgs& args) {
+    GameUI::init(args);
+    tower_ = readArgs<Args>(args);
+    towerType_ = tower_.bulidingtype;
+    pageCount_ = (LegionActor::getTowerHeroMax() + kSlotsPerPage - 1) / kSlotsPerPage;
+}
+
+void LegionBattleAtkHero::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    binder.need<engine::ui::Text>("//lbTitle")->setString(towerName(towerType_));
+    towerLine_ = binder.need<engine::ui::Text>("//lbTower");
+    bar_ = binder.need<engine::ui::LoadingBar>("//proDef");
+    bar_->setPercent(0);
+    atkTime_ = binder.need<engine::ui::Text>("//lbAtkTime");
+    // Type 0: no tower (a window opened without a lineup).
+    const auto* row = towerType_ != 0 ? gamedata::loader().requireRow<gamedata::FactionPvpRow>(
+                                            towerType_, "guild war tower")
+                                      : nullptr;
+    binder.need<engine::ui::Text>("//lbWin")->setString(
+        gamedata::getConsStr(151053, {row != nullptr ? row->Gexp : 0}));
+    binder.need<engine::ui::Text>("//lbResult")
+        ->setString(
+            gamedata::getConsStr(151052, {row != nullptr ? row->windef : 0, row != nullptr ? row->gx : 0}));
+    binder.onClick("//btnClose", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//btnBuyTimes", [] { actor().buyBattleTimes(); });
+    prev_ = binder.onClick("//btnPre", [this] { turnPage(-1); });
+    next_ = binder.onClick("//btnNext", [this] { turnPage(1); });
+    for (int i = 1; i <= kSlotsPerPage; ++i) {
+        Slot& slot = slots_[static_cast<std::size_t>(i - 1)];
+        const std::string name = "//hero" + std::to_string(i);
+        slot.root = binder.need<engine::ui::Widget>(name);
+        slot.bg = binder.need<engine::ui::ImageView>(name + "//imgBg");
+        slot.head = binder.need<engine::ui::ImageView>(name + "//imgHead");
+        slot.frame = binder.need<engine::ui::ImageView>(name + "//imgFrame");
+        slot.name = binder.need<engine::ui::Text>(name + "//lbName");
+        slot.power = binder.need<engine::ui::Text>(name + "//lbPower");
+        slot.def = binder.need<engine::ui::Text>(name + "//lbDef");
+        slot.destroyed = binder.need<engine::Node>(name + "//imgDestroy");
+        binder.need<engine::Node>(name + "//imgLevel")->setVisible(false);
+        slot.root->addTouchEventListener([this, i](engine::ui::Widget*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Ended) {
+                tapSlot(i);
+            }
+        });
+    }
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+    registEvent(EVT::LEGION_REFRESH_ATKTIME, EventHandler([this](const EventArgs&) { drawAtkTimes(); }),
+                this);
+    registEvent([this](const evt::LEGION_REFRESH_TOWER& e) { refresh(e.tower); }, this);
+    registHearbeat();
+    drawTower();
+    startBar();
+    drawAtkTimes();
+    drawSlots();
+    drawArrows();
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+std::int64_t LegionBattleAtkHero::fullDefence() const {
+    return towerType_ != 0 ? LegionActor::getTowerBlood(towerType_) : 0;
+}
+
+void LegionBattleAtkHero::drawTower() {
+    towerLine_->setString(gamedata::getConsStr(151045, {towerName(towerType_), tower_.def, fullDefence()}));
+}
+
+void LegionBattleAtkHero::startBar() {
+    const std::int64_t full = fullDefence();
+    barTarget_ = full > 0 ? static_cast<double>(tower_.def) / static_cast<double>(full) * 100 : 0;
+    const double start = bar_->getPercent();
+    barSpeed_ = (barTarget_ - start) / barDuration(start, barTarget_);
+    animating_ = true;
+}
+
+void LegionBattleAtkHero::heartbeat(double seconds) {
+    if (!animating_) {
+        return;
+    }
+    const double step = barSpeed_ * seconds;
+    const double now = bar_->getPercent();
+    if (std::abs(barTarget_ - now) <= std::abs(step)) {
+        bar_->setPercent(static_cast<float>(barTarget_));
+        animating_ = false;
+        return;
+    }
+    bar_->setPercent(static_cast<float>(now + step));
+}
+
+const LegionDefender* LegionBattleAtkHero::defenderAt(int slot) const {
+    const std::size_t place = static_cast<std::size_t>((page_ - 1) * kSlotsPerPage + slot - 1);
+    if (place >= tower_.formation.size() || tower_.formation[place].record.playerid == "0") {
+        return nullptr;
+    }
+    return &tower_.formation[place];
+}
+
+bool LegionBattleAtkHero::slotLive(int slot) const {
+    return slot >= 1 && slot <= kSlotsPerPage && slots_[static_cast<std::size_t>(slot - 1)].root != nullptr &&
+           slots_[static_cast<std::size_t>(slot - 1)].root->isTouchEnabled();
+}
+
+void LegionBattleAtkHero::drawSlots() {
+    for (int i = 1; i <= kSlotsPerPage; ++i) {
+        Slot& slot = slots_[static_cast<std::size_t>(i - 1)];
+        const LegionDefender* defender = defenderAt(i);
+        const bool shown = defender != nullptr;
+        slot.head->setVisible(shown);
+        slot.name->setVisible(shown);
+        slot.power->setVisible(shown);
+        slot.def->setVisible(shown);
+        slot.destroyed->setVisible(shown && defender->record.defense == 0);
+        if (!shown) {
+            slot.root->setTouchEnabled(false);
+            continue;
+        }
+        const pkt::FactionPvpFormationInfo& record = defender->record;
+        slot.bg->loadTexture(colourPath(GlobaVar::icon_equip_bg, record.color));
+        slot.frame->loadTexture(colourPath(GlobaVar::hero_color, record.color));
+        slot.head->loadTexture(GlobalFun::getKnightIcon(std::to_string(record.avatar)));
+        slot.name->setString(record.name);
+        slot.power->setString(GlobalFun::GetWan(record.zdl));
+        slot.def->setString(std::to_string(record.defense));
+        for (engine::ui::Text* label : {slot.name, slot.power, slot.def}) {
+            label->enableOutline(kOutline);
+        }
+        const bool beaten = record.defense == 0;
+        GlobalFun::SetImageViewGray(slot.head, nullptr, beaten);
+        GlobalFun::SetImageViewGray(slot.frame, nullptr, beaten);
+        slot.root->setTouchEnabled(!beaten);
+    }
+}
+
+void LegionBattleAtkHero::drawArrows() {
+    prev_->setVisible(page_ > 1);
+    next_->setVisible(page_ < pageCount_);
+}
+
+void LegionBattleAtkHero::turnPage(int delta) {
+    page_ = std::clamp(page_ + delta, 1, pageCount_);
+    drawSlots();
+    drawArrows();
+}
+
+void LegionBattleAtkHero::drawAtkTimes() {
+    atkTime_->setString(std::to_string(actor().getBatAtkTimes()));
+}
+
+void LegionBattleAtkHero::tapSlot(int slot) {
+    const LegionDefender* defender = defenderAt(slot);
+    if (defender == nullptr || defender->record.defense == 0) {
+        return;
+    }
+    if (actor().getBatAtkTimes() <= 0) {
+        actor().buyBattleTimes();
+        return;
+    }
+    actor().setAtkTowerIndex(towerType_);
+    LegionBattleMsg::startFight(static_cast<std::uint8_t>(actor().getAtkIndex()),
+                                static_cast<std::uint8_t>(towerType_),
+                                static_cast<std::uint8_t>(defender->index));
+}
+
+void LegionBattleAtkHero::refresh(const LegionEnemyTower& tower) {
+    tower_ = tower;
+    drawTower();
+    startBar();
+    drawSlots();
+    drawArrows();
+}

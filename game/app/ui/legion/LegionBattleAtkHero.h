@@ -1,0 +1,76 @@
+#pragma once
+
+// The tower attack window `LegionBattleAtkHero` (`UI_LegionBattleAtkHero`): an enemy tower's defence left
+// and its defenders, four a page; a tap on a live defender starts the fight (or, with no attacks left, the
+// purchase of attacks). It stays open under the fight and is refreshed by the next lineup reply.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/legion/LegionWindowArgs.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+
+class LegionBattleAtkHero : public GameUI {
+  public:
+    using Args = LegionEnemyTower;
+    static constexpr const char* kLayout = "legion_LegionBattleAtkHero";
+    static constexpr int kSlotsPerPage = 4;
+    static constexpr double kFastRise = 50;
+
+    // Text 151030-151033 by tower type 1-4; "" for another type.
+    static std::string towerName(int towerType);
+    // Seconds the bar takes from `start` to `target` (percent): 1 s for a rise of 50 points or more.
+    static double barDuration(double start, double target);
+
+    void init(const UIArgs& args) override;
+    void heartbeat(double seconds) override;
+
+    void tapSlot(int slot);
+    void refresh(const LegionEnemyTower& tower);
+    void turnPage(int delta);
+    double barPercent() const { return bar_ != nullptr ? bar_->getPercent() : 0; }
+    bool animating() const { return animating_; }
+    int pageCount() const { return pageCount_; }
+    // Whether the slot (from 1) takes touches.
+    bool slotLive(int slot) const;
+
+  private:
+    struct Slot {
+        engine::ui::Widget* root = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* head = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::Text* def = nullptr;
+        engine::Node* destroyed = nullptr;
+    };
+
+    void build() override;
+    std::int64_t fullDefence() const;
+    void drawTower();
+    void drawSlots();
+    void drawArrows();
+    void drawAtkTimes();
+    void startBar();
+    const LegionDefender* defenderAt(int slot) const;
+
+    Args tower_;
+    int towerType_ = 0;
+    int page_ = 1;
+    int pageCount_ = 1;
+    engine::Node* content_ = nullptr;
+    engine::ui::Text* towerLine_ = nullptr;
+    engine::ui::LoadingBar* bar_ = nullptr;
+    engine::ui::Text* atkTime_ = nullptr;
+    engine::Node* prev_ = nullptr;
+    engine::Node* next_ = nullptr;
+    std::array<Slot, kSlotsPerPage> slots_{};
+    double barTarget_ = 0;
+    double barSpeed_ = 0;
+    bool animating_ = false;
+};

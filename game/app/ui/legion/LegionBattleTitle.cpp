@@ -1,0 +1,77 @@
+#include "app/ui/legion/LegionBattleTitle.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Openers.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBattleMsg.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <string>
+#include <variant>
+
+void LegionBattleTitle::create(GameUI& host, engine::Node* node, eUI hostWindowId) {
+    destroy();
+    host_ = hostWindowId;
+    engine::Node* panel = node != nullptr ? engine::ui::findByName(node, "//Panel_top") : nullptr;
+    engine::ui::Layout::Ptr empty;
+    if (panel == nullptr) {
+        empty = engine::ui::Layout::create();
+        panel = empty.get();
+    }
+    WidgetBinder binder(host, *panel, host.className() + " title bar", panel != empty.get());
+    allScore_ = binder.need<engine::ui::Text>("//lbAllScore");
+    singleScore_ = binder.need<engine::ui::Text>("//lbSingleScore");
+    dayScore_ = binder.need<engine::ui::Text>("//lbDayScore");
+    tip_ = binder.need<engine::Node>("//imgTip");
+    binder.onClick("//btnInfo", [] { LegionBattleMsg::getAtkInfo(); });
+    binder.onClick("//btnMsg", [] { LegionBattleMsg::openMessageBoard(); });
+    binder.onClick("//btnRank", [] { LegionBattleMsg::getLegionRank(LegionRankKind::LEGION_ALL); });
+    binder.onClick("//btnAward", [] { openWindow(eUI::UI_LegionBattleAward); });
+    binder.onClick("//btnHelp", [] { GlobalFun::showHelp(kHelpRow); });
+    binder.onClick("//btnBuzhen", [] { openWindow(eUI::UI_BuZhen); });
+    // The side windows of the fights only make sense while they run.
+    const bool fight = g_getLegionActor().isFight();
+    binder.need<engine::Node>("//btnInfo")->setVisible(fight);
+    binder.need<engine::Node>("//btnBuzhen")->setVisible(fight);
+    showRedTip(g_getLegionActor().checkAwardRedPoint());
+    EventManager::registEvent(
+        EventHandler([this](const evt::LEGION_REFRESH_SCORE& e) { refreshLbNum(e.reply, e.window); }), this);
+    EventManager::registEvent(
+        EventHandler([this](const evt::LEGION_REFRESH_AWARD_TIP& e) { showRedTip(e.waiting); }), this);
+    registered_ = true;
+}
+
+void LegionBattleTitle::refreshLbNum(const evt::LegionScoreReply& data, eUI /*windowId*/) {
+    std::visit(
+        [this](const auto& reply) {
+            if (allScore_ == nullptr) {
+                return;
+            }
+            allScore_->setString(std::to_string(reply.factionscore));
+            singleScore_->setString(std::to_string(reply.selftotalscore));
+            dayScore_->setString(std::to_string(reply.selfdailyscore));
+        },
+        data);
+}
+
+void LegionBattleTitle::showRedTip(bool flag) {
+    if (tip_ != nullptr) {
+        tip_->setVisible(flag);
+    }
+}
+
+void LegionBattleTitle::destroy() {
+    if (!registered_) {
+        return;
+    }
+    EventManager::removeObjectAllFunc(evt::LEGION_REFRESH_SCORE::hgEventId, this);
+    EventManager::removeObjectAllFunc(evt::LEGION_REFRESH_AWARD_TIP::hgEventId, this);
+    registered_ = false;
+    allScore_ = singleScore_ = dayScore_ = nullptr;
+    tip_ = nullptr;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The strip at the top of the war map and of the city window: the guild's and the player's war scores and
+// the buttons to the war's side windows. A plain helper the host creates in its add step and destroys in its
+// remove step; its two listeners sit on the event bus itself, so `destroy` must take them off.
+
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/legion/LegionEvents.h"
+
+#include "engine/base/Node.h"
+#include "engine/ui/Text.h"
+
+class GameUI;
+
+class LegionBattleTitle {
+  public:
+    static constexpr std::int64_t kHelpRow = 39;
+
+    LegionBattleTitle() = default;
+    ~LegionBattleTitle() { destroy(); }
+    LegionBattleTitle(const LegionBattleTitle&) = delete;
+    LegionBattleTitle& operator=(const LegionBattleTitle&) = delete;
+
+    // Binds the children of `Panel_top` under the node; the host's binder records what is missing.
+    void create(GameUI& host, engine::Node* node, eUI hostWindowId);
+    // Whichever window asked: every title bar shows the latest scores.
+    void refreshLbNum(const evt::LegionScoreReply& data, eUI windowId);
+    void showRedTip(bool flag);
+    void destroy();
+
+    eUI hostWindow() const { return host_; }
+
+  private:
+    eUI host_ = static_cast<eUI>(0);
+    bool registered_ = false;
+    engine::ui::Text* allScore_ = nullptr;
+    engine::ui::Text* singleScore_ = nullptr;
+    engine::ui::Text* dayScore_ = nullptr;
+    engine::Node* tip_ = nullptr;
+};
