@@ -151,7 +151,7 @@ TEST_F(GuildRoadTest, FoundingChargesCouponsOpensTheHubAndClosesTheListAndDialog
     ASSERT_NO_FATAL_FAILURE(enter());
     auto list = openList();
     ASSERT_TRUE(list);
-    ASSERT_TRUE(client.tap("//Button_create"));
+    ASSERT_TRUE(engine::ui::tap(*under(list->frameNode.get(), "Button_create")));
     auto dialog = client.window<LegionCreate>(eUI::UI_LegionCreateUI);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->iconId(), 101u);

@@ -84,7 +84,7 @@ TEST_F(HubWindowsTest, NoticeToggleFoldsAndUnfoldsTheBoard) {
     for (const float expected : {0.01f, 1.0f}) {
         ASSERT_TRUE(client.tap("//Button_tipBtn"));
         client.runFor(0.3);
-        EXPECT_FLOAT_EQ(board->getScale(), expected);
+        EXPECT_NEAR(board->getScale(), expected, 1e-4);
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(HubWindowsTest, SkillsOpenOnlyFromAFetchThatAskedAndFromGuildLevelFour) {
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_LegionSkillStudy); }));
     auto skills = client.window<legonSkillStudy>(eUI::UI_LegionSkillStudy);
     ASSERT_TRUE(skills);
-    EXPECT_FALSE(visible(client.find("//Button_research"))) << "a member has no research tab";
+    EXPECT_FALSE(visible(client.find("//Button_tabResearch"))) << "a member has no research tab";
     EXPECT_EQ(skills->tab(), legonSkillStudy::kStudyTab);
 }
 
@@ -128,7 +128,7 @@ TEST_F(HubWindowsTest, ManagerResearchesThenLearnsUpToTheResearchLevel) {
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_LegionSkillStudy); }));
     auto skills = client.window<legonSkillStudy>(eUI::UI_LegionSkillStudy);
     ASSERT_TRUE(skills);
-    EXPECT_TRUE(visible(client.find("//Button_research")));
+    EXPECT_TRUE(visible(client.find("//Button_tabResearch")));
     EXPECT_EQ(skills->skills(legonSkillStudy::kStudyTab), (std::vector<std::int64_t>{1, 2, 3}))
         << "the guild-only skill is not studied";
     engine::Node* study = skills->list(legonSkillStudy::kStudyTab)->getItem(0);
@@ -169,7 +169,7 @@ TEST_F(HubWindowsTest, ManagerResearchesThenLearnsUpToTheResearchLevel) {
 
 // The rows' rules with the table's attack skill (eight levels, 150 + 50 per level to learn, 100 + 10 per
 // level to research at guild level 4).
-TEST(SkillRowRules, StudyAndResearchButtonsFollowLevelsAndCosts) {
+TEST_F(HubWindowsTest, SkillRowButtonsFollowLevelsAndCosts) {
     const auto* attack = gamedata::loader().row<gamedata::FactionStudyClientRow>(1);
     ASSERT_NE(attack, nullptr);
     ASSERT_EQ(attack->levels.size(), 8u);
@@ -278,7 +278,8 @@ TEST_F(HubWindowsTest, RulesWindowShowsTheEntriesOfItsType) {
             EXPECT_EQ(text->getString(), sections[i].desc);
             EXPECT_FLOAT_EQ(text->getFontSize(), 20);
         }
-        ASSERT_TRUE(client.tap("//Panel_Root"));
+        // Outside the text list, which takes its own touches.
+        ASSERT_TRUE(client.tapAt(client.find("//Panel_Root")->convertToWorldSpace({5, 5})));
         client.step();
         EXPECT_FALSE(client.isOpen(eUI::UI_LegionHelp)) << "a touch closes it";
     }

@@ -9,6 +9,7 @@
 #include "support/ProbeWindow.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/legion/LegionActor.h"
@@ -43,10 +44,17 @@ class LegionHubTest : public LoginRoadFixture {
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(settled()) << "the burst's replies";
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
         for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_LegionHallUI, eUI::UI_LegionBattleCity}) {
             probeWindow(probe);
         }
     }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     bool settled() {
         const bool done = waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
         waitFor([] { return false; }, 0.2);

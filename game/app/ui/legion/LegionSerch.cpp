@@ -59,7 +59,8 @@ void LegionSerch::build() {
     current_ = list_;
     list_->addEventListener(engine::ui::ScrollView::EventCallback(
         [this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
-            if (type == engine::ui::ScrollEventType::ScrollToBottom) {
+            // The window's own jump to the end is no scroll of the player's.
+            if (type == engine::ui::ScrollEventType::ScrollToBottom && !jumping_) {
                 scrolledToBottom();
             }
         }));
@@ -159,7 +160,9 @@ void LegionSerch::showMoreLegion(const std::vector<pkt::OneFaction>& guilds) {
         list_->insertCustomItem(makeRow(guild, at), at);
     }
     list_->refreshView();
+    jumping_ = true;
     list_->setInnerContainerPosition({list_->getInnerContainerPosition().x, 0});
+    jumping_ = false;
     pageAsked_ = false;
 }
 

@@ -59,5 +59,6 @@ class LegionSerch : public GameUI {
     engine::Node::Ptr moreRow_;
     std::map<const engine::Node*, RowData> rows_;
     bool pageAsked_ = false;
+    bool jumping_ = false;
     std::size_t pressed_ = 0;
 };

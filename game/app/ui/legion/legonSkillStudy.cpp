@@ -159,8 +159,8 @@ void legonSkillStudy::build() {
         model->setVisible(false);
         view->setItemModel(model->clone());
     }
-    binder.onClick("//Button_study", [this] { selectTab(kStudyTab); });
-    researchButton_ = binder.onClick("//Button_research", [this] { selectTab(kResearchTab); });
+    binder.onClick("//Button_tabStudy", [this] { selectTab(kStudyTab); });
+    researchButton_ = binder.onClick("//Button_tabResearch", [this] { selectTab(kResearchTab); });
     researchButton_->setVisible(reply_.is_manager);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
     binder.onClick("//Button_return", [this] { close(); });
