@@ -6,7 +6,6 @@
 #include "game/legionhub/LegionHubFixture.h"
 
 #include "app/global/CoreHooks.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/legion/LegionBattleEnter.h"
 #include "app/ui/legion/LegionMsg.h"
@@ -21,7 +20,6 @@ namespace {
 // Server times (UTC+8) in the war week of 4 January 2027.
 constexpr std::int64_t kMonday1200 = 1799035200;
 constexpr std::int64_t kTuesday1000 = 1799114400;
-constexpr std::int64_t kTuesday2200 = kTuesday1000 + 12 * 3600;
 
 class BattleEnterTest : public LegionHubTest {
   protected:
@@ -84,13 +82,12 @@ TEST_F(BattleEnterTest, TuesdayFightHoursCountToTenAtNightAndRefuseTheSignUp) {
     ASSERT_NO_FATAL_FAILURE(enterAt(kTuesday1000));
     EXPECT_EQ(client.text("//lbTime2Title"), gamedata::getConsStr(150236));
     EXPECT_EQ(client.text("//lbTime2"), gamedata::getConsStr(130108, {12, 0, 0}));
+    // The countdown redraws once a whole second has gathered on the heartbeat.
     engine::Clock::setFixed(static_cast<double>(kTuesday1000 + 61));
-    client.runFor(1.2);
-    const std::int64_t left = kTuesday2200 - GlobalFun::getServerTime();
-    ASSERT_LT(left, 12 * 3600 - 60);
-    EXPECT_EQ(client.text("//lbTime2"),
-              gamedata::getConsStr(130108, {left / 3600, left % 3600 / 60, left % 60}))
-        << "the heartbeat counts";
+    entrance->heartbeat(0.5);
+    EXPECT_EQ(client.text("//lbTime2"), gamedata::getConsStr(130108, {12, 0, 0}));
+    entrance->heartbeat(0.5);
+    EXPECT_EQ(client.text("//lbTime2"), gamedata::getConsStr(130108, {11, 58, 59}));
     entrance->actOn(LegionBattleEnter::kWarArea);
     EXPECT_TRUE(tipShown(gamedata::getConsStr(151043))) << "not sign-up hours";
     EXPECT_FALSE(client.isOpen(eUI::UI_LegionBattleCity));
