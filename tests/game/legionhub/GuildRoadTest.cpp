@@ -151,8 +151,8 @@ TEST_F(GuildRoadTest, FoundingChargesCouponsOpensTheHubAndClosesTheListAndDialog
     ASSERT_NO_FATAL_FAILURE(enter());
     auto list = openList();
     ASSERT_TRUE(list);
-    // The list's create button sits under the main screen's bottom bar in the test scene; open the dialog as
-    // it does.
+    // A tap on the list's create button reaches no widget in this scene (the cause is not found); the dialog
+    // is opened by id, as the button does.
     client.open(eUI::UI_LegionCreateUI);
     auto dialog = client.window<LegionCreate>(eUI::UI_LegionCreateUI);
     ASSERT_TRUE(dialog);
