@@ -1,0 +1,265 @@
+#include "app/ui/legion/LegionBattleEnter.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBattleMsg.h"
+
+#include "engine/base/Log.h"
+
+#include <cmath>
+#include <string>
+
+HG_REGISTER_WINDOW(LegionBattleEnter);
+
+namespace {
+
+constexpr const char* kNotOpen = "LegionBattle/weikaiqi.png";
+constexpr const char* kOpen = "LegionBattle/yikaiqi.png";
+constexpr int kFightEndHour = 22;
+constexpr int kFightStartHour = 9;
+constexpr int kFightStartMinute = 30;
+constexpr int kBossNoOpen = 0;
+constexpr std::int64_t kUntilStart = 150235;
+constexpr std::int64_t kUntilEnd = 150236;
+constexpr std::int64_t kCountdown = 130108;
+
+LegionActor& actor() {
+    return g_getLegionActor();
+}
+
+}  // namespace
+
+bool LegionBattleEnter::isPointInPolygon(const std::vector<engine::Vec2>& vertices, std::size_t count,
+                                         engine::Vec2 point) {
+    count = std::min(count, vertices.size());
+    if (count < 3) {
+        return false;
+    }
+    bool inside = false;
+    for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
+        const engine::Vec2 a = vertices[i];
+        const engine::Vec2 b = vertices[j];
+        // On an edge counts as inside.
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        if (std::fabs(cross) < 1e-3f && point.x >= std::min(a.x, b.x) && point.x <= std::max(a.x, b.x) &&
+            point.y >= std::min(a.y, b.y) && point.y <= std::max(a.y, b.y)) {
+            return true;
+        }
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+std::int64_t LegionBattleEnter::secondsLeft(std::int64_t serverTime) {
+    const LegionActor& legion = actor();
+    if (legion.isLastBatFinish()) {
+        return -1;
+    }
+    GlobalFun::TimeData target = GlobalFun::getTimeData(serverTime);
+    if (legion.isFightTime()) {
+        target.Hour = kFightEndHour;
+        target.Minute = 0;
+    } else if (legion.isJoinTime() || legion.isResetTime()) {
+        if (target.WeekDay == 1 || target.Hour >= kFightEndHour) {
+            target.Day += 1;
+        }
+        target.Hour = kFightStartHour;
+        target.Minute = kFightStartMinute;
+    }
+    target.Second = 0;
+    return GlobalFun::getTimeVal(target) - serverTime;
+}
+
+void LegionBattleEnter::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        areas_[i] = binder.need<engine::ui::ImageView>("//img" + n);
+        open_[i] = binder.need<engine::ui::ImageView>("//imgOpen" + n);
+    }
+    timeTitle_ = binder.need<engine::ui::Text>("//lbTime2Title");
+    time_ = binder.need<engine::ui::Text>("//lbTime2");
+    DialogParts::setVisible(binder.need<engine::Node>("//lbTime1Title"), false);
+    DialogParts::setVisible(binder.need<engine::Node>("//lbTime1"), false);
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//imgTip"), 1);
+
+    auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
+    root->setTouchEnabled(true);
+    root->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Ended) {
+            return;
+        }
+        const auto* panel = dynamic_cast<const engine::ui::Widget*>(content_);
+        if (panel == nullptr || !GlobalFun::isContainPoint(panel, widget->getTouchEndPosition())) {
+            GlobalFun::closeMsgBoxAni(this, content_);
+        }
+    });
+
+    const LegionActor& legion = actor();
+    if (legion.isWeekStart() && !legion.isLastBatFinish()) {
+        updateTime();
+        if (time_->isVisible()) {
+            registHearbeat();
+        }
+    } else {
+        timeTitle_->setVisible(false);
+        time_->setVisible(false);
+        open_[1]->loadTexture(kNotOpen);
+    }
+    drawBoss();
+    readPolygons();
+    if (auto* panel = dynamic_cast<engine::ui::Widget*>(content_)) {
+        panel->setTouchEnabled(true);
+        panel->addTouchEventListener(
+            [this](engine::ui::Widget*, engine::ui::TouchEventType type) { onTouch(type); });
+    }
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+    registEvent(EVT::LEGIONBOSS_STATECHANGE, EventHandler([this](const EventArgs&) { drawBoss(); }), this);
+}
+
+void LegionBattleEnter::drawBoss() {
+    const bool closed = LegionActorActivities::getLegionBossState() == kBossNoOpen;
+    UIExtends::setGray(areas_[0], closed ? 1 : 0);
+    areas_[0]->setGrayed(closed);
+    open_[0]->loadTexture(closed ? kNotOpen : kOpen);
+}
+
+void LegionBattleEnter::readPolygons() {
+    for (int i = 0; i < 2; ++i) {
+        engine::ui::ImageView* area = areas_[i];
+        area->setTouchEnabled(false);
+        polygons_[i].clear();
+        for (int k = 1;; ++k) {
+            engine::Node* marker = area->getChildByName("Node_" + std::to_string(k));
+            if (marker == nullptr) {
+                break;
+            }
+            polygons_[i].push_back(
+                content_->convertToNodeSpace(area->convertToWorldSpace(marker->getPosition())));
+            marker->removeFromParent();
+        }
+        if (polygons_[i].size() < 3) {
+            engine::log::error("guild war entrance: area {} has {} outline points", i + 1,
+                               polygons_[i].size());
+        }
+    }
+}
+
+std::optional<int> LegionBattleEnter::pick(engine::Vec2 worldPoint) const {
+    const engine::Vec2 point = content_->convertToNodeSpace(worldPoint);
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<engine::Vec2>& outline = polygons_[i];
+        if (outline.empty()) {
+            continue;
+        }
+        // The test takes the last vertex first.
+        std::vector<engine::Vec2> vertices;
+        vertices.reserve(outline.size());
+        vertices.push_back(outline.back());
+        vertices.insert(vertices.end(), outline.begin(), outline.end() - 1);
+        if (isPointInPolygon(vertices, vertices.size(), point)) {
+            return i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void LegionBattleEnter::onTouch(engine::ui::TouchEventType type) {
+    auto* panel = dynamic_cast<engine::ui::Widget*>(content_);
+    if (panel == nullptr) {
+        return;
+    }
+    switch (type) {
+        case engine::ui::TouchEventType::Began:
+            start_ = panel->getTouchBeganPosition();
+            picked_ = pick(start_);
+            break;
+        case engine::ui::TouchEventType::Moved: {
+            const engine::Vec2 at = panel->getTouchMovePosition();
+            if (std::fabs(at.x - start_.x) > kPickSlack || std::fabs(at.y - start_.y) > kPickSlack) {
+                picked_.reset();
+            }
+            break;
+        }
+        case engine::ui::TouchEventType::Ended: {
+            const std::optional<int> end = pick(panel->getTouchEndPosition());
+            const std::optional<int> began = picked_;
+            picked_.reset();
+            if (began && end == began) {
+                actOn(*began);
+            }
+            break;
+        }
+        case engine::ui::TouchEventType::Canceled:
+            picked_.reset();
+            break;
+    }
+}
+
+void LegionBattleEnter::actOn(int area) {
+    if (area == kBossArea) {
+        if (LegionActorActivities::getLegionBossState() == kBossNoOpen) {
+            GlobalFun::showErroTips("今日活动未开启！");
+            return;
+        }
+        showUI(eUI::UI_LegionBoss_MainUI);
+        LegionActorActivities::sendLegionBoss_Main();
+        close();
+        return;
+    }
+    const LegionActor& legion = actor();
+    if (legion.isJoinBattle()) {
+        switch (legion.getBatState()) {
+            case LEGION_BATTLE_STATE::JOIN:
+                LegionBattleMsg::getSelfCityDef();
+                break;
+            case LEGION_BATTLE_STATE::BATTLE:
+                LegionBattleMsg::getBatteInfo();
+                break;
+            case LEGION_BATTLE_STATE::RESET_FORMATION:
+                LegionBattleMsg::getSelfCityDef();
+                LegionBattleMsg::getBatResult();
+                break;
+            default:
+                break;
+        }
+    } else if (!legion.isWeekStart() || legion.isLastBatFinish()) {
+        LegionBattleMsg::getLegionRank(LegionRankKind::LEGION_ALL);
+    } else if (legion.isJoinTime(true) && legion.canJoinBattle(true)) {
+        showUI(eUI::UI_LegionBattleCity, LegionBattleCityArgs{.showSignUp = true, .city = std::nullopt});
+    }
+    close();
+}
+
+void LegionBattleEnter::heartbeat(double seconds) {
+    elapsed_ += seconds;
+    if (elapsed_ < 1) {
+        return;
+    }
+    elapsed_ = 0;
+    updateTime();
+}
+
+void LegionBattleEnter::updateTime() {
+    timeTitle_->setString(GlobalFun::getConsStr(actor().isFightTime() ? kUntilEnd : kUntilStart));
+    const std::int64_t left = secondsLeft(GlobalFun::getServerTime());
+    if (left <= 0) {
+        unregistHearbeat();
+        timeTitle_->setVisible(false);
+        time_->setVisible(false);
+        return;
+    }
+    time_->setString(GlobalFun::getConsStr(kCountdown, left / 3600, left % 3600 / 60, left % 60));
+    timeTitle_->setVisible(true);
+    time_->setVisible(true);
+}

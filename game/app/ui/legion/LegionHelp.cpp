@@ -1,0 +1,62 @@
+#include "app/ui/legion/LegionHelp.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+
+HG_REGISTER_WINDOW(LegionHelp);
+
+void LegionHelp::init(const UIArgs& args) {
+    GameUI::init(args);
+    // Opened by id from data, without an argument, it shows the guild's own rules.
+    const Args type = readArgs<Args>(args);
+    type_ = type == LegionHelpType::SFC || type == LegionHelpType::DGN ? type : LegionHelpType::LEG;
+}
+
+void LegionHelp::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    list_ = binder.need<engine::ui::ListView>("//ListView_1");
+    auto* title = binder.need<engine::Node>("//Panel_title");
+    title->setVisible(false);
+    engine::Node::Ptr titleModel = title->sharedPtr();
+    for (const LegionHelpSection& section : LegionActor::getHelpDesc(type_)) {
+        engine::Node::Ptr row = titleModel->clone();
+        row->setVisible(true);
+        if (auto* label =
+                dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_title"))) {
+            label->setString(section.title);
+        }
+        list_->pushBackCustomItem(row);
+
+        auto text = engine::ui::Text::create(section.desc, std::string(GAME_FONT), kFontSize);
+        text->setName("Label_desc");
+        GlobalFun::FitLabelHeight(text.get(), section.desc, kTextWidth);
+        text->setAnchorPoint({0, 1});
+        auto block = engine::ui::Layout::create();
+        block->setName("Panel_desc");
+        const float height = text->getContentSize().height;
+        block->setContentSize({kTextWidth, height});
+        text->setPosition(0, height);
+        block->addChild(text);
+        list_->pushBackCustomItem(block);
+    }
+    list_->refreshView();
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"), 1);
+    auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
+    root->setTouchEnabled(true);
+    UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void LegionHelp::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The guild rules window `LegionHelp` (`UI_LegionHelp`): the rules texts of one `LegionHelpType`, each a
+// title row and a wrapped text block. A touch anywhere closes it.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/legion/LegionActor.h"
+
+#include "engine/ui/ListView.h"
+
+class LegionHelp : public GameUI {
+  public:
+    static constexpr const char* kLayout = "promotion_HelpLayer.csb";
+    static constexpr float kTextWidth = 500;
+    static constexpr float kFontSize = 20;
+    using Args = LegionHelpType;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    LegionHelpType type() const { return type_; }
+    engine::ui::ListView* list() const { return list_; }
+
+  private:
+    void build() override;
+
+    LegionHelpType type_ = LegionHelpType::LEG;
+    engine::Node* content_ = nullptr;
+    engine::ui::ListView* list_ = nullptr;
+};

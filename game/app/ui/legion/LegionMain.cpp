@@ -1,0 +1,181 @@
+#include "app/ui/legion/LegionMain.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/Openers.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+
+#include "engine/actions/Actions.h"
+
+HG_REGISTER_WINDOW(LegionMain);
+
+namespace {
+
+constexpr int kTopBarStyle = 4;
+constexpr double kNoticeSeconds = 0.1;
+constexpr float kNoticeFolded = 0.01f;
+constexpr float kPressedScale = 1.01f;
+constexpr const char* kSkillsLocked = "公会等级达到4级，点击可以进入公会魂技的学习、研究界面";
+
+LegionActor& actor() {
+    return g_getLegionActor();
+}
+
+}  // namespace
+
+void LegionMain::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    w_.topBar = binder.need<engine::Node>("//Panel_top//ProjectNode_1");
+    w_.name = binder.need<engine::ui::Text>("//Label_name");
+    w_.level = binder.need<engine::ui::Text>("//Label_level");
+    w_.progress = binder.need<engine::ui::LoadingBar>("//ProgressBar_progrss");
+    w_.progressText = binder.need<engine::ui::Text>("//Label_progress");
+    w_.contribution = binder.need<engine::ui::Text>("//Label_gongxian_value");
+    w_.noticeBoard = binder.need<engine::Node>("//Image_tip");
+    w_.notice = binder.need<engine::ui::Text>("//Image_tip//Label_notice_content");
+    w_.hallDot = binder.need<engine::Node>("//Button_hall//Image_141");
+    w_.shopDot = binder.need<engine::Node>("//Button_shop//Image_142");
+    w_.shopReward = binder.need<engine::Node>("//Image_142//Button_shop_copy");
+    w_.shopNew = binder.need<engine::Node>("//Image_142//Image_49_2_0");
+    w_.drawDot = binder.need<engine::Node>("//Button_Sacrifice//Image_119");
+    w_.sacrificeDot = binder.need<engine::Node>("//Button_Sacrifice//Image_115");
+    w_.dungeonDot = binder.need<engine::Node>("//Button_dungeon//Image_120");
+    w_.attackAni = binder.need<engine::Node>("//Button_dungeon//attackAni");
+    w_.battle = binder.need<engine::ui::ImageView>("//imgBattle");
+    w_.join = binder.need<engine::Node>("//imgBattle//imgJoin");
+    w_.setFormat = binder.need<engine::Node>("//imgBattle//imgSetFormat");
+    w_.fight = binder.need<engine::Node>("//imgBattle//imgFight");
+    w_.award = binder.need<engine::Node>("//imgBattle//imgBatAward");
+
+    if (!GlobalFun::funcIsOpen(kWarFunction)) {
+        UIExtends::setGray(w_.battle, 1);
+        w_.battle->setGrayed(true);
+    }
+    // No store-review build exists here, so the skills button always shows.
+    binder.onClick("//Button_tipBtn", [this] { toggleNotice(); });
+    binder.onClick("//Button_help", [this] { showUI(eUI::UI_LegionHelp, LegionHelpType::LEG); });
+    binder.onClick("//Button_back", [this] { hide(); });
+    binder.onClick("//Button_order_list", [this] { showUI(eUI::UI_LegionRanking); });
+    binder.onClick("//Button_hall", [this] { showUI(eUI::UI_LegionHallUI); });
+    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::juntuan)); });
+    binder.onClick("//Button_Sacrifice", [] { LegionActorActivities::sendGetDrawInfoEvent(); });
+    binder.onClick("//Button_dungeon", [] { LegionActorActivities::openDungeonUI(actor().getLv()); });
+    binder.onClick("//btnSkill", [this] { pressSkills(); });
+    w_.battle->setTouchEnabled(true);
+    w_.battle->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
+        switch (type) {
+            case engine::ui::TouchEventType::Began:
+                widget->setScale(kPressedScale);
+                break;
+            case engine::ui::TouchEventType::Moved:
+                break;
+            case engine::ui::TouchEventType::Canceled:
+                widget->setScale(1);
+                break;
+            case engine::ui::TouchEventType::Ended:
+                widget->setScale(1);
+                pressBattle();
+                break;
+        }
+    });
+
+    registEvent(EVT::LEGION_UPDATE_INFO, EventHandler([this](const EventArgs&) { updateBaseInfo(); }), this);
+    registEvent(EventHandler([this](const evt::LEGION_CHANGE_BAT_STATE&) { updateLegionBat(); }), this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void LegionMain::teardown() {
+    for (const char* effect :
+         {"eff_ui_function_gonghui_1", "eff_ui_function_gonghui_2", "effect_battle_target"}) {
+        GlobalFun::removeArmatureData(std::string("uieffect/") + effect + ".ExportJson");
+    }
+}
+
+void LegionMain::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(w_.topBar, this, kTopBarStyle, true);
+    actor().getLegionInfo();
+}
+
+void LegionMain::updateBaseInfo() {
+    LegionActor& legion = actor();
+    DialogParts::setText(w_.name, legion.getName());
+    DialogParts::setText(w_.level, std::to_string(legion.getLv()));
+    w_.progress->setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
+    DialogParts::setText(w_.progressText, legion.getCurExpText());
+    DialogParts::setText(w_.notice, legion.getInnerTips());
+    DialogParts::setText(w_.contribution, DialogParts::plainNumber(PlayerData::get().getJTGX()));
+
+    DialogParts::setVisible(w_.drawDot, LegionActorActivities::isCanPlay());
+    DialogParts::setVisible(w_.sacrificeDot, legion.checkSfcBox());
+    DialogParts::setVisible(w_.hallDot, legion.isHaveApply() && legion.isOwnerOrDeputy());
+
+    const bool dungeonDot =
+        LegionActorActivities::checkCanCollectRwd() || LegionActorActivities::checkIsCanOpenBox();
+    DialogParts::setVisible(w_.dungeonDot, dungeonDot);
+    DialogParts::setVisible(w_.attackAni, !dungeonDot && LegionActorActivities::getCanAtkTimes() > 0 &&
+                                              LegionActorActivities::dgnIsActivated(legion.getLv()));
+
+    const bool shopDot = legion.checkShopRedPoint();
+    DialogParts::setVisible(w_.shopDot, shopDot);
+    if (shopDot) {
+        const bool reward = ShopScoreDataMgr::get().CanGetAward(Enum_Shop::juntuan);
+        DialogParts::setVisible(w_.shopReward, reward);
+        DialogParts::setVisible(w_.shopNew, !reward);
+    }
+    updateLegionBat();
+}
+
+void LegionMain::updateLegionBat() {
+    for (engine::Node* badge : {w_.join, w_.award, w_.fight, w_.setFormat}) {
+        DialogParts::setVisible(badge, false);
+    }
+    if (!GlobalFun::funcIsOpen(kWarFunction)) {
+        return;
+    }
+    const LegionActor& legion = actor();
+    const bool going = !legion.isLastBatFinish();
+    if (legion.isJoinTime() && legion.canJoinBattle(false) && going) {
+        DialogParts::setVisible(w_.join, true);
+    } else if (legion.checkAwardRedPoint()) {
+        DialogParts::setVisible(w_.award, true);
+    } else if (legion.isFight() && going) {
+        DialogParts::setVisible(w_.fight, true);
+    } else if (legion.isReSetFormation() && going && !legion.isMatchLegionTime()) {
+        DialogParts::setVisible(w_.setFormat, true);
+    }
+}
+
+void LegionMain::pressSkills() {
+    if (actor().getLv() >= kSkillGuildLevel) {
+        LegionSkillMsg::sendFactionGetSkillInfo(true);
+    } else {
+        GlobalFun::showErroTips(kSkillsLocked);
+    }
+}
+
+void LegionMain::pressBattle() {
+    if (GlobalFun::funcIsOpen(kWarFunction)) {
+        showUI(eUI::UI_LegionBattleEnter);
+    } else {
+        GlobalFun::showTips(151042, {GlobalFun::getOpenLevel(kWarFunction)});
+    }
+}
+
+void LegionMain::toggleNotice() {
+    const float target = w_.noticeBoard->getScale() < 1 ? 1.0f : kNoticeFolded;
+    w_.noticeBoard->stopAllActions();
+    w_.noticeBoard->runAction(engine::ScaleTo::create(kNoticeSeconds, target));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The guild list `LegionSerch` (`UI_LegionSearchUI`) of a player without a guild: the server's guild list
+// page by page (five ranks a page), one guild found by name, the join applications (five at most open),
+// and the way to the founding dialog. The requests and the applied list live in the guild state; this
+// window shows what the replies bring.
+
+#include "app/public/FactionPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class LegionSerch : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_MainLayer.csb";
+    static constexpr const char* kRowLayout = "legion_LegionListItem.csb";
+    static constexpr const char* kMoreLayout = "legion_MoreLegion.csb";
+
+    void onShow(const UIArgs& args) override;
+
+    void showMoreLegion(const std::vector<pkt::OneFaction>& guilds);
+    void showSearchResult(const pkt::OneFaction& guild);
+    void updateItem();
+    void removeMoreTips();
+    // The bottom of the guild list was reached.
+    void scrolledToBottom();
+    void search();
+    void backToList();
+
+    engine::ui::ListView* guildList() const { return list_; }
+    engine::ui::ListView* resultList() const { return result_; }
+    bool showingResult() const { return current_ == result_; }
+    bool pageAsked() const { return pageAsked_; }
+
+  private:
+    struct RowData {
+        std::size_t position = 0;
+        std::uint32_t guildId = 0;
+    };
+
+    void build() override;
+    void teardown() override;
+    engine::Node::Ptr makeRow(const pkt::OneFaction& guild, std::size_t position);
+    void setLegionItemInfo(engine::Node& row, const pkt::OneFaction& guild);
+    void drawButtons(engine::Node& row, std::uint32_t guildId);
+
+    engine::Node* topBar_ = nullptr;
+    engine::ui::EditBox* input_ = nullptr;
+    engine::ui::ListView* list_ = nullptr;
+    engine::ui::ListView* result_ = nullptr;
+    engine::ui::ListView* current_ = nullptr;
+    engine::Node* backList_ = nullptr;
+    engine::Node::Ptr rowModel_;
+    engine::Node::Ptr moreRow_;
+    std::map<const engine::Node*, RowData> rows_;
+    bool pageAsked_ = false;
+    bool jumping_ = false;
+    std::size_t pressed_ = 0;
+};
