@@ -138,7 +138,8 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
                 return kNoRights;
             }
             if (theirs == kApplicant) {
-                std::erase_if(guild.members, [&](const pkt::OneFactionMember& m) { return m.memid == r.memid; });
+                std::erase_if(guild.members,
+                              [&](const pkt::OneFactionMember& m) { return m.memid == r.memid; });
                 std::erase(legion::state(server).applied[r.memid], guild.base.facid);
                 return 0;
             }
@@ -208,7 +209,8 @@ void DevServer::registerLegionMembersBuiltIns() {
                 reply.errorcode = 3;
             } else {
                 wallet->money[kUnbind] -= kImpeachCost;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kUnbind, -kImpeachCost});
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{kUnbind, -kImpeachCost});
                 owner->memposition = kMember;
                 self->memposition = kOwner;
                 guild->base.facmasname = self->memname;
@@ -308,7 +310,8 @@ void DevServer::registerLegionMembersBuiltIns() {
                 reply.errorcode = 2;
             } else {
                 const std::size_t end = std::min<std::size_t>(r.begin + kLogPage, guild->log.size());
-                reply.loglist.assign(guild->log.begin() + r.begin, guild->log.begin() + static_cast<long>(end));
+                reply.loglist.assign(guild->log.begin() + r.begin,
+                                     guild->log.begin() + static_cast<long>(end));
                 if (end < guild->log.size() && end <= kLastLogBegin) {
                     reply.begin = static_cast<std::int8_t>(end);
                 }

@@ -35,10 +35,11 @@ TEST(EventLogTextTest, EachKindBuildsItsRunsAndEscapesEveryName) {
     };
     const Case cases[] = {
         {entry("memadd", hostile), run(escaped, "14a101") + run("加入公会，成为公会一员", "FFFFFF")},
-        {entry("maschange", "小明"), run("会长经过深思熟虑，将会长职位转交给", "FFFFFF") + run("小明", "FFFF00")},
-        {entry("tanheok", "老王", hostile),
-         run("前会长", "FFFFFF") + run("老王", "14a101") + run("疏于管理，其职位由", "FFFFFF") +
-             run(escaped, "14a101") + run("暂为代理", "FFFFFF")},
+        {entry("maschange", "小明"),
+         run("会长经过深思熟虑，将会长职位转交给", "FFFFFF") + run("小明", "FFFF00")},
+        {entry("tanheok", "老王", hostile), run("前会长", "FFFFFF") + run("老王", "14a101") +
+                                                run("疏于管理，其职位由", "FFFFFF") + run(escaped, "14a101") +
+                                                run("暂为代理", "FFFFFF")},
         {entry("praylog", "小明", "2", "30", "0"),
          run("成员", "FFFFFF") + run("小明", "14a101") + run("进行了", "FFFFFF") + run("传奇献祭", "FFFFFF") +
              run("仪式，为公会增加了", "FFFFFF") + run("30", "c54a00") + run("点经验", "FFFFFF")},
@@ -47,12 +48,13 @@ TEST(EventLogTextTest, EachKindBuildsItsRunsAndEscapesEveryName) {
              run("仪式中感动上天，触发暴击，为公会增加了", "FFFFFF") + run("60", "c54a00") +
              run("点经验", "FFFFFF")},
         {entry("changename", "小明", "旧&名", "新名"),
-         run("会长", "FFFFFF") + run("小明", "14a101") + run("将公会名称从", "FFFFFF") + run("旧&amp;名", "c54a00") +
-             run("修改为", "FFFFFF") + run("新名", "c54a00")},
+         run("会长", "FFFFFF") + run("小明", "14a101") + run("将公会名称从", "FFFFFF") +
+             run("旧&amp;名", "c54a00") + run("修改为", "FFFFFF") + run("新名", "c54a00")},
         {entry("factionpvp", "2", "0", hostile, "3", "120"),
          run(GlobalFun::getConsStr(151063, "2"), "6c79b5") + run("[" + escaped + "]", "14a101") +
-             run(GlobalFun::getConsStr(151032), "14a101") + run("," + GlobalFun::getConsStr(130220), "6c79b5") +
-             run("120", "14a101") + run(GlobalFun::getConsStr(151048), "6c79b5")},
+             run(GlobalFun::getConsStr(151032), "14a101") +
+             run("," + GlobalFun::getConsStr(130220), "6c79b5") + run("120", "14a101") +
+             run(GlobalFun::getConsStr(151048), "6c79b5")},
         {entry("nosuchkind", hostile), ""},
     };
     for (const Case& c : cases) {
@@ -68,7 +70,9 @@ class EventLogTest : public legionhalltest::LegionHallTest {
             devserver::legion::addLog(guild, entry(kind, "成员" + std::to_string(k)));
         }
     }
-    engine::ui::ListView* events() { return dynamic_cast<engine::ui::ListView*>(client.find("//ListView_event")); }
+    engine::ui::ListView* events() {
+        return dynamic_cast<engine::ui::ListView*>(client.find("//ListView_event"));
+    }
 };
 
 TEST_F(EventLogTest, PagesOfFiveUntilTheServerSaysNoMoreAndClosingStartsAgain) {

@@ -4,6 +4,7 @@
 
 #include "game/legionhall/LegionHallFixture.h"
 
+#include "app/public/FriendPacket.h"
 #include "app/ui/legion/LegionMsg.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ class HallMembersTest : public legionhalltest::LegionHallTest {
     std::string memidAt(std::size_t index) { return g_getLegionActor().getMemberIdByIdx(index); }
     std::uint8_t serverPosition(const std::string& memid) {
         devserver::LegionGuild* guild = myGuild();
-        const pkt::OneFactionMember* member = guild != nullptr ? devserver::legion::memberOf(*guild, memid) : nullptr;
+        const pkt::OneFactionMember* member =
+            guild != nullptr ? devserver::legion::memberOf(*guild, memid) : nullptr;
         return member != nullptr ? member->memposition : 0;
     }
     std::string lastLogKind() {
@@ -52,11 +54,11 @@ TEST(HallRowButtonsTest, ButtonsFollowTheViewerAndTheRow) {
         Buttons shown;
     };
     const Case cases[] = {
-        {1, true, 1, {"", "", kLeave}},       {1, false, 2, {kAppoint, kRemove, ""}},
+        {1, true, 1, {"", "", kLeave}},         {1, false, 2, {kAppoint, kRemove, ""}},
         {1, false, 3, {kAppoint, kRemove, ""}}, {2, true, 2, {"", "", kLeave}},
-        {2, false, 1, {kView, kImpeach, ""}}, {2, false, 2, {"", "", kView}},
-        {2, false, 3, {kView, kRemove, ""}},  {3, true, 3, {"", "", kLeave}},
-        {3, false, 1, {kView, kImpeach, ""}}, {3, false, 2, {"", "", kView}},
+        {2, false, 1, {kView, kImpeach, ""}},   {2, false, 2, {"", "", kView}},
+        {2, false, 3, {kView, kRemove, ""}},    {3, true, 3, {"", "", kLeave}},
+        {3, false, 1, {kView, kImpeach, ""}},   {3, false, 2, {"", "", kView}},
         {3, false, 3, {"", "", kView}},
     };
     for (const Case& c : cases) {
@@ -72,8 +74,8 @@ TEST_F(HallMembersTest, TheOwnerSeesEveryControlAndAppointsOnEveryOtherRow) {
     ASSERT_EQ(memberList()->getItemCount(), 3u);
     EXPECT_EQ(shownButtons(rowOf(role_->guid)), (Buttons{"", "", kLeave}));
     EXPECT_EQ(shownButtons(firstAt(3)), (Buttons{kAppoint, kRemove, ""}));
-    for (const char* path : {"//Button_checkOwner", "//Button_disband", "//Text_innerHint", "//Text_outerHint",
-                             "//Button_rename"}) {
+    for (const char* path : {"//Button_checkOwner", "//Button_disband", "//Text_innerHint",
+                             "//Text_outerHint", "//Button_rename"}) {
         EXPECT_TRUE(visible(path)) << path;
     }
     EXPECT_FALSE(visible("//Button_checkDeputy"));
@@ -173,7 +175,8 @@ TEST_F(HallMembersTest, TheOwnerAppointsRevokesRemovesAndHandsOverWithPushesAndL
     const std::string heir = memidAt(firstAt(3));
     hall->pressUpper(rowOf(heir));
     ASSERT_TRUE(client.tap("//Button_handOver"));
-    ASSERT_TRUE(waitFor([&] { return g_getLegionActor().memberIsOwner(rowOf(heir)) && !g_getLegionActor().isOwner(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return g_getLegionActor().memberIsOwner(rowOf(heir)) && !g_getLegionActor().isOwner(); }));
     ASSERT_TRUE(idle());
     EXPECT_EQ(myGuild()->base.facmasguid, heir);
     EXPECT_EQ(lastLogKind(), "maschange");
@@ -211,7 +214,8 @@ TEST_F(HallMembersTest, AMemberLeavesAfterTheConfirmation) {
     box.confirm();
     ASSERT_TRUE(waitFor([&] { return myGuild() == nullptr; }));
     ASSERT_TRUE(idle());
-    const auto request = server.lastReceived<pkt::CS_FactionOperateMem>(packetId(PktType::CS_FactionOperateMem));
+    const auto request =
+        server.lastReceived<pkt::CS_FactionOperateMem>(packetId(PktType::CS_FactionOperateMem));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->memid, role_->guid);
     EXPECT_EQ(request->operate, LegionOperate::Leave);
@@ -263,7 +267,8 @@ TEST_F(HallMembersTest, ImpeachmentNeedsTheOwnersDaysOfflineByPosition) {
         const bool asked = !takeBox().text.empty();
         EXPECT_EQ(asked, c.asks) << "position " << int(c.position) << ", " << c.days << " days";
         if (!c.asks) {
-            EXPECT_TRUE(tipShown(c.position == 2 ? "会长离线5天，副会长可以弹劾！" : "会长离线7天，普通会员可以弹劾！"));
+            EXPECT_TRUE(tipShown(c.position == 2 ? "会长离线5天，副会长可以弹劾！"
+                                                 : "会长离线7天，普通会员可以弹劾！"));
         }
         client.close(eUI::UI_LegionHallUI);
         client.step();

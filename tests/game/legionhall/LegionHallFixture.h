@@ -16,6 +16,7 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionHall.h"
+#include "app/ui/legion/LegionMsg.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
@@ -79,8 +80,11 @@ class LegionHallTest : public LoginRoadFixture {
 
     int received(PktType type) const { return server.countReceived(packetId(type)); }
 
-    // Opens the hall and waits for the base record and the member list.
+    // Fetches the guild as the hub does, opens the hall and waits for its own base record and member list.
     std::shared_ptr<LegionHall> openHall() {
+        LegionMsg::getLegionBaseInfo();
+        LegionMsg::getMemberList();
+        EXPECT_TRUE(idle());
         client.open(eUI::UI_LegionHallUI);
         EXPECT_TRUE(idle());
         auto hall = client.window<LegionHall>(eUI::UI_LegionHallUI);

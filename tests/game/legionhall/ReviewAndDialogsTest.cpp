@@ -10,6 +10,7 @@
 #include "app/ui/legion/LegionActivities.h"
 #include "app/ui/legion/LegionChangeIcon.h"
 #include "app/ui/legion/LegionChangeName.h"
+#include "app/ui/legion/LegionMsg.h"
 
 #include "engine/ui/EditBox.h"
 
@@ -33,7 +34,9 @@ class ReviewAndDialogsTest : public legionhalltest::LegionHallTest {
             guild.members.push_back(applicant);
         }
     }
-    std::uint32_t examcount() { return g_getLegionActor().baseInfo() ? g_getLegionActor().baseInfo()->examcount : 0; }
+    std::uint32_t examcount() {
+        return g_getLegionActor().baseInfo() ? g_getLegionActor().baseInfo()->examcount : 0;
+    }
     std::shared_ptr<CheckApply> openReview() {
         client.open(eUI::UI_CheckApply);
         client.step();
@@ -130,7 +133,8 @@ TEST_F(ReviewAndDialogsTest, NoticesKeepTheirLengthsAndTheServerRefusesAPlainMem
         ASSERT_TRUE(waitFor([&] {
             return (c.kind == ManifestoType::INNER ? g_getLegionActor().baseInfo()->factips
                                                    : g_getLegionActor().baseInfo()->facxuanyan) == expected;
-        })) << "kind " << int(c.kind);
+        })) << "kind "
+            << int(c.kind);
         EXPECT_EQ(c.kind == ManifestoType::INNER ? guild.base.factips : guild.base.facxuanyan, expected);
     }
 
@@ -202,11 +206,11 @@ TEST(RenameWaitTest, TheWaitAndItsText) {
         std::int64_t left;
     };
     const Case cases[] = {
-        {0, 0},                               // never renamed
-        {LegionChangeName::kCutOff - 1, 0},   // before the cut-off counts as none
-        {kNow - 29 * kDay, 86400},            // one day to go
-        {kNow - 30 * kDay + 1, 1},            // one second to go
-        {kNow - 30 * kDay, 0},                // thirty days to the second
+        {0, 0},                              // never renamed
+        {LegionChangeName::kCutOff - 1, 0},  // before the cut-off counts as none
+        {kNow - 29 * kDay, 86400},           // one day to go
+        {kNow - 30 * kDay + 1, 1},           // one second to go
+        {kNow - 30 * kDay, 0},               // thirty days to the second
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LegionChangeName::waitLeft(c.lastRename, kNow), c.left) << c.lastRename;

@@ -48,8 +48,10 @@ void CheckApply::build() {
     } else {
         engine::log::error("CheckApply: the row {} cannot be loaded", kRowLayout);
     }
-    registEvent(EVT::LEGION_MEMBERS_CHANGE, EventHandler([this](const EventArgs&) { membersChange(); }), this);
-    registEvent(EVT::LEGION_MEMBER_LIST_CHANGED, EventHandler([this](const EventArgs&) { updateUI(); }), this);
+    registEvent(EVT::LEGION_MEMBERS_CHANGE, EventHandler([this](const EventArgs&) { membersChange(); }),
+                this);
+    registEvent(EVT::LEGION_MEMBER_LIST_CHANGED, EventHandler([this](const EventArgs&) { updateUI(); }),
+                this);
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
 }
 
@@ -87,7 +89,8 @@ void CheckApply::fillRow(engine::Node& row, std::size_t index) {
     binder.need<engine::ui::ImageView>("//Image_headFrame")->loadTexture(GlobalFun::getHeroBorder(quality));
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     DialogParts::setText(name, applicant.memname);
-    const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1)];
+    const auto colour =
+        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1)];
     name->setTextColor({colour.r, colour.g, colour.b, 255});
     binder.onClick("//Button_accept", [this, index] { accept(index); });
     binder.onClick("//Button_refuse", [this, index] { refuse(index); });

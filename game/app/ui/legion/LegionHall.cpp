@@ -82,7 +82,6 @@ LegionHall::RowButtons LegionHall::rowButtons(int viewer, bool ownRow, int row) 
 
 void LegionHall::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::Node>("//Panel_Root");
     topBar_ = binder.need<engine::Node>("//Node_topBar");
     const std::array<const char*, 3> tabNames{"//CheckBox_info", "//CheckBox_member", "//CheckBox_event"};
     const std::array<const char*, 3> panelNames{"//Panel_info", "//Panel_member", "//Panel_event"};
@@ -100,11 +99,14 @@ void LegionHall::build() {
     memberCount_ = binder.need<engine::ui::Text>("//Text_memberCount");
     innerTips_ = binder.need<engine::ui::Text>("//Text_innerTips");
     outerTips_ = binder.need<engine::ui::Text>("//Text_outerTips");
-    icon_ = binder.onClick<engine::ui::ImageView>("//Image_icon", [this] { showUI(eUI::UI_LegionChangeIcon); });
+    icon_ =
+        binder.onClick<engine::ui::ImageView>("//Image_icon", [this] { showUI(eUI::UI_LegionChangeIcon); });
     iconBorder_ = binder.need<engine::ui::ImageView>("//Image_iconBorder");
-    applyMarks_ = {binder.need<engine::Node>("//Image_applyMark1"), binder.need<engine::Node>("//Image_applyMark2")};
+    applyMarks_ = {binder.need<engine::Node>("//Image_applyMark1"),
+                   binder.need<engine::Node>("//Image_applyMark2")};
     disbandWarn_ = binder.need<engine::Node>("//Image_disbandWarn");
-    changeHints_ = {binder.need<engine::Node>("//Text_innerHint"), binder.need<engine::Node>("//Text_outerHint")};
+    changeHints_ = {binder.need<engine::Node>("//Text_innerHint"),
+                    binder.need<engine::Node>("//Text_outerHint")};
     binder.onClick("//Panel_inner", [this] {
         if (actor().isOwnerOrDeputy()) {
             showUI(eUI::UI_ChangeManifesto, ChangeManifesto::Args{ManifestoType::INNER});
@@ -145,7 +147,8 @@ void LegionHall::build() {
     });
 
     registEvent(EVT::LEGION_UPDATE_INFO, EventHandler([this](const EventArgs&) { updateInfoLayer(); }), this);
-    registEvent(EVT::LEGION_MEMBERS_CHANGE, EventHandler([this](const EventArgs&) { membersChange(); }), this);
+    registEvent(EVT::LEGION_MEMBERS_CHANGE, EventHandler([this](const EventArgs&) { membersChange(); }),
+                this);
     registEvent(EVT::LEGION_MEMBER_LIST_CHANGED, EventHandler([this](const EventArgs&) {
                     if (shown_) {
                         updateMemberListView();
@@ -269,7 +272,8 @@ void LegionHall::fillRow(engine::Node& row, std::size_t index) {
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     DialogParts::setText(name, legion.getMemberNameByIdx(index));
     const std::size_t colour = static_cast<std::size_t>(std::clamp<std::int64_t>(quality, 1, 8) - 1);
-    name->setTextColor({GlobaVar::COLOR_ARRAY[colour].r, GlobaVar::COLOR_ARRAY[colour].g, GlobaVar::COLOR_ARRAY[colour].b, 255});
+    name->setTextColor({GlobaVar::COLOR_ARRAY[colour].r, GlobaVar::COLOR_ARRAY[colour].g,
+                        GlobaVar::COLOR_ARRAY[colour].b, 255});
     DialogParts::setText(binder.need<engine::ui::Text>("//Text_level"), legion.getMemberLvByIdx(index));
     binder.need<engine::ui::ImageView>("//Image_job")->loadTexture(legion.getMemberJobIcon(index));
 
@@ -294,9 +298,11 @@ void LegionHall::fillRow(engine::Node& row, std::size_t index) {
     head->setTouchEnabled(true);
     GlobalFun::minMoveClick(head, [this, index](engine::ui::Widget*) { pressHead(index); });
 
-    DialogParts::setText(binder.need<engine::ui::Text>("//Text_power"),
-                         GlobalFun::GetWan(static_cast<double>(static_cast<std::int64_t>(legion.getMemberZDL(index)))));
-    DialogParts::setText(binder.need<engine::ui::Text>("//Text_allGx"), std::to_string(legion.getMemberAllGX(index)));
+    DialogParts::setText(
+        binder.need<engine::ui::Text>("//Text_power"),
+        GlobalFun::GetWan(static_cast<double>(static_cast<std::int64_t>(legion.getMemberZDL(index)))));
+    DialogParts::setText(binder.need<engine::ui::Text>("//Text_allGx"),
+                         std::to_string(legion.getMemberAllGX(index)));
     DialogParts::setText(binder.need<engine::ui::Text>("//Text_dayGx"),
                          std::to_string(legion.getMemberTodayGX(index)));
     DialogParts::setText(binder.need<engine::ui::Text>("//Text_online"), legion.getMemberLeftTimeStr(index));
@@ -306,7 +312,9 @@ void LegionHall::fillRow(engine::Node& row, std::size_t index) {
                                                         : LegionPosition::Member;
     const RowButtons buttons = rowButtons(viewer(), ownRow(index), position);
     const std::array<std::pair<const char*, const std::string*>, 3> slots{
-        {{"//Button_up", &buttons.upper}, {"//Button_down", &buttons.lower}, {"//Button_middle", &buttons.middle}}};
+        {{"//Button_up", &buttons.upper},
+         {"//Button_down", &buttons.lower},
+         {"//Button_middle", &buttons.middle}}};
     for (const auto& slot : slots) {
         auto* button = binder.need<engine::ui::Button>(slot.first);
         setPicture(button, *slot.second);
@@ -359,14 +367,15 @@ void LegionHall::pressLower(std::size_t index) {
 
 void LegionHall::removeMember(std::size_t index) {
     const std::string memid = actor().getMemberIdByIdx(index);
-    const std::string text = "你确定将" + actor().getMemberNameByIdx(index) + "踢出" + actor().getName() + "公会";
+    const std::string text =
+        "你确定将" + actor().getMemberNameByIdx(index) + "踢出" + actor().getName() + "公会";
     showUI(eUI::UI_CommonNewMessage, CommonNewMessageBox::Args{.text = text, .kind = 2, .confirm = [memid] {
                                                                    if (g_getLegionActor().isJoinBattle()) {
                                                                        GlobalFun::showTips(kRemoveInWarText);
                                                                        return;
                                                                    }
-                                                                   LegionMsg::OperateMember(memid,
-                                                                                            LegionOperate::Remove);
+                                                                   LegionMsg::OperateMember(
+                                                                       memid, LegionOperate::Remove);
                                                                }});
 }
 
@@ -382,7 +391,8 @@ void LegionHall::leave() {
     }
     showUI(eUI::UI_CommonNewMessage,
            CommonNewMessageBox::Args{.text = GlobalFun::getConsStr(kLeaveText), .kind = 2, .confirm = [] {
-                                         LegionMsg::OperateMember(PlayerData::get().guid, LegionOperate::Leave);
+                                         LegionMsg::OperateMember(PlayerData::get().guid,
+                                                                  LegionOperate::Leave);
                                      }});
 }
 

@@ -78,7 +78,6 @@ class LegionHall : public GameUI {
     void leave();
     void openReview();
 
-    engine::Node* root_ = nullptr;
     engine::Node* topBar_ = nullptr;
     std::array<engine::ui::Widget*, 3> tabs_{};
     std::array<engine::Node*, 3> panels_{};

@@ -102,7 +102,8 @@ std::string LegionHall::frshStr(const pkt::OneFactionLog& entry) {
                      {"暂为代理", kWhite}});
     }
     if (kind == "praylog") {
-        const std::string sacrifice = LegionActorActivities::getSfcTypeName(static_cast<int>(number(entry.p4)));
+        const std::string sacrifice =
+            LegionActorActivities::getSfcTypeName(static_cast<int>(number(entry.p4)));
         if (entry.p6 == "0") {
             return runs({{"成员", kWhite},
                          {entry.p3, kGreen},
