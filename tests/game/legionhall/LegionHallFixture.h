@@ -13,6 +13,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionHall.h"
@@ -47,11 +48,20 @@ class LegionHallTest : public LoginRoadFixture {
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(idle()) << "the burst's replies";
         probeWindow(eUI::UI_CommonNewMessage);
+        // Floating tips opened with a text, not only those by text id.
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
         session_ = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session_, nullptr);
         role_ = server.roleOf(*session_);
         ASSERT_NE(role_, nullptr);
     }
+
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
 
     bool idle() {
         return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });

@@ -160,7 +160,7 @@ TEST_F(ReviewAndDialogsTest, BordersUnlockByLevelAndOnlyOfficersSaveTheIcon) {
     guild.base.faclevel = 4;
     auto hall = openHall();
     ASSERT_TRUE(hall);
-    ASSERT_TRUE(client.tap("//Image_icon"));
+    ASSERT_TRUE(engine::ui::tap(*under(*hall->frameNode, "Image_legionIcon")));
     auto dialog = client.window<LegionChangeIcon>(eUI::UI_LegionChangeIcon);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(visible("//Image_border2//Image_lock"));
@@ -195,7 +195,7 @@ TEST_F(ReviewAndDialogsTest, BordersUnlockByLevelAndOnlyOfficersSaveTheIcon) {
     EXPECT_FALSE(client.isOpen(eUI::UI_LegionChangeIcon));
     ASSERT_TRUE(waitFor([&] { return g_getLegionActor().baseInfo()->faciconid == 302; }));
     EXPECT_EQ(guild.base.faciconid, 302u);
-    auto* icon = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_icon"));
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(under(*hall->frameNode, "Image_legionIcon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getRenderFile(), LegionActor::getLegionIconPath(3));
 }
@@ -265,8 +265,11 @@ TEST_F(ReviewAndDialogsTest, RenamingChecksTheBalanceFirstThenRenamesOnceInThirt
     auto* ok = dynamic_cast<engine::ui::Widget*>(client.find("//Button_ok"));
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->isEnabled());
+    // The server took 1000; with enough left the wait is what refuses.
+    setCoupons(1500);
     dialog->pressOk();
     EXPECT_TRUE(tipShown("本月已修改公会名称"));
+    EXPECT_TRUE(client.isOpen(eUI::UI_Legion_ChangeName));
 
     // 29 days on: one day left; at thirty days to the second the field and the button return.
     engine::Clock::setFixed(static_cast<double>(kNow + 29 * kDay));

@@ -99,8 +99,10 @@ void LegionHall::build() {
     memberCount_ = binder.need<engine::ui::Text>("//Text_memberCount");
     innerTips_ = binder.need<engine::ui::Text>("//Text_innerTips");
     outerTips_ = binder.need<engine::ui::Text>("//Text_outerTips");
-    icon_ =
-        binder.onClick<engine::ui::ImageView>("//Image_icon", [this] { showUI(eUI::UI_LegionChangeIcon); });
+    icon_ = binder.onClick<engine::ui::ImageView>("//Image_legionIcon",
+                                                  [this] { showUI(eUI::UI_LegionChangeIcon); });
+    // The tap area stays the layout's, whatever the emblem's picture.
+    icon_->ignoreContentAdaptWithSize(false);
     iconBorder_ = binder.need<engine::ui::ImageView>("//Image_iconBorder");
     applyMarks_ = {binder.need<engine::Node>("//Image_applyMark1"),
                    binder.need<engine::Node>("//Image_applyMark2")};
