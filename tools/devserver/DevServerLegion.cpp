@@ -27,6 +27,7 @@ constexpr std::uint8_t kApplicant = 4;
 constexpr std::uint32_t kRenameDays = 30;
 constexpr std::uint8_t kUnbind = 53;
 constexpr double kFoundingPrice = 500;
+constexpr double kRenamePrice = 1000;
 constexpr std::size_t kNameCharacters = 6;
 constexpr std::uint32_t kGuildLevel = 25;
 
@@ -351,17 +352,31 @@ void DevServer::registerLegionBuiltIns() {
     builtIn<pkt::CS_LegionChangeName>(
         packetId(PktType::CS_LegionChangeName), [this](Session& s, const pkt::CS_LegionChangeName& r) {
             const Character* role = roleOf(s);
+            RoleState* wallet = roleState(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             pkt::SC_LegionChangeName reply{};
             const std::uint32_t time = legion::now();
-            if (guild == nullptr || guild->base.facmasguid != role->guid) {
+            const std::size_t characters = legion::characterCount(r.changename);
+            if (guild == nullptr || wallet == nullptr || guild->base.facmasguid != role->guid) {
                 reply.errorcode = 1;
             } else if (guild->base.facnamechangetime != 0 &&
                        time - guild->base.facnamechangetime < legion::kRenameDays * 86400) {
                 reply.errorcode = 2;
-            } else if (r.changename.empty() || r.changename.size() > 18) {
+            } else if (characters == 0 || characters > legion::kNameCharacters) {
                 reply.errorcode = 7;
+            } else if (wallet->money[legion::kUnbind] < legion::kRenamePrice) {
+                reply.errorcode = 3;
             } else {
+                wallet->money[legion::kUnbind] -= legion::kRenamePrice;
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{legion::kUnbind, -legion::kRenamePrice});
+                pkt::OneFactionLog entry{};
+                entry.p1 = time;
+                entry.p2 = "changename";
+                entry.p3 = role->name;
+                entry.p4 = guild->base.facname;
+                entry.p5 = r.changename;
+                legion::addLog(*guild, entry);
                 guild->base.facname = r.changename;
                 guild->base.facnamechangetime = time;
                 reply.changename = r.changename;
