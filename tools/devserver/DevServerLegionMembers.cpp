@@ -184,6 +184,10 @@ void DevServer::registerLegionMembersBuiltIns() {
             for (const auto& [memid, position] : pushes) {
                 legion::pushMemberPosition(*this, memid, position);
             }
+            // A player who left holds no guild any more: the server sends the emptied record.
+            if (reply.errorcode == 0 && r.operate == 5) {
+                send(s, packetId(PktType::SC_FactionBaseInfo), legion::baseInfoFor(*this, role->guid));
+            }
         });
 
     // Impeachment: the owner offline 5 days for a deputy, 7 for others, and 200 coupons; the impeacher

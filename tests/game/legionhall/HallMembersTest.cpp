@@ -220,6 +220,7 @@ TEST_F(HallMembersTest, AMemberLeavesAfterTheConfirmation) {
     EXPECT_EQ(request->memid, role_->guid);
     EXPECT_EQ(request->operate, LegionOperate::Leave);
     EXPECT_EQ(devserver::legion::guildById(server, legionhalltest::kFixtureGuild)->log.front().p2, "memdel");
+    EXPECT_TRUE(waitFor([] { return !g_getLegionActor().isHaveLegion(); })) << "the client holds no guild";
 }
 
 TEST_F(HallMembersTest, APositionPushForAnUnknownMemberOnlyRefetchesTheList) {
