@@ -81,7 +81,7 @@ std::vector<LegionGuild*> enemies(DevServer& server, const LegionGuild& own) {
     return out;
 }
 
-pkt::SC_FactionPvp_GetFormation formationOf(LegionGuild& guild, std::uint8_t type) {
+pkt::SC_FactionPvp_GetFormation towerLineup(LegionGuild& guild, std::uint8_t type) {
     pkt::SC_FactionPvp_GetFormation reply;
     reply.bulidingtype = type;
     auto tower = guild.towers.find(type);
@@ -127,7 +127,7 @@ void DevServer::registerLegionWarInfoBuiltIns() {
                 pushZero(s, packetId(PktType::SC_FactionPvp_GetFormation));
                 return;
             }
-            send(s, packetId(PktType::SC_FactionPvp_GetFormation), formationOf(*guild, r.bulidingtype));
+            send(s, packetId(PktType::SC_FactionPvp_GetFormation), towerLineup(*guild, r.bulidingtype));
         });
     // The leader and deputies set a tower's four slots with their own members; a member placed here leaves
     // the guild's other towers (one tower per member).
