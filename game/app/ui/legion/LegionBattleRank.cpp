@@ -85,9 +85,9 @@ void LegionBattleRank::build() {
     binder.onClick("//Button_close", [this] { pressClose(); });
     empty_ = binder.need<engine::Node>("//Text_empty");
     rankTitle_ = binder.need<engine::ui::Text>("//Text_rankTitle");
-    rank_ = binder.need<engine::ui::Text>("//Text_rank");
+    rank_ = binder.need<engine::ui::Text>("//Text_myRank");
     scoreTitle_ = binder.need<engine::ui::Text>("//Text_scoreTitle");
-    score_ = binder.need<engine::ui::Text>("//Text_score");
+    score_ = binder.need<engine::ui::Text>("//Text_myScore");
     tip_ = binder.need<engine::ui::Text>("//Text_tip");
     std::vector<CheckPageBtn> buttons;
     for (int t = 1; t <= kTabs; ++t) {
