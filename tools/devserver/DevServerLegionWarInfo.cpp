@@ -64,9 +64,8 @@ std::uint32_t cityDefence(const LegionGuild& guild) {
 
 std::uint8_t defenderCount(const LegionWarTower& tower) {
     return static_cast<std::uint8_t>(
-        std::count_if(tower.defenders.begin(), tower.defenders.end(), [](const std::string& id) {
-            return !id.empty() && id != "0";
-        }));
+        std::count_if(tower.defenders.begin(), tower.defenders.end(),
+                      [](const std::string& id) { return !id.empty() && id != "0"; }));
 }
 
 // The matched guilds but the role's own, in the war info's order: the rows of the attack tab.
@@ -118,7 +117,8 @@ pkt::SC_FactionPvp_GetFormation towerLineup(LegionGuild& guild, std::uint8_t typ
 void DevServer::registerLegionWarInfoBuiltIns() {
     // ---- own towers ----
     builtIn<pkt::CS_FactionPvp_GetFormation>(
-        packetId(PktType::CS_FactionPvp_GetFormation), [this](Session& s, const pkt::CS_FactionPvp_GetFormation& r) {
+        packetId(PktType::CS_FactionPvp_GetFormation),
+        [this](Session& s, const pkt::CS_FactionPvp_GetFormation& r) {
             const Character* role = roleOf(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             if (guild == nullptr || r.bulidingtype < 1 || r.bulidingtype > kTowerTypes) {
@@ -245,7 +245,8 @@ void DevServer::registerLegionWarInfoBuiltIns() {
 
     // ---- rankings: the best hundred by war score ----
     builtIn<pkt::CS_FactionPvp_GetFactionSort>(
-        packetId(PktType::CS_FactionPvp_GetFactionSort), [this](Session& s, const pkt::CS_FactionPvp_GetFactionSort& r) {
+        packetId(PktType::CS_FactionPvp_GetFactionSort),
+        [this](Session& s, const pkt::CS_FactionPvp_GetFactionSort& r) {
             const Character* role = roleOf(s);
             const LegionGuild* own = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             std::vector<const LegionGuild*> guilds;
@@ -271,7 +272,8 @@ void DevServer::registerLegionWarInfoBuiltIns() {
             send(s, packetId(PktType::SC_FactionPvp_GetFactionSort), reply);
         });
     builtIn<pkt::CS_FactionPvp_GetMemSort>(
-        packetId(PktType::CS_FactionPvp_GetMemSort), [this](Session& s, const pkt::CS_FactionPvp_GetMemSort&) {
+        packetId(PktType::CS_FactionPvp_GetMemSort),
+        [this](Session& s, const pkt::CS_FactionPvp_GetMemSort&) {
             const Character* role = roleOf(s);
             LegionServerState& st = legion::state(*this);
             std::vector<pkt::FactionMemPvpBattleSortInfo> rows;
@@ -300,7 +302,8 @@ void DevServer::registerLegionWarInfoBuiltIns() {
             send(s, packetId(PktType::SC_FactionPvp_GetMemSort), reply);
         });
 
-    // ---- attack goals: only a met goal (state 1) is claimed; any other claim gets the goal's state back ----
+    // ---- attack goals: only a met goal (state 1) is claimed; any other claim gets the goal's state back
+    // ----
     builtIn<pkt::CS_FactionPvp_GetFactionAttackAward>(
         packetId(PktType::CS_FactionPvp_GetFactionAttackAward),
         [this](Session& s, const pkt::CS_FactionPvp_GetFactionAttackAward& r) {
@@ -323,7 +326,8 @@ void DevServer::registerLegionWarInfoBuiltIns() {
 
     // ---- message board ----
     builtIn<pkt::CS_FactionMessageBoardOpen>(
-        packetId(PktType::CS_FactionMessageBoardOpen), [this](Session& s, const pkt::CS_FactionMessageBoardOpen&) {
+        packetId(PktType::CS_FactionMessageBoardOpen),
+        [this](Session& s, const pkt::CS_FactionMessageBoardOpen&) {
             const Character* role = roleOf(s);
             const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             pkt::SC_FactionMessageBoardOpen reply;
@@ -334,7 +338,8 @@ void DevServer::registerLegionWarInfoBuiltIns() {
         });
     // Code 1: an empty text or one past 40 characters; code 2: written again too soon.
     builtIn<pkt::CS_FactionAddNewMessage>(
-        packetId(PktType::CS_FactionAddNewMessage), [this](Session& s, const pkt::CS_FactionAddNewMessage& r) {
+        packetId(PktType::CS_FactionAddNewMessage),
+        [this](Session& s, const pkt::CS_FactionAddNewMessage& r) {
             const Character* role = roleOf(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             pkt::SC_FactionAddNewMessageRet reply{};
@@ -365,7 +370,8 @@ void DevServer::registerLegionWarInfoBuiltIns() {
     // Type 1 pins (ret 1, the former pin dropped), type 0 unpins (ret 2); leader and deputies only (code 1);
     // an unknown message is code 2.
     builtIn<pkt::CS_FactionStickTopOneMsg>(
-        packetId(PktType::CS_FactionStickTopOneMsg), [this](Session& s, const pkt::CS_FactionStickTopOneMsg& r) {
+        packetId(PktType::CS_FactionStickTopOneMsg),
+        [this](Session& s, const pkt::CS_FactionStickTopOneMsg& r) {
             const Character* role = roleOf(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             pkt::SC_FactionStickTopOneMsgRet reply{};

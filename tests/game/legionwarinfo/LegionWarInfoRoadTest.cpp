@@ -84,7 +84,8 @@ class LegionWarInfoRoadTest : public LoginRoadFixture {
         facid_ = guild.base.facid;
         LegionMsg::getLegionBaseInfo();
         LegionMsg::getMemberList();
-        ASSERT_TRUE(waitFor([] { return g_getLegionActor().isHaveLegion() && g_getLegionActor().getMemberCnt() == 7; }));
+        ASSERT_TRUE(waitFor(
+            [] { return g_getLegionActor().isHaveLegion() && g_getLegionActor().getMemberCnt() == 7; }));
         ASSERT_TRUE(g_getLegionActor().isOwner());
     }
     devserver::LegionGuild& guild() { return *devserver::legion::guildById(server, facid_); }
@@ -151,7 +152,8 @@ TEST_F(LegionWarInfoRoadTest, TheLeaderEditsATowerByPlaceAndAMemberSeesItsDefend
     EXPECT_NE(second, first) << "the pick replaces the occupant";
 
     editor->pressSave();
-    ASSERT_TRUE(waitFor([this, &second] { return guild().towers[1].defenders[2] == second; })) << "saved by place";
+    ASSERT_TRUE(waitFor([this, &second] { return guild().towers[1].defenders[2] == second; }))
+        << "saved by place";
     EXPECT_EQ(guild().towers[1].defenders, (std::vector<std::string>{"0", "0", second, "0"}));
 
     // As a plain member the same tower opens the view, without the empty places.
@@ -312,9 +314,11 @@ TEST_F(LegionWarInfoRoadTest, RankTabsShowBracketsAndTheOwnRankAndAGoalClaimShow
     rank->selectTab(3);
     ASSERT_EQ(listOf(*rank, "//ListView_tab3")->getItemCount(), 9u) << "at once: the guild ranking is held";
     EXPECT_EQ(rowText(*rank, "//ListView_tab3", 0, "//Text_bracket"), gamedata::getConsStr(150237, {1}));
-    EXPECT_EQ(rowText(*rank, "//ListView_tab3", 8, "//Text_bracket"), gamedata::getConsStr(150234, {71, 100}));
+    EXPECT_EQ(rowText(*rank, "//ListView_tab3", 8, "//Text_bracket"),
+              gamedata::getConsStr(150234, {71, 100}));
     EXPECT_TRUE(shownUnder(listOf(*rank, "//ListView_tab3")->getItem(0), "//Image_award4"));
-    EXPECT_FALSE(shownUnder(listOf(*rank, "//ListView_tab3")->getItem(8), "//Image_award4")) << "three awards";
+    EXPECT_FALSE(shownUnder(listOf(*rank, "//ListView_tab3")->getItem(8), "//Image_award4"))
+        << "three awards";
 
     // The personal award tab waits for the personal ranking; nobody has a score, so the own rank is 0.
     rank->selectTab(4);
@@ -338,7 +342,8 @@ TEST_F(LegionWarInfoRoadTest, RankTabsShowBracketsAndTheOwnRankAndAGoalClaimShow
     ASSERT_TRUE(waitWindow<CommonAwardTips>(eUI::UI_CommonAwardTips)) << "the claimed goal's awards";
     EXPECT_EQ(guild().goals[0].state, 2);
     EXPECT_FALSE(g_getLegionActor().checkAwardRedPoint()) << "the award tip follows";
-    EXPECT_TRUE(shownUnder(listOf(*awards, "//ListView_award")->getItem(1), "//Image_done")) << "claimed last";
+    EXPECT_TRUE(shownUnder(listOf(*awards, "//ListView_award")->getItem(1), "//Image_done"))
+        << "claimed last";
 }
 
 }  // namespace

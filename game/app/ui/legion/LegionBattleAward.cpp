@@ -26,7 +26,8 @@ constexpr std::int64_t kCount = 120988;
 constexpr std::int64_t kAndJoiner = 151058;
 constexpr std::int64_t kOrJoiner = 151059;
 
-const std::vector<gamedata::FactionTowerCondition>& conditionsOf(const gamedata::FactionAttackCityAwardRow& goal) {
+const std::vector<gamedata::FactionTowerCondition>& conditionsOf(
+    const gamedata::FactionAttackCityAwardRow& goal) {
     return !goal.conditionor.empty() ? goal.conditionor : goal.conditionand;
 }
 
@@ -59,7 +60,8 @@ std::string LegionBattleAward::progressText(const gamedata::FactionAttackCityAwa
     std::int64_t done = 0;
     for (const auto& entry : needed) {
         need += entry.second;
-        done += entry.first > 0 ? g_getLegionActor().getDestroyInfo(static_cast<std::size_t>(entry.first)) : 0;
+        done +=
+            entry.first > 0 ? g_getLegionActor().getDestroyInfo(static_cast<std::size_t>(entry.first)) : 0;
     }
     return std::to_string(done) + "/" + std::to_string(need);
 }
@@ -87,26 +89,28 @@ void LegionBattleAward::onShow(const UIArgs& args) {
 
 void LegionBattleAward::redraw() {
     LegionActor& actor = g_getLegionActor();
-    LegionWarInfoParts::fillRows(*this, list_, actor.getBattleAwardSize(), [this, &actor](WidgetBinder& row,
-                                                                                         std::size_t i) {
-        const pkt::FactionAttackInfo goal = actor.getAwardByIndex(i + 1);
-        const auto* config = gamedata::loader().row<gamedata::FactionAttackCityAwardRow>(goal.id);
-        if (config == nullptr) {
-            engine::log::error("LegionBattleAward: goal {} has no faction_attackcityaward row", goal.id);
-        }
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_condition"),
-                                    config != nullptr ? conditionText(*config) : "");
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_progress"),
-                                    config != nullptr ? progressText(*config) : "");
-        DialogParts::setVisible(row.need<engine::Node>("//Image_undone"), goal.state == 0);
-        auto* claim = row.need<engine::ui::Button>("//Button_get");
-        claim->setVisible(goal.state == 1);
-        claim->setEnabled(goal.state == 1);
-        claim->setSwallowTouches(false);
-        DialogParts::setVisible(row.need<engine::Node>("//Image_done"), goal.state != 0 && goal.state != 1);
-        const std::uint8_t id = goal.id;
-        GlobalFun::minMoveClick(claim, [id](engine::ui::Widget*) { LegionBattleMsg::getAward(id); });
-        LegionWarInfoParts::drawAwards(*this, row, "Image_award", kAwardSlots,
-                                       config != nullptr ? config->award : std::vector<gamedata::RewardRecord>{});
-    });
+    LegionWarInfoParts::fillRows(
+        *this, list_, actor.getBattleAwardSize(), [this, &actor](WidgetBinder& row, std::size_t i) {
+            const pkt::FactionAttackInfo goal = actor.getAwardByIndex(i + 1);
+            const auto* config = gamedata::loader().row<gamedata::FactionAttackCityAwardRow>(goal.id);
+            if (config == nullptr) {
+                engine::log::error("LegionBattleAward: goal {} has no faction_attackcityaward row", goal.id);
+            }
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_condition"),
+                                        config != nullptr ? conditionText(*config) : "");
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_progress"),
+                                        config != nullptr ? progressText(*config) : "");
+            DialogParts::setVisible(row.need<engine::Node>("//Image_undone"), goal.state == 0);
+            auto* claim = row.need<engine::ui::Button>("//Button_get");
+            claim->setVisible(goal.state == 1);
+            claim->setEnabled(goal.state == 1);
+            claim->setSwallowTouches(false);
+            DialogParts::setVisible(row.need<engine::Node>("//Image_done"),
+                                    goal.state != 0 && goal.state != 1);
+            const std::uint8_t id = goal.id;
+            GlobalFun::minMoveClick(claim, [id](engine::ui::Widget*) { LegionBattleMsg::getAward(id); });
+            LegionWarInfoParts::drawAwards(
+                *this, row, "Image_award", kAwardSlots,
+                config != nullptr ? config->award : std::vector<gamedata::RewardRecord>{});
+        });
 }

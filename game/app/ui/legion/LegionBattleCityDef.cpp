@@ -38,9 +38,10 @@ void LegionBattleCityDef::build() {
         auto* list = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
         LegionWarInfoParts::takeRowTemplate(list);
         lists_[static_cast<std::size_t>(t - 1)] = list;
-        buttons.push_back(CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
-                                       .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
-                                       .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
+        buttons.push_back(
+            CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
+                         .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
+                         .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     tabs_->setShowPage(tower_);
@@ -95,11 +96,14 @@ void LegionBattleCityDef::draw(int tower) {
             LegionWarInfoParts::drawHead(row.need<engine::ui::ImageView>("//Image_headBg"),
                                          row.need<engine::ui::ImageView>("//Image_head"),
                                          row.need<engine::ui::ImageView>("//Image_headFrame"),
-                                         GlobalFun::getKnightIcon(std::to_string(defender.avatar)), hero.color);
+                                         GlobalFun::getKnightIcon(std::to_string(defender.avatar)),
+                                         hero.color);
             DialogParts::setVisible(row.need<engine::Node>("//Image_level"), false);
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), defender.name, true);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_lv"), std::to_string(defender.level));
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_power"), GlobalFun::GetWan(defender.zdl));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_lv"),
+                                        std::to_string(defender.level));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_power"),
+                                        GlobalFun::GetWan(defender.zdl));
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_tower"), towerName);
         });
 }

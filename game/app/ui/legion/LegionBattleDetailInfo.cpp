@@ -36,11 +36,13 @@ void LegionBattleDetailInfo::build() {
         }
         const std::string n = std::to_string(tower.bulidingtype);
         const auto full = LegionActor::getTowerBlood(tower.bulidingtype);
-        LegionWarInfoParts::setText(binder.need<engine::ui::Text>("//Text_num" + n),
-                                    GlobalFun::getConsStr(kDefenders, std::to_string(tower.num) + "/" +
-                                                                          std::to_string(LegionActor::getTowerHeroMax())));
+        LegionWarInfoParts::setText(
+            binder.need<engine::ui::Text>("//Text_num" + n),
+            GlobalFun::getConsStr(kDefenders, std::to_string(tower.num) + "/" +
+                                                  std::to_string(LegionActor::getTowerHeroMax())));
         binder.need<engine::ui::LoadingBar>("//LoadingBar_def" + n)
-            ->setPercent(static_cast<float>(LegionWarInfoParts::wholePercent(tower.def, static_cast<double>(full))));
+            ->setPercent(
+                static_cast<float>(LegionWarInfoParts::wholePercent(tower.def, static_cast<double>(full))));
         LegionWarInfoParts::setText(binder.need<engine::ui::Text>("//Text_def" + n),
                                     std::to_string(tower.def) + "/" + std::to_string(full));
     }

@@ -70,7 +70,8 @@ void LegionBattleDisHero::build() {
                           binder.need<engine::ui::ImageView>(cell + "//Image_headFrame"),
                           binder.need<engine::Node>(cell + "//Image_add")});
         DialogParts::setVisible(binder.need<engine::Node>(cell + "//Image_level"), false);
-        const pkt::FactionPvpFormationInfo* entry = i <= args_.formation.size() ? &args_.formation[i - 1] : nullptr;
+        const pkt::FactionPvpFormationInfo* entry =
+            i <= args_.formation.size() ? &args_.formation[i - 1] : nullptr;
         if (entry != nullptr && slots_[i - 1] != "0") {
             drawSlot(i, entry->name, entry->avatar, entry->color);
         } else {
@@ -105,9 +106,8 @@ void LegionBattleDisHero::heartbeat(double seconds) {
 }
 
 std::size_t LegionBattleDisHero::placedCount() const {
-    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const std::string& id) {
-        return id != "0";
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const std::string& id) { return id != "0"; }));
 }
 
 void LegionBattleDisHero::drawSlot(std::size_t slot, const std::string& name, std::uint32_t avatar,
@@ -140,7 +140,8 @@ void LegionBattleDisHero::tapSlot(std::size_t slot) {
     }
     chosen_ = slot;
     if (actor.isSetFormation() || actor.isReSetFormation()) {
-        showUI(eUI::UI_LegionBattleMember, LegionBattleMember::Args{slots_[slot - 1], args_.alreadyexitformation});
+        showUI(eUI::UI_LegionBattleMember,
+               LegionBattleMember::Args{slots_[slot - 1], args_.alreadyexitformation});
     }
 }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr std::int64_t kTowerLine = 151019;
 constexpr std::int64_t kScoreTip = 151022;
 
-
 }  // namespace
 
 std::int64_t LegionBattleInfo::cityTotal() {
@@ -62,9 +61,10 @@ void LegionBattleInfo::build() {
         auto* list = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
         LegionWarInfoParts::takeRowTemplate(list);
         lists_[static_cast<std::size_t>(t - 1)] = list;
-        buttons.push_back(CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
-                                       .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
-                                       .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
+        buttons.push_back(
+            CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
+                         .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
+                         .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     tabs_->setShowPage(1);
@@ -119,55 +119,65 @@ void LegionBattleInfo::draw(int tab) {
     if (const auto* attack = std::get_if<pkt::SC_FactionPvp_GetBattleAttackInfo>(&*record)) {
         LegionWarInfoParts::setText(score_, std::to_string(attack->dailyscore));
         const std::int64_t total = cityTotal();
-        LegionWarInfoParts::fillRows(*this, list, attack->info.size(), [attack, total](WidgetBinder& row,
-                                                                                      std::size_t i) {
-            const pkt::FactionPvpBattleAttackInfo& guild = attack->info[i];
-            LegionWarInfoParts::drawEmblem(row.need<engine::ui::ImageView>("//Image_emblem"),
-                                           row.need<engine::ui::ImageView>("//Image_border"), guild.facicon);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), guild.facname, true);
-            row.need<engine::ui::LoadingBar>("//LoadingBar_def")
-                ->setPercent(static_cast<float>(LegionWarInfoParts::wholePercent(guild.def, static_cast<double>(total))));
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_def"),
-                                        std::to_string(guild.def) + "/" + std::to_string(total), true);
-            auto* cell = row.need<engine::ui::Widget>("//Panel_row");
-            cell->setTouchEnabled(true);
-            cell->setSwallowTouches(false);
-            const auto place = static_cast<std::uint8_t>(i + 1);
-            GlobalFun::minMoveClick(cell, [place](engine::ui::Widget*) { LegionBattleMsg::getAtkDetailInfo(place); });
-        });
+        LegionWarInfoParts::fillRows(
+            *this, list, attack->info.size(), [attack, total](WidgetBinder& row, std::size_t i) {
+                const pkt::FactionPvpBattleAttackInfo& guild = attack->info[i];
+                LegionWarInfoParts::drawEmblem(row.need<engine::ui::ImageView>("//Image_emblem"),
+                                               row.need<engine::ui::ImageView>("//Image_border"),
+                                               guild.facicon);
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), guild.facname, true);
+                row.need<engine::ui::LoadingBar>("//LoadingBar_def")
+                    ->setPercent(static_cast<float>(
+                        LegionWarInfoParts::wholePercent(guild.def, static_cast<double>(total))));
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_def"),
+                                            std::to_string(guild.def) + "/" + std::to_string(total), true);
+                auto* cell = row.need<engine::ui::Widget>("//Panel_row");
+                cell->setTouchEnabled(true);
+                cell->setSwallowTouches(false);
+                const auto place = static_cast<std::uint8_t>(i + 1);
+                GlobalFun::minMoveClick(
+                    cell, [place](engine::ui::Widget*) { LegionBattleMsg::getAtkDetailInfo(place); });
+            });
     } else if (const auto* defence = std::get_if<pkt::SC_FactionPvp_GetBattleDefenseInfo>(&*record)) {
         LegionWarInfoParts::setText(score_, std::to_string(defence->dailyscore));
-        LegionWarInfoParts::fillRows(*this, list, defence->info.size(), [defence](WidgetBinder& row, std::size_t i) {
-            const pkt::FactionPvpBattleDefenseInfo& guild = defence->info[i];
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), guild.facname, true);
-            // Towers the reply leaves out show nothing rather than another row's leftovers.
-            for (std::size_t t = 0; t < 4; ++t) {
-                auto* label = row.need<engine::ui::Text>("//Text_tower" + std::to_string(t + 1));
-                if (t < guild.info.size()) {
-                    const pkt::FactionPvpBattleDefenseDetailInfo& tower = guild.info[t];
-                    label->setString(GlobalFun::getConsStr(kTowerLine, static_cast<std::int64_t>(tower.formationnum),
-                                                           static_cast<std::int64_t>(LegionActor::getTowerHeroMax()),
-                                                           static_cast<std::int64_t>(tower.defensecount)));
-                } else {
-                    label->setString("");
+        LegionWarInfoParts::fillRows(
+            *this, list, defence->info.size(), [defence](WidgetBinder& row, std::size_t i) {
+                const pkt::FactionPvpBattleDefenseInfo& guild = defence->info[i];
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), guild.facname, true);
+                // Towers the reply leaves out show nothing rather than another row's leftovers.
+                for (std::size_t t = 0; t < 4; ++t) {
+                    auto* label = row.need<engine::ui::Text>("//Text_tower" + std::to_string(t + 1));
+                    if (t < guild.info.size()) {
+                        const pkt::FactionPvpBattleDefenseDetailInfo& tower = guild.info[t];
+                        label->setString(
+                            GlobalFun::getConsStr(kTowerLine, static_cast<std::int64_t>(tower.formationnum),
+                                                  static_cast<std::int64_t>(LegionActor::getTowerHeroMax()),
+                                                  static_cast<std::int64_t>(tower.defensecount)));
+                    } else {
+                        label->setString("");
+                    }
                 }
-            }
-        });
+            });
     } else if (const auto* scores = std::get_if<pkt::SC_FactionPvp_GetFactionMemScore>(&*record)) {
         LegionWarInfoParts::setText(myDaily_, std::to_string(scores->mydailyscore));
         LegionWarInfoParts::setText(myTotal_, std::to_string(scores->mytotalscore));
-        LegionWarInfoParts::fillRows(*this, list, scores->info.size(), [scores](WidgetBinder& row, std::size_t i) {
-            const pkt::FactionMemScoreInfo& member = scores->info[i];
-            LegionWarInfoParts::drawHead(row.need<engine::ui::ImageView>("//Image_headBg"),
-                                         row.need<engine::ui::ImageView>("//Image_head"),
-                                         row.need<engine::ui::ImageView>("//Image_headFrame"),
-                                         GlobalFun::getKnightIcon(std::to_string(member.icon)), member.color);
-            DialogParts::setVisible(row.need<engine::Node>("//Image_level"), false);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), member.playername, true);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_daily"), std::to_string(member.dailyscore));
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_total"), std::to_string(member.totalscore));
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_job"),
-                                        LegionActor::getMebJobName(static_cast<int>(member.position)));
-        });
+        LegionWarInfoParts::fillRows(
+            *this, list, scores->info.size(), [scores](WidgetBinder& row, std::size_t i) {
+                const pkt::FactionMemScoreInfo& member = scores->info[i];
+                LegionWarInfoParts::drawHead(row.need<engine::ui::ImageView>("//Image_headBg"),
+                                             row.need<engine::ui::ImageView>("//Image_head"),
+                                             row.need<engine::ui::ImageView>("//Image_headFrame"),
+                                             GlobalFun::getKnightIcon(std::to_string(member.icon)),
+                                             member.color);
+                DialogParts::setVisible(row.need<engine::Node>("//Image_level"), false);
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), member.playername,
+                                            true);
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_daily"),
+                                            std::to_string(member.dailyscore));
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_total"),
+                                            std::to_string(member.totalscore));
+                LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_job"),
+                                            LegionActor::getMebJobName(static_cast<int>(member.position)));
+            });
     }
 }

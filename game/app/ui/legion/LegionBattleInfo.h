@@ -31,7 +31,9 @@ class LegionBattleInfo : public GameUI, public CheckPageHost {
 
     int tab() const { return tab_; }
     void selectTab(int tab);
-    bool cached(int tab) const { return tab >= 1 && tab <= kTabs && cache_[static_cast<std::size_t>(tab - 1)]; }
+    bool cached(int tab) const {
+        return tab >= 1 && tab <= kTabs && cache_[static_cast<std::size_t>(tab - 1)];
+    }
 
   private:
     void build() override;

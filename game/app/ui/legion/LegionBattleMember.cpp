@@ -52,40 +52,46 @@ void LegionBattleMember::redraw() {
     LegionActor& actor = g_getLegionActor();
     actor.getBatMember(args_.exceptId);
     auto& members = actor.battle().members;
-    std::stable_sort(members.begin(), members.end(), [this](const LegionWarMember& a, const LegionWarMember& b) {
-        const bool aPlaced = placed_.contains(a.record.memid);
-        const bool bPlaced = placed_.contains(b.record.memid);
-        if (aPlaced != bPlaced) {
-            return !aPlaced;
-        }
-        return a.record.zdl > b.record.zdl;
-    });
-    LegionWarInfoParts::fillRows(*this, list_, members.size(), [this, &actor](WidgetBinder& row, std::size_t i) {
-        const LegionWarMember* entry = actor.getBattleMebInfo(i + 1);
-        if (entry == nullptr) {
-            return;
-        }
-        const pkt::OneFactionMember& member = entry->record;
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_level"),
-                                    GlobalFun::getConsStr(kLevelText, static_cast<std::int64_t>(member.memlevel)));
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), member.memname, true);
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_power"), GlobalFun::GetWan(member.zdl));
-        const LegionPortrait look = LegionActor::getPlayerIcon(member.defineId, member.dressId);
-        LegionWarInfoParts::drawHead(row.need<engine::ui::ImageView>("//Image_headBg"),
-                                     row.need<engine::ui::ImageView>("//Image_head"),
-                                     row.need<engine::ui::ImageView>("//Image_headFrame"),
-                                     GlobalFun::getKnightIcon(std::to_string(member.avatar)), look.quality);
-        DialogParts::setVisible(row.need<engine::Node>("//Image_level"), false);
-        auto placed = placed_.find(member.memid);
-        auto* mark = row.need<engine::Node>("//Image_placed");
-        mark->setVisible(placed != placed_.end());
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Image_placed//Text_tower"),
-                                    placed != placed_.end() ? LegionWarInfoParts::towerName(placed->second) : "");
-        auto* button = row.need<engine::ui::Widget>("//Button_pick");
-        button->setSwallowTouches(false);
-        const std::size_t place = i + 1;
-        GlobalFun::minMoveClick(button, [this, place](engine::ui::Widget*) { pick(place); });
-    });
+    std::stable_sort(members.begin(), members.end(),
+                     [this](const LegionWarMember& a, const LegionWarMember& b) {
+                         const bool aPlaced = placed_.contains(a.record.memid);
+                         const bool bPlaced = placed_.contains(b.record.memid);
+                         if (aPlaced != bPlaced) {
+                             return !aPlaced;
+                         }
+                         return a.record.zdl > b.record.zdl;
+                     });
+    LegionWarInfoParts::fillRows(
+        *this, list_, members.size(), [this, &actor](WidgetBinder& row, std::size_t i) {
+            const LegionWarMember* entry = actor.getBattleMebInfo(i + 1);
+            if (entry == nullptr) {
+                return;
+            }
+            const pkt::OneFactionMember& member = entry->record;
+            LegionWarInfoParts::setText(
+                row.need<engine::ui::Text>("//Text_level"),
+                GlobalFun::getConsStr(kLevelText, static_cast<std::int64_t>(member.memlevel)));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), member.memname, true);
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_power"),
+                                        GlobalFun::GetWan(member.zdl));
+            const LegionPortrait look = LegionActor::getPlayerIcon(member.defineId, member.dressId);
+            LegionWarInfoParts::drawHead(row.need<engine::ui::ImageView>("//Image_headBg"),
+                                         row.need<engine::ui::ImageView>("//Image_head"),
+                                         row.need<engine::ui::ImageView>("//Image_headFrame"),
+                                         GlobalFun::getKnightIcon(std::to_string(member.avatar)),
+                                         look.quality);
+            DialogParts::setVisible(row.need<engine::Node>("//Image_level"), false);
+            auto placed = placed_.find(member.memid);
+            auto* mark = row.need<engine::Node>("//Image_placed");
+            mark->setVisible(placed != placed_.end());
+            LegionWarInfoParts::setText(
+                row.need<engine::ui::Text>("//Image_placed//Text_tower"),
+                placed != placed_.end() ? LegionWarInfoParts::towerName(placed->second) : "");
+            auto* button = row.need<engine::ui::Widget>("//Button_pick");
+            button->setSwallowTouches(false);
+            const std::size_t place = i + 1;
+            GlobalFun::minMoveClick(button, [this, place](engine::ui::Widget*) { pick(place); });
+        });
 }
 
 void LegionBattleMember::pick(std::size_t row) {
@@ -95,9 +101,10 @@ void LegionBattleMember::pick(std::size_t row) {
     }
     const pkt::OneFactionMember& member = entry->record;
     GameScene* scene = sceneForRequests();
-    auto editor = scene != nullptr ? std::dynamic_pointer_cast<LegionBattleDisHero>(
-                                         scene->getUI(eUI::UI_LegionBattleDisHero))
-                                   : nullptr;
+    auto editor =
+        scene != nullptr
+            ? std::dynamic_pointer_cast<LegionBattleDisHero>(scene->getUI(eUI::UI_LegionBattleDisHero))
+            : nullptr;
     if (editor) {
         editor->updateModel({member.memid, member.defineId, member.memname, member.color, member.avatar});
     }

@@ -85,29 +85,32 @@ void LegionBattleMessage::onShow(const UIArgs& args) {
 void LegionBattleMessage::redraw() {
     hidePanel();
     const auto& board = actor().getMessageData();
-    LegionWarInfoParts::fillRows(*this, list_, board.size(), [this, &board](WidgetBinder& row, std::size_t i) {
-        const pkt::OneMsgBoard& message = board[i];
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), message.playername, true, 1);
-        auto* top = row.need<engine::ui::Text>("//Text_top");
-        top->setVisible(message.btop);
-        if (message.btop) {
-            GlobalFun::addOutLine(top, engine::Color4B{0, 0, 0, 255}, 1);
-        }
-        auto* text = row.need<engine::ui::Text>("//Text_msg");
-        const float width = characterCount(message.msgcontent) >= kTwoLineCharacters
-                                ? kTwoLineWidth
-                                : text->getContentSize().width;
-        text->setTextAreaSize({width, characterCount(message.msgcontent) >= kTwoLineCharacters ? kTwoLineHeight
-                                                                                                 : kOneLineHeight});
-        text->setString(message.msgcontent);
-        LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_time"),
-                                    LegionActor::getMsgTimeStr(message.time));
-        auto* cell = row.need<engine::ui::Widget>("//Panel_row");
-        cell->setTouchEnabled(true);
-        cell->setSwallowTouches(false);
-        const std::size_t place = i + 1;
-        GlobalFun::minMoveClick(cell, [this, place](engine::ui::Widget*) { tapRow(place); });
-    });
+    LegionWarInfoParts::fillRows(
+        *this, list_, board.size(), [this, &board](WidgetBinder& row, std::size_t i) {
+            const pkt::OneMsgBoard& message = board[i];
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), message.playername, true,
+                                        1);
+            auto* top = row.need<engine::ui::Text>("//Text_top");
+            top->setVisible(message.btop);
+            if (message.btop) {
+                GlobalFun::addOutLine(top, engine::Color4B{0, 0, 0, 255}, 1);
+            }
+            auto* text = row.need<engine::ui::Text>("//Text_msg");
+            const float width = characterCount(message.msgcontent) >= kTwoLineCharacters
+                                    ? kTwoLineWidth
+                                    : text->getContentSize().width;
+            text->setTextAreaSize({width, characterCount(message.msgcontent) >= kTwoLineCharacters
+                                              ? kTwoLineHeight
+                                              : kOneLineHeight});
+            text->setString(message.msgcontent);
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_time"),
+                                        LegionActor::getMsgTimeStr(message.time));
+            auto* cell = row.need<engine::ui::Widget>("//Panel_row");
+            cell->setTouchEnabled(true);
+            cell->setSwallowTouches(false);
+            const std::size_t place = i + 1;
+            GlobalFun::minMoveClick(cell, [this, place](engine::ui::Widget*) { tapRow(place); });
+        });
 }
 
 void LegionBattleMessage::tapRow(std::size_t row) {

@@ -52,7 +52,8 @@ void drawPlace(WidgetBinder& row, std::size_t place) {
     crown->setVisible(crowned);
     number->setVisible(!crowned);
     if (crowned) {
-        crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(place) + ".png");
+        crown->loadTexture(std::string(config::dirRes::common) + "huangguan_" + std::to_string(place) +
+                           ".png");
     } else {
         LegionWarInfoParts::setText(number, std::to_string(place), true);
     }
@@ -96,9 +97,10 @@ void LegionBattleRank::build() {
         auto* list = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
         LegionWarInfoParts::takeRowTemplate(list);
         lists_[static_cast<std::size_t>(t - 1)] = list;
-        buttons.push_back(CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
-                                       .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
-                                       .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
+        buttons.push_back(
+            CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
+                         .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
+                         .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     tabs_->setShowPage(1);
@@ -157,12 +159,13 @@ void LegionBattleRank::show(int tab) {
             drawPlace(row, i + 1);
             LegionWarInfoParts::drawEmblem(row.need<engine::ui::ImageView>("//Image_emblem"),
                                            row.need<engine::ui::ImageView>("//Image_border"), guild.facicon);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_level"), std::to_string(guild.faclevel),
-                                        true);
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_level"),
+                                        std::to_string(guild.faclevel), true);
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), guild.facname, true);
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_server"),
                                         GlobalFun::getServer(static_cast<int>(guild.gsid)).name);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_score"), std::to_string(guild.score));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_score"),
+                                        std::to_string(guild.score));
         });
     } else if (tab == 2) {
         const auto& info = persons_->info;
@@ -178,7 +181,8 @@ void LegionBattleRank::show(int tab) {
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), person.playername, true);
             LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_server"),
                                         GlobalFun::getServer(static_cast<int>(person.gsid)).name);
-            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_score"), std::to_string(person.score));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_score"),
+                                        std::to_string(person.score));
         });
     } else {
         const auto brackets = tab == 3 ? bracketsOf<gamedata::FactionSortAwardRow>()
@@ -198,7 +202,8 @@ void LegionBattleRank::show(int tab) {
 void LegionBattleRank::drawBottom(int tab) {
     const bool guildSide = tab == 1 || tab == 3;
     LegionWarInfoParts::setText(rankTitle_, GlobalFun::getConsStr(guildSide ? kGuildRankTitle : kRankTitle));
-    LegionWarInfoParts::setText(scoreTitle_, GlobalFun::getConsStr(guildSide ? kGuildScoreTitle : kScoreTitle));
+    LegionWarInfoParts::setText(scoreTitle_,
+                                GlobalFun::getConsStr(guildSide ? kGuildScoreTitle : kScoreTitle));
     std::optional<std::pair<std::uint8_t, std::uint32_t>> own;
     if (guildSide && guilds_) {
         own = std::make_pair(guilds_->rank, guilds_->score);
@@ -206,11 +211,13 @@ void LegionBattleRank::drawBottom(int tab) {
         own = std::make_pair(persons_->rank, persons_->score);
     }
     if (own) {
-        LegionWarInfoParts::setText(rank_, own->first == 0 ? GlobalFun::getConsStr(kNotRanked)
-                                                           : std::to_string(own->first));
+        LegionWarInfoParts::setText(
+            rank_, own->first == 0 ? GlobalFun::getConsStr(kNotRanked) : std::to_string(own->first));
         LegionWarInfoParts::setText(score_, std::to_string(own->second));
     }
-    LegionWarInfoParts::setText(tip_, GlobalFun::getConsStr(tab == 1 ? kTipGuild : tab == 2 ? kTipPerson : kTipAwards));
+    LegionWarInfoParts::setText(tip_, GlobalFun::getConsStr(tab == 1   ? kTipGuild
+                                                            : tab == 2 ? kTipPerson
+                                                                       : kTipAwards));
 }
 
 void LegionBattleRank::pressClose() {

@@ -102,8 +102,10 @@ void drawAwards(GameUI& window, WidgetBinder& row, const std::string& prefix, st
         node->loadTexture(DialogParts::qualityBackground(info.color));
         auto* icon = row.need<engine::ui::ImageView>(cell + "//Image_icon");
         icon->loadTexture(info.icon);
-        row.need<engine::ui::ImageView>(cell + "//Image_frame")->loadTexture(GlobalFun::getQuilityBorder(info.color));
-        setText(row.need<engine::ui::Text>(cell + "//Text_num"), "x" + DialogParts::plainNumber(award.num), true);
+        row.need<engine::ui::ImageView>(cell + "//Image_frame")
+            ->loadTexture(GlobalFun::getQuilityBorder(info.color));
+        setText(row.need<engine::ui::Text>(cell + "//Text_num"), "x" + DialogParts::plainNumber(award.num),
+                true);
         const std::int64_t type = award.enctype;
         const std::int64_t id = award.id;
         icon->setTouchEnabled(true);
