@@ -30,7 +30,7 @@ void LegionBattleDetailInfo::build() {
     panel_ = binder.need<engine::Node>("//Image_bg");
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
     for (const pkt::FactionPvptBattleAttackDetailInfo& tower : args_.info) {
-        if (tower.bulidingtype < 1 || tower.bulidingtype > LegionActor::getTowerHeroMax()) {
+        if (tower.bulidingtype < 1 || tower.bulidingtype > LegionWarInfoParts::kTowerTypes) {
             engine::log::error("LegionBattleDetailInfo: tower type {} outside 1-4", tower.bulidingtype);
             continue;
         }

@@ -53,7 +53,9 @@ void LegionBattleDisHero::build() {
     LegionWarInfoParts::setText(binder.need<engine::ui::Text>("//Text_title"), towerName);
     const pkt::FactionPvpCityDefenseInfo* tower = actor.getTowerInfo(type);
     const std::int64_t left = tower != nullptr ? tower->def : 0;
-    const std::int64_t full = LegionActor::getTowerBlood(type);
+    // A window opened without a lineup has no tower to ask the table for.
+    const bool known = type >= 1 && type <= LegionWarInfoParts::kTowerTypes;
+    const std::int64_t full = known ? LegionActor::getTowerBlood(type) : 0;
     LegionWarInfoParts::setText(binder.need<engine::ui::Text>("//Text_tower"),
                                 GlobalFun::getConsStr(kTowerLine, towerName, left, full));
     bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_def");

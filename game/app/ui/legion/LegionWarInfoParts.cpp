@@ -74,7 +74,7 @@ void drawHead(engine::ui::ImageView* background, engine::ui::ImageView* icon, en
 
 std::string towerName(int towerType) {
     constexpr std::int64_t kFirstTowerName = 151030;
-    if (towerType < 1 || towerType > LegionActor::getTowerHeroMax()) {
+    if (towerType < 1 || towerType > kTowerTypes) {
         return "";
     }
     return GlobalFun::getConsStr(kFirstTowerName + towerType - 1);

@@ -22,6 +22,9 @@ struct RewardRecord;
 
 namespace LegionWarInfoParts {
 
+// Tower types 1 left, 2 right, 3 main, 4 central.
+inline constexpr int kTowerTypes = 4;
+
 // The list's first laid-out row becomes its row template; the list is left empty. Harmless twice.
 void takeRowTemplate(engine::ui::ListView* list);
 // Exactly `count` rows, those drawn before kept, and `draw` called for each with its binder and index from 0.
