@@ -139,6 +139,7 @@ TEST_F(LegionWarInfoRoadTest, TheLeaderEditsATowerByPlaceAndAMemberSeesItsDefend
     }
     ASSERT_NE(row, 0u) << "a member of another slot is still offered";
     picker->pick(row);
+    ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_LegionBattleMember); }));
     EXPECT_EQ(editor->slots(), (std::vector<std::string>{"0", "0", first, "0"}));
     EXPECT_EQ(textUnder(editor->frameNode.get(), "//Text_count"), "(1/4)");
 
@@ -148,6 +149,7 @@ TEST_F(LegionWarInfoRoadTest, TheLeaderEditsATowerByPlaceAndAMemberSeesItsDefend
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->rowCount(), 6u);
     picker->pick(1);
+    ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_LegionBattleMember); }));
     const std::string second = editor->slots()[2];
     EXPECT_NE(second, first) << "the pick replaces the occupant";
 
