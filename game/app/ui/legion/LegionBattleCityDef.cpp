@@ -1,0 +1,109 @@
+#include "app/ui/legion/LegionBattleCityDef.h"
+
+#include "app/global/EVT.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWarInfoParts.h"
+
+#include <string>
+#include <vector>
+
+HG_REGISTER_WINDOW(LegionBattleCityDef);
+
+void LegionBattleCityDef::init(const UIArgs& args) {
+    GameUI::init(args);
+    cache_ = {};
+    const Args opening = readArgs<Args>(args);
+    tower_ = opening.bulidingtype >= 1 && opening.bulidingtype <= kTowers ? opening.bulidingtype : 1;
+    cache_[static_cast<std::size_t>(tower_ - 1)] = opening;
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+    registEvent(EventHandler([this](const evt::LEGION_REFRESH_CITY_DEF& e) { onLineup(e.reply); }), this);
+}
+
+void LegionBattleCityDef::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Image_bg");
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    empty_ = binder.need<engine::Node>("//Text_empty");
+    std::vector<CheckPageBtn> buttons;
+    for (int t = 1; t <= kTowers; ++t) {
+        const std::string n = std::to_string(t);
+        pages_[static_cast<std::size_t>(t - 1)] = binder.need<engine::Node>("//Panel_tab" + n);
+        auto* list = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
+        LegionWarInfoParts::takeRowTemplate(list);
+        lists_[static_cast<std::size_t>(t - 1)] = list;
+        buttons.push_back(
+            CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
+                         .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
+                         .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
+    }
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_->setShowPage(tower_);
+}
+
+void LegionBattleCityDef::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+void LegionBattleCityDef::selectTower(int tower) {
+    if (tabs_ && tower >= 1 && tower <= kTowers) {
+        tabs_->setShowPage(tower);
+    }
+}
+
+void LegionBattleCityDef::onFuncEvent(int index) {
+    if (index < 1 || index > kTowers) {
+        return;
+    }
+    tower_ = index;
+    for (int t = 1; t <= kTowers; ++t) {
+        DialogParts::setVisible(pages_[static_cast<std::size_t>(t - 1)], t == index);
+    }
+    if (cached(index)) {
+        draw(index);
+    } else {
+        LegionBattleMsg::getCityDef(static_cast<std::uint8_t>(index));
+    }
+}
+
+// Kept under the tower the reply names, so a late reply of a tab left meanwhile fills its own tab.
+void LegionBattleCityDef::onLineup(const pkt::SC_FactionPvp_GetFormation& reply) {
+    const int tower = reply.bulidingtype >= 1 && reply.bulidingtype <= kTowers ? reply.bulidingtype : tower_;
+    cache_[static_cast<std::size_t>(tower - 1)] = reply;
+    if (tower == tower_) {
+        draw(tower);
+    }
+}
+
+void LegionBattleCityDef::draw(int tower) {
+    const auto& lineup = cache_[static_cast<std::size_t>(tower - 1)];
+    const std::vector<pkt::FactionPvpFormationInfo> defenders =
+        lineup ? lineup->formation : std::vector<pkt::FactionPvpFormationInfo>{};
+    DialogParts::setVisible(empty_, defenders.empty());
+    const std::string towerName = LegionWarInfoParts::towerName(tower);
+    LegionWarInfoParts::fillRows(
+        *this, lists_[static_cast<std::size_t>(tower - 1)], defenders.size(),
+        [&defenders, &towerName](WidgetBinder& row, std::size_t i) {
+            const pkt::FactionPvpFormationInfo& defender = defenders[i];
+            const GlobalFun::ShowInfo hero = GlobalFun::getPartnerIconName(defender.playerDefineId);
+            LegionWarInfoParts::drawHead(row.need<engine::ui::ImageView>("//Image_headBg"),
+                                         row.need<engine::ui::ImageView>("//Image_head"),
+                                         row.need<engine::ui::ImageView>("//Image_headFrame"),
+                                         GlobalFun::getKnightIcon(std::to_string(defender.avatar)),
+                                         hero.color);
+            DialogParts::setVisible(row.need<engine::Node>("//Image_level"), false);
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_name"), defender.name, true);
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_lv"),
+                                        std::to_string(defender.level));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_power"),
+                                        GlobalFun::GetWan(defender.zdl));
+            LegionWarInfoParts::setText(row.need<engine::ui::Text>("//Text_tower"), towerName);
+        });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The guild war's information (`LegionBattleInfo`, `UI_LegionBattleInfo`): three tabs, the guilds under
+// attack with their city defence, the defence overview and the own guild's member scores. The opening reply
+// is tab 1; the others are asked for on their first showing and kept while the window is open.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/legion/LegionWindowArgs.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class LegionBattleInfo : public GameUI, public CheckPageHost {
+  public:
+    using Args = LegionBattleInfoReply;
+    static constexpr const char* kLayout = "legion_LegionBattleInfo.csb";
+    static constexpr int kTabs = 3;
+
+    // The sum of `totaldef` over faction_pvp.
+    static std::int64_t cityTotal();
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onFuncEvent(int index) override;
+
+    int tab() const { return tab_; }
+    void selectTab(int tab);
+    bool cached(int tab) const {
+        return tab >= 1 && tab <= kTabs && cache_[static_cast<std::size_t>(tab - 1)];
+    }
+
+  private:
+    void build() override;
+    void onReply(const LegionBattleInfoReply& reply);
+    void draw(int tab);
+
+    std::array<std::optional<LegionBattleInfoReply>, kTabs> cache_;
+    int tab_ = 1;
+    engine::Node* panel_ = nullptr;
+    std::array<engine::Node*, kTabs> pages_{};
+    std::array<engine::ui::ListView*, kTabs> lists_{};
+    engine::ui::Text* score_ = nullptr;
+    engine::Node* own_ = nullptr;
+    engine::ui::Text* myDaily_ = nullptr;
+    engine::ui::Text* myTotal_ = nullptr;
+    engine::ui::Text* tip_ = nullptr;
+    std::shared_ptr<CheckPageUI> tabs_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// The member picker of the tower defence editor (`LegionBattleMember`, `UI_LegionBattleMember`): the
+// members at the war level but the chosen slot's occupant, those not yet in a tower first, each group
+// strongest first; members in a tower carry that tower's name. A tap (not a drag) hands the member to the
+// open editor and closes.
+
+#include "app/public/FactionPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class LegionBattleMember : public GameUI {
+  public:
+    struct Args {
+        // The chosen slot's occupant, "0" for an empty slot.
+        std::string exceptId = "0";
+        std::vector<pkt::FactionPvpAlreadyExistFormation> placed;
+    };
+    static constexpr const char* kLayout = "legion_LegionBattleMember.csb";
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    // Row from 1, as a tap on its pick button does.
+    void pick(std::size_t row);
+    std::size_t rowCount() const;
+
+  private:
+    void build() override;
+    void redraw();
+
+    Args args_;
+    std::map<std::string, std::uint8_t> placed_;
+    engine::Node* panel_ = nullptr;
+    engine::ui::ListView* list_ = nullptr;
+};
