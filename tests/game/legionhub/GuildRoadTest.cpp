@@ -151,9 +151,9 @@ TEST_F(GuildRoadTest, FoundingChargesCouponsOpensTheHubAndClosesTheListAndDialog
     ASSERT_NO_FATAL_FAILURE(enter());
     auto list = openList();
     ASSERT_TRUE(list);
-    // A tap on the list's create button reaches no widget in this scene (the cause is not found); the dialog
-    // is opened by id, as the button does.
-    client.open(eUI::UI_LegionCreateUI);
+    ASSERT_TRUE(settled()) << "the first page";
+    ASSERT_TRUE(client.tap("//Button_create"));
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_LegionCreateUI); }));
     auto dialog = client.window<LegionCreate>(eUI::UI_LegionCreateUI);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->iconId(), 101u);
