@@ -239,6 +239,11 @@ TEST_F(ReviewAndDialogsTest, RenamingChecksTheBalanceFirstThenRenamesOnceInThirt
     ASSERT_TRUE(client.tap("//Button_rename"));
     ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_Legion_ChangeName); }));
     dialog = client.window<LegionChangeName>(eUI::UI_Legion_ChangeName);
+    // What is typed goes through the server's word check, and its answer stands in the box.
+    ASSERT_TRUE(client.type("//TextField_name", "剑冢"));
+    ASSERT_TRUE(waitFor([&] { return received(PktType::CS_SensittiveWord) == 1; }));
+    EventManager::sendEvent(evt::SENSITTIVEWORD{"剑**"});
+    EXPECT_EQ(dialog->nameBox()->getText(), "剑**");
     struct Input {
         const char* typed;
         const char* tip;

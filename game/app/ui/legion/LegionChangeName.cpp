@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/CommonEvents.h"
@@ -33,6 +34,12 @@ std::int64_t waitNow() {
 
 }  // namespace
 
+void LegionChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
+    if (name_ != nullptr) {
+        name_->setText(checked.text);
+    }
+}
+
 std::int64_t LegionChangeName::waitLeft(std::int64_t lastRename, std::int64_t serverTime) {
     if (lastRename < kCutOff || serverTime - lastRename >= kWaitSeconds) {
         return 0;
@@ -58,6 +65,13 @@ void LegionChangeName::build() {
                                         "common/empty.png");
     if (name_ != nullptr) {
         name_->setMaxLength(kNameCharacters);
+        // The typed name goes through the server's word check; its answer replaces it.
+        name_->addEventListener([](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+            if (type == engine::ui::EditBoxEventType::Ended) {
+                SceneServices::get().SensittiveWord(box->getText());
+            }
+        });
+        registMember<&LegionChangeName::onSensitiveWord>();
     }
     countdown_ = binder.need<engine::ui::Text>("//Text_countdown");
     DialogParts::setText(binder.need<engine::ui::Text>("//Text_cost"), std::to_string(getSpenGold()));

@@ -4,6 +4,7 @@
 // for 1000 coupons. While the wait runs the dialog shows its countdown instead of the name field.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@ class LegionChangeName : public GameUI {
     void build() override;
     void teardown() override;
     void refresh();
+    void onSensitiveWord(const evt::SENSITTIVEWORD& checked);
 
     engine::ui::EditBox* name_ = nullptr;
     engine::ui::Text* countdown_ = nullptr;
