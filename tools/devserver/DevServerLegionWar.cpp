@@ -57,6 +57,16 @@ double priceOf(std::size_t bought, std::size_t count) {
     return total;
 }
 
+// The scores and attack counts that the war info and both city replies carry.
+template <class Reply>
+void fillScores(Reply& reply, const LegionGuild& guild, const LegionRoleWar& war) {
+    reply.factionscore = guild.warScore;
+    reply.selftotalscore = war.totalScore;
+    reply.selfdailyscore = war.dailyScore;
+    reply.battletimes = war.attacksLeft;
+    reply.buybattletimes = war.bought;
+}
+
 std::vector<pkt::FactionPvpCityDefenseInfo> cityOf(const LegionGuild& guild) {
     std::vector<pkt::FactionPvpCityDefenseInfo> info;
     for (const auto& entry : guild.towers) {
@@ -167,11 +177,7 @@ void DevServer::registerLegionWarBuiltIns() {
             if (guild != nullptr) {
                 const LegionRoleWar& war = warOf(*role);
                 reply.info = cityOf(*guild);
-                reply.factionscore = guild->warScore;
-                reply.selftotalscore = war.totalScore;
-                reply.selfdailyscore = war.dailyScore;
-                reply.battletimes = war.attacksLeft;
-                reply.buybattletimes = war.bought;
+                fillScores(reply, *guild, war);
             }
             send(s, packetId(PktType::SC_FactionPvp_GetCityDefenseInfo), reply);
         });
@@ -190,11 +196,7 @@ void DevServer::registerLegionWarBuiltIns() {
                     }
                 }
                 const LegionRoleWar& war = warOf(*role);
-                reply.factionscore = guild->warScore;
-                reply.selftotalscore = war.totalScore;
-                reply.selfdailyscore = war.dailyScore;
-                reply.battletimes = war.attacksLeft;
-                reply.buybattletimes = war.bought;
+                fillScores(reply, *guild, war);
             }
             send(s, packetId(PktType::SC_FactionPvp_GetBattleInfo), reply);
         });
@@ -210,11 +212,7 @@ void DevServer::registerLegionWarBuiltIns() {
                     reply.info = cityOf(*enemy);
                 }
                 const LegionRoleWar& war = warOf(*role);
-                reply.factionscore = guild->warScore;
-                reply.selftotalscore = war.totalScore;
-                reply.selfdailyscore = war.dailyScore;
-                reply.battletimes = war.attacksLeft;
-                reply.buybattletimes = war.bought;
+                fillScores(reply, *guild, war);
             }
             send(s, packetId(PktType::SC_FactionPvp_GetBattleCityDefenseInfo), reply);
         });

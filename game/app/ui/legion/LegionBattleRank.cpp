@@ -90,19 +90,7 @@ void LegionBattleRank::build() {
     scoreTitle_ = binder.need<engine::ui::Text>("//Text_scoreTitle");
     score_ = binder.need<engine::ui::Text>("//Text_myScore");
     tip_ = binder.need<engine::ui::Text>("//Text_tip");
-    std::vector<CheckPageBtn> buttons;
-    for (int t = 1; t <= kTabs; ++t) {
-        const std::string n = std::to_string(t);
-        pages_[static_cast<std::size_t>(t - 1)] = binder.need<engine::Node>("//Panel_tab" + n);
-        auto* list = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
-        LegionWarInfoParts::takeRowTemplate(list);
-        lists_[static_cast<std::size_t>(t - 1)] = list;
-        buttons.push_back(
-            CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
-                         .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
-                         .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
-    }
-    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_ = LegionWarInfoParts::bindTabs(this, binder, pages_, lists_);
     tabs_->setShowPage(1);
 }
 

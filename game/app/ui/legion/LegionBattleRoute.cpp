@@ -23,6 +23,16 @@ LegionCityInfo cityOf(const Reply& reply) {
             reply.selfdailyscore, reply.battletimes,  reply.buybattletimes};
 }
 
+// The own or an enemy city, in the city window.
+void showCity(const LegionCityInfo& city) {
+    if (windowOpen(eUI::UI_LegionBattleCity)) {
+        EventManager::sendEvent(evt::LEGION_REFRESH_CITY{city});
+        EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{city, eUI::UI_LegionBattleCity});
+        return;
+    }
+    openWindow(eUI::UI_LegionBattleCity, LegionBattleCityArgs{.showSignUp = false, .city = city});
+}
+
 }  // namespace
 
 void LegionActor::setBatInfo(const pkt::SC_FactionPvp_GetBattleInfo& reply) {
@@ -40,13 +50,7 @@ void LegionActor::setBatInfo(const pkt::SC_FactionPvp_GetBattleInfo& reply) {
 void LegionActor::setSelfCityDef(const pkt::SC_FactionPvp_GetCityDefenseInfo& reply) {
     setCityInfo(cityOf(reply));
     LegionBattleMsg::getDestoryTower();
-    const LegionCityInfo& city = *battle_.cityInfo;
-    if (windowOpen(eUI::UI_LegionBattleCity)) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_CITY{city});
-        EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{city, eUI::UI_LegionBattleCity});
-        return;
-    }
-    openWindow(eUI::UI_LegionBattleCity, LegionBattleCityArgs{.showSignUp = false, .city = city});
+    showCity(*battle_.cityInfo);
 }
 
 void LegionActor::setOtherCityInfo(const pkt::SC_FactionPvp_GetBattleCityDefenseInfo& reply) {
@@ -54,13 +58,7 @@ void LegionActor::setOtherCityInfo(const pkt::SC_FactionPvp_GetBattleCityDefense
     setBatAtkTimes(reply.battletimes);
     setBattleBuyCnt(reply.buybattletimes);
     LegionBattleMsg::getDestoryTower();
-    const LegionCityInfo& city = *battle_.cityInfo;
-    if (windowOpen(eUI::UI_LegionBattleCity)) {
-        EventManager::sendEvent(evt::LEGION_REFRESH_CITY{city});
-        EventManager::sendEvent(evt::LEGION_REFRESH_SCORE{city, eUI::UI_LegionBattleCity});
-        return;
-    }
-    openWindow(eUI::UI_LegionBattleCity, LegionBattleCityArgs{.showSignUp = false, .city = city});
+    showCity(*battle_.cityInfo);
 }
 
 void LegionActor::setSelfTowerInfo(const pkt::SC_FactionPvp_GetFormation& reply) {

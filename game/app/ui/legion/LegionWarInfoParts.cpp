@@ -21,6 +21,23 @@ void takeRowTemplate(engine::ui::ListView* list) {
     list->removeAllItems();
 }
 
+std::shared_ptr<CheckPageUI> bindTabs(CheckPageHost* host, WidgetBinder& binder,
+                                      std::span<engine::Node*> pages,
+                                      std::span<engine::ui::ListView*> lists) {
+    std::vector<CheckPageBtn> buttons;
+    for (std::size_t k = 0; k < pages.size() && k < lists.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        pages[k] = binder.need<engine::Node>("//Panel_tab" + n);
+        lists[k] = binder.need<engine::ui::ListView>("//Panel_tab" + n + "//ListView_tab" + n);
+        takeRowTemplate(lists[k]);
+        buttons.push_back(
+            CheckPageBtn{.btn = binder.need<engine::ui::Widget>("//Button_tab" + n),
+                         .check = binder.need<engine::Node>("//Button_tab" + n + "//Image_check"),
+                         .uncheck = binder.need<engine::Node>("//Button_tab" + n + "//Image_uncheck")});
+    }
+    return CheckPageUI::create(host, std::move(buttons));
+}
+
 void fillRows(GameUI& window, engine::ui::ListView* list, std::size_t count,
               const std::function<void(WidgetBinder&, std::size_t)>& draw) {
     if (list == nullptr) {
