@@ -1,6 +1,7 @@
 // The guild's membership operations: applications, founding, member operations, impeachment, disbanding,
 // notices, the icon and the event log's paging; the client-side refusals send nothing.
 
+#include "game/msgs/LegionSample.h"
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/global/CoreHooks.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-pkt::OneFactionMember member(const std::string& id, std::uint8_t position, std::uint32_t offtime = 0) {
-    pkt::OneFactionMember one;
-    one.memid = id;
-    one.memname = "n" + id;
-    one.memposition = position;
-    one.offtime = offtime;
-    return one;
-}
+using legionsample::member;
 
 class LegionOpsTest : public MsgsTest {
   protected:

@@ -1,5 +1,6 @@
 // The guild state's queries the guild windows read, its red point and the guild skills' messages.
 
+#include "game/msgs/LegionSample.h"
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/FactionPacket.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-pkt::OneFactionMember member(const std::string& id, std::uint8_t position, std::uint32_t offtime = 0) {
-    pkt::OneFactionMember one;
-    one.memid = id;
-    one.memname = "n" + id;
-    one.memposition = position;
-    one.offtime = offtime;
-    return one;
-}
+using legionsample::member;
 
 pkt::SC_FactionBaseInfo guild(std::uint32_t level = 3) {
     pkt::SC_FactionBaseInfo info;
