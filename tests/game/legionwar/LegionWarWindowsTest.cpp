@@ -87,6 +87,7 @@ class LegionWarWindowsTest : public ::testing::Test {
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::CHAT_SLOTEVENT, this);
+        EventManager::removeObjectAllFunc(EVT::CHAT_SET_CHANNEL, this);
         g_clearLegionActor();
     }
     LegionActor& legion() { return g_getLegionActor(); }
@@ -179,6 +180,10 @@ TEST_F(LegionWarWindowsTest, ReturnFromTheMapHidesTheChatShortcutOnlyWhenTheBubb
     std::vector<bool> slots;
     EventManager::registEvent(EventHandler([&](const evt::CHAT_SLOTEVENT& e) { slots.push_back(e.on); }),
                               this);
+    std::vector<int> channels;
+    EventManager::registEvent(
+        EVT::CHAT_SET_CHANNEL,
+        EventHandler([&](const EventArgs& args) { channels.push_back(args.get<int>(1)); }), this);
     for (const char* bubble : {"0", "1"}) {
         GlobalFun::SaveKey("ChatBubble", bubble);
         slots.clear();
@@ -190,6 +195,8 @@ TEST_F(LegionWarWindowsTest, ReturnFromTheMapHidesTheChatShortcutOnlyWhenTheBubb
                   (std::string(bubble) == "0" ? std::vector<bool>{true, false} : std::vector<bool>{true}))
             << bubble;
     }
+    // The chat turns to the guild's channel, `CT_Faction`.
+    EXPECT_EQ(channels, (std::vector<int>{2, 2}));
 }
 
 TEST_F(LegionWarWindowsTest, CityTowersShowTheirDefenceAndTheCentralOneOpensAfterAnotherFalls) {
