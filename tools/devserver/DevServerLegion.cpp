@@ -31,12 +31,6 @@ constexpr double kRenamePrice = 1000;
 constexpr std::size_t kNameCharacters = 6;
 constexpr std::uint32_t kGuildLevel = 25;
 
-// Characters of a UTF-8 text (continuation bytes not counted).
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::uint32_t now() {
     return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
 }
@@ -117,6 +111,11 @@ void loadFixture(LegionServerState& state, const std::string& fixtures) {
 }
 
 }  // namespace
+
+std::size_t characterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 LegionServerState& state(DevServer& server) {
     return server.featureState<LegionServerState>();

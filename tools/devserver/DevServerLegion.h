@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -76,6 +77,8 @@ struct LegionServerState {
 namespace legion {
 
 LegionServerState& state(DevServer& server);
+// Characters of a UTF-8 text, as the name and message limits count them (continuation bytes not counted).
+std::size_t characterCount(const std::string& text);
 // The role's guild (formal member), or null.
 LegionGuild* guildOf(DevServer& server, const std::string& roleGuid);
 LegionGuild* guildById(DevServer& server, std::uint32_t facid);

@@ -42,11 +42,6 @@ struct LegionCoreState {
     std::map<std::string, std::map<std::uint32_t, std::int32_t>> learnt;
 };
 
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::size_t formalCount(const LegionGuild& guild) {
     return static_cast<std::size_t>(
         std::count_if(guild.members.begin(), guild.members.end(),
@@ -144,7 +139,7 @@ void DevServer::registerLegionCoreBuiltIns() {
             pkt::SC_FactionSearchOneRet reply{};
             if (role == nullptr || legion::guildOf(*this, role->guid) != nullptr) {
                 reply.errorcode = 1;
-            } else if (r.facname.empty() || characterCount(r.facname) > kNameCharacters) {
+            } else if (r.facname.empty() || legion::characterCount(r.facname) > kNameCharacters) {
                 reply.errorcode = 2;
             } else {
                 for (const auto& entry : legion::state(*this).guilds) {

@@ -44,11 +44,6 @@ std::uint32_t now() {
     return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
 }
 
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::size_t countOf(const LegionGuild& guild, std::uint8_t position) {
     return static_cast<std::size_t>(
         std::count_if(guild.members.begin(), guild.members.end(),
@@ -265,7 +260,7 @@ void DevServer::registerLegionMembersBuiltIns() {
                 guild != nullptr ? legion::memberOf(*guild, role->guid) : nullptr;
             pkt::SC_FactionProclamationRet reply{};
             reply.type = r.type;
-            const std::size_t characters = characterCount(r.text);
+            const std::size_t characters = legion::characterCount(r.text);
             if (self == nullptr) {
                 reply.errorcode = kNoGuild;
             } else if (self->memposition != kOwner && self->memposition != kDeputy) {

@@ -40,11 +40,6 @@ std::uint32_t now() {
     return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
 }
 
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 bool isFormal(const pkt::OneFactionMember& member) {
     return member.memposition != kApplicant;
 }
@@ -343,7 +338,7 @@ void DevServer::registerLegionWarInfoBuiltIns() {
             const Character* role = roleOf(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             pkt::SC_FactionAddNewMessageRet reply{};
-            const std::size_t characters = characterCount(r.msgcontent);
+            const std::size_t characters = legion::characterCount(r.msgcontent);
             auto& writes = featureState<LegionBoardWrites>().lastWrite;
             if (guild == nullptr || characters == 0 || characters > kMessageCharacters) {
                 reply.errorcode = 1;
