@@ -505,6 +505,10 @@ void DevServer::registerBuiltIns() {
     registerWelfareBuiltIns();
     registerActivityExtrasBuiltIns();
     registerLegionBuiltIns();
+    registerChatBuiltIns();
+    registerFriendsBuiltIns();
+    registerTitlesBuiltIns();
+    registerFameBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

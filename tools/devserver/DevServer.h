@@ -438,6 +438,13 @@ class DevServer {
     void registerLegionMembersBuiltIns();
     void registerLegionWarBuiltIns();
     void registerLegionWarInfoBuiltIns();
+    // The social features, one file each: chat and the console (DevServerChat.cpp), friends, mail, the sex
+    // change and the reward centre (DevServerFriends.cpp), titles and badges (DevServerTitles.cpp), the
+    // barrage, the online check and the hall of fame (DevServerFame.cpp).
+    void registerChatBuiltIns();
+    void registerFriendsBuiltIns();
+    void registerTitlesBuiltIns();
+    void registerFameBuiltIns();
 
     Options options_;
     bool running_ = false;

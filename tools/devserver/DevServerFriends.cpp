@@ -1,0 +1,7 @@
+#include "devserver/DevServer.h"
+
+namespace devserver {
+
+void DevServer::registerFriendsBuiltIns() {}
+
+}  // namespace devserver
