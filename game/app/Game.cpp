@@ -38,7 +38,9 @@ void Game::reset() {
     *this = Game();
 }
 
+#ifdef HG_DEV_TOOLS
 void TestHelp() {
     engine::log::info("TestHelp");
     CoreHooks::get().openDeveloperConsole();
 }
+#endif

@@ -52,5 +52,7 @@ class Game {
     Game() = default;
 };
 
-// Developer aid: logs "TestHelp" and opens the developer console; the arguments are ignored.
+#ifdef HG_DEV_TOOLS
+// Developer aid, in developer builds only: logs "TestHelp" and opens the developer console.
 void TestHelp();
+#endif

@@ -37,7 +37,7 @@ Hooks defaults() {
         msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
         SendGamePacket(msg);
     };
-    hooks.SensittiveWord = [](const std::string& text) {
+    hooks.SensittiveWord = [](const std::string& text, eUI) {
         pkt::CS_SensittiveWord msg;
         msg.msg = text;
         SendGamePacket(msg);

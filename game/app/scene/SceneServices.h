@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Heartbeat.h"
 
 #include <cstdint>
@@ -49,8 +50,9 @@ struct PlayerPort {
     std::function<std::optional<std::int64_t>()> renamesMade;
     // `CSPing`: default logs "Heart Packet" and sends C2S_Ping under S2C_Ping with the current time.
     std::function<void()> CSPing;
-    // `SensittiveWord`: default sends CS_SensittiveWord with the text, no reply awaited.
-    std::function<void(const std::string& text)> SensittiveWord;
+    // `SensittiveWord`: the text to the server's word check for the window `asker`, whose answer names it.
+    // Default sends CS_SensittiveWord with the text, no reply awaited, and queues no asker.
+    std::function<void(const std::string& text, eUI asker)> SensittiveWord;
     // Sends the game login again with the fields kept from the first one (the reconnect road).
     std::function<void()> resendGameLogin;
     // `enterMainCall`: the enter-main routine.

@@ -64,7 +64,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/activity/KaiFuJJ.h", "activity pages"},
         {"game/app/ui/ancientRuins/AncientRuinsDataPool.h", "challenge dungeons"},
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
-        {"game/app/ui/chat/ChatDataPool.h", "social"},
         {"game/app/ui/crossserver/CrossServerDataPoll.h", "cross-server PvP"},
         {"game/app/ui/day7target/Day7TargetDataPool.h", "seven-day events"},
         {"game/app/ui/dayTask/DayTaskData.h", "seven-day and daily-task"},

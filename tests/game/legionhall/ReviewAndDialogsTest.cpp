@@ -242,7 +242,7 @@ TEST_F(ReviewAndDialogsTest, RenamingChecksTheBalanceFirstThenRenamesOnceInThirt
     // What is typed goes through the server's word check, and its answer stands in the box.
     ASSERT_TRUE(client.type("//TextField_name", "剑冢"));
     ASSERT_TRUE(waitFor([&] { return received(PktType::CS_SensittiveWord) == 1; }));
-    EventManager::sendEvent(evt::SENSITTIVEWORD{"剑**"});
+    EventManager::sendEvent(evt::SENSITTIVEWORD{"剑**", eUI::UI_Legion_ChangeName});
     EXPECT_EQ(dialog->nameBox()->getText(), "剑**");
     struct Input {
         const char* typed;

@@ -2,6 +2,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/ShopPacket.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "game/windows/ProbeWindow.h"
@@ -24,8 +25,10 @@ class RenameTest : public ::testing::Test {
                                   }));
     }
 
-    // The server's sensitive-word answer.
-    void answer(const std::string& checked) { EventManager::sendEvent(EVT::SENSITTIVEWORD, checked); }
+    // The server's sensitive-word answer for the rename box.
+    void answer(const std::string& checked) {
+        EventManager::sendEvent(evt::SENSITTIVEWORD{checked, kRename});
+    }
 
     TestClient client_;
     std::int64_t coupons_ = 5000;

@@ -45,7 +45,10 @@ void install() {
         return scene != nullptr && scene->isMainScene;
     };
     hooks.enterLoginScene = [] { GameScene::create<LoginScene>()->enter(); };
+#ifdef HG_DEV_TOOLS
+    // A release build has no console to open; the hook stays the neutral one.
     hooks.openDeveloperConsole = [] { openWindow(eUI::UI_DEBUG); };
+#endif
     hooks.sceneBackHandling = [] {
         GameScene* scene = GameScene::current();
         return scene != nullptr ? scene->backButtonCallback() : 1;

@@ -5,6 +5,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include <string>
@@ -20,5 +21,6 @@ HG_EVENT(DAIJINQUAN_DATA_LIST, (pkt::SC_DJQList, reply));
 HG_EVENT(GET_HEAD_STATE, (pkt::SC_AvatarListRet, reply));
 HG_EVENT(SET_HEAD_STATE, (pkt::SC_ChangeAvatarRet, reply));
 HG_EVENT(SELECT_HEAD, (pkt::S2C_ChangeAvatarBox, reply));
-// The name as the server's word filter returned it.
-HG_EVENT(SENSITTIVEWORD, (std::string, text));
+// The text as the server's word filter returned it, for the window that asked (`SensittiveWord`); every
+// other window leaves it alone.
+HG_EVENT(SENSITTIVEWORD, (std::string, text), (eUI, asker));

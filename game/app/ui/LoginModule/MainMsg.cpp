@@ -32,6 +32,7 @@
 #include "engine/net/Json.h"
 #include "engine/net/NetManager.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -292,7 +293,30 @@ void CSPing() {
     SendGamePacket(msg);
 }
 
-void SensittiveWord(const std::string& text) {
+namespace {
+std::deque<eUI>& sensitiveWordAskers() {
+    static std::deque<eUI> askers;
+    return askers;
+}
+
+void onSensitiveWord(const pkt::SC_SensittiveWordRet& msg) {
+    std::deque<eUI>& askers = sensitiveWordAskers();
+    if (askers.empty()) {
+        engine::log::error("sensitive-word answer with no check asked; dropped");
+        return;
+    }
+    const eUI asker = askers.front();
+    askers.pop_front();
+    EventManager::sendEvent(evt::SENSITTIVEWORD{msg.msg, asker});
+}
+}  // namespace
+
+void SensittiveWord(const std::string& text, eUI asker) {
+    // A request the closed connection drops gets no answer, so it takes no place in the line.
+    if (!NetDetail::isOpen()) {
+        return;
+    }
+    sensitiveWordAskers().push_back(asker);
     pkt::CS_SensittiveWord msg;
     msg.msg = text;
     SendGamePacket(msg);
@@ -345,8 +369,7 @@ void registerHandlers() {
     RegistScriptPacket(onChangeAvatar);
     RegistScriptPacket(onCodeAndKey);
     RegistScriptPacket(onCdKeyLink);
-    RegistScriptPacket(
-        [](const pkt::SC_SensittiveWordRet& msg) { EventManager::sendEvent(evt::SENSITTIVEWORD{msg.msg}); });
+    RegistScriptPacket(onSensitiveWord);
 }
 
 void clearOnMainSceneExit() {
@@ -358,6 +381,7 @@ void reset() {
     clearOnMainSceneExit();
     kept() = KeptFeatureValues{};
     featureValueSinks() = defaultSinks();
+    sensitiveWordAskers().clear();
 }
 
 }  // namespace MainMsg

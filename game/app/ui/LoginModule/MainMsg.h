@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,8 +61,10 @@ const KeptFeatureValues& keptFeatureValues();
 
 // Sends the keep-alive ping (the main scene's heartbeat calls it).
 void CSPing();
-// Sends a text for filtering; the answer comes back as EVT.SENSITTIVEWORD.
-void SensittiveWord(const std::string& text);
+// Sends a text for filtering on behalf of the window `asker`; the answer comes back as EVT.SENSITTIVEWORD
+// naming that window. The answer itself names nobody: the server answers in order, so the askers wait in
+// line.
+void SensittiveWord(const std::string& text, eUI asker);
 // A server text (chat channel record); shown only on the main scene.
 void Recv_ChatRespone(std::uint8_t channel, const std::string& msg, std::uint8_t from);
 

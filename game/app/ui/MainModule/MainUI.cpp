@@ -185,7 +185,7 @@ void MainUI::build() {
     wireFixedButtons();
     shopMenu_ = ShopMenu::create(*this, screen);
     bindSideMenuRedPoints();
-    ChatDataPool::init();
+    ChatDataPool::get().init();
     RedPacketsDataPool::initInfo();
 
     TopBtn::build(*this, screen, topBtns_);

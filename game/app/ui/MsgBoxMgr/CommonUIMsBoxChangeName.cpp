@@ -53,7 +53,7 @@ void CommonUIMsBoxChangeName::build() {
             box->setText(typedName_);
         } else if (type == engine::ui::EditBoxEventType::Ended) {
             typedName_ = box->getText();
-            SceneServices::get().SensittiveWord(typedName_);
+            SceneServices::get().SensittiveWord(typedName_, id());
         }
     });
     binder.need<engine::ui::Text>("//Text_spent")
@@ -63,6 +63,9 @@ void CommonUIMsBoxChangeName::build() {
 }
 
 void CommonUIMsBoxChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
+    if (checked.asker != id()) {
+        return;
+    }
     // The checked name replaces what was typed, in the box and in what the rename will send.
     typedName_ = checked.text;
     widgets_.input->setText(typedName_);

@@ -264,7 +264,7 @@ void openShopEvent(int page) {
 }
 
 void openChatPrivateUI(const std::string& playerName) {
-    ChatDataPool::setChatPrivateName(playerName);
+    ChatDataPool::get().setChatPrivateName(playerName);
     sendChatIsOpen();
 }
 

@@ -7,6 +7,8 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/ChatEvents.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -82,7 +84,7 @@ void LegionBattleMain::build() {
     registHearbeat();
     countdown();
     EventManager::sendEvent(evt::CHAT_SLOTEVENT{true});
-    EventManager::sendEvent(EVT::CHAT_SET_CHANNEL, true, kFactionChannel);
+    EventManager::sendEvent(evt::CHAT_SET_CHANNEL{true, CT_Faction});
     titleNode_->setLocalZOrder(kAboveMap);
     bottom->setLocalZOrder(kAboveMap);
 }

@@ -18,8 +18,6 @@ class LegionBattleMain : public GameUI {
   public:
     static constexpr const char* kLayout = "legion_LegionBattleMain";
     static constexpr const char* kCityImage = "pic/dungeocity/map_icon_8.png";
-    // The chat channel of the guild (`CT_Faction`) the map switches the chat to.
-    static constexpr int kFactionChannel = 2;
     static constexpr int kTopBarStyle = 4;
 
     struct Point {

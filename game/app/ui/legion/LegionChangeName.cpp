@@ -35,7 +35,7 @@ std::int64_t waitNow() {
 }  // namespace
 
 void LegionChangeName::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
-    if (name_ != nullptr) {
+    if (name_ != nullptr && checked.asker == id()) {
         name_->setText(checked.text);
     }
 }
@@ -66,9 +66,9 @@ void LegionChangeName::build() {
     if (name_ != nullptr) {
         name_->setMaxLength(kNameCharacters);
         // The typed name goes through the server's word check; its answer replaces it.
-        name_->addEventListener([](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+        name_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
             if (type == engine::ui::EditBoxEventType::Ended) {
-                SceneServices::get().SensittiveWord(box->getText());
+                SceneServices::get().SensittiveWord(box->getText(), id());
             }
         });
         registMember<&LegionChangeName::onSensitiveWord>();

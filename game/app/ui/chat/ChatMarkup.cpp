@@ -1,0 +1,100 @@
+#include "app/ui/chat/ChatMarkup.h"
+
+#include "app/ui/common/SafeMarkup.h"
+
+#include "engine/platform/FileUtils.h"
+
+#include <optional>
+
+namespace ChatMarkup {
+namespace {
+
+constexpr int kMostFaces = 999;
+
+std::optional<int>& countedFaces() {
+    static std::optional<int> count;
+    return count;
+}
+
+void addText(std::vector<Run>& runs, std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    if (!runs.empty() && runs.back().face == 0) {
+        runs.back().text += text;
+    } else {
+        runs.push_back({0, std::string(text)});
+    }
+}
+
+}  // namespace
+
+int faceCount() {
+    std::optional<int>& count = countedFaces();
+    if (!count) {
+        int found = 0;
+        while (found < kMostFaces && engine::FileUtils::get().isFileExist(facePath(found + 1))) {
+            ++found;
+        }
+        count = found;
+    }
+    return *count;
+}
+
+void recountFaces() {
+    countedFaces().reset();
+}
+
+std::string facePath(int face) {
+    return "chat/face/" + std::to_string(face) + ".png";
+}
+
+int faceOf(std::string_view inner) {
+    if (inner.empty() || inner.size() > 3 || inner.front() == '0') {
+        return 0;
+    }
+    int face = 0;
+    for (const char c : inner) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        face = face * 10 + (c - '0');
+    }
+    return face <= faceCount() ? face : 0;
+}
+
+std::vector<Run> split(std::string_view text) {
+    std::vector<Run> runs;
+    while (!text.empty()) {
+        const std::size_t open = text.find('[');
+        const std::size_t close = text.find(']');
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            addText(runs, text);
+            break;
+        }
+        const int face = close > open ? faceOf(text.substr(open + 1, close - open - 1)) : 0;
+        if (face != 0) {
+            addText(runs, text.substr(0, open));
+            runs.push_back({face, {}});
+        } else {
+            addText(runs, text.substr(0, close + 1));
+        }
+        text.remove_prefix(close + 1);
+    }
+    return runs;
+}
+
+std::string toMarkup(std::string_view text, int fontSize, std::string_view color) {
+    std::string markup;
+    for (const Run& run : split(text)) {
+        if (run.face != 0) {
+            markup += "<img src=\"" + facePath(run.face) + "\"/>";
+        } else {
+            markup += "<font size=\"" + std::to_string(fontSize) + "\" color=\"" + std::string(color) +
+                      "\">" + SafeMarkup::escape(run.text) + "</font>";
+        }
+    }
+    return markup;
+}
+
+}  // namespace ChatMarkup

@@ -1,0 +1,85 @@
+#include "app/ui/chat/ChatMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+namespace ChatMsg {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add(kModule, onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void Recv_S2C_ChatRespone(const pkt::S2C_ChatRespone& msg) {
+    // `voiceurl` is the server's and is never fetched: the client plays no voice.
+    if (FriendDataPool::get().isInBlacklist(msg.speakerid) || !ChatDataPool::isChannel(msg.channeltype)) {
+        return;
+    }
+    ChatDataPool& pool = ChatDataPool::get();
+    pool.addChatInfo(msg);
+    const int channel = static_cast<int>(msg.channeltype);
+    if (msg.channeltype == CT_Answer) {
+        EventManager::sendEvent(evt::ANSWER_ANSWER_CHATADD{channel});
+        return;
+    }
+    if (msg.channeltype == CT_Horse) {
+        if (!msg.speaker.empty()) {
+            EventManager::sendEvent(evt::HORSE_CHATADD{channel});
+        } else {
+            EventManager::sendEvent(evt::HORSE_BROADCAST{msg.chatstring});
+        }
+        return;
+    }
+    EventManager::sendEvent(evt::CHAT_ADDCHAT{channel});
+    // Names, not ids: the line of anyone bearing the player's name lights nothing. Before the window was
+    // first shown the state is unset, and nothing lights either.
+    if (msg.speaker != PlayerData::get().getName() && pool.getChatUIState() == false) {
+        RedPoint::sendRedPoint(true, eUI::UI_CHAT);
+        EventManager::sendEvent(evt::CHAT_SLOTTIPSEVENT{true});
+    }
+    if (msg.channeltype == CT_FORMATION) {
+        EventManager::sendEvent(evt::DRAGON_CHAT_MSG{msg});
+    }
+}
+
+void Recv_SC_OpenChatRet(const pkt::SC_OpenChatRet& msg) {
+    ChatDataPool& pool = ChatDataPool::get();
+    const std::string name = pool.getChatPrivateName();
+    // Whatever the answer, the partner waits no longer: the next opening is plain chat.
+    pool.setChatPrivateName("");
+    if (msg.errorcode != 0) {
+        GlobalFun::showErroTips(kRefusedTip);
+        return;
+    }
+    if (name.empty()) {
+        EventManager::sendEvent(evt::CHAT_OPEN{msg});
+        return;
+    }
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_CHAT);
+    }
+    EventManager::sendEvent(evt::CHAT_PRIVATE{name});
+}
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket(Recv_S2C_ChatRespone);
+    RegistScriptPacket(Recv_SC_OpenChatRet);
+    MainSceneExit::keepForReconnect("ChatDataPool", [] { ChatDataPool::get().reset(); });
+}
+
+}  // namespace ChatMsg

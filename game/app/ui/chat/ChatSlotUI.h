@@ -1,0 +1,31 @@
+#pragma once
+
+// The chat shortcut window `ChatSlotUI` (`UI_ChatSlotUI`): three floating buttons the player drags about
+// the screen, the chat bubble with its new-line dot, the level gift packs and the vouchers. A touch that
+// moves no more than 50 points taps the button; a farther one drags it.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/common/CommonEvents.h"
+
+#include "engine/ui/Widget.h"
+
+class ChatSlotUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "ChatPanel_ShortcutSlot";
+    static constexpr float kDragDistance = 50;
+    static constexpr const char* kInBattleTip = "当前处于战斗场景";
+
+    void pressChat();
+
+  private:
+    void build() override;
+    void bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std::function<void()> activate);
+
+    engine::ui::Widget* root_ = nullptr;
+    engine::ui::Widget* chat_ = nullptr;
+    engine::ui::Widget* tips_ = nullptr;
+    engine::ui::Widget* levelGift_ = nullptr;
+    engine::ui::Widget* voucher_ = nullptr;
+};

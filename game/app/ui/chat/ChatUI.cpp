@@ -1,0 +1,466 @@
+#include "app/ui/chat/ChatUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/config/ShopTables.h"
+#include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/designation/DesignationData.h"
+#include "app/ui/friend/FriendMsg.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "config/Config.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(ChatUI);
+
+namespace {
+
+constexpr float kWideText = 400;
+constexpr float kWrapWidth = 380;
+constexpr float kPrivateFaceShift = 20;
+constexpr float kTeamFaceShift = 40;
+constexpr float kNameBoxHeight = 60;
+constexpr const eUI kTeamBattleWindows[] = {
+    eUI::UI_DRAGON_ENTRY,        eUI::UI_DRAGON_AOTU,     eUI::UI_DRAGON_TEAM,
+    eUI::UI_DRAGON_MENU,         eUI::UI_DRAGON_INVITE,   eUI::UI_DRAGON_INVITATION,
+    eUI::UI_DRAGON_BATTLEDETAIL, eUI::UI_DRAGON_RESUALT,  eUI::UI_DRAGON_BATTLEREPLAY,
+    eUI::UI_DRAGON_AOTU_ENEMY,   eUI::UI_DRAGON_FIGHT,    eUI::UI_DRAGON_RANKUI,
+    eUI::UI_DRAGON_CONFIRM,      eUI::UI_DRAGON_ADD_BUFF,
+};
+
+bool reviewMode() {
+    return Config::get().IOSTISHEN;
+}
+
+bool isOwn(const pkt::S2C_ChatRespone& msg) {
+    return msg.speaker == PlayerData::get().getName();
+}
+
+engine::Node* child(engine::Node& root, const std::string& name) {
+    return engine::ui::findByName(&root, "//" + name);
+}
+
+template <class T>
+T* childAs(engine::Node& root, const std::string& name) {
+    return dynamic_cast<T*>(child(root, name));
+}
+
+}  // namespace
+
+void ChatUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::ui::Widget>("//Panel_main");
+    for (int n = 1; n <= kTabs; ++n) {
+        Tab& tab = tabs_[static_cast<std::size_t>(n - 1)];
+        tab.box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(n));
+        tab.red = binder.need<engine::ui::Widget>("//CheckBox_" + std::to_string(n) + "/Image_red");
+        tab.red->setVisible(false);
+        tab.box->addEventListener(
+            [this, n](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { selectTab(n); });
+        lists_[static_cast<std::size_t>(n - 1)] =
+            binder.need<engine::ui::ListView>("//ListView_" + std::to_string(n));
+    }
+    inputArea_ = binder.need<engine::ui::Widget>("//Panel_input");
+    inputAreaHeight_ = inputArea_->getContentSize().height;
+    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_content"));
+    input_->setMaxLength(100);
+    input_->addEventListener([this](engine::ui::EditBox* box, engine::ui::EditBoxEventType type) {
+        if (type == engine::ui::EditBoxEventType::Began) {
+            box->setText(typed_);
+            preview_->setVisible(false);
+        } else if (type == engine::ui::EditBoxEventType::Ended) {
+            typed_ = box->getText();
+            rebuildPreview();
+            if (!typed_.empty()) {
+                ++checksPending_;
+                SceneServices::get().SensittiveWord(typed_, id());
+            }
+        }
+    });
+    recipient_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_name"));
+    recipientLabel_ = binder.need<engine::ui::Widget>("//Text_to");
+    preview_ = binder.need<engine::ui::Widget>("//Panel_preview");
+    faceButton_ = binder.onClick("//Button_face", [this] { facePanel_->setVisible(true); });
+    facePlace_ = faceButton_->getPositionX();
+    barrageButton_ = binder.onClick("//Button_barrage", [this] { pressBarrage(); });
+    sendButton_ = binder.onClick("//Button_send", [this] { send(); });
+    sendCaption_ = binder.need<engine::ui::Widget>("//Button_send/Image_send");
+    sendSeconds_ = binder.need<engine::ui::Text>("//Button_send/Text_time");
+    binder.onClick("//Button_close", [this] { pressClose(); });
+    facePanel_ = binder.onClick("//Panel_facebg", [this] { facePanel_->setVisible(false); });
+    facePanel_->setVisible(false);
+    faces_ = binder.need<engine::ui::ScrollView>("//ScrollView_face");
+    faceModel_ = binder.need<engine::ui::Widget>("//Image_face_model");
+    auto* model = binder.need<engine::ui::Widget>("//Panel_model");
+    rowModel_ = model->clone();
+    model->setVisible(false);
+    buildFaces();
+    registMember<&ChatUI::onAddChat>();
+    registMember<&ChatUI::onPrivate>();
+    registMember<&ChatUI::onSetChannel>();
+    registMember<&ChatUI::onSensitiveWord>();
+    // The cooldown runs on while the window is hidden.
+    registHearbeat();
+    selectTab(CT_World);
+}
+
+void ChatUI::teardown() {
+    unregistHearbeat();
+}
+
+void ChatUI::buildFaces() {
+    const int count = ChatMarkup::faceCount();
+    const engine::Size area = faces_->getContentSize();
+    const engine::Size face = faceModel_->getContentSize();
+    if (count == 0 || face.width <= 0) {
+        return;
+    }
+    const int columns = std::max(1, static_cast<int>(std::floor(area.width / face.width)));
+    const float cellWidth = area.width / static_cast<float>(columns);
+    const float cellHeight = face.height + 10;
+    const int rows = (count + columns - 1) / columns;
+    const float height = std::max(area.height, static_cast<float>(rows) * cellHeight);
+    faces_->setInnerContainerSize({area.width, height});
+    for (int n = 1; n <= count; ++n) {
+        auto cell = engine::ui::cloneAs<engine::ui::ImageView>(*faceModel_);
+        if (!cell) {
+            break;
+        }
+        cell->loadTexture(ChatMarkup::facePath(n));
+        cell->setName("Image_face_" + std::to_string(n));
+        cell->setVisible(true);
+        const int row = (n - 1) / columns;
+        const int column = (n - 1) % columns;
+        cell->setPosition(cellWidth * (static_cast<float>(column) + 0.5f),
+                          height - cellHeight * (static_cast<float>(row) + 0.5f));
+        binderFor(*cell, "face").onClick("//Image_face_" + std::to_string(n), [this, n] { addFace(n); });
+        faces_->addChild(cell);
+    }
+}
+
+void ChatUI::addFace(int face) {
+    typed_ += "[" + std::to_string(face) + "]";
+    input_->setText(typed_);
+    rebuildPreview();
+    facePanel_->setVisible(false);
+}
+
+void ChatUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    clearInput();
+    recipient_->setText("");
+    const bool guild = g_getLegionActor().isHaveLegion();
+    Tab& guildTab = tabs_[CT_Faction - 1];
+    guildTab.box->setTouchEnabled(guild);
+    guildTab.box->setBright(guild);
+    if (auto* label = child(*guildTab.box, "Label_disable")) {
+        label->setVisible(!guild);
+    }
+    if (!guild && channel_ == CT_Faction) {
+        selectTab(CT_World);
+    }
+    RedPoint::sendRedPoint(false, eUI::UI_CHAT);
+    ChatDataPool::get().setChatUIState(true);
+    GlobalFun::AttachMsgBoxAni(panel_);
+    if (barrageOverlayWanted()) {
+        showUI(eUI::UI_CHATBARRAGE, kBarrageTimeScale);
+    }
+    const bool team = GlobalFun::isUiVisible(eUI::UI_DRAGON_TEAM);
+    tabs_[CT_FORMATION - 1].box->setVisible(team);
+    if (!team && channel_ == CT_FORMATION) {
+        selectTab(CT_World);
+    }
+    placeButtons(true);
+}
+
+void ChatUI::onHide() {
+    ChatDataPool::get().setChatUIState(false);
+}
+
+bool ChatUI::barrageOverlayWanted() const {
+    if (PlayerData::get().getLevel() < kBarrageLevel) {
+        return false;
+    }
+    return (!GlobalFun::isUiVisible(eUI::UI_Main) && !GlobalFun::isUiVisible(eUI::UI_BATTLE)) ||
+           GlobalFun::isUiVisible(eUI::UI_StrategyMain);
+}
+
+void ChatUI::pressClose() {
+    // Decided before hiding: the windows under the chat show again once it is hidden.
+    const bool overlay = barrageOverlayWanted();
+    hide();
+    if (overlay) {
+        close(eUI::UI_CHATBARRAGE);
+    }
+}
+
+bool ChatUI::usable(int tab) const {
+    const engine::ui::CheckBox* box = tabs_[static_cast<std::size_t>(tab - 1)].box;
+    return box->isVisible() && box->isTouchEnabled();
+}
+
+void ChatUI::selectTab(int tab) {
+    if (tab < 1 || tab > kTabs) {
+        return;
+    }
+    for (int n = 1; n <= kTabs; ++n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        tabs_[index].box->setSelected(n == tab);
+        lists_[index]->setVisible(n == tab);
+        lists_[index]->setEnabled(n == tab);
+    }
+    const bool privateTab = tab == CT_Private;
+    const engine::Size size = inputArea_->getContentSize();
+    inputArea_->setContentSize(
+        {size.width, privateTab ? inputAreaHeight_ : inputAreaHeight_ - kNameBoxHeight});
+    recipient_->setVisible(privateTab);
+    recipient_->setTouchEnabled(privateTab);
+    recipientLabel_->setVisible(privateTab);
+    if (privateTab) {
+        barrageButton_->setVisible(false);
+        faceButton_->setPositionX(facePlace_ + kPrivateFaceShift);
+    } else {
+        placeButtons(false);
+    }
+    channel_ = tab;
+    tabs_[static_cast<std::size_t>(tab - 1)].red->setVisible(false);
+}
+
+void ChatUI::placeButtons(bool) {
+    const bool teamBattle = std::any_of(std::begin(kTeamBattleWindows), std::end(kTeamBattleWindows),
+                                        [](eUI id) { return GlobalFun::isUiVisible(id); });
+    barrageButton_->setVisible(!teamBattle && !reviewMode());
+    faceButton_->setPositionX(teamBattle ? facePlace_ + kTeamFaceShift : facePlace_);
+}
+
+void ChatUI::clearInput() {
+    typed_.clear();
+    input_->setText("");
+    rebuildPreview();
+}
+
+void ChatUI::rebuildPreview() {
+    preview_->removeAllChildren();
+    preview_->setVisible(!typed_.empty());
+    if (typed_.empty()) {
+        return;
+    }
+    auto text = engine::ui::RichText::create();
+    text->setName("RichText_preview");
+    SafeMarkup::setString(*text, ChatMarkup::toMarkup(typed_));
+    text->setAnchorPoint({0, 0.5f});
+    text->setPosition(0, preview_->getContentSize().height / 2);
+    preview_->addChild(text);
+}
+
+void ChatUI::send() {
+    if (cooldown_ > 0) {
+        return;
+    }
+    if (typed_.empty()) {
+        GlobalFun::showErroTips(kEmptyTip);
+        return;
+    }
+    const std::string recipient = channel_ == CT_Private ? recipient_->getText() : std::string();
+    ChatDataPool::get().sendChatMsg(static_cast<eChannelType>(channel_), typed_, recipient);
+    checksStale_ = checksPending_;
+    cooldown_ = kCooldownSeconds;
+    gathered_ = 0;
+    sendButton_->setEnabled(false);
+    sendButton_->setBright(false);
+    sendCaption_->setVisible(false);
+    sendSeconds_->setVisible(true);
+    sendSeconds_->setString(std::to_string(cooldown_) + "秒");
+    clearInput();
+}
+
+void ChatUI::heartbeat(double seconds) {
+    GameUI::heartbeat(seconds);
+    if (cooldown_ <= 0) {
+        return;
+    }
+    gathered_ += seconds;
+    if (gathered_ <= 1) {
+        return;
+    }
+    // The excess over the counted second is dropped, so the wait is a little over five seconds.
+    gathered_ = 0;
+    --cooldown_;
+    sendSeconds_->setString(std::to_string(cooldown_) + "秒");
+    if (cooldown_ == 0) {
+        sendButton_->setEnabled(true);
+        sendButton_->setBright(true);
+        sendSeconds_->setVisible(false);
+        sendCaption_->setVisible(true);
+    }
+}
+
+void ChatUI::pressBarrage() {
+    const PlayerData& player = PlayerData::get();
+    if (player.getVipLevel() >= kBarrageVip && player.getLevel() >= kBarrageLevel) {
+        showUI(eUI::UI_BARRAGE_SEND);
+        return;
+    }
+    showUI(eUI::UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args{.title = GlobalFun::getConsStr(110874)});
+}
+
+void ChatUI::onPrivate(const evt::CHAT_PRIVATE& talk) {
+    selectTab(CT_Private);
+    recipient_->setText(talk.name);
+}
+
+void ChatUI::onSetChannel(const evt::CHAT_SET_CHANNEL& set) {
+    if (set.on) {
+        remembered_ = channel_;
+        selectTab(set.channel);
+    } else {
+        selectTab(remembered_.value_or(channel_));
+    }
+}
+
+void ChatUI::onSensitiveWord(const evt::SENSITTIVEWORD& checked) {
+    if (checked.asker != id()) {
+        return;
+    }
+    checksPending_ = std::max(0, checksPending_ - 1);
+    if (checksStale_ > 0) {
+        // The text was sent and cleared meanwhile: its checked form must not come back into the box.
+        --checksStale_;
+        return;
+    }
+    typed_ = checked.text;
+    input_->setText(typed_);
+    rebuildPreview();
+}
+
+std::string ChatUI::nameLine(int tab, std::size_t row) const {
+    engine::ui::ListView* rows = list(tab);
+    if (row >= rows->getItemCount()) {
+        return {};
+    }
+    engine::Node* item = rows->getItem(row);
+    for (const char* name : {"Text_name", "Text_name_s"}) {
+        auto* text = childAs<engine::ui::Text>(*item, name);
+        if (text != nullptr && text->isVisible()) {
+            return text->getString();
+        }
+    }
+    return {};
+}
+
+void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
+    const int channel = added.channel;
+    if (channel < 1 || channel > kTabs || !rowModel_) {
+        return;
+    }
+    const ChatRecord* record = ChatDataPool::get().getChatInfo(static_cast<std::uint32_t>(channel));
+    if (record == nullptr) {
+        return;
+    }
+    const pkt::S2C_ChatRespone& msg = record->msg;
+    engine::Node::Ptr row = rowModel_->clone();
+    row->setVisible(true);
+    const bool own = isOwn(msg);
+    const std::string s = own ? "_s" : "";
+    // The half of the other side goes.
+    for (const char* name : {"Image_icon", "Text_name", "Panel_textbg", "Image_title", "Image_vip"}) {
+        if (auto* other = child(*row, std::string(name) + (own ? "" : "_s"))) {
+            other->setVisible(false);
+        }
+    }
+    auto* icon = childAs<engine::ui::ImageView>(*row, "Image_icon" + s);
+    auto* name = childAs<engine::ui::Text>(*row, "Text_name" + s);
+    auto* bubble = childAs<engine::ui::Widget>(*row, "Panel_textbg" + s);
+    if (icon == nullptr || name == nullptr || bubble == nullptr) {
+        engine::log::error("ChatUI: the row template lacks its {} half", own ? "own" : "other");
+        return;
+    }
+    if (auto* title = childAs<engine::ui::ImageView>(*row, "Image_title" + s)) {
+        const std::optional<DesignationRow> known =
+            msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
+        title->setVisible(known.has_value());
+        if (known) {
+            title->loadTexture(known->Icon);
+        }
+    }
+    if (auto* frame = childAs<engine::ui::ImageView>(*icon, "Image_vipframe" + s)) {
+        frame->setVisible(msg.avatarbox > 0);
+        if (msg.avatarbox > 0) {
+            frame->loadTexture("vipframe/vip" + std::to_string(msg.avatarbox) + ".png");
+        }
+    }
+    icon->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(msg.icon) + ".png");
+    const auto colour =
+        static_cast<std::size_t>(std::clamp<std::uint32_t>(msg.color, 1, GlobaVar::kQualityCount) - 1);
+    if (auto* headFrame = childAs<engine::ui::ImageView>(*icon, "Image_headframe" + s)) {
+        headFrame->loadTexture(std::string(GlobaVar::hero_color[colour]));
+    }
+    if (auto* vip = childAs<engine::ui::ImageView>(*row, "Image_vip" + s)) {
+        vip->setVisible(!reviewMode() && msg.vip > 0);
+        vip->loadTexture(
+            std::string(config::dirRes::common) + "text/" +
+            (static_cast<std::int64_t>(msg.vip) > gamedata::VIPGMFIRST ? "SVIP.png" : "VIP.png"));
+    }
+    const std::string speakerid = msg.speakerid;
+    binderFor(*icon, "ChatPanel_MainPanel row").onClick("//Image_icon" + s, [speakerid] {
+        if (speakerid == PlayerData::get().getPalyerId()) {
+            GlobalFun::showErroTips(kSelfTip);
+            return;
+        }
+        FriendMsg::reqPalyerInfo(speakerid);
+    });
+    std::string line = msg.speaker;
+    if (channel == CT_Private) {
+        line = own ? GlobalFun::getConsStr(110259, record->recipient)
+                   : GlobalFun::getConsStr(110260, msg.speaker);
+    }
+    name->setString(line);
+    const auto rgb = GlobaVar::COLOR_ARRAY[colour];
+    name->setTextColor({rgb.r, rgb.g, rgb.b, 255});
+
+    auto text = engine::ui::RichText::create();
+    text->setName("RichText_chat");
+    SafeMarkup::setString(*text, ChatMarkup::toMarkup(msg.chatstring));
+    const engine::Size inner = bubble->getContentSize();
+    engine::Size laid = text->getLaidOutSize();
+    if (laid.width > kWideText) {
+        text->ignoreContentAdaptWithSize(false);
+        text->setContentSize({kWrapWidth, 0});
+        text->formatText();
+        laid = text->getLaidOutSize();
+        const float taller = std::max(0.0f, laid.height - inner.height);
+        bubble->setContentSize({inner.width, inner.height + taller});
+        row->setContentSize({row->getContentSize().width, row->getContentSize().height + taller});
+        icon->setPositionY(icon->getPositionY() + taller);
+        name->setPositionY(name->getPositionY() + taller);
+    }
+    const engine::Size grown = bubble->getContentSize();
+    bubble->setContentSize({grown.width + (laid.width - inner.width), grown.height});
+    text->setAnchorPoint({0, 0.5f});
+    text->setPosition(0, bubble->getContentSize().height / 2);
+    bubble->addChild(text);
+
+    engine::ui::ListView* rows = list(channel);
+    if (rows->getItemCount() >= kMostRows) {
+        rows->removeItem(0);
+    }
+    rows->pushBackCustomItem(row);
+    rows->refreshView();
+    rows->jumpToBottom();
+    if (channel != channel_ && !own) {
+        tabs_[static_cast<std::size_t>(channel - 1)].red->setVisible(true);
+    }
+}
