@@ -75,7 +75,7 @@ class ChatRoadTest : public LoginRoadFixture {
     // Types and sends on the current tab; true once the server heard it.
     bool say(const std::string& text) {
         const int before = received(PktType::C2S_ChatRequest);
-        if (!client.type("//TextField_input_content", text) || !client.tap("//Button_send")) {
+        if (!client.type("//TextField_input_content", text) || !client.tap("//Button_chatsend")) {
             return false;
         }
         return waitFor([&] { return received(PktType::C2S_ChatRequest) == before + 1; });
@@ -98,7 +98,7 @@ TEST_F(ChatRoadTest, EachTabSendsOnItsChannelAfterTheCooldown) {
     auto chat = openChat();
     ASSERT_TRUE(chat);
     EXPECT_EQ(chat->currentChannel(), CT_World);
-    ASSERT_TRUE(client.tap("//Button_send"));
+    ASSERT_TRUE(client.tap("//Button_chatsend"));
     EXPECT_TRUE(tipShown(ChatUI::kEmptyTip)) << "an empty text is refused";
     EXPECT_EQ(received(PktType::C2S_ChatRequest), 0);
 
@@ -114,7 +114,7 @@ TEST_F(ChatRoadTest, EachTabSendsOnItsChannelAfterTheCooldown) {
 
     // During the cooldown no second line goes out, and the seconds count down on the button.
     EXPECT_EQ(chat->cooldownLeft(), ChatUI::kCooldownSeconds);
-    EXPECT_EQ(client.text("//Button_send/Text_time"), "5秒");
+    EXPECT_EQ(client.text("//Button_chatsend/Text_chattime"), "5秒");
     client.type("//TextField_input_content", "再说一句");
     chat->send();
     chat->heartbeat(1.0);
@@ -185,7 +185,7 @@ TEST_F(ChatRoadTest, PrivateTalkFromAnotherWindowOpensTheChatOnThePartner) {
     // The line goes to 路人甲; the box names someone else before the echo comes back.
     const int before = received(PktType::C2S_ChatRequest);
     ASSERT_TRUE(client.type("//TextField_input_content", "我在"));
-    ASSERT_TRUE(client.tap("//Button_send"));
+    ASSERT_TRUE(client.tap("//Button_chatsend"));
     auto* box = dynamic_cast<engine::ui::EditBox*>(client.find("//TextField_input_name"));
     ASSERT_NE(box, nullptr);
     box->setText("");
@@ -193,6 +193,24 @@ TEST_F(ChatRoadTest, PrivateTalkFromAnotherWindowOpensTheChatOnThePartner) {
     // 路人甲 is not online: the echo comes to the sender alone.
     ASSERT_TRUE(rowsReach(*chat, CT_Private, 2));
     EXPECT_EQ(chat->nameLine(CT_Private, 1), GlobalFun::getConsStr(110259, "路人甲"));
+}
+
+TEST_F(ChatRoadTest, AnotherWindowTurnsTheChatToItsChannelAndBack) {
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(client.tap("//CheckBox_3"));
+    EXPECT_FALSE(client.find("//Button_chatbarrage")->isVisible()) << "no barrage from the private tab";
+    EventManager::sendEvent(evt::CHAT_SET_CHANNEL{true, CT_Faction});
+    EXPECT_EQ(chat->currentChannel(), CT_Faction);
+    EventManager::sendEvent(evt::CHAT_SET_CHANNEL{false, CT_Faction});
+    EXPECT_EQ(chat->currentChannel(), CT_Private) << "back to the remembered tab";
+
+    // Shown again on the private tab, the buttons stand as for the world tab until the tab is chosen again.
+    chat->pressClose();
+    chat = openChat();
+    EXPECT_EQ(chat->currentChannel(), CT_Private);
+    EXPECT_TRUE(client.find("//Button_chatbarrage")->isVisible());
+    EXPECT_FALSE(client.find("//CheckBox_4")->isVisible()) << "the team tab only beside the team room";
 }
 
 TEST_F(ChatRoadTest, ATabListKeepsElevenRowsAndOtherTabsLightTheirDot) {
@@ -206,17 +224,17 @@ TEST_F(ChatRoadTest, ATabListKeepsElevenRowsAndOtherTabsLightTheirDot) {
         return newest != nullptr && newest->msg.chatstring == "第12句";
     }));
     EXPECT_EQ(chat->list(CT_World)->getItemCount(), ChatUI::kMostRows);
-    EXPECT_FALSE(client.find("//CheckBox_1/Image_red")->isVisible()) << "the current tab lights nothing";
+    EXPECT_FALSE(client.find("//CheckBox_1/Image_chatred")->isVisible()) << "the current tab lights nothing";
 
     ASSERT_TRUE(devserver::chat::pushChat(server, CT_Private, role_->name, "自言自语"));
     ASSERT_TRUE(rowsReach(*chat, CT_Private, 1));
-    EXPECT_FALSE(client.find("//CheckBox_3/Image_red")->isVisible())
+    EXPECT_FALSE(client.find("//CheckBox_3/Image_chatred")->isVisible())
         << "the player's own name lights nothing";
     ASSERT_TRUE(devserver::chat::pushChat(server, CT_Private, "路人", "悄悄话"));
     ASSERT_TRUE(rowsReach(*chat, CT_Private, 2));
-    EXPECT_TRUE(client.find("//CheckBox_3/Image_red")->isVisible());
+    EXPECT_TRUE(client.find("//CheckBox_3/Image_chatred")->isVisible());
     ASSERT_TRUE(client.tap("//CheckBox_3"));
-    EXPECT_FALSE(client.find("//CheckBox_3/Image_red")->isVisible());
+    EXPECT_FALSE(client.find("//CheckBox_3/Image_chatred")->isVisible());
 }
 
 TEST_F(ChatRoadTest, ARefusedGateShowsItsTipAndForgetsThePartner) {

@@ -27,7 +27,7 @@ constexpr std::int64_t kChatLockedText = 110401;
 
 void ChatSlotUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    root_ = binder.need<engine::ui::Widget>("//Panel_root");
+    root_ = binder.need<engine::ui::Widget>("//Panel_slotroot");
     chat_ = binder.need<engine::ui::Widget>("//Button_slot");
     tips_ = binder.need<engine::ui::Widget>("//Button_slot/Image_tips");
     levelGift_ = binder.need<engine::ui::Widget>("//Button_lpslot");

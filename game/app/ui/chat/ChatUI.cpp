@@ -62,18 +62,18 @@ T* childAs(engine::Node& root, const std::string& name) {
 
 void ChatUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    panel_ = binder.need<engine::ui::Widget>("//Panel_main");
+    panel_ = binder.need<engine::ui::Widget>("//Panel_chatmain");
     for (int n = 1; n <= kTabs; ++n) {
         Tab& tab = tabs_[static_cast<std::size_t>(n - 1)];
         tab.box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(n));
-        tab.red = binder.need<engine::ui::Widget>("//CheckBox_" + std::to_string(n) + "/Image_red");
+        tab.red = binder.need<engine::ui::Widget>("//CheckBox_" + std::to_string(n) + "/Image_chatred");
         tab.red->setVisible(false);
         tab.box->addEventListener(
             [this, n](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { selectTab(n); });
         lists_[static_cast<std::size_t>(n - 1)] =
             binder.need<engine::ui::ListView>("//ListView_" + std::to_string(n));
     }
-    inputArea_ = binder.need<engine::ui::Widget>("//Panel_input");
+    inputArea_ = binder.need<engine::ui::Widget>("//Panel_chatinput");
     inputAreaHeight_ = inputArea_->getContentSize().height;
     input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_content"));
     input_->setMaxLength(100);
@@ -91,22 +91,23 @@ void ChatUI::build() {
         }
     });
     recipient_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_name"));
-    recipientLabel_ = binder.need<engine::ui::Widget>("//Text_to");
-    preview_ = binder.need<engine::ui::Widget>("//Panel_preview");
-    faceButton_ = binder.onClick("//Button_face", [this] { facePanel_->setVisible(true); });
+    recipientLabel_ = binder.need<engine::ui::Widget>("//Text_chatto");
+    preview_ = binder.need<engine::ui::Widget>("//Panel_chatpreview");
+    faceButton_ = binder.onClick("//Button_chatface", [this] { facePanel_->setVisible(true); });
     facePlace_ = faceButton_->getPositionX();
-    barrageButton_ = binder.onClick("//Button_barrage", [this] { pressBarrage(); });
-    sendButton_ = binder.onClick("//Button_send", [this] { send(); });
-    sendCaption_ = binder.need<engine::ui::Widget>("//Button_send/Image_send");
-    sendSeconds_ = binder.need<engine::ui::Text>("//Button_send/Text_time");
-    binder.onClick("//Button_close", [this] { pressClose(); });
+    barrageButton_ = binder.onClick("//Button_chatbarrage", [this] { pressBarrage(); });
+    sendButton_ = binder.onClick("//Button_chatsend", [this] { send(); });
+    sendCaption_ = binder.need<engine::ui::Widget>("//Button_chatsend/Image_chatsend");
+    sendSeconds_ = binder.need<engine::ui::Text>("//Button_chatsend/Text_chattime");
+    binder.onClick("//Button_chatclose", [this] { pressClose(); });
     facePanel_ = binder.onClick("//Panel_facebg", [this] { facePanel_->setVisible(false); });
     facePanel_->setVisible(false);
     faces_ = binder.need<engine::ui::ScrollView>("//ScrollView_face");
-    faceModel_ = binder.need<engine::ui::Widget>("//Image_face_model");
+    faceModel_ = binder.need<engine::ui::Widget>("//Image_chatface");
     auto* model = binder.need<engine::ui::Widget>("//Panel_model");
     rowModel_ = model->clone();
-    model->setVisible(false);
+    // Only the copies are rows: the template leaves the tree.
+    model->removeFromParent();
     buildFaces();
     registMember<&ChatUI::onAddChat>();
     registMember<&ChatUI::onPrivate>();
@@ -376,7 +377,7 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     const bool own = isOwn(msg);
     const std::string s = own ? "_s" : "";
     // The half of the other side goes.
-    for (const char* name : {"Image_icon", "Text_name", "Panel_textbg", "Image_title", "Image_vip"}) {
+    for (const char* name : {"Image_icon", "Text_name", "Panel_textbg", "Image_chattitle", "Image_chatvip"}) {
         if (auto* other = child(*row, std::string(name) + (own ? "" : "_s"))) {
             other->setVisible(false);
         }
@@ -388,7 +389,7 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
         engine::log::error("ChatUI: the row template lacks its {} half", own ? "own" : "other");
         return;
     }
-    if (auto* title = childAs<engine::ui::ImageView>(*row, "Image_title" + s)) {
+    if (auto* title = childAs<engine::ui::ImageView>(*row, "Image_chattitle" + s)) {
         const std::optional<DesignationRow> known =
             msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
         title->setVisible(known.has_value());
@@ -396,7 +397,7 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
             title->loadTexture(known->Icon);
         }
     }
-    if (auto* frame = childAs<engine::ui::ImageView>(*icon, "Image_vipframe" + s)) {
+    if (auto* frame = childAs<engine::ui::ImageView>(*icon, "Image_chatvipframe" + s)) {
         frame->setVisible(msg.avatarbox > 0);
         if (msg.avatarbox > 0) {
             frame->loadTexture("vipframe/vip" + std::to_string(msg.avatarbox) + ".png");
@@ -405,10 +406,10 @@ void ChatUI::onAddChat(const evt::CHAT_ADDCHAT& added) {
     icon->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(msg.icon) + ".png");
     const auto colour =
         static_cast<std::size_t>(std::clamp<std::uint32_t>(msg.color, 1, GlobaVar::kQualityCount) - 1);
-    if (auto* headFrame = childAs<engine::ui::ImageView>(*icon, "Image_headframe" + s)) {
+    if (auto* headFrame = childAs<engine::ui::ImageView>(*icon, "Image_chatheadframe" + s)) {
         headFrame->loadTexture(std::string(GlobaVar::hero_color[colour]));
     }
-    if (auto* vip = childAs<engine::ui::ImageView>(*row, "Image_vip" + s)) {
+    if (auto* vip = childAs<engine::ui::ImageView>(*row, "Image_chatvip" + s)) {
         vip->setVisible(!reviewMode() && msg.vip > 0);
         vip->loadTexture(
             std::string(config::dirRes::common) + "text/" +
