@@ -108,6 +108,9 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/genericArena/Init",
             "app/ui/peakroad/PeakRoadInit",
             "app/ui/PeakArena/Init",
+            "app/ui/onlineCheck/OnLineCheckData",
+            "app/ui/famousPerson/HallOfFameMsg",
+            "app/ui/chat/BarrageMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
