@@ -142,8 +142,10 @@ void BarrageSendUI::onEditing(engine::ui::EditBoxEventType type) {
         display_->setTextColor({kDisplayColour.r, kDisplayColour.g, kDisplayColour.b, 255});
         display_->setVisible(true);
         hint_->setVisible(false);
-        ++checksOut_;
-        SceneServices::get().SensittiveWord(text);
+        if (const auto& check = SceneServices::get().SensittiveWord) {
+            ++checksOut_;
+            check(text);
+        }
     }
 }
 

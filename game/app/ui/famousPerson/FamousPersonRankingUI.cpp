@@ -149,7 +149,7 @@ void FamousPersonRankingUI::fillRow(engine::Node& row, std::size_t place, const 
     }
     if (auto* value = find<engine::ui::Text>(row, "Text_attr_value_2")) {
         value->setString(power ? GlobalFun::GetWan(static_cast<double>(entry.value))
-                               : std::to_string(entry.value));
+                               : std::to_string(static_cast<std::int64_t>(entry.value)));
     }
     if (auto* mark = find<engine::Node>(row, "Image_attr_zhanli")) {
         mark->setVisible(power);
