@@ -114,7 +114,8 @@ TEST_F(BarrageTest, OwnTextsGoToTheFrontAndABlockKeepsOnlyThem) {
     EXPECT_EQ(texts(overlay->waiting()), (std::vector<std::string>{"Y", "X"}));
     overlay->queue(text("C", 0));
     overlay->queue(text("Z", 1));
-    EXPECT_EQ(texts(overlay->waiting()), (std::vector<std::string>{"Y", "X", "Z"})) << "appended while blocked";
+    EXPECT_EQ(texts(overlay->waiting()), (std::vector<std::string>{"Y", "X", "Z"}))
+        << "appended while blocked";
 
     // Unblocked: nothing comes back at once, but others queue again.
     barrage::setBlocked(false);
@@ -200,7 +201,8 @@ TEST_F(BarrageTest, TheSameTextGoesOutAtMostTwiceInARow) {
         std::vector<std::string> sends;
         int sent;
     };
-    for (const Case& c : {Case{{"好", "好", "好"}, 2}, Case{{"好", "坏", "好"}, 3}, Case{{"好", "好", "坏", "好"}, 4}}) {
+    for (const Case& c :
+         {Case{{"好", "好", "好"}, 2}, Case{{"好", "坏", "好"}, 3}, Case{{"好", "好", "坏", "好"}, 4}}) {
         BarrageMsgInf().clear();
         server.clearReceived();
         tips.clear();
@@ -223,6 +225,9 @@ TEST_F(BarrageTest, TheSendWindowSendsTheTypedTextWhichComesBackAsTheOwnText) {
     ASSERT_TRUE(send != nullptr);
     overlay->queue(text("other", 0));
     ASSERT_TRUE(send->input() != nullptr);
+    // An answer of the word check another window asked for does not reach this window's text.
+    EventManager::sendEvent(evt::SENSITTIVEWORD{"别处的名字"});
+    EXPECT_EQ(send->displayedText(), "");
     ASSERT_TRUE(engine::ui::typeText(*send->input(), "冲啊"));
     EXPECT_EQ(send->displayedText(), "冲啊");
     ASSERT_TRUE(client.tap("//Button_send"));
@@ -230,9 +235,6 @@ TEST_F(BarrageTest, TheSendWindowSendsTheTypedTextWhichComesBackAsTheOwnText) {
     EXPECT_EQ(overlay->waiting().front().msg, "冲啊");
     EXPECT_EQ(overlay->waiting().front().ret, 1);
     EXPECT_EQ(overlay->waiting().front().icon, 1) << "the face the window told the server";
-    // An answer of the word check another window asked for does not replace the text.
-    EventManager::sendEvent(evt::SENSITTIVEWORD{"别处的名字"});
-    EXPECT_EQ(send->displayedText(), "冲啊");
 }
 
 TEST_F(BarrageTest, TheFacePaletteSetsTheFaceTheServerHolds) {
@@ -249,15 +251,17 @@ TEST_F(BarrageTest, TheFacePaletteSetsTheFaceTheServerHolds) {
     for (int k = 1; k <= 34; ++k) {
         EXPECT_EQ(send->cellMarked(k), k == 7) << "cell " << k;
     }
-    EXPECT_EQ(devserver::fame::roleOf(server, server.roleOf(*server.latestSession(devserver::Side::Game))->guid)
-                  .barrageIcon,
-              7);
+    EXPECT_EQ(
+        devserver::fame::roleOf(server, server.roleOf(*server.latestSession(devserver::Side::Game))->guid)
+            .barrageIcon,
+        7);
 }
 
 TEST_F(BarrageTest, BothWindowsSwitchTheBlockAndShareTheKey) {
     std::vector<bool> told;
-    EventManager::registEvent(EVT::CLOSE_BARRAGE,
-                              EventHandler([&told](const EventArgs& args) { told.push_back(args.get<bool>(0)); }), this);
+    EventManager::registEvent(
+        EVT::CLOSE_BARRAGE,
+        EventHandler([&told](const EventArgs& args) { told.push_back(args.get<bool>(0)); }), this);
     client.open(eUI::UI_BARRAGE_LIMIT);
     auto limit = client.window<BarrageLimitUI>(eUI::UI_BARRAGE_LIMIT);
     ASSERT_TRUE(limit != nullptr);

@@ -55,7 +55,8 @@ class OnlineCheckTest : public LoginRoadFixture {
     devserver::FameServerState& fame() { return devserver::fame::state(server); }
     int received(PktType type) const { return server.countReceived(packetId(type)); }
     std::optional<bool> lastAnswer() const {
-        const auto answer = server.lastReceived<pkt::CS_OnlineCheckAnswer>(packetId(PktType::CS_OnlineCheckAnswer));
+        const auto answer =
+            server.lastReceived<pkt::CS_OnlineCheckAnswer>(packetId(PktType::CS_OnlineCheckAnswer));
         return answer ? std::optional<bool>(answer->checkpass) : std::nullopt;
     }
 
@@ -158,8 +159,8 @@ TEST_F(OnlineCheckTest, TheServerAnswerDecidesBetweenPuzzleWhitelistAndCountingA
         bool puzzle;
         bool counting;
     };
-    for (const Case c : {Case{true, false, true, false}, Case{false, true, false, false},
-                         Case{false, false, false, true}}) {
+    for (const Case c :
+         {Case{true, false, true, false}, Case{false, true, false, false}, Case{false, false, false, true}}) {
         SCOPED_TRACE(testing::Message() << "needcheck " << c.needcheck << " whitelist " << c.whitelist);
         server.clearReceived();
         fame().needCheck = c.needcheck;
