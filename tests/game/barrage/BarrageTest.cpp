@@ -125,6 +125,29 @@ TEST_F(BarrageTest, OwnTextsGoToTheFrontAndABlockKeepsOnlyThem) {
     EXPECT_EQ(texts(overlay->waiting()).back(), "D");
 }
 
+TEST_F(BarrageTest, RepliesWithAnErrorAreDroppedAndARefusedOwnTextTips) {
+    struct Case {
+        std::uint8_t err;
+        std::uint8_t ret;
+        bool tip;
+    };
+    auto overlay = openOverlay();
+    for (const Case c : {Case{3, 1, true}, Case{3, 0, false}, Case{1, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "err " << int(c.err) << " ret " << int(c.ret));
+        tips.clear();
+        ASSERT_TRUE(devserver::fame::pushBarrage(server, "refused", 2, c.ret, c.err));
+        // A face-0 text behind it marks the moment the error reply has been handled.
+        ASSERT_TRUE(devserver::fame::pushBarrage(server, "marker", 0));
+        ASSERT_TRUE(waitFor([&] { return !overlay->waiting().empty(); }));
+        EXPECT_EQ(texts(overlay->waiting()), std::vector<std::string>{"marker"});
+        EXPECT_EQ(overlay->waiting().front().icon, 1) << "face 0 is taken as face 1";
+        EXPECT_EQ(tipShown(GlobalFun::getStrFromCsv(barrage::kTextRefused)), c.tip);
+        client.close(eUI::UI_CHATBARRAGE);
+        client.step();
+        overlay = openOverlay();
+    }
+}
+
 TEST_F(BarrageTest, ABlockStopsOthersTextsAtOnceWhileTheOwnOneRunsOn) {
     auto overlay = openOverlay();
     overlay->queue(text("mine", 1));

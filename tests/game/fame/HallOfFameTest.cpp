@@ -23,6 +23,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +73,8 @@ class HallOfFameTest : public LoginRoadFixture {
         SendC2S_GetHallOfFameData();
         EXPECT_TRUE(idle());
         auto hall = client.window<FamousPersonMainUI>(eUI::UI_FamousPersonMain);
-        EXPECT_TRUE(hall != nullptr && client.isShown(eUI::UI_FamousPersonMain)) << "the reply opens the hall";
+        EXPECT_TRUE(hall != nullptr && client.isShown(eUI::UI_FamousPersonMain))
+            << "the reply opens the hall";
         return hall;
     }
     std::string text(const std::string& path) { return client.text("//" + path); }
@@ -84,7 +87,8 @@ class HallOfFameTest : public LoginRoadFixture {
         return node != nullptr && node->isVisible();
     }
     std::string ownMessage() {
-        for (const auto* list : {&FamousPersonData::get().getMRTPowerList(), &FamousPersonData::get().getMRTLevelList()}) {
+        for (const auto* list :
+             {&FamousPersonData::get().getMRTPowerList(), &FamousPersonData::get().getMRTLevelList()}) {
             for (const pkt::HallOfFamePlayerInfo& info : *list) {
                 if (info.PlayerID == role_->guid) {
                     return info.Message;
@@ -108,8 +112,10 @@ TEST_F(HallOfFameTest, WorshipPaysUntilTheDaysLimitAfterWhichTheButtonOnlyTips) 
     ASSERT_TRUE(idle());
     EXPECT_EQ(worshipCount(1), "11");
     EXPECT_EQ(text("Text_zan_value"), std::to_string(g_MaxWorshipTime - 1));
-    const auto reward = GlobalFun::getRewardUiInfo(fame().worshipReward.RewardType, fame().worshipReward.DefineID);
-    EXPECT_TRUE(tipShown(GlobalFun::getConsStr(110398, std::to_string(fame().worshipReward.Count), reward.name)));
+    const auto reward =
+        GlobalFun::getRewardUiInfo(fame().worshipReward.RewardType, fame().worshipReward.DefineID);
+    EXPECT_TRUE(
+        tipShown(GlobalFun::getConsStr(110398, std::to_string(fame().worshipReward.Count), reward.name)));
     ASSERT_TRUE(waitFor([&] {
         return PlayerData::get().MoneyBag[fame().worshipReward.RewardType] ==
                silverBefore + fame().worshipReward.Count;
@@ -117,7 +123,8 @@ TEST_F(HallOfFameTest, WorshipPaysUntilTheDaysLimitAfterWhichTheButtonOnlyTips) 
 
     std::vector<EventArgs> closed;
     EventManager::registEvent(EVT::UI_RED_POINT_CLOSE,
-                              EventHandler([&closed](const EventArgs& args) { closed.push_back(args); }), this);
+                              EventHandler([&closed](const EventArgs& args) { closed.push_back(args); }),
+                              this);
     for (std::uint32_t k = 1; k < g_MaxWorshipTime; ++k) {
         ASSERT_TRUE(client.tap("//Button_zan_2"));
         ASSERT_TRUE(idle());
@@ -220,6 +227,20 @@ TEST_F(HallOfFameTest, TheRankingsOpenOnlyWithBothListsFilledAndShowFiftyRowsAtM
         ASSERT_TRUE(ranking != nullptr);
         EXPECT_EQ(ranking->page(), 1);
         EXPECT_EQ(ranking->rowCount(), 30u);
+        // Places 1 to 3 wear a crown instead of a number; a player without a guild reads 110266.
+        for (std::size_t place : {1u, 3u, 4u}) {
+            engine::ui::TableViewCell* cell = ranking->table()->cellAtIndex(place - 1);
+            ASSERT_NE(cell, nullptr) << "row " << place;
+            EXPECT_EQ(engine::ui::findByName(cell, "//Image_wangguan")->isVisible(), place <= 3);
+            auto* number = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(cell, "//Text_ranking"));
+            EXPECT_EQ(number->isVisible(), place > 3);
+            EXPECT_EQ(number->getString(), std::to_string(place));
+            const auto& entry = FamousPersonData::get().getRankingPowerList()[place - 1];
+            auto* guild =
+                dynamic_cast<engine::ui::Text*>(engine::ui::findByName(cell, "//Text_juntuan_value"));
+            EXPECT_EQ(guild->getString(),
+                      entry.faction.empty() ? GlobalFun::getStrFromCsv(110266) : entry.faction);
+        }
         ranking->onFuncEvent(2);
         EXPECT_EQ(ranking->rowCount(), 50u) << "80 entries, 50 rows";
         EXPECT_EQ(text("Text_ranking_value"), GlobalFun::getStrFromCsv(110200)) << "the player is not ranked";
@@ -272,8 +293,8 @@ TEST_F(HallOfFameTest, TheRedPointIsLitWhileTheHallIsOpenAndWorshipsAreLeft) {
     };
     const std::int64_t open = GlobalFun::getOpenLevel(FamousPersonData::kFunction);
     std::vector<bool> told;
-    EventManager::registEvent(EVT::UI_RED_POINT_OPEN, EventHandler([&told](const EventArgs&) { told.push_back(true); }),
-                              this);
+    EventManager::registEvent(EVT::UI_RED_POINT_OPEN,
+                              EventHandler([&told](const EventArgs&) { told.push_back(true); }), this);
     EventManager::registEvent(EVT::UI_RED_POINT_CLOSE,
                               EventHandler([&told](const EventArgs&) { told.push_back(false); }), this);
     for (const Case c : {Case{open, 0, true}, Case{open, g_MaxWorshipTime - 1, true},
@@ -292,7 +313,8 @@ TEST_F(HallOfFameTest, AnotherAccountFindsTheHallAndRankingsEmpty) {
     openHall();
     ASSERT_TRUE(client.tap("//Button_zan_1"));
     ASSERT_TRUE(idle());
-    FamousPersonData::get().parseRankingData(pkt::SC_GetSortData{toIndex(SortType::Level), {pkt::SortData{}}});
+    FamousPersonData::get().parseRankingData(
+        pkt::SC_GetSortData{toIndex(SortType::Level), {pkt::SortData{}}});
     ASSERT_FALSE(FamousPersonData::get().getMRTPowerList().empty());
     MainSceneExit::accountChanged();
     EXPECT_TRUE(FamousPersonData::get().getMRTPowerList().empty());
