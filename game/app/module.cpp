@@ -109,6 +109,9 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/peakroad/PeakRoadInit",
             "app/ui/PeakArena/Init",
             "app/ui/chat/ChatMsg",
+            "app/ui/onlineCheck/OnLineCheckData",
+            "app/ui/famousPerson/HallOfFameMsg",
+            "app/ui/chat/BarrageMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

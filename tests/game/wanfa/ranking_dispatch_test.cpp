@@ -69,10 +69,10 @@ struct Route {
 
 TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
     const std::vector<Route> routes{
-        {SortType::Level, [] { return namesOf(FamousPersonData::get().levelList); }, {}},
+        {SortType::Level, [] { return namesOf(FamousPersonData::get().getRankingLevelList()); }, {}},
         // The level list arrived just before: with both lists filled the ranking window opens.
         {SortType::BattleVar,
-         [] { return namesOf(FamousPersonData::get().powerList); },
+         [] { return namesOf(FamousPersonData::get().getRankingPowerList()); },
          {eUI::UI_FamousPersonRanking}},
         {SortType::Arena, [] { return namesOf(ArenaDataPool::get().getRankingList()); }, {}},
         {SortType::SubmitArena, [] { return namesOf(PeakRoadDataPool::get().getRankList()); }, {}},
@@ -171,7 +171,7 @@ TEST_F(RankingDispatchTest, RepliesNobodyAskedForAreLoggedAndDropped) {
     EXPECT_EQ(events_.count(EVT::ARENA_UPDATERANKLIST) + events_.count(EVT::SJZD_ROLERANKMSG_NEW) +
                   events_.count(EVT::REDPACKETS_UPDATERANK),
               0u);
-    EXPECT_TRUE(FamousPersonData::get().levelList.empty());
+    EXPECT_TRUE(FamousPersonData::get().getRankingLevelList().empty());
     EXPECT_TRUE(MysteryDataPool::get().normalRank.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
@@ -53,7 +54,7 @@ std::vector<Step> defaults() {
         {"InventoryData.ProcessBagCompose(fabaosp)", nothingYet()},
         {"InventoryData.checkSGZLevelUp", nothingYet()},
         {"DayTaskData.showRedPoint", nothingYet()},
-        {"FamousPersonData.showRedPoint", nothingYet()},
+        {"FamousPersonData.showRedPoint", [] { FamousPersonData::get().showRedPoint(); }},
         {"EncCenterData.showRedPoint", nothingYet()},
         {"g_getLegionActor.showRedPoint", nothingYet()},
         {"isFormationShowRedPoint", nothingYet()},

@@ -1,9 +1,52 @@
 #include "app/ui/famousPerson/HallOfFameMsg.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/wanfa/WanFaMsg.h"
+
+namespace {
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket(
+        [](const pkt::S2C_GetHallOfFameData& msg) { FamousPersonData::get().parseAllData(msg); });
+    RegistScriptPacket(
+        [](const pkt::S2C_HallOfFameWorship& msg) { FamousPersonData::get().parseWorship(msg); });
+    RegistScriptPacket([](const pkt::S2C_HallOfFameLeaveMessage& msg) {
+        FamousPersonData::get().liuYanSucEvent(msg.Sucess, msg.Message);
+    });
+    FamousPersonData::get().init();
+    MainSceneExit::keepForReconnect("FamousPersonData", [] { FamousPersonData::get().reset(); });
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/famousPerson/HallOfFameMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
 
 void SendC2S_GetHallOfFameData() {
     SendGamePacket(pkt::C2S_GetHallOfFameData{}, awaits<pkt::S2C_GetHallOfFameData>);
+}
+
+void SendC2S_HallOfFameWorship(const std::string& playerId) {
+    pkt::C2S_HallOfFameWorship msg;
+    msg.TargetID = playerId;
+    SendGamePacket(msg, awaits<pkt::S2C_HallOfFameWorship>);
+}
+
+void SendC2S_HallOfFameLeaveMessage(const std::string& message) {
+    pkt::C2S_HallOfFameLeaveMessage msg;
+    msg.Message = message;
+    SendGamePacket(msg, awaits<pkt::S2C_HallOfFameLeaveMessage>);
+}
+
+void SendC2S_GetSortData() {
+    WanFaMsg::requestSortData(SortType::Level);
+    WanFaMsg::requestSortData(SortType::BattleVar);
 }

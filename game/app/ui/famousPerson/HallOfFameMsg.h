@@ -1,6 +1,12 @@
-// stand-in: social
 #pragma once
 
-// Stand-in for the hall-of-fame request (the social feature will own it), used by the side menu; the reply
-// opens the hall of fame.
+// The hall of fame's requests. Each waits for its reply (the waiting layer shows until it comes); the hall
+// reply opens the hall, the ranking replies open the ranking window.
+
+#include <string>
+
 void SendC2S_GetHallOfFameData();
+void SendC2S_HallOfFameWorship(const std::string& playerId);
+void SendC2S_HallOfFameLeaveMessage(const std::string& message);
+// The level ranking, then the power ranking.
+void SendC2S_GetSortData();

@@ -10,6 +10,7 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/battle/window/BattleUI.h"
+#include "app/ui/chat/BarrageMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Director.h"
@@ -187,9 +188,7 @@ void BattleUI::isBarrage() {
     if (!isVisBarrage()) {
         return;
     }
-    const PlayerData& player = PlayerData::get();
-    if (player.getVipLevel() >= BattleControls::kBarrageVip &&
-        player.getLevel() >= BattleControls::kBarrageLevel) {
+    if (barrage::canSend(PlayerData::get())) {
         showUI(eUI::UI_BARRAGE_SEND);
     } else {
         showUI(eUI::UI_BARRAGE_LIMIT);

@@ -1,0 +1,15 @@
+#pragma once
+
+// The hall of fame's notices to its windows.
+
+#include "app/global/EventPayload.h"
+#include "app/public/HallOfFamePacket.h"
+
+#include <string>
+#include <vector>
+
+// A worship went through: the worshipped player and the reward.
+HG_EVENT(FAMOUSPERSON_UPDATE_SHOWINFO, (std::string, playerId),
+         (std::vector<pkt::HallOfFameRewardItem>, reward));
+// The leave-message reply: accepted or not, and the message.
+HG_EVENT(FAMOUSPERSON_CLOSE_LIUYAN, (bool, success), (std::string, message));

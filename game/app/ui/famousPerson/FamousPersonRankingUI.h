@@ -1,0 +1,44 @@
+#pragma once
+
+// The hall of fame's rankings `FamousPersonRankingUI` (`UI_FamousPersonRanking`, no arguments): the power
+// ranking (tab 1) and the level ranking (tab 2), 50 rows at most, with the player's own place below. Back
+// empties both rankings, so the next pair of replies opens the window again.
+
+#include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/CheckPageUI.h"
+
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <vector>
+
+class FamousPersonRankingUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "famousPerson_ranking.csb";
+    static constexpr std::size_t kMostRows = 50;
+
+    void onShow(const UIArgs& args) override;
+    void onFuncEvent(int index) override;
+    void pressBack();
+
+    int page() const { return page_; }
+    std::size_t rowCount() const;
+    engine::ui::TableView* table() const { return table_.get(); }
+
+  private:
+    void build() override;
+    const std::vector<pkt::SortData>& rows() const;
+    void fillRow(engine::Node& row, std::size_t place, const pkt::SortData& entry);
+
+    engine::ui::Widget* cellModel_ = nullptr;
+    engine::ui::Text* rankValue_ = nullptr;
+    engine::Node* captionLevel_ = nullptr;
+    engine::Node* captionPower_ = nullptr;
+    engine::ui::Text* attrValue_ = nullptr;
+    std::shared_ptr<CheckPageUI> tabs_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+    int page_ = 1;
+};

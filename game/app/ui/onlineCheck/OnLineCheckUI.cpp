@@ -1,0 +1,130 @@
+#include "app/ui/onlineCheck/OnLineCheckUI.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/onlineCheck/OnLineCheckData.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+HG_REGISTER_WINDOW(OnLineCheckUI);
+
+namespace {
+
+constexpr std::int64_t kTextCountdown = 168005;
+constexpr const char* kPassTip = "验证成功！";
+constexpr const char* kStencil = "online/ui_yanzheng_pingtu_xinghzuang.png";
+constexpr int kBackgrounds = 6;
+constexpr float kStencilAlpha = 0.5f;
+
+}  // namespace
+
+void OnLineCheckUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    bg_ = binder.need<engine::ui::ImageView>("//Image_bg");
+    hole_ = binder.need<engine::ui::ImageView>("//Image_end");
+    piece_ = binder.need<engine::ui::ImageView>("//Image_star");
+    slider_ = binder.need<engine::ui::Slider>("//Slider");
+    hint_ = binder.need<engine::ui::Text>("//Text_zhi");
+    engine::ui::Widget* richPanel = binder.need<engine::ui::Widget>("//richPanel");
+
+    bg_->loadTexture("online/ui_yanzheng_0" + std::to_string(engine::Random::intBetween(1, kBackgrounds)) +
+                     ".png");
+    hole_->setPositionX(static_cast<float>(engine::Random::intBetween(kHoleLeast, kHoleMost)));
+    startX_ = piece_->getPosition().x;
+
+    // The piece shows the part of the background under the hole, cut out in the stencil's shape.
+    auto cut = engine::ui::ClippingNode::create();
+    auto stencil = engine::ui::Sprite::create();
+    stencil->setTexture(kStencil);
+    stencil->setContentSize(piece_->getContentSize());
+    cut->setStencil(stencil);
+    cut->setAlphaThreshold(kStencilAlpha);
+    auto under = engine::ui::Sprite::create();
+    under->setTexture(bg_->getRenderFile());
+    under->setAnchorPoint({0, 0});
+    under->setPosition(-hole_->getPosition().x, -hole_->getPosition().y);
+    cut->addChild(under);
+    piece_->addChild(cut);
+
+    auto countdown = engine::ui::RichText::create();
+    countdown->ignoreContentAdaptWithSize(false);
+    countdown->setContentSize({272, 89});
+    richPanel->addChild(countdown);
+    countdown_ = countdown.get();
+    showCountdown(OnLineCheckData::kAnswerSeconds - 1);
+
+    slider_->setPercent(0);
+    slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::SliderEventType type) {
+        if (type == engine::ui::SliderEventType::PercentChanged) {
+            slideTo(slider->getPercent());
+        } else if (type == engine::ui::SliderEventType::SlideBallUp ||
+                   type == engine::ui::SliderEventType::SlideBallCancel) {
+            release();
+        }
+    });
+    registMember<&OnLineCheckUI::onTime>();
+}
+
+void OnLineCheckUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    hint_->setVisible(true);
+    OnLineCheckData::get().startTimer();
+}
+
+float OnLineCheckUI::holeX() const {
+    return hole_->getPosition().x;
+}
+
+float OnLineCheckUI::pieceX() const {
+    return piece_->getPosition().x;
+}
+
+void OnLineCheckUI::slideTo(float percent) {
+    hint_->setVisible(false);
+    const float furthest = bg_->getContentSize().width - piece_->getContentSize().width / 2 + 5;
+    piece_->setPositionX(std::min(startX_ + kTravelPerPercent * percent, furthest));
+}
+
+void OnLineCheckUI::release() {
+    if (done_) {
+        return;
+    }
+    const int at = static_cast<int>(std::trunc(pieceX()));
+    if (std::abs(static_cast<int>(holeX()) - at) <= kFit) {
+        done_ = true;
+        sendOnlineCheckAnswer(true);
+        close();
+        GlobalFun::showErroTips(kPassTip);
+        return;
+    }
+    slider_->setPercent(0);
+    hint_->setVisible(true);
+    piece_->setPositionX(startX_);
+}
+
+void OnLineCheckUI::onTime(const evt::ONLINE_UPDATE_TIME& time) {
+    if (done_) {
+        return;
+    }
+    showCountdown(time.seconds);
+    if (time.seconds <= 0) {
+        done_ = true;
+        sendOnlineCheckAnswer(false);
+        close();
+    }
+}
+
+void OnLineCheckUI::showCountdown(int seconds) {
+    countdownText_ = GlobalFun::getConsStr(kTextCountdown, seconds);
+    countdown_->clearElements();
+    countdown_->pushBackElement(
+        engine::ui::RichElement::makeText(0, {255, 255, 255}, 255, countdownText_, "", 24));
+}
