@@ -248,10 +248,10 @@ TEST_F(BarrageTest, TheSendWindowSendsTheTypedTextWhichComesBackAsTheOwnText) {
     ASSERT_TRUE(send != nullptr);
     overlay->queue(text("other", 0));
     ASSERT_TRUE(send->input() != nullptr);
-    // An answer of the word check another window asked for does not reach this window's text.
-    EventManager::sendEvent(evt::SENSITTIVEWORD{"别处的名字"});
-    EXPECT_EQ(send->displayedText(), "");
     ASSERT_TRUE(engine::ui::typeText(*send->input(), "冲啊"));
+    EXPECT_EQ(send->displayedText(), "冲啊");
+    // While this window's own check is out, an answer another window asked for does not reach its text.
+    EventManager::sendEvent(evt::SENSITTIVEWORD{"别处的名字", eUI::UI_Legion_ChangeName});
     EXPECT_EQ(send->displayedText(), "冲啊");
     ASSERT_TRUE(client.tap("//Button_send"));
     ASSERT_TRUE(waitFor([&] { return overlay->waiting().size() == 2; }));

@@ -144,13 +144,14 @@ void BarrageSendUI::onEditing(engine::ui::EditBoxEventType type) {
         hint_->setVisible(false);
         if (const auto& check = SceneServices::get().SensittiveWord) {
             ++checksOut_;
-            check(text);
+            check(text, id());
         }
     }
 }
 
 void BarrageSendUI::onChecked(const evt::SENSITTIVEWORD& checked) {
-    if (checksOut_ == 0) {
+    // An answer asked by an earlier send window stays out of this one.
+    if (checked.asker != id() || checksOut_ == 0) {
         return;
     }
     --checksOut_;
