@@ -37,7 +37,9 @@ class DropDownTest : public ::testing::Test {
         host.cellForRowAtIndexPath = [](DropDownUI&, const DropDownUI::IndexPath&) {
             return engine::ui::Layout::create();
         };
-        host.updateRowCell = [this](engine::Node&, const DropDownUI::IndexPath& path) { redrawn_.push_back(path); };
+        host.updateRowCell = [this](engine::Node&, const DropDownUI::IndexPath& path) {
+            redrawn_.push_back(path);
+        };
         list->setDelegate(std::move(host));
         setUp(*list);
         list->reloadData();
@@ -93,7 +95,8 @@ TEST_F(DropDownTest, OpeningTheMiddleSectionSlidesOnlyTheSectionsBelowAndClosing
     ASSERT_EQ(list->sections(), 3u);
     EXPECT_FLOAT_EQ(scroll_->getInnerContainerSize().height, kVisible) << "three headers fit the view";
     const std::vector<float> closed = headerYs(*list);
-    EXPECT_EQ(closed, (std::vector<float>{kVisible - kHeader, kVisible - 2 * kHeader, kVisible - 3 * kHeader}));
+    EXPECT_EQ(closed,
+              (std::vector<float>{kVisible - kHeader, kVisible - 2 * kHeader, kVisible - 3 * kHeader}));
     ASSERT_NE(list->rowBlock(2), nullptr);
     EXPECT_FLOAT_EQ(list->rowBlock(2)->clipper->getContentSize().height, 3 * kRow + 10) << "rows and margins";
 

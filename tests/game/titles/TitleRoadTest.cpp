@@ -7,7 +7,8 @@ namespace {
 
 TEST_F(TitlesTest, ATitleItemIsActivatedThenWornOverTheDevserver) {
     giveItem(kTimedItem);
-    EXPECT_EQ(DesignationData::get().rowOf(kTimed)->State, TitleState::Ready) << "the bag update sets state 2";
+    EXPECT_EQ(DesignationData::get().rowOf(kTimed)->State, TitleState::Ready)
+        << "the bag update sets state 2";
     EXPECT_TRUE(DesignationData::get().isCanActiveWithTitleID(kTimed));
     auto window = openTitles();
     ASSERT_NE(window, nullptr);

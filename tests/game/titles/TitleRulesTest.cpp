@@ -100,7 +100,8 @@ TEST_F(TitlesTest, TheExclusiveSectionEndsWithItsPlaceholderAndNamesOtherHolders
     ASSERT_EQ(order[1]->rows.size(), 2u);
     EXPECT_TRUE(order[1]->rows.back()->USE);
     EXPECT_EQ(DesignationData::get().rowOf(kExclusive)->Icon, "designation/shenwang.png");
-    EXPECT_EQ(DesignationData::get().getSectionByComid(42056), (std::pair<std::size_t, std::optional<std::int64_t>>{2, kExclusive}));
+    EXPECT_EQ(DesignationData::get().getSectionByComid(42056),
+              (std::pair<std::size_t, std::optional<std::int64_t>>{2, kExclusive}));
     EXPECT_EQ(DesignationData::get().getSectionByComid(40001).first, 1u) << "an item no title names";
     EXPECT_FALSE(DesignationData::get().getSectionByComid(40001).second.has_value());
 
@@ -121,10 +122,13 @@ TEST_F(TitlesTest, TheExclusiveSectionEndsWithItsPlaceholderAndNamesOtherHolders
     ASSERT_TRUE(devserver::titles::pushExclusive(server, {{own, "一区", "我", kExclusive}}));
     ASSERT_TRUE(waitFor([] { return DesignationData::get().getExclusiveData(kExclusive).has_value(); }));
     EXPECT_EQ(DesignationData::get().rowOf(kExclusive)->State, TitleState::NotOwned);
-    ASSERT_TRUE(devserver::titles::pushExclusive(
-        server, {{"role-9", "二区", "李四", kExclusive}, {"role-9", "二区", "李四", 9999}, {"role-9", "二区", "李四", kTimed}}));
-    ASSERT_TRUE(waitFor([] { return DesignationData::get().rowOf(kExclusive)->State == TitleState::HeldByOther; }));
-    EXPECT_NE(DesignationData::get().rowOf(kTimed)->State, TitleState::HeldByOther) << "not an exclusive title";
+    ASSERT_TRUE(devserver::titles::pushExclusive(server, {{"role-9", "二区", "李四", kExclusive},
+                                                          {"role-9", "二区", "李四", 9999},
+                                                          {"role-9", "二区", "李四", kTimed}}));
+    ASSERT_TRUE(
+        waitFor([] { return DesignationData::get().rowOf(kExclusive)->State == TitleState::HeldByOther; }));
+    EXPECT_NE(DesignationData::get().rowOf(kTimed)->State, TitleState::HeldByOther)
+        << "not an exclusive title";
     ASSERT_TRUE(devserver::titles::pushExclusive(server, {}));
     client.runFor(0.5);
     EXPECT_EQ(DesignationData::get().exclusiveTitleList().size(), 3u);
@@ -170,7 +174,8 @@ TEST_F(TitlesTest, ActivationEmptiesTheWaitingListOneTitleAtATimeAndTheRedPointF
     EXPECT_EQ(DesignationData::get().rowOf(kExclusive)->State, TitleState::Ready);
     EXPECT_FALSE(lastLit());
     ASSERT_TRUE(devserver::titles::pushGone(server, kExclusive));
-    ASSERT_TRUE(waitFor([] { return DesignationData::get().rowOf(kExclusive)->State == TitleState::NotOwned; }));
+    ASSERT_TRUE(
+        waitFor([] { return DesignationData::get().rowOf(kExclusive)->State == TitleState::NotOwned; }));
 }
 
 TEST_F(TitlesTest, ATitleWhosePeriodRanOutWithItsItemInTheBagCannotBeActivatedFromItsRow) {
@@ -250,7 +255,8 @@ TEST_F(TitlesTest, AnotherAccountSeesNoWornTitleNoBadgeAndNoBonus) {
     MainSceneExit::accountChanged();
     EXPECT_EQ(DesignationData::get().getCurTitleID(), 0);
     EXPECT_EQ(DesignationData::get().expiryTimer(), 0);
-    EXPECT_EQ(DesignationData::get().rowOf(kTimed)->UseEndTime, 0) << "the old account's use periods went too";
+    EXPECT_EQ(DesignationData::get().rowOf(kTimed)->UseEndTime, 0)
+        << "the old account's use periods went too";
     EXPECT_FALSE(BagServices::get().wornTitleAttr().has_value()) << "nor does its bonus reach the lineup";
     EXPECT_FALSE(BagServices::get().equippedBadgeFactor().has_value());
     EXPECT_TRUE(BadgeData::get().hasList().empty());

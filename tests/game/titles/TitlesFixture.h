@@ -9,13 +9,13 @@
 #include "devserver/DevServerTitles.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/TitlePacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/global/EventManager.h"
-#include "app/public/PacketEnum.h"
-#include "app/global/helper/TimeFormats.h"
-#include "app/public/TitlePacket.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationActiveUI.h"
 #include "app/ui/designation/DesignationData.h"
@@ -53,9 +53,10 @@ class EventLog {
   public:
     explicit EventLog(std::vector<EVT> events) : events_(std::move(events)) {
         for (EVT event : events_) {
-            EventManager::registEvent(
-                event, EventHandler([this, event](const EventArgs& args) { calls.push_back({event, args}); }),
-                this);
+            EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
+                                          calls.push_back({event, args});
+                                      }),
+                                      this);
         }
     }
     ~EventLog() {
@@ -117,7 +118,8 @@ class TitlesTest : public LoginRoadFixture {
     void serve(std::uint32_t titleId, std::int64_t secondsLeft, bool worn = false) {
         pkt::TitleStateData& record = served().titles[titleId];
         record.TitleID = titleId;
-        record.UseEndTime = secondsLeft == 0 ? 0 : static_cast<double>(engine::Clock::nowSeconds() + secondsLeft);
+        record.UseEndTime =
+            secondsLeft == 0 ? 0 : static_cast<double>(engine::Clock::nowSeconds() + secondsLeft);
         if (worn) {
             served().worn = titleId;
         }
@@ -129,9 +131,8 @@ class TitlesTest : public LoginRoadFixture {
     // Gives the role the title item and waits for the bag to hear of it.
     void giveItem(std::uint32_t item) {
         ASSERT_TRUE(server.pushItems({{item, 1}}));
-        ASSERT_TRUE(waitFor([this, item] {
-            return InventoryData::get().GetItemCount(ItemShowType::nomalcom, item) > 0;
-        }));
+        ASSERT_TRUE(waitFor(
+            [this, item] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, item) > 0; }));
     }
 
     std::shared_ptr<DesignationUI> openTitles(std::int64_t section = 1) {
