@@ -109,6 +109,8 @@ TEST_F(TitlesTest, AWornTitleRunningOutFallsBackToStateOneAndIsTakenOff) {
             row = window->rowOfTitle(kTimed);
             EXPECT_EQ(control(row), "Image_already");
             ASSERT_EQ(window->countDowns().size(), 1u) << "under a day counts down";
+            EventManager::sendEvent(evt::UPDATE_DESIGNATION_CELL{kTimed});
+            EXPECT_EQ(window->countDowns().size(), 1u) << "a redrawn row must not count down twice";
             const std::string first = textOf(row, "//Text_timeValue");
             client.runFor(1.1);
             EXPECT_NE(textOf(row, "//Text_timeValue"), first) << "the countdown ticks once a second";

@@ -141,6 +141,14 @@ TEST_F(TitlesTest, TheExclusiveSectionEndsWithItsPlaceholderAndNamesOtherHolders
     EXPECT_EQ(textOf(row, "//Text_server"), "二区");
     const auto* name = dynamic_cast<engine::ui::Text*>(part(row, "//Text_name"));
     EXPECT_FLOAT_EQ(part(row, "//Text_2_0")->getPositionX(), name->getContentSize().width);
+
+    // A section beyond the last opens none.
+    client.close(eUI::UI_Designation);
+    client.step();
+    window = openTitles(3);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->dropDown().isOpen(1));
+    EXPECT_FALSE(window->dropDown().isOpen(2));
 }
 
 TEST_F(TitlesTest, ActivationEmptiesTheWaitingListOneTitleAtATimeAndTheRedPointFollows) {

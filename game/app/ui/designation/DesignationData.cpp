@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -51,11 +52,17 @@ void DesignationData::initData() {
     _srcData.clear();
     _commidKeyData.clear();
     _groupData.clear();
-    for (const gamedata::TitleRow* source : gamedata::loader().table<gamedata::TitleRow>().sequence()) {
-        auto row = std::make_shared<DesignationRow>();
-        static_cast<gamedata::TitleRow&>(*row) = *source;
-        row->Icon = gamedata::titleImagePath(source->Icon);
-        _data.push_back(std::move(row));
+    try {
+        for (const gamedata::TitleRow* source : gamedata::loader().table<gamedata::TitleRow>().sequence()) {
+            auto row = std::make_shared<DesignationRow>();
+            static_cast<gamedata::TitleRow&>(*row) = *source;
+            row->Icon = gamedata::titleImagePath(source->Icon);
+            _data.push_back(std::move(row));
+        }
+    } catch (const std::exception& error) {
+        // No titles then, but the store and its windows still work (the exclusive section stays).
+        engine::log::error("titles: the title table cannot be read: {}", error.what());
+        _data.clear();
     }
     std::stable_sort(_data.begin(), _data.end(),
                      [](const auto& a, const auto& b) { return a->Weight < b->Weight; });
