@@ -2,6 +2,8 @@
 
 #include "app/global/TimerMgr.h"
 
+#include "engine/ui/ListView.h"
+
 namespace titlestest {
 namespace {
 
@@ -63,6 +65,11 @@ TEST_F(TitlesTest, WearingBOverARedrawsBothRowsAndTheInfoWindowTakesItOffAgain) 
     EXPECT_FALSE(info->viewOnly());
     EXPECT_TRUE(client.find("//Button_dress")->isVisible());
     EXPECT_FALSE(client.find("//Button_xiexia")->isVisible());
+    auto* rewards = dynamic_cast<engine::ui::ListView*>(client.find("//rewardListView"));
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemCount(), 1u) << "one cell per reward";
+    EXPECT_EQ(textOf(rewards->getItem(0), "//Label_count"), "x10");
+    EXPECT_FALSE(client.find("//noRewardLabel")->isVisible());
 
     EventLog log({EVT::UPDATE_DESIGNATION_CELL, EVT::NOTICE_DESIGNATIONINFO_CLOSE2});
     ASSERT_TRUE(client.tap("//Button_dress"));
