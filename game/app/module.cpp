@@ -108,6 +108,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/genericArena/Init",
             "app/ui/peakroad/PeakRoadInit",
             "app/ui/PeakArena/Init",
+            "app/ui/designation/DesignationMsg",
             "app/ui/chat/ChatMsg",
             "app/ui/onlineCheck/OnLineCheckData",
             "app/ui/famousPerson/HallOfFameMsg",

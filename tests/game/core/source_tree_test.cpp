@@ -67,8 +67,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/crossserver/CrossServerDataPoll.h", "cross-server PvP"},
         {"game/app/ui/day7target/Day7TargetDataPool.h", "seven-day events"},
         {"game/app/ui/dayTask/DayTaskData.h", "seven-day and daily-task"},
-        {"game/app/ui/designation/BadgeData.h", "social"},
-        {"game/app/ui/designation/DesignationData.h", "social"},
         {"game/app/ui/dragonlegend/DragonDataPool.h", "cross-server PvP"},
         {"game/app/ui/enccenter/EncCenterData.h", "social"},
         {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},

@@ -27,6 +27,7 @@
 #include "app/public/config/SoulToolTables.h"
 #include "app/public/config/TalentTables.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/config/TitleTables.h"
 
 #include <set>
 
@@ -116,6 +117,7 @@ TEST_F(SampleDataTest, EveryTableReadsClean) {
         {"sp_compose", rows<std::vector<std::int64_t>>("sp_compose")},
         {"avatar", rows<AvatarRow>("avatar")},
         {"badge", rows<BadgeRow>("badge")},
+        {"title", rows<TitleRow>("title")},
         {"GMshop", rows<ShopGoodsRow>("GMshop")},
         {"infiniteshop", rows<ShopGoodsRow>("infiniteshop")},
         {"arenashop", rows<ArenaShopRow>("arenashop")},

@@ -7,6 +7,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/RoleInfoUI.h"
+#include "app/ui/designation/DesignationInfoUI.h"
 #include "config/Config.h"
 
 #include "engine/base/Clock.h"
@@ -156,30 +157,27 @@ TEST_F(RoleInfoTest, CountersShowTheirRefillAndTimersRefreshTheWholeCard) {
 }
 
 TEST_F(RoleInfoTest, TheTitleButtonShowsOnlyAWornTitle) {
-    DesignationData::get().curTitleId = 0;
-    DesignationData::get().rows[0] = DesignationRow{0, "title/none.png"};
+    DesignationData::get().setCurTitleID(0);
     openCard();
     EXPECT_FALSE(card<engine::ui::Button>("Button_designation")->isVisible()) << "title id 0 is none";
     client_.close(eUI::UI_RoleInfo);
     client_.step();
 
-    DesignationData::get().curTitleId = 7;
-    DesignationData::get().rows[7] = DesignationRow{7, "title/7.png"};
+    DesignationData::get().setCurTitleID(1001);
     openCard();
     auto* title = card<engine::ui::Button>("Button_designation");
     ASSERT_TRUE(title->isVisible());
-    EXPECT_EQ(title->getNormalFile(), "title/7.png");
+    EXPECT_EQ(title->getNormalFile(), "designation/chuchumaolu.png");
     ASSERT_TRUE(client_.tap("//Button_designation"));
     auto info = client_.window<RecordingUI>(eUI::UI_DesignationInfo);
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->opened.get<std::int64_t>(0), 7);
-    EXPECT_TRUE(info->opened.get<bool>(1)) << "the title opens view-only";
+    EXPECT_EQ(info->opened.get<DesignationInfoUI::Args>(0).titleId, 1001);
+    EXPECT_TRUE(info->opened.get<DesignationInfoUI::Args>(0).viewOnly) << "the title opens view-only";
 }
 
 TEST_F(RoleInfoTest, BadgeRowsOfferWhatTheirStateAllows) {
     BadgeData& badges = BadgeData::get();
-    badges.owned[1] = {1, 1};
-    badges.owned[2] = {2, 0};
+    badges.updateList({{1, 1}, {2, 0}});
     auto window = openCard();
     ASSERT_EQ(window->badgeRowCount(), 3u);
     auto* list = card<engine::ui::ImageView>("ImageView_hui");
@@ -216,8 +214,7 @@ TEST_F(RoleInfoTest, BadgeRowsOfferWhatTheirStateAllows) {
     EXPECT_EQ(sent->badgeid, 2u);
 
     // The answer: badge 2 worn, 1 in the bag; the head badge and the rows follow.
-    badges.owned[1].bEquip = 0;
-    badges.owned[2].bEquip = 1;
+    badges.updateList({{1, 0}, {2, 1}});
     EventManager::sendEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, badges.getBaseBadgeData(2));
     EventManager::sendEvent(EVT::REFRESH_HUIZHANG_OPERATE);
     EXPECT_TRUE(card<engine::ui::ImageView>("Image_huizhang")->isVisible());

@@ -12,6 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/designation/DesignationData.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -63,7 +64,7 @@ std::vector<Step> defaults() {
         {"SevenDayDataPool.showRedPoint", nothingYet()},
         {"ShopMgr.showRedPoint", [] { ShopMgr::get().showRedPoint(); }},
         {"KaiFuJJ_checkShowRedPoint", nothingYet()},
-        {"DesignationData.showRedPoint", nothingYet()},
+        {"DesignationData.showRedPoint", [] { DesignationData::get().showRedPoint(); }},
         {"AutoRecoverMgr.trigger", [] { AutoRecoverMgr::get().trigger(); }},
         {"ChapterDataPool.checkNotify", nothingYet()},
         {"ShopScoreDataMgr.showRedPoint", [] { ShopScoreDataMgr::get().showRedPoint(); }},

@@ -391,7 +391,7 @@ void MainUI::wireSideMenu() {
         showUI(eUI::UI_SystemSetUp);
         showBarrage(false);
     });
-    bind("Button_Designation", 44, [this] { showUI(eUI::UI_Designation, 1); });
+    bind("Button_Designation", 44, [this] { showUI(eUI::UI_Designation, std::int64_t{1}); });
     bind("Button_Mirror", 50, [this] { showUI(eUI::UI_MIRROR_FROM); });
     bind("Button_ShenYu", 25, [this] { showUI(eUI::UI_ShenYu); });
     bind("Button_ShenYou", 74, [this] { showUI(eUI::UI_ShenYouMainUI); });

@@ -19,6 +19,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/DesignationInfoUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
@@ -135,7 +136,7 @@ void RoleInfoUI::build() {
     });
     binder.onClick("//Button_designation", [this] {
         if (titleId_) {
-            showUI(eUI::UI_DesignationInfo, *titleId_, true);
+            showUI(eUI::UI_DesignationInfo, DesignationInfoUI::Args{*titleId_, true});
         }
     });
     buildBadgeRows();

@@ -1,0 +1,18 @@
+#pragma once
+
+// The titles and badges store's notices to the titles windows, the main city screen and the player card.
+// `UPDATE_DESIGNATION_CELL` (a title's row is redrawn) is the feature jump's event too and lives with it.
+
+#include "app/global/EventPayload.h"
+#include "app/public/config/AvatarTables.h"
+#include "app/ui/common/transition/PageEvents.h"
+
+#include <cstdint>
+#include <optional>
+
+// The info window closes after the title with this id was taken off, and has its row redrawn.
+HG_EVENT(NOTICE_DESIGNATIONINFO_CLOSE, (std::int64_t, titleId));
+// The activation window closes after this title was activated, and has its row redrawn.
+HG_EVENT(NOTICE_DESIGNATIONACTIVE_CLOSE, (std::int64_t, titleId));
+// The worn badge's row, or none after every badge came off.
+HG_EVENT(CAHNGE_HUI_ZHANG_EVENT, (std::optional<gamedata::BadgeRow>, row));

@@ -1,0 +1,34 @@
+#pragma once
+
+// The title info window `DesignationInfoUI` (`UI_DesignationInfo`): one title's picture, description,
+// bonuses and rewards and, unless opened for viewing only, its wear, take-off or source buttons.
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+
+#include <cstdint>
+
+class DesignationInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "designation_info.csb";
+    struct Args {
+        std::int64_t titleId = 0;
+        // Opened for viewing only: no button shows.
+        bool viewOnly = false;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    std::int64_t titleId() const { return titleId_; }
+    bool viewOnly() const { return normal; }
+
+  private:
+    void build() override;
+    void closeAnimated(std::function<void()> then = {});
+
+    std::int64_t titleId_ = 0;
+    bool normal = false;
+    engine::Node* content_ = nullptr;
+    engine::Node* continue_ = nullptr;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+// The titles window `DesignationUI` (`UI_Designation`): every title in drop-down sections (DropDownUI), each
+// row with its state, time left and action; titles in use with less than a day left count down once a
+// second. Its argument is the section opened first (1 when none is given).
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/DropDownUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace designation {
+
+// The source jump of a title (a row's and the info window's `Button_goto`): tip 110529 outside the title's
+// `JumpToTime` or without a source, else the pop-ups close and the `JumpTo` jump runs. True when it jumped.
+bool runSourceJump(const DesignationRow& row);
+// The quality's colour (`COLOR_ARRAY`), 1-8.
+engine::Color4B qualityColour(std::int64_t quality);
+
+}  // namespace designation
+
+class DesignationUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "designationList.csb";
+    using Args = std::int64_t;
+
+    struct CountDown {
+        std::int64_t deltaTime = 0;
+        std::int64_t titleid = 0;
+        engine::ui::Text* timeLabel = nullptr;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void heartbeat(double seconds) override;
+
+    DropDownUI& dropDown() const { return *dropDownUI; }
+    const std::vector<CountDown>& countDowns() const { return timeTab; }
+    // The row node of a title; null when it has none.
+    engine::Node* rowOfTitle(std::int64_t titleId) const;
+
+  private:
+    void build() override;
+    void teardown() override;
+    engine::Node::Ptr newHeader(std::size_t section);
+    engine::Node::Ptr newRow(const DropDownUI::IndexPath& path);
+    void updateRowCell(engine::Node& row, const DropDownUI::IndexPath& path);
+    void updateRowCellStatus(std::int64_t titleId, engine::Node& row);
+    void toggleSection(std::size_t section);
+    void onCellChanged(std::int64_t titleId);
+
+    std::int64_t _section = 1;
+    std::vector<CountDown> timeTab;
+    double timing = 0;
+    std::unique_ptr<DropDownUI> dropDownUI;
+    engine::Node* topBar_ = nullptr;
+    engine::Node::Ptr headerModel_;
+    engine::Node::Ptr rowModel_;
+};
