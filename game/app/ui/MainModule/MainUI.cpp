@@ -185,7 +185,6 @@ void MainUI::build() {
     wireFixedButtons();
     shopMenu_ = ShopMenu::create(*this, screen);
     bindSideMenuRedPoints();
-    ChatDataPool::get().init();
     RedPacketsDataPool::initInfo();
 
     TopBtn::build(*this, screen, topBtns_);
@@ -203,7 +202,14 @@ void MainUI::build() {
         }
     }
     ActivityNoticeData::checkIsCanShowUI();
-    showUI(eUI::UI_ChatSlotUI);
+    // The hidden chat window and the chat shortcuts come on the next frame, once this screen is up: the
+    // screen is the first window the start bar shows.
+    frameNode->scheduleOnce(
+        [this] {
+            ChatDataPool::get().init();
+            showUI(eUI::UI_ChatSlotUI);
+        },
+        0);
     // Unused textures would be freed at the next frame; the headless engine keeps no texture cache.
     if (!Config::get().IOS_JAILBREAK) {
         SdkMgr::orderChare();
