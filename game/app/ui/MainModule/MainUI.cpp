@@ -13,6 +13,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
@@ -185,7 +186,6 @@ void MainUI::build() {
     wireFixedButtons();
     shopMenu_ = ShopMenu::create(*this, screen);
     bindSideMenuRedPoints();
-    ChatDataPool::get().init();
     RedPacketsDataPool::initInfo();
 
     TopBtn::build(*this, screen, topBtns_);
@@ -203,7 +203,19 @@ void MainUI::build() {
         }
     }
     ActivityNoticeData::checkIsCanShowUI();
-    showUI(eUI::UI_ChatSlotUI);
+    // The hidden chat window and the chat shortcuts come once this screen has been shown the first time, so
+    // that the screen stays the first window the start bar shows.
+    registEvent(EventHandler([this](const evt::UI_SHOW& shown) {
+                    if (shown.window != static_cast<int>(eUI::UI_Main) || chatMade_) {
+                        return;
+                    }
+                    chatMade_ = true;
+                    ChatDataPool::get().init();
+                    if (GameScene* scene = getScene()) {
+                        scene->showUI(eUI::UI_ChatSlotUI);
+                    }
+                }),
+                this);
     // Unused textures would be freed at the next frame; the headless engine keeps no texture cache.
     if (!Config::get().IOS_JAILBREAK) {
         SdkMgr::orderChare();

@@ -128,6 +128,8 @@ class MainUI : public GameUI {
     T* bindPart(std::string_view name);
 
     bool isNight_ = false;
+    // The chat window and its shortcuts were made (at the first show).
+    bool chatMade_ = false;
     engine::Node::Ptr layout_;
     engine::Node::Ptr dayNight_;
     WidgetBinder* screenBinder_ = nullptr;
