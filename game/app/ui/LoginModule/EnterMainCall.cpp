@@ -12,6 +12,7 @@
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 
@@ -54,7 +55,7 @@ std::vector<Step> defaults() {
         {"InventoryData.checkSGZLevelUp", nothingYet()},
         {"DayTaskData.showRedPoint", nothingYet()},
         {"FamousPersonData.showRedPoint", nothingYet()},
-        {"EncCenterData.showRedPoint", nothingYet()},
+        {"EncCenterData.showRedPoint", [] { EncCenterData::showRedPoint(); }},
         {"g_getLegionActor.showRedPoint", nothingYet()},
         {"isFormationShowRedPoint", nothingYet()},
         {"RecycleData.showRedPoint", nothingYet()},
