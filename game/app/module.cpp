@@ -108,6 +108,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/genericArena/Init",
             "app/ui/peakroad/PeakRoadInit",
             "app/ui/PeakArena/Init",
+            "app/ui/mail/MailMsg",
+            "app/ui/enccenter/EncCenterMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
