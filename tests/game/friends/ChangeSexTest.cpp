@@ -1,0 +1,62 @@
+// The sex change over the devserver: the choice window shows the other sex, a success opens the result and
+// closes the choice, a refusal leaves the choice open with nothing else shown.
+
+#include "game/friends/SocialFixture.h"
+
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
+
+namespace {
+
+class ChangeSexTest : public socialtest::SocialTest {
+  protected:
+    std::shared_ptr<ChangeRoleSexUI> openChoice() {
+        client.open(eUI::UI_ChangeRoleSexUI);
+        client.step();
+        return client.window<ChangeRoleSexUI>(eUI::UI_ChangeRoleSexUI);
+    }
+};
+
+TEST_F(ChangeSexTest, TheChoiceShowsTheSexThePlayerWillBecome) {
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    const bool male = PlayerData::get().getJob() == 1;
+    EXPECT_EQ(visible("//Panel_female"), male);
+    EXPECT_EQ(visible("//Image_female"), male);
+    EXPECT_EQ(visible("//Panel_male"), !male);
+    EXPECT_EQ(visible("//Image_male"), !male);
+}
+
+TEST_F(ChangeSexTest, ASuccessOpensTheResultAndATouchThereClosesIt) {
+    const std::uint32_t before = role_->job;
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(client.tap("//Button_change"));
+    ASSERT_TRUE(idle());
+    client.step();
+    EXPECT_EQ(received(PktType::CS_ChangeSex), 1);
+    EXPECT_NE(role_->job, before);
+    EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexUI));
+    auto result = client.window<ChangeRoleSexOkUI>(eUI::UI_ChangeRoleSexOkUI);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->shownModel(), ChangeRoleSexOkUI::newModel(PlayerData::get().getJob()));
+    // Before the title has finished its entrance.
+    result->touchEnded();
+    client.step();
+    EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexOkUI));
+}
+
+TEST_F(ChangeSexTest, ARefusalLeavesTheChoiceOpenAndShowsNothing) {
+    devserver::friends::state(server).changeSexError = 3;
+    const std::uint32_t before = role_->job;
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    choice->pressChange();
+    ASSERT_TRUE(idle());
+    client.step();
+    EXPECT_EQ(role_->job, before);
+    EXPECT_TRUE(client.isShown(eUI::UI_ChangeRoleSexUI));
+    EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexOkUI));
+}
+
+}  // namespace
