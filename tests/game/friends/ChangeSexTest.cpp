@@ -5,11 +5,14 @@
 
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
+#include "app/ui/knight/FormationStore.h"
 
 namespace {
 
 class ChangeSexTest : public socialtest::SocialTest {
   protected:
+    // The inventory and the lineup, so that the burst's main hero is held.
+    ChangeSexTest() { extraModules_ = {"app/ui/bag/Init", "app/ui/knight/Init"}; }
     std::shared_ptr<ChangeRoleSexUI> openChoice() {
         client.open(eUI::UI_ChangeRoleSexUI);
         client.step();
@@ -28,6 +31,7 @@ TEST_F(ChangeSexTest, TheChoiceShowsTheSexThePlayerWillBecome) {
 }
 
 TEST_F(ChangeSexTest, ASuccessOpensTheResultAndATouchThereClosesIt) {
+    ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
     const std::uint32_t before = role_->job;
     auto choice = openChoice();
     ASSERT_TRUE(choice);
@@ -39,7 +43,13 @@ TEST_F(ChangeSexTest, ASuccessOpensTheResultAndATouchThereClosesIt) {
     EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexUI));
     auto result = client.window<ChangeRoleSexOkUI>(eUI::UI_ChangeRoleSexOkUI);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->shownModel(), ChangeRoleSexOkUI::newModel(PlayerData::get().getJob()));
+    // No outfit is worn: the main hero's model, its base one at breakthrough level 0.
+    const bag::HeroPtr hero = getMainPartner();
+    ASSERT_TRUE(hero && hero->row != nullptr);
+    ASSERT_EQ(getCurDressID(), 0);
+    ASSERT_EQ(hero->data.tplevel, 0);
+    EXPECT_NE(result->shownModel(), 0);
+    EXPECT_EQ(result->shownModel(), hero->row->modelID);
     // Before the title has finished its entrance.
     result->touchEnded();
     client.step();

@@ -33,6 +33,9 @@ class SocialTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
+        for (const char* module : extraModules_) {
+            ModuleRegistry::require(module);
+        }
         for (const char* module : {"app/ui/friend/FriendMsg", "app/ui/mail/MailMsg",
                                    "app/ui/enccenter/EncCenterMsg", "app/ui/knight/KnightMsg"}) {
             ModuleRegistry::require(module);
@@ -113,6 +116,8 @@ class SocialTest : public LoginRoadFixture {
     devserver::Session* session_ = nullptr;
     devserver::Character* role_ = nullptr;
     std::vector<bool> topButton6;
+    // More modules loaded before the login (a subclass sets them in its constructor).
+    std::vector<const char*> extraModules_;
 };
 
 }  // namespace socialtest
