@@ -21,13 +21,19 @@ class ChangeSexTest : public socialtest::SocialTest {
 };
 
 TEST_F(ChangeSexTest, TheChoiceShowsTheSexThePlayerWillBecome) {
-    auto choice = openChoice();
-    ASSERT_TRUE(choice);
-    const bool male = PlayerData::get().getJob() == 1;
-    EXPECT_EQ(visible("//Panel_female"), male);
-    EXPECT_EQ(visible("//Image_female"), male);
-    EXPECT_EQ(visible("//Panel_male"), !male);
-    EXPECT_EQ(visible("//Image_male"), !male);
+    for (const int job : {0, 1}) {
+        PlayerData::get().job = job;
+        auto choice = openChoice();
+        ASSERT_TRUE(choice);
+        const bool becomeMale = job == 0;
+        EXPECT_EQ(visible("//Panel_male"), becomeMale) << job;
+        EXPECT_EQ(visible("//Image_male"), becomeMale) << job;
+        EXPECT_EQ(visible("//Panel_female"), !becomeMale) << job;
+        EXPECT_EQ(visible("//Image_female"), !becomeMale) << job;
+        client.tap("//Button_return");
+        client.step();
+        EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexUI));
+    }
 }
 
 TEST_F(ChangeSexTest, ASuccessOpensTheResultAndATouchThereClosesIt) {

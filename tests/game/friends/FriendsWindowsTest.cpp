@@ -6,7 +6,9 @@
 #include "game/friends/SocialFixture.h"
 
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/friend/FriendAddUI.h"
 #include "app/ui/friend/FriendDataPool.h"
@@ -16,6 +18,7 @@
 #include "app/ui/friend/SuggistFriendUI.h"
 #include "app/ui/mail/MailReplyUI.h"
 
+#include "engine/armature/ArmatureData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -360,6 +363,34 @@ TEST_F(FriendsWindowsTest, TheFightReplyLeavesTheBattleWithoutAType) {
     FriendMsg::reqFightWithOnePlayer("role-nobody");
     ASSERT_TRUE(idle());
     EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::None);
+}
+
+}  // namespace
+
+namespace {
+
+// The friendly fight played through: the battle module and the sample armatures loaded.
+class FriendlyFightTest : public socialtest::SocialTest {
+  protected:
+    FriendlyFightTest() { extraModules_ = {BattleMsg::kModule}; }
+};
+
+TEST_F(FriendlyFightTest, AFightWithAPlayerPlaysAndEndsWithoutAResultWindow) {
+    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
+    addPlayer("role-a", "阿甲");
+    std::vector<std::optional<std::int64_t>> over;
+    EventManager::registEvent(
+        EventHandler([&over](const evt::BATTLE_OVER& ended) { over.push_back(ended.fightType); }), this);
+    BattleDataPool::get().setBattleType(eFightType::FT_Dup_Normal);
+    FriendMsg::reqFightWithOnePlayer("role-a");
+    ASSERT_TRUE(waitFor([this] { return received(PktType::CS_BattleWithOtherPlayer) == 1; }));
+    ASSERT_TRUE(client.runUntil([&over] { return !over.empty(); }, 300)) << "the battle did not end";
+    EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
+    ASSERT_EQ(over.size(), 1u);
+    EXPECT_EQ(over[0].value_or(eFightType::None), eFightType::None) << "a fight of no type";
+    EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::None);
+    EXPECT_FALSE(client.isOpen(eUI::UI_DUP_NORMAL_WIN));
+    EXPECT_TRUE(client.runUntil([this] { return !client.isOpen(eUI::UI_BATTLE); }, 20));
 }
 
 }  // namespace
