@@ -245,9 +245,10 @@ TEST_F(FriendsWindowsTest, SuggestionsCoolDownTenSecondsAndAddingTakesTheRowOut)
     EXPECT_TRUE(client.isShown(eUI::UI_SuggistFriend));
     EXPECT_EQ(suggestions->suggestions().size(), 2u);
 
+    const std::string first = suggestions->suggestions()[0].name;
     suggestions->add(0);
-    const std::string added = "role-a";
     EXPECT_EQ(suggestions->suggestions().size(), 1u);
+    EXPECT_TRUE(tipShown("已向" + first + "发送好友申请"));
     ASSERT_TRUE(waitFor([this] { return received(PktType::CS_AddFriendRequest) == 1; }));
 
     std::vector<std::string> labels;
