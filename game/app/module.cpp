@@ -113,6 +113,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/onlineCheck/OnLineCheckData",
             "app/ui/famousPerson/HallOfFameMsg",
             "app/ui/chat/BarrageMsg",
+            "app/ui/mail/MailMsg",
+            "app/ui/enccenter/EncCenterMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

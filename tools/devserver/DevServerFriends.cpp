@@ -1,7 +1,466 @@
-#include "devserver/DevServer.h"
+#include "devserver/DevServerFriends.h"
+
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
 
 namespace devserver {
+namespace {
 
-void DevServer::registerFriendsBuiltIns() {}
+// The client's numbers (FriendType, MailEventType).
+constexpr std::uint8_t kFriend = 1;
+constexpr std::uint8_t kBlack = 2;
+constexpr std::uint8_t kApply = 3;
+constexpr std::uint8_t kDelete = 4;
+constexpr std::uint8_t kBlackDelete = 5;
+constexpr std::uint8_t kPrivateMail = 1;
+constexpr std::uint32_t kCommodity = 4;
+
+using List = std::vector<pkt::FriendOne>;
+
+List::iterator findIn(List& list, const std::string& playerid) {
+    return std::find_if(list.begin(), list.end(),
+                        [&playerid](const pkt::FriendOne& one) { return one.playerid == playerid; });
+}
+
+bool removeFrom(List& list, const std::string& playerid) {
+    const auto found = findIn(list, playerid);
+    if (found == list.end()) {
+        return false;
+    }
+    list.erase(found);
+    return true;
+}
+
+Session* onlineSession(DevServer& server, const std::string& guid) {
+    for (Session* session : server.sessions(Side::Game)) {
+        const Character* role = server.roleOf(*session);
+        if (role != nullptr && role->guid == guid) {
+            return session;
+        }
+    }
+    return nullptr;
+}
+
+const Character* onlineRole(DevServer& server, const std::string& guid) {
+    Session* session = onlineSession(server, guid);
+    return session != nullptr ? server.roleOf(*session) : nullptr;
+}
+
+std::uint32_t now() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+// The card of a known player or an online role; an empty card otherwise.
+pkt::SuggistOne cardOf(DevServer& server, const std::string& guid) {
+    FriendsServerState& st = friends::state(server);
+    if (const auto known = st.players.find(guid); known != st.players.end()) {
+        pkt::SuggistOne card = known->second;
+        if (onlineSession(server, guid) != nullptr) {
+            card.offlinetime = std::numeric_limits<std::uint32_t>::max();
+        }
+        return card;
+    }
+    pkt::SuggistOne card{};
+    if (const Character* role = onlineRole(server, guid)) {
+        card.name = role->name;
+        card.level = role->level;
+        card.playerid = role->guid;
+        card.color = 2;
+        card.icon = server.characterTemplate().icon;
+        card.offlinetime = std::numeric_limits<std::uint32_t>::max();
+    }
+    return card;
+}
+
+bool known(DevServer& server, const std::string& guid) {
+    return !cardOf(server, guid).playerid.empty();
+}
+
+pkt::FriendOne recordOf(DevServer& server, const std::string& guid, std::uint8_t kind) {
+    const pkt::SuggistOne card = cardOf(server, guid);
+    pkt::FriendOne one{};
+    one.name = card.name;
+    one.icon = card.icon;
+    one.vip = card.vip;
+    one.level = card.level;
+    one.battlevar = card.battlevar;
+    one.factionname = card.faction;
+    one.offlinetime =
+        onlineSession(server, guid) != nullptr ? -1 : static_cast<std::int32_t>(card.offlinetime);
+    one.color = card.color;
+    one.typeid_ = kind;
+    one.playerid = guid;
+    one.avatarbox = card.avatarbox;
+    return one;
+}
+
+std::string idByName(DevServer& server, const std::string& name) {
+    for (const auto& [guid, card] : friends::state(server).players) {
+        if (card.name == name) {
+            return guid;
+        }
+    }
+    for (Session* session : server.sessions(Side::Game)) {
+        const Character* role = server.roleOf(*session);
+        if (role != nullptr && role->name == name) {
+            return role->guid;
+        }
+    }
+    return {};
+}
+
+void requestFriendship(DevServer& server, const Character& from, const std::string& target) {
+    if (target.empty() || target == from.guid || !known(server, target)) {
+        return;
+    }
+    FriendsRole& them = friends::roleOf(server, target);
+    if (findIn(them.friends, from.guid) != them.friends.end() ||
+        findIn(them.applications, from.guid) != them.applications.end()) {
+        return;
+    }
+    them.applications.push_back(recordOf(server, from.guid, kApply));
+    if (Session* session = onlineSession(server, target)) {
+        server.send(*session, packetId(PktType::SC_AddFriendNotify), pkt::SC_AddFriendNotify{});
+    }
+}
+
+void credit(DevServer& server, Session& session, const std::vector<pkt::OneReward>& rewards) {
+    RoleState* state = server.roleState(session);
+    if (state == nullptr) {
+        return;
+    }
+    for (const pkt::OneReward& reward : rewards) {
+        if (reward.RewardType == kCommodity) {
+            const std::uint32_t count = state->items[reward.defineid] += reward.count;
+            server.send(session, packetId(PktType::S2C_InventoryList),
+                        pkt::SC_InventoryList{"updateone", {{reward.defineid, count, 0}}});
+            continue;
+        }
+        state->money[reward.RewardType] += reward.count;
+        server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                    pkt::SC_PlayerMoneyModify{reward.RewardType, static_cast<double>(reward.count)});
+    }
+}
+
+}  // namespace
+
+namespace friends {
+
+FriendsServerState& state(DevServer& server) {
+    return server.featureState<FriendsServerState>();
+}
+
+FriendsRole& roleOf(DevServer& server, const std::string& roleGuid) {
+    return state(server).roles[roleGuid];
+}
+
+void addPlayer(DevServer& server, const pkt::SuggistOne& card) {
+    state(server).players[card.playerid] = card;
+}
+
+void addApplication(DevServer& server, const std::string& roleGuid, const std::string& from) {
+    FriendsRole& role = roleOf(server, roleGuid);
+    if (findIn(role.applications, from) != role.applications.end()) {
+        return;
+    }
+    role.applications.push_back(recordOf(server, from, kApply));
+    if (Session* session = onlineSession(server, roleGuid)) {
+        server.send(*session, packetId(PktType::SC_AddFriendNotify), pkt::SC_AddFriendNotify{});
+    }
+}
+
+void makeFriends(DevServer& server, const std::string& roleGuid, const std::string& friendGuid) {
+    FriendsRole& role = roleOf(server, roleGuid);
+    if (findIn(role.friends, friendGuid) == role.friends.end()) {
+        role.friends.push_back(recordOf(server, friendGuid, kFriend));
+    }
+    FriendsRole& other = roleOf(server, friendGuid);
+    if (findIn(other.friends, roleGuid) == other.friends.end()) {
+        other.friends.push_back(recordOf(server, roleGuid, kFriend));
+    }
+}
+
+void giftFrom(DevServer& server, const std::string& roleGuid, const std::string& friendGuid) {
+    FriendsRole& role = roleOf(server, roleGuid);
+    const auto found = findIn(role.friends, friendGuid);
+    if (found == role.friends.end()) {
+        return;
+    }
+    found->recvgift = 1;
+    if (Session* session = onlineSession(server, roleGuid)) {
+        server.send(*session, packetId(PktType::SC_JingLiGiftFrom), pkt::SC_JingLiGiftFrom{friendGuid});
+    }
+}
+
+void pushMail(DevServer& server, const std::string& roleGuid, const pkt::EmailOneItem& mail) {
+    FriendsRole& role = roleOf(server, roleGuid);
+    role.mails.push_back(mail);
+    ++role.unread;
+    if (Session* session = onlineSession(server, roleGuid)) {
+        server.send(*session, packetId(PktType::SC_ReceiveEmail), pkt::SC_ReceiveEmail{mail});
+    }
+}
+
+std::string addReward(DevServer& server, const std::string& roleGuid, pkt::EncCenterOneItem record) {
+    if (record.guid.empty()) {
+        record.guid = "reward-" + std::to_string(++state(server).rewardSerial);
+    }
+    roleOf(server, roleGuid).rewards.push_back(record);
+    if (Session* session = onlineSession(server, roleGuid)) {
+        server.send(*session, packetId(PktType::SC_EncCenterNeedReGetData), pkt::SC_EncCenterNeedReGetData{});
+    }
+    return record.guid;
+}
+
+}  // namespace friends
+
+void DevServer::registerFriendsBuiltIns() {
+    // ---- friends ----
+    builtIn<pkt::CS_FriendList>(
+        packetId(PktType::CS_FriendList), [this](Session& s, const pkt::CS_FriendList&) {
+            const Character* role = roleOf(s);
+            pkt::SC_FriendList reply{};
+            if (role != nullptr) {
+                FriendsRole& mine = friends::roleOf(*this, role->guid);
+                for (const List* list : {&mine.friends, &mine.blacklist, &mine.applications}) {
+                    reply.friendlist.insert(reply.friendlist.end(), list->begin(), list->end());
+                }
+                reply.left = mine.giftsLeft;
+                reply.total = mine.giftsTotal;
+            }
+            send(s, packetId(PktType::SC_FriendList), reply);
+        });
+    builtIn<pkt::CS_RequestApplyList>(
+        packetId(PktType::CS_RequestApplyList), [this](Session& s, const pkt::CS_RequestApplyList&) {
+            const Character* role = roleOf(s);
+            pkt::SC_RequestApplyList reply{};
+            if (role != nullptr) {
+                reply.applylist = friends::roleOf(*this, role->guid).applications;
+            }
+            send(s, packetId(PktType::SC_RequestApplyList), reply);
+        });
+    builtIn<pkt::CS_AddFriendRequest>(packetId(PktType::CS_AddFriendRequest),
+                                      [this](Session& s, const pkt::CS_AddFriendRequest& r) {
+                                          if (const Character* role = roleOf(s)) {
+                                              requestFriendship(*this, *role, r.guid);
+                                          }
+                                      });
+    builtIn<pkt::CS_AddFriendRequestByName>(packetId(PktType::CS_AddFriendRequestByName),
+                                            [this](Session& s, const pkt::CS_AddFriendRequestByName& r) {
+                                                if (const Character* role = roleOf(s)) {
+                                                    requestFriendship(*this, *role, idByName(*this, r.name));
+                                                }
+                                            });
+    builtIn<pkt::CS_FriendAgree>(packetId(PktType::CS_FriendAgree),
+                                 [this](Session& s, const pkt::CS_FriendAgree& r) {
+                                     const Character* role = roleOf(s);
+                                     if (role == nullptr) {
+                                         return;
+                                     }
+                                     FriendsRole& mine = friends::roleOf(*this, role->guid);
+                                     const bool applied = removeFrom(mine.applications, r.playerid);
+                                     if (r.op != 0) {
+                                         return;
+                                     }
+                                     pkt::SC_FriendAdd added{};
+                                     if (applied) {
+                                         friends::makeFriends(*this, role->guid, r.playerid);
+                                         added.friendlist.push_back(*findIn(mine.friends, r.playerid));
+                                         if (Session* other = onlineSession(*this, r.playerid)) {
+                                             FriendsRole& theirs = friends::roleOf(*this, r.playerid);
+                                             send(*other, packetId(PktType::SC_FriendAdd),
+                                                  pkt::SC_FriendAdd{{*findIn(theirs.friends, role->guid)}});
+                                         }
+                                     }
+                                     // The accepting client waits for this answer, also when there was
+                                     // nothing to accept.
+                                     send(s, packetId(PktType::SC_FriendAdd), added);
+                                 });
+    builtIn<pkt::CS_ChangeFriendType>(
+        packetId(PktType::CS_ChangeFriendType), [this](Session& s, const pkt::CS_ChangeFriendType& r) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            FriendsRole& mine = friends::roleOf(*this, role->guid);
+            const auto removed = [this, &s](const std::string& playerid) {
+                send(s, packetId(PktType::SC_FriendRemove), pkt::SC_FriendRemove{playerid});
+            };
+            std::uint8_t ret = 0;
+            if (r.friendtype == kDelete || r.friendtype == kBlack) {
+                if (removeFrom(mine.friends, r.playerid)) {
+                    removed(r.playerid);
+                    FriendsRole& theirs = friends::roleOf(*this, r.playerid);
+                    if (removeFrom(theirs.friends, role->guid)) {
+                        if (Session* other = onlineSession(*this, r.playerid)) {
+                            send(*other, packetId(PktType::SC_FriendRemove),
+                                 pkt::SC_FriendRemove{role->guid});
+                        }
+                    }
+                } else if (r.friendtype == kDelete) {
+                    ret = 1;
+                }
+            }
+            if (r.friendtype == kBlack && findIn(mine.blacklist, r.playerid) == mine.blacklist.end()) {
+                mine.blacklist.push_back(recordOf(*this, r.playerid, kBlack));
+                send(s, packetId(PktType::SC_FriendAdd), pkt::SC_FriendAdd{{mine.blacklist.back()}});
+            }
+            if (r.friendtype == kBlackDelete) {
+                if (removeFrom(mine.blacklist, r.playerid)) {
+                    removed(r.playerid);
+                } else {
+                    ret = 1;
+                }
+            }
+            send(s, packetId(PktType::SC_ChangeFriendType),
+                 pkt::SC_ChangeFriendType{r.playerid, r.friendtype, ret});
+        });
+    builtIn<pkt::CS_JingLiGift>(packetId(PktType::CS_JingLiGift),
+                                [this](Session& s, const pkt::CS_JingLiGift& r) {
+                                    const Character* role = roleOf(s);
+                                    if (role != nullptr) {
+                                        FriendsRole& mine = friends::roleOf(*this, role->guid);
+                                        const auto found = findIn(mine.friends, r.playerid);
+                                        if (found != mine.friends.end() && found->sendgift == 0) {
+                                            found->sendgift = 1;
+                                            friends::giftFrom(*this, r.playerid, role->guid);
+                                        }
+                                    }
+                                    send(s, packetId(PktType::SC_JingLiGift), pkt::SC_JingLiGift{r.playerid});
+                                });
+    // An empty id collects every waiting gift, as many as are left today.
+    builtIn<pkt::CS_GetJingLiGift>(
+        packetId(PktType::CS_GetJingLiGift), [this](Session& s, const pkt::CS_GetJingLiGift& r) {
+            const Character* role = roleOf(s);
+            pkt::SC_GetJingLiGift reply{};
+            if (role != nullptr) {
+                FriendsRole& mine = friends::roleOf(*this, role->guid);
+                for (pkt::FriendOne& one : mine.friends) {
+                    if (mine.giftsLeft == 0) {
+                        break;
+                    }
+                    if (one.recvgift > 0 && (r.playerid.empty() || r.playerid == one.playerid)) {
+                        one.recvgift = 0;
+                        --mine.giftsLeft;
+                        reply.list.push_back(one.playerid);
+                    }
+                }
+            }
+            send(s, packetId(PktType::SC_GetJingLiGift), reply);
+        });
+    builtIn<pkt::CS_SuggistRequest>(
+        packetId(PktType::CS_SuggistRequest), [this](Session& s, const pkt::CS_SuggistRequest&) {
+            const Character* role = roleOf(s);
+            pkt::SC_SuggistRequest reply{};
+            if (role != nullptr) {
+                FriendsRole& mine = friends::roleOf(*this, role->guid);
+                for (const auto& [guid, card] : friends::state(*this).players) {
+                    if (guid != role->guid && findIn(mine.friends, guid) == mine.friends.end()) {
+                        reply.suggistlist.push_back(cardOf(*this, guid));
+                    }
+                }
+            }
+            send(s, packetId(PktType::SC_SuggistRequest), reply);
+        });
+    builtIn<pkt::CS_RequestChatPlayerInfo>(packetId(PktType::CS_RequestChatPlayerInfo),
+                                           [this](Session& s, const pkt::CS_RequestChatPlayerInfo& r) {
+                                               send(s, packetId(PktType::SC_ReplyChatPlayerInfo),
+                                                    pkt::SC_ReplyChatPlayerInfo{cardOf(*this, r.playerid)});
+                                           });
+    // The friendly fight: the answer, then the battle as every fight arrives.
+    builtIn<pkt::CS_BattleWithOtherPlayer>(
+        packetId(PktType::CS_BattleWithOtherPlayer),
+        [this](Session& s, const pkt::CS_BattleWithOtherPlayer& r) {
+            const Character* role = roleOf(s);
+            const bool fought = role != nullptr && known(*this, r.PlayerID);
+            send(s, packetId(PktType::SC_BattleWithOtherPlayer),
+                 pkt::SC_BattleWithOtherPlayer{r.PlayerID, fought});
+            if (fought) {
+                send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+            }
+        });
+
+    // ---- mail ----
+    builtIn<pkt::CS_GetEmailList>(packetId(PktType::CS_GetEmailList),
+                                  [this](Session& s, const pkt::CS_GetEmailList&) {
+                                      const Character* role = roleOf(s);
+                                      pkt::SC_SendEmailList reply{};
+                                      if (role != nullptr) {
+                                          FriendsRole& mine = friends::roleOf(*this, role->guid);
+                                          reply.unread = mine.unread;
+                                          reply.maillist = mine.mails;
+                                          mine.unread = 0;
+                                      }
+                                      send(s, packetId(PktType::SC_SendEmailList), reply);
+                                  });
+    builtIn<pkt::CS_SendEmail>(packetId(PktType::CS_SendEmail),
+                               [this](Session& s, const pkt::CS_SendEmail& r) {
+                                   const Character* role = roleOf(s);
+                                   if (role == nullptr || r.targetId.empty() || r.msg.empty()) {
+                                       return;
+                                   }
+                                   pkt::EmailOneItem mail{};
+                                   mail.title = "玩家来信";
+                                   mail.desc = r.msg;
+                                   mail.mailtype = kPrivateMail;
+                                   mail.time = now();
+                                   mail.sender = role->name;
+                                   mail.senderguid = role->guid;
+                                   friends::pushMail(*this, r.targetId, mail);
+                               });
+
+    // ---- reward centre ----
+    builtIn<pkt::CS_EncCenterList>(packetId(PktType::CS_EncCenterList),
+                                   [this](Session& s, const pkt::CS_EncCenterList&) {
+                                       const Character* role = roleOf(s);
+                                       pkt::SC_EncCenterList reply{};
+                                       if (role != nullptr) {
+                                           reply.enclist = friends::roleOf(*this, role->guid).rewards;
+                                       }
+                                       send(s, packetId(PktType::SC_EncCenterList), reply);
+                                   });
+    builtIn<pkt::CS_EncCenterGetEnc>(
+        packetId(PktType::CS_EncCenterGetEnc), [this](Session& s, const pkt::CS_EncCenterGetEnc& r) {
+            const Character* role = roleOf(s);
+            if (role != nullptr) {
+                auto& rewards = friends::roleOf(*this, role->guid).rewards;
+                const auto found =
+                    std::find_if(rewards.begin(), rewards.end(),
+                                 [&r](const pkt::EncCenterOneItem& one) { return one.guid == r.guid; });
+                if (found != rewards.end()) {
+                    const std::vector<pkt::OneReward> granted = found->reward;
+                    rewards.erase(found);
+                    credit(*this, s, granted);
+                }
+            }
+            send(s, packetId(PktType::SC_EncCenterGetEncOK), pkt::SC_EncCenterGetEncOK{r.guid});
+        });
+    builtIn<pkt::CS_EncCenterGetAll>(
+        packetId(PktType::CS_EncCenterGetAll), [this](Session& s, const pkt::CS_EncCenterGetAll&) {
+            if (const Character* role = roleOf(s)) {
+                auto& rewards = friends::roleOf(*this, role->guid).rewards;
+                for (const pkt::EncCenterOneItem& record : rewards) {
+                    credit(*this, s, record.reward);
+                }
+                rewards.clear();
+            }
+            send(s, packetId(PktType::SC_EncCenterGetAll), pkt::SC_EncCenterGetAll{});
+        });
+
+    // ---- sex change ----
+    builtIn<pkt::CS_ChangeSex>(packetId(PktType::CS_ChangeSex), [this](Session& s, const pkt::CS_ChangeSex&) {
+        const std::uint8_t code = friends::state(*this).changeSexError;
+        if (Character* role = roleOf(s); role != nullptr && code == 0) {
+            role->job = role->job == 1 ? 0 : 1;
+        }
+        send(s, packetId(PktType::SC_ChangeSex), pkt::SC_ChangeSex{code});
+    });
+}
 
 }  // namespace devserver

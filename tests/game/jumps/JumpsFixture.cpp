@@ -34,7 +34,7 @@ std::string gateTable() {
 void resetPools() {
     GlobalFun::resetHelperState();
     PoolRegistry::resetAll();
-    EncCenterData::pendingRewards() = false;
+    EncCenterData::reset();
     DropinfoComposeData::get().clearData();
 }
 

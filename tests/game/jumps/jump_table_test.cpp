@@ -370,7 +370,7 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
     EXPECT_EQ(client->lastSent<pkt::CS_OpenJdxl>(PktType::CS_OpenJdxl)->targetid, "player-1")
         << "the player's own training lands";
 
-    EncCenterData::pendingRewards() = true;
+    EncCenterData::parseEncStatus();
     jump_(96);
     EXPECT_EQ(client->sentCount(PktType::CS_EncCenterList), 1u);
     jump_(52);

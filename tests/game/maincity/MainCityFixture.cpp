@@ -59,7 +59,7 @@ void resetMainCityStandins() {
     BadgeData::get().reset();
     Day7TargetDataPool::get().reset();
     DesignationData::get().reset();
-    EncCenterData::playerAsked() = false;
+    EncCenterData::setInitiative(false);
     FestivalActivityDataPool::get().reset();
     GmShopData::get().reset();
     GroupDupDataPool::get().reset();

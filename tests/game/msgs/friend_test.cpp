@@ -90,10 +90,12 @@ TEST_F(FriendTest, AdditionsByKind) {
     events_.listen(EVT::REFRESH_TABLEVIEW);
 
     pkt::SC_FriendAdd add;
-    add.friendlist = {record("app", FriendType::Friend), record("pal", FriendType::Black),
-                      record("app2", FriendType::Apply), record("app2", FriendType::Apply),
-                      record("stranger", FriendType::Black)};
+    add.friendlist = {record("app", FriendType::Friend),     record("pal", FriendType::Black),
+                      record("app2", FriendType::Apply),     record("app2", FriendType::Apply),
+                      record("stranger", FriendType::Black), record("odd", 77)};
     push(PktType::SC_FriendAdd, add);
+    EXPECT_TRUE(client_.log().containsError("unknown kind 77"))
+        << "an addition of no kind is reported and dropped";
 
     EXPECT_EQ(friends(), (std::vector<std::string>{"pal", "app"}))
         << "an accepted application becomes a friend";
@@ -175,8 +177,11 @@ TEST_F(FriendTest, GiftsAndTheFriendLimit) {
 
     pkt::SC_JingLiGift sent;
     sent.playerid = "a";
+    events_.clear();
     push(PktType::SC_JingLiGift, sent);
     EXPECT_EQ(pool().getFriendList(FriendType::Friend)->front().sendgift, 1);
+    ASSERT_EQ(events_.count(EVT::REFRESH_TABLEVIEW), 1u) << "the friends tab re-sorts the given friend";
+    EXPECT_EQ(events_.calls(EVT::REFRESH_TABLEVIEW)[0].get<int>(0), 1);
 
     pkt::SC_GetJingLiGift none;
     push(PktType::SC_GetJingLiGift, none);

@@ -304,7 +304,8 @@ void FriendDataPool::giftJingli(const std::string& playerid) {
         return;
     }
     found->sendgift = 1;
-    EventManager::sendEvent("friend_refresh_local", *found);
+    // The friends tab re-sorts: a friend given energy moves behind those not yet given any.
+    EventManager::sendEvent(evt::REFRESH_TABLEVIEW{kTabFriends});
 }
 
 void FriendDataPool::receiveGiftFrom(const std::string& playerid) {

@@ -9,6 +9,8 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -75,8 +77,9 @@ void registHandlers() {
     RegistScriptPacket([](const pkt::SC_JingLiGiftFrom& msg) { pool().receiveGiftFrom(msg.playerid); });
     RegistScriptPacket([](const pkt::SC_GetJingLiGift& msg) { pool().getGiftJingli(msg.list); });
     RegistScriptPacket(Recv_SC_SuggistRequest);
-    // The friendly fight arrives as the common battle reply; its answer only ends the wait.
-    RegistScriptPacket([](const pkt::SC_BattleWithOtherPlayer&) {});
+    // The friendly fight arrives as the common battle reply; without a type it ends with no result window.
+    RegistScriptPacket(
+        [](const pkt::SC_BattleWithOtherPlayer&) { BattleDataPool::get().setBattleType(eFightType::None); });
     RegistScriptPacket(
         [](const pkt::SC_ReplyChatPlayerInfo& msg) { showInCurrent(eUI::UI_FRIEND_MENU, msg.info); });
 }

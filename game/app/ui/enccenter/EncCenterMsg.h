@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The reward centre's requests; each waits for its reply. The list request is the player's own: its reply
+// opens the window.
+void SendCS_EncCenterList();
+void SendCS_EncCenterGetEnc(const std::string& guid);
+void SendCS_EncCenterGetAll();
+
+namespace EncCenterMsg {
+// The module load: the handlers, and the pool joins the account switch.
+void onModuleLoad();
+}  // namespace EncCenterMsg

@@ -1,0 +1,52 @@
+#include "app/ui/mail/MailMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/mail/MailDataPool.h"
+
+namespace MailMsg {
+namespace {
+
+void Recv_SC_SendEmailList(const pkt::SC_SendEmailList& msg) {
+    MailDataPool::updateMailList(msg);
+    if (!msg.maillist.empty()) {
+        EventManager::sendEvent(EVT::MAIL_UPDATELIST);
+    }
+    EventManager::sendEvent(EVT::UPDATE_MAIN_MAILBTN);
+}
+
+void Recv_SC_ReceiveEmail(const pkt::SC_ReceiveEmail& msg) {
+    MailDataPool::addMailToList(msg.mail);
+    MailDataPool::addUnRead();
+    EventManager::sendEvent(EVT::UPDATE_MAIN_MAILBTN);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add("app/ui/mail/MailMsg", onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void sendGetMailListEvent() {
+    SendGamePacket(pkt::CS_GetEmailList{}, awaits<pkt::SC_SendEmailList>);
+}
+
+void sendEmailEvent(const std::string& targetId, const std::string& text) {
+    pkt::CS_SendEmail msg;
+    msg.targetId = targetId;
+    msg.msg = text;
+    SendGamePacket(msg);
+}
+
+void onModuleLoad() {
+    ScriptPacketManager::RegistScriptPacket(Recv_SC_SendEmailList);
+    ScriptPacketManager::RegistScriptPacket(Recv_SC_ReceiveEmail);
+    MainSceneExit::keepForReconnect("MailDataPool", [] { MailDataPool::reset(); });
+}
+
+}  // namespace MailMsg

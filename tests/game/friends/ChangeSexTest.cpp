@@ -1,0 +1,78 @@
+// The sex change over the devserver: the choice window shows the other sex, a success opens the result and
+// closes the choice, a refusal leaves the choice open with nothing else shown.
+
+#include "game/friends/SocialFixture.h"
+
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
+#include "app/ui/knight/FormationStore.h"
+
+namespace {
+
+class ChangeSexTest : public socialtest::SocialTest {
+  protected:
+    // The inventory and the lineup, so that the burst's main hero is held.
+    ChangeSexTest() { extraModules_ = {"app/ui/bag/Init", "app/ui/knight/Init"}; }
+    std::shared_ptr<ChangeRoleSexUI> openChoice() {
+        client.open(eUI::UI_ChangeRoleSexUI);
+        client.step();
+        return client.window<ChangeRoleSexUI>(eUI::UI_ChangeRoleSexUI);
+    }
+};
+
+TEST_F(ChangeSexTest, TheChoiceShowsTheSexThePlayerWillBecome) {
+    for (const int job : {0, 1}) {
+        PlayerData::get().job = job;
+        auto choice = openChoice();
+        ASSERT_TRUE(choice);
+        const bool becomeMale = job == 0;
+        EXPECT_EQ(visible("//Panel_male"), becomeMale) << job;
+        EXPECT_EQ(visible("//Image_male"), becomeMale) << job;
+        EXPECT_EQ(visible("//Panel_female"), !becomeMale) << job;
+        EXPECT_EQ(visible("//Image_female"), !becomeMale) << job;
+        client.tap("//Button_return");
+        client.step();
+        EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexUI));
+    }
+}
+
+TEST_F(ChangeSexTest, ASuccessOpensTheResultAndATouchThereClosesIt) {
+    ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
+    const std::uint32_t before = role_->job;
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(client.tap("//Button_change"));
+    ASSERT_TRUE(idle());
+    client.step();
+    EXPECT_EQ(received(PktType::CS_ChangeSex), 1);
+    EXPECT_NE(role_->job, before);
+    EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexUI));
+    auto result = client.window<ChangeRoleSexOkUI>(eUI::UI_ChangeRoleSexOkUI);
+    ASSERT_TRUE(result);
+    // No outfit is worn: the main hero's model, its base one at breakthrough level 0.
+    const bag::HeroPtr hero = getMainPartner();
+    ASSERT_TRUE(hero && hero->row != nullptr);
+    ASSERT_EQ(getCurDressID(), 0);
+    ASSERT_EQ(hero->data.tplevel, 0);
+    EXPECT_NE(result->shownModel(), 0);
+    EXPECT_EQ(result->shownModel(), hero->row->modelID);
+    // Before the title has finished its entrance.
+    result->touchEnded();
+    client.step();
+    EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexOkUI));
+}
+
+TEST_F(ChangeSexTest, ARefusalLeavesTheChoiceOpenAndShowsNothing) {
+    devserver::friends::state(server).changeSexError = 3;
+    const std::uint32_t before = role_->job;
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    choice->pressChange();
+    ASSERT_TRUE(idle());
+    client.step();
+    EXPECT_EQ(role_->job, before);
+    EXPECT_TRUE(client.isShown(eUI::UI_ChangeRoleSexUI));
+    EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexOkUI));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#pragma once
+
+// The stored account in the main scene over the devserver with the friend, mail and reward-centre modules
+// loaded, on a fixed clock. Floating tips are collected whether opened by text or by text id; the events the
+// main city hears from these features are recorded.
+
+#include "game/login/LoginRoadFixture.h"
+
+#include "devserver/DevServerFriends.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/ListView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace socialtest {
+
+// Wednesday 30 December 2026, 13:00 in the server's zone.
+inline constexpr std::int64_t kNow = 1798606800;
+
+class SocialTest : public LoginRoadFixture {
+  protected:
+    void SetUp() override {
+        engine::Clock::setFixed(static_cast<double>(kNow));
+        storeAccount("hero001", "246810");
+        openLogin();
+        ASSERT_TRUE(accountQueried());
+        for (const char* module : extraModules_) {
+            ModuleRegistry::require(module);
+        }
+        for (const char* module : {"app/ui/friend/FriendMsg", "app/ui/mail/MailMsg",
+                                   "app/ui/enccenter/EncCenterMsg", "app/ui/knight/KnightMsg"}) {
+            ModuleRegistry::require(module);
+        }
+        ASSERT_TRUE(client.tap("//Button_login"));
+        ASSERT_TRUE(inMainScene());
+        ASSERT_TRUE(idle()) << "the burst's replies";
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
+        EventManager::registEvent(EventHandler([this](const evt::UPDATE_MAIN_TOPBTN& button) {
+                                      if (button.index == 6) {
+                                          topButton6.push_back(button.visible);
+                                      }
+                                  }),
+                                  this);
+        session_ = server.latestSession(devserver::Side::Game);
+        ASSERT_NE(session_, nullptr);
+        role_ = server.roleOf(*session_);
+        ASSERT_NE(role_, nullptr);
+    }
+
+    void TearDown() override {
+        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
+        EventManager::removeObjectAllFunc(EVT::UPDATE_MAIN_TOPBTN, this);
+    }
+
+    bool idle() {
+        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
+    }
+    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    const std::string& me() const { return role_->guid; }
+
+    // A player of the devserver's world.
+    static pkt::SuggistOne card(const std::string& id, const std::string& name, std::uint8_t vip = 0) {
+        pkt::SuggistOne one{};
+        one.playerid = id;
+        one.name = name;
+        one.level = 30;
+        one.vip = vip;
+        one.color = 3;
+        one.icon = 1;
+        one.battlevar = 123456;
+        one.offlinetime = static_cast<std::uint32_t>(kNow - 7200);
+        return one;
+    }
+    void addPlayer(const std::string& id, const std::string& name, std::uint8_t vip = 0) {
+        devserver::friends::addPlayer(server, card(id, name, vip));
+    }
+
+    engine::ui::ListView* listNamed(const std::string& name) {
+        return dynamic_cast<engine::ui::ListView*>(client.find("//" + name));
+    }
+    static engine::Node* under(engine::Node& root, const std::string& name) {
+        if (root.getName() == name) {
+            return &root;
+        }
+        for (const auto& child : root.getChildren()) {
+            if (engine::Node* found = under(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    bool visible(const std::string& path) {
+        engine::Node* node = client.find(path);
+        for (engine::Node* at = node; at != nullptr; at = at->getParent()) {
+            if (!at->isVisible()) {
+                return false;
+            }
+        }
+        return node != nullptr;
+    }
+
+    devserver::Session* session_ = nullptr;
+    devserver::Character* role_ = nullptr;
+    std::vector<bool> topButton6;
+    // More modules loaded before the login (a subclass sets them in its constructor).
+    std::vector<const char*> extraModules_;
+};
+
+}  // namespace socialtest
