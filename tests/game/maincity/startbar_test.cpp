@@ -31,12 +31,7 @@ TEST_F(StartBarTest, EnteringTheMainSceneOpensTheStartBarWhichOpensTheMainCitySc
     ASSERT_TRUE(client.isShown(eUI::UI_STARTBAR));
     ASSERT_TRUE(client.isShown(eUI::UI_Main));
     ASSERT_GE(shown.size(), 2u);
-    // The chat window is shown and hidden while the city is built; the bar itself shows after the city.
-    const auto firstShown = [&](eUI id) {
-        return std::find_if(shown.begin(), shown.end(), [&](const auto& e) { return e.template get<int>(0) == toInt(id); });
-    };
-    ASSERT_NE(firstShown(eUI::UI_STARTBAR), shown.end());
-    EXPECT_LT(firstShown(eUI::UI_Main), firstShown(eUI::UI_STARTBAR)) << "the bar opens the screen while it is created";
+    EXPECT_EQ(shown[0].get<int>(0), toInt(eUI::UI_Main)) << "the bar opens the screen while it is created";
     EXPECT_EQ(startBar()->showIndex(), 1);
     EXPECT_EQ(marked(), 1);
     const std::vector<eUI> order = client.order();

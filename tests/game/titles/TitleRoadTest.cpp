@@ -29,8 +29,11 @@ TEST_F(TitlesTest, ATitleItemIsActivatedThenWornOverTheDevserver) {
     EXPECT_GT(end, 0.0) << "the server started the use period";
     EXPECT_EQ(DesignationData::get().rowOf(kTimed)->UseEndTime, end);
     EXPECT_EQ(control(row), "Button_dress") << "activating does not wear the title";
+    // Drawn when the reply came; the virtual clock may have crossed a second since.
     const auto daysLeft = (static_cast<std::int64_t>(end) - GlobalFun::getServerTime()) / kDay;
-    EXPECT_EQ(textOf(row, "//Text_timeValue"), std::to_string(daysLeft) + "天");
+    const std::string drawn = textOf(row, "//Text_timeValue");
+    EXPECT_TRUE(drawn == std::to_string(daysLeft) + "天" || drawn == std::to_string(daysLeft + 1) + "天")
+        << drawn;
     EXPECT_EQ(DesignationData::get().getCurTitleID(), 0);
 
     ASSERT_TRUE(press(row, "//Button_dress"));
