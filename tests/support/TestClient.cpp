@@ -172,12 +172,17 @@ engine::Node* TestClient::find(std::string_view path) {
     if (current == nullptr) {
         return nullptr;
     }
-    for (const UIDataPtr& entry : current->getOrderlyUiDatas()) {
-        if (entry->ui->status == eUIStatus::UIS_Unload) {
-            continue;
-        }
-        if (engine::Node* found = engine::ui::findByName(entry->ui->frameNode.get(), path)) {
-            return found;
+    // Shown windows first: a window kept hidden for the whole scene (the chat) must not hide a shown
+    // window's widget of the same name.
+    for (const bool shown : {true, false}) {
+        for (const UIDataPtr& entry : current->getOrderlyUiDatas()) {
+            if (entry->ui->status == eUIStatus::UIS_Unload ||
+                (entry->ui->status == eUIStatus::UIS_Loaded) != shown) {
+                continue;
+            }
+            if (engine::Node* found = engine::ui::findByName(entry->ui->frameNode.get(), path)) {
+                return found;
+            }
         }
     }
     return engine::ui::findByName(current, path);

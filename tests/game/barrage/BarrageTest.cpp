@@ -44,28 +44,12 @@ class BarrageTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        storeAccount("hero001", "246810");
-        openLogin();
-        ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/chat/BarrageMsg");
-        ASSERT_TRUE(client.tap("//Button_login"));
-        ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(idle());
+        ASSERT_NE(logInToMainCity({"app/ui/chat/BarrageMsg"}), nullptr);
         GlobalFun::SaveKey("Barrage", "");
         GlobalFun::SaveKey("BarrageIcon", "");
         PlayerData::get().level = 15;
-        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
-                                          tips.push_back(client.text("//Text_1"));
-                                      }
-                                  }),
-                                  this);
+        recordTextTips();
         server.clearReceived();
-    }
-    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
-
-    bool idle() {
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
     }
     int received(PktType type) const { return server.countReceived(packetId(type)); }
 

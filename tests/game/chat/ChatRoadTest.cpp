@@ -36,31 +36,12 @@ class ChatRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        storeAccount("hero001", "246810");
-        openLogin();
-        ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require(ChatMsg::kModule);
-        ModuleRegistry::require("app/ui/legion/LegionMsg");
-        ASSERT_TRUE(client.tap("//Button_login"));
-        ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(idle());
-        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
-                                          tips.push_back(client.text("//Text_1"));
-                                      }
-                                  }),
-                                  this);
-        session_ = server.latestSession(devserver::Side::Game);
-        ASSERT_NE(session_, nullptr);
-        role_ = server.roleOf(*session_);
+        role_ = logInToMainCity({ChatMsg::kModule, "app/ui/legion/LegionMsg"});
         ASSERT_NE(role_, nullptr);
+        recordTextTips();
+        session_ = server.latestSession(devserver::Side::Game);
         ASSERT_TRUE(client.isOpen(eUI::UI_CHAT)) << "the main city makes the chat window hidden";
         EXPECT_FALSE(client.isShown(eUI::UI_CHAT));
-    }
-    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
-
-    bool idle() {
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
     }
     int received(PktType type) const { return server.countReceived(packetId(type)); }
 

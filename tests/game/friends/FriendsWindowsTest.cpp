@@ -282,7 +282,7 @@ TEST_F(FriendsWindowsTest, TheMenuAddsDeletesAndBlacklistsAndShowsTheBadgeFromVi
     ASSERT_TRUE(menu);
     EXPECT_FALSE(visible("//Image_vip")) << "VIP 1 shows no badge in the menu";
     EXPECT_FALSE(visible("//Image_title"));
-    EXPECT_EQ(client.text("//Text_guild"), "暂无公会");
+    EXPECT_EQ(client.text("//Text_guild"), GlobalFun::getConsStr(110266));
     auto* caption = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_addCaption"));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getRenderFile(), FriendMenuUI::kAddCaption);

@@ -30,25 +30,12 @@ class SocialTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        storeAccount("hero001", "246810");
-        openLogin();
-        ASSERT_TRUE(accountQueried());
-        for (const char* module : extraModules_) {
-            ModuleRegistry::require(module);
-        }
-        for (const char* module : {"app/ui/friend/FriendMsg", "app/ui/mail/MailMsg",
-                                   "app/ui/enccenter/EncCenterMsg", "app/ui/knight/KnightMsg"}) {
-            ModuleRegistry::require(module);
-        }
-        ASSERT_TRUE(client.tap("//Button_login"));
-        ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(idle()) << "the burst's replies";
-        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
-                                          tips.push_back(client.text("//Text_1"));
-                                      }
-                                  }),
-                                  this);
+        std::vector<std::string> modules(std::begin(extraModules_), std::end(extraModules_));
+        modules.insert(modules.end(), {"app/ui/friend/FriendMsg", "app/ui/mail/MailMsg",
+                                       "app/ui/enccenter/EncCenterMsg", "app/ui/knight/KnightMsg"});
+        role_ = logInToMainCity(modules);
+        ASSERT_NE(role_, nullptr);
+        recordTextTips();
         EventManager::registEvent(EventHandler([this](const evt::UPDATE_MAIN_TOPBTN& button) {
                                       if (button.index == 6) {
                                           topButton6.push_back(button.visible);
@@ -56,19 +43,10 @@ class SocialTest : public LoginRoadFixture {
                                   }),
                                   this);
         session_ = server.latestSession(devserver::Side::Game);
-        ASSERT_NE(session_, nullptr);
-        role_ = server.roleOf(*session_);
-        ASSERT_NE(role_, nullptr);
     }
 
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        EventManager::removeObjectAllFunc(EVT::UPDATE_MAIN_TOPBTN, this);
-    }
+    void TearDown() override { EventManager::removeObjectAllFunc(EVT::UPDATE_MAIN_TOPBTN, this); }
 
-    bool idle() {
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
-    }
     int received(PktType type) const { return server.countReceived(packetId(type)); }
     const std::string& me() const { return role_->guid; }
 

@@ -4,6 +4,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/ResLoadMgr.h"
 #include "app/network/NetInit.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
@@ -52,10 +53,17 @@ class LoginRoadFixture : public LoginFixture {
         GlobalFun::SaveKey("save_ac_notice", "1");
         GlobalFun::SaveKey("save_ac_notice_time", "");
     }
-    ~LoginRoadFixture() override { server.stop(); }
+    ~LoginRoadFixture() override {
+        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
+        server.stop();
+    }
 
     bool waitFor(const std::function<bool()>& done, double seconds = 10) {
         return engine::Director::get().waitUntil(done, seconds);
+    }
+    // No awaited reply outstanding.
+    bool idle() {
+        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
     }
 
     void storeAccount(const std::string& user, const std::string& password) {
@@ -83,6 +91,38 @@ class LoginRoadFixture : public LoginFixture {
         }
         box->setText("");
         return client.type(path, text);
+    }
+
+    // The account logged in from the login scene up to a settled main city, `modules` loaded before the
+    // login; the role the game server plays it with (null, with a failure, when the road stops short).
+    devserver::Character* logInToMainCity(const std::vector<std::string>& modules = {},
+                                          const std::string& user = "hero001",
+                                          const std::string& password = "246810") {
+        storeAccount(user, password);
+        openLogin();
+        if (!accountQueried()) {
+            ADD_FAILURE() << "the account " << user << " is not answered";
+            return nullptr;
+        }
+        for (const std::string& module : modules) {
+            ModuleRegistry::require(module);
+        }
+        if (!client.tap("//Button_login") || !inMainScene() || !idle()) {
+            ADD_FAILURE() << "the account " << user << " does not reach a settled main city";
+            return nullptr;
+        }
+        devserver::Session* session = server.latestSession(devserver::Side::Game);
+        return session != nullptr ? server.roleOf(*session) : nullptr;
+    }
+
+    // Floating tips opened with a text, not only those by text id, join `tips` from now on.
+    void recordTextTips() {
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
     }
 
     bool accountQueried() {

@@ -29,29 +29,12 @@ class OnlineCheckTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        storeAccount("hero001", "246810");
-        openLogin();
-        ASSERT_TRUE(accountQueried());
-        ModuleRegistry::require("app/ui/onlineCheck/OnLineCheckData");
-        ASSERT_TRUE(client.tap("//Button_login"));
-        ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(idle());
-        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
-                                          tips.push_back(client.text("//Text_1"));
-                                      }
-                                  }),
-                                  this);
+        ASSERT_NE(logInToMainCity({"app/ui/onlineCheck/OnLineCheckData"}), nullptr);
+        recordTextTips();
         server.clearReceived();
     }
-    void TearDown() override {
-        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        SceneServices::get().isGuiding = nullptr;
-    }
+    void TearDown() override { SceneServices::get().isGuiding = nullptr; }
 
-    bool idle() {
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
-    }
     devserver::FameServerState& fame() { return devserver::fame::state(server); }
     int received(PktType type) const { return server.countReceived(packetId(type)); }
     std::optional<bool> lastAnswer() const {

@@ -8,7 +8,6 @@
 #include "devserver/DevServerFriends.h"
 #include "devserver/DevServerTitles.h"
 
-#include "app/ModuleRegistry.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/ui/chat/ChatDataPool.h"
@@ -40,26 +39,6 @@ class AccountSwitchRoadTest : public LoginRoadFixture {
         devserver::Account* second = server.accounts().byName("white001");
         ASSERT_NE(second, nullptr);
         server.accounts().createRole(*second, 1, "后来者", 1, static_cast<std::uint32_t>(kNow));
-        ModuleRegistry::require(ChatMsg::kModule);
-        ModuleRegistry::require("app/ui/mail/MailMsg");
-        ModuleRegistry::require("app/ui/enccenter/EncCenterMsg");
-        ModuleRegistry::require(DesignationMsg::kModule);
-    }
-
-    bool idle() {
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
-    }
-
-    // Logs the account in from the login scene up to a settled main city; the role it plays.
-    const devserver::Character* enter(const std::string& user, const std::string& password) {
-        storeAccount(user, password);
-        openLogin();
-        EXPECT_TRUE(accountQueried());
-        EXPECT_TRUE(client.tap("//Button_login"));
-        EXPECT_TRUE(inMainScene());
-        EXPECT_TRUE(idle());
-        devserver::Session* session = server.latestSession(devserver::Side::Game);
-        return session != nullptr ? server.roleOf(*session) : nullptr;
     }
 
     std::size_t privateRows() {
@@ -73,7 +52,8 @@ class AccountSwitchRoadTest : public LoginRoadFixture {
 };
 
 TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTitleOrRewards) {
-    const devserver::Character* first = enter("hero001", "246810");
+    const devserver::Character* first = logInToMainCity(
+        {ChatMsg::kModule, "app/ui/mail/MailMsg", "app/ui/enccenter/EncCenterMsg", DesignationMsg::kModule});
     ASSERT_NE(first, nullptr);
     const std::string guid = first->guid;
 
@@ -129,7 +109,7 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTit
 
     // Another account on the same run.
     client.enterLoginScene();
-    const devserver::Character* second = enter("white001", "135790");
+    const devserver::Character* second = logInToMainCity({}, "white001", "135790");
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second->guid, guid);
 

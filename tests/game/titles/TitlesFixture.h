@@ -92,23 +92,10 @@ class TitlesTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         engine::Clock::setFixed(static_cast<double>(kNow));
-        storeAccount("hero001", "246810");
-        openLogin();
-        ASSERT_TRUE(accountQueried());
         // The bag's messages carry the title items.
-        ModuleRegistry::require("app/ui/bag/Init");
-        ModuleRegistry::require(DesignationMsg::kModule);
-        ASSERT_TRUE(client.tap("//Button_login"));
-        ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(idle()) << "the burst's replies";
-        session_ = server.latestSession(devserver::Side::Game);
-        ASSERT_NE(session_, nullptr);
-        role_ = server.roleOf(*session_);
+        role_ = logInToMainCity({"app/ui/bag/Init", DesignationMsg::kModule});
         ASSERT_NE(role_, nullptr);
-    }
-
-    bool idle() {
-        return waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); });
+        session_ = server.latestSession(devserver::Side::Game);
     }
 
     devserver::TitleRole& served() { return devserver::titles::roleOf(server, role_->guid); }
