@@ -184,7 +184,7 @@ void ChatUI::onShow(const UIArgs& args) {
     if (!team && channel_ == CT_FORMATION) {
         selectTab(CT_World);
     }
-    placeButtons(true);
+    placeButtons();
 }
 
 void ChatUI::onHide() {
@@ -234,13 +234,13 @@ void ChatUI::selectTab(int tab) {
         barrageButton_->setVisible(false);
         faceButton_->setPositionX(facePlace_ + kPrivateFaceShift);
     } else {
-        placeButtons(false);
+        placeButtons();
     }
     channel_ = tab;
     tabs_[static_cast<std::size_t>(tab - 1)].red->setVisible(false);
 }
 
-void ChatUI::placeButtons(bool) {
+void ChatUI::placeButtons() {
     const bool teamBattle = std::any_of(std::begin(kTeamBattleWindows), std::end(kTeamBattleWindows),
                                         [](eUI id) { return GlobalFun::isUiVisible(id); });
     barrageButton_->setVisible(!teamBattle && !reviewMode());

@@ -67,7 +67,8 @@ class ChatUI : public GameUI {
     void onSensitiveWord(const evt::SENSITTIVEWORD& checked);
     void clearInput();
     void rebuildPreview();
-    void placeButtons(bool asWorld);
+    // The barrage and face buttons as the world tab has them, moved for the team battle.
+    void placeButtons();
     bool usable(int tab) const;
     void buildFaces();
     bool barrageOverlayWanted() const;
