@@ -70,26 +70,6 @@ class SocialTest : public LoginRoadFixture {
     engine::ui::ListView* listNamed(const std::string& name) {
         return dynamic_cast<engine::ui::ListView*>(client.find("//" + name));
     }
-    static engine::Node* under(engine::Node& root, const std::string& name) {
-        if (root.getName() == name) {
-            return &root;
-        }
-        for (const auto& child : root.getChildren()) {
-            if (engine::Node* found = under(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool visible(const std::string& path) {
-        engine::Node* node = client.find(path);
-        for (engine::Node* at = node; at != nullptr; at = at->getParent()) {
-            if (!at->isVisible()) {
-                return false;
-            }
-        }
-        return node != nullptr;
-    }
 
     devserver::Session* session_ = nullptr;
     devserver::Character* role_ = nullptr;

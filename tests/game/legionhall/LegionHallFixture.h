@@ -128,26 +128,6 @@ class LegionHallTest : public LoginRoadFixture {
         shown.middle = picture("Button_middle");
         return shown;
     }
-    static engine::Node* under(engine::Node& root, const std::string& name) {
-        if (root.getName() == name) {
-            return &root;
-        }
-        for (const auto& child : root.getChildren()) {
-            if (engine::Node* found = under(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    bool visible(const std::string& path) {
-        engine::Node* node = client.find(path);
-        for (engine::Node* at = node; at != nullptr; at = at->getParent()) {
-            if (!at->isVisible()) {
-                return false;
-            }
-        }
-        return node != nullptr;
-    }
 
     // The last yes/no box's arguments; its text is empty when none opened since the last take.
     CommonNewMessageBox::Args takeBox() {

@@ -177,6 +177,28 @@ class LoginRoadFixture : public LoginFixture {
             30);
     }
 
+    // The node of that name at or below `root`.
+    static engine::Node* under(engine::Node& root, const std::string& name) {
+        if (root.getName() == name) {
+            return &root;
+        }
+        for (const auto& child : root.getChildren()) {
+            if (engine::Node* found = under(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // The widget and every node above it are visible.
+    bool visible(const std::string& path) {
+        engine::Node* node = client.find(path);
+        for (engine::Node* at = node; at != nullptr; at = at->getParent()) {
+            if (!at->isVisible()) {
+                return false;
+            }
+        }
+        return node != nullptr;
+    }
     bool tipShown(const std::string& text) const {
         return std::find(tips.begin(), tips.end(), text) != tips.end();
     }

@@ -45,7 +45,8 @@ class AccountSwitchRoadTest : public LoginRoadFixture {
         auto chat = client.window<ChatUI>(eUI::UI_CHAT);
         return chat ? chat->list(CT_Private)->getItemCount() : 0;
     }
-    bool visible(std::string_view path) {
+    // The widget's own flag, whatever the panels above it show.
+    bool flagShown(std::string_view path) {
         engine::Node* node = client.find(path);
         return node != nullptr && node->isVisible();
     }
@@ -85,7 +86,7 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTit
     client.close(eUI::UI_MailUI);
     devserver::friends::pushMail(server, guid, mail);
     ASSERT_TRUE(waitFor([] { return MailDataPool::getUnRead() == 1; }));
-    ASSERT_TRUE(waitFor([this] { return visible("//ImageView_newMailBubble"); }));
+    ASSERT_TRUE(waitFor([this] { return flagShown("//ImageView_newMailBubble"); }));
 
     // A title for good, worn.
     devserver::titles::roleOf(server, guid).titles[kPermanentTitle].TitleID = kPermanentTitle;
@@ -105,7 +106,7 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTit
     reward.reward = {{kUnbind, 0, 100}};
     devserver::friends::addReward(server, guid, reward);
     ASSERT_TRUE(waitFor([] { return EncCenterData::isShowIcon(); }));
-    ASSERT_TRUE(waitFor([this] { return visible("//Button_giftmail"); }));
+    ASSERT_TRUE(waitFor([this] { return flagShown("//Button_giftmail"); }));
 
     // Another account on the same run.
     client.enterLoginScene();
@@ -123,14 +124,14 @@ TEST_F(AccountSwitchRoadTest, TheSecondAccountFindsNothingOfTheFirstsChatMailTit
 
     EXPECT_EQ(MailDataPool::getUnRead(), 0);
     EXPECT_TRUE(MailDataPool::getMailList().empty());
-    EXPECT_FALSE(visible("//ImageView_newMailBubble"));
+    EXPECT_FALSE(flagShown("//ImageView_newMailBubble"));
 
     EXPECT_EQ(DesignationData::get().getCurTitleID(), 0);
     EXPECT_FALSE(BagServices::get().wornTitleAttr().has_value()) << "nor its bonus in the lineup";
 
     EXPECT_FALSE(EncCenterData::isShowIcon());
     EXPECT_TRUE(EncCenterData::getData().empty());
-    EXPECT_FALSE(visible("//Button_giftmail"));
+    EXPECT_FALSE(flagShown("//Button_giftmail"));
 }
 
 }  // namespace
