@@ -30,14 +30,10 @@ class TeamDupRepliesTest : public LoginRoadFixture {
         ASSERT_NE(session, nullptr);
         role_ = server.roleOf(*session);
         ASSERT_NE(role_, nullptr);
-        EventManager::registEvent(EventHandler([this](const evt::GROUPDUP_MATCH_SUCCESS& e) {
-                                      matches_.push_back(e.kind);
-                                  }),
-                                  this);
-        EventManager::registEvent(EventHandler([this](const evt::GROUPDUP_MATCH_FAILED& e) {
-                                      matches_.push_back(-e.kind);
-                                  }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::GROUPDUP_MATCH_SUCCESS& e) { matches_.push_back(e.kind); }), this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::GROUPDUP_MATCH_FAILED& e) { matches_.push_back(-e.kind); }), this);
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::GROUPDUP_MATCH_SUCCESS, this);
