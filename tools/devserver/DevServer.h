@@ -445,6 +445,8 @@ class DevServer {
     void registerFriendsBuiltIns();
     void registerTitlesBuiltIns();
     void registerFameBuiltIns();
+    // The team dungeon (DevServerTeamDup.cpp).
+    void registerTeamDupBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -54,7 +54,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
     // Shrinks as the owners arrive: a real module replaces the file and its line goes from here.
     const std::map<std::string, std::string> expected{
         {"game/app/public/enum/RewardEnums.h", "shared enumerations"},
-        {"game/app/ui/GroupDup/GroupDupDataPool.h", "challenge dungeons"},
         {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
         {"game/app/ui/NightMarket/NightFairDataPool.h", "small timed events"},
         {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},

@@ -215,7 +215,8 @@ TEST_F(MainScreenTest, EventsDriveTheInvitationTheOnlineGiftAndTheWindowsTheScre
     probeRow(eUI::UI_WorldMainUI, {.layer = 2});
     enterMainCity();
     EXPECT_FALSE(client.find("//Button_GroupDup_invitation")->isVisible());
-    GroupDupDataPool::get().recvedInvitationList.push_back({"friend"});
+    GroupDupDataPool::get().insertInvitation(
+        pkt::SC_TeamDupInviteSys{.guid = "room", .sendpid = "friend", .dupid = 1});
     EventManager::sendEvent(EVT::GROUPDUP_INVITATION_TIPS);
     EXPECT_TRUE(client.find("//Button_GroupDup_invitation")->isVisible());
     GroupDupDataPool::get().recvedInvitationList.clear();

@@ -272,7 +272,9 @@ TEST_F(ModeHubTest, TheStripShowsItsEntriesAndLendsTheListItsHeight) {
 }
 
 TEST_F(ModeHubTest, PanelRedPointsAndTheEntriesTheirChecksPost) {
-    GroupDupDataPool::get().rewardTimesLeft = 1;
+    pkt::SC_TeamDupMain timesLeft;
+    timesLeft.rwtimes = 1;
+    GroupDupDataPool::get().setBaseInfo(timesLeft);
     markPeakArenaRunning();
     AncientRuinsDataPool::get().battlesLeft = 2;
     openHub();
@@ -296,7 +298,9 @@ TEST_F(ModeHubTest, PanelRedPointsAndTheEntriesTheirChecksPost) {
 
 TEST_F(ModeHubTest, ClosedFunctionsAreNotAskedForTheirRedPoint) {
     setLevel(30);  // team dungeon opens at 36
-    GroupDupDataPool::get().rewardTimesLeft = 1;
+    pkt::SC_TeamDupMain timesLeft;
+    timesLeft.rwtimes = 1;
+    GroupDupDataPool::get().setBaseInfo(timesLeft);
     openHub();
     EXPECT_FALSE(inPanel<engine::Node>(12, "Image_groupdupTips")->isVisible());
     EXPECT_TRUE(FenZhengquickEntry::shownStatuses(TYPE::GROUPDUP).empty()) << "its check did not run";
@@ -368,19 +372,19 @@ TEST_F(ModeHubTest, TheBackgroundRequestsAskOnlyForWhatIsMissing) {
     EXPECT_EQ(sentSince(PktType::CS_KFArenaGetMain), 1u);
     EXPECT_NE(getTargetRetCmd(), packetId(PktType::SC_KFArenaGetMain))
         << "the season arena is asked silently";
-    EXPECT_EQ(GroupDupDataPool::get().initRequests, 1);
+    EXPECT_EQ(sentSince(PktType::CS_TeamDupMain), 1u);
     EXPECT_EQ(DragonDataPool::get().teamRequests, 0) << "no team yet: nothing to refresh";
 
     takeSent();
     KuangDongDataPoll::get().data = pkt::SC_SMMine{};
-    GroupDupDataPool::get().baseInfo = "base";
+    GroupDupDataPool::get().setBaseInfo(pkt::SC_TeamDupMain{});
     GenericArenaDataPool::get().setMainInfoData(pkt::SC_KFArenaGetMain{});
     DragonDataPool::get().teamInfo = "team";
     client_.hide(eUI::UI_WanFaUI, true);
     client_.open(eUI::UI_WanFaUI);
     EXPECT_EQ(sentSince(PktType::CS_SMMine), 0u);
     EXPECT_EQ(sentSince(PktType::CS_KFArenaGetMain), 0u);
-    EXPECT_EQ(GroupDupDataPool::get().initRequests, 1);
+    EXPECT_EQ(sentSince(PktType::CS_TeamDupMain), 0u);
     EXPECT_EQ(DragonDataPool::get().teamRequests, 1);
     EXPECT_EQ(DragonDataPool::get().inviteRequests, 1);
 }

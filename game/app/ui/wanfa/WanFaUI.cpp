@@ -9,6 +9,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
@@ -471,8 +472,7 @@ void WanFaUI::reqRelatedMessage() {
         dragon.getDragonTeam();
         dragon.reqInviteList();
     }
-    const std::optional<std::string>& groupDup = GroupDupDataPool::get().baseInfo;
-    if (!groupDup || groupDup->empty()) {
+    if (!GroupDupDataPool::get().baseInfo) {
         reqInitGroupDupData();
     }
     if (!GenericArenaDataPool::get().getMainInfoData()) {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The team dungeon's notices. GROUPDUP_UPDATE_MAINUI, GROUPDUP_UPDATE_ROOMUI and GROUPDUP_INVITATION_TIPS
+// carry nothing: the windows read the pool.
+
+#include "app/global/EventPayload.h"
+
+namespace GroupDupMatchKind {
+inline constexpr int kSeek = 1;
+inline constexpr int kCancel = 2;
+}  // namespace GroupDupMatchKind
+
+// The reply to a seek (kind 1) or to a cancelled seek (kind 2) succeeded or failed.
+HG_EVENT(GROUPDUP_MATCH_SUCCESS, (int, kind));
+HG_EVENT(GROUPDUP_MATCH_FAILED, (int, kind));
