@@ -445,6 +445,8 @@ class DevServer {
     void registerFriendsBuiltIns();
     void registerTitlesBuiltIns();
     void registerFameBuiltIns();
+    // The layered forbidden-land tower (DevServerTower.cpp).
+    void registerTowerBuiltIns();
 
     Options options_;
     bool running_ = false;
