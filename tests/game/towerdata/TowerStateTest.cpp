@@ -7,11 +7,15 @@
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/config/LevelLimit.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/wanfa/SjzdRecord.h"
+
+#include "support/ProbeWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +330,54 @@ TEST_F(TowerStateTest, TheTablesGiveTenLayersTheStagesOfALayerInOrderAndTheWinBu
     tower().setSjzdLevel(5);
     EXPECT_EQ(tower().getWinTypeStr().title, "");
     EXPECT_EQ(tower().getWinTypeStr().subtitle, "");
+}
+
+TEST_F(TowerStateTest, TheReplyOpensTheTowerAndTheDiscountReachesAnOpenBoxWindowOnly) {
+    probeWindow(eUI::UI_SJZDNEW_GODADDRESSUI);
+    probeWindow(eUI::UI_SJZDNEW_JSBOX);
+    client.push(PktType::SC_Sjzd_GetAllLayerInfo, allLayers(0));
+    EXPECT_TRUE(client.isShown(eUI::UI_SJZDNEW_GODADDRESSUI)) << "the all-layer reply opens the tower";
+
+    listen({EVT::SJZD_ZHEKOU_ACTIVITY});
+    client.open(eUI::UI_SJZDNEW_JSBOX);
+    ASSERT_TRUE(client.isShown(eUI::UI_SJZDNEW_JSBOX));
+    client.push(PktType::SC_Sjzd_ZheKou, pkt::SC_Sjzd_ZheKou{"0.7"});
+    EXPECT_DOUBLE_EQ(tower().Zhekou, 0.7);
+    EXPECT_EQ(sent(EVT::SJZD_ZHEKOU_ACTIVITY), 1);
+    client.push(PktType::SC_Sjzd_ZheKou, pkt::SC_Sjzd_ZheKou{"abc"});
+    EXPECT_EQ(sent(EVT::SJZD_ZHEKOU_ACTIVITY), 1) << "an unreadable rate changes nothing to redraw";
+    EXPECT_DOUBLE_EQ(tower().Zhekou, 0.7);
+}
+
+TEST_F(TowerStateTest, TheRedPointWaitsForTheLayersAndNoAttemptBoughtToday) {
+    const std::int64_t open = gamedata::getOpenLevel(14);
+    ASSERT_GT(open, 1);
+    listen({EVT::FENZHEN_BTNHIDE_NOTICE, EVT::FENZHEN_BTNSHOW_NOTICE});
+    struct Case {
+        const char* name;
+        std::int64_t level;
+        bool layersHeld;
+        std::uint8_t freetimes;
+        std::uint8_t unfreetimes;
+        bool red;
+    };
+    for (const Case& c :
+         {Case{"no layers yet", open, false, 0, 0, false},
+          Case{"none bought, none free", open, true, 0, 0, true}, Case{"one bought", open, true, 2, 1, false},
+          Case{"function closed", open - 1, true, 0, 0, false}}) {
+        tower().reset();
+        sends.clear();
+        PlayerData::get().level = c.level;
+        if (c.layersHeld) {
+            pkt::SC_Sjzd_GetAllLayerInfo msg = allLayers(0);
+            msg.freetimes = c.freetimes;
+            msg.unfreetimes = c.unfreetimes;
+            client.push(PktType::SC_Sjzd_GetAllLayerInfo, msg);
+        }
+        EXPECT_EQ(tower().checkShowRedPoint(), c.red) << c.name;
+        EXPECT_EQ(sent(EVT::FENZHEN_BTNHIDE_NOTICE), 1) << c.name << ": no shop goods, the quick entry hides";
+        EXPECT_EQ(sent(EVT::FENZHEN_BTNSHOW_NOTICE), 0) << c.name;
+    }
 }
 
 }  // namespace
