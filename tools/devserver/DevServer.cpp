@@ -510,6 +510,7 @@ void DevServer::registerBuiltIns() {
     registerTitlesBuiltIns();
     registerFameBuiltIns();
     registerTeamDupBuiltIns();
+    registerTowerBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

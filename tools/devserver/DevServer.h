@@ -447,6 +447,8 @@ class DevServer {
     void registerFameBuiltIns();
     // The team dungeon (DevServerTeamDup.cpp).
     void registerTeamDupBuiltIns();
+    // The layered forbidden-land tower (DevServerTower.cpp).
+    void registerTowerBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -57,7 +57,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
         {"game/app/ui/NightMarket/NightFairDataPool.h", "small timed events"},
         {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
-        {"game/app/ui/Shen_JZDnew/Shen_JZDProtocol.h", "challenge dungeons"},
         {"game/app/ui/activity/ActivityQFCongZhiRank.h", "activity pages"},
         {"game/app/ui/activity/GmShopData.h", "activity pages"},
         {"game/app/ui/activity/KaiFuJJ.h", "activity pages"},

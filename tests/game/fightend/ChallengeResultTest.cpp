@@ -143,8 +143,8 @@ TEST_F(ChallengeResultTest, MineWinShowsOnlyTheBannerAndTheHintAndHandsBackToThe
 TEST_F(ChallengeResultTest, TowerWinShowsEachAmountWithItsOwnBonusOutcome) {
     pkt::SC_Sjzd_BattleEnd end;
     end.enclist = {entry(MoneyType::bind, 900, 0), entry(MoneyType::wm, 30, g_SjzdBaoJi::XinYun)};
-    Shen_JZDProtocol::get().battleInfo = end;
-    Shen_JZDProtocol::get().chosenLevel = 2;
+    Shen_JZDProtocol::get().BattleInfo = end;
+    Shen_JZDProtocol::get().levelSjzd = 2;
     auto window = finishBattle(of(eFightType::FT_SJZD), eUI::UI_SJZD_WIN);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->getFightResult(), eFightResult::FR_ShengLi);
@@ -187,8 +187,8 @@ TEST_F(ChallengeResultTest, TowerBonusOutcomes) {
 TEST_F(ChallengeResultTest, TowerWinOfTheNormalConditionAndWithoutACoinEntry) {
     pkt::SC_Sjzd_BattleEnd end;
     end.enclist = {entry(MoneyType::wm, 30, g_SjzdBaoJi::BaoJi)};
-    Shen_JZDProtocol::get().battleInfo = end;
-    Shen_JZDProtocol::get().chosenLevel = 1;
+    Shen_JZDProtocol::get().BattleInfo = end;
+    Shen_JZDProtocol::get().levelSjzd = 1;
     finishBattle(of(eFightType::FT_SJZD), eUI::UI_SJZD_WIN);
     EXPECT_EQ(text("//label_pingjia"), "达成条件：击败全部敌人");
     EXPECT_EQ(text("//ProjectNode_Money_2//Label_value"), "0");

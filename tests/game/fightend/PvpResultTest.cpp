@@ -378,7 +378,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
         {eFightType::FT_FaBao, false, eUI::UI_FaBao_FAILED,
          [] { FaBaoData::get().data = pkt::S2C_FabaoMulctPkResult{}; }},
         {eFightType::FT_SJZD, true, eUI::UI_SJZD_WIN,
-         [] { Shen_JZDProtocol::get().battleInfo = pkt::SC_Sjzd_BattleEnd{}; }},
+         [] { Shen_JZDProtocol::get().BattleInfo = pkt::SC_Sjzd_BattleEnd{}; }},
         {eFightType::FT_MoShen, false, eUI::UI_MoShen_Win,
          [] { GlMonsterFightData().data = GlMonsterFightResult{}; }},
         {eFightType::FT_WORLDBOSS, true, eUI::UI_FightEndWorldBoss,

@@ -334,8 +334,8 @@ void prepareModeRecords() {
 
     pkt::SC_Sjzd_BattleEnd tower;
     tower.enclist = {pkt::FightEndEnc{0, MoneyType::wm, 30, 0}, pkt::FightEndEnc{0, MoneyType::bind, 900, 0}};
-    Shen_JZDProtocol::get().battleInfo = tower;
-    Shen_JZDProtocol::get().chosenLevel = 2;
+    Shen_JZDProtocol::get().BattleInfo = tower;
+    Shen_JZDProtocol::get().levelSjzd = 2;
 
     pkt::SC_LegionBoss_Fight boss;
     boss.dechp = 123456.2;

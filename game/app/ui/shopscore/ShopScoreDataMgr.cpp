@@ -9,6 +9,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
@@ -46,7 +47,10 @@ ShopCondSources ShopCondSources::defaults() {
     ShopCondSources sources;
     sources.arenaBestRank = [] { return std::int64_t{ArenaDataPool::get().getDataInfo().maxCount}; };
     sources.guildLevel = [] { return std::int64_t{g_getLegionActor().getLv()}; };
-    sources.towerStars = [] { return std::optional<std::int64_t>(); };
+    sources.towerStars = [] {
+        const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
+        return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
+    };
     sources.teamHonour = [] { return std::int64_t{0}; };
     sources.mineLayer = [] { return std::optional<std::int64_t>(); };
     sources.infiniteRecharge = [] { return std::int64_t{0}; };
