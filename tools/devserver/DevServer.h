@@ -445,6 +445,8 @@ class DevServer {
     void registerFriendsBuiltIns();
     void registerTitlesBuiltIns();
     void registerFameBuiltIns();
+    // The old tower (DevServerOldTower.cpp).
+    void registerOldTowerBuiltIns();
 
     Options options_;
     bool running_ = false;
