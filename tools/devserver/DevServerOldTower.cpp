@@ -39,6 +39,10 @@ OldTowerRole& roleState(DevServer& server, const std::string& guid) {
     return server.featureState<OldTowerServerState>().roles[guid];
 }
 
+bool pushOpen(DevServer& server, const std::string& guid) {
+    return server.push(packetId(PktType::SC_OpenSjzd), openReply(roleState(server, guid)));
+}
+
 }  // namespace oldtower
 
 void DevServer::registerOldTowerBuiltIns() {

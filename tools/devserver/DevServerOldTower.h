@@ -32,6 +32,9 @@ namespace oldtower {
 
 // The role's state, made on first use (tests set a day's progress before the tower opens).
 OldTowerRole& roleState(DevServer& server, const std::string& guid);
+// The open reply with the role's state, unasked, to the newest game connection (the server opens the
+// tower); false without one.
+bool pushOpen(DevServer& server, const std::string& guid);
 
 }  // namespace oldtower
 }  // namespace devserver

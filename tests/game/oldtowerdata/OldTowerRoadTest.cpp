@@ -79,7 +79,7 @@ TEST_F(OldTowerRoadTest, AnAttemptWithoutAnyLeftIsALossThatCountsNothing) {
     tower.todaylevel = 10;
     tower.hadpos = 1;
     tower.hadatk = 3;
-    SendGamePacket(pkt::CS_OpenSjzd{});
+    ASSERT_TRUE(devserver::oldtower::pushOpen(server, role_->guid));
     ASSERT_TRUE(waitFor([this] { return data().isInit; }));
     ASSERT_EQ(data().getChallengeCount(), 0);
 

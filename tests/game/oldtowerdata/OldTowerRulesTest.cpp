@@ -4,6 +4,7 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
@@ -37,10 +38,15 @@ pkt::SC_OpenSjzd openReply(std::uint32_t todaylevel, std::uint16_t hadpos, std::
 class OldTowerRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SJZDData::get().reset();
         client_.connectGameServer();
         client_.enterMainScene();
+        // No counts an earlier case left with the main messages, and the sinks of this load.
+        MainMsg::reset();
+        SJZDData::get().reset();
         ModuleRegistry::require("app/ui/wanfa/Init");
+        MainMsg::registerHandlers();
+        // Without the guide engine loaded an awaited reply would leave the waiting layer up.
+        CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(
             EventHandler([this](const evt::JXTZ_COUNT_CHANGE& change) { counts_.push_back(change.left); }),
             this);
@@ -48,6 +54,7 @@ class OldTowerRulesTest : public ::testing::Test {
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::JXTZ_COUNT_CHANGE, this);
         SJZDData::get().reset();
+        MainMsg::reset();
     }
     SJZDData& data() { return SJZDData::get(); }
     void pushNumeric(std::uint32_t kind, std::uint32_t value) {
@@ -85,6 +92,29 @@ TEST(OldTowerFloors, StarTierOfAGroup) {
     for (const auto& c : cases) {
         EXPECT_EQ(sjzd::starTier(c.first), c.second) << c.first << " stars";
     }
+}
+
+TEST(OldTowerCounts, CountsPushedBeforeThePoolLoadsAreTakenWhenItDoes) {
+    TestClient client;
+    SJZDData::get().reset();
+    client.connectGameServer();
+    client.enterMainScene();
+    MainMsg::reset();
+    MainMsg::registerHandlers();
+    ASSERT_FALSE(ModuleRegistry::isLoaded(SJZDMsg::kModule));
+    for (const auto& [kind, value] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+             {PlayerNumericAttr::SJZDJxtzBuyAtk, 2}, {PlayerNumericAttr::SJZDJxtzHadAtk, 1}}) {
+        pkt::SC_PlayerNumericAttr msg{};
+        msg.Enum = kind;
+        msg.Value = value;
+        client.push(PktType::SC_PlayerNumericAttr, msg);
+    }
+    EXPECT_FALSE(SJZDData::get()._jxtz.buyCount.has_value());
+    ModuleRegistry::require("app/ui/wanfa/Init");
+    EXPECT_EQ(SJZDData::get()._jxtz.buyCount, 2u);
+    EXPECT_EQ(SJZDData::get()._jxtz.challengCount, 1u);
+    EXPECT_TRUE(SJZDData::get().checkShowRedPoint());
+    SJZDData::get().reset();
 }
 
 TEST_F(OldTowerRulesTest, TheAttackPositionFollowsTheHighestWonAndTodaysFloor) {
@@ -198,8 +228,10 @@ TEST_F(OldTowerRulesTest, TheRequestsOfTheTowerWindows) {
     EXPECT_EQ(client_.lastSent<pkt::CS_SjzdBattle>(PktType::CS_SjzdBattle)->id, 2u);
     EXPECT_EQ(getTargetRetCmd(), packetId(PktType::SC_SjzdBattleEnd));
     EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_SJZD);
+    EXPECT_TRUE(client_.isShown(eUI::UI_WAITINGLAYER));
     client_.push(PktType::SC_SjzdBattleEnd, pkt::SC_SjzdBattleEnd{});
-    EXPECT_EQ(getTargetRetCmd(), 0);
+    EXPECT_EQ(getTargetRetCmd(), 0) << "the battle end ends the wait";
+    EXPECT_FALSE(client_.isShown(eUI::UI_WAITINGLAYER));
 
     for (const std::uint32_t stars : {0u, 4u}) {
         SJZDMsg::sendBattle(stars);
