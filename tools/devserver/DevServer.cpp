@@ -511,6 +511,7 @@ void DevServer::registerBuiltIns() {
     registerFameBuiltIns();
     registerTeamDupBuiltIns();
     registerTowerBuiltIns();
+    registerOldTowerBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -449,6 +449,8 @@ class DevServer {
     void registerTeamDupBuiltIns();
     // The layered forbidden-land tower (DevServerTower.cpp).
     void registerTowerBuiltIns();
+    // The old tower (DevServerOldTower.cpp).
+    void registerOldTowerBuiltIns();
 
     Options options_;
     bool running_ = false;

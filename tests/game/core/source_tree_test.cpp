@@ -85,7 +85,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/shenHe/ShenHeMsg.h", "soul-master cards"},
         {"game/app/ui/shenjiang_shop/ShenYouMainUI.h", "outfits and god blessing"},
         {"game/app/ui/shenjiangge/SoulWpForgingMsg.h", "soul weapons"},
-        {"game/app/ui/shenjinzhidi/SJZDData.h", "challenge dungeons"},
         {"game/app/ui/shouzuruqing/GlMonsterFightData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/GlMonsterUpData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/MoShenInfoDialog.h", "world boss and demon invasion"},

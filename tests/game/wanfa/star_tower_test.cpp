@@ -86,9 +86,9 @@ TEST_F(StarTowerTest, TheOpenMessageBecomesTheRecordAndOpensTheTower) {
     EXPECT_EQ(events_.count(EVT::SJZD_HIDE_MONSTER), 0u) << "no bonus pick pending";
     EXPECT_FALSE(client_.isOpen(eUI::UI_WAITINGLAYER));
 
-    EXPECT_EQ(SJZDData::get().todayLevel, 9u);
-    EXPECT_EQ(SJZDData::get().passedPos, 3u);
-    EXPECT_EQ(SJZDData::get().leftCount(), 3 + 2 - 1);
+    EXPECT_EQ(SJZDData::get().getMaxLevel(), 9u);
+    EXPECT_EQ(SJZDData::get()._jxtz.passLevel, 3u);
+    EXPECT_EQ(SJZDData::get().getChallengeCount(), 3 + 2 - 1);
 }
 
 TEST_F(StarTowerTest, APendingBonusPickWaitsForTheOfferWhichEndsTheWait) {
@@ -215,14 +215,14 @@ TEST_F(StarTowerTest, ExtremeChallengeResultsByWin) {
     for (const Case& c :
          {Case{0, false, false}, Case{3, false, false}, Case{1, true, false}, Case{2, true, true}}) {
         SJZDData::get().reset();
-        SJZDData::get().passedPos = 1;
+        SJZDData::get()._jxtz.passLevel = 1;
         ChapterDataPool::get().saveDupResult(std::nullopt);
         events_.clear();
         push(PktType::SC_Sjzd_JxtzRet, pkt::SC_Sjzd_JxtzRet{7, 3, c.win});
 
         const std::string label = "win " + std::to_string(c.win);
-        EXPECT_EQ(SJZDData::get().usedCount, c.counts ? 1u : 0u) << label;
-        EXPECT_EQ(SJZDData::get().passedPos, c.advances ? 3u : 1u) << label;
+        EXPECT_EQ(SJZDData::get()._jxtz.challengCount.value_or(0), c.counts ? 1u : 0u) << label;
+        EXPECT_EQ(SJZDData::get()._jxtz.passLevel, c.advances ? 3u : 1u) << label;
         EXPECT_EQ(events_.count(EVT::JXTZ_CHALLENG_FIRSTWIN), c.advances ? 1u : 0u) << label;
         EXPECT_EQ(ChapterDataPool::get().getDupResult() != nullptr, c.counts) << label;
         if (!c.counts) {
@@ -245,18 +245,18 @@ TEST_F(StarTowerTest, ExtremeChallengeResultsByWin) {
 TEST_F(StarTowerTest, AWinAtAPositionWithoutARowStillCounts) {
     push(PktType::SC_Sjzd_JxtzRet, pkt::SC_Sjzd_JxtzRet{0, 77, 1});
     EXPECT_EQ(ChapterDataPool::get().getDupResult(), nullptr);
-    EXPECT_EQ(SJZDData::get().usedCount, 1u);
+    EXPECT_EQ(SJZDData::get()._jxtz.challengCount, 1u);
     EXPECT_TRUE(client_.log().containsError("sjzdjxtz"));
 }
 
 TEST_F(StarTowerTest, BuyingChallengesOnlyOnSuccess) {
     push(PktType::SC_Sjzd_JxtzBuyTimesRet, pkt::SC_Sjzd_JxtzBuyTimesRet{1, 4});
-    EXPECT_EQ(SJZDData::get().buyCount, 0u);
+    EXPECT_EQ(SJZDData::get().getAlreadyBuyCount(), 0u);
     EXPECT_EQ(events_.count(EVT::UPDATE_JXTZ_BUYCOUNT_SUCCESS), 0u);
 
     push(PktType::SC_Sjzd_JxtzBuyTimesRet, pkt::SC_Sjzd_JxtzBuyTimesRet{0, 4});
-    EXPECT_EQ(SJZDData::get().buyCount, 4u);
-    EXPECT_EQ(SJZDData::get().leftCount(), 7);
+    EXPECT_EQ(SJZDData::get().getAlreadyBuyCount(), 4u);
+    EXPECT_EQ(SJZDData::get().getChallengeCount(), 7);
     EXPECT_EQ(events_.count(EVT::UPDATE_JXTZ_BUYCOUNT_SUCCESS), 1u);
     EXPECT_EQ(events_.count(EVT::UPDATE_JXTZ_CHALLENGCOUNT), 1u);
 }

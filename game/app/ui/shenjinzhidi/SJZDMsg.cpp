@@ -1,0 +1,78 @@
+#include "app/ui/shenjinzhidi/SJZDMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/network/NetInit.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
+
+#include "engine/base/Log.h"
+
+namespace SJZDMsg {
+namespace {
+
+SJZDData& data() {
+    return SJZDData::get();
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    ModuleRegistry::add(kModule, onModuleLoad);
+    return true;
+}();
+
+}  // namespace
+
+void sendBattle(std::uint32_t stars) {
+    if (stars < 1 || stars > 3) {
+        engine::log::error("sjzdmsg: a floor battle at {} stars; only 1-3 exist, nothing sent", stars);
+        return;
+    }
+    pkt::CS_SjzdBattle request;
+    request.id = stars;
+    SendGamePacket(request, awaits<pkt::SC_SjzdBattleEnd>);
+    BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
+}
+
+void sendReset() {
+    SendGamePacket(pkt::CS_SjzdReset{});
+}
+
+void sendYiJianSanXing() {
+    SendGamePacket(pkt::CS_SjzdYiJianSanXing{});
+}
+
+void sendGetEnc() {
+    // The server knows the group; the land is not used by this tower.
+    pkt::CS_SjzdGetEnc request;
+    request.landid = 0;
+    SendGamePacket(request);
+}
+
+void sendChooseProp(std::uint32_t id) {
+    pkt::CS_ChooseProp request;
+    request.id = id;
+    SendGamePacket(request);
+}
+
+void sendBuySecret() {
+    SendGamePacket(pkt::CS_SjzdBuySecret{});
+}
+
+void onModuleLoad() {
+    // The pool lives for the run; another account must not see these counts.
+    MainSceneExit::keepForReconnect("SJZDData", [] { SJZDData::get().reset(); });
+    // The numeric attributes overwrite the counts without a recount: the next one takes them in.
+    featureValueSinks().towerBuyCount = [](std::uint32_t n) { data()._jxtz.buyCount = n; };
+    featureValueSinks().towerChallengeCount = [](std::uint32_t n) { data()._jxtz.challengCount = n; };
+    if (const auto kept = keptFeatureValues().towerBuyCount) {
+        data()._jxtz.buyCount = *kept;
+    }
+    if (const auto kept = keptFeatureValues().towerChallengeCount) {
+        data()._jxtz.challengCount = *kept;
+    }
+}
+
+}  // namespace SJZDMsg
