@@ -115,6 +115,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/chat/BarrageMsg",
             "app/ui/mail/MailMsg",
             "app/ui/enccenter/EncCenterMsg",
+            "app/ui/ancientRuins/AncientRuinsMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -274,7 +274,9 @@ TEST_F(ModeHubTest, TheStripShowsItsEntriesAndLendsTheListItsHeight) {
 TEST_F(ModeHubTest, PanelRedPointsAndTheEntriesTheirChecksPost) {
     GroupDupDataPool::get().rewardTimesLeft = 1;
     markPeakArenaRunning();
-    AncientRuinsDataPool::get().battlesLeft = 2;
+    pkt::S2C_VoidBattleFieldData ruins;
+    ruins.BattleCount = 2;
+    AncientRuinsDataPool::get().setInfoData(ruins);
     openHub();
     EXPECT_TRUE(inPanel<engine::Node>(12, "Image_groupdupTips")->isVisible());
     EXPECT_TRUE(inPanel<engine::Node>(11, "Image_peakarenaTips")->isVisible());
