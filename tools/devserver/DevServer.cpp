@@ -509,6 +509,7 @@ void DevServer::registerBuiltIns() {
     registerFriendsBuiltIns();
     registerTitlesBuiltIns();
     registerFameBuiltIns();
+    registerRuinsBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

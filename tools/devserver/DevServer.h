@@ -445,6 +445,8 @@ class DevServer {
     void registerFriendsBuiltIns();
     void registerTitlesBuiltIns();
     void registerFameBuiltIns();
+    // The ancient ruins (DevServerRuins.cpp).
+    void registerRuinsBuiltIns();
 
     Options options_;
     bool running_ = false;
