@@ -92,14 +92,15 @@ void loseNextChallenge(DevServer& server, const std::string& guid) {
 }  // namespace ruins
 
 void DevServer::registerRuinsBuiltIns() {
-    builtIn<pkt::C2S_EntryVoidBattleField>(
-        packetId(PktType::C2S_EntryVoidBattleField), [this](Session& s, const pkt::C2S_EntryVoidBattleField&) {
-            const Character* role = roleOf(s);
-            if (role == nullptr) {
-                return;
-            }
-            send(s, packetId(PktType::S2C_VoidBattleFieldData), ruins::roleOf(*this, role->guid).state);
-        });
+    builtIn<pkt::C2S_EntryVoidBattleField>(packetId(PktType::C2S_EntryVoidBattleField),
+                                           [this](Session& s, const pkt::C2S_EntryVoidBattleField&) {
+                                               const Character* role = roleOf(s);
+                                               if (role == nullptr) {
+                                                   return;
+                                               }
+                                               send(s, packetId(PktType::S2C_VoidBattleFieldData),
+                                                    ruins::roleOf(*this, role->guid).state);
+                                           });
     builtIn<pkt::C2S_VoidBattleFieldChallenge>(
         packetId(PktType::C2S_VoidBattleFieldChallenge),
         [this](Session& s, const pkt::C2S_VoidBattleFieldChallenge& request) {
@@ -111,7 +112,8 @@ void DevServer::registerRuinsBuiltIns() {
             pkt::S2C_VoidBattleFieldChallenge reply;
             reply.TargetID = request.TargetID;
             const bool known = request.TargetID >= 1 && request.TargetID <= run.state.Target.size();
-            if (!known || run.state.Target[request.TargetID - 1].Passed != kOpen || run.state.BattleCount == 0) {
+            if (!known || run.state.Target[request.TargetID - 1].Passed != kOpen ||
+                run.state.BattleCount == 0) {
                 // Refused: a loss without a battle, so the client's wait still ends.
                 reply.RetCode = 1;
                 reply.WinFlag = 1;
@@ -158,26 +160,28 @@ void DevServer::registerRuinsBuiltIns() {
             reply.BoxRewardCount = run.state.BoxRewardCount;
             send(s, packetId(PktType::S2C_VoidBattleFieldGetBoxReward), reply);
         });
-    builtIn<pkt::C2S_VoidBattleFieldReset>(
-        packetId(PktType::C2S_VoidBattleFieldReset), [this](Session& s, const pkt::C2S_VoidBattleFieldReset&) {
-            const Character* role = roleOf(s);
-            if (role == nullptr) {
-                return;
-            }
-            RuinsServerState& all = ruins::state(*this);
-            RuinsRole& run = ruins::roleOf(*this, role->guid);
-            if (run.state.ResetCount < 1) {
-                ++run.state.ResetCount;
-            } else if (run.state.PayResetCount < all.paidResets) {
-                ++run.state.PayResetCount;
-            } else {
-                send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
-                return;
-            }
-            freshRun(run, all.dailyBattles);
-            send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
-        });
-    answerSortData(toIndex(SortType::VoidBattleField), [this](Session& s, const pkt::CS_GetSortData& request) {
+    builtIn<pkt::C2S_VoidBattleFieldReset>(packetId(PktType::C2S_VoidBattleFieldReset),
+                                           [this](Session& s, const pkt::C2S_VoidBattleFieldReset&) {
+                                               const Character* role = roleOf(s);
+                                               if (role == nullptr) {
+                                                   return;
+                                               }
+                                               RuinsServerState& all = ruins::state(*this);
+                                               RuinsRole& run = ruins::roleOf(*this, role->guid);
+                                               if (run.state.ResetCount < 1) {
+                                                   ++run.state.ResetCount;
+                                               } else if (run.state.PayResetCount < all.paidResets) {
+                                                   ++run.state.PayResetCount;
+                                               } else {
+                                                   send(s, packetId(PktType::S2C_VoidBattleFieldData),
+                                                        run.state);
+                                                   return;
+                                               }
+                                               freshRun(run, all.dailyBattles);
+                                               send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
+                                           });
+    answerSortData(toIndex(SortType::VoidBattleField), [this](Session& s,
+                                                              const pkt::CS_GetSortData& request) {
         pkt::SC_GetSortData reply;
         reply.index = request.index;
         for (const auto& entry : ruins::state(*this).roles) {

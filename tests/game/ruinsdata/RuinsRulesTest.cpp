@@ -125,8 +125,8 @@ TEST_F(RuinsTest, AChallengeReplyForATargetTheStateLacksKeepsNoEnemyAndDoesNotCr
 
 TEST_F(RuinsTest, TheBoxReplyShowsItsRewardsAndTheFifthEndsTheClaim) {
     int updates = 0;
-    EventManager::registEvent(EVT::ANCIENT_UPDATE_REWARDBOX, EventHandler([&updates](const EventArgs&) { ++updates; }),
-                              this);
+    EventManager::registEvent(EVT::ANCIENT_UPDATE_REWARDBOX,
+                              EventHandler([&updates](const EventArgs&) { ++updates; }), this);
     pkt::S2C_VoidBattleFieldData state = run({}, {10});
     state.BoxRewardCount = 3;
     receive(state);
@@ -294,13 +294,14 @@ TEST_F(RuinsTest, AVipLevelAboveTheOrdinaryOnesIsNamedAsAGmLevel) {
     pool().sendResetEvent();
     client_->step();
     ASSERT_TRUE(client_->isShown(eUI::UI_CommonUIMsgBox));
-    EXPECT_EQ(client_->text("//Label_content"), "Vashtor，VIP等级达到GM2级后可增加一次重置次数，是否前往充值？");
+    EXPECT_EQ(client_->text("//Label_content"),
+              "Vashtor，VIP等级达到GM2级后可增加一次重置次数，是否前往充值？");
 }
 
 TEST_F(RuinsTest, TheStateOpensTheMapOnlyAfterTheEntryFlag) {
     int updates = 0;
-    EventManager::registEvent(EVT::ANCIENT_UPDATE_INFO, EventHandler([&updates](const EventArgs&) { ++updates; }),
-                              this);
+    EventManager::registEvent(EVT::ANCIENT_UPDATE_INFO,
+                              EventHandler([&updates](const EventArgs&) { ++updates; }), this);
     pool().openEvent();
     client_->step();
     EXPECT_EQ(tips_, std::vector<std::string>{"没有收到数据！"});
@@ -324,7 +325,8 @@ TEST_F(RuinsTest, TheStateOpensTheMapOnlyAfterTheEntryFlag) {
 
 TEST_F(RuinsTest, TheRequestsCarryTheTargetAndTheRankingIndex) {
     AncientRuinsMsg::sendVoidBattleFieldChanllengeEvent(7);
-    const auto challenge = client_->lastSent<pkt::C2S_VoidBattleFieldChallenge>(PktType::C2S_VoidBattleFieldChallenge);
+    const auto challenge =
+        client_->lastSent<pkt::C2S_VoidBattleFieldChallenge>(PktType::C2S_VoidBattleFieldChallenge);
     ASSERT_TRUE(challenge);
     EXPECT_EQ(challenge->TargetID, 7u);
     AncientRuinsMsg::sendVBFGetRankingListEvent();
