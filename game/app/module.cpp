@@ -117,6 +117,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/mail/MailMsg",
             "app/ui/enccenter/EncCenterMsg",
             "app/ui/GroupDup/GroupDupMsg",
+            "app/ui/ancientRuins/AncientRuinsMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -512,6 +512,7 @@ void DevServer::registerBuiltIns() {
     registerTeamDupBuiltIns();
     registerTowerBuiltIns();
     registerOldTowerBuiltIns();
+    registerRuinsBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -451,6 +451,8 @@ class DevServer {
     void registerTowerBuiltIns();
     // The old tower (DevServerOldTower.cpp).
     void registerOldTowerBuiltIns();
+    // The ancient ruins (DevServerRuins.cpp).
+    void registerRuinsBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -54,7 +54,11 @@ class ChallengeResultTest : public ModeResultTest {
         pkt::VoidBattleFieldTarget target;
         target.Name = "遗迹守卫";
         target.Color = colour;
-        AncientRuinsDataPool::get().saveChallenge(reply, target);
+        pkt::S2C_VoidBattleFieldData state;
+        state.Target = {target};
+        AncientRuinsDataPool::get().setInfoData(state);
+        reply.TargetID = 1;
+        AncientRuinsDataPool::get().receiveChallenge(reply);
     }
     static pkt::FightEndEnc entry(std::int64_t kind, std::uint32_t num, std::uint8_t baoji) {
         return pkt::FightEndEnc{0, static_cast<std::uint32_t>(kind), num, baoji};

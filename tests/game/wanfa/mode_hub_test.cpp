@@ -276,7 +276,9 @@ TEST_F(ModeHubTest, PanelRedPointsAndTheEntriesTheirChecksPost) {
     timesLeft.rwtimes = 1;
     GroupDupDataPool::get().setBaseInfo(timesLeft);
     markPeakArenaRunning();
-    AncientRuinsDataPool::get().battlesLeft = 2;
+    pkt::S2C_VoidBattleFieldData ruins;
+    ruins.BattleCount = 2;
+    AncientRuinsDataPool::get().setInfoData(ruins);
     openHub();
     EXPECT_TRUE(inPanel<engine::Node>(12, "Image_groupdupTips")->isVisible());
     EXPECT_TRUE(inPanel<engine::Node>(11, "Image_peakarenaTips")->isVisible());

@@ -91,7 +91,7 @@ TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
         {SortType::RPCharge, [] { return namesOf(RedPacketsDataPool::getRankList(1)); }, {}},
         {SortType::RPReceive, [] { return namesOf(RedPacketsDataPool::getRankList(2)); }, {}},
         {SortType::VoidBattleField,
-         [] { return namesOf(AncientRuinsDataPool::get().rankList); },
+         [] { return namesOf(AncientRuinsDataPool::get().getRankList()); },
          {eUI::UI_AncientRuinsRankUI}},
         {SortType::SMKD_1,
          [] { return namesOf(KuangDongDataPoll::get().droopRank); },

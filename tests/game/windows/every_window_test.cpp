@@ -330,7 +330,11 @@ void prepareModeRecords() {
     pkt::VoidBattleFieldTarget ruinsTarget;
     ruinsTarget.Name = "守卫";
     ruinsTarget.Color = 3;
-    AncientRuinsDataPool::get().saveChallenge(ruins, ruinsTarget);
+    pkt::S2C_VoidBattleFieldData ruinsState;
+    ruinsState.Target = {ruinsTarget};
+    AncientRuinsDataPool::get().setInfoData(ruinsState);
+    ruins.TargetID = 1;
+    AncientRuinsDataPool::get().receiveChallenge(ruins);
 
     pkt::SC_Sjzd_BattleEnd tower;
     tower.enclist = {pkt::FightEndEnc{0, MoneyType::wm, 30, 0}, pkt::FightEndEnc{0, MoneyType::bind, 900, 0}};

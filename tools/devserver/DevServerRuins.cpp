@@ -1,0 +1,200 @@
+// The devserver's ancient ruins: entry, challenge (with its battle and the new state), the reward boxes,
+// the reset and the ranking.
+
+#include "devserver/DevServerRuins.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/wanfa/SortType.h"
+
+#include <algorithm>
+
+namespace devserver {
+namespace {
+
+constexpr std::uint32_t kTargets = 12;
+constexpr std::uint8_t kLocked = 0;
+constexpr std::uint8_t kOpen = 1;
+constexpr std::uint8_t kBeaten = 2;
+constexpr std::uint8_t kBoxes = 5;
+constexpr std::uint32_t kFirstBoxTarget = 10;
+// The reward type of the ruins currency.
+constexpr std::uint8_t kRuinsCurrency = 75;
+constexpr std::uint8_t kItem = 4;
+constexpr std::uint32_t kSampleItem = 51002;
+
+pkt::VoidBattleFieldTarget sampleTarget(std::uint32_t index) {
+    pkt::VoidBattleFieldTarget target;
+    target.PlayerID = "ruins-" + std::to_string(index);
+    target.Name = "遗迹守卫" + std::to_string(index);
+    target.Level = 20 + index;
+    target.BattleVar = 10000.0 * index;
+    target.Color = 1 + index % 7;
+    target.Icon = 1;
+    target.Model = 22161;
+    target.Passed = index == 1 ? kOpen : kLocked;
+    for (std::uint32_t slot = 1; slot <= 7; ++slot) {
+        pkt::VoidBattleFieldPartner hero;
+        hero.DefineID = slot <= 2 ? 10000 + slot : 0;
+        hero.MainPartner = slot == 1;
+        hero.MaxHP = 1000;
+        hero.CurHP = 1000;
+        target.FightList.push_back(hero);
+    }
+    return target;
+}
+
+void freshRun(RuinsRole& role, std::uint32_t battles) {
+    role.state.Target.clear();
+    for (std::uint32_t index = 1; index <= kTargets; ++index) {
+        role.state.Target.push_back(sampleTarget(index));
+    }
+    role.state.CurScore = 0;
+    role.state.BattleCount = battles;
+    role.state.BoxRewardCount = 0;
+    ++role.state.CycleTime;
+}
+
+bool boxesClaimable(const pkt::S2C_VoidBattleFieldData& state) {
+    for (std::uint32_t index = kFirstBoxTarget; index <= state.Target.size(); ++index) {
+        if (state.Target[index - 1].Passed == kBeaten) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace ruins {
+
+RuinsServerState& state(DevServer& server) {
+    return server.featureState<RuinsServerState>();
+}
+
+RuinsRole& roleOf(DevServer& server, const std::string& guid) {
+    RuinsServerState& all = state(server);
+    RuinsRole& role = all.roles[guid];
+    if (!role.made) {
+        role.made = true;
+        freshRun(role, all.dailyBattles);
+    }
+    return role;
+}
+
+void loseNextChallenge(DevServer& server, const std::string& guid) {
+    roleOf(server, guid).loseNext = true;
+}
+
+}  // namespace ruins
+
+void DevServer::registerRuinsBuiltIns() {
+    builtIn<pkt::C2S_EntryVoidBattleField>(packetId(PktType::C2S_EntryVoidBattleField),
+                                           [this](Session& s, const pkt::C2S_EntryVoidBattleField&) {
+                                               const Character* role = roleOf(s);
+                                               if (role == nullptr) {
+                                                   return;
+                                               }
+                                               send(s, packetId(PktType::S2C_VoidBattleFieldData),
+                                                    ruins::roleOf(*this, role->guid).state);
+                                           });
+    builtIn<pkt::C2S_VoidBattleFieldChallenge>(
+        packetId(PktType::C2S_VoidBattleFieldChallenge),
+        [this](Session& s, const pkt::C2S_VoidBattleFieldChallenge& request) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            RuinsRole& run = ruins::roleOf(*this, role->guid);
+            pkt::S2C_VoidBattleFieldChallenge reply;
+            reply.TargetID = request.TargetID;
+            const bool known = request.TargetID >= 1 && request.TargetID <= run.state.Target.size();
+            if (!known || run.state.Target[request.TargetID - 1].Passed != kOpen ||
+                run.state.BattleCount == 0) {
+                // Refused: a loss without a battle, so the client's wait still ends.
+                reply.RetCode = 1;
+                reply.WinFlag = 1;
+                send(s, packetId(PktType::S2C_VoidBattleFieldChallenge), reply);
+                return;
+            }
+            const bool win = !run.loseNext;
+            run.loseNext = false;
+            --run.state.BattleCount;
+            reply.WinFlag = win ? 0 : 1;
+            reply.BaseScore = 10 * request.TargetID;
+            reply.TotalScore = win ? reply.BaseScore * 2 : reply.BaseScore / 2;
+            if (win) {
+                reply.Award = {pkt::VoidBattleFieldAwardItem{kRuinsCurrency, 0, 100},
+                               pkt::VoidBattleFieldAwardItem{kItem, kSampleItem, 3}};
+                run.state.CurScore += reply.TotalScore;
+                run.state.HighestScore = std::max(run.state.HighestScore, run.state.CurScore);
+                run.state.Target[request.TargetID - 1].Passed = kBeaten;
+                // The next two targets open.
+                for (std::uint32_t next = request.TargetID + 1;
+                     next <= std::min<std::uint32_t>(request.TargetID + 2, kTargets); ++next) {
+                    if (run.state.Target[next - 1].Passed == kLocked) {
+                        run.state.Target[next - 1].Passed = kOpen;
+                    }
+                }
+            }
+            send(s, packetId(PktType::S2C_VoidBattleFieldChallenge), reply);
+            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+            send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
+        });
+    builtIn<pkt::C2S_VoidBattleFieldGetBoxReward>(
+        packetId(PktType::C2S_VoidBattleFieldGetBoxReward),
+        [this](Session& s, const pkt::C2S_VoidBattleFieldGetBoxReward&) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            RuinsRole& run = ruins::roleOf(*this, role->guid);
+            pkt::S2C_VoidBattleFieldGetBoxReward reply;
+            if (run.state.BoxRewardCount < kBoxes && boxesClaimable(run.state)) {
+                ++run.state.BoxRewardCount;
+                reply.Award = {pkt::VoidBattleFieldAwardItem{kItem, kSampleItem, 5}};
+            }
+            reply.BoxRewardCount = run.state.BoxRewardCount;
+            send(s, packetId(PktType::S2C_VoidBattleFieldGetBoxReward), reply);
+        });
+    builtIn<pkt::C2S_VoidBattleFieldReset>(packetId(PktType::C2S_VoidBattleFieldReset),
+                                           [this](Session& s, const pkt::C2S_VoidBattleFieldReset&) {
+                                               const Character* role = roleOf(s);
+                                               if (role == nullptr) {
+                                                   return;
+                                               }
+                                               RuinsServerState& all = ruins::state(*this);
+                                               RuinsRole& run = ruins::roleOf(*this, role->guid);
+                                               if (run.state.ResetCount < 1) {
+                                                   ++run.state.ResetCount;
+                                               } else if (run.state.PayResetCount < all.paidResets) {
+                                                   ++run.state.PayResetCount;
+                                               } else {
+                                                   send(s, packetId(PktType::S2C_VoidBattleFieldData),
+                                                        run.state);
+                                                   return;
+                                               }
+                                               freshRun(run, all.dailyBattles);
+                                               send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
+                                           });
+    answerSortData(toIndex(SortType::VoidBattleField), [this](Session& s,
+                                                              const pkt::CS_GetSortData& request) {
+        pkt::SC_GetSortData reply;
+        reply.index = request.index;
+        for (const auto& entry : ruins::state(*this).roles) {
+            pkt::SortData row;
+            row.playerid = entry.first;
+            row.name = entry.first;
+            row.value = entry.second.state.HighestScore;
+            reply.sortlist.push_back(row);
+        }
+        std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
+                         [](const pkt::SortData& a, const pkt::SortData& b) { return a.value > b.value; });
+        send(s, packetId(PktType::SC_GetSortData), reply);
+    });
+}
+
+}  // namespace devserver
