@@ -118,6 +118,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/enccenter/EncCenterMsg",
             "app/ui/GroupDup/GroupDupMsg",
             "app/ui/ancientRuins/AncientRuinsMsg",
+            "app/ui/train/TrainInit",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -513,6 +513,7 @@ void DevServer::registerBuiltIns() {
     registerTowerBuiltIns();
     registerOldTowerBuiltIns();
     registerRuinsBuiltIns();
+    registerTrialsBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -453,6 +453,8 @@ class DevServer {
     void registerOldTowerBuiltIns();
     // The ancient ruins (DevServerRuins.cpp).
     void registerRuinsBuiltIns();
+    // The sea trials (DevServerTrials.cpp).
+    void registerTrialsBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -1,0 +1,12 @@
+#pragma once
+
+// The sea trials' notices. Besides the one below, these travel by their ids alone:
+//   EVT::TRAIN_SHOPUPDATE      a purchase succeeded (the shop window redraws);
+//   EVT::TRAIN_UPDATESHOPSATE  the same, for the chapter window's shop button;
+//   EVT::TRAIN_MAPUPDATE       the chapter window closed (the map redraws).
+
+#include "app/global/EventPayload.h"
+#include "app/public/DupPacket.h"
+
+// A stage's pass records, for the open stage window.
+HG_EVENT(TRAIN_INFOUPDATE, (pkt::SeaTrialsPassRecord, record));
