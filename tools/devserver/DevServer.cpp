@@ -513,6 +513,7 @@ void DevServer::registerBuiltIns() {
     registerTowerBuiltIns();
     registerOldTowerBuiltIns();
     registerRuinsBuiltIns();
+    registerTowerOffersBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -453,6 +453,7 @@ class DevServer {
     void registerOldTowerBuiltIns();
     // The ancient ruins (DevServerRuins.cpp).
     void registerRuinsBuiltIns();
+    void registerTowerOffersBuiltIns();
 
     Options options_;
     bool running_ = false;
