@@ -122,7 +122,14 @@ TEST_F(TowerOffersRoadTest, TheSecretOfferOpensWithTheLayerListAndIsBoughtForIts
     ASSERT_TRUE(idle());
     Msg_getAllInfo();
     ASSERT_TRUE(idle());
-    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret)) << "a bought offer stays shut";
+
+    // The run's end brings a new offer: the list opens it again.
+    held.secret = pkt::SjzdSecret{500, 200, 53, 0, 2, 0};
+    Msg_getAllInfo();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(client.isShown(eUI::UI_SJZDSecret));
+    EXPECT_EQ(client.text("//Label_priceoff"), "200");
 }
 
 TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBoughtAtEachBoxStage) {
@@ -175,6 +182,29 @@ TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBou
         EXPECT_EQ(gamedata::loader().row<gamedata::SjzdBoxAwardRow>(3)->enclist[0].num, 3000)
             << "the sweep never changes the box row";
     }
+}
+
+TEST_F(TowerOffersRoadTest, ASweepStopsWhenTheServerAnswersAStageWithoutMovingOn) {
+    const devserver::Character* role = logInToMainCity({kModule, kWanFa});
+    ASSERT_NE(role, nullptr);
+    devserver::TowerRole& held = devserver::tower::roleOf(server, role->guid);
+    held.curlayer = 1;
+    held.everStars[1] = {3, 3, 3, 3};
+    Msg_GetLayerDetailInfo(1);
+    ASSERT_TRUE(idle());
+    // The server now sweeps two stages only; the window still aims at four.
+    held.everStars[1] = {3, 3, 2, 3};
+    client.open(eUI::UI_SJZDNEW_SHAODANGUI, SjzdShaodangUI::Args{.layer = 1});
+    const auto window = client.window<SjzdShaodangUI>(eUI::UI_SJZDNEW_SHAODANGUI);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->lvMaxLevel, 4);
+    ASSERT_TRUE(waitFor([&] { return window->over(); }));
+    client.runFor(2);
+    EXPECT_EQ(held.runStars.size(), 2u);
+    EXPECT_EQ(window->list()->getItemCount(), 2u) << "the refused stage adds no row";
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER)) << "nothing more is asked";
+    ASSERT_TRUE(client.tap("//Button_close"));
+    EXPECT_FALSE(tower().IsShaoDang);
 }
 
 }  // namespace

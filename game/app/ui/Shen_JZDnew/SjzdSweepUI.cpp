@@ -16,6 +16,8 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -265,7 +267,15 @@ void SjzdShaodangUI::addRow(engine::Node::Ptr row) {
 }
 
 void SjzdShaodangUI::refUI(const evt::SJZD_SXSDMSG& result) {
+    const std::int64_t before = stage();
     packett = result.reply;
+    // A result that does not move past the stage before would be asked for again and again.
+    if (stage() <= before) {
+        engine::log::error("forbidden-land sweep: stage result {} after stage {}; the sweep stops", stage(),
+                           before);
+        over_ = true;
+        return;
+    }
     engine::Node::Ptr row = stageRow_->clone();
     WidgetBinder cell = binderFor(*row, std::string(kLayout) + " stage row");
     cell.need<engine::ui::Text>("//Label_stage")->setString(replaceFirst("第%s关", std::to_string(stage())));

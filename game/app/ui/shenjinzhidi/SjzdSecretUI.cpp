@@ -86,8 +86,16 @@ void sjzdsecretUI::draw() {
     WidgetBinder binder = binderFor(*frameNode, kLayout);
     const pkt::SjzdSecret secret = offer();
     const bool bought = secret.buyalready > 0;
-    binder.need<engine::Node>("//Button_buy")->setVisible(!bought);
+    // Reward type 0 is no offer: nothing to draw or to buy.
+    const bool none = secret.enctype == 0;
+    binder.need<engine::Node>("//Button_buy")->setVisible(!bought && !none);
     binder.need<engine::Node>("//Image_bought")->setVisible(bought);
+    binder.need<engine::ui::Text>("//Label_price")->setString(std::to_string(secret.price));
+    binder.need<engine::ui::Text>("//Label_priceoff")->setString(std::to_string(secret.priceoff));
+    binder.need<engine::ui::Text>("//Label_count")->setString(gamedata::getConsStr(kTextCount, {secret.num}));
+    if (none) {
+        return;
+    }
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
     const std::size_t colour = colourIndex(info.color);
     binder.need<engine::ui::ImageView>("//Image_bg")
@@ -100,9 +108,6 @@ void sjzdsecretUI::draw() {
     auto* glow = binder.need<engine::Node>("//Node_glow");
     glow->removeAllChildren();
     glow->addChild(GlobalFun::createUiEffect(kEffect, glowMovement(info.color)));
-    binder.need<engine::ui::Text>("//Label_price")->setString(std::to_string(secret.price));
-    binder.need<engine::ui::Text>("//Label_priceoff")->setString(std::to_string(secret.priceoff));
-    binder.need<engine::ui::Text>("//Label_count")->setString(gamedata::getConsStr(kTextCount, {secret.num}));
     auto* name = binder.need<engine::ui::Text>("//Label_name");
     name->setString(info.name);
     const auto& c = GlobaVar::COLOR_ARRAY[colour];
@@ -120,6 +125,9 @@ void sjzdsecretUI::teardown() {
 
 void sjzdsecretUI::buy() {
     const pkt::SjzdSecret secret = offer();
+    if (secret.enctype == 0 || secret.buyalready != 0) {
+        return;
+    }
     const UnbindPurchaseRecord record = ShopUnbindPurchaseUI::makeData(
         secret.enctype, secret.id,
         std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(secret.priceoff)}},
@@ -137,7 +145,11 @@ PurchaseQuote sjzdsecretUI::calPrice(std::int64_t count, const PurchaseExtras&) 
 }
 
 void sjzdsecretUI::purchase(std::int64_t, const PurchaseExtras&) {
-    if (PlayerData::get().UnbindEnough(static_cast<double>(offer().priceoff))) {
+    const pkt::SjzdSecret secret = offer();
+    if (secret.enctype == 0 || secret.buyalready != 0) {
+        return;
+    }
+    if (PlayerData::get().UnbindEnough(static_cast<double>(secret.priceoff))) {
         SJZDMsg::sendBuySecret();
     }
 }
