@@ -112,6 +112,25 @@ TEST_F(TowerBoxWindowTest, TwoHeldBoxesAreGivenUpFromTheOfferAndTheWindowClosesO
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(TowerBoxWindowTest, KeepingOneHeldBoxCallsBackWithTheOpeningsLeftAtOnceOrAfterTheShrink) {
+    holdBox(2, 1);
+    open({.page = LocBox::LOCBOX_FX, .layer = 1, .afterFight = 0, .callback = record()});
+    EXPECT_TRUE(client.find("//Image_keep")->isVisible());
+    ASSERT_TRUE(client.tap("//Button_offerCancel"));
+    EXPECT_EQ(giveUps(), 0u) << "one held box is kept, not given up";
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], std::make_pair(std::optional<std::int64_t>(3), false));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_JSBOX));
+
+    open({.page = LocBox::LOCBOX_FX, .layer = 1, .afterFight = 3, .callback = record()});
+    ASSERT_TRUE(client.tap("//Button_offerCancel"));
+    EXPECT_EQ(calls.size(), 1u) << "after a fight the panel shrinks first";
+    client.runFor(0.7);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1], std::make_pair(std::optional<std::int64_t>(3), true));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_JSBOX));
+}
+
 TEST_F(TowerBoxWindowTest, OpenAgainAfterTheFifthOpeningCallsBackWithFiveAndSendsNothing) {
     holdBox(0, 1);
     setMoney(MoneyType::liquan, 100000);

@@ -82,10 +82,16 @@ TEST_F(TowerOffersRoadTest, APurchaseTheServerRefusesLeavesTheSlotToBuyAgain) {
     EXPECT_NE(std::find(tips.begin(), tips.end(), "星星不足，无法购买该属性"), tips.end());
     EXPECT_EQ(held.score, 3u);
 
-    // Options 2 and 3 remain, lowest 2, and 3 stars are below 6: it closes at once.
+    // Option 2 costs exactly the 3 stars left.
+    ASSERT_TRUE(client.tap("//Panel_slot2"));
+    ASSERT_TRUE(waitFor([&] { return !window->pending(); }));
+    EXPECT_EQ(window->bought(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(held.score, 0u);
+
+    // Option 3 remains and 0 stars are below 9: it closes at once.
     ASSERT_TRUE(tapBackground());
     EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING));
-    EXPECT_EQ(handedBack, (std::vector<int>{1}));
+    EXPECT_EQ(handedBack, (std::vector<int>{1, 2}));
 }
 
 TEST_F(TowerOffersRoadTest, TheSecretOfferOpensWithTheLayerListAndIsBoughtForItsDiscountedPrice) {
