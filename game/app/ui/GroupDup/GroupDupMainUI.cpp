@@ -76,6 +76,7 @@ void GroupDupMainUI::init(const UIArgs& args) {
 
 void GroupDupMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
     pageView_ = binder.need<engine::ui::PageView>("//PageView_pages");
     pageTemplate_ = binder.need<engine::ui::Widget>("//Panel_page");
     pageTemplate_->setVisible(false);
@@ -121,7 +122,7 @@ void GroupDupMainUI::build() {
 
 void GroupDupMainUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(frameNode.get(), this, 1, false);
+    TopBarUI::entrance(topBar_, this, 1, false);
     hidePopup();
     reqInitGroupDupData();
 }

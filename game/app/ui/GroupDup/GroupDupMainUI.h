@@ -73,6 +73,7 @@ class GroupDupMainUI : public GameUI {
     groupdup::DayPages pages_;
     int pageIndex_ = 0;
     const gamedata::GongzhanshenjieRow* selectedCfg_ = nullptr;
+    engine::Node* topBar_ = nullptr;
     engine::ui::PageView* pageView_ = nullptr;
     engine::ui::Widget* pageTemplate_ = nullptr;
     engine::Node* prev_ = nullptr;

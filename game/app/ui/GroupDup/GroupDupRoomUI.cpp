@@ -60,6 +60,7 @@ void GroupDupRoomUI::init(const UIArgs& args) {
 
 void GroupDupRoomUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
     name_ = binder.need<engine::ui::Text>("//Panel_top/Text_name");
     difdes_ = binder.need<engine::ui::Text>("//Text_difdes");
     hunjing_ = binder.need<engine::ui::Text>("//Text_hunjing");
@@ -118,7 +119,7 @@ void GroupDupRoomUI::teardown() {
 
 void GroupDupRoomUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(frameNode.get(), this, 1, false);
+    TopBarUI::entrance(topBar_, this, 1, false);
     reqInitGroupDupData();
 }
 

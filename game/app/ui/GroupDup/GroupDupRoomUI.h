@@ -70,6 +70,7 @@ class GroupDupRoomUI : public GameUI {
     std::array<HeroSlot, kHeroSlots> heroes_{};
     MemberSlot captainSlot_;
     MemberSlot memberSlot_;
+    engine::Node* topBar_ = nullptr;
     engine::ui::Widget* anqi_ = nullptr;
     engine::ui::Text* name_ = nullptr;
     engine::ui::Text* difdes_ = nullptr;
