@@ -2,8 +2,8 @@
 // removal, invitations and their acceptance, a robot room for a seek), the shared formation, the fight and
 // reward-time purchases.
 
-#include "devserver/DevServer.h"
 #include "devserver/DevServerTeamDup.h"
+#include "devserver/DevServer.h"
 
 #include "app/public/PacketEnum.h"
 
@@ -213,34 +213,36 @@ bool seatRobot(DevServer& server, const std::string& guid) {
 }  // namespace teamdup
 
 void DevServer::registerTeamDupBuiltIns() {
-    builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain), [this](Session& s, const pkt::CS_TeamDupMain&) {
-        const Character* role = roleOf(s);
-        send(s, packetId(PktType::SC_TeamDupMain),
-             role != nullptr ? baseInfoOf(*this, *role) : pkt::SC_TeamDupMain{});
-    });
-    builtIn<pkt::CS_TeamDupCreateTeam>(
-        packetId(PktType::CS_TeamDupCreateTeam), [this](Session& s, const pkt::CS_TeamDupCreateTeam& request) {
-            const Character* role = roleOf(s);
-            pkt::SC_TeamDupCreateTeam reply;
-            TeamDupServerState& state = teamState(*this);
-            TeamDupRole* held = role != nullptr ? &state.roles[role->guid] : nullptr;
-            if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
-                reply.errorcode = kRefused;
-            } else if (held->createWait > 0) {
-                reply.errorcode = kRefused;
-                reply.endtime = held->createWait;
-            } else {
-                held->room = "room-" + std::to_string(state.nextRoom++);
-                held->roomDupid = request.dupid;
-                TeamDupRoom& room = state.rooms[held->room];
-                room.dupid = request.dupid;
-                room.captain = seatOf(*this, *role);
-                room.choose = defaultChoice(room);
-                room.endtime = kRoomCountdown;
-                reply.guid = held->room;
-            }
-            send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
-        });
+    builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain),
+                                 [this](Session& s, const pkt::CS_TeamDupMain&) {
+                                     const Character* role = roleOf(s);
+                                     send(s, packetId(PktType::SC_TeamDupMain),
+                                          role != nullptr ? baseInfoOf(*this, *role) : pkt::SC_TeamDupMain{});
+                                 });
+    builtIn<pkt::CS_TeamDupCreateTeam>(packetId(PktType::CS_TeamDupCreateTeam),
+                                       [this](Session& s, const pkt::CS_TeamDupCreateTeam& request) {
+                                           const Character* role = roleOf(s);
+                                           pkt::SC_TeamDupCreateTeam reply;
+                                           TeamDupServerState& state = teamState(*this);
+                                           TeamDupRole* held =
+                                               role != nullptr ? &state.roles[role->guid] : nullptr;
+                                           if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
+                                               reply.errorcode = kRefused;
+                                           } else if (held->createWait > 0) {
+                                               reply.errorcode = kRefused;
+                                               reply.endtime = held->createWait;
+                                           } else {
+                                               held->room = "room-" + std::to_string(state.nextRoom++);
+                                               held->roomDupid = request.dupid;
+                                               TeamDupRoom& room = state.rooms[held->room];
+                                               room.dupid = request.dupid;
+                                               room.captain = seatOf(*this, *role);
+                                               room.choose = defaultChoice(room);
+                                               room.endtime = kRoomCountdown;
+                                               reply.guid = held->room;
+                                           }
+                                           send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
+                                       });
     builtIn<pkt::CS_TeamDupCloseTeam>(
         packetId(PktType::CS_TeamDupCloseTeam), [this](Session& s, const pkt::CS_TeamDupCloseTeam& request) {
             const Character* role = roleOf(s);
@@ -295,7 +297,8 @@ void DevServer::registerTeamDupBuiltIns() {
             }
         });
     builtIn<pkt::CS_TeamDupOnlineFriendList>(
-        packetId(PktType::CS_TeamDupOnlineFriendList), [this](Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
+        packetId(PktType::CS_TeamDupOnlineFriendList),
+        [this](Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
             const Character* role = roleOf(s);
             pkt::SC_TeamDupOnlineFriendList reply;
             reply.errorcode = role != nullptr ? 0 : kRefused;
@@ -304,8 +307,9 @@ void DevServer::registerTeamDupBuiltIns() {
                 if (role == nullptr || other == nullptr || other->guid == role->guid) {
                     continue;
                 }
-                const bool listed = std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
-                                                [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
+                const bool listed =
+                    std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
+                                [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
                 if (!listed) {
                     reply.onlinelist.push_back(
                         pkt::OneOther{other->guid, other->name, "", 123456, other->level, 0, kInviterColour});
@@ -313,25 +317,27 @@ void DevServer::registerTeamDupBuiltIns() {
             }
             send(s, packetId(PktType::SC_TeamDupOnlineFriendList), reply);
         });
-    builtIn<pkt::CS_TeamDupInvite>(
-        packetId(PktType::CS_TeamDupInvite), [this](Session& s, const pkt::CS_TeamDupInvite& request) {
-            const Character* role = roleOf(s);
-            const TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            Session* invited = sessionOfRole(*this, request.recvpid);
-            if (role == nullptr || room == nullptr || room->captain.guid != role->guid || invited == nullptr) {
-                return;
-            }
-            pkt::SC_TeamDupInviteSys invitation;
-            invitation.guid = request.guid;
-            invitation.sendpid = role->guid;
-            invitation.sendpname = role->name;
-            invitation.dupid = room->dupid;
-            invitation.level = role->level;
-            invitation.color = kInviterColour;
-            send(*invited, packetId(PktType::SC_TeamDupInviteSys), invitation);
-        });
+    builtIn<pkt::CS_TeamDupInvite>(packetId(PktType::CS_TeamDupInvite),
+                                   [this](Session& s, const pkt::CS_TeamDupInvite& request) {
+                                       const Character* role = roleOf(s);
+                                       const TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+                                       Session* invited = sessionOfRole(*this, request.recvpid);
+                                       if (role == nullptr || room == nullptr ||
+                                           room->captain.guid != role->guid || invited == nullptr) {
+                                           return;
+                                       }
+                                       pkt::SC_TeamDupInviteSys invitation;
+                                       invitation.guid = request.guid;
+                                       invitation.sendpid = role->guid;
+                                       invitation.sendpname = role->name;
+                                       invitation.dupid = room->dupid;
+                                       invitation.level = role->level;
+                                       invitation.color = kInviterColour;
+                                       send(*invited, packetId(PktType::SC_TeamDupInviteSys), invitation);
+                                   });
     builtIn<pkt::CS_TeamDupInviteAgree>(
-        packetId(PktType::CS_TeamDupInviteAgree), [this](Session& s, const pkt::CS_TeamDupInviteAgree& request) {
+        packetId(PktType::CS_TeamDupInviteAgree),
+        [this](Session& s, const pkt::CS_TeamDupInviteAgree& request) {
             const Character* role = roleOf(s);
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             pkt::SC_TeamDupInviteAgree reply;
@@ -354,7 +360,8 @@ void DevServer::registerTeamDupBuiltIns() {
             }
         });
     builtIn<pkt::CS_TeamDupChooseHero>(
-        packetId(PktType::CS_TeamDupChooseHero), [this](Session& s, const pkt::CS_TeamDupChooseHero& request) {
+        packetId(PktType::CS_TeamDupChooseHero),
+        [this](Session& s, const pkt::CS_TeamDupChooseHero& request) {
             const Character* role = roleOf(s);
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             if (role == nullptr || room == nullptr || room->captain.guid != role->guid ||
@@ -367,7 +374,8 @@ void DevServer::registerTeamDupBuiltIns() {
             pushBaseInfo(*this, otherMember(*this, *room, role->guid));
         });
     builtIn<pkt::CS_TeamDupChooseOrder>(
-        packetId(PktType::CS_TeamDupChooseOrder), [this](Session& s, const pkt::CS_TeamDupChooseOrder& request) {
+        packetId(PktType::CS_TeamDupChooseOrder),
+        [this](Session& s, const pkt::CS_TeamDupChooseOrder& request) {
             const Character* role = roleOf(s);
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             pkt::SC_TeamDupChooseOrder reply{kRefused, request.posone, request.postwo};
@@ -412,7 +420,8 @@ void DevServer::registerTeamDupBuiltIns() {
                  pkt::SC_TeamDupCancelSeek{static_cast<std::uint8_t>(roleOf(s) != nullptr ? 0 : kRefused)});
         });
     builtIn<pkt::CS_TeamDupBeginBattle>(
-        packetId(PktType::CS_TeamDupBeginBattle), [this](Session& s, const pkt::CS_TeamDupBeginBattle& request) {
+        packetId(PktType::CS_TeamDupBeginBattle),
+        [this](Session& s, const pkt::CS_TeamDupBeginBattle& request) {
             const Character* role = roleOf(s);
             if (role == nullptr) {
                 send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRefused});
@@ -451,19 +460,19 @@ void DevServer::registerTeamDupBuiltIns() {
                 send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));
             }
         });
-    builtIn<pkt::CS_TeamDupBuyTimes>(
-        packetId(PktType::CS_TeamDupBuyTimes), [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
-            const Character* role = roleOf(s);
-            pkt::SC_TeamDupBuyTimes reply;
-            if (role == nullptr || request.buytimes == 0) {
-                reply.errorcode = kRefused;
-            } else {
-                TeamDupRole& held = teamState(*this).roles[role->guid];
-                held.buytimes += request.buytimes;
-                held.rwtimes += request.buytimes;
-            }
-            send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
-        });
+    builtIn<pkt::CS_TeamDupBuyTimes>(packetId(PktType::CS_TeamDupBuyTimes),
+                                     [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
+                                         const Character* role = roleOf(s);
+                                         pkt::SC_TeamDupBuyTimes reply;
+                                         if (role == nullptr || request.buytimes == 0) {
+                                             reply.errorcode = kRefused;
+                                         } else {
+                                             TeamDupRole& held = teamState(*this).roles[role->guid];
+                                             held.buytimes += request.buytimes;
+                                             held.rwtimes += request.buytimes;
+                                         }
+                                         send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+                                     });
 }
 
 }  // namespace devserver

@@ -56,9 +56,9 @@ class SecondPlayer {
             if (event.kind == engine::net::TransportEvent::Kind::Opened) {
                 const devserver::Account* account = server_.accounts().byId(userId_);
                 const devserver::Ticket& ticket = server_.accounts().issueTicket(*account);
-                transport_->send(engine::net::encodeFrame(packetId(EScriptPacketType::EPacket_CS_LoginGame),
-                                                          pkt::CS_LoginGame{ticket.appid, ticket.userId,
-                                                                            ticket.verifycode, gsid_, 0, 0}));
+                transport_->send(engine::net::encodeFrame(
+                    packetId(EScriptPacketType::EPacket_CS_LoginGame),
+                    pkt::CS_LoginGame{ticket.appid, ticket.userId, ticket.verifycode, gsid_, 0, 0}));
             } else if (event.kind == engine::net::TransportEvent::Kind::Data) {
                 buffer_.insert(buffer_.end(), event.bytes.begin(), event.bytes.end());
             }
@@ -96,7 +96,8 @@ class SecondPlayer {
             engine::net::Frame frame;
             std::memcpy(&frame.typeId, buffer_.data() + engine::net::kLengthFieldBytes, sizeof(frame.typeId));
             const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(engine::net::kFrameHeaderBytes);
-            const auto end = buffer_.begin() + static_cast<std::ptrdiff_t>(engine::net::kLengthFieldBytes + length);
+            const auto end =
+                buffer_.begin() + static_cast<std::ptrdiff_t>(engine::net::kLengthFieldBytes + length);
             frame.payload.assign(begin, end);
             buffer_.erase(buffer_.begin(), end);
             if (frame.typeId == packetId(EScriptPacketType::EPacket_SC_LoginGame)) {

@@ -21,7 +21,8 @@ constexpr std::uint32_t kHero = 21001;
 constexpr std::uint32_t kWeapon = 70001;
 
 // A member with a main hero in position 1, heroes in 2-6 and a hidden weapon, unless told otherwise.
-pkt::TeamDupMemberInfo member(const std::string& id, std::uint32_t mainHero, int heroes = 6, bool weapon = true) {
+pkt::TeamDupMemberInfo member(const std::string& id, std::uint32_t mainHero, int heroes = 6,
+                              bool weapon = true) {
     pkt::TeamDupMemberInfo info;
     info.playerId = id;
     info.name = id + "-name";

@@ -15,6 +15,7 @@
 #include "app/ui/GroupDup/GroupDupRoomUI.h"
 #include "app/ui/GroupDup/GroupDupSelectFormationUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -63,15 +64,15 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
     bool shown(eUI id) {
         return until([this, id] { return client.isShown(id); });
     }
-    bool tipShown(const std::string& text) {
-        return std::find(tips.begin(), tips.end(), text) != tips.end();
-    }
+    bool tipShown(const std::string& text) { return std::find(tips.begin(), tips.end(), text) != tips.end(); }
     std::size_t sent(PktType type) { return static_cast<std::size_t>(server.countReceived(packetId(type))); }
     devserver::TeamDupRoom* serverRoom() {
         const std::string& room = devserver::teamdup::roleState(server, guid).room;
         return room.empty() ? nullptr : devserver::teamdup::roomOf(server, room);
     }
-    engine::Node* in(engine::Node* root, const std::string& path) { return engine::ui::findByName(root, path); }
+    engine::Node* in(engine::Node* root, const std::string& path) {
+        return engine::ui::findByName(root, path);
+    }
     std::string textIn(engine::Node* root, const std::string& path) {
         auto* label = dynamic_cast<engine::ui::Text*>(in(root, path));
         return label != nullptr ? label->getString() : std::string("<no label " + path + ">");
@@ -108,7 +109,8 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
     }
     // Taps a button of the first row of the received invitations.
     void tapFirstInvitation(const std::string& button) {
-        ASSERT_TRUE(shown(eUI::UI_GROUPDUP_RECVINVITATIONUI) || client.open(eUI::UI_GROUPDUP_RECVINVITATIONUI));
+        ASSERT_TRUE(shown(eUI::UI_GROUPDUP_RECVINVITATIONUI) ||
+                    client.open(eUI::UI_GROUPDUP_RECVINVITATIONUI));
         ASSERT_TRUE(shown(eUI::UI_GROUPDUP_RECVINVITATIONUI));
         auto window = client.window<GroupDupRecvInvitationUI>(eUI::UI_GROUPDUP_RECVINVITATIONUI);
         ASSERT_FALSE(window->list()->getItems().empty());
@@ -154,7 +156,8 @@ TEST_F(TeamDupRoomRoadTest, ACaptainInvitesArrangesAndFightsWithTheSecondPlayer)
     client.close(eUI::UI_GROUPDUP_INVITATIONUI);
 
     // The second player accepts: the captain's room fills from the pushed base info.
-    other.send(PktType::CS_TeamDupInviteAgree, pkt::CS_TeamDupInviteAgree{invitation->sendpid, invitation->guid});
+    other.send(PktType::CS_TeamDupInviteAgree,
+               pkt::CS_TeamDupInviteAgree{invitation->sendpid, invitation->guid});
     ASSERT_TRUE(until([&room] { return room->hasMember(); }));
     EXPECT_EQ(other.last<pkt::SC_TeamDupInviteAgree>(PktType::SC_TeamDupInviteAgree)->errorcode, 0);
     EXPECT_EQ(client.text("//Text_cdTip"), GroupDupRoomUI::kUntilStart);
@@ -173,12 +176,22 @@ TEST_F(TeamDupRoomRoadTest, ACaptainInvitesArrangesAndFightsWithTheSecondPlayer)
     EXPECT_TRUE(formation->tickOf(1)->isSelected());
     ASSERT_TRUE(client.tap("//Panel_down/Panel_hero1//Image_frame"));
     EXPECT_FALSE(formation->tickOf(8)->isSelected());
+    // The member's hidden weapon in place of the captain's.
+    ASSERT_TRUE(client.tap("//Panel_down/Panel_anqi//Image_frame"));
+    EXPECT_FALSE(formation->tickOf(14)->isSelected()) << "one hidden weapon at most";
+    ASSERT_TRUE(client.tap("//Panel_up/Panel_anqi//Image_frame"));
+    ASSERT_TRUE(client.tap("//Panel_down/Panel_anqi//Image_frame"));
+    EXPECT_TRUE(formation->tickOf(14)->isSelected());
     ASSERT_TRUE(client.tap("//Button_ok"));
     ASSERT_TRUE(until([this] { return serverRoom() && serverRoom()->choose[2] == 9; }));
-    EXPECT_EQ(serverRoom()->choose, (std::vector<std::uint32_t>{1, 2, 9, 0, 0, 0, 7}));
+    EXPECT_EQ(serverRoom()->choose, (std::vector<std::uint32_t>{1, 2, 9, 0, 0, 0, 14}));
     EXPECT_FALSE(client.isOpen(eUI::UI_GROUPDUP_SELECTFORMATIONUI));
-    ASSERT_TRUE(until([] { return GroupDupDataPool::get().baseInfo->choose[2] == 9; })) << "the room refreshed";
+    ASSERT_TRUE(until([] { return GroupDupDataPool::get().baseInfo->choose[2] == 9; }))
+        << "the room refreshed";
     EXPECT_FALSE(in(room->heroSlot(3), "//Image_icon")->isVisible()) << "position 4 is empty now";
+    EXPECT_EQ(client.text("//Panel_formation/Panel_anqi//Text_name"),
+              BoxEquip_Service::getBoxEquipNameByDefineid(devserver::teamdup::kHiddenWeapon));
+    EXPECT_TRUE(client.find("//Panel_formation/Panel_anqi//Image_icon")->isVisible());
 
     // The fight: both members get the result and the battle.
     ASSERT_TRUE(client.tap("//Button_start"));
@@ -186,12 +199,14 @@ TEST_F(TeamDupRoomRoadTest, ACaptainInvitesArrangesAndFightsWithTheSecondPlayer)
     const pkt::SC_TeamDupResult result = *GroupDupDataPool::get().battleResult;
     EXPECT_EQ(result.dupid, kDupid);
     EXPECT_EQ(result.isgroup, 1);
-    const auto begin = server.lastReceived<pkt::CS_TeamDupBeginBattle>(packetId(PktType::CS_TeamDupBeginBattle));
+    const auto begin =
+        server.lastReceived<pkt::CS_TeamDupBeginBattle>(packetId(PktType::CS_TeamDupBeginBattle));
     EXPECT_EQ(begin->type, 1);
     EXPECT_EQ(begin->dupid, kDupid);
     ASSERT_TRUE(until([this] { return other.count(PktType::S2C_BattleQueue) > 0; }));
     EXPECT_EQ(other.last<pkt::SC_TeamDupResult>(PktType::SC_TeamDupResult)->isgroup, 1);
-    EXPECT_EQ(BattleDataPool::get().getBattleType(), static_cast<std::int64_t>(eFightType::FT_GROUPDUP_BATTLE));
+    EXPECT_EQ(BattleDataPool::get().getBattleType(),
+              static_cast<std::int64_t>(eFightType::FT_GROUPDUP_BATTLE));
 }
 
 TEST_F(TeamDupRoomRoadTest, TheInvitedPlayerJoinsAsSecondMemberAndIsRemoved) {
@@ -354,7 +369,8 @@ TEST_F(TeamDupRoomRoadTest, TheCaptainSwapsTwoPositionsByDragging) {
     ASSERT_TRUE(engine::ui::drag(engine::ui::worldCenter(*room->heroSlot(1)),
                                  engine::ui::worldCenter(*room->heroSlot(4))));
     ASSERT_TRUE(until([this] { return sent(PktType::CS_TeamDupChooseOrder) == 1; }));
-    const auto order = server.lastReceived<pkt::CS_TeamDupChooseOrder>(packetId(PktType::CS_TeamDupChooseOrder));
+    const auto order =
+        server.lastReceived<pkt::CS_TeamDupChooseOrder>(packetId(PktType::CS_TeamDupChooseOrder));
     EXPECT_EQ(order->posone, 2);
     EXPECT_EQ(order->postwo, 5);
     ASSERT_TRUE(until([] { return GroupDupDataPool::get().baseInfo->choose[4] == 2; }));
@@ -378,8 +394,7 @@ TEST_F(TeamDupRoomRoadTest, TheAutoMatchWindowSeeksDifficultyOneCountsAndCancels
     for (int i = 0; i < 3; ++i) {
         match->heartbeat(0.45);
     }
-    EXPECT_EQ(client.text("//Text_time"),
-              "已用时：" + std::to_string(static_cast<int>(start + 1.35)) + "秒");
+    EXPECT_EQ(client.text("//Text_time"), "已用时：" + std::to_string(static_cast<int>(start + 1.35)) + "秒");
     ASSERT_TRUE(client.tap("//Button_cancel"));
     EXPECT_FALSE(client.isShown(eUI::UI_GROUPDUP_AUTOMATCHUI));
     // The cancel's answer is heard by nobody: the window closed first.
@@ -407,8 +422,8 @@ TEST_F(TeamDupRoomRoadTest, RefusingTheLastInvitationEmptiesTheListAndSendsNothi
     client.open(eUI::UI_GROUPDUP_RECVINVITATIONUI);
     ASSERT_TRUE(shown(eUI::UI_GROUPDUP_RECVINVITATIONUI));
     int tipsEvents = 0;
-    EventManager::registEvent(EVT::GROUPDUP_INVITATION_TIPS, EventHandler([&tipsEvents](const EventArgs&) { ++tipsEvents; }),
-                              this);
+    EventManager::registEvent(EVT::GROUPDUP_INVITATION_TIPS,
+                              EventHandler([&tipsEvents](const EventArgs&) { ++tipsEvents; }), this);
     tapFirstInvitation("Button_refuse");
     EventManager::removeObjectAllFunc(EVT::GROUPDUP_INVITATION_TIPS, this);
     EXPECT_EQ(tipsEvents, 1);

@@ -38,7 +38,8 @@ FormationChoice::FormationChoice(const pkt::SC_TeamDupMain& info) {
             cell.soul = fighter->soul;
             cell.filled = fighter->soul.defineid != 0;
         }
-        cell.ticked = cell.filled && std::find(info.choose.begin(), info.choose.end(), code) != info.choose.end();
+        cell.ticked =
+            cell.filled && std::find(info.choose.begin(), info.choose.end(), code) != info.choose.end();
         if (cell.ticked) {
             ++(isWeaponCode(code) ? weapons_ : heroes_);
         }
@@ -76,7 +77,7 @@ std::vector<std::uint8_t> FormationChoice::herolist() const {
         }
     }
     list.resize(kMaxHeroes, 0);
-    const std::uint32_t weapon = cells_[kWeaponCode - 1].ticked            ? kWeaponCode
+    const std::uint32_t weapon = cells_[kWeaponCode - 1].ticked         ? kWeaponCode
                                  : cells_[kMemberWeaponCode - 1].ticked ? kMemberWeaponCode
                                                                         : 0;
     list.push_back(static_cast<std::uint8_t>(weapon));

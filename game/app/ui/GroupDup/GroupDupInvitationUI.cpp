@@ -25,7 +25,8 @@ HG_REGISTER_WINDOW(GroupDupRecvInvitationUI);
 namespace {
 
 void paint(engine::ui::Text* text, std::int64_t colour) {
-    const auto& c = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
+    const auto& c =
+        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
     text->setTextColor({c.r, c.g, c.b, 255});
 }
 
@@ -45,7 +46,8 @@ void fillPerson(WidgetBinder& cell, const std::string& name, const std::string& 
     cell.need<engine::ui::Text>("//Text_level")->setString(std::to_string(level) + "级");
     cell.need<engine::ui::ImageView>("//Image_headFrame")
         ->loadTexture(GlobalFun::getHeroBorder(std::clamp<std::int64_t>(colour, 1, 8)));
-    cell.need<engine::ui::ImageView>("//Image_head")->loadTexture(GlobalFun::getKnightHead(std::to_string(icon)));
+    cell.need<engine::ui::ImageView>("//Image_head")
+        ->loadTexture(GlobalFun::getKnightHead(std::to_string(icon)));
     cell.onClick("//Image_head", [playerId] { reqLookPlayer(playerId, 0); });
 }
 
@@ -104,8 +106,8 @@ void GroupDupInvitationUI::initView() {
 
 void GroupDupInvitationUI::initFriendBar(engine::Node& row, const pkt::OneOther& candidate) {
     WidgetBinder cell = binderFor(row, std::string(kLayout) + " row");
-    fillPerson(cell, candidate.playername, candidate.facname, candidate.level, candidate.color, candidate.icon,
-               candidate.playerid);
+    fillPerson(cell, candidate.playername, candidate.facname, candidate.level, candidate.color,
+               candidate.icon, candidate.playerid);
     cell.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(candidate.zdl, 100000));
     cell.need<engine::Node>("//Text_server")->setVisible(false);
     cell.need<engine::Node>("//Text_wait")->setVisible(false);
@@ -179,8 +181,8 @@ void GroupDupRecvInvitationUI::updateUI() {
 
 void GroupDupRecvInvitationUI::initFriendBar(engine::Node& row, const pkt::SC_TeamDupInviteSys& invitation) {
     WidgetBinder cell = binderFor(row, std::string(kLayout) + " row");
-    fillPerson(cell, invitation.sendpname, invitation.facname, invitation.level, invitation.color, invitation.icon,
-               invitation.sendpid);
+    fillPerson(cell, invitation.sendpname, invitation.facname, invitation.level, invitation.color,
+               invitation.icon, invitation.sendpid);
     const gamedata::GongzhanshenjieRow dup = gamedata::groupDupRowOf(invitation.dupid);
     cell.need<engine::ui::Text>("//Text_dupName")->setString(dup.name);
     cell.need<engine::ui::Text>("//Text_difdes")->setString(dup.difdes);

@@ -30,9 +30,9 @@ namespace groupdup {
 DayPages dayPages(const std::vector<const gamedata::GongzhanshenjieRow*>& today, std::uint32_t dupid) {
     const int n = static_cast<int>(today.size());
     DayPages pages;
-    const auto found = std::find_if(today.begin(), today.end(), [dupid](const gamedata::GongzhanshenjieRow* row) {
-        return dupid != 0 && row->defineid == dupid;
-    });
+    const auto found = std::find_if(
+        today.begin(), today.end(),
+        [dupid](const gamedata::GongzhanshenjieRow* row) { return dupid != 0 && row->defineid == dupid; });
     if (found == today.end()) {
         pages.highestOpen = 1;
         pages.totalPage = 2;
@@ -58,7 +58,8 @@ GroupDupDataPool& pool() {
 }
 
 void paint(engine::ui::Text* text, std::int64_t colour) {
-    const auto& c = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
+    const auto& c =
+        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
     text->setTextColor({c.r, c.g, c.b, 255});
 }
 
@@ -69,8 +70,9 @@ void paint(engine::ui::Text* text, std::int64_t colour) {
 void GroupDupMainUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::GROUPDUP_UPDATE_MAINUI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
-    registEvent(EVT::GROUPDUP_INVITATION_TIPS,
-                EventHandler([this](const EventArgs&) { mark_->setVisible(!pool().recvedInvitationList.empty()); }),
+    registEvent(EVT::GROUPDUP_INVITATION_TIPS, EventHandler([this](const EventArgs&) {
+                    mark_->setVisible(!pool().recvedInvitationList.empty());
+                }),
                 this);
 }
 
@@ -207,7 +209,8 @@ void GroupDupMainUI::updatePage() {
         page->addChild(copy);
         content = copy.get();
     }
-    selectedCfg_ = static_cast<std::size_t>(pageIndex_) < currentCfg_.size() ? currentCfg_[pageIndex_] : nullptr;
+    selectedCfg_ =
+        static_cast<std::size_t>(pageIndex_) < currentCfg_.size() ? currentCfg_[pageIndex_] : nullptr;
     WidgetBinder cell = binderFor(*content, std::string(kLayout) + " page");
     auto* name = cell.need<engine::ui::Text>("//Text_name");
     auto* locked = cell.need<engine::Node>("//Panel_locked");
@@ -247,8 +250,10 @@ void GroupDupMainUI::updatePage() {
         WidgetBinder reward = binderFor(*slot, std::string(kLayout) + " reward");
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(entry.RewardType, entry.DefineID);
         const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8) - 1);
-        reward.need<engine::ui::ImageView>("//Image_bg")->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
-        reward.need<engine::ui::ImageView>("//Image_frame")->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        reward.need<engine::ui::ImageView>("//Image_bg")
+            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+        reward.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
         auto* icon = reward.need<engine::ui::ImageView>("//Image_icon");
         icon->loadTexture(shown.icon);
         GlobalFun::showFragment(icon, entry.DefineID, entry.RewardType);
@@ -271,7 +276,8 @@ void GroupDupMainUI::onSingle() {
         GlobalFun::showErroTips(kLocked);
         return;
     }
-    reqGroupDupBeginBattle(pool().guidOfRoom.value_or(""), 0, static_cast<std::uint32_t>(selectedCfg_->defineid));
+    reqGroupDupBeginBattle(pool().guidOfRoom.value_or(""), 0,
+                           static_cast<std::uint32_t>(selectedCfg_->defineid));
 }
 
 void GroupDupMainUI::onMatch() {

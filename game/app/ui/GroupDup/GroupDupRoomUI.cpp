@@ -44,7 +44,8 @@ std::string roomGuid() {
 }
 
 void paint(engine::ui::Text* text, std::int64_t colour) {
-    const auto& c = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
+    const auto& c =
+        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
     text->setTextColor({c.r, c.g, c.b, 255});
 }
 
@@ -53,8 +54,9 @@ void paint(engine::ui::Text* text, std::int64_t colour) {
 void GroupDupRoomUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::GROUPDUP_UPDATE_ROOMUI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
-    registEvent(EVT::GROUPDUP_INVITATION_TIPS,
-                EventHandler([this](const EventArgs&) { mark_->setVisible(!pool().recvedInvitationList.empty()); }),
+    registEvent(EVT::GROUPDUP_INVITATION_TIPS, EventHandler([this](const EventArgs&) {
+                    mark_->setVisible(!pool().recvedInvitationList.empty());
+                }),
                 this);
 }
 
@@ -77,7 +79,8 @@ void GroupDupRoomUI::build() {
     });
     start_ = binder.onClick("//Button_start", [this] { onStart(); });
     binder.onClick("//Button_formation", [this] { onFormation(); });
-    invitations_ = binder.onClick("//Button_invitations", [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
+    invitations_ =
+        binder.onClick("//Button_invitations", [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
     binder.onClick("//Button_rank", [] { reqGroupDupBuySortData(); });
     binder.onClick("//Button_buy", [] { GroupDupMsg::tryBuyRewardTimes(); });
     captainSlot_.root = binder.need<engine::ui::Widget>("//Panel_captain");
@@ -101,7 +104,8 @@ void GroupDupRoomUI::build() {
     });
     for (int slot = 0; slot < kHeroSlots; ++slot) {
         HeroSlot& hero = heroes_[slot];
-        hero.widget = binder.need<engine::ui::Widget>("//Panel_formation/Panel_hero" + std::to_string(slot + 1));
+        hero.widget =
+            binder.need<engine::ui::Widget>("//Panel_formation/Panel_hero" + std::to_string(slot + 1));
         hero.home = hero.widget->getPosition();
         hero.index = slot + 1;
         hero.pos = slot + 1;
@@ -165,7 +169,8 @@ void GroupDupRoomUI::updateUI() {
 
     for (int slot = 0; slot < kHeroSlots; ++slot) {
         const int index = heroes_[slot].index;
-        const std::uint32_t code = data_.choose.size() >= static_cast<std::size_t>(index) ? data_.choose[index - 1] : 0;
+        const std::uint32_t code =
+            data_.choose.size() >= static_cast<std::size_t>(index) ? data_.choose[index - 1] : 0;
         std::optional<groupdup::SlotFighter> fighter = groupdup::decodeSlotCode(data_, code);
         if (fighter) {
             fighter->pos = index;
@@ -203,11 +208,13 @@ void GroupDupRoomUI::initMemberUI(MemberSlot& slot, const std::optional<pkt::Tea
     const std::optional<gamedata::GongzhantitleRow> titleRow = getTitleCfg(member->score, member->rank);
     title->setString(titleRow ? titleRow->name : std::string());
     paint(title, titleRow ? titleRow->color : 1);
-    cell.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(std::floor(member->zdl), 100000));
+    cell.need<engine::ui::Text>("//Text_power")
+        ->setString(GlobalFun::GetWan(std::floor(member->zdl), 100000));
     const bool super = member->vip > gamedata::VIPGMFIRST;
     cell.need<engine::ui::ImageView>("//Image_vip")
         ->loadTexture(super ? "text/txt-common/SVIP.png" : "text/txt-common/VIP.png");
-    cell.need<engine::ui::Text>("//Text_vip")->setString(std::to_string(super ? member->vip - gamedata::VIPGMFIRST : member->vip));
+    cell.need<engine::ui::Text>("//Text_vip")
+        ->setString(std::to_string(super ? member->vip - gamedata::VIPGMFIRST : member->vip));
     auto* hero = cell.need<engine::ui::Widget>("//Panel_hero");
     GlobalFun::setHeroModle(hero, member->model);
     hero->setScale(kModelScale);
@@ -232,7 +239,8 @@ void GroupDupRoomUI::setHeroInfo(int slot, const std::optional<groupdup::SlotFig
     HeroSlot& hero = heroes_[slot];
     WidgetBinder cell = binderFor(*hero.widget, std::string(kLayout) + " hero");
     const pkt::OneSoul soul = fighter ? fighter->soul : pkt::OneSoul{};
-    groupdup::drawHeroCell(cell, soul, fighter ? fighter->icon : 0, fighter ? fighter->mainName : std::string());
+    groupdup::drawHeroCell(cell, soul, fighter ? fighter->icon : 0,
+                           fighter ? fighter->mainName : std::string());
     auto* flag = cell.need<engine::ui::ImageView>("//Image_flag");
     flag->setVisible(soul.defineid != 0);
     if (soul.defineid != 0) {
@@ -336,7 +344,8 @@ void GroupDupRoomUI::endDrag(int slot, std::optional<int> target) {
             HeroSlot& b = heroes_[*target];
             std::swap(a.index, b.index);
             std::swap(a.home, b.home);
-            reqGroupDupChangeOrder(roomGuid(), static_cast<std::uint8_t>(a.pos), static_cast<std::uint8_t>(b.pos));
+            reqGroupDupChangeOrder(roomGuid(), static_cast<std::uint8_t>(a.pos),
+                                   static_cast<std::uint8_t>(b.pos));
             isDragging_ = false;
         })));
 }
