@@ -8,6 +8,8 @@
 #include "devserver/DevServerTeamDup.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/ShopTables.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupInvitationUI.h"
 #include "app/ui/GroupDup/GroupDupMainUI.h"
@@ -18,6 +20,7 @@
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -458,6 +461,63 @@ TEST_F(TeamDupRoomRoadTest, EveryBaseInfoTurnsBackToTheHighestOpenDifficulty) {
     ASSERT_TRUE(until([&main] { return main->pageView()->getCurrentPageIndex() == 2; }));
     EXPECT_EQ(main->pageIndex(), 2);
     EXPECT_EQ(main->selectedCfg()->difficult, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamDupRoomRoadTest, MemberSlotsShowTitleVipAndPowerAndOwnSlotTapsDoNothing) {
+    ASSERT_FALSE(otherRoomInvitingClient().empty());
+    tapFirstInvitation("Button_accept");
+    ASSERT_TRUE(shown(eUI::UI_GROUPDUP_ROOMUI));
+    ASSERT_TRUE(idle());
+
+    // A base info as the server would send it: a super-VIP captain with a high score.
+    pkt::SC_TeamDupMain info = *GroupDupDataPool::get().baseInfo;
+    ASSERT_EQ(info.team.size(), 2u);
+    info.team[0].vip = static_cast<std::uint8_t>(gamedata::VIPGMFIRST + 2);
+    info.team[0].score = 12500;
+    info.team[0].rank = 2;
+    info.team[0].zdl = 2345678.9;
+    info.team[1].vip = 5;
+    info.team[1].score = 600;
+    info.team[1].rank = 50;
+    devserver::Session* session = nullptr;
+    for (devserver::Session* s : server.sessions(devserver::Side::Game)) {
+        const devserver::Character* role = server.roleOf(*s);
+        session = role != nullptr && role->guid == guid ? s : session;
+    }
+    ASSERT_NE(session, nullptr);
+    server.send(*session, packetId(PktType::SC_TeamDupMain), info);
+    ASSERT_TRUE(until([this] { return client.text("//Panel_captain//Text_vip") == "2"; }));
+    auto* badge = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_captain//Image_vip"));
+    EXPECT_EQ(badge->getRenderFile(), "text/txt-common/SVIP.png");
+    EXPECT_EQ(client.text("//Panel_captain//Text_title"), "统领诸神");
+    EXPECT_EQ(client.text("//Panel_captain//Text_power"), GlobalFun::GetWan(2345678, 100000));
+    EXPECT_EQ(client.text("//Panel_member//Text_vip"), "5");
+    badge = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_member//Image_vip"));
+    EXPECT_EQ(badge->getRenderFile(), "text/txt-common/VIP.png");
+    EXPECT_EQ(client.text("//Panel_member//Text_title"), "小有名气");
+
+    // The player's own slot: no lineup request.
+    ASSERT_TRUE(client.tap("//Panel_member"));
+    client.runFor(0.1);
+    EXPECT_EQ(sent(PktType::CS_KFLookPlayer), 0u);
+}
+
+TEST_F(TeamDupRoomRoadTest, ASingleChallengeFightsTheOpenPageAlone) {
+    ASSERT_TRUE(openMain());
+    client.runFor(0.3);
+    ASSERT_TRUE(client.tap("//Button_single"));
+    ASSERT_TRUE(until([] { return GroupDupDataPool::get().battleResult.has_value(); }));
+    const auto begin =
+        server.lastReceived<pkt::CS_TeamDupBeginBattle>(packetId(PktType::CS_TeamDupBeginBattle));
+    EXPECT_EQ(begin->type, 0);
+    EXPECT_EQ(begin->dupid, kDupid);
+    EXPECT_TRUE(begin->guid.empty()) << "no room outside one";
+    EXPECT_EQ(GroupDupDataPool::get().battleResult->isgroup, 0);
+    EXPECT_EQ(other.count(PktType::S2C_BattleQueue), 0u) << "nobody else fights";
 }
 
 }  // namespace
