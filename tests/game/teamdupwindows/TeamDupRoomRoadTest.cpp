@@ -521,3 +521,17 @@ TEST_F(TeamDupRoomRoadTest, ASingleChallengeFightsTheOpenPageAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamDupRoomRoadTest, TheRoomCountsItsCountdownDown) {
+    ASSERT_TRUE(openMain());
+    createRoomFromMain();
+    ASSERT_TRUE(shown(eUI::UI_GROUPDUP_ROOMUI));
+    ASSERT_TRUE(idle());
+    auto room = client.window<GroupDupRoomUI>(eUI::UI_GROUPDUP_ROOMUI);
+    EXPECT_EQ(room->countdownText(), "00:05:00");
+    ASSERT_TRUE(until([&room] { return room->countdownText() == "00:04:58"; }));
+}
+
+}  // namespace
