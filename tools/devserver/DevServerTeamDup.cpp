@@ -1,35 +1,186 @@
-// The devserver's team dungeon: base info, room creation and closing, and reward-time purchases.
+// The devserver's team dungeon: base info, rooms shared between roles (creation, closing, going out,
+// removal, invitations and their acceptance, a robot room for a seek), the shared formation, the fight and
+// reward-time purchases.
 
 #include "devserver/DevServerTeamDup.h"
-
 #include "devserver/DevServer.h"
 
 #include "app/public/PacketEnum.h"
 
+#include <algorithm>
 #include <string>
 
 namespace devserver {
 namespace {
 
 constexpr std::uint8_t kRefused = 1;
+// Begin battle and acceptance: the room is gone; acceptance: the room is full.
+constexpr std::uint8_t kRoomGone = 2;
+constexpr std::uint8_t kAgreeGone = 1;
+constexpr std::uint8_t kAgreeFull = 2;
+constexpr std::size_t kFormation = 7;
+constexpr std::size_t kHeroes = 6;
+constexpr std::uint32_t kMemberCode = 7;
+constexpr std::uint32_t kRoomCountdown = 300;
+constexpr std::uint32_t kInviterColour = 3;
+constexpr std::uint8_t kSingleChallenge = 0;
 
-pkt::SC_TeamDupMain baseInfoOf(const Character& role, const TeamDupRole& held, std::uint8_t day) {
+TeamDupServerState& teamState(DevServer& server) {
+    return server.featureState<TeamDupServerState>();
+}
+
+TeamDupSeat seatOf(DevServer& server, const Character& role) {
+    TeamDupSeat seat;
+    seat.guid = role.guid;
+    seat.name = role.name;
+    seat.level = role.level;
+    const std::vector<pkt::InventoryPartner> heroes = server.heroesOf(role);
+    for (std::size_t i = 0; i < kHeroes; ++i) {
+        pkt::OneSoul soul{};
+        if (i < heroes.size()) {
+            soul.inmain = i == 0 ? 1 : 0;
+            soul.defineid = heroes[i].defineid;
+            soul.tplevel = heroes[i].tplevel;
+        }
+        seat.fighters.push_back(soul);
+    }
+    seat.fighters.push_back(pkt::OneSoul{0, teamdup::kHiddenWeapon, 0, 0, 0});
+    return seat;
+}
+
+TeamDupSeat robotSeat(const std::string& guid) {
+    TeamDupSeat seat;
+    seat.guid = guid;
+    seat.name = "机器人";
+    seat.robot = true;
+    seat.fighters.assign(kFormation, pkt::OneSoul{});
+    return seat;
+}
+
+// The captain's filled heroes, then the member's, up to six; the captain's hidden weapon.
+std::vector<std::uint32_t> defaultChoice(const TeamDupRoom& room) {
+    std::vector<std::uint32_t> choose;
+    for (std::size_t i = 0; i < kHeroes; ++i) {
+        if (room.captain.fighters[i].defineid != 0) {
+            choose.push_back(static_cast<std::uint32_t>(i + 1));
+        }
+    }
+    if (room.member) {
+        for (std::size_t i = 0; i < kHeroes && choose.size() < kHeroes; ++i) {
+            if (room.member->fighters[i].defineid != 0) {
+                choose.push_back(static_cast<std::uint32_t>(i + 1 + kMemberCode));
+            }
+        }
+    }
+    choose.resize(kHeroes, 0);
+    choose.push_back(room.captain.fighters.back().defineid != 0 ? kMemberCode : 0);
+    return choose;
+}
+
+pkt::TeamDupMemberInfo memberInfo(DevServer& server, const TeamDupSeat& seat) {
+    pkt::TeamDupMemberInfo info;
+    info.isrobot = seat.robot ? 1 : 0;
+    info.playerId = seat.guid;
+    info.name = seat.name;
+    info.level = static_cast<std::uint8_t>(seat.level);
+    info.zdl = 123456;
+    info.icon = seat.fighters.front().defineid;
+    info.model = seat.fighters.front().defineid;
+    info.score = seat.robot ? 0 : teamState(server).roles[seat.guid].score;
+    info.fighterlist = seat.fighters;
+    return info;
+}
+
+pkt::SC_TeamDupMain baseInfoOf(DevServer& server, const Character& role) {
+    TeamDupServerState& state = teamState(server);
+    const TeamDupRole& held = state.roles[role.guid];
     pkt::SC_TeamDupMain info;
     info.score = held.score;
-    info.day = day;
+    info.day = state.day;
     info.dupid = held.dupid;
     info.rwtimes = held.rwtimes;
     info.buytimes = held.buytimes;
-    if (!held.room.empty()) {
-        pkt::TeamDupMemberInfo captain;
-        captain.playerId = role.guid;
-        captain.name = role.name;
-        captain.level = static_cast<std::uint8_t>(role.level);
-        captain.score = held.score;
-        info.team.push_back(captain);
-        info.choose.assign(7, 0);
+    if (const auto room = state.rooms.find(held.room); !held.room.empty() && room != state.rooms.end()) {
+        info.endtime = room->second.endtime;
+        info.team.push_back(memberInfo(server, room->second.captain));
+        if (room->second.member) {
+            info.team.push_back(memberInfo(server, *room->second.member));
+        }
+        info.choose = room->second.choose;
     }
     return info;
+}
+
+Session* sessionOfRole(DevServer& server, const std::string& guid) {
+    Session* found = nullptr;
+    for (Session* session : server.sessions(Side::Game)) {
+        const Character* role = server.roleOf(*session);
+        if (role != nullptr && role->guid == guid) {
+            found = session;
+        }
+    }
+    return found;
+}
+
+// The room's other (human) member, to be told of a change the role made.
+Session* otherMember(DevServer& server, const TeamDupRoom& room, const std::string& guid) {
+    if (room.captain.guid != guid) {
+        return sessionOfRole(server, room.captain.guid);
+    }
+    if (room.member && !room.member->robot) {
+        return sessionOfRole(server, room.member->guid);
+    }
+    return nullptr;
+}
+
+void pushBaseInfo(DevServer& server, Session* session) {
+    if (session == nullptr) {
+        return;
+    }
+    if (const Character* role = server.roleOf(*session)) {
+        server.send(*session, packetId(PktType::SC_TeamDupMain), baseInfoOf(server, *role));
+    }
+}
+
+void leave(DevServer& server, const std::string& guid) {
+    TeamDupRole& held = teamState(server).roles[guid];
+    held.room.clear();
+    held.roomDupid = 0;
+}
+
+void dissolve(DevServer& server, const std::string& roomId) {
+    TeamDupServerState& state = teamState(server);
+    const auto room = state.rooms.find(roomId);
+    if (room == state.rooms.end()) {
+        return;
+    }
+    leave(server, room->second.captain.guid);
+    if (room->second.member && !room->second.member->robot) {
+        leave(server, room->second.member->guid);
+    }
+    state.rooms.erase(room);
+}
+
+// Seven codes, each naming a filled cell of a present member, at most six heroes and one hidden weapon.
+bool validChoice(const TeamDupRoom& room, const std::vector<std::uint8_t>& codes) {
+    if (codes.size() != kFormation) {
+        return false;
+    }
+    const auto filled = [&room](std::uint32_t code) {
+        if (code >= 1 && code <= kMemberCode) {
+            return room.captain.fighters[code - 1].defineid != 0;
+        }
+        return code > kMemberCode && code <= 2 * kMemberCode && room.member &&
+               room.member->fighters[code - kMemberCode - 1].defineid != 0;
+    };
+    for (std::size_t i = 0; i < kFormation; ++i) {
+        const std::uint32_t code = codes[i];
+        const bool weapon = code == kMemberCode || code == 2 * kMemberCode;
+        if (code != 0 && (!filled(code) || weapon != (i + 1 == kFormation))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,79 +188,291 @@ pkt::SC_TeamDupMain baseInfoOf(const Character& role, const TeamDupRole& held, s
 namespace teamdup {
 
 TeamDupRole& roleState(DevServer& server, const std::string& guid) {
-    return server.featureState<TeamDupServerState>().roles[guid];
+    return teamState(server).roles[guid];
 }
 
 bool pushInvitation(DevServer& server, const pkt::SC_TeamDupInviteSys& invitation) {
     return server.push(packetId(PktType::SC_TeamDupInviteSys), invitation);
 }
 
+TeamDupRoom* roomOf(DevServer& server, const std::string& guid) {
+    TeamDupServerState& state = teamState(server);
+    const auto room = state.rooms.find(guid);
+    return room != state.rooms.end() ? &room->second : nullptr;
+}
+
+bool seatRobot(DevServer& server, const std::string& guid) {
+    TeamDupRoom* room = roomOf(server, guid);
+    if (room == nullptr || room->member) {
+        return false;
+    }
+    room->member = robotSeat(guid + "-robot");
+    return true;
+}
+
 }  // namespace teamdup
 
 void DevServer::registerTeamDupBuiltIns() {
-    builtIn<pkt::CS_TeamDupMain>(
-        packetId(PktType::CS_TeamDupMain), [this](Session& s, const pkt::CS_TeamDupMain&) {
-            const Character* role = roleOf(s);
-            if (role == nullptr) {
-                send(s, packetId(PktType::SC_TeamDupMain), pkt::SC_TeamDupMain{});
-                return;
-            }
-            TeamDupServerState& state = featureState<TeamDupServerState>();
-            send(s, packetId(PktType::SC_TeamDupMain), baseInfoOf(*role, state.roles[role->guid], state.day));
-        });
+    builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain),
+                                 [this](Session& s, const pkt::CS_TeamDupMain&) {
+                                     const Character* role = roleOf(s);
+                                     send(s, packetId(PktType::SC_TeamDupMain),
+                                          role != nullptr ? baseInfoOf(*this, *role) : pkt::SC_TeamDupMain{});
+                                 });
     builtIn<pkt::CS_TeamDupCreateTeam>(packetId(PktType::CS_TeamDupCreateTeam),
                                        [this](Session& s, const pkt::CS_TeamDupCreateTeam& request) {
                                            const Character* role = roleOf(s);
                                            pkt::SC_TeamDupCreateTeam reply;
-                                           if (role == nullptr || request.dupid == 0) {
+                                           TeamDupServerState& state = teamState(*this);
+                                           TeamDupRole* held =
+                                               role != nullptr ? &state.roles[role->guid] : nullptr;
+                                           if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
                                                reply.errorcode = kRefused;
-                                               send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
-                                               return;
-                                           }
-                                           TeamDupServerState& state = featureState<TeamDupServerState>();
-                                           TeamDupRole& held = state.roles[role->guid];
-                                           if (held.createWait > 0) {
+                                           } else if (held->createWait > 0) {
                                                reply.errorcode = kRefused;
-                                               reply.endtime = held.createWait;
+                                               reply.endtime = held->createWait;
                                            } else {
-                                               held.room = "room-" + std::to_string(state.nextRoom++);
-                                               held.roomDupid = request.dupid;
-                                               reply.guid = held.room;
+                                               held->room = "room-" + std::to_string(state.nextRoom++);
+                                               held->roomDupid = request.dupid;
+                                               TeamDupRoom& room = state.rooms[held->room];
+                                               room.dupid = request.dupid;
+                                               room.captain = seatOf(*this, *role);
+                                               room.choose = defaultChoice(room);
+                                               room.endtime = kRoomCountdown;
+                                               reply.guid = held->room;
                                            }
                                            send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
                                        });
     builtIn<pkt::CS_TeamDupCloseTeam>(
         packetId(PktType::CS_TeamDupCloseTeam), [this](Session& s, const pkt::CS_TeamDupCloseTeam& request) {
             const Character* role = roleOf(s);
-            pkt::SC_TeamDupCloseTeam reply;
-            TeamDupRole* held =
-                role != nullptr ? &featureState<TeamDupServerState>().roles[role->guid] : nullptr;
-            if (held == nullptr || held->room.empty() || held->room != request.guid) {
-                reply.errorcode = kRefused;
-            } else {
-                held->room.clear();
-                held->roomDupid = 0;
+            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+            if (role == nullptr || room == nullptr || room->captain.guid != role->guid) {
+                send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{kRefused});
+                return;
             }
-            send(s, packetId(PktType::SC_TeamDupCloseTeam), reply);
+            Session* other = otherMember(*this, *room, role->guid);
+            dissolve(*this, request.guid);
+            send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{0});
+            if (other != nullptr) {
+                send(*other, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{0});
+            }
         });
-    builtIn<pkt::CS_TeamDupBuyTimes>(
-        packetId(PktType::CS_TeamDupBuyTimes), [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
+    builtIn<pkt::CS_TeamDupGoOut>(
+        packetId(PktType::CS_TeamDupGoOut), [this](Session& s, const pkt::CS_TeamDupGoOut& request) {
             const Character* role = roleOf(s);
-            pkt::SC_TeamDupBuyTimes reply;
-            if (role == nullptr || request.buytimes == 0) {
-                reply.errorcode = kRefused;
-            } else {
-                TeamDupRole& held = featureState<TeamDupServerState>().roles[role->guid];
-                held.buytimes += request.buytimes;
-                held.rwtimes += request.buytimes;
+            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+            // The captain closes a room; only a second member goes out of one.
+            if (role == nullptr || room == nullptr || !room->member || room->member->guid != role->guid) {
+                send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{kRefused});
+                return;
             }
-            send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+            Session* captain = otherMember(*this, *room, role->guid);
+            room->member.reset();
+            room->choose = defaultChoice(*room);
+            leave(*this, role->guid);
+            send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{0});
+            if (captain != nullptr) {
+                send(*captain, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{0});
+            }
         });
-    builtIn<pkt::CS_TeamDupOnlineFriendList>(packetId(PktType::CS_TeamDupOnlineFriendList),
-                                             [this](Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
-                                                 send(s, packetId(PktType::SC_TeamDupOnlineFriendList),
-                                                      pkt::SC_TeamDupOnlineFriendList{});
-                                             });
+    builtIn<pkt::CS_TeamDupKickOther>(
+        packetId(PktType::CS_TeamDupKickOther), [this](Session& s, const pkt::CS_TeamDupKickOther& request) {
+            const Character* role = roleOf(s);
+            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+            if (role == nullptr || room == nullptr || room->captain.guid != role->guid || !room->member ||
+                room->member->guid != request.kickpid) {
+                send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{kRefused});
+                return;
+            }
+            Session* removed = otherMember(*this, *room, role->guid);
+            if (!room->member->robot) {
+                leave(*this, room->member->guid);
+            }
+            room->member.reset();
+            room->choose = defaultChoice(*room);
+            send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{0});
+            if (removed != nullptr) {
+                send(*removed, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{0});
+            }
+        });
+    builtIn<pkt::CS_TeamDupOnlineFriendList>(
+        packetId(PktType::CS_TeamDupOnlineFriendList),
+        [this](Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
+            const Character* role = roleOf(s);
+            pkt::SC_TeamDupOnlineFriendList reply;
+            reply.errorcode = role != nullptr ? 0 : kRefused;
+            for (Session* session : sessions(Side::Game)) {
+                const Character* other = roleOf(*session);
+                if (role == nullptr || other == nullptr || other->guid == role->guid) {
+                    continue;
+                }
+                const bool listed =
+                    std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
+                                [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
+                if (!listed) {
+                    reply.onlinelist.push_back(
+                        pkt::OneOther{other->guid, other->name, "", 123456, other->level, 0, kInviterColour});
+                }
+            }
+            send(s, packetId(PktType::SC_TeamDupOnlineFriendList), reply);
+        });
+    builtIn<pkt::CS_TeamDupInvite>(packetId(PktType::CS_TeamDupInvite),
+                                   [this](Session& s, const pkt::CS_TeamDupInvite& request) {
+                                       const Character* role = roleOf(s);
+                                       const TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+                                       Session* invited = sessionOfRole(*this, request.recvpid);
+                                       if (role == nullptr || room == nullptr ||
+                                           room->captain.guid != role->guid || invited == nullptr) {
+                                           return;
+                                       }
+                                       pkt::SC_TeamDupInviteSys invitation;
+                                       invitation.guid = request.guid;
+                                       invitation.sendpid = role->guid;
+                                       invitation.sendpname = role->name;
+                                       invitation.dupid = room->dupid;
+                                       invitation.level = role->level;
+                                       invitation.color = kInviterColour;
+                                       send(*invited, packetId(PktType::SC_TeamDupInviteSys), invitation);
+                                   });
+    builtIn<pkt::CS_TeamDupInviteAgree>(
+        packetId(PktType::CS_TeamDupInviteAgree),
+        [this](Session& s, const pkt::CS_TeamDupInviteAgree& request) {
+            const Character* role = roleOf(s);
+            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+            pkt::SC_TeamDupInviteAgree reply;
+            if (role == nullptr || room == nullptr || room->captain.guid != request.sendpid) {
+                reply.errorcode = kAgreeGone;
+            } else if (room->member || !teamState(*this).roles[role->guid].room.empty()) {
+                reply.errorcode = kAgreeFull;
+            } else {
+                room->member = seatOf(*this, *role);
+                room->choose = defaultChoice(*room);
+                TeamDupRole& held = teamState(*this).roles[role->guid];
+                held.room = request.guid;
+                held.roomDupid = room->dupid;
+                reply.dupid = room->dupid;
+                reply.guid = request.guid;
+            }
+            send(s, packetId(PktType::SC_TeamDupInviteAgree), reply);
+            if (reply.errorcode == 0) {
+                pushBaseInfo(*this, otherMember(*this, *room, role->guid));
+            }
+        });
+    builtIn<pkt::CS_TeamDupChooseHero>(
+        packetId(PktType::CS_TeamDupChooseHero),
+        [this](Session& s, const pkt::CS_TeamDupChooseHero& request) {
+            const Character* role = roleOf(s);
+            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+            if (role == nullptr || room == nullptr || room->captain.guid != role->guid ||
+                !validChoice(*room, request.herolist)) {
+                send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{kRefused});
+                return;
+            }
+            room->choose.assign(request.herolist.begin(), request.herolist.end());
+            send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{0});
+            pushBaseInfo(*this, otherMember(*this, *room, role->guid));
+        });
+    builtIn<pkt::CS_TeamDupChooseOrder>(
+        packetId(PktType::CS_TeamDupChooseOrder),
+        [this](Session& s, const pkt::CS_TeamDupChooseOrder& request) {
+            const Character* role = roleOf(s);
+            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+            pkt::SC_TeamDupChooseOrder reply{kRefused, request.posone, request.postwo};
+            const auto position = [](std::uint8_t p) { return p >= 1 && p <= kHeroes; };
+            if (role != nullptr && room != nullptr && room->captain.guid == role->guid &&
+                position(request.posone) && position(request.postwo)) {
+                std::swap(room->choose[request.posone - 1], room->choose[request.postwo - 1]);
+                reply.errorcode = 0;
+            }
+            send(s, packetId(PktType::SC_TeamDupChooseOrder), reply);
+            if (reply.errorcode == 0) {
+                pushBaseInfo(*this, otherMember(*this, *room, role->guid));
+            }
+        });
+    builtIn<pkt::CS_TeamDupSeek>(
+        packetId(PktType::CS_TeamDupSeek), [this](Session& s, const pkt::CS_TeamDupSeek& request) {
+            const Character* role = roleOf(s);
+            TeamDupServerState& state = teamState(*this);
+            pkt::SC_TeamDupSeek reply;
+            if (role == nullptr || request.dupid == 0 || !state.roles[role->guid].room.empty()) {
+                reply.errorcode = kRefused;
+                send(s, packetId(PktType::SC_TeamDupSeek), reply);
+                return;
+            }
+            // The match puts the seeker first, beside a robot.
+            TeamDupRole& held = state.roles[role->guid];
+            held.room = "room-" + std::to_string(state.nextRoom++);
+            held.roomDupid = request.dupid;
+            TeamDupRoom& room = state.rooms[held.room];
+            room.dupid = request.dupid;
+            room.captain = seatOf(*this, *role);
+            room.member = robotSeat(held.room + "-robot");
+            room.choose = defaultChoice(room);
+            room.endtime = kRoomCountdown;
+            reply.roomdupid = request.dupid;
+            reply.guid = held.room;
+            send(s, packetId(PktType::SC_TeamDupSeek), reply);
+        });
+    builtIn<pkt::CS_TeamDupCancelSeek>(
+        packetId(PktType::CS_TeamDupCancelSeek), [this](Session& s, const pkt::CS_TeamDupCancelSeek&) {
+            send(s, packetId(PktType::SC_TeamDupCancelSeek),
+                 pkt::SC_TeamDupCancelSeek{static_cast<std::uint8_t>(roleOf(s) != nullptr ? 0 : kRefused)});
+        });
+    builtIn<pkt::CS_TeamDupBeginBattle>(
+        packetId(PktType::CS_TeamDupBeginBattle),
+        [this](Session& s, const pkt::CS_TeamDupBeginBattle& request) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRefused});
+                return;
+            }
+            std::vector<Session*> fighters{&s};
+            if (request.type != kSingleChallenge) {
+                TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+                if (room == nullptr) {
+                    send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRoomGone});
+                    return;
+                }
+                if (room->captain.guid != role->guid || !room->member) {
+                    send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRefused});
+                    return;
+                }
+                if (Session* other = otherMember(*this, *room, role->guid)) {
+                    fighters.push_back(other);
+                }
+                dissolve(*this, request.guid);
+            }
+            send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{0});
+            for (Session* fighter : fighters) {
+                const Character* player = roleOf(*fighter);
+                TeamDupRole& held = teamState(*this).roles[player->guid];
+                pkt::SC_TeamDupResult result{};
+                result.dupid = request.dupid;
+                result.winflag = true;
+                result.isgroup = request.type != kSingleChallenge ? 1 : 0;
+                result.isfirst = held.dupid < request.dupid ? 1 : 0;
+                held.dupid = std::max(held.dupid, request.dupid);
+                if (held.rwtimes > 0) {
+                    --held.rwtimes;
+                }
+                send(*fighter, packetId(PktType::SC_TeamDupResult), result);
+                send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));
+            }
+        });
+    builtIn<pkt::CS_TeamDupBuyTimes>(packetId(PktType::CS_TeamDupBuyTimes),
+                                     [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
+                                         const Character* role = roleOf(s);
+                                         pkt::SC_TeamDupBuyTimes reply;
+                                         if (role == nullptr || request.buytimes == 0) {
+                                             reply.errorcode = kRefused;
+                                         } else {
+                                             TeamDupRole& held = teamState(*this).roles[role->guid];
+                                             held.buytimes += request.buytimes;
+                                             held.rwtimes += request.buytimes;
+                                         }
+                                         send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+                                     });
 }
 
 }  // namespace devserver

@@ -1,0 +1,337 @@
+#include "app/ui/GroupDup/GroupDupMainUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/GroupDup/GroupDupMsg.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+HG_REGISTER_WINDOW(GroupDupMainUI);
+HG_REGISTER_WINDOW(GroupDupAutoMatchUI);
+
+namespace groupdup {
+
+DayPages dayPages(const std::vector<const gamedata::GongzhanshenjieRow*>& today, std::uint32_t dupid) {
+    const int n = static_cast<int>(today.size());
+    DayPages pages;
+    const auto found = std::find_if(
+        today.begin(), today.end(),
+        [dupid](const gamedata::GongzhanshenjieRow* row) { return dupid != 0 && row->defineid == dupid; });
+    if (found == today.end()) {
+        pages.highestOpen = 1;
+        pages.totalPage = 2;
+    } else {
+        const int d = static_cast<int>((*found)->difficult);
+        pages.highestOpen = d >= n ? n : d + 1;
+        pages.totalPage = d >= n ? n : (d + 1 == n ? n : d + 2);
+    }
+    pages.totalPage = std::min(pages.totalPage, n);
+    pages.highestOpen = std::clamp(pages.highestOpen, 1, std::max(n, 1));
+    pages.pageIndex = pages.highestOpen - 1;
+    return pages;
+}
+
+}  // namespace groupdup
+
+namespace {
+
+constexpr float kWideScale = 0.9f;
+
+GroupDupDataPool& pool() {
+    return GroupDupDataPool::get();
+}
+
+void paint(engine::ui::Text* text, std::int64_t colour) {
+    const auto& c =
+        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
+    text->setTextColor({c.r, c.g, c.b, 255});
+}
+
+}  // namespace
+
+// ---- the main window ----
+
+void GroupDupMainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::GROUPDUP_UPDATE_MAINUI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
+    registEvent(EVT::GROUPDUP_INVITATION_TIPS, EventHandler([this](const EventArgs&) {
+                    mark_->setVisible(!pool().recvedInvitationList.empty());
+                }),
+                this);
+}
+
+void GroupDupMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
+    pageView_ = binder.need<engine::ui::PageView>("//PageView_pages");
+    pageTemplate_ = binder.need<engine::ui::Widget>("//Panel_page");
+    pageTemplate_->setVisible(false);
+    prev_ = binder.onClick("//Button_prev", [this] { turnPage(-1); });
+    next_ = binder.onClick("//Button_next", [this] { turnPage(1); });
+    mark_ = binder.need<engine::Node>("//Image_mark");
+    popup_ = binder.need<engine::Node>("//Panel_popup");
+    score_ = binder.need<engine::ui::Text>("//Panel_middle/Text_score");
+    hunjing_ = binder.need<engine::ui::Text>("//Panel_middle/Text_hunjing");
+    times_ = binder.need<engine::ui::Text>("//Panel_middle/Text_times");
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
+    binder.onClick("//Panel_top/Button_close", [this] { close(); });
+    binder.onClick("//Button_lineup", [this] { showUI(eUI::UI_BuZhen); });
+    binder.onClick("//Button_invitations", [this] { showUI(eUI::UI_GROUPDUP_RECVINVITATIONUI); });
+    binder.onClick("//Button_rank", [] { reqGroupDupBuySortData(); });
+    binder.onClick("//Button_buy", [] { GroupDupMsg::tryBuyRewardTimes(); });
+    binder.onClick("//Button_single", [this] { onSingle(); });
+    binder.onClick("//Button_team", [this] { togglePopup(); });
+    binder.onClick("//Button_match", [this] { onMatch(); });
+    binder.onClick("//Button_create", [this] { onCreate(); });
+    for (int day = 1; day <= kDays; ++day) {
+        // The preview's arguments (the table and the day) are its own type, made beside it; until the two
+        // meet it opens on its defaults.
+        weeks_[day - 1] = binder.onClick<engine::ui::Button>("//Button_week" + std::to_string(day),
+                                                             [this] { showUI(eUI::UI_GROUPDUP_PREVIEWUI); });
+    }
+    pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
+        const long current = view->getCurrentPageIndex();
+        if (current >= 0 && current != pageIndex_) {
+            pageIndex_ = static_cast<int>(current);
+            updatePage();
+            updateArrows(static_cast<int>(view->getPageCount()));
+        }
+    });
+    if (GlobalFun::isWideScene()) {
+        binder.need<engine::Node>("//Panel_middle")->setScale(kWideScale);
+        auto* dup = binder.need<engine::ui::Layout>("//Panel_dup");
+        dup->setScale(kWideScale);
+        dup->setClippingEnabled(true);
+    }
+    hidePopup();
+}
+
+void GroupDupMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 1, false);
+    hidePopup();
+    reqInitGroupDupData();
+}
+
+void GroupDupMainUI::hidePopup() {
+    popup_->setVisible(false);
+    popup_->setScale(0);
+}
+
+void GroupDupMainUI::togglePopup() {
+    if (popup_->isVisible()) {
+        hidePopup();
+        return;
+    }
+    popup_->setVisible(true);
+    popup_->setScale(0);
+    popup_->runAction(engine::EaseOut::create(engine::ScaleTo::create(kPopupSeconds, 1), 2));
+}
+
+bool GroupDupMainUI::isLocked() const {
+    return selectedCfg_ == nullptr || selectedCfg_->difficult > pages_.highestOpen;
+}
+
+void GroupDupMainUI::updateUI() {
+    data_ = pool().baseInfo.value_or(pkt::SC_TeamDupMain{});
+    currentCfg_ = gamedata::groupDupRowsOfDay(data_.day);
+    pages_ = groupdup::dayPages(currentCfg_, data_.dupid);
+    pageIndex_ = pages_.pageIndex;
+    mark_->setVisible(!pool().recvedInvitationList.empty());
+    const engine::Size size = pageView_->getContentSize();
+    while (static_cast<int>(pageView_->getPageCount()) < pages_.totalPage) {
+        auto page = engine::ui::Layout::create();
+        page->setContentSize(size);
+        pageView_->addPage(page);
+    }
+    const int target = pageIndex_;
+    GlobalFun::delayPerform(
+        frameNode.get(), [this, target] { pageView_->scrollToPage(target); }, kScrollDelay);
+    updateArrows(pages_.totalPage);
+    score_->setString(std::to_string(data_.score));
+    hunjing_->setString(std::to_string(static_cast<std::int64_t>(PlayerData::get().getHunJing())));
+    times_->setString(std::to_string(data_.rwtimes));
+    updateWeek();
+    updatePage();
+}
+
+void GroupDupMainUI::updateArrows(int count) {
+    prev_->setVisible(pageIndex_ > 0);
+    next_->setVisible(pageIndex_ < count - 1);
+}
+
+void GroupDupMainUI::updateWeek() {
+    for (int day = 1; day <= kDays; ++day) {
+        engine::ui::Button* button = weeks_[day - 1];
+        WidgetBinder cell = binderFor(*button, std::string(kLayout) + " week");
+        auto* image = cell.need<engine::ui::ImageView>("//Image_week");
+        const bool today = day == data_.day;
+        button->loadTextureNormal(today ? "groupDup/zudui_xuan.png" : "groupDup/zudui_weixuanzhong.png");
+        image->loadTexture(today ? "groupDup/zudui_xuan1.png" : "groupDup/zudui_weixuanzhong1.png");
+        button->setScale(today ? kTodayScale : 1);
+        image->setScale(today ? kTodayScale : 1);
+        const bool later = day > data_.day;
+        button->setGrayed(later);
+        image->setGrayed(later);
+    }
+}
+
+void GroupDupMainUI::turnPage(int delta) {
+    pageView_->scrollToPage(pageIndex_ + delta);
+}
+
+void GroupDupMainUI::updatePage() {
+    engine::Node* page = pageView_->getPage(static_cast<std::size_t>(pageIndex_));
+    if (page == nullptr) {
+        return;
+    }
+    engine::Node* content = page->getChildByName("Panel_page");
+    if (content == nullptr) {
+        engine::Node::Ptr copy = pageTemplate_->clone();
+        copy->setVisible(true);
+        copy->setPosition({page->getContentSize().width / 2, page->getContentSize().height / 2});
+        page->addChild(copy);
+        content = copy.get();
+    }
+    selectedCfg_ =
+        static_cast<std::size_t>(pageIndex_) < currentCfg_.size() ? currentCfg_[pageIndex_] : nullptr;
+    WidgetBinder cell = binderFor(*content, std::string(kLayout) + " page");
+    auto* name = cell.need<engine::ui::Text>("//Text_name");
+    auto* locked = cell.need<engine::Node>("//Panel_locked");
+    auto* info = cell.need<engine::Node>("//Panel_info");
+    if (selectedCfg_ == nullptr) {
+        // A page the day has no row for shows nothing of a dungeon.
+        name->setString("");
+        locked->setVisible(false);
+        info->setVisible(false);
+        return;
+    }
+    const gamedata::GongzhanshenjieRow& row = *selectedCfg_;
+    name->setString(row.name);
+    paint(name, row.color);
+    cell.need<engine::ui::Text>("//Text_difdes")->setString(row.difdes);
+    cell.need<engine::ui::Text>("//Text_power")
+        ->setString("(推荐战力" + GlobalFun::GetWan(std::atof(row.power.c_str()), 100000) + ")");
+    auto* hero = cell.need<engine::ui::Layout>("//Panel_hero");
+    GlobalFun::setHeroModle(hero, row.show);
+    const bool lock = isLocked();
+    hero->setGrayed(lock);
+    locked->setVisible(lock);
+    info->setVisible(!lock);
+    if (lock) {
+        cell.need<engine::ui::Text>("//Text_locked")->setString(row.difdes + "解锁");
+        return;
+    }
+    cell.need<engine::ui::Text>("//Text_trait")->setString(row.Characteristics);
+    cell.need<engine::ui::Text>("//Text_heroes")->setString(row.hunshi);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* slot = cell.need<engine::ui::Widget>("//Panel_reward" + std::to_string(i + 1));
+        slot->setVisible(i < row.item.size());
+        if (i >= row.item.size()) {
+            continue;
+        }
+        const gamedata::RewardEntry& entry = row.item[i];
+        WidgetBinder reward = binderFor(*slot, std::string(kLayout) + " reward");
+        const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(entry.RewardType, entry.DefineID);
+        const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8) - 1);
+        reward.need<engine::ui::ImageView>("//Image_bg")
+            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+        reward.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        auto* icon = reward.need<engine::ui::ImageView>("//Image_icon");
+        icon->loadTexture(shown.icon);
+        GlobalFun::showFragment(icon, entry.DefineID, entry.RewardType);
+        auto* count = reward.need<engine::ui::Text>("//Text_count");
+        count->setString("x" + std::to_string(entry.Count));
+        paint(count, shown.color);
+        const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(entry.DefineID, entry.RewardType);
+        const std::int64_t listedId = listed;
+        const std::optional<std::int64_t> listedType = showType;
+        reward.onClick("//Image_icon", [listedId, listedType] {
+            if (listedType) {
+                GlobalFun::showInfo(listedId, listedType);
+            }
+        });
+    }
+}
+
+void GroupDupMainUI::onSingle() {
+    if (isLocked()) {
+        GlobalFun::showErroTips(kLocked);
+        return;
+    }
+    reqGroupDupBeginBattle(pool().guidOfRoom.value_or(""), 0,
+                           static_cast<std::uint32_t>(selectedCfg_->defineid));
+}
+
+void GroupDupMainUI::onMatch() {
+    if (isLocked()) {
+        GlobalFun::showErroTips(kLocked);
+        return;
+    }
+    showUI(eUI::UI_GROUPDUP_AUTOMATCHUI, static_cast<std::uint32_t>(selectedCfg_->defineid));
+}
+
+void GroupDupMainUI::onCreate() {
+    if (isLocked()) {
+        GlobalFun::showErroTips(kLocked);
+        return;
+    }
+    pool().setCurDupCfg(*selectedCfg_);
+    reqGroupDupCreateRoom(static_cast<std::uint32_t>(selectedCfg_->defineid));
+}
+
+// ---- the auto-match window ----
+
+void GroupDupAutoMatchUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    const std::uint32_t asked = readArgs<Args>(args);
+    dupid_ = asked != 0 ? asked : 1;
+    registMember<&GroupDupAutoMatchUI::onSuccess>();
+    registMember<&GroupDupAutoMatchUI::onFailed>();
+}
+
+void GroupDupAutoMatchUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    time_ = binder.need<engine::ui::Text>("//Text_time");
+    binder.onClick("//Button_cancel", [this] {
+        reqGroupDupCancelAutoMatch();
+        close();
+    });
+    time_->setString("已用时：0秒");
+    reqGroupDupAutoMatch(dupid_);
+    registHearbeat();
+}
+
+void GroupDupAutoMatchUI::heartbeat(double seconds) {
+    elapsed_ += seconds;
+    time_->setString("已用时：" + std::to_string(static_cast<std::int64_t>(elapsed_)) + "秒");
+}
+
+void GroupDupAutoMatchUI::onSuccess(const evt::GROUPDUP_MATCH_SUCCESS& success) {
+    close();
+    if (success.kind == GroupDupMatchKind::kSeek) {
+        showUI(eUI::UI_GROUPDUP_ROOMUI);
+    }
+}
+
+void GroupDupAutoMatchUI::onFailed(const evt::GROUPDUP_MATCH_FAILED& failed) {
+    GlobalFun::showErroTips(failed.kind == GroupDupMatchKind::kSeek ? kSeekFailed : kCancelFailed);
+    close();
+}

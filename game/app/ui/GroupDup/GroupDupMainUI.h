@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GroupDup/GroupDupEvents.h"
+#include "app/ui/GroupDup/GroupDupTables.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace groupdup {
+
+// Today's open difficulties and pages: up to one above the `difficult` of the base info's `dupid`, and one
+// locked page previewing the next difficulty while any is left. `dupid` 0, or an id that is not one of
+// today's rows, opens difficulty 1. Pages never outnumber today's rows.
+struct DayPages {
+    int highestOpen = 1;
+    int totalPage = 0;
+    // The highest open difficulty's page, from 0.
+    int pageIndex = 0;
+};
+DayPages dayPages(const std::vector<const gamedata::GongzhanshenjieRow*>& today, std::uint32_t dupid);
+
+}  // namespace groupdup
+
+// The team dungeon's main window `GroupDupMainUI` (`UI_GROUPDUP_MAINUI`): today's dungeon as one page per
+// difficulty, the week, the score, soul crystals and reward times, and the single challenge, automatic
+// matching, room creation, purchases, ranking, invitations, lineup and help. Every base info redraws it and
+// turns the page view back to the highest open difficulty.
+class GroupDupMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "GroupDupMainLayer.csb";
+    static constexpr const char* kLocked = "Vashtor，章节未解锁无法挑战。";
+    static constexpr std::int64_t kHelpId = 59;
+    static constexpr int kDays = 7;
+    static constexpr float kTodayScale = 1.3f;
+    static constexpr double kScrollDelay = 0.2;
+    static constexpr float kPopupSeconds = 0.2f;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void updateUI();
+    // Turns to a page as the arrows do.
+    void turnPage(int delta);
+
+    const groupdup::DayPages& pages() const { return pages_; }
+    int pageIndex() const { return pageIndex_; }
+    bool isLocked() const;
+    const gamedata::GongzhanshenjieRow* selectedCfg() const { return selectedCfg_; }
+    engine::ui::PageView* pageView() const { return pageView_; }
+    engine::ui::Button* weekButton(int day) const { return weeks_.at(day - 1); }
+
+  private:
+    void build() override;
+    void updatePage();
+    void updateArrows(int count);
+    void updateWeek();
+    void onSingle();
+    void onMatch();
+    void onCreate();
+    void togglePopup();
+    void hidePopup();
+
+    pkt::SC_TeamDupMain data_;
+    std::vector<const gamedata::GongzhanshenjieRow*> currentCfg_;
+    groupdup::DayPages pages_;
+    int pageIndex_ = 0;
+    const gamedata::GongzhanshenjieRow* selectedCfg_ = nullptr;
+    engine::Node* topBar_ = nullptr;
+    engine::ui::PageView* pageView_ = nullptr;
+    engine::ui::Widget* pageTemplate_ = nullptr;
+    engine::Node* prev_ = nullptr;
+    engine::Node* next_ = nullptr;
+    engine::Node* mark_ = nullptr;
+    engine::Node* popup_ = nullptr;
+    engine::ui::Text* score_ = nullptr;
+    engine::ui::Text* hunjing_ = nullptr;
+    engine::ui::Text* times_ = nullptr;
+    std::array<engine::ui::Button*, kDays> weeks_{};
+};
+
+// The auto-match window `GroupDupAutoMatchUI` (`UI_GROUPDUP_AUTOMATCHUI`, with the difficulty to seek):
+// sends one seek when it opens and counts the whole seconds until a match event closes it.
+class GroupDupAutoMatchUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dragon_automatic.csb";
+    static constexpr const char* kSeekFailed = "加入匹配队列失败";
+    static constexpr const char* kCancelFailed = "离开匹配队列失败";
+
+    // The `defineid` to seek; 0 seeks difficulty 1.
+    using Args = std::uint32_t;
+
+    void init(const UIArgs& args) override;
+    void heartbeat(double seconds) override;
+
+    std::uint32_t dupid() const { return dupid_; }
+    double elapsed() const { return elapsed_; }
+
+  private:
+    void build() override;
+    void onSuccess(const evt::GROUPDUP_MATCH_SUCCESS& success);
+    void onFailed(const evt::GROUPDUP_MATCH_FAILED& failed);
+
+    std::uint32_t dupid_ = 1;
+    double elapsed_ = 0;
+    engine::ui::Text* time_ = nullptr;
+};

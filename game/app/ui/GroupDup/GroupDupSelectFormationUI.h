@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GroupDup/GroupDupFormation.h"
+
+#include "engine/ui/Controls.h"
+
+#include <array>
+#include <optional>
+
+// The captain's formation choice `GroupDupSelectFormationUI` (`UI_GROUPDUP_SELECTFORMATIONUI`): both
+// members' formations, at most six heroes and one hidden weapon ticked, the captain's main character fixed.
+// It reads the base info once, when it is made; confirm sends the ticked cells in slot order and closes.
+class GroupDupSelectFormationUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "GroupDupBuZhenLayer.csb";
+    static constexpr const char* kMainFixed = "Vashtor，主角无法取消";
+
+    void onShow(const UIArgs& args) override;
+
+    // A tap on the cell of a slot code, as the cell's frame takes it.
+    void tapCell(std::uint32_t code);
+    void sendChooseInfo();
+    const groupdup::FormationChoice& choice() const { return *choice_; }
+    // The tick box of a slot code's cell.
+    engine::ui::CheckBox* tickOf(std::uint32_t code) const { return ticks_.at(code - 1); }
+
+  private:
+    void build() override;
+    void drawTicks();
+
+    std::optional<groupdup::FormationChoice> choice_;
+    std::array<engine::ui::CheckBox*, 2 * groupdup::kFormationSize> ticks_{};
+    engine::Node* panel_ = nullptr;
+};
