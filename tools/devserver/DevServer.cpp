@@ -513,6 +513,7 @@ void DevServer::registerBuiltIns() {
     registerTowerBuiltIns();
     registerOldTowerBuiltIns();
     registerRuinsBuiltIns();
+    registerChallengeRanksBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -453,6 +453,7 @@ class DevServer {
     void registerOldTowerBuiltIns();
     // The ancient ruins (DevServerRuins.cpp).
     void registerRuinsBuiltIns();
+    void registerChallengeRanksBuiltIns();
 
     Options options_;
     bool running_ = false;
