@@ -6,6 +6,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
+#include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GroupDup/FightEndGroupDupWinUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
@@ -22,6 +23,7 @@
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +134,7 @@ TEST(TeamDupWinRules, TheGroupBonusIsAFifthRoundedUpOfTheDoubledScoreAndOfTheCry
     for (const Case& c : std::vector<Case>{{100, 39, 1, 0, 100, 20, 39, 8},
                                            {100, 39, 1, 1, 200, 40, 39, 8},
                                            {121, 47, 1, 0, 121, 25, 47, 10},
-                                           // 35 × 0.2 is 7.000000000000001 in floating point: still 7.
+                                           // A whole fifth is not rounded up.
                                            {35, 35, 1, 0, 35, 7, 35, 7},
                                            {100, 39, 0, 1, 200, 0, 39, 0},
                                            {0, 0, 1, 0, 0, 0, 0, 0}}) {
@@ -376,6 +378,17 @@ TEST_F(TeamDupWindowsTest, TheRankingTabListsTheEntriesWithTheirRewardsAndTheOwn
     ASSERT_TRUE(client_->tap("//Button_tab1"));
     client_->step();
     EXPECT_EQ(items("//ListView_reward"), 8u);
+    ASSERT_TRUE(client_->tap("//Button_tab3"));
+    client_->step();
+    // A head asks for that player's lineup, without a server id.
+    auto* head = dynamic_cast<engine::ui::Widget*>(list->getItem(1)->getChildByName("Image_head"));
+    ASSERT_NE(head, nullptr);
+    engine::ui::tap(*head);
+    client_->step();
+    const auto look = client_->lastSent<pkt::CS_KFLookPlayer>(PktType::CS_KFLookPlayer);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->targetId, "p2");
+    EXPECT_EQ(look->gsid, 0u);
 }
 
 TEST_F(TeamDupWindowsTest, AnEmptyRankingShowsNoRowsAndThePlayerAsNotRanked) {
@@ -430,6 +443,12 @@ TEST_F(TeamDupWindowsTest, ThePreviewShowsTheHardestDifficultyOfTheDayAndSwitche
     EXPECT_TRUE(visible("//Button_week2//Image_select"));
     EXPECT_TRUE(visible("//Panel_item1"));
     EXPECT_FALSE(visible("//Panel_item2"));
+
+    // A tap on the main panel closes it, after the closing animation.
+    // A bare spot of the panel, clear of the buttons and cells.
+    ASSERT_TRUE(client_->tapAt({540, 300}));
+    client_->runFor(1);
+    EXPECT_FALSE(client_->isOpen(eUI::UI_GROUPDUP_PREVIEWUI));
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ namespace {
 
 constexpr std::int64_t kTextCount = 110229;
 
-// A fifth, rounded up, in whole numbers: 24.2 gives 25, and 7 stays 7 where 35 × 0.2 in floating point
-// would round up to 8.
+// A fifth, rounded up, in whole numbers: 121 gives 25 (24.2), 35 gives 7.
 std::int64_t fifthRoundedUp(std::int64_t amount) {
     return amount <= 0 ? 0 : (amount + 4) / 5;
 }
