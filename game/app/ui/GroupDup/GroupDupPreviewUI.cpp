@@ -4,7 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupCells.h"
+#include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/fightend/FightEndCells.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

@@ -4,7 +4,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GroupDup/GroupDupCells.h"
+#include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"

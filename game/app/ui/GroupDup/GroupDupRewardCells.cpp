@@ -1,4 +1,4 @@
-#include "app/ui/GroupDup/GroupDupCells.h"
+#include "app/ui/GroupDup/GroupDupRewardCells.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
