@@ -96,7 +96,7 @@ void GroupDupPreviewUI::updateUI() {
         cells[slot]->setVisible(slot < cfg_->item.size());
         if (slot < cfg_->item.size()) {
             WidgetBinder cell = binderFor(*cells[slot], std::string(kLayout) + " reward");
-            GroupDupCells::fillRewardCell(cell, cfg_->item[slot], false);
+            groupdup::fillRewardCell(cell, cfg_->item[slot], false);
         }
     }
 }

@@ -158,7 +158,7 @@ void GroupDupRankUI::fillRewardRow(engine::Node& row, const gamedata::GongzhanRa
     WidgetBinder binder = binderFor(row, std::string(kLayout) + " reward row");
     auto* crown = binder.need<engine::ui::ImageView>("//Image_crown");
     auto* rank = binder.need<engine::ui::Text>("//Text_rank");
-    const std::string crownImage = GroupDupCells::crownOf(tier.defineid);
+    const std::string crownImage = groupdup::crownOf(tier.defineid);
     crown->setVisible(!crownImage.empty());
     rank->setVisible(crownImage.empty());
     if (!crownImage.empty()) {
@@ -175,7 +175,7 @@ void GroupDupRankUI::fillRewardRow(engine::Node& row, const gamedata::GongzhanRa
         cells[slot]->setVisible(slot < tier.Reward.size());
         if (slot < tier.Reward.size()) {
             WidgetBinder cell = binderFor(*cells[slot], std::string(kLayout) + " reward cell");
-            GroupDupCells::fillRewardCell(cell, tier.Reward[slot], true);
+            groupdup::fillRewardCell(cell, tier.Reward[slot], true);
         }
     }
 }
@@ -309,7 +309,7 @@ void GroupDupRankUI::fillRankRow(engine::Node& row, const pkt::SortData& entry, 
     WidgetBinder binder = binderFor(row, std::string(kLayout) + " rank row");
     auto* crown = binder.need<engine::ui::ImageView>("//Image_crown");
     auto* rank = binder.need<engine::ui::Text>("//Text_rank");
-    const std::string crownImage = GroupDupCells::crownOf(place);
+    const std::string crownImage = groupdup::crownOf(place);
     crown->setVisible(!crownImage.empty());
     rank->setVisible(crownImage.empty());
     if (!crownImage.empty()) {

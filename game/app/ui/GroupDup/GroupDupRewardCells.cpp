@@ -7,7 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
-namespace GroupDupCells {
+namespace groupdup {
 
 std::string crownOf(std::int64_t rank) {
     if (rank < 1 || rank > 3) {
@@ -37,4 +37,4 @@ void fillRewardCell(WidgetBinder& binder, const gamedata::RewardEntry& entry, bo
     icon->addClickEventListener([id, type](engine::ui::Widget*) { GlobalFun::showInfo(id, type); });
 }
 
-}  // namespace GroupDupCells
+}  // namespace groupdup

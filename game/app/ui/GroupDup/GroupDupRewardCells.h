@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace GroupDupCells {
+namespace groupdup {
 
 // "common/huangguan_<rank>.png" for ranks 1-3, empty otherwise.
 std::string crownOf(std::int64_t rank);
@@ -18,4 +18,4 @@ std::string crownOf(std::int64_t rank);
 // "Text_count") from the entry; a tap on the icon opens the item's info window.
 void fillRewardCell(WidgetBinder& cell, const gamedata::RewardEntry& entry, bool withCount);
 
-}  // namespace GroupDupCells
+}  // namespace groupdup
