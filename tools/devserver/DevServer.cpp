@@ -515,6 +515,7 @@ void DevServer::registerBuiltIns() {
     registerRuinsBuiltIns();
     registerTrialsBuiltIns();
     registerTowerOffersBuiltIns();
+    registerChallengeRanksBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

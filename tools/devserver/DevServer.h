@@ -456,6 +456,7 @@ class DevServer {
     // The sea trials (DevServerTrials.cpp).
     void registerTrialsBuiltIns();
     void registerTowerOffersBuiltIns();
+    void registerChallengeRanksBuiltIns();
 
     Options options_;
     bool running_ = false;

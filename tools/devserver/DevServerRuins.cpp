@@ -1,5 +1,5 @@
 // The devserver's ancient ruins: entry, challenge (with its battle and the new state), the reward boxes,
-// the reset and the ranking.
+// the reset (the ranking is answered with the other challenge rankings).
 
 #include "devserver/DevServerRuins.h"
 
@@ -8,7 +8,6 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/wanfa/SortType.h"
 
 #include <algorithm>
 
@@ -180,21 +179,6 @@ void DevServer::registerRuinsBuiltIns() {
                                                freshRun(run, all.dailyBattles);
                                                send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
                                            });
-    answerSortData(toIndex(SortType::VoidBattleField), [this](Session& s,
-                                                              const pkt::CS_GetSortData& request) {
-        pkt::SC_GetSortData reply;
-        reply.index = request.index;
-        for (const auto& entry : ruins::state(*this).roles) {
-            pkt::SortData row;
-            row.playerid = entry.first;
-            row.name = entry.first;
-            row.value = entry.second.state.HighestScore;
-            reply.sortlist.push_back(row);
-        }
-        std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
-                         [](const pkt::SortData& a, const pkt::SortData& b) { return a.value > b.value; });
-        send(s, packetId(PktType::SC_GetSortData), reply);
-    });
 }
 
 }  // namespace devserver

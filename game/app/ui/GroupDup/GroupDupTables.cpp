@@ -1,5 +1,7 @@
 #include "app/ui/GroupDup/GroupDupTables.h"
 
+#include <algorithm>
+
 namespace gamedata {
 
 GongzhanshenjieRow groupDupRowOf(std::int64_t defineid) {
@@ -19,6 +21,27 @@ std::vector<const GongzhanshenjieRow*> groupDupRowsOfDay(std::int64_t week) {
         }
     }
     return rows;
+}
+
+std::vector<GongzhanRankRewardRow> groupDupRankTiers() {
+    std::vector<GongzhanRankRewardRow> tiers;
+    // By the rows' own first ranks, whatever keys the table gives them.
+    for (const auto& entry : loader().table<GongzhanRankRewardRow>().rows()) {
+        tiers.push_back(*entry.second);
+    }
+    std::stable_sort(tiers.begin(), tiers.end(),
+                     [](const auto& a, const auto& b) { return a.defineid < b.defineid; });
+    return tiers;
+}
+
+std::optional<std::size_t> groupDupTierOf(const std::vector<GongzhanRankRewardRow>& tiers,
+                                          std::int64_t rank) {
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        if (tiers[i].defineid <= rank && rank <= tiers[i].EndRank) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace gamedata

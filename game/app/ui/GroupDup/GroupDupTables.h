@@ -6,6 +6,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,20 @@ struct GongzhantitleRow {
     AttrMap attr;
 };
 HG_CONFIG_ROW(GongzhantitleRow, defineid, name, color, needintegral, needsort, attr);
+
+// One rank tier of the ranking's rewards: ranks `defineid` to `EndRank`, both inclusive.
+struct GongzhanRankRewardRow {
+    static constexpr std::string_view kTable = "gongzhan_rank_reward";
+    std::int64_t defineid = 0;
+    std::int64_t EndRank = 0;
+    std::vector<RewardEntry> Reward;
+};
+HG_CONFIG_ROW(GongzhanRankRewardRow, defineid, EndRank, Reward);
+
+// All tiers, `defineid` ascending.
+std::vector<GongzhanRankRewardRow> groupDupRankTiers();
+// The position in `tiers` of the first tier holding the rank; none past the last tier.
+std::optional<std::size_t> groupDupTierOf(const std::vector<GongzhanRankRewardRow>& tiers, std::int64_t rank);
 
 // The first row with the id in table order; an empty row when none has it.
 GongzhanshenjieRow groupDupRowOf(std::int64_t defineid);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GroupDup/GroupDupTables.h"
+#include "app/ui/fightend/FightEndBaseUI.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The won team-dungeon fight `FightEndGroupDupWinUI` (`UI_GROUPDUP_BATTLE_WINUI`, no arguments): the perfect
+// win banner, the static panel and the continue hint, with the score and soul crystals of the difficulty,
+// the group bonus, the time-limited double and the item rewards. It reads the data pool's result once, at
+// creation, and leaves it stored.
+class FightEndGroupDupWinUI : public FightEndBaseUI {
+  public:
+    static constexpr const char* kLayout = "fightend_groupdup_win.csb";
+    static constexpr const char* kFirstWinTip = "首次成功挑战，赠送一次奖励次数。";
+
+    struct Rewards {
+        std::int64_t score = 0;
+        std::int64_t scoreBonus = 0;
+        std::int64_t crystals = 0;
+        std::int64_t crystalBonus = 0;
+        bool doubled = false;
+        bool group = false;
+    };
+    // The double applies to the score only; the group bonus is a fifth, rounded up, of the doubled score and
+    // of the crystals.
+    static Rewards rewardsOf(const gamedata::GongzhanshenjieRow& row, const pkt::SC_TeamDupResult& result);
+    // "+" and the bonus with "(奖励加成20%)" in a group, else "+0(单人挑战无奖励加成)".
+    static std::string bonusText(bool group, std::int64_t bonus);
+
+    void init(const UIArgs& args) override;
+    int getFightResult() const override;
+
+  protected:
+    std::string layoutFile() const override { return kLayout; }
+    std::string panelBgName() const override { return "Panel_bg"; }
+    void initView() override;
+    void onCloseTap() override;
+
+  private:
+    void initReward();
+
+    pkt::SC_TeamDupResult result_;
+    std::optional<gamedata::GongzhanshenjieRow> cfg_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GroupDup/GroupDupTables.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The team dungeon's weekday preview `GroupDupPreviewUI` (`UI_GROUPDUP_PREVIEWUI`): a weekday's hardest
+// difficulty with its boss, special feature and rewards; the weekday buttons switch the day, a tap on the
+// main panel closes it.
+class GroupDupPreviewUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "GroupDupPreviewLayer.csb";
+    static constexpr int kDays = 7;
+    struct Args {
+        std::vector<gamedata::GongzhanshenjieRow> rows;
+        std::int64_t day = 1;
+    };
+
+    // The last row, in table order, of the weekday: that day's hardest difficulty.
+    static std::optional<gamedata::GongzhanshenjieRow> rowOfDay(
+        const std::vector<gamedata::GongzhanshenjieRow>& rows, std::int64_t day);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void clickWeek(std::int64_t day);
+    std::int64_t currentDay() const { return currentDay_; }
+
+  private:
+    void build() override;
+    void updateUI();
+
+    std::vector<gamedata::GongzhanshenjieRow> dupCfg_;
+    std::int64_t currentDay_ = 1;
+    std::optional<gamedata::GongzhanshenjieRow> cfg_;
+    engine::Node* main_ = nullptr;
+};
