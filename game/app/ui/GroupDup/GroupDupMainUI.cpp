@@ -1,5 +1,7 @@
 #include "app/ui/GroupDup/GroupDupMainUI.h"
 
+#include "app/ui/GroupDup/GroupDupPreviewUI.h"
+
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -100,10 +102,15 @@ void GroupDupMainUI::build() {
     binder.onClick("//Button_match", [this] { onMatch(); });
     binder.onClick("//Button_create", [this] { onCreate(); });
     for (int day = 1; day <= kDays; ++day) {
-        // The preview's arguments (the table and the day) are its own type, made beside it; until the two
-        // meet it opens on its defaults.
-        weeks_[day - 1] = binder.onClick<engine::ui::Button>("//Button_week" + std::to_string(day),
-                                                             [this] { showUI(eUI::UI_GROUPDUP_PREVIEWUI); });
+        weeks_[day - 1] = binder.onClick<engine::ui::Button>("//Button_week" + std::to_string(day), [this, day] {
+            GroupDupPreviewUI::Args preview;
+            for (const gamedata::GongzhanshenjieRow* row :
+                 gamedata::loader().table<gamedata::GongzhanshenjieRow>().sequence()) {
+                preview.rows.push_back(*row);
+            }
+            preview.day = day;
+            showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
+        });
     }
     pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         const long current = view->getCurrentPageIndex();
