@@ -1,0 +1,355 @@
+// The forbidden-land tower window over the devserver: opened from the mode hub's tile, a run from layer 1
+// through won stages, a box stage leading to the box window and the bonus choice, and a lost stage ending
+// the run with the result, the layer list and the secret offer; a run in progress opening on its stage
+// page; two held boxes blocking a fight. The tower's other windows are probes here: the case plays their
+// part through the arguments they were opened with.
+
+#include "game/login/LoginRoadFixture.h"
+#include "support/ProbeWindow.h"
+
+#include "devserver/DevServerTower.h"
+
+#include "app/global/EventManager.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/Shen_JZDnew/GodAddressUI.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/SjzdWindowArgs.h"
+#include "app/ui/wanfa/WanFaUI.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kNow = 1798606800;
+constexpr const char* kModule = "app/ui/Shen_JZDnew/Shen_JZDMsg";
+
+using sjzdwin::LocBox;
+
+template <class Args>
+Args argsOf(const std::shared_ptr<ProbeWindowUI>& probe) {
+    return probe->opened.get<Args>(0);
+}
+
+class TowerWindowTest : public LoginRoadFixture {
+  protected:
+    void SetUp() override { engine::Clock::setFixed(static_cast<double>(kNow)); }
+
+    // Logged in at a level that opens the tower, with the tower's other windows as probes.
+    devserver::TowerRole* logIn() {
+        devserver::Character* role = logInToMainCity({kModule, "app/ui/wanfa/Init"});
+        if (role == nullptr) {
+            return nullptr;
+        }
+        guid = role->guid;
+        PlayerData::get().level = 30;
+        for (const eUI id : {eUI::UI_SJZDNEW_JSBOX, eUI::UI_SJZDNEW_SELECTSHUXING, eUI::UI_SJZDNEW_JIESUANUI,
+                             eUI::UI_SJZDNEW_SELECTDEFFICULTYUI, eUI::UI_SJZDSecret, eUI::UI_CommonUIMsgBox,
+                             eUI::UI_SJZDNEW_JIANGLIYULAN}) {
+            probeWindow(id);
+        }
+        return &devserver::tower::roleOf(server, guid);
+    }
+
+    std::shared_ptr<GodAddressUI> window() {
+        return client.window<GodAddressUI>(eUI::UI_SJZDNEW_GODADDRESSUI);
+    }
+    std::shared_ptr<ProbeWindowUI> probe(eUI id) { return client.window<ProbeWindowUI>(id); }
+
+    // The tower through the hub's tile, as the player goes in.
+    bool openFromHub() {
+        client.open(eUI::UI_WanFaUI);
+        client.runFor(0.3);
+        // The hub asks for data this server does not keep; its wait would cover the hub.
+        client.close(eUI::UI_WAITINGLAYER);
+        auto hub = client.window<WanFaUI>(eUI::UI_WanFaUI);
+        engine::Node* tile =
+            hub ? engine::ui::findByName(hub->frameNode.get(), std::string("//") + WanFaUI::modes()[2].panel)
+                : nullptr;
+        if (tile == nullptr || !engine::ui::tap(*tile)) {
+            ADD_FAILURE() << "the tower tile";
+            return false;
+        }
+        return waitFor([this] {
+                   return client.isShown(eUI::UI_SJZDNEW_GODADDRESSUI) && window()->page() != 0;
+               }) &&
+               idle();
+    }
+
+    bool onStagePage() {
+        return waitFor([this] { return window() && window()->page() == GodAddressUI::STAGE_PAGE; }) && idle();
+    }
+
+    // Taps the stage's monster; true when the difficulty window opened for it.
+    bool touchStage(std::size_t stage) {
+        client.close(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI);
+        engine::ui::Widget* monster = window()->stageMonster(stage);
+        if (monster == nullptr) {
+            ADD_FAILURE() << "no stage " << stage;
+            return false;
+        }
+        engine::ui::tap(*monster);
+        client.step();
+        return client.isShown(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI);
+    }
+
+    // The fight of the current stage as the difficulty window starts it and the result window ends it.
+    // `boxes`: the held boxes once the fight's replies are in.
+    void fight(std::uint8_t difficulty, std::uint8_t boxes) {
+        const int stage = window()->stageIdx();
+        ASSERT_TRUE(touchStage(static_cast<std::size_t>(stage))) << "stage " << stage;
+        const auto chosen = argsOf<sjzdwin::SelectDifficultyArgs>(probe(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI));
+        EXPECT_EQ(chosen.layer, 1u);
+        EXPECT_EQ(chosen.defineid, stage) << "layer 1's stage ids are its stage numbers";
+        const int battles = server.countReceived(packetId(PktType::CS_Sjzd_Battle));
+        Msg_SelectBattle(difficulty);
+        ASSERT_TRUE(idle());
+        ASSERT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_Battle)), battles + 1);
+        ASSERT_TRUE(waitFor([boxes] { return Shen_JZDProtocol::get().BoxDuidieNum == boxes; })) << int{boxes};
+        EventManager::sendEvent(EVT::SJZD_FIGHTENDOVER);
+        EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI)) << "the difficulty window closes";
+    }
+
+    bool settled(int stage) {
+        return waitFor([this, stage] { return window()->stageIdx() == stage && window()->isBattle(); });
+    }
+
+    std::string guid;
+};
+
+TEST_F(TowerWindowTest, ALayerRunFromTheHubThroughBoxStagesToALostStageAndBackToTheList) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->freetimes = 2;
+    // The sample table drops boxes after stages 1 and 3 of layer 1; the server agrees.
+    held->boxStages = {1, 3};
+    devserver::tower::setStageOutcome(server, guid, 4, false);
+    ASSERT_TRUE(openFromHub());
+
+    auto tower = window();
+    ASSERT_EQ(tower->page(), GodAddressUI::MAIN_PAGE) << "no run: the layer list";
+    EXPECT_TRUE(tower->bindMisses().empty()) << tower->bindMisses().front();
+    ASSERT_EQ(tower->layerList()->getItemsNum(), 10);
+    EXPECT_EQ(tower->layerList()->getCurPageIndex(), 1);
+    EXPECT_TRUE(tower->challengeButton(1)->isVisible());
+    EXPECT_FALSE(tower->challengeButton(2)->isVisible());
+    EXPECT_EQ(client.text("//Text_maxLayer"), "一层塔0关");
+    EXPECT_FALSE(client.find("//Panel_secret")->isVisible()) << "no offer yet";
+
+    ASSERT_TRUE(engine::ui::tap(*tower->challengeButton(1)));
+    ASSERT_TRUE(onStagePage()) << "the entry's layer detail shows the stages";
+    EXPECT_EQ(server.lastReceived<pkt::CS_Sjzd_EnterLayer>(packetId(PktType::CS_Sjzd_EnterLayer))->layer, 1u);
+    EXPECT_EQ(tower->stageList()->getItemsNum(), 5);
+    EXPECT_EQ(tower->stageIdx(), 1);
+    EXPECT_EQ(client.text("//Text_layerName"), "神禁之地一层");
+    EXPECT_EQ(client.text("//Text_runStar"), "0/15");
+    EXPECT_FALSE(touchStage(2)) << "only the current stage fights";
+
+    // Stage 1 drops a box: the box window on its contents page, then, once the kept box has landed, the
+    // bonus choice.
+    ASSERT_NO_FATAL_FAILURE(fight(3, 1));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDNEW_JSBOX); }));
+    const auto box = argsOf<sjzdwin::JSBoxArgs>(probe(eUI::UI_SJZDNEW_JSBOX));
+    EXPECT_EQ(box.page, LocBox::LOCBOX_GET);
+    EXPECT_EQ(box.layer, 1u);
+    EXPECT_NE(box.startStars, 0) << "opened right after a fight";
+    EXPECT_FALSE(tower->heldBox()->isVisible()) << "hidden while the box window shows the box";
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING)) << "the bonus choice comes after the box";
+    ASSERT_TRUE(settled(2));
+    EXPECT_FALSE(tower->stagePanel(1)->isVisible()) << "cleared stages hide";
+    EXPECT_EQ(client.text("//Text_runStar"), "3/15");
+    client.close(eUI::UI_SJZDNEW_JSBOX);
+    ASSERT_TRUE(box.callback);
+    box.callback(0, false);
+    EXPECT_TRUE(tower->heldBox()->isVisible()) << "the kept box flies to its place";
+    EXPECT_FALSE(touchStage(2)) << "no fight while it flies";
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING)) << "nor the bonus choice";
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING); }));
+    const auto asked = packetId(PktType::CS_Sjzd_GetChoosePropInfo);
+    ASSERT_TRUE(waitFor([&] { return server.countReceived(asked) == 1; })) << "the offer is asked for";
+    EXPECT_EQ(server.lastReceived<pkt::CS_Sjzd_GetChoosePropInfo>(asked)->layer, 1u);
+    // The offer itself is the attribute window's business; this server leaves it unanswered.
+    client.close(eUI::UI_WAITINGLAYER);
+    const auto choice = argsOf<sjzdwin::SelectShuxingArgs>(probe(eUI::UI_SJZDNEW_SELECTSHUXING));
+    EXPECT_EQ(choice.layer, 1u);
+    client.close(eUI::UI_SJZDNEW_SELECTSHUXING);
+    pkt::SC_Sjzd_ChooseProp bought;
+    bought.attrlist = {{"atk", 5}, {"hp", 10}};
+    ASSERT_TRUE(choice.callback);
+    choice.callback(bought);
+    EXPECT_TRUE(client.find("//Panel_bonus")->isVisible());
+    EXPECT_NE(client.text("//Text_bonus").find("+5%\n"), std::string::npos) << client.text("//Text_bonus");
+    EXPECT_NE(client.text("//Text_bonus").find("+10%\n"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(fight(2, 1));
+    ASSERT_TRUE(settled(3));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_JSBOX)) << "stage 2 drops no box";
+    EXPECT_EQ(client.text("//Text_runStar"), "5/15");
+
+    // Stage 3 drops a second box while one is held: first the question; No keeps the old box and opens the
+    // offer page.
+    ASSERT_NO_FATAL_FAILURE(fight(1, 2));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_JSBOX));
+    const auto question = argsOf<CommonUIMsBox::Args>(probe(eUI::UI_CommonUIMsgBox));
+    EXPECT_EQ(question.text, "Vashtor，又到了开启宝箱的时刻，是否放弃以前的宝箱?");
+    client.close(eUI::UI_CommonUIMsgBox);
+    ASSERT_TRUE(question.cancel);
+    question.cancel();
+    ASSERT_TRUE(client.isShown(eUI::UI_SJZDNEW_JSBOX));
+    const auto offer = argsOf<sjzdwin::JSBoxArgs>(probe(eUI::UI_SJZDNEW_JSBOX));
+    EXPECT_EQ(offer.page, LocBox::LOCBOX_FX);
+    EXPECT_NE(offer.startStars, 0);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_CancelBoxAward)), 0) << "No gives nothing up";
+    ASSERT_TRUE(settled(4));
+    client.close(eUI::UI_SJZDNEW_JSBOX);
+    offer.callback(0, false);
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING); }));
+    client.close(eUI::UI_WAITINGLAYER);
+    const auto second = argsOf<sjzdwin::SelectShuxingArgs>(probe(eUI::UI_SJZDNEW_SELECTSHUXING));
+    client.close(eUI::UI_SJZDNEW_SELECTSHUXING);
+    second.callback(std::nullopt);
+    EXPECT_NE(client.text("//Text_bonus").find("+5%"), std::string::npos) << "no purchase keeps the list";
+    EXPECT_EQ(client.text("//Text_runStar"), "6/15");
+
+    // Stage 4 is lost: the run result, then the layer list with the secret offer opening by itself.
+    // The two held boxes are given up first, as the player must before any fight.
+    ASSERT_TRUE(devserver::tower::pushBoxState(server, 5, 0, 1));
+    ASSERT_TRUE(waitFor([] { return Shen_JZDProtocol::get().BoxDuidieNum == 0; }));
+    ASSERT_NO_FATAL_FAILURE(fight(3, 0));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDNEW_JIESUANUI); }));
+    EXPECT_EQ(held->curlayer, 0u) << "the lost fight ended the run";
+    const auto result = argsOf<sjzdwin::JieSuanArgs>(probe(eUI::UI_SJZDNEW_JIESUANUI));
+    EXPECT_EQ(result.layer, 1u);
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret));
+    client.close(eUI::UI_SJZDNEW_JIESUANUI);
+    ASSERT_TRUE(result.callback);
+    result.callback();
+    ASSERT_TRUE(waitFor([this] { return window()->page() == GodAddressUI::MAIN_PAGE; }) && idle());
+    EXPECT_FALSE(window()->isBattle());
+    EXPECT_TRUE(client.isOpen(eUI::UI_SJZDSecret)) << "the waiting offer opens once";
+    EXPECT_TRUE(client.find("//Panel_secret")->isVisible());
+    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(client.find("//Image_secretZhekou"))->getRenderFile(),
+              "activity/50.png");
+    EXPECT_EQ(window()->layerList()->getCurPageIndex(), 1) << "back on the layer last played";
+    EXPECT_EQ(client.text("//Text_maxLayer"), "一层塔3关");
+    EXPECT_EQ(client.text("//Text_cishu"), "剩余挑战次数:1");
+}
+
+TEST_F(TowerWindowTest, ARunInProgressOpensOnItsStagePage) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->curlayer = 1;
+    held->runStars = {3, 2};
+    held->score = 5;
+    held->attrlist = {{"atk", 7}};
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage()) << "straight to the stage page";
+    auto tower = window();
+    EXPECT_EQ(
+        server.lastReceived<pkt::CS_Sjzd_GetLayerDetailInfo>(packetId(PktType::CS_Sjzd_GetLayerDetailInfo))
+            ->layer,
+        1u);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_EnterLayer)), 0) << "no new run";
+    EXPECT_EQ(tower->stageIdx(), 3);
+    EXPECT_EQ(tower->stageList()->getCurPageIndex(), 3);
+    EXPECT_EQ(client.text("//Text_runStar"), "5/15");
+    EXPECT_NE(client.text("//Text_bonus").find("+7%"), std::string::npos);
+    for (std::size_t stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(tower->stagePanel(stage)->isVisible(), stage >= 3) << "stages before the current one hide";
+        EXPECT_EQ(tower->stageBubble(stage)->isVisible(), stage == 3);
+        EXPECT_EQ(tower->stageList()->canSelect(static_cast<int>(stage)), stage >= 1 && stage <= 3)
+            << "the current stage and the two before it";
+    }
+    EXPECT_FALSE(touchStage(4));
+    EXPECT_TRUE(touchStage(3));
+    EXPECT_FALSE(tower->heldBox()->isVisible()) << "no box held";
+    // The tick labels of a five-stage layer.
+    EXPECT_EQ(client.text("//Text_tick2"), "1");
+    EXPECT_EQ(client.text("//Text_tick4"), "5");
+}
+
+TEST_F(TowerWindowTest, TwoHeldBoxesBlockTheFightUntilTheyAreGivenUpOrOpened) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->curlayer = 1;
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage());
+    ASSERT_TRUE(devserver::tower::pushBoxState(server, 0, 2, 1));
+    ASSERT_TRUE(waitFor([] { return Shen_JZDProtocol::get().BoxDuidieNum == 2; }));
+    EXPECT_TRUE(window()->heldBox()->isVisible()) << "the box state shows the held box";
+
+    EXPECT_FALSE(touchStage(1)) << "no fight with two boxes held";
+    ASSERT_TRUE(client.isShown(eUI::UI_CommonUIMsgBox));
+    const auto question = argsOf<CommonUIMsBox::Args>(probe(eUI::UI_CommonUIMsgBox));
+    EXPECT_EQ(question.text, "Vashtor，已超过最大宝箱堆叠数，是否放弃");
+    EXPECT_EQ(question.kind, 2);
+    client.close(eUI::UI_CommonUIMsgBox);
+    ASSERT_TRUE(question.cancel);
+    question.cancel();
+    ASSERT_TRUE(client.isShown(eUI::UI_SJZDNEW_JSBOX)) << "No: the offer page";
+    EXPECT_EQ(argsOf<sjzdwin::JSBoxArgs>(probe(eUI::UI_SJZDNEW_JSBOX)).page, LocBox::LOCBOX_FX);
+    EXPECT_EQ(argsOf<sjzdwin::JSBoxArgs>(probe(eUI::UI_SJZDNEW_JSBOX)).startStars, 0);
+    client.close(eUI::UI_SJZDNEW_JSBOX);
+    ASSERT_TRUE(question.confirm);
+    question.confirm();
+    ASSERT_TRUE(waitFor([this] {
+        return server.countReceived(packetId(PktType::CS_Sjzd_CancelBoxAward)) == 1;
+    })) << "Yes gives the boxes up";
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_Battle)), 0);
+
+    ASSERT_TRUE(devserver::tower::pushBoxState(server, 5, 0, 1));
+    ASSERT_TRUE(waitFor([] { return Shen_JZDProtocol::get().BoxDuidieNum == 0; }));
+    EXPECT_FALSE(window()->heldBox()->isVisible());
+    EXPECT_TRUE(touchStage(1)) << "the fight can start again";
+}
+
+TEST(TowerWindowRulesTest, TicksSweepTargetsBounceLimitsAndDiscountImages) {
+    struct Ticks {
+        int stages;
+        std::array<int, 4> ticks;
+    };
+    for (const Ticks& c : {Ticks{15, {1, 5, 10, 15}}, Ticks{10, {1, 3, 6, 10}}, Ticks{5, {1, 1, 3, 5}}}) {
+        EXPECT_EQ(GodAddressUI::ticks(c.stages), c.ticks) << c.stages;
+    }
+    struct Sweep {
+        std::vector<std::uint16_t> stars;
+        int target;
+    };
+    for (const Sweep& c : {Sweep{{3, 3, 2, 3}, 2}, Sweep{{}, 0}, Sweep{{2, 3}, 0}, Sweep{{3, 3, 3}, 3}}) {
+        std::vector<pkt::SjzdLevelInfo> ever;
+        for (const std::uint16_t star : c.stars) {
+            ever.push_back({star});
+        }
+        EXPECT_EQ(GodAddressUI::sweepTarget(ever), c.target) << testing::PrintToString(c.stars);
+    }
+    struct Bounce {
+        std::uint8_t awardindex;
+        float limit;
+    };
+    for (const Bounce& c : {Bounce{0, 1400}, Bounce{7, 1400}, Bounce{8, 600}, Bounce{9, 200}}) {
+        EXPECT_FLOAT_EQ(GodAddressUI::mainPageBounce(10, c.awardindex), c.limit) << int{c.awardindex};
+    }
+    struct Discount {
+        double ratio;
+        const char* image;
+    };
+    for (const Discount& c : {Discount{0.5, "activity/50.png"}, Discount{0.3, "activity/30.png"},
+                              Discount{1, "activity/75.png"}, Discount{1.2, "activity/75.png"}}) {
+        EXPECT_EQ(GodAddressUI::getIconZhekou(c.ratio), c.image) << c.ratio;
+    }
+    EXPECT_EQ(GodAddressUI::numeral(0), "一");
+    EXPECT_EQ(GodAddressUI::numeral(11), "十一");
+    EXPECT_EQ(GodAddressUI::numeral(20), "十五");
+}
+
+}  // namespace
