@@ -10,6 +10,7 @@
 #include "devserver/DevServerTower.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,121 @@ TEST_F(TowerWindowTest, TwoHeldBoxesBlockTheFightUntilTheyAreGivenUpOrOpened) {
     ASSERT_TRUE(waitFor([] { return Shen_JZDProtocol::get().BoxDuidieNum == 0; }));
     EXPECT_FALSE(window()->heldBox()->isVisible());
     EXPECT_TRUE(touchStage(1)) << "the fight can start again";
+}
+
+TEST_F(TowerWindowTest, AFirstClearBringsTheListToTheNewLayerWhoseSealBreaksOnce) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->curlayer = 1;
+    held->runStars = {3, 3, 3, 3};
+    held->boxStages = {99};
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage());
+    ASSERT_EQ(window()->stageIdx(), 5);
+    ASSERT_NO_FATAL_FAILURE(fight(3, 0));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDNEW_JIESUANUI); }));
+    EXPECT_EQ(held->awardindex, 1u) << "layer 2 opens";
+    const auto result = argsOf<sjzdwin::JieSuanArgs>(probe(eUI::UI_SJZDNEW_JIESUANUI));
+    client.close(eUI::UI_SJZDNEW_JIESUANUI);
+    result.callback();
+    ASSERT_TRUE(waitFor([this] { return window()->page() == GodAddressUI::MAIN_PAGE; }) && idle());
+    auto tower = window();
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret)) << "a won run opens no offer";
+    ASSERT_TRUE(waitFor([&] {
+        return tower->layerList()->getCurPageIndex() == 2 && tower->seal(2)->isVisible();
+    })) << "the list scrolls to the new layer and its seal plays";
+    EXPECT_TRUE(tower->challengeButton(2)->isVisible());
+    EXPECT_FALSE(tower->challengeButton(1)->isVisible());
+    EXPECT_TRUE(tower->seal(3)->isVisible()) << "layer 3 stays sealed";
+    ASSERT_TRUE(waitFor([&] { return !tower->seal(2)->isVisible(); })) << "the seal vanishes when it ends";
+    EXPECT_FLOAT_EQ(tower->layerList()->layout().maxBounceLenght(), 1400);
+}
+
+TEST_F(TowerWindowTest, GivingUpLeavesThePageForTheNextAllLayerReplyWhichOpensTheOffer) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->curlayer = 1;
+    held->secret = {100, 30, 2, 0, 500, 0};
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage());
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret)) << "the stage page shows no offer";
+    ASSERT_TRUE(client.tap("//Button_giveUp"));
+    ASSERT_TRUE(client.isShown(eUI::UI_CommonUIMsgBox));
+    const auto question = argsOf<CommonUIMsBox::Args>(probe(eUI::UI_CommonUIMsgBox));
+    EXPECT_EQ(question.text, "Vashtor，确定放弃本次挑战机会，重新选择关卡");
+    client.close(eUI::UI_CommonUIMsgBox);
+    question.confirm();
+    ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_Sjzd_GiveUp)) == 1; }));
+    EXPECT_EQ(window()->page(), GodAddressUI::STAGE_PAGE) << "until the next all-layer reply";
+    EXPECT_EQ(Shen_JZDProtocol::get().getSJZDData()->curlayer, 0u);
+    Msg_getAllInfo();
+    ASSERT_TRUE(waitFor([this] { return window()->page() == GodAddressUI::MAIN_PAGE; }) && idle());
+    EXPECT_TRUE(client.isOpen(eUI::UI_SJZDSecret)) << "the offer opens by itself";
+    EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(client.find("//Image_secretZhekou"))->getRenderFile(),
+              "activity/30.png");
+    const auto offer = argsOf<sjzdwin::SecretArgs>(probe(eUI::UI_SJZDSecret));
+    client.close(eUI::UI_SJZDSecret);
+    offer.callback();
+    EXPECT_FALSE(client.find("//Panel_secret")->isVisible()) << "bought: the box hides";
+    Msg_getAllInfo();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret)) << "only once";
+}
+
+TEST_F(TowerWindowTest, TheSweepNeedsLeadingThreeStarStagesAboveTheCurrentOne) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    PlayerData::get().level = 50;
+    probeWindow(eUI::UI_SJZDNEW_SAODANGSETUP);
+    probeWindow(eUI::UI_SJZDNEW_SHAODANGUI);
+    held->curlayer = 1;
+    held->runStars = {3, 3};
+    held->everStars[1] = {3, 3, 2, 3};
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage());
+    ASSERT_TRUE(client.tap("//Button_sweep"));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SAODANGSETUP)) << "target 2 is not above stage 3";
+    EXPECT_NE(std::find(tips.begin(), tips.end(), gamedata::getConsStr(110907)), tips.end());
+
+    held->everStars[1] = {3, 3, 3, 3, 3};
+    Msg_GetLayerDetailInfo(1);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(client.tap("//Button_sweep"));
+    ASSERT_TRUE(client.isShown(eUI::UI_SJZDNEW_SAODANGSETUP));
+    const auto setup = argsOf<sjzdwin::SaoDangSetUpArgs>(probe(eUI::UI_SJZDNEW_SAODANGSETUP));
+    EXPECT_EQ(setup.target, 5);
+    client.close(eUI::UI_SJZDNEW_SAODANGSETUP);
+    setup.callback(true, 2);
+    ASSERT_TRUE(client.isShown(eUI::UI_SJZDNEW_SHAODANGUI));
+    const auto sweep = argsOf<sjzdwin::ShaodangArgs>(probe(eUI::UI_SJZDNEW_SHAODANGUI));
+    EXPECT_EQ(sweep.layer, 1u);
+    EXPECT_TRUE(sweep.autoSweep);
+    EXPECT_EQ(sweep.boxes, 2);
+    client.close(eUI::UI_SJZDNEW_SHAODANGUI);
+    sweep.callback(4, std::nullopt);
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_JIESUANUI)) << "stopped before the last stage";
+    EXPECT_EQ(window()->stageIdx(), 5);
+    EXPECT_EQ(client.text("//Text_runStar"), "12/15") << "three stars a swept stage";
+    pkt::SC_Sjzd_ChooseProp bonus;
+    bonus.attrlist = {{"def", 4}};
+    sweep.callback(5, bonus);
+    EXPECT_TRUE(client.isShown(eUI::UI_SJZDNEW_JIESUANUI)) << "the last stage swept ends the run";
+    EXPECT_NE(client.text("//Text_bonus").find("+4%"), std::string::npos);
+}
+
+TEST_F(TowerWindowTest, WithoutAttemptsTheChallengeAsksForAHigherVipLevel) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->freetimes = 0;
+    Msg_getAllInfo();
+    ASSERT_TRUE(waitFor([this] { return window() && window()->page() == GodAddressUI::MAIN_PAGE; }) &&
+                idle());
+    EXPECT_EQ(client.text("//Text_cishu"), "挑战次数已用完");
+    ASSERT_TRUE(engine::ui::tap(*window()->challengeButton(1)));
+    ASSERT_TRUE(client.isShown(eUI::UI_CommonUIMsgBox)) << "the sample VIP table allows no purchase";
+    EXPECT_EQ(argsOf<CommonUIMsBox::Args>(probe(eUI::UI_CommonUIMsgBox)).text,
+              "Vashtor，你当前VIP等级不足，是否提高VIP等级");
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_EnterLayer)), 0);
 }
 
 TEST(TowerWindowRulesTest, TicksSweepTargetsBounceLimitsAndDiscountImages) {

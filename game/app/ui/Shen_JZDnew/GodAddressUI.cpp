@@ -334,6 +334,10 @@ engine::Node* GodAddressUI::stagePanel(std::size_t stage) const {
     return stage >= 1 && stage <= StageListPanel.size() ? StageListPanel[stage - 1] : nullptr;
 }
 
+engine::Node* GodAddressUI::seal(std::size_t layer) const {
+    return layer >= 1 && layer <= cells_.size() ? cells_[layer - 1].fengyin : nullptr;
+}
+
 engine::Node* GodAddressUI::stageBubble(std::size_t stage) const {
     return stage >= 1 && stage <= bubbles_.size() ? bubbles_[stage - 1] : nullptr;
 }
@@ -819,8 +823,8 @@ void GodAddressUI::FightendOver() {
 void GodAddressUI::redefinePage() {
     refRedPoint();
     const auto& stored = tower().getBattleInfo();
-    if (!stored) {
-        engine::log::error("GodAddressUI: a fight ended without its battle record");
+    if (!stored || !stage_panel) {
+        engine::log::error("GodAddressUI: a fight ended without its battle record or off the stage page");
         return;
     }
     const pkt::SC_Sjzd_BattleEnd r = *stored;

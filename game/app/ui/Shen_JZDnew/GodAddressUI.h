@@ -55,6 +55,7 @@ class GodAddressUI : public GameUI {
     engine::ui::Widget* stageMonster(std::size_t stage) const;
     engine::Node* stagePanel(std::size_t stage) const;
     engine::Node* stageBubble(std::size_t stage) const;
+    engine::Node* seal(std::size_t layer) const;
     engine::Node* heldBox() const { return widgets_.heldBox; }
     int stageIdx() const { return stageIdx_; }
     int TouchNum() const { return TouchNum_; }
