@@ -430,6 +430,25 @@ TEST_F(TowerWindowTest, WithoutAttemptsTheChallengeAsksForAHigherVipLevel) {
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_EnterLayer)), 0);
 }
 
+TEST_F(TowerWindowTest, TheBonusChoiceFollowsABoxWhoseOpeningsAreAllBought) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    held->curlayer = 1;
+    held->runStars = {3, 3};
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage());
+    ASSERT_NO_FATAL_FAILURE(fight(2, 1));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDNEW_JSBOX); }));
+    const auto box = argsOf<sjzdwin::JSBoxArgs>(probe(eUI::UI_SJZDNEW_JSBOX));
+    // Every opening bought while an offer stays stacked: no box is left to fly in.
+    ASSERT_TRUE(devserver::tower::pushBoxState(server, 5, 1, 1));
+    ASSERT_TRUE(waitFor([] { return Shen_JZDProtocol::get().BoxNumberCount == 5; }));
+    client.close(eUI::UI_SJZDNEW_JSBOX);
+    box.callback(5, false);
+    EXPECT_FALSE(window()->heldBox()->isVisible());
+    EXPECT_TRUE(client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING)) << "the bonus step is not lost";
+}
+
 TEST(TowerWindowRulesTest, TicksSweepTargetsBounceLimitsAndDiscountImages) {
     struct Ticks {
         int stages;

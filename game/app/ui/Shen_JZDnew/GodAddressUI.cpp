@@ -798,8 +798,16 @@ void GodAddressUI::RefBoxx(bool fly, std::function<void()> arrived) {
                 })));
         }
         widgets_.heldBox->setVisible(true);
+        if (!fly && arrived) {
+            arrived();
+        }
     } else {
         widgets_.heldBox->setVisible(false);
+        // Nothing to fly in (every opening bought): what waits for the landing follows at once rather
+        // than never.
+        if (arrived) {
+            arrived();
+        }
     }
     widgets_.renownText->setString(
         std::to_string(static_cast<long long>(PlayerData::get().getMoney(MoneyType::wm))));
