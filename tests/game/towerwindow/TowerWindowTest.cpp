@@ -17,8 +17,12 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdWindowArgs.h"
+#include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
+#include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
@@ -46,8 +50,9 @@ class TowerWindowTest : public LoginRoadFixture {
     void SetUp() override { engine::Clock::setFixed(static_cast<double>(kNow)); }
 
     // Logged in at a level that opens the tower, with the tower's other windows as probes.
-    devserver::TowerRole* logIn() {
-        devserver::Character* role = logInToMainCity({kModule, "app/ui/wanfa/Init"});
+    devserver::TowerRole* logIn(std::vector<std::string> modules = {}) {
+        modules.insert(modules.begin(), {kModule, "app/ui/wanfa/Init"});
+        devserver::Character* role = logInToMainCity(modules);
         if (role == nullptr) {
             return nullptr;
         }
@@ -447,6 +452,47 @@ TEST_F(TowerWindowTest, TheBonusChoiceFollowsABoxWhoseOpeningsAreAllBought) {
     box.callback(5, false);
     EXPECT_FALSE(window()->heldBox()->isVisible());
     EXPECT_TRUE(client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING)) << "the bonus step is not lost";
+}
+
+// The fights played through the battle window and the tower's own win and lose windows.
+TEST_F(TowerWindowTest, ABattleWonOnABoxStageAndOneLostCarryTheRunOnThroughTheResultWindows) {
+    devserver::TowerRole* held =
+        logIn({"app/ui/bag/Init", "app/ui/knight/Init", std::string(BattleMsg::kModule)});
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
+    held->curlayer = 1;
+    held->runStars = {3, 3};
+    devserver::tower::setStageOutcome(server, guid, 4, false);
+    Msg_getAllInfo();
+    ASSERT_TRUE(onStagePage());
+
+    // As the difficulty window starts a fight.
+    const auto play = [this](std::uint8_t difficulty) {
+        ASSERT_TRUE(touchStage(static_cast<std::size_t>(window()->stageIdx())));
+        Shen_JZDProtocol::get().setSjzdLevel(window()->stageIdx());
+        BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
+        Msg_SelectBattle(difficulty);
+    };
+    ASSERT_NO_FATAL_FAILURE(play(3));
+    ASSERT_TRUE(client.runUntil([this] { return client.isShown(eUI::UI_SJZD_WIN); }, 300))
+        << "stuck at step " << BattleManager::getStepIndex();
+    EXPECT_EQ(Shen_JZDProtocol::get().BoxDuidieNum, 1u) << "stage 3 drops a box";
+    ASSERT_TRUE(tapAway(eUI::UI_SJZD_WIN, "Panel_Bg"));
+    ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_SJZDNEW_JSBOX); }, 30))
+        << "the win window's close carries the run on";
+    EXPECT_EQ(argsOf<sjzdwin::JSBoxArgs>(probe(eUI::UI_SJZDNEW_JSBOX)).page, LocBox::LOCBOX_GET);
+    EXPECT_EQ(window()->stageIdx(), 4);
+    client.close(eUI::UI_SJZDNEW_JSBOX);
+
+    ASSERT_TRUE(devserver::tower::pushBoxState(server, 5, 0, 1));
+    ASSERT_TRUE(waitFor([] { return Shen_JZDProtocol::get().BoxDuidieNum == 0; }));
+    ASSERT_NO_FATAL_FAILURE(play(1));
+    ASSERT_TRUE(client.runUntil([this] { return client.isShown(eUI::UI_SJZD_LOSE); }, 300))
+        << "stuck at step " << BattleManager::getStepIndex();
+    ASSERT_TRUE(tapAway(eUI::UI_SJZD_LOSE, "Panel_Bg"));
+    ASSERT_TRUE(client.runUntil([this] { return client.isOpen(eUI::UI_SJZDNEW_JIESUANUI); }, 30));
+    EXPECT_EQ(held->curlayer, 0u);
+    EXPECT_FALSE(Shen_JZDProtocol::get().getBattleInfo()->success);
 }
 
 TEST(TowerWindowRulesTest, TicksSweepTargetsBounceLimitsAndDiscountImages) {
