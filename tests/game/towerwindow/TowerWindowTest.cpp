@@ -5,12 +5,14 @@
 // part through the arguments they were opened with.
 
 #include "game/login/LoginRoadFixture.h"
+#include "support/DataFolder.h"
 #include "support/ProbeWindow.h"
 
 #include "devserver/DevServerTower.h"
 
 #include "app/global/EventManager.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"
@@ -28,8 +30,10 @@
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -452,6 +456,76 @@ TEST_F(TowerWindowTest, TheBonusChoiceFollowsABoxWhoseOpeningsAreAllBought) {
     box.callback(5, false);
     EXPECT_FALSE(window()->heldBox()->isVisible());
     EXPECT_TRUE(client.isOpen(eUI::UI_SJZDNEW_SELECTSHUXING)) << "the bonus step is not lost";
+}
+
+TEST_F(TowerWindowTest, AnAttemptIsBoughtForItsPriceWithinTheVipLimitAndRefusedBeyondIt) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    probeWindow(eUI::UI_ShopGoldNotEnough);
+    probeWindow(eUI::UI_CommonUIShowTips);
+    probeWindow(eUI::UI_CHARGE);
+    // The sample VIP table has no tower column: this case's copy allows 5 purchases below VIP 7, 2 above.
+    const DataFolder data(client.tempDir() / "tower-data");
+    std::ifstream in(data.path() / "viptimes.json");
+    nlohmann::json vip = nlohmann::json::parse(in);
+    for (auto& [level, row] : vip.items()) {
+        row["sjzd_unfree_count"] = std::stoi(level) < 7 ? 5 : 2;
+    }
+    data.table("viptimes", vip.dump());
+
+    struct Case {
+        const char* name;
+        std::int64_t vip;
+        std::uint8_t bought;
+        double coupons;
+        const char* box;  // the question, or "" for none
+        bool sent;        // the purchase goes out on Yes
+        bool tip;         // tip 110904
+    };
+    const std::vector<Case> cases{
+        {"2 bought, limit 5", 0, 2, 100, "免费次数已用完，是否花费60礼券购买次数？", true, false},
+        {"coupons short", 0, 2, 59, "免费次数已用完，是否花费60礼券购买次数？", false, false},
+        {"limit reached below VIP 8", 7, 2, 1000, "Vashtor，你当前VIP等级不足，是否提高VIP等级", false,
+         false},
+        {"limit reached at VIP 8", 8, 2, 1000, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        held->freetimes = 0;
+        held->unfreetimes = c.bought;
+        PlayerData::get().vip = VipRecord{c.vip};
+        PlayerData::get().MoneyBag[RewardType::unbind] = c.coupons;
+        tips.clear();
+        Msg_getAllInfo();
+        ASSERT_TRUE(waitFor([this] { return window() && window()->page() == GodAddressUI::MAIN_PAGE; }) &&
+                    idle());
+        const int purchases = server.countReceived(packetId(PktType::CS_Sjzd_BuyCount));
+        ASSERT_TRUE(engine::ui::tap(*window()->challengeButton(1)));
+        EXPECT_EQ(client.isShown(eUI::UI_CommonUIMsgBox), std::string(c.box) != "");
+        if (client.isShown(eUI::UI_CommonUIMsgBox)) {
+            const auto question = argsOf<CommonUIMsBox::Args>(probe(eUI::UI_CommonUIMsgBox));
+            EXPECT_EQ(question.text, c.box);
+            client.close(eUI::UI_CommonUIMsgBox);
+            question.confirm();
+        }
+        client.runFor(0.1);
+        EXPECT_EQ(client.isOpen(eUI::UI_ShopGoldNotEnough), std::string(c.box).starts_with("免费") && !c.sent)
+            << "short coupons: the not-enough window, nothing sent";
+        client.close(eUI::UI_ShopGoldNotEnough);
+        EXPECT_EQ(client.isOpen(eUI::UI_CommonUIShowTips), c.tip);
+        client.close(eUI::UI_CommonUIShowTips);
+        EXPECT_EQ(client.isOpen(eUI::UI_CHARGE), c.vip == 7) << "Yes to the VIP question opens the recharge";
+        client.close(eUI::UI_CHARGE);
+        if (c.sent) {
+            ASSERT_TRUE(waitFor(
+                [&] { return server.countReceived(packetId(PktType::CS_Sjzd_BuyCount)) == purchases + 1; }));
+            ASSERT_TRUE(idle());
+            EXPECT_EQ(client.text("//Text_cishu"), "剩余挑战次数:1") << "the bought attempt";
+        } else {
+            EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_BuyCount)), purchases);
+        }
+        EXPECT_EQ(server.countReceived(packetId(PktType::CS_Sjzd_EnterLayer)), 0);
+    }
 }
 
 // The fights played through the battle window and the tower's own win and lose windows.
