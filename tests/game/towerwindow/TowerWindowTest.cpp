@@ -22,6 +22,7 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
 #include "engine/armature/ArmatureData.h"
@@ -287,6 +288,14 @@ TEST_F(TowerWindowTest, ARunInProgressOpensOnItsStagePage) {
     // The tick labels of a five-stage layer.
     EXPECT_EQ(client.text("//Text_tick2"), "1");
     EXPECT_EQ(client.text("//Text_tick4"), "5");
+    EXPECT_EQ(tower->getStageTiaozhanBtn(), tower->stageMonster(1)) << "the guide's stage target";
+
+    client.close(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI);
+    ASSERT_TRUE(client.tap("//Button_rank"));
+    const auto ranking = packetId(PktType::CS_GetSortData);
+    ASSERT_TRUE(waitFor([&] { return server.countReceived(ranking) == 1; }));
+    EXPECT_EQ(server.lastReceived<pkt::CS_GetSortData>(ranking)->index, toIndex(SortType::SJZD));
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER)) << "the ranking request awaits nothing";
 }
 
 TEST_F(TowerWindowTest, TwoHeldBoxesBlockTheFightUntilTheyAreGivenUpOrOpened) {
