@@ -1,11 +1,14 @@
 // The devserver's layered tower: the all-layer record, entering a layer (one attempt), the layer detail,
-// buying an attempt and giving a run up.
+// buying an attempt, giving a run up and the fights of a run.
 
 #include "devserver/DevServerTower.h"
 
 #include "devserver/DevServer.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -13,6 +16,101 @@ namespace devserver {
 namespace {
 
 constexpr std::uint8_t kLayers = 10;
+constexpr std::uint16_t kDefaultStages = 5;
+// Every third stage drops a box offer unless a test names the stages.
+constexpr std::uint16_t kBoxEvery = 3;
+// Renown and gold won per star of a fight.
+constexpr std::uint32_t kRenownPerStar = 10;
+constexpr std::uint32_t kGoldPerStar = 1000;
+// The secret offer a lost run leaves: 1000 gold for 50 coupons instead of 100.
+pkt::SjzdSecret lostRunOffer() {
+    pkt::SjzdSecret offer;
+    offer.price = 100;
+    offer.priceoff = 50;
+    offer.enctype = static_cast<std::uint32_t>(RewardType::bind);
+    offer.num = 1000;
+    offer.buyalready = 0;
+    return offer;
+}
+
+std::uint16_t stagesOf(const TowerRole& role, std::uint8_t layer) {
+    const auto found = role.layerStages.find(layer);
+    return found != role.layerStages.end() ? found->second : kDefaultStages;
+}
+
+std::uint32_t runSum(const TowerRole& role) {
+    std::uint32_t sum = 0;
+    for (const std::uint16_t stars : role.runStars) {
+        sum += stars;
+    }
+    return sum;
+}
+
+// One fight of the run's next stage at a difficulty (1-3 stars when won). A won last stage or a lost fight
+// ends the run; the first clear of a layer opens the next.
+pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& boxDropped) {
+    pkt::SC_Sjzd_BattleEnd reply;
+    boxDropped = false;
+    const std::uint8_t layer = role.curlayer;
+    const auto stage = static_cast<std::uint16_t>(role.runStars.size() + 1);
+    const auto outcome = role.stageOutcomes.find(stage);
+    const bool win = outcome == role.stageOutcomes.end() || outcome->second;
+    const std::uint16_t stars = std::clamp<std::uint16_t>(difficulty, 1, 3);
+    if (win) {
+        role.runStars.push_back(stars);
+        role.score = static_cast<std::uint16_t>(role.score + stars);
+        std::vector<std::uint16_t>& ever = role.everStars[layer];
+        if (ever.size() < stage) {
+            ever.resize(stage, 0);
+        }
+        ever[stage - 1] = std::max(ever[stage - 1], stars);
+        if (layer > role.maxlayer || (layer == role.maxlayer && stage > role.maxlevel)) {
+            role.maxlayer = layer;
+            role.maxlevel = static_cast<std::uint8_t>(stage);
+        }
+        reply.enclist.push_back({0, static_cast<std::uint32_t>(RewardType::wm), stars * kRenownPerStar, 1});
+        reply.enclist.push_back({0, static_cast<std::uint32_t>(RewardType::bind), stars * kGoldPerStar, 1});
+        boxDropped = role.boxStages.empty() ? stage % kBoxEvery == 0
+                                            : std::find(role.boxStages.begin(), role.boxStages.end(),
+                                                        stage) != role.boxStages.end();
+    }
+    const std::uint32_t sum = runSum(role);
+    const bool cleared = win && stage >= stagesOf(role, layer);
+    if (cleared) {
+        std::uint16_t& best = role.layerStars[static_cast<std::size_t>(layer - 1)];
+        best = static_cast<std::uint16_t>(std::max<std::uint32_t>(best, sum));
+        reply.firstdownlayer = layer > role.awardindex;
+        if (reply.firstdownlayer) {
+            role.awardindex = std::min<std::uint8_t>(layer, kLayers);
+        }
+    }
+    std::uint32_t total = 0;
+    for (const std::uint16_t best : role.layerStars) {
+        total += best;
+    }
+    role.maxstar = std::max(role.maxstar, total);
+    if (!win) {
+        role.secret = lostRunOffer();
+    }
+    reply.sumstar = sum;
+    reply.curlevel = static_cast<std::uint16_t>(role.runStars.size());
+    reply.maxlayer = role.maxlayer;
+    reply.maxlevel = role.maxlevel;
+    reply.score = role.score;
+    reply.maxstar = role.maxstar;
+    reply.success = win;
+    for (const pkt::FightEndEnc& entry : reply.enclist) {
+        reply.totalaward.push_back({entry.enctype, 0, entry.num});
+    }
+    if (cleared || !win) {
+        role.curlayer = 0;
+        role.runStars.clear();
+        role.score = 0;
+        role.attrlist.clear();
+    }
+    reply.curlayer = role.curlayer;
+    return reply;
+}
 
 pkt::SC_Sjzd_GetAllLayerInfo allLayers(const TowerRole& role) {
     pkt::SC_Sjzd_GetAllLayerInfo reply;
@@ -68,6 +166,14 @@ bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std:
     return server.push(packetId(PktType::SC_Sjzd_BoxAwardInfo), pkt::SC_Sjzd_BoxAwardInfo{count, type, id});
 }
 
+void setStageOutcome(DevServer& server, const std::string& guid, std::uint16_t stage, bool win) {
+    roleOf(server, guid).stageOutcomes[stage] = win;
+}
+
+void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t layer, std::uint16_t stages) {
+    roleOf(server, guid).layerStages[layer] = stages;
+}
+
 }  // namespace tower
 
 void DevServer::registerTowerBuiltIns() {
@@ -121,6 +227,40 @@ void DevServer::registerTowerBuiltIns() {
                                          held.curlayer = 0;
                                          held.runStars.clear();
                                      }
+                                 });
+    builtIn<pkt::CS_Sjzd_Battle>(packetId(PktType::CS_Sjzd_Battle),
+                                 [this](Session& s, const pkt::CS_Sjzd_Battle& request) {
+                                     const Character* role = roleOf(s);
+                                     if (role == nullptr || tower::roleOf(*this, role->guid).curlayer == 0) {
+                                         // No run to fight in: the record as it stands, so that the wait
+                                         // ends.
+                                         engine::log::info("devserver: tower fight without a run");
+                                         pkt::SC_Sjzd_BattleEnd none;
+                                         if (role != nullptr) {
+                                             const TowerRole& held = tower::roleOf(*this, role->guid);
+                                             none.maxlayer = held.maxlayer;
+                                             none.maxlevel = held.maxlevel;
+                                             none.maxstar = held.maxstar;
+                                         }
+                                         send(s, packetId(PktType::SC_Sjzd_BattleEnd), none);
+                                         return;
+                                     }
+                                     TowerRole& held = tower::roleOf(*this, role->guid);
+                                     bool boxDropped = false;
+                                     const pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
+                                     send(s, packetId(PktType::SC_Sjzd_BattleEnd), reply);
+                                     if (boxDropped) {
+                                         // A first held offer opens with none of its openings bought.
+                                         if (held.boxHeld == 0) {
+                                             held.boxBought = 0;
+                                         }
+                                         held.boxHeld = static_cast<std::uint8_t>(held.boxHeld + 1);
+                                         send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo),
+                                              pkt::SC_Sjzd_BoxAwardInfo{held.boxBought, held.boxHeld, held.boxId});
+                                     }
+                                     pkt::SC_BattleReply battle = battleFor(*role);
+                                     battle.win = reply.success ? 1 : 0;
+                                     send(s, packetId(PktType::S2C_BattleQueue), battle);
                                  });
 }
 

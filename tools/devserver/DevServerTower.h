@@ -32,12 +32,20 @@ struct TowerRole {
     // Best stars ever per stage, by layer.
     std::map<std::uint8_t, std::vector<std::uint16_t>> everStars;
     pkt::SjzdSecret secret;
-    // The offers.
+    // The fight.
+    // Outcomes a test set for stages of the run's layer, by stage number; a stage without one is won.
+    std::map<std::uint16_t, bool> stageOutcomes;
+    // Stages per layer; a layer without an entry has 5 (the sample table's layer 1).
+    std::map<std::uint8_t, std::uint16_t> layerStages;
+    // Stages whose won fight drops a box offer; empty: every third stage.
+    std::vector<std::uint16_t> boxStages;
+    // The offers: box offers held from won box stages, the openings bought of the first (5: none open),
+    // the offer row they name, and the bonus choice (a test can have its purchases refused).
+    std::uint8_t boxHeld = 0;
+    std::uint8_t boxBought = 5;
+    std::uint8_t boxId = 1;
     bool refuseChoice = false;
     std::vector<bool> choiceBought = std::vector<bool>(3, false);
-    std::uint8_t boxBought = 5;
-    std::uint8_t boxHeld = 0;
-    std::uint8_t boxId = 0;
 };
 
 struct TowerServerState {
@@ -52,6 +60,10 @@ TowerRole& roleOf(DevServer& server, const std::string& guid);
 bool pushDiscount(DevServer& server, const std::string& rate);
 // Pushes a box-state reply to the newest session.
 bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std::uint8_t id);
+// Makes the role's fights of that stage (of whichever layer it plays) won or lost.
+void setStageOutcome(DevServer& server, const std::string& guid, std::uint16_t stage, bool win);
+// The number of stages the server counts for a layer.
+void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t layer, std::uint16_t stages);
 
 }  // namespace tower
 }  // namespace devserver

@@ -1,0 +1,179 @@
+#pragma once
+
+// The forbidden-land tower window (UI_SJZDNEW_GODADDRESSUI): the layer list, a tower of ten layers climbed
+// from the bottom where a run starts, and the stage page of the layer being played, where the run goes on
+// fight by fight with the box offers and bonus choices in between. Only the all-layer reply opens it; a
+// run in progress opens straight on its stage page.
+
+#include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/Shen_JZDnew/VerticalPageView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GodAddressUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Shen_Main_NewLayer.csb";
+    static constexpr int MAIN_PAGE = 1;
+    static constexpr int STAGE_PAGE = 2;
+
+    // Layer numerals 1 to 15; outside that range the nearest one.
+    static std::string numeral(std::int64_t layer);
+    // "activity/<ratio × 100>.png" below 100 %, else "activity/75.png".
+    static std::string getIconZhekou(double ratio);
+    // The four tick labels of a layer of `stages` stages.
+    static std::array<int, 4> ticks(int stages);
+    // The leading stages with three stars or more.
+    static int sweepTarget(const std::vector<pkt::SjzdLevelInfo>& everinfo);
+    // The layer list's elastic limit for `layers` layer rows with `awardindex` first clears.
+    static float mainPageBounce(std::size_t layers, std::uint8_t awardindex);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void isPage(int page);
+    int page() const { return page_; }
+    void setAttackFloor(int floor) { last_attack_floor = floor; }
+    int getAttackFloor() const { return last_attack_floor; }
+
+    // For the guide and the tests.
+    engine::ui::Button* getMainTiaozhanBtn() const;
+    engine::ui::Widget* getStageTiaozhanBtn() const;
+    engine::ui::Button* getGodShopBtn() const { return widgets_.shop; }
+    VerticalScrolView* layerList() const { return main_panel.get(); }
+    VerticalPageView* stageList() const { return stage_panel.get(); }
+    engine::ui::Button* challengeButton(std::size_t layer) const;
+    engine::ui::Widget* stageMonster(std::size_t stage) const;
+    engine::Node* stagePanel(std::size_t stage) const;
+    engine::Node* stageBubble(std::size_t stage) const;
+    engine::Node* seal(std::size_t layer) const;
+    engine::Node* heldBox() const { return widgets_.heldBox; }
+    int stageIdx() const { return stageIdx_; }
+    int TouchNum() const { return TouchNum_; }
+    bool isBattle() const { return isBattle_; }
+
+  private:
+    struct Widgets {
+        engine::ui::Button* shop = nullptr;
+        engine::Node* shopRed = nullptr;
+        engine::Node* topBar = nullptr;
+        engine::Node* mainTitle = nullptr;
+        engine::ui::Text* maxLayer = nullptr;
+        engine::ui::Text* maxStar = nullptr;
+        engine::Node* renown = nullptr;
+        engine::ui::Text* renownText = nullptr;
+        engine::ui::Layout* secret = nullptr;
+        engine::ui::ImageView* secretBg = nullptr;
+        engine::ui::ImageView* secretIcon = nullptr;
+        engine::ui::ImageView* secretFrame = nullptr;
+        engine::ui::ImageView* secretZhekou = nullptr;
+        engine::Node* secretGlow = nullptr;
+        engine::ui::Layout* layerPanel = nullptr;
+        engine::Node* stageTitle = nullptr;
+        engine::ui::Text* layerName = nullptr;
+        engine::ui::Text* runStar = nullptr;
+        engine::ui::Layout* stagePanel = nullptr;
+        engine::Node* progress = nullptr;
+        engine::Node* bar = nullptr;
+        engine::Node* marker = nullptr;
+        std::array<engine::ui::Text*, 4> tick{};
+        engine::Node* bonus = nullptr;
+        engine::ui::Text* bonusText = nullptr;
+        engine::ui::Button* giveUp = nullptr;
+        engine::ui::Button* rank = nullptr;
+        engine::ui::Button* sweep = nullptr;
+        engine::ui::Button* heldBox = nullptr;
+        std::array<engine::Node*, 3> layerTemplates{};
+        engine::Node* stageTemplate = nullptr;
+        engine::Node* bubbleTemplate = nullptr;
+        engine::Node* listBg = nullptr;
+        engine::Node* clouds = nullptr;
+        engine::Node* stageBg = nullptr;
+    };
+
+    // A layer cell's parts.
+    struct LayerCell {
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* cishu = nullptr;
+        engine::Node* fengyin = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+
+    // The window as a whole and the layer list.
+    void AllSjzdInfo(const pkt::SC_Sjzd_GetAllLayerInfo& reply);
+    void BuySJZDNum(const pkt::SC_Sjzd_BuyCount& reply);
+    void onUiClosed(int window);
+    void refRedPoint();
+    void initMainPage();
+    void CreateItemMain(std::size_t layer);
+    void onChallenge(std::size_t layer);
+    void setMianCs(int layer);
+    void updateFengyin();
+    void unlockFengyin(int layer);
+    void updateMainPageBounce();
+    void dazhenBox();
+    void openSecret();
+    std::string attemptsText() const;
+
+    // The stage page and the run.
+    void LoadStage(const pkt::SC_Sjzd_GetLayerDetailInfo& reply);
+    void initStagePage();
+    void CreateStageItem(std::size_t stage);
+    void onStageClick(std::size_t stage);
+    void setModleState(int page);
+    void RefLeft(int cleared);
+    void refXingXing(std::uint32_t stars);
+    void RefBoxx(bool fly, std::function<void()> arrived);
+    void boxStateUpdata(const pkt::SC_Sjzd_BoxAwardInfo& reply);
+    void FightendOver();
+    void redefinePage();
+    // `page` is one of the box window's `LocBox` pages.
+    void jsBoxOpenStart(int page);
+    void bonusStep();
+    void showBonuses(const std::vector<pkt::SjzdAttr>& list);
+    void onGiveUp();
+    void onSweep();
+    void onSweepDone(int stage, const std::optional<pkt::SC_Sjzd_ChooseProp>& reply);
+    void afterRunResult();
+    int getLevely() const;
+    std::uint8_t shownLayer() const;
+    int stageCount() const;
+
+    Widgets widgets_;
+    int page_ = 0;
+    int TouchNum_ = 1;
+    int tiaozhancishu = 1;
+    bool istongceng = false;
+    bool tanzhekou = false;
+    int unlock_fengyin_idx = -1;
+    int last_attack_floor = -1;
+    std::vector<LayerCell> cells_;
+    std::vector<engine::ui::Button*> MainListBtnItem;
+    VerticalScrolView::Ptr main_panel;
+
+    std::optional<pkt::SC_Sjzd_GetLayerDetailInfo> Lftdata;
+    bool isBattle_ = false;
+    int stageIdx_ = 1;
+    std::int64_t MinDefineid = 0;
+    bool isrunActionMove = false;
+    engine::Vec2 BoxPosition;
+    VerticalPageView::Ptr stage_panel;
+    std::vector<engine::Node*> StageListPanel;
+    std::vector<engine::ui::Text*> StageListZD;
+    std::vector<engine::ui::Widget*> ModeMinList;
+    std::vector<std::int64_t> minDefineiflist;
+    std::vector<engine::Node*> targetMarks_;
+    std::vector<engine::Node*> bubbles_;
+    std::optional<bool> autoSaoDang;
+    std::optional<int> autoOpenBoxNum;
+};
