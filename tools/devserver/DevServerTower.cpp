@@ -228,40 +228,40 @@ void DevServer::registerTowerBuiltIns() {
                                          held.runStars.clear();
                                      }
                                  });
-    builtIn<pkt::CS_Sjzd_Battle>(packetId(PktType::CS_Sjzd_Battle),
-                                 [this](Session& s, const pkt::CS_Sjzd_Battle& request) {
-                                     const Character* role = roleOf(s);
-                                     if (role == nullptr || tower::roleOf(*this, role->guid).curlayer == 0) {
-                                         // No run to fight in: the record as it stands, so that the wait
-                                         // ends.
-                                         engine::log::info("devserver: tower fight without a run");
-                                         pkt::SC_Sjzd_BattleEnd none;
-                                         if (role != nullptr) {
-                                             const TowerRole& held = tower::roleOf(*this, role->guid);
-                                             none.maxlayer = held.maxlayer;
-                                             none.maxlevel = held.maxlevel;
-                                             none.maxstar = held.maxstar;
-                                         }
-                                         send(s, packetId(PktType::SC_Sjzd_BattleEnd), none);
-                                         return;
-                                     }
-                                     TowerRole& held = tower::roleOf(*this, role->guid);
-                                     bool boxDropped = false;
-                                     const pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
-                                     send(s, packetId(PktType::SC_Sjzd_BattleEnd), reply);
-                                     if (boxDropped) {
-                                         // A first held offer opens with none of its openings bought.
-                                         if (held.boxHeld == 0) {
-                                             held.boxBought = 0;
-                                         }
-                                         held.boxHeld = static_cast<std::uint8_t>(held.boxHeld + 1);
-                                         send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo),
-                                              pkt::SC_Sjzd_BoxAwardInfo{held.boxBought, held.boxHeld, held.boxId});
-                                     }
-                                     pkt::SC_BattleReply battle = battleFor(*role);
-                                     battle.win = reply.success ? 1 : 0;
-                                     send(s, packetId(PktType::S2C_BattleQueue), battle);
-                                 });
+    builtIn<pkt::CS_Sjzd_Battle>(
+        packetId(PktType::CS_Sjzd_Battle), [this](Session& s, const pkt::CS_Sjzd_Battle& request) {
+            const Character* role = roleOf(s);
+            if (role == nullptr || tower::roleOf(*this, role->guid).curlayer == 0) {
+                // No run to fight in: the record as it stands, so that the wait
+                // ends.
+                engine::log::info("devserver: tower fight without a run");
+                pkt::SC_Sjzd_BattleEnd none;
+                if (role != nullptr) {
+                    const TowerRole& held = tower::roleOf(*this, role->guid);
+                    none.maxlayer = held.maxlayer;
+                    none.maxlevel = held.maxlevel;
+                    none.maxstar = held.maxstar;
+                }
+                send(s, packetId(PktType::SC_Sjzd_BattleEnd), none);
+                return;
+            }
+            TowerRole& held = tower::roleOf(*this, role->guid);
+            bool boxDropped = false;
+            const pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
+            send(s, packetId(PktType::SC_Sjzd_BattleEnd), reply);
+            if (boxDropped) {
+                // A first held offer opens with none of its openings bought.
+                if (held.boxHeld == 0) {
+                    held.boxBought = 0;
+                }
+                held.boxHeld = static_cast<std::uint8_t>(held.boxHeld + 1);
+                send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo),
+                     pkt::SC_Sjzd_BoxAwardInfo{held.boxBought, held.boxHeld, held.boxId});
+            }
+            pkt::SC_BattleReply battle = battleFor(*role);
+            battle.win = reply.success ? 1 : 0;
+            send(s, packetId(PktType::S2C_BattleQueue), battle);
+        });
 }
 
 }  // namespace devserver

@@ -1,5 +1,5 @@
 // The tower's offers over the devserver: an attribute purchase the server refuses leaves its slot to buy
-// again, the secret offer opens by itself with the layer list and is bought through the confirm dialog, and
+// again, the secret offer is bought through the confirm dialog into the record both towers read, and
 // a three-star sweep runs stage by stage with its automatic boxes and bonuses.
 
 #include "game/login/LoginRoadFixture.h"
@@ -94,23 +94,30 @@ TEST_F(TowerOffersRoadTest, APurchaseTheServerRefusesLeavesTheSlotToBuyAgain) {
     EXPECT_EQ(handedBack, (std::vector<int>{1, 2}));
 }
 
-TEST_F(TowerOffersRoadTest, TheSecretOfferOpensWithTheLayerListAndIsBoughtForItsDiscountedPrice) {
+TEST_F(TowerOffersRoadTest, TheSecretOfferIsBoughtForItsDiscountedPriceInTheRecordBothTowersRead) {
     const devserver::Character* role = logInToMainCity({kModule, kWanFa});
     ASSERT_NE(role, nullptr);
     devserver::TowerRole& held = devserver::tower::roleOf(server, role->guid);
     held.secret = pkt::SjzdSecret{300, 120, 53, 0, 5, 0};
-
     Msg_getAllInfo();
     ASSERT_TRUE(idle());
-    ASSERT_TRUE(client.isShown(eUI::UI_SJZDSecret)) << "an unbought offer opens by itself";
-    EXPECT_TRUE(visible("//Button_buy"));
-    client.close(eUI::UI_SJZDSecret);
-    client.step();
-    Msg_getAllInfo();
-    ASSERT_TRUE(idle());
-    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret)) << "once for the list, not at every reply";
+    ASSERT_TRUE(SjzdState::get().sjzd.has_value())
+        << "the layer list writes the offer into the shared record";
 
     client.open(eUI::UI_SJZDSecret);
+    EXPECT_TRUE(visible("//Button_buy"));
+    EXPECT_EQ(client.text("//Label_priceoff"), "120");
+    // Short coupons: the confirmation leads to the not-enough window and nothing is sent.
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 119;
+    ASSERT_TRUE(client.tap("//Button_buy"));
+    ASSERT_TRUE(client.isShown(eUI::UI_ShopUnbindPurchase));
+    ASSERT_TRUE(client.tap("//Button_ok"));
+    EXPECT_TRUE(client.isShown(eUI::UI_ShopGoldNotEnough));
+    client.close(eUI::UI_ShopGoldNotEnough);
+    client.close(eUI::UI_ShopUnbindPurchase);
+    client.runFor(0.2);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_SjzdBuySecret)), 0);
+
     PlayerData::get().MoneyBag[MoneyType::unbind] = 120;
     ASSERT_TRUE(client.tap("//Button_buy"));
     ASSERT_TRUE(client.isShown(eUI::UI_ShopUnbindPurchase));
@@ -118,24 +125,7 @@ TEST_F(TowerOffersRoadTest, TheSecretOfferOpensWithTheLayerListAndIsBoughtForIts
     ASSERT_TRUE(waitFor([&] { return held.secret.buyalready == 1; }));
     ASSERT_TRUE(waitFor([&] { return visible("//Image_bought"); }));
     EXPECT_FALSE(visible("//Button_buy"));
-    ASSERT_TRUE(SjzdState::get().sjzd.has_value());
     EXPECT_EQ(SjzdState::get().sjzd->secret.buyalready, 1u) << "both towers read the one record";
-
-    // A new run and its list bring the offer again only while it is unbought.
-    client.close(eUI::UI_SJZDSecret);
-    client.step();
-    Msg_GetLayerDetailInfo(1);
-    ASSERT_TRUE(idle());
-    Msg_getAllInfo();
-    ASSERT_TRUE(idle());
-    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret)) << "a bought offer stays shut";
-
-    // The run's end brings a new offer: the list opens it again.
-    held.secret = pkt::SjzdSecret{500, 200, 53, 0, 2, 0};
-    Msg_getAllInfo();
-    ASSERT_TRUE(idle());
-    EXPECT_TRUE(client.isShown(eUI::UI_SJZDSecret));
-    EXPECT_EQ(client.text("//Label_priceoff"), "200");
 }
 
 TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBoughtAtEachBoxStage) {

@@ -22,10 +22,10 @@
 #include "app/ui/Shen_JZDnew/SjzdJieSuanUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
-#include "app/ui/shenjinzhidi/SjzdSecretUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/shenjinzhidi/SjzdSecretUI.h"
 #include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
@@ -46,7 +46,6 @@ namespace {
 
 constexpr std::int64_t kNow = 1798606800;
 constexpr const char* kModule = "app/ui/Shen_JZDnew/Shen_JZDMsg";
-
 
 template <class Args>
 Args argsOf(const std::shared_ptr<ProbeWindowUI>& probe) {
@@ -476,7 +475,7 @@ TEST_F(TowerWindowTest, AnAttemptIsBoughtForItsPriceWithinTheVipLimitAndRefusedB
     probeWindow(eUI::UI_ShopGoldNotEnough);
     probeWindow(eUI::UI_CommonUIShowTips);
     probeWindow(eUI::UI_CHARGE);
-    // The sample VIP table has no tower column: this case's copy allows 5 purchases below VIP 7, 2 above.
+    // This case's copy of the VIP table allows 5 purchases below VIP 7, 2 above.
     const DataFolder data(client.tempDir() / "tower-data");
     std::ifstream in(data.path() / "viptimes.json");
     nlohmann::json vip = nlohmann::json::parse(in);

@@ -102,15 +102,16 @@ void GroupDupMainUI::build() {
     binder.onClick("//Button_match", [this] { onMatch(); });
     binder.onClick("//Button_create", [this] { onCreate(); });
     for (int day = 1; day <= kDays; ++day) {
-        weeks_[day - 1] = binder.onClick<engine::ui::Button>("//Button_week" + std::to_string(day), [this, day] {
-            GroupDupPreviewUI::Args preview;
-            for (const gamedata::GongzhanshenjieRow* row :
-                 gamedata::loader().table<gamedata::GongzhanshenjieRow>().sequence()) {
-                preview.rows.push_back(*row);
-            }
-            preview.day = day;
-            showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
-        });
+        weeks_[day - 1] =
+            binder.onClick<engine::ui::Button>("//Button_week" + std::to_string(day), [this, day] {
+                GroupDupPreviewUI::Args preview;
+                for (const gamedata::GongzhanshenjieRow* row :
+                     gamedata::loader().table<gamedata::GongzhanshenjieRow>().sequence()) {
+                    preview.rows.push_back(*row);
+                }
+                preview.day = day;
+                showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
+            });
     }
     pageView_->addEventListener([this](engine::ui::PageView* view, engine::ui::PageViewEventType) {
         const long current = view->getCurrentPageIndex();

@@ -706,17 +706,18 @@ void GodAddressUI::CreateStageItem(std::size_t stage) {
 void GodAddressUI::onStageClick(std::size_t stage) {
     if (tower().BoxDuidieNum >= 2) {
         const std::uint8_t layer = static_cast<std::uint8_t>(TouchNum_);
-        showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kTooManyBoxes,
-                                                           .kind = kMessageBoxYesNo,
-                                                           .confirm = [layer] { Msg_CancelBoxAward(layer); },
-                                                           .cancel =
-                                                               [this, layer] {
-                                                                   SjzdJSBoxUI::Args box;
-                                                                   box.page = LocBox::LOCBOX_FX;
-                                                                   box.layer = layer;
-                                                                   box.callback = [](std::optional<std::int64_t>, bool) {};
-                                                                   showUI(eUI::UI_SJZDNEW_JSBOX, box);
-                                                               }});
+        showUI(eUI::UI_CommonUIMsgBox,
+               CommonUIMsBox::Args{.text = kTooManyBoxes,
+                                   .kind = kMessageBoxYesNo,
+                                   .confirm = [layer] { Msg_CancelBoxAward(layer); },
+                                   .cancel =
+                                       [this, layer] {
+                                           SjzdJSBoxUI::Args box;
+                                           box.page = LocBox::LOCBOX_FX;
+                                           box.layer = layer;
+                                           box.callback = [](std::optional<std::int64_t>, bool) {};
+                                           showUI(eUI::UI_SJZDNEW_JSBOX, box);
+                                       }});
         return;
     }
     if (isrunActionMove) {
@@ -908,14 +909,15 @@ void GodAddressUI::bonusStep() {
     const std::uint8_t layer = static_cast<std::uint8_t>(TouchNum_);
     Msg_GetChoosePropInfo(layer);
     showUI(eUI::UI_SJZDNEW_SELECTSHUXING,
-           SJZDSelcectShuxing::Args{layer, [this](const std::optional<pkt::SC_Sjzd_ChooseProp>& reply, const std::vector<int>&) {
-                                          if (reply) {
-                                              showBonuses(reply->attrlist);
-                                          }
-                                          if (tower().BoxNumberCount > 0) {
-                                              widgets_.heldBox->setVisible(true);
-                                          }
-                                      }});
+           SJZDSelcectShuxing::Args{
+               layer, [this](const std::optional<pkt::SC_Sjzd_ChooseProp>& reply, const std::vector<int>&) {
+                   if (reply) {
+                       showBonuses(reply->attrlist);
+                   }
+                   if (tower().BoxNumberCount > 0) {
+                       widgets_.heldBox->setVisible(true);
+                   }
+               }});
 }
 
 void GodAddressUI::onGiveUp() {
@@ -940,17 +942,17 @@ void GodAddressUI::onSweep() {
         return;
     }
     showUI(eUI::UI_SJZDNEW_SAODANGSETUP,
-           SjzdSaoDangSetUp::Args{
-               target, [this](bool autoSweep, std::int64_t boxes) {
-                   autoSaoDang = autoSweep;
-                   autoOpenBoxNum = static_cast<int>(boxes);
-                   showUI(eUI::UI_SJZDNEW_SHAODANGUI,
-                          SjzdShaodangUI::Args{
-                              shownLayer(), autoSweep, boxes,
-                              [this](std::int64_t stage, const std::optional<pkt::SC_Sjzd_ChooseProp>& reply) {
-                                  onSweepDone(static_cast<int>(stage), reply);
-                              }});
-               }});
+           SjzdSaoDangSetUp::Args{target, [this](bool autoSweep, std::int64_t boxes) {
+                                      autoSaoDang = autoSweep;
+                                      autoOpenBoxNum = static_cast<int>(boxes);
+                                      showUI(eUI::UI_SJZDNEW_SHAODANGUI,
+                                             SjzdShaodangUI::Args{
+                                                 shownLayer(), autoSweep, boxes,
+                                                 [this](std::int64_t stage,
+                                                        const std::optional<pkt::SC_Sjzd_ChooseProp>& reply) {
+                                                     onSweepDone(static_cast<int>(stage), reply);
+                                                 }});
+                                  }});
 }
 
 void GodAddressUI::onSweepDone(int stage, const std::optional<pkt::SC_Sjzd_ChooseProp>& reply) {

@@ -10,7 +10,6 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/shenjinzhidi/SjzdSecretUI.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ void registHandlers() {
 
 void onModuleLoad() {
     registHandlers();
-    sjzdsecret::listenForOffer();
     MainSceneExit::keepForReconnect("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
 }
 

@@ -11,7 +11,6 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 HG_REGISTER_WINDOW(SJZDSelcectShuxing);
@@ -70,7 +69,7 @@ void SJZDSelcectShuxing::onOffer(const evt::SJZD_SHUXINGSELECT& offer) {
         Slot& s = widgets_.slots[i];
         s.background->loadTexture(std::string("sjzdicon/selectsx/") + kSlotColours[i] + ".png");
         s.cost->setString(std::to_string(items[i].consume));
-        offered_[i] = true;
+        offered_[i] = items[i].consume;
         const gamedata::SjzdPropRow* row = Shen_JZDProtocol::get().getShuxingList(items[i].defineid);
         if (row == nullptr) {
             continue;
@@ -88,8 +87,7 @@ void SJZDSelcectShuxing::buy(int slot) {
         return;
     }
     const std::int64_t stars = starsAvailable();
-    const std::int64_t cost =
-        std::atoll(widgets_.slots[static_cast<std::size_t>(slot - 1)].cost->getString().c_str());
+    const std::int64_t cost = *offered_[static_cast<std::size_t>(slot - 1)];
     if (cost > stars) {
         GlobalFun::showTips(kTextTooFewStars);
         return;

@@ -67,8 +67,8 @@ class SJZDSelcectShuxing : public GameUI {
     std::vector<int> remaining_{1, 2, 3};
     std::vector<int> bought_;
     std::optional<pkt::SC_Sjzd_ChooseProp> last_;
-    // A slot sells only once the offer has filled it.
-    std::array<bool, kSlots> offered_{};
+    // A slot sells only once the offer has filled it with its star price.
+    std::array<std::optional<std::int64_t>, kSlots> offered_{};
     // The purchase sent and not yet answered, with what a granted one must change.
     std::optional<int> pending_;
     std::size_t pendingAttrs_ = 0;

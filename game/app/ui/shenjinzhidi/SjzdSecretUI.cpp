@@ -6,10 +6,8 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -153,43 +151,3 @@ void sjzdsecretUI::purchase(std::int64_t, const PurchaseExtras&) {
         SJZDMsg::sendBuySecret();
     }
 }
-
-namespace sjzdsecret {
-namespace {
-
-// True once the offer has opened by itself; entering a run clears it.
-bool shownForList = false;
-
-void onLayers(const evt::SJZD_GETALLINFO& layers) {
-    if (layers.reply.curlayer != 0) {
-        shownForList = false;
-        return;
-    }
-    const pkt::SjzdSecret& secret = layers.reply.secret;
-    if (shownForList || secret.enctype == 0 || secret.buyalready != 0) {
-        return;
-    }
-    shownForList = true;
-    if (!GlobalFun::isUiVisible(eUI::UI_SJZDSecret)) {
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_SJZDSecret);
-        }
-    }
-}
-
-// A layer's detail means a run was entered: the list after it may carry a new offer.
-void onDetail(const evt::SJZD_GETONEBYONE&) {
-    shownForList = false;
-}
-
-}  // namespace
-
-void listenForOffer() {
-    EventManager::removeObjectAllFunc(EVT::SJZD_GETALLINFO, &shownForList);
-    EventManager::removeObjectAllFunc(EVT::SJZD_GETONEBYONE, &shownForList);
-    EventManager::registEvent(EventHandler(onLayers), &shownForList);
-    EventManager::registEvent(EventHandler(onDetail), &shownForList);
-    MainSceneExit::keepForReconnect("sjzdsecret", [] { shownForList = false; });
-}
-
-}  // namespace sjzdsecret

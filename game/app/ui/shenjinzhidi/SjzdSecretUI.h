@@ -40,9 +40,3 @@ class sjzdsecretUI : public GameUI, public PurchaseHost {
     std::function<void()> callbackpay_;
     engine::Node* content_ = nullptr;
 };
-
-// Opens the layered tower's secret offer by itself when the layer list comes back with an offer not yet
-// bought, with no run in progress: once, and again after each run entered.
-namespace sjzdsecret {
-void listenForOffer();
-}
