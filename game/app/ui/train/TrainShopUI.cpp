@@ -4,7 +4,6 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/train/TrainDataPool.h"
@@ -147,8 +146,8 @@ void TrainShopUI::buy(int place) {
     if (left(good) <= 0) {
         return;
     }
-    if (PlayerData::get().getUnbind() < static_cast<double>(gamedata::seaTrialsPrice(good))) {
-        showUI(eUI::UI_ShopGoldNotEnough);
+    // Short: the not-enough window opens and nothing is sent.
+    if (!PlayerData::get().UnbindEnough(static_cast<double>(gamedata::seaTrialsPrice(good)))) {
         return;
     }
     lastBought_ = place;
