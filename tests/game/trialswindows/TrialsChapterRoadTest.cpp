@@ -5,6 +5,7 @@
 #include "TrialsWindowFixture.h"
 
 #include "app/ui/battle/BattleManager.h"
+#include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/train/TrainInfoUI.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,17 @@ TEST_F(TrialsWindowTest, AStageIsFoughtFromTheMapAndItsStarsAndTheNextTargetShow
     ASSERT_GE(open, 1);
     ASSERT_EQ(map->iconCount(), TrainDataPool::get().getTrainCfg().size());
     EXPECT_EQ(map->targetOn(), open) << "the newest open chapter has stars to earn";
+    for (int k = 1; k <= static_cast<int>(map->iconCount()); ++k) {
+        const bool isOpen = k <= open;
+        auto* bg = dynamic_cast<engine::ui::Widget*>(LoginRoadFixture::under(*map->icon(k), "Image_bg"));
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->isTouchEnabled(), isOpen) << k;
+        EXPECT_EQ(bg->getColor() == engine::Color3B(255, 255, 255), isOpen) << k;
+        EXPECT_EQ(LoginRoadFixture::under(*map->icon(k), "Text_num")->isVisible(), isOpen) << k;
+        EXPECT_EQ(LoginRoadFixture::under(*map->icon(k), "Panel_star")->isVisible(), isOpen) << k;
+    }
+    EXPECT_EQ(static_cast<engine::ui::Text*>(LoginRoadFixture::under(*map->icon(1), "Text_num"))->getString(),
+              "第1章");
 
     std::shared_ptr<TrainChapterUI> chapter = openChapter(*map);
     ASSERT_TRUE(chapter);
@@ -77,6 +89,41 @@ TEST_F(TrialsWindowTest, AStageIsFoughtFromTheMapAndItsStarsAndTheNextTargetShow
     ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_Train_Chapter); }));
     const std::string stars = client.text("//Text_star");
     EXPECT_TRUE(stars.starts_with(std::to_string(won) + "/")) << stars;
+}
+
+// The last stage's first pass while the chapter waits behind the battle: the shop button and the
+// chapter-cleared flag come at once, the stage's box turns claimable, and on return no figure is revealed.
+TEST_F(TrialsWindowTest, TheLastStagesFirstPassShowsTheShopAtOnceAndRevealsNothing) {
+    passStages({1, 1, 1, 1, 1, 1, 1});
+    std::shared_ptr<TrainChapterUI> chapter = openFirstChapter();
+    ASSERT_TRUE(chapter);
+    constexpr int kLast = 8;
+    ASSERT_EQ(chapter->currentTarget(), kLast);
+    EXPECT_FALSE(chapter->shopButton()->isVisible());
+    ASSERT_NE(chapter->gateButton(2), nullptr);
+    EXPECT_EQ(chapter->gateButton(2)->getChildByName("glow"), nullptr) << "closed before the pass";
+    BattleDataPool::get().setFristPassChapter(false);
+
+    ASSERT_TRUE(tapFigure(*chapter, kLast));
+    ASSERT_TRUE(client.tap("//Button_attack"));
+    ASSERT_TRUE(client.runUntil(
+        [&] { return client.isShown(eUI::UI_Train_Win) || client.isShown(eUI::UI_DUP_NORMAL_FAILED); },
+        kVirtualLimit));
+    ASSERT_TRUE(client.isShown(eUI::UI_Train_Win));
+    EXPECT_TRUE(chapter->shopButton()->isVisible()) << "at once, behind the battle";
+    EXPECT_TRUE(BattleDataPool::get().isFirstPassChapter());
+    EXPECT_NE(chapter->gateButton(2)->getChildByName("glow"), nullptr) << "the box is claimable";
+    ASSERT_TRUE(tapAway(eUI::UI_Train_Win, "Panel_di"));
+    if (client.isOpen(eUI::UI_DROP_REWARD)) {
+        ASSERT_TRUE(tapAway(eUI::UI_DROP_REWARD, "Panel_bg"));
+    }
+    ASSERT_TRUE(client.runUntil(
+        [&] { return !client.isOpen(eUI::UI_BATTLE) && client.isShown(eUI::UI_Train_Chapter); }, 30));
+    client.runFor(2);
+    EXPECT_EQ(chapter->currentTarget(), kLast) << "no stage follows";
+    EXPECT_EQ(chapter->markerPlace(), 0) << "the target effect leaves the passed stage";
+    EXPECT_EQ(chapter->litStars(kLast), roleState().dungeon.of(kFirstStage + kLast - 1).star);
+    BattleDataPool::get().setFristPassChapter(false);
 }
 
 }  // namespace

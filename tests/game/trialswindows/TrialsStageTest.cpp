@@ -124,5 +124,26 @@ TEST_F(TrialsWindowTest, ACompleteStageRefusesTheAttackAndSendsNothing) {
     EXPECT_EQ(roleState().stamina, stamina);
 }
 
+TEST_F(TrialsWindowTest, TheInterfaceEffectsSettingShowsOrHidesTheStageMapsSceneAnimations) {
+    struct Case {
+        const char* setting;
+        bool shown;
+    };
+    for (const Case& c : {Case{"", true}, Case{"1", true}, Case{"0", false}}) {
+        GlobalFun::SaveKey("UIEffect", c.setting);
+        std::shared_ptr<TrainChapterUI> chapter = openFirstChapter();
+        ASSERT_TRUE(chapter);
+        for (const char* name : {"anim_1", "anim_2", "effect_1"}) {
+            engine::Node* node = LoginRoadFixture::under(*chapter->frameNode, name);
+            ASSERT_NE(node, nullptr) << name;
+            EXPECT_EQ(node->isVisible(), c.shown) << name << " with '" << c.setting << "'";
+        }
+        client.close(eUI::UI_Train_Chapter);
+        client.close(eUI::UI_Train_Map);
+        client.step();
+    }
+    GlobalFun::SaveKey("UIEffect", "");
+}
+
 }  // namespace
 }  // namespace trialswindows
