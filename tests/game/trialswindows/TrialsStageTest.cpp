@@ -124,6 +124,28 @@ TEST_F(TrialsWindowTest, ACompleteStageRefusesTheAttackAndSendsNothing) {
     EXPECT_EQ(roleState().stamina, stamina);
 }
 
+TEST_F(TrialsWindowTest, StaminaBelowTheCostOpensThePurchaseWindowAndEqualToItStartsTheFight) {
+    std::shared_ptr<TrainChapterUI> chapter = openFirstChapter();
+    ASSERT_TRUE(chapter);
+    constexpr std::uint32_t kCost = 6;
+    ASSERT_NO_FATAL_FAILURE(setStamina(kCost - 1));
+    ASSERT_TRUE(tapFigure(*chapter, 1));
+    ASSERT_TRUE(client.tap("//Button_attack"));
+    EXPECT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_ShopPurchasePower); }));
+    EXPECT_TRUE(client.isOpen(eUI::UI_Train_Info)) << "the stage window stays";
+    EXPECT_FALSE(client.isOpen(eUI::UI_BATTLE));
+    client.close(eUI::UI_ShopPurchasePower);
+    client.step();
+
+    ASSERT_NO_FATAL_FAILURE(setStamina(kCost));
+    ASSERT_TRUE(client.tap("//Button_attack"));
+    EXPECT_TRUE(waitFor([this] {
+        return client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM) || client.isOpen(eUI::UI_BATTLE);
+    })) << "the fight was asked for";
+    EXPECT_FALSE(client.isOpen(eUI::UI_Train_Info));
+    EXPECT_FALSE(client.isOpen(eUI::UI_ShopPurchasePower));
+}
+
 TEST_F(TrialsWindowTest, TheInterfaceEffectsSettingShowsOrHidesTheStageMapsSceneAnimations) {
     struct Case {
         const char* setting;

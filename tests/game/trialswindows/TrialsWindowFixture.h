@@ -2,7 +2,8 @@
 
 // The sea trials' windows over the devserver: the account in the main city with the trials, battle and
 // dungeon modules loaded and the battle armatures read. `passStages` sets the server's stars of trial
-// stages before the client asks for them; `setUnbind` gives the server and the client the same balance.
+// stages before the client asks for them; `setUnbind` and `setStamina` give the server and the client the
+// same balance.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -32,6 +33,7 @@ inline constexpr std::int64_t kNow = 1798606800;
 inline constexpr std::uint32_t kUnbind = 53;
 inline constexpr std::int64_t kChapter = 17001;
 inline constexpr std::uint32_t kFirstStage = 70101;
+inline constexpr std::uint32_t kStaminaCounter = 11;
 
 class TrialsWindowTest : public LoginRoadFixture {
   protected:
@@ -57,6 +59,16 @@ class TrialsWindowTest : public LoginRoadFixture {
         roleState().money[kUnbind] = amount;
         server.push(packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kUnbind, change});
         ASSERT_TRUE(waitFor([amount] { return PlayerData::get().getUnbind() == amount; }));
+    }
+
+    // The server's and the client's stamina.
+    void setStamina(std::uint32_t amount) {
+        roleState().stamina = amount;
+        pkt::SC_PlayerAutoInc counters;
+        counters.operate = "update";
+        counters.AutoIncList.push_back({amount, 0, kStaminaCounter, 0});
+        server.push(packetId(PktType::S2C_PlayerAutoInc), counters);
+        ASSERT_TRUE(waitFor([amount] { return PlayerData::get().getTiLi() == amount; }));
     }
 
     // The trials map, built from the server's chapter list.
