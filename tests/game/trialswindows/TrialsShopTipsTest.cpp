@@ -57,16 +57,16 @@ class TrialsShopTest : public TrialsWindowTest {
         return shop;
     }
     // The widget of the row at `place` (from 1); null when the row is not built.
-    engine::Node* part(TrainShopUI& shop, int place, const std::string& name) {
+    engine::Node* widgetOf(TrainShopUI& shop, int place, const std::string& name) {
         engine::ui::TableViewCell* cell = shop.table()->cellAtIndex(static_cast<std::size_t>(place - 1));
         return cell == nullptr ? nullptr : LoginRoadFixture::under(*cell, name);
     }
     std::string text(TrainShopUI& shop, int place, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(part(shop, place, name));
+        auto* label = dynamic_cast<engine::ui::Text*>(widgetOf(shop, place, name));
         return label == nullptr ? std::string("(none)") : label->getString();
     }
     bool shown(TrainShopUI& shop, int place, const std::string& name) {
-        engine::Node* node = part(shop, place, name);
+        engine::Node* node = widgetOf(shop, place, name);
         return node != nullptr && node->isVisible();
     }
 };
@@ -78,7 +78,7 @@ TEST_F(TrialsShopTest, ARowShowsBothPricesTheSaleTagAndThePurchasesLeft) {
     ASSERT_EQ(shop->goods()[2]->defineid, 13) << "equal discounts: by id";
     EXPECT_EQ(text(*shop, 3, "Text_oldprice"), "12000");
     EXPECT_EQ(text(*shop, 3, "Text_price"), "3600");
-    auto* tag = dynamic_cast<engine::ui::ImageView*>(part(*shop, 3, "Image_sale"));
+    auto* tag = dynamic_cast<engine::ui::ImageView*>(widgetOf(*shop, 3, "Image_sale"));
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->getRenderFile(), "activity/30.png");
     EXPECT_EQ(text(*shop, 3, "Text_left"), "限购1次");
@@ -92,7 +92,7 @@ TEST_F(TrialsShopTest, AShortBalanceOpensTheNotEnoughWindowAndAnExactOneBuys) {
     ASSERT_EQ(shop->goods().size(), 2U);
     ASSERT_EQ(shop->goods()[0]->defineid, 1);
     ASSERT_NO_FATAL_FAILURE(setUnbind(149));
-    engine::Node* buy = part(*shop, 1, "Button_buy");
+    engine::Node* buy = widgetOf(*shop, 1, "Button_buy");
     ASSERT_NE(buy, nullptr);
     ASSERT_TRUE(engine::ui::tap(*buy));
     EXPECT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_ShopGoldNotEnough); }));
@@ -103,7 +103,7 @@ TEST_F(TrialsShopTest, AShortBalanceOpensTheNotEnoughWindowAndAnExactOneBuys) {
     client.step();
 
     ASSERT_NO_FATAL_FAILURE(setUnbind(150));
-    ASSERT_TRUE(engine::ui::tap(*part(*shop, 1, "Button_buy")));
+    ASSERT_TRUE(engine::ui::tap(*widgetOf(*shop, 1, "Button_buy")));
     ASSERT_TRUE(idle());
     EXPECT_EQ(TrainDataPool::get().getCountByList(1), 1);
     EXPECT_DOUBLE_EQ(roleState().money[kUnbind], 0);
