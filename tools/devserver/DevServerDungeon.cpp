@@ -57,6 +57,12 @@ bool isMoney(std::uint32_t rewardType) {
 // The dungeon types whose chapters a fight can open.
 constexpr std::uint8_t kChapterTypes[] = {1, 2, 3, 4, 7};
 
+// A sea-trial stage's three star conditions: here condition i counts as passed with i stars or more.
+constexpr std::uint8_t kTrials = 7;
+std::vector<std::uint32_t> trialConditions(std::uint8_t stars) {
+    return {stars >= 1 ? 1U : 0U, stars >= 2 ? 1U : 0U, stars >= 3 ? 1U : 0U};
+}
+
 std::set<std::uint32_t> openChapterIds(const DungeonTables& tables, const DungeonRules& rules) {
     std::set<std::uint32_t> ids;
     for (const std::uint8_t type : kChapterTypes) {
@@ -321,6 +327,9 @@ void DevServer::handleGetCheckPoints(Session& session, const pkt::C2S_GetCheckPo
     reply.ChapterID = request.ChapterID;
     for (const std::uint32_t id : chapter->checkpoints) {
         reply.Container.push_back(rules.checkpointInfo(*dungeon_.checkpoint(id)));
+        if (reply.Type == kTrials) {
+            reply.Container.back().PassedStar = trialConditions(reply.Container.back().Star);
+        }
     }
     send(session, packetId(PktType::S2C_GetCheckPoints), reply);
 }
@@ -361,6 +370,9 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
         const bool firstPass = rules.recordWin(*checkpoint, stars);
         const std::vector<DungeonReward> drops = rules.drops(*checkpoint, firstPass);
         result.Star = stars;
+        if (checkpoint->type == kTrials) {
+            result.PassedStar = trialConditions(stars);
+        }
         result.Exp = rules.exp(checkpoint->stamina);
         result.Coins = rules.coins(checkpoint->stamina);
         result.Items = resultItems(drops);

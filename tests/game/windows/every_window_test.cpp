@@ -50,6 +50,9 @@
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/train/TrainChapterUI.h"
+#include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainShopUI.h"
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
@@ -194,6 +197,23 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "BoxUI") {
         return UIArgs::of(BoxUI::Args{.dupType = 1, .chapterId = kChapter, .boxType = eBoxType::BT_Copper});
+    }
+    if (className == "TrainChapterUI") {
+        return UIArgs::of(TrainChapterUI::Args{.dupType = 7, .chapterId = 17001, .number = 1});
+    }
+    if (className == "TrainInfoUI") {
+        pkt::S2C_GetCheckPointInfo record;
+        record.DefineID = 70101;
+        record.Type = 7;
+        record.PassedStar = {1, 0, 1};
+        record.Star = 2;
+        return UIArgs::of(record);
+    }
+    if (className == "TrainShopUI") {
+        return UIArgs::of(TrainShopUI::Args{.chapterId = 17001});
+    }
+    if (className == "TrainTipsUI") {
+        return UIArgs::of(TrainTipsArgs{.heroId = 21003, .tipsType = TrainTipsArgs::Strongest});
     }
     if (className == "EnemyInvasionInfoUI") {
         return UIArgs::of(EnemyInvasionInfoUI::Args{.chapterId = kEliteChapter});
@@ -456,6 +476,10 @@ void prepareFor(std::string_view className) {
         eliteChapter.Type = 2;
         elite.Container = {eliteChapter};
         ChapterDataPool::get().initChaptersFromServer(elite);
+    }
+    // The sea trials' windows read the trial chapters and tables taken on entering the main city.
+    if (className.starts_with("Train")) {
+        TrainDataPool::get().initCfg();
     }
     // The story windows read the story chapters and a chapter's checkpoints; the daily dungeon its chapter.
     if (className.starts_with("Story")) {

@@ -1,0 +1,592 @@
+#include "app/ui/train/TrainChapterUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainInfoUI.h"
+#include "app/ui/train/TrainShopUI.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+HG_REGISTER_WINDOW(TrainChapterUI);
+
+namespace {
+
+constexpr int kBreathTag = 7601;
+constexpr float kModelScale = 0.4F;
+constexpr float kEntryDistance = 640;
+constexpr double kEntrySeconds = 0.3;
+constexpr double kTargetWait = 0.4;
+constexpr float kJumpOffset = 480;
+constexpr float kMarkerHeight = 260;
+constexpr engine::Color3B kLit{255, 255, 255};
+constexpr engine::Color3B kGrey{128, 128, 128};
+
+// The stage map leans back 3 degrees over a 960-point view: what lies higher is drawn smaller.
+double tiltFactor(double y) {
+    const double k = 960.0 / (960.0 - 1920.0 * std::tan(3.0 * std::numbers::pi / 180.0));
+    return std::abs(y) / 960.0 * (k - 1) + 1;
+}
+
+const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
+    return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
+}
+
+void setTextures(engine::ui::Button* button, const std::string& texture) {
+    button->loadTextureNormal(texture);
+    button->loadTexturePressed(texture);
+}
+
+}  // namespace
+
+void TrainChapterUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void TrainChapterUI::build() {
+    chapterRow_ = TrainDataPool::get().getMapCfgInfo(args_.chapterId);
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
+        engine::log::error("trial chapter: no layout {}", kLayout);
+        return;
+    }
+    scroll_ = binder.need<engine::ui::ScrollView>("//ScrollView");
+    topBar_ = binder.need<engine::Node>("//Node_TopBar");
+    auto* title = binder.need<engine::ui::Text>("//chaptername");
+    title->setString("第" + std::to_string(args_.number) + "章 " +
+                     (chapterRow_ != nullptr ? chapterRow_->Name : std::string()));
+    binder.onClick("//Button_close", [this] {
+        close();
+        EventManager::sendEvent(EVT::TRAIN_MAPUPDATE);
+    });
+    shop_ = binder.need<engine::ui::Button>("//Button_shop");
+    DialogParts::onClick(
+        shop_, [this] { showUI(eUI::UI_Train_Shop, TrainShopUI::Args{.chapterId = args_.chapterId}); });
+    scroll_->setInertiaScrollEnabled(false);
+    scroll_->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+        if (type == engine::ui::ScrollEventType::Scrolling) {
+            updateMapScale();
+        }
+    });
+    auto* instance = binder.need<engine::Node>("//instance");
+    figureTemplate_ = instance->sharedPtr();
+    instance->removeFromParent(false);
+
+    registMember<&TrainChapterUI::onCheckpointStar>();
+    registMember<&TrainChapterUI::onGateBox>();
+    registMember<&TrainChapterUI::onFullJump>();
+    registEvent(EVT::FUBEN_NEW_CHECKPOINT_OPEN, [this](const EventArgs&) {
+        newTarget_ = true;
+        if (figureAt(currentTarget_ + 1) == nullptr) {
+            BattleDataPool::get().setFristPassChapter(true);
+            updateShopState();
+        }
+    });
+    registEvent(EVT::FUBEN_RESET_CACH, [this](const EventArgs&) {
+        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
+                                      static_cast<std::uint32_t>(args_.chapterId));
+    });
+    registEvent(EVT::TRAIN_UPDATESHOPSATE, [this](const EventArgs&) { updateShopState(); });
+
+    loadMap();
+    if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId)) {
+        refreshEnemyInfo();
+    } else {
+        registMember<&TrainChapterUI::onCheckpointList>();
+        ChapterMsg::reqGetCheckPoints(static_cast<std::uint8_t>(args_.dupType),
+                                      static_cast<std::uint32_t>(args_.chapterId));
+    }
+    updateShopState();
+    built_ = true;
+}
+
+void TrainChapterUI::teardown() {
+    removeTargetEffect();
+    targetAnim_.reset();
+    figureTemplate_.reset();
+}
+
+void TrainChapterUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!built_) {
+        return;
+    }
+    if (topBar_ != nullptr) {
+        TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    }
+    if (pendingStar_) {
+        const ChapterDataPool::CheckpointInfo changed = *pendingStar_;
+        pendingStar_.reset();
+        const gamedata::DupCheckPointRow* row = checkpointRow(changed.DefineID);
+        const std::optional<int> place = row == nullptr
+                                             ? std::nullopt
+                                             : ChapterDataPool::get().getCheckpointOrder(
+                                                   changed.Type, row->EnterChapter, changed.DefineID);
+        // A stage of another chapter has no figure here.
+        Figure* figure = place && row->EnterChapter == args_.chapterId ? figureAt(*place) : nullptr;
+        const ChapterDataPool::CheckpointInfo* live = place ? recordAt(*place) : nullptr;
+        if (figure != nullptr && live != nullptr) {
+            updateEnemyInfo(*figure, *live, std::nullopt);
+        }
+    }
+    if (newTarget_) {
+        newTarget_ = false;
+        updateCurrentTarget();
+    }
+    GlobalFun::PlayMusic(kMusic, true);
+}
+
+// --- The stage map ---
+
+void TrainChapterUI::loadMap() {
+    const std::string mapRes = chapterRow_ != nullptr ? chapterRow_->stagemap : std::string();
+    if (mapRes.empty() || !SafeMarkup::isResourcePath(mapRes)) {
+        engine::log::error("trial chapter: chapter {} names no usable stage map '{}'", args_.chapterId,
+                           mapRes);
+        return;
+    }
+    engine::Node::Ptr stage = GlobalFun::loadUI("stagemap/" + mapRes + ".csb");
+    engine::Node* view = stage == nullptr ? nullptr : stage->findDescendant("ScrollView");
+    auto* panel =
+        dynamic_cast<engine::ui::Widget*>(view == nullptr ? nullptr : view->findDescendant("Panel_Bg"));
+    if (panel == nullptr) {
+        engine::log::error("trial chapter: stage map '{}' has no Panel_Bg in its ScrollView", mapRes);
+        return;
+    }
+    engine::Node::Ptr kept = panel->sharedPtr();
+    panel->removeFromParent(false);
+    scroll_->addChild(kept);
+    panel->setPosition({0, 0});
+    mapPanel_ = panel;
+    baseSize_ = panel->getContentSize();
+    scroll_->setInnerContainerSize(baseSize_);
+    WidgetBinder map = binderFor(*panel, "stagemap/" + mapRes);
+    renWu_ = map.need<engine::Node>("Panel_RenWu");
+    playSceneAnim(map.need<engine::Node>("Panel_Map"), "anim_");
+    playSceneAnim(map.need<engine::Node>("Panel_Effect"), "effect_");
+}
+
+void TrainChapterUI::playSceneAnim(engine::Node* panel, const std::string& prefix) {
+    const std::string setting = GlobalFun::GetKey("UIEffect");
+    const bool on = setting.empty() || setting == "1";
+    for (int k = 1;; ++k) {
+        engine::Node* child = panel->getChildByName(prefix + std::to_string(k));
+        if (child == nullptr) {
+            break;
+        }
+        child->setVisible(on);
+        if (auto* armature = dynamic_cast<engine::Armature*>(child); armature != nullptr && on) {
+            armature->getAnimation().playWithIndex(0, -1, 1);
+        }
+    }
+}
+
+void TrainChapterUI::refreshEnemyInfo() {
+    if (renWu_ == nullptr || figureTemplate_ == nullptr) {
+        return;
+    }
+    removeTargetEffect();
+    for (Figure& figure : figures_) {
+        figure.root->removeFromParent();
+    }
+    figures_.clear();
+    for (engine::ui::Button* button : gateButtons_) {
+        button->removeFromParent();
+    }
+    gateButtons_.clear();
+    boxNodes_.clear();
+    for (int k = 1;; ++k) {
+        engine::Node* box = renWu_->getChildByName("Box_" + std::to_string(k));
+        if (box == nullptr) {
+            break;
+        }
+        boxNodes_.push_back(box);
+    }
+    const std::vector<ChapterDataPool::CheckpointInfo>* records =
+        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
+    if (records == nullptr) {
+        return;
+    }
+    int target = 1;
+    bool found = false;
+    std::size_t boxes = 0;
+    figures_.reserve(records->size());
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const ChapterDataPool::CheckpointInfo& record = (*records)[i];
+        const int place = static_cast<int>(i + 1);
+        if (record.Star > 0) {
+            ++target;
+        }
+        engine::Node* anchor = renWu_->getChildByName("Node_" + std::to_string(place));
+        if (anchor == nullptr) {
+            engine::log::error("trial chapter {}: the stage map has no node for stage {}", args_.chapterId,
+                               place);
+            currentTarget_ = target;
+            return;
+        }
+        Figure& figure = figures_.emplace_back();
+        figure.place = place;
+        addEnemyModal(*anchor, figureTemplate_->clone(), figure);
+        const bool isTarget = target == place;
+        found = found || isTarget;
+        if (record.Star != 0 || isTarget) {
+            updateEnemyInfo(figure, record, isTarget);
+        } else {
+            figure.root->setVisible(false);
+        }
+        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
+        if (row == nullptr || !row->Box) {
+            continue;
+        }
+        ++boxes;
+        if (boxes > boxNodes_.size()) {
+            engine::log::error("trial chapter {}: the stage map has no box node {}", args_.chapterId, boxes);
+            currentTarget_ = target;
+            return;
+        }
+        auto button = engine::ui::Button::create();
+        button->setName("gateBtn");
+        const std::int64_t checkpointId = record.DefineID;
+        DialogParts::onClick(button.get(), [this, checkpointId] {
+            showUI(eUI::UI_BOX, BoxUI::Args{.dupType = args_.dupType,
+                                            .chapterId = args_.chapterId,
+                                            .boxType = eBoxType::BT_Gate,
+                                            .checkpointId = checkpointId});
+        });
+        boxNodes_[boxes - 1]->addChild(button, 1);
+        gateButtons_.push_back(button.get());
+        updateGateBox(record, button.get());
+    }
+    currentTarget_ = target;
+    jumpToEnemy(found ? target : target - 1);
+}
+
+void TrainChapterUI::addEnemyModal(engine::Node& anchor, const engine::Node::Ptr& made, Figure& figure) {
+    anchor.removeAllChildren();
+    anchor.addChild(made);
+    made->setPosition({0, 0});
+    figure.anchor = &anchor;
+    figure.root = dynamic_cast<engine::ui::Widget*>(made.get());
+    WidgetBinder binder = binderFor(*made, std::string(kLayout) + " figure");
+    figure.plate = binder.need<engine::Node>("Panel_1");
+    figure.name = binder.need<engine::ui::Text>("//text_name");
+    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
+        figure.stars[k] = binder.need<engine::Node>("//star_" + std::to_string(k + 1));
+    }
+    figure.animPanel = binder.need<engine::Node>("anim_panel");
+    const float scaleX = anchor.getScaleX();
+    if (scaleX < 0) {
+        made->setScaleX(-1);
+        if (engine::Node* enemy = figure.animPanel->getChildByName("enemy")) {
+            enemy->setScaleX(-1);
+        }
+    }
+    const engine::Vec2 inContent =
+        scroll_->getInnerContainer()->convertToNodeSpace(anchor.convertToWorldSpace({0, 0}));
+    const auto f = static_cast<float>(tiltFactor(inContent.y));
+    anchor.setScaleX(scaleX / f);
+    anchor.setScaleY(1 / f);
+}
+
+void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::CheckpointInfo& record,
+                                     std::optional<bool> target) {
+    const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
+    if (row == nullptr) {
+        engine::log::error("trial chapter: no dup_check_point row {}", record.DefineID);
+        return;
+    }
+    figure.root->setVisible(true);
+    DialogParts::paintName(figure.name, row->Name, row->Color);
+    for (std::size_t k = 0; k < figure.stars.size(); ++k) {
+        figure.stars[k]->setColor(static_cast<int>(k + 1) <= record.Star ? kLit : kGrey);
+    }
+    figure.animPanel->removeChildByName("enemy");
+    auto model = engine::ui::ImageView::create();
+    model->setName("enemy");
+    const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row->ShowPartnerId);
+    if (hero == nullptr) {
+        engine::log::error("trial chapter: no partnerbase row {} for stage {}", row->ShowPartnerId,
+                           row->DefineID);
+    } else if (hero->modelID != 0) {
+        GlobalFun::setHeroModle(model.get(), hero->modelID);
+    }
+    model->setPosition({0, 0});
+    model->setScale(kModelScale);
+    figure.animPanel->addChild(model, -1);
+    auto breathe = engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(2, 1.05F * kModelScale), engine::ScaleTo::create(2, 0.95F * kModelScale)));
+    breathe->setTag(kBreathTag);
+    model->runAction(breathe);
+    figure.picture = model.get();
+    bindPicture(figure);
+    figure.plate->setPositionY(model->getPositionY() + model->getContentSize().height * kModelScale);
+
+    if (target == true) {
+        playTargetAnim(figure);
+    } else if (!target.has_value() && markerOn_ == figure.place) {
+        removeTargetEffect();
+        targetAnim_.reset();
+    }
+}
+
+void TrainChapterUI::bindPicture(Figure& figure) {
+    const int place = figure.place;
+    figure.picture->setTouchEnabled(true);
+    // The map still scrolls under a drag that starts on a figure.
+    figure.picture->setSwallowTouches(false);
+    figure.picture->addTouchEventListener(
+        [this, place](engine::ui::Widget* sender, engine::ui::TouchEventType type) {
+            switch (type) {
+                case engine::ui::TouchEventType::Began:
+                    touchBegin_ = sender->getTouchBeganPosition();
+                    break;
+                case engine::ui::TouchEventType::Ended: {
+                    const std::optional<engine::Vec2> begin = touchBegin_;
+                    touchBegin_.reset();
+                    const ChapterDataPool::CheckpointInfo* record = recordAt(place);
+                    if (begin && record != nullptr &&
+                        (sender->getTouchEndPosition() - *begin).length() < kTapSlop) {
+                        const TrainInfoUI::Args shown = *record;
+                        showUI(eUI::UI_Train_Info, shown);
+                    }
+                    break;
+                }
+                case engine::ui::TouchEventType::Canceled:
+                    touchBegin_.reset();
+                    break;
+                case engine::ui::TouchEventType::Moved:
+                    break;
+            }
+        });
+}
+
+void TrainChapterUI::playTargetAnim(Figure& figure) {
+    if (!targetAnim_) {
+        targetAnim_ = GlobalFun::createUiEffect(kTargetEffect, 0, {}, false);
+    }
+    targetAnim_->removeFromParent(false);
+    figure.root->addChild(targetAnim_, 10);
+    targetAnim_->setPosition({0, kMarkerHeight});
+    targetAnim_->getAnimation().playWithIndex(0);
+    markerOn_ = figure.place;
+}
+
+void TrainChapterUI::removeTargetEffect() {
+    if (targetAnim_) {
+        targetAnim_->removeFromParent(false);
+    }
+    markerOn_ = 0;
+}
+
+void TrainChapterUI::updateCurrentTarget() {
+    const int next = currentTarget_ + 1;
+    Figure* figure = figureAt(next);
+    const ChapterDataPool::CheckpointInfo* record = recordAt(next);
+    if (figure == nullptr || record == nullptr) {
+        return;
+    }
+    figure->root->setVisible(true);
+    jumpToEnemy(next);
+    updateEnemyInfo(*figure, *record, true);
+    figure->plate->setVisible(false);
+    engine::Node* root = figure->root;
+    engine::Node* plate = figure->plate;
+    const engine::Vec2 home = root->getPosition();
+    root->setPosition({-kEntryDistance, home.y});
+    root->runAction(engine::Sequence::create(
+        engine::JumpBy::create(kEntrySeconds, {kEntryDistance, 0}, 50, 1),
+        engine::CallFunc::create([root, plate, home] {
+            plate->setVisible(true);
+            root->setPosition(home);
+        }),
+        engine::DelayTime::create(kTargetWait), engine::CallFunc::create([this, next] {
+            if (Figure* arrived = figureAt(next)) {
+                playTargetAnim(*arrived);
+            }
+            currentTarget_ = next;
+        })));
+}
+
+// --- Gate boxes and the shop ---
+
+void TrainChapterUI::updateGateBox(const ChapterDataPool::CheckpointInfo& record,
+                                   engine::ui::Button* button) {
+    engine::Node* glow = button->getChildByName("glow");
+    const engine::Vec2 centre = button->getAnchorPointInPoints();
+    if (record.TakeBoxReward) {
+        if (glow != nullptr) {
+            glow->removeFromParent();
+            auto open = GlobalFun::createUiEffect("effect_baoxiang_open", 0,
+                                                  [](engine::Armature* done) { done->removeFromParent(); });
+            open->setPosition(centre);
+            button->addChild(open, 20);
+        }
+        setTextures(button, "common/baoxiangjin_kong.png");
+    } else if (record.Star > 0) {
+        setTextures(button, "common/baoxiangjin_kai.png");
+        if (glow == nullptr) {
+            auto made = GlobalFun::createUiEffect("effect_baoxiang_normal");
+            made->setName("glow");
+            made->setPosition(centre);
+            if (engine::Bone* bone = made->getBone("Layer1")) {
+                bone->addDisplay(engine::ui::Sprite::create("common/baoxiangjin_kai.png"), 0);
+                bone->changeDisplayWithIndex(0, true);
+            }
+            button->addChild(made);
+        }
+    } else {
+        setTextures(button, "common/baoxiangjin_guan.png");
+    }
+}
+
+void TrainChapterUI::refreshGateBox(std::int64_t checkpointId) {
+    const std::vector<ChapterDataPool::CheckpointInfo>* records =
+        ChapterDataPool::get().getAllCheckPoints(args_.dupType, args_.chapterId);
+    if (records == nullptr) {
+        return;
+    }
+    std::size_t count = 0;
+    for (const ChapterDataPool::CheckpointInfo& record : *records) {
+        const gamedata::DupCheckPointRow* row = checkpointRow(record.DefineID);
+        const bool box = row != nullptr && row->Box;
+        if (box) {
+            ++count;
+        }
+        if (record.DefineID == checkpointId) {
+            if (box && count <= gateButtons_.size()) {
+                updateGateBox(record, gateButtons_[count - 1]);
+            }
+            return;
+        }
+    }
+}
+
+void TrainChapterUI::updateShopState() {
+    if (shop_ == nullptr) {
+        return;
+    }
+    const auto n = static_cast<int>(figures_.size());
+    const int t = currentTarget_;
+    bool shown = false;
+    if (ChapterDataPool::get().isCheckPointsExsited(args_.dupType, args_.chapterId) && n > 0) {
+        if (t > n) {
+            shown = true;
+        } else if (t == n) {
+            const ChapterDataPool::CheckpointInfo* last = recordAt(n);
+            shown = last != nullptr && last->Star > 0;
+        }
+    }
+    shop_->setVisible(shown && !TrainDataPool::get().isSellOut(args_.chapterId));
+}
+
+// --- Scrolling ---
+
+void TrainChapterUI::jumpToEnemy(int place) {
+    const Figure* figure = figureAt(place);
+    if (figure == nullptr) {
+        return;
+    }
+    engine::ui::Layout* inner = scroll_->getInnerContainer();
+    const engine::Vec2 p = inner->convertToNodeSpace(figure->anchor->convertToWorldSpace({0, 0}));
+    const float bigH = scroll_->getInnerContainerSize().height;
+    const float h = scroll_->getContentSize().height;
+    const float offset = std::max(0.0F, bigH - p.y - h + kJumpOffset);
+    scroll_->jumpToPercentVertical(bigH > h ? offset / (bigH - h) * 100.0F : 0.0F);
+    // The second pass settles the size change of the first.
+    updateMapScale();
+    updateMapScale();
+}
+
+void TrainChapterUI::updateMapScale() {
+    if (mapPanel_ == nullptr) {
+        return;
+    }
+    const engine::Vec2 position = scroll_->getInnerContainerPosition();
+    const auto s = static_cast<float>(tiltFactor(std::min(0.0F, position.y)));
+    scroll_->setInnerContainerSize({baseSize_.width, baseSize_.height * s});
+    // A resize puts the content back at its top: the view stays where it was.
+    scroll_->setInnerContainerPosition(position);
+    mapPanel_->setScale(s);
+}
+
+// --- Events ---
+
+void TrainChapterUI::onCheckpointStar(const evt::FUBEN_UPDATE_CHECKPOINT_STAR& changed) {
+    pendingStar_ = changed.checkpoint;
+}
+
+void TrainChapterUI::onGateBox(const evt::FUBEN_UPDATE_GAGE_BOX& changed) {
+    if (changed.type == args_.dupType) {
+        refreshGateBox(changed.checkpointId);
+    }
+}
+
+void TrainChapterUI::onCheckpointList(const evt::FUBEN_INIT_CHECKPOINT& arrived) {
+    if (arrived.type == args_.dupType && arrived.chapterId == args_.chapterId) {
+        refreshEnemyInfo();
+        updateShopState();
+    }
+}
+
+void TrainChapterUI::onFullJump(const evt::INVENTORY_FULL_JUMP& jump) {
+    if (jump.way == 1) {
+        close();
+    }
+}
+
+// --- Lookups ---
+
+TrainChapterUI::Figure* TrainChapterUI::figureAt(int place) {
+    if (place < 1 || static_cast<std::size_t>(place) > figures_.size()) {
+        return nullptr;
+    }
+    return &figures_[static_cast<std::size_t>(place - 1)];
+}
+
+const ChapterDataPool::CheckpointInfo* TrainChapterUI::recordAt(int place) const {
+    return ChapterDataPool::get().getCheckpointInfoByOrder(args_.dupType, args_.chapterId, place);
+}
+
+bool TrainChapterUI::isFigureShown(int place) const {
+    return place >= 1 && static_cast<std::size_t>(place) <= figures_.size() &&
+           figures_[static_cast<std::size_t>(place - 1)].root->isVisible();
+}
+
+engine::ui::Widget* TrainChapterUI::figurePicture(int place) const {
+    return isFigureShown(place) ? figures_[static_cast<std::size_t>(place - 1)].picture : nullptr;
+}
+
+int TrainChapterUI::litStars(int place) const {
+    if (!isFigureShown(place)) {
+        return 0;
+    }
+    const Figure& figure = figures_[static_cast<std::size_t>(place - 1)];
+    return static_cast<int>(std::count_if(figure.stars.begin(), figure.stars.end(),
+                                          [](engine::Node* star) { return star->getColor() == kLit; }));
+}
+
+engine::ui::Button* TrainChapterUI::gateButton(int n) const {
+    return n >= 1 && static_cast<std::size_t>(n) <= gateButtons_.size()
+               ? gateButtons_[static_cast<std::size_t>(n - 1)]
+               : nullptr;
+}

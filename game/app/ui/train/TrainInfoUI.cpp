@@ -1,0 +1,154 @@
+#include "app/ui/train/TrainInfoUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/ui/FubenModule/ChapterDataPool.h"
+#include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/fightend/FightEndTables.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/train/TrainMsg.h"
+
+#include "engine/base/Log.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(TrainInfoUI);
+
+namespace {
+
+constexpr float kFigureScale = 0.6F;
+constexpr int kFullStars = 3;
+
+}  // namespace
+
+void TrainInfoUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    record_ = readArgs<Args>(args);
+}
+
+void TrainInfoUI::build() {
+    row_ = gamedata::loader().row<gamedata::DupCheckPointRow>(record_.DefineID);
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
+        engine::log::error("trial stage: no layout {}", kLayout);
+        return;
+    }
+    wind_ = binder.need<engine::Node>("//Panel_wind");
+    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
+    binder.onClick("//Button_attack", [this] { onAttack(); });
+    auto* name = binder.need<engine::ui::Text>("//Text_stagename");
+    constexpr std::array<const char*, 4> kRecords{"//Text_name1", "//Text_atk1", "//Text_name2",
+                                                  "//Text_atk2"};
+    for (std::size_t k = 0; k < kRecords.size(); ++k) {
+        records_[k] = binder.need<engine::ui::Text>(kRecords[k]);
+        records_[k]->setString("");
+    }
+    for (std::size_t i = 0; i < conditions_.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        topStars_[i] = binder.need<engine::ui::ImageView>("//Image_star" + n);
+        auto* panel = binder.need<engine::Node>("//Panel_condition" + n);
+        WidgetBinder parts = binderFor(*panel, std::string(kLayout) + " condition " + n);
+        Condition& c = conditions_[i];
+        c.sign = parts.need<engine::ui::ImageView>("Image_sign");
+        c.finished = parts.need<engine::Node>("Image_finish");
+        c.background = parts.need<engine::ui::ImageView>("Image_item");
+        c.icon = parts.need<engine::ui::ImageView>("//Image_icon");
+        c.frame = parts.need<engine::ui::ImageView>("//Image_frame");
+        c.count = parts.need<engine::ui::Text>("//Text_count");
+        c.text = parts.need<engine::ui::Text>("Text_condition");
+    }
+    auto* expPanel = binder.need<engine::Node>("//Panel_exp");
+    auto* exp = binder.need<engine::ui::Text>("//Text_exp");
+    auto* cost = binder.need<engine::ui::Text>("//Text_cost");
+    registMember<&TrainInfoUI::updateHeroInfo>();
+    if (row_ == nullptr) {
+        engine::log::error("trial stage: no dup_check_point row {}", record_.DefineID);
+        return;
+    }
+
+    auto* hero = binder.need<engine::ui::Widget>("//Panel_hero");
+    const auto* partner = gamedata::loader().row<gamedata::PartnerBaseRow>(row_->ShowPartnerId);
+    if (partner != nullptr && partner->modelID != 0) {
+        GlobalFun::setHeroModle(hero, partner->modelID);
+        for (const auto& child : hero->getChildren()) {
+            child->setScale(kFigureScale);
+        }
+    }
+    DialogParts::paintName(name, row_->Name, row_->Color);
+    const auto* explain = gamedata::loader().row<TrainRewardExplainRow>(record_.DefineID);
+    for (std::size_t i = 0; i < conditions_.size(); ++i) {
+        Condition& c = conditions_[i];
+        const bool passed = i < record_.PassedStar.size() && record_.PassedStar[i] > 0;
+        topStars_[i]->loadTexture(passed ? kStarOn : kStarOff);
+        c.sign->loadTexture(passed ? kStarOn : kStarOff);
+        c.finished->setVisible(passed);
+        if (i < row_->DropView.size()) {
+            const gamedata::DropViewEntry& drop = row_->DropView[i];
+            DialogParts::paintReward({c.background, c.icon, c.frame}, c.count, drop.RewardType, drop.DefineID,
+                                     static_cast<double>(drop.Min), false);
+        } else {
+            c.background->setVisible(false);
+        }
+        if (explain != nullptr) {
+            c.text->setString(i == 0 ? explain->expain1 : i == 1 ? explain->expain2 : explain->expain3);
+        }
+    }
+    expPanel->setVisible(record_.Star < kFullStars);
+    exp->setString(std::to_string(ChapterDataPool::getDupGainExp(row_->Stamina)));
+    cost->setString(std::to_string(row_->Stamina));
+    TrainMsg::sendGetSeaTrialsPassRecordEvent(record_.DefineID);
+}
+
+void TrainInfoUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!popped_ && wind_ != nullptr) {
+        popped_ = true;
+        GlobalFun::AttachMsgBoxAni(wind_);
+    }
+}
+
+void TrainInfoUI::updateHeroInfo(const evt::TRAIN_INFOUPDATE& update) {
+    const pkt::SeaTrialsPassRecord& r = update.record;
+    // Player names from the server are plain text in Text widgets.
+    records_[0]->setString(r.HighestPlayerName);
+    records_[1]->setString(GlobalFun::GetWan(r.HighestBattleVar));
+    records_[2]->setString(r.LowestPlayerName);
+    records_[3]->setString(GlobalFun::GetWan(r.LowestBattleVar));
+}
+
+void TrainInfoUI::onAttack() {
+    if (row_ == nullptr) {
+        return;
+    }
+    if (record_.Star >= kFullStars) {
+        showUI(eUI::UI_CommonUIShowTips,
+               CommonUIShowTips::Args{.text = GlobalFun::getConsStr(kTextComplete)});
+        return;
+    }
+    if (PlayerData::get().getTiLi() < row_->Stamina) {
+        showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
+        return;
+    }
+    // The full bag has opened its own window; the equipment bag is looked at only with room for heroes.
+    if (InventoryData::get().HeroStoreFull() || InventoryData::get().EquipStoreFull()) {
+        close();
+        return;
+    }
+    if (ChapterMsg::reqEnterDup(static_cast<std::uint8_t>(record_.Type), record_.DefineID, row_->Stamina)) {
+        BattleDataPool::get().setBattleType(eFightType::FT_Dup_Train);
+        close();
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The trial stage window `TrainInfoUI` (`UI_Train_Info`), opened from the chapter window with the stage
+// record: the stage's hero, its three star conditions with their rewards and which are passed, the two pass
+// records, the stamina cost and the experience to expect, and the attack with its checks.
+
+#include "app/public/DupPacket.h"
+#include "app/public/config/DungeonTables.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/train/TrainEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+
+class TrainInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "train_InfoLayer.csb";
+    static constexpr const char* kStarOn = "common/xingxing.png";
+    static constexpr const char* kStarOff = "common/xingxing1_hui.png";
+    static constexpr std::int64_t kTextComplete = 8195;
+
+    using Args = pkt::S2C_GetCheckPointInfo;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    // The attack button's checks, in order; public for the tests' taps.
+    void onAttack();
+
+  private:
+    struct Condition {
+        engine::ui::ImageView* sign = nullptr;
+        engine::Node* finished = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* text = nullptr;
+    };
+
+    void build() override;
+    void updateHeroInfo(const evt::TRAIN_INFOUPDATE& update);
+
+    Args record_;
+    const gamedata::DupCheckPointRow* row_ = nullptr;
+    engine::Node* wind_ = nullptr;
+    std::array<engine::ui::ImageView*, 3> topStars_{};
+    std::array<Condition, 3> conditions_{};
+    std::array<engine::ui::Text*, 4> records_{};
+    bool popped_ = false;
+};

@@ -1,0 +1,172 @@
+#include "app/ui/train/TrainShopUI.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainMsg.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+HG_REGISTER_WINDOW(TrainShopUI);
+
+namespace {
+
+std::int64_t left(const gamedata::SeaTrialsShopRow& good) {
+    return good.Count - TrainDataPool::get().getCountByList(good.defineid);
+}
+
+}  // namespace
+
+void TrainShopUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+std::int64_t TrainShopUI::saleTag(double disCount) {
+    // Whole hundredths first, so that 0.3 is 30 and not the 29 of 0.29999….
+    return static_cast<std::int64_t>(std::llround(disCount * 100.0));
+}
+
+void TrainShopUI::sortGoods(std::vector<const gamedata::SeaTrialsShopRow*>& goods) {
+    std::stable_sort(goods.begin(), goods.end(), [](const auto* a, const auto* b) {
+        const std::int64_t la = left(*a);
+        const std::int64_t lb = left(*b);
+        if (la == lb || (la > 0 && lb > 0)) {
+            if (a->DisCount != b->DisCount) {
+                return a->DisCount < b->DisCount;
+            }
+            return a->defineid < b->defineid;
+        }
+        return la > lb;
+    });
+}
+
+void TrainShopUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!binder.loaded()) {
+        engine::log::error("trial shop: no layout {}", kLayout);
+        return;
+    }
+    wind_ = binder.need<engine::Node>("//Panel_wind");
+    binder.onClick("//Button_close", [this] { close(); });
+    auto* panel = binder.need<engine::Node>("//Panel_table");
+    auto* model = binder.need<engine::Node>("//Panel_item");
+    model_ = model->sharedPtr();
+    model->removeFromParent(false);
+    registEvent(EVT::TRAIN_SHOPUPDATE, [this](const EventArgs&) { updateCellInfo(); });
+
+    goods_ = TrainDataPool::get().getShopList(args_.chapterId);
+    sortGoods(goods_);
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return goods_.size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+        if (!cell) {
+            cell = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = model_->clone();
+            row->setName("row");
+            row->setPosition({0, 0});
+            cell->addChild(row);
+        }
+        if (engine::Node* row = cell->getChildByName("row"); row != nullptr && index < goods_.size()) {
+            setModelInfo(*row, *goods_[index], static_cast<int>(index + 1));
+        }
+        return cell;
+    };
+    table_ = GlobalFun::addTableView(panel);
+    table_->setDelegate(delegate_);
+    table_->reloadData();
+}
+
+void TrainShopUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (!popped_ && wind_ != nullptr) {
+        popped_ = true;
+        GlobalFun::AttachMsgBoxAni(wind_);
+    }
+}
+
+void TrainShopUI::setModelInfo(engine::Node& row, const gamedata::SeaTrialsShopRow& good, int place) {
+    WidgetBinder parts = binderFor(row, std::string(kLayout) + " row");
+    auto* background = parts.need<engine::ui::ImageView>("Image_item");
+    auto* icon = parts.need<engine::ui::ImageView>("//Image_icon");
+    auto* frame = parts.need<engine::ui::ImageView>("//Image_frame");
+    auto* count = parts.need<engine::ui::Text>("//Text_count");
+    auto* name = parts.need<engine::ui::Text>("Text_name");
+    auto* sale = parts.need<engine::ui::ImageView>("Image_sale");
+    auto* oldPrice = parts.need<engine::ui::Text>("Text_oldprice");
+    auto* price = parts.need<engine::ui::Text>("Text_price");
+    auto* leftText = parts.need<engine::ui::Text>("Text_left");
+    auto* buyButton = parts.need<engine::ui::Button>("Button_buy");
+    auto* soldOut = parts.need<engine::Node>("Image_soldout");
+    if (!good.Product.empty()) {
+        const gamedata::RewardEntry& product = good.Product.front();
+        DialogParts::paintReward({background, icon, frame}, count, product.RewardType, product.DefineID,
+                                 static_cast<double>(product.Count), false);
+        name->setString(DialogParts::lookOf(product.RewardType, product.DefineID).name);
+        name->enableOutline({0, 0, 0, 255});
+    } else {
+        engine::log::error("trial shop: good {} has no product", good.defineid);
+    }
+    sale->setVisible(good.DisCount > 0);
+    if (good.DisCount > 0) {
+        sale->loadTexture("activity/" + std::to_string(saleTag(good.DisCount)) + ".png");
+    }
+    oldPrice->setString(std::to_string(good.OrgPrice));
+    const std::int64_t paid = gamedata::seaTrialsPrice(good);
+    price->setString(std::to_string(paid));
+    const std::int64_t l = left(good);
+    leftText->setVisible(l > 0);
+    buyButton->setVisible(l > 0);
+    soldOut->setVisible(l <= 0);
+    if (l > 0) {
+        leftText->setString(GlobalFun::getConsStr(kTextLeft, l));
+        leftText->enableOutline({0, 0, 0, 255});
+    }
+    DialogParts::onClick(buyButton, [this, place] { buy(place); });
+}
+
+void TrainShopUI::buy(int place) {
+    if (place < 1 || static_cast<std::size_t>(place) > goods_.size()) {
+        return;
+    }
+    const gamedata::SeaTrialsShopRow& good = *goods_[static_cast<std::size_t>(place - 1)];
+    if (left(good) <= 0) {
+        return;
+    }
+    // Short: the not-enough window opens and nothing is sent.
+    if (!PlayerData::get().UnbindEnough(static_cast<double>(gamedata::seaTrialsPrice(good)))) {
+        return;
+    }
+    lastBought_ = place;
+    TrainMsg::sendBuySeaTrialsProductEvent(good.defineid);
+}
+
+void TrainShopUI::updateCellInfo() {
+    if (lastBought_ < 1 || static_cast<std::size_t>(lastBought_) > goods_.size()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(lastBought_ - 1);
+    // A row out of sight is drawn with the new count when it scrolls back.
+    if (table_ != nullptr && table_->cellAtIndex(index) != nullptr) {
+        table_->updateCellAtIndex(index);
+    }
+    CommonAwardTips::Args award;
+    for (const gamedata::RewardEntry& product : goods_[index]->Product) {
+        award.rewards.push_back(CommonAwardTips::make(static_cast<int>(product.RewardType),
+                                                      static_cast<int>(product.DefineID), product.Count));
+    }
+    showUI(eUI::UI_CommonAwardTips, award);
+}
