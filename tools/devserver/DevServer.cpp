@@ -514,6 +514,7 @@ void DevServer::registerBuiltIns() {
     registerOldTowerBuiltIns();
     registerRuinsBuiltIns();
     registerTrialsBuiltIns();
+    registerTowerOffersBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -455,6 +455,7 @@ class DevServer {
     void registerRuinsBuiltIns();
     // The sea trials (DevServerTrials.cpp).
     void registerTrialsBuiltIns();
+    void registerTowerOffersBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -32,6 +32,12 @@ struct TowerRole {
     // Best stars ever per stage, by layer.
     std::map<std::uint8_t, std::vector<std::uint16_t>> everStars;
     pkt::SjzdSecret secret;
+    // The offers.
+    bool refuseChoice = false;
+    std::vector<bool> choiceBought = std::vector<bool>(3, false);
+    std::uint8_t boxBought = 5;
+    std::uint8_t boxHeld = 0;
+    std::uint8_t boxId = 0;
 };
 
 struct TowerServerState {

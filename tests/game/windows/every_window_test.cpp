@@ -81,6 +81,7 @@ constexpr Omitted kOmitted[] = {
     {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
+    {"SjzdTipsMssageUI", "the tower's tips message: no flow opens it, so it has no window id"},
 };
 
 // A shop that prices every purchase at its count and sells nothing.

@@ -4,6 +4,7 @@
 
 #include "app/public/config/ConfigRow.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,12 +52,20 @@ struct SjzdPropRow {
 };
 HG_CONFIG_ROW(SjzdPropRow, defineid, attrname, var, pic);
 
-// A box offer: what its openings may give.
+// A box offer: what its openings may give. `defineid` is also the stage that drops the box; `enclist` is
+// given free at once and `showList` lists what a paid opening can give.
 struct SjzdBoxAwardRow {
     static constexpr std::string_view kTable = "sjzdBoxAward";
     std::int64_t defineid = 0;
     std::vector<SjzdAwardEntry> awardlist;
+    std::vector<SjzdAwardEntry> enclist;
+    std::vector<SjzdAwardEntry> showList;
 };
-HG_CONFIG_ROW(SjzdBoxAwardRow, defineid, awardlist);
+HG_CONFIG_ROW(SjzdBoxAwardRow, defineid, awardlist, enclist, showList);
+
+// Diamonds (`liquan`) of the first to the fifth paid opening of a box, before the offer's rate.
+inline constexpr std::array<std::int64_t, 5> kSjzdBoxOpeningPrices{3000, 5000, 7000, 10000, 15000};
+// Coupons (`unbind`) of the first to the fifth box bought at each box stage of a three-star sweep.
+inline constexpr std::array<std::int64_t, 5> kSjzdSweepBoxPrices{30, 50, 70, 100, 150};
 
 }  // namespace gamedata

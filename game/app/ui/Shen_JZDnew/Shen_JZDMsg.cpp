@@ -10,6 +10,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjinzhidi/SjzdSecretUI.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void registHandlers() {
 
 void onModuleLoad() {
     registHandlers();
+    sjzdsecret::listenForOffer();
     MainSceneExit::keepForReconnect("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
 }
 

@@ -1,0 +1,368 @@
+#include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
+#include "app/ui/Shen_JZDnew/SjzdRules.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+HG_REGISTER_WINDOW(SjzdSelectDefficulty);
+HG_REGISTER_WINDOW(SjzdSaoDangSetUp);
+HG_REGISTER_WINDOW(SjzdShaodangUI);
+
+namespace {
+
+constexpr std::array<std::int64_t, 3> kSoulCoins{1200, 2400, 3600};
+constexpr std::array<std::int64_t, 3> kHonour{50, 100, 150};
+constexpr std::size_t kGreen = 1;  // COLOR_ARRAY 2
+constexpr std::size_t kRed = 5;    // COLOR_ARRAY 6
+
+Shen_JZDProtocol& tower() {
+    return Shen_JZDProtocol::get();
+}
+
+const gamedata::SjzdMonsterRow* stageRow(std::int64_t layer, std::int64_t stageId) {
+    for (const gamedata::SjzdMonsterRow* row : tower().getloadMonsterCsv(layer)) {
+        if (row->defineid == stageId) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+std::int64_t recommended(const gamedata::SjzdMonsterRow& row, int difficulty) {
+    return difficulty == 1 ? row.nd1 : difficulty == 2 ? row.nd2 : row.nd3;
+}
+
+std::string replaceFirst(std::string text, const std::string& value) {
+    const auto at = text.find("%s");
+    if (at != std::string::npos) {
+        text.replace(at, 2, value);
+    }
+    return text;
+}
+
+std::vector<pkt::SjzdBoxAward> freeContents() {
+    std::vector<pkt::SjzdBoxAward> list;
+    if (const auto* row = gamedata::loader().row<gamedata::SjzdBoxAwardRow>(tower().boxdefineid)) {
+        for (const gamedata::SjzdAwardEntry& e : row->enclist) {
+            list.push_back({static_cast<std::uint32_t>(e.enctype), static_cast<std::uint32_t>(e.id),
+                            static_cast<std::uint32_t>(e.num)});
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+// ---- the difficulty choice ----
+
+void SjzdSelectDefficulty::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void SjzdSelectDefficulty::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick<engine::ui::Widget>("//Button_lineup", [this] { showUI(eUI::UI_BuZhen); });
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_tap"), 1);
+    const gamedata::SjzdMonsterRow* row = stageRow(args_.layer, args_.stageId);
+    const gamedata::MonsterRow* monster = row != nullptr ? tower().getMonsterByID(row->monsterid) : nullptr;
+    binder.need<engine::ui::Text>("//Label_title")
+        ->setString("第" + std::to_string(args_.stage) + "关" +
+                    (monster != nullptr ? monster->name : std::string()));
+    for (int d = 1; d <= 3; ++d) {
+        const std::string n = std::to_string(d);
+        const auto i = static_cast<std::size_t>(d - 1);
+        binder.need<engine::ui::Text>("//Label_coins" + n)
+            ->setString("银币:" + std::to_string(kSoulCoins[i]));
+        binder.need<engine::ui::Text>("//Label_honour" + n)->setString("荣誉:" + std::to_string(kHonour[i]));
+        binder.need<engine::ui::Text>("//Label_power" + n)
+            ->setString("推荐战力:" +
+                        GlobalFun::GetWan(row != nullptr ? static_cast<double>(recommended(*row, d)) : 0));
+        binder.onClick<engine::ui::Widget>("//Button_challenge" + n, [this, d] { challenge(d); });
+    }
+}
+
+void SjzdSelectDefficulty::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void SjzdSelectDefficulty::challenge(int difficulty) {
+    const gamedata::SjzdMonsterRow* row = stageRow(args_.layer, args_.stageId);
+    tower().setSjzdLevel(args_.stageId);
+    const std::int64_t power = FormationRuntimeMgr::get().getZDL();
+    BattleDataPool::get().setBattleUiCfg(BattleUiCfg{
+        .showDrop = true,
+        .showJump = row != nullptr && power >= recommended(*row, difficulty),
+        .Star = std::nullopt,
+        .currlevel = args_.stageId,
+    });
+    Msg_SelectBattle(static_cast<std::uint8_t>(difficulty));
+    BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
+}
+
+// ---- the sweep set-up ----
+
+void SjzdSaoDangSetUp::init(const UIArgs& args) {
+    GameUI::init(args);
+    const Args given = readArgs<Args>(args);
+    SaodangLevel = given.target;
+    callback = given.callback;
+}
+
+void SjzdSaoDangSetUp::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { close(); });
+    binder.onClick<engine::ui::Widget>("//Button_cancel", [this] { close(); });
+    binder.onClick<engine::ui::Widget>("//Button_ok", [this] { ok(); });
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_tap"), 1);
+    binder.need<engine::ui::Text>("//Label_target")
+        ->setString(replaceFirst("当前可扫荡至%s关", std::to_string(SaodangLevel)));
+    count_ = binder.need<engine::ui::Text>("//Label_count");
+    price_ = binder.need<engine::ui::Text>("//Label_price");
+    tick_ = binder.need<engine::ui::CheckBox>("//CheckBox_auto");
+    tick_->setSelected(false);
+    binder.onClick<engine::ui::Widget>("//Panel_tick", [this] { setTicked(!ticked_); });
+    minus_ = binder.onClick<engine::ui::Widget>("//Button_minus", [this] { change(-1); });
+    plus_ = binder.onClick<engine::ui::Widget>("//Button_plus", [this] { change(1); });
+    UIExtends::setBtnStateEnable(minus_, false);
+    UIExtends::setBtnStateEnable(plus_, false);
+    count_->setString(std::to_string(num));
+    calculate();
+}
+
+void SjzdSaoDangSetUp::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void SjzdSaoDangSetUp::calculate() {
+    perNum = sjzdrules::sweepBoxStages(tower().curLevel, SaodangLevel);
+    std::int64_t price = 0;
+    if (ticked_) {
+        price = sjzdrules::sweepPrice(perNum, num, tower().Zhekou);
+        totalMoney = price;
+    }
+    price_->setString(std::to_string(price));
+    const auto& c =
+        GlobaVar::COLOR_ARRAY[static_cast<double>(price) <= PlayerData::get().getUnbind() ? kGreen : kRed];
+    price_->setTextColor({c.r, c.g, c.b, 255});
+}
+
+void SjzdSaoDangSetUp::setTicked(bool ticked) {
+    if (ticked) {
+        perNum = sjzdrules::sweepBoxStages(tower().curLevel, SaodangLevel);
+        if (perNum < 1) {
+            GlobalFun::showErroTips(kNoBoxStage);
+            ticked_ = false;
+            tick_->setSelected(false);
+            return;
+        }
+        num = std::max<std::int64_t>(num, 1);
+        count_->setString(std::to_string(num));
+    }
+    ticked_ = ticked;
+    tick_->setSelected(ticked);
+    UIExtends::setBtnStateEnable(minus_, ticked);
+    UIExtends::setBtnStateEnable(plus_, ticked);
+    calculate();
+}
+
+void SjzdSaoDangSetUp::change(int delta) {
+    num = std::clamp<std::int64_t>(num + delta, 1, sjzdrules::kMaxSweepBoxes);
+    count_->setString(std::to_string(num));
+    calculate();
+}
+
+void SjzdSaoDangSetUp::ok() {
+    const Callback given = callback;
+    const bool ticked = ticked_;
+    const std::int64_t boxes = num;
+    const std::int64_t money = totalMoney;
+    close();
+    if (!ticked) {
+        if (given) {
+            given(false, 0);
+        }
+        return;
+    }
+    if (PlayerData::get().UnbindEnough(static_cast<double>(money)) && given) {
+        given(true, boxes);
+    }
+}
+
+// ---- the sweep ----
+
+void SjzdShaodangUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    const Args given = readArgs<Args>(args);
+    autoOpenBoxNum = given.boxes;
+    callbackd = given.callback;
+    tower().OpenSdList.clear();
+    registMember<&SjzdShaodangUI::refUI>();
+    registMember<&SjzdShaodangUI::autoGetBoxs>();
+    registMember<&SjzdShaodangUI::autoBuffers>();
+}
+
+void SjzdShaodangUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    list_ = binder.need<engine::ui::ListView>("//ListView_rows");
+    stageRow_ = binder.need<engine::ui::Widget>("//Panel_stageRow");
+    attrRow_ = binder.need<engine::ui::Widget>("//Panel_attrRow");
+    boxRow_ = binder.need<engine::ui::Widget>("//Panel_boxRow");
+    cell_ = binder.need<engine::ui::Widget>("//Panel_cell");
+    for (engine::Node* model : {static_cast<engine::Node*>(stageRow_), static_cast<engine::Node*>(attrRow_),
+                                static_cast<engine::Node*>(boxRow_), static_cast<engine::Node*>(cell_)}) {
+        model->setVisible(false);
+    }
+    binder.onClick<engine::ui::Widget>("//Button_close", [this] { closeSweep(); });
+    binder.onClick<engine::ui::Widget>("//Button_close2", [this] { closeSweep(); });
+    if (const auto& detail = tower().getNowLeiFengTa()) {
+        lvMaxLevel = sjzdrules::sweepTarget(detail->everinfo);
+    }
+    binder.need<engine::ui::Text>("//Label_title")
+        ->setString(replaceFirst("你目前可以扫荡到%s关", std::to_string(lvMaxLevel)));
+}
+
+void SjzdShaodangUI::teardown() {
+    tower().IsShaoDang = false;
+}
+
+void SjzdShaodangUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+    if (!tower().IsShaoDang && !packett) {
+        tower().IsShaoDang = true;
+        Msg_ShaoDang(static_cast<std::uint8_t>(autoOpenBoxNum));
+    }
+}
+
+void SjzdShaodangUI::addRow(engine::Node::Ptr row) {
+    row->setVisible(true);
+    list_->pushBackCustomItem(row);
+    list_->refreshView();
+    list_->jumpToBottom();
+}
+
+void SjzdShaodangUI::refUI(const evt::SJZD_SXSDMSG& result) {
+    const std::int64_t before = stage();
+    packett = result.reply;
+    // A result that does not move past the stage before would be asked for again and again.
+    if (stage() <= before) {
+        engine::log::error("forbidden-land sweep: stage result {} after stage {}; the sweep stops", stage(),
+                           before);
+        over_ = true;
+        return;
+    }
+    engine::Node::Ptr row = stageRow_->clone();
+    WidgetBinder cell = binderFor(*row, std::string(kLayout) + " stage row");
+    cell.need<engine::ui::Text>("//Label_stage")->setString(replaceFirst("第%s关", std::to_string(stage())));
+    for (const pkt::FightEndEnc& award : result.reply.enclist) {
+        if (award.enctype == 52) {
+            cell.need<engine::ui::Text>("//Label_gold")->setString(std::to_string(award.num));
+        } else if (award.enctype == 62) {
+            cell.need<engine::ui::Text>("//Label_honour")->setString(std::to_string(award.num));
+        }
+    }
+    addRow(row);
+    GlobalFun::delayPerform(
+        frameNode.get(), [this] { nextStep(); }, kNextStageDelay);
+}
+
+void SjzdShaodangUI::nextStep() {
+    const std::int64_t swept = stage();
+    if (swept >= lvMaxLevel) {
+        over_ = true;
+        return;
+    }
+    if (!sjzdrules::isBoxStage(swept)) {
+        Msg_ShaoDang(static_cast<std::uint8_t>(autoOpenBoxNum));
+    }
+    // A box stage waits for the automatic box and bonus replies.
+}
+
+void SjzdShaodangUI::addBoxRow() {
+    engine::Node::Ptr row = boxRow_->clone();
+    WidgetBinder binder = binderFor(*row, std::string(kLayout) + " box row");
+    binder.need<engine::ui::Text>("//Label_stage")->setString("第" + std::to_string(stage()) + "关");
+    auto* inner = binder.need<engine::ui::ListView>("//ListView_cells");
+    inner->removeAllItems();
+    for (const pkt::SjzdBoxAward& award : tower().OpenSdList) {
+        engine::Node::Ptr cell = cell_->clone();
+        cell->setVisible(true);
+        fillSjzdRewardCell(*this, *cell, award.enctype, award.id, award.num, true, true);
+        inner->pushBackCustomItem(cell);
+    }
+    inner->refreshView();
+    addRow(row);
+}
+
+void SjzdShaodangUI::autoGetBoxs(const evt::SJZD_AUTO_BOXINFONMATION& boxes) {
+    std::vector<pkt::SjzdBoxAward> list = freeContents();
+    const auto& award = boxes.reply.award;
+    for (std::size_t i = 0; i < award.size(); ++i) {
+        if (i == 0) {
+            for (pkt::SjzdBoxAward& entry : list) {
+                if (entry.enctype == award[0].enctype) {
+                    entry.num += award[0].num;
+                }
+            }
+        } else {
+            list.push_back(award[i]);
+        }
+    }
+    tower().OpenSdList = list;
+    addBoxRow();
+}
+
+void SjzdShaodangUI::autoBuffers(const evt::SJZD_AUTO_REFBUFFER& reply) {
+    shuxing = reply.reply;
+    if (autoOpenBoxNum == 0) {
+        tower().OpenSdList = freeContents();
+        addBoxRow();
+    }
+    engine::Node::Ptr row = attrRow_->clone();
+    WidgetBinder binder = binderFor(*row, std::string(kLayout) + " attribute row");
+    binder.need<engine::ui::Text>("//Label_attrs")->setString(sjzdrules::attributeLine(reply.reply.attrlist));
+    const std::int64_t before = tower().SJZDMaxXX();
+    binder.need<engine::ui::Text>("//Label_spent")->setString(std::to_string(before - reply.reply.score));
+    addRow(row);
+    if (stage() >= lvMaxLevel) {
+        over_ = true;
+        return;
+    }
+    Msg_ShaoDang(static_cast<std::uint8_t>(autoOpenBoxNum));
+}
+
+void SjzdShaodangUI::closeSweep() {
+    if (!packett) {
+        return;  // the waiting layer covers the window until the first stage result
+    }
+    tower().IsShaoDang = false;
+    if (callbackd) {
+        callbackd(stage(), shuxing);
+    }
+    GlobalFun::closeMsgBoxAni(this, content_);
+}

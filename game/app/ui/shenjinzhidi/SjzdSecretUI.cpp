@@ -1,0 +1,195 @@
+#include "app/ui/shenjinzhidi/SjzdSecretUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/Shen_JZDnew/SjzdEvents.h"
+#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjinzhidi/SJZDMsg.h"
+#include "app/ui/wanfa/SjzdRecord.h"
+
+#include "engine/ui/RichText.h"
+
+#include <array>
+
+HG_REGISTER_WINDOW(sjzdsecretUI);
+
+namespace {
+
+constexpr engine::Color3B kDescriptionColour{0x50, 0x3E, 0x32};
+
+pkt::SjzdSecret offer() {
+    const auto& record = SjzdState::get().sjzd;
+    return record ? record->secret : pkt::SjzdSecret{};
+}
+
+std::size_t colourIndex(std::int64_t colour) {
+    return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
+}
+
+}  // namespace
+
+int sjzdsecretUI::glowMovement(std::int64_t quality) {
+    switch (quality) {
+        case 2:
+            return 4;
+        case 3:
+            return 1;
+        case 4:
+            return 3;
+        case 6:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void sjzdsecretUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    callbackpay_ = readArgs<Args>(args).callbackpay;
+    registEvent(EVT::SJZD_BuySecret, EventHandler([this](const EventArgs&) {
+                    draw();
+                    if (callbackpay_) {
+                        callbackpay_();
+                    }
+                }),
+                this);
+}
+
+void sjzdsecretUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    binder.onClick<engine::ui::Widget>("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick<engine::ui::Widget>("//Button_buy", [this] { buy(); });
+    auto* description = binder.need<engine::Node>("//Node_description");
+    auto rich = engine::ui::RichText::create();
+    rich->ignoreContentAdaptWithSize(false);
+    rich->setContentSize({450, 81});
+    rich->setAnchorPoint({0, 0});
+    rich->setVerticalSpace(-10);
+    rich->pushBackElement(
+        engine::ui::RichElement::makeText(1, kDescriptionColour, 255, kDescription, "", 22));
+    description->addChild(rich);
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Text_close"), 1);
+    draw();
+}
+
+void sjzdsecretUI::draw() {
+    WidgetBinder binder = binderFor(*frameNode, kLayout);
+    const pkt::SjzdSecret secret = offer();
+    const bool bought = secret.buyalready > 0;
+    // Reward type 0 is no offer: nothing to draw or to buy.
+    const bool none = secret.enctype == 0;
+    binder.need<engine::Node>("//Button_buy")->setVisible(!bought && !none);
+    binder.need<engine::Node>("//Image_bought")->setVisible(bought);
+    binder.need<engine::ui::Text>("//Label_price")->setString(std::to_string(secret.price));
+    binder.need<engine::ui::Text>("//Label_priceoff")->setString(std::to_string(secret.priceoff));
+    binder.need<engine::ui::Text>("//Label_count")->setString(gamedata::getConsStr(kTextCount, {secret.num}));
+    if (none) {
+        return;
+    }
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
+    const std::size_t colour = colourIndex(info.color);
+    binder.need<engine::ui::ImageView>("//Image_bg")
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+    auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
+    icon->loadTexture(info.icon);
+    GlobalFun::showFragment(icon, secret.id, secret.enctype);
+    binder.need<engine::ui::ImageView>("//Image_frame")->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    // One glow, whatever the redraws before.
+    auto* glow = binder.need<engine::Node>("//Node_glow");
+    glow->removeAllChildren();
+    glow->addChild(GlobalFun::createUiEffect(kEffect, glowMovement(info.color)));
+    auto* name = binder.need<engine::ui::Text>("//Label_name");
+    name->setString(info.name);
+    const auto& c = GlobaVar::COLOR_ARRAY[colour];
+    name->setTextColor({c.r, c.g, c.b, 255});
+}
+
+void sjzdsecretUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void sjzdsecretUI::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kEffect));
+}
+
+void sjzdsecretUI::buy() {
+    const pkt::SjzdSecret secret = offer();
+    if (secret.enctype == 0 || secret.buyalready != 0) {
+        return;
+    }
+    const UnbindPurchaseRecord record = ShopUnbindPurchaseUI::makeData(
+        secret.enctype, secret.id,
+        std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(secret.priceoff)}},
+        std::nullopt, std::nullopt, secret.num);
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(
+            eUI::UI_ShopUnbindPurchase,
+            ShopUnbindPurchaseUI::Args{.host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
+                                       .record = record});
+    }
+}
+
+PurchaseQuote sjzdsecretUI::calPrice(std::int64_t count, const PurchaseExtras&) {
+    return {count, {static_cast<double>(offer().priceoff) * static_cast<double>(count)}};
+}
+
+void sjzdsecretUI::purchase(std::int64_t, const PurchaseExtras&) {
+    const pkt::SjzdSecret secret = offer();
+    if (secret.enctype == 0 || secret.buyalready != 0) {
+        return;
+    }
+    if (PlayerData::get().UnbindEnough(static_cast<double>(secret.priceoff))) {
+        SJZDMsg::sendBuySecret();
+    }
+}
+
+namespace sjzdsecret {
+namespace {
+
+// True once the offer has opened by itself; entering a run clears it.
+bool shownForList = false;
+
+void onLayers(const evt::SJZD_GETALLINFO& layers) {
+    if (layers.reply.curlayer != 0) {
+        shownForList = false;
+        return;
+    }
+    const pkt::SjzdSecret& secret = layers.reply.secret;
+    if (shownForList || secret.enctype == 0 || secret.buyalready != 0) {
+        return;
+    }
+    shownForList = true;
+    if (!GlobalFun::isUiVisible(eUI::UI_SJZDSecret)) {
+        if (GameScene* scene = GameScene::current()) {
+            scene->showUI(eUI::UI_SJZDSecret);
+        }
+    }
+}
+
+// A layer's detail means a run was entered: the list after it may carry a new offer.
+void onDetail(const evt::SJZD_GETONEBYONE&) {
+    shownForList = false;
+}
+
+}  // namespace
+
+void listenForOffer() {
+    EventManager::removeObjectAllFunc(EVT::SJZD_GETALLINFO, &shownForList);
+    EventManager::removeObjectAllFunc(EVT::SJZD_GETONEBYONE, &shownForList);
+    EventManager::registEvent(EventHandler(onLayers), &shownForList);
+    EventManager::registEvent(EventHandler(onDetail), &shownForList);
+    MainSceneExit::keepForReconnect("sjzdsecret", [] { shownForList = false; });
+}
+
+}  // namespace sjzdsecret

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+
+#include "engine/ui/Text.h"
+
+#include <functional>
+
+// The secret offer `sjzdsecretUI` (`UI_SJZDSecret`) of both forbidden-land towers: the one discounted item of
+// the tower record's `secret`, bought for coupons through the single-item confirm dialog.
+class sjzdsecretUI : public GameUI, public PurchaseHost {
+  public:
+    static constexpr const char* kLayout = "wush_battleencenc.csb";
+    static constexpr const char* kEffect = "effect_arround_icon";
+    static constexpr std::int64_t kTextCount = 110229;
+    static constexpr const char* kDescription =
+        "恭喜你获得了挑战奖励，这是特意为你准备的优惠，请在下次挑战之前领取.";
+
+    struct Args {
+        // Called after every purchase the server confirms.
+        std::function<void()> callbackpay{};
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
+    // Sends the purchase when the coupons cover `priceoff` (the not-enough window otherwise).
+    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
+    void buy();
+    // The movement of the glow by the item's quality.
+    static int glowMovement(std::int64_t quality);
+
+  private:
+    void build() override;
+    void teardown() override;
+    void draw();
+
+    std::function<void()> callbackpay_;
+    engine::Node* content_ = nullptr;
+};
+
+// Opens the layered tower's secret offer by itself when the layer list comes back with an offer not yet
+// bought, with no run in progress: once, and again after each run entered.
+namespace sjzdsecret {
+void listenForOffer();
+}

@@ -1,0 +1,196 @@
+// The devserver's offers of the layered tower: the attribute choice (with a refusal switch), buying and
+// giving up box openings, the three-star sweep one stage per request with its automatic box and bonus
+// replies, and the secret offer's purchase.
+
+#include "devserver/DevServerTowerOffers.h"
+
+#include "devserver/DevServer.h"
+#include "devserver/DevServerTower.h"
+
+#include "app/public/PacketEnum.h"
+
+#include <algorithm>
+#include <array>
+
+namespace devserver {
+namespace {
+
+struct Choice {
+    std::uint32_t defineid;
+    std::uint32_t consume;
+    const char* attr;
+    std::uint32_t var;
+};
+// The offered bonuses, the client's sample "sjzdprop" rows 1-3.
+constexpr std::array<Choice, 3> kChoices{{{1, 2, "atk", 5}, {2, 3, "def", 5}, {3, 4, "hp", 10}}};
+constexpr std::uint8_t kOpenings = 5;
+constexpr std::uint32_t kGold = 52;
+constexpr std::uint32_t kCoupons = 53;
+constexpr std::uint32_t kHonour = 62;
+
+// Takes `consume` stars for a bonus; the same key again adds to its percentage.
+void grantBonus(TowerRole& role, const Choice& choice) {
+    role.score = static_cast<std::uint16_t>(role.score - choice.consume);
+    const auto held = std::find_if(role.attrlist.begin(), role.attrlist.end(),
+                                   [&choice](const pkt::SjzdAttr& a) { return a.attrtype == choice.attr; });
+    if (held != role.attrlist.end()) {
+        held->var += choice.var;
+    } else {
+        role.attrlist.push_back({choice.attr, choice.var});
+    }
+}
+
+std::uint8_t leadingThreeStars(const std::vector<std::uint16_t>& stars) {
+    const auto gap = std::find_if(stars.begin(), stars.end(), [](std::uint16_t s) { return s < 3; });
+    return static_cast<std::uint8_t>(gap - stars.begin());
+}
+
+pkt::SC_Sjzd_BattleEnd sweptRecord(const TowerRole& role, bool success) {
+    pkt::SC_Sjzd_BattleEnd record;
+    std::uint32_t sum = 0;
+    for (const std::uint16_t s : role.runStars) {
+        sum += s;
+    }
+    record.sumstar = sum;
+    record.curlevel = static_cast<std::uint16_t>(role.runStars.size());
+    record.maxlayer = role.maxlayer;
+    record.maxlevel = role.maxlevel;
+    record.maxstar = role.maxstar;
+    record.curlayer = role.curlayer;
+    record.score = role.score;
+    record.success = success;
+    if (success) {
+        record.enclist = {{0, kGold, 1000, 0}, {0, kHonour, 10, 0}};
+    }
+    return record;
+}
+
+}  // namespace
+
+namespace toweroffers {
+
+void refuseChoices(DevServer& server, const std::string& guid, bool refuse) {
+    tower::roleOf(server, guid).refuseChoice = refuse;
+}
+
+void holdBoxes(DevServer& server, const std::string& guid, std::uint8_t held, std::uint8_t bought,
+               std::uint8_t id) {
+    TowerRole& role = tower::roleOf(server, guid);
+    role.boxHeld = held;
+    role.boxBought = bought;
+    role.boxId = id;
+}
+
+}  // namespace toweroffers
+
+void DevServer::registerTowerOffersBuiltIns() {
+    builtIn<pkt::CS_Sjzd_GetChoosePropInfo>(
+        packetId(PktType::CS_Sjzd_GetChoosePropInfo),
+        [this](Session& s, const pkt::CS_Sjzd_GetChoosePropInfo&) {
+            if (const Character* role = roleOf(s)) {
+                tower::roleOf(*this, role->guid).choiceBought.assign(kChoices.size(), false);
+            }
+            pkt::SC_Sjzd_GetChoosePropInfo reply;
+            for (const Choice& choice : kChoices) {
+                reply.attrlist.push_back({choice.defineid, choice.consume});
+            }
+            send(s, packetId(PktType::SC_Sjzd_GetChoosePropInfo), reply);
+        });
+    builtIn<pkt::CS_Sjzd_ChooseProp>(
+        packetId(PktType::CS_Sjzd_ChooseProp), [this](Session& s, const pkt::CS_Sjzd_ChooseProp& request) {
+            const Character* role = roleOf(s);
+            TowerRole none;
+            TowerRole& held = role != nullptr ? tower::roleOf(*this, role->guid) : none;
+            const std::size_t slot = request.id;
+            held.choiceBought.resize(kChoices.size(), false);
+            // A refused purchase is answered with the bonuses and stars as they are.
+            if (role != nullptr && !held.refuseChoice && slot >= 1 && slot <= kChoices.size() &&
+                !held.choiceBought[slot - 1] && held.score >= kChoices[slot - 1].consume) {
+                grantBonus(held, kChoices[slot - 1]);
+                held.choiceBought[slot - 1] = true;
+            }
+            send(s, packetId(PktType::SC_Sjzd_ChooseProp),
+                 pkt::SC_Sjzd_ChooseProp{held.attrlist, held.score, false});
+        });
+    builtIn<pkt::CS_Sjzd_BuyBoxAward>(
+        packetId(PktType::CS_Sjzd_BuyBoxAward), [this](Session& s, const pkt::CS_Sjzd_BuyBoxAward&) {
+            const Character* role = roleOf(s);
+            TowerRole none;
+            TowerRole& held = role != nullptr ? tower::roleOf(*this, role->guid) : none;
+            pkt::SC_Sjzd_BuyBoxAward bought;
+            if (role != nullptr && held.boxBought < kOpenings && held.boxHeld > 0) {
+                held.boxBought += 1;
+                bought.award = {{kGold, 0, 1000u * held.boxBought}};
+                // The fifth opening settles the offer; the next held one starts unopened.
+                if (held.boxBought == kOpenings) {
+                    held.boxHeld -= 1;
+                    held.boxBought = held.boxHeld > 0 ? 0 : kOpenings;
+                }
+            }
+            send(s, packetId(PktType::SC_Sjzd_BuyBoxAward), bought);
+            send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo),
+                 pkt::SC_Sjzd_BoxAwardInfo{held.boxBought, held.boxHeld, held.boxId});
+        });
+    builtIn<pkt::CS_Sjzd_CancelBoxAward>(packetId(PktType::CS_Sjzd_CancelBoxAward),
+                                         [this](Session& s, const pkt::CS_Sjzd_CancelBoxAward&) {
+                                             const Character* role = roleOf(s);
+                                             if (role == nullptr) {
+                                                 return;
+                                             }
+                                             TowerRole& held = tower::roleOf(*this, role->guid);
+                                             held.boxHeld = 0;
+                                             held.boxBought = kOpenings;
+                                             send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo),
+                                                  pkt::SC_Sjzd_BoxAwardInfo{kOpenings, 0, held.boxId});
+                                         });
+    builtIn<
+        pkt::
+            CS_Sjzd_SanXingSaoDang>(packetId(PktType::CS_Sjzd_SanXingSaoDang), [this](
+                                                                                   Session& s,
+                                                                                   const pkt::
+                                                                                       CS_Sjzd_SanXingSaoDang&
+                                                                                           request) {
+        const Character* role = roleOf(s);
+        TowerRole none;
+        TowerRole& held = role != nullptr ? tower::roleOf(*this, role->guid) : none;
+        const std::size_t next = held.runStars.size() + 1;
+        const bool sweepable =
+            role != nullptr && held.curlayer != 0 && next <= leadingThreeStars(held.everStars[held.curlayer]);
+        if (!sweepable) {
+            send(s, packetId(PktType::SC_Sjzd_BattleEnd), sweptRecord(held, false));
+            return;
+        }
+        held.runStars.push_back(3);
+        held.score = static_cast<std::uint16_t>(held.score + 3);
+        send(s, packetId(PktType::SC_Sjzd_BattleEnd), sweptRecord(held, true));
+        if (next % 3 != 0) {
+            return;
+        }
+        held.boxId = static_cast<std::uint8_t>(next);
+        send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo), pkt::SC_Sjzd_BoxAwardInfo{kOpenings, 0, held.boxId});
+        if (request.count > 0) {
+            const std::uint8_t boxes = std::min(request.count, kOpenings);
+            send(s, packetId(PktType::SC_Sjzd_BuyBoxAward),
+                 pkt::SC_Sjzd_BuyBoxAward{{{kGold, 0, 1000u * boxes}, {kCoupons, 0, 10u * boxes}}, true});
+        }
+        if (held.score >= kChoices[0].consume) {
+            grantBonus(held, kChoices[0]);
+        }
+        send(s, packetId(PktType::SC_Sjzd_ChooseProp),
+             pkt::SC_Sjzd_ChooseProp{held.attrlist, held.score, true});
+    });
+    builtIn<pkt::CS_SjzdBuySecret>(
+        packetId(PktType::CS_SjzdBuySecret), [this](Session& s, const pkt::CS_SjzdBuySecret&) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            pkt::SjzdSecret& secret = tower::roleOf(*this, role->guid).secret;
+            if (secret.enctype != 0 && secret.buyalready == 0) {
+                secret.buyalready = 1;
+                send(s, packetId(PktType::SC_SjzdBuySecretOk), pkt::SC_SjzdBuySecretOk{});
+            }
+        });
+}
+
+}  // namespace devserver
