@@ -72,7 +72,8 @@ pkt::SC_SjzdSendBattWin winFloor(OldTowerRole& tower, std::uint32_t stars) {
     win.leftstar = tower.leftstar;
     win.curlevel = tower.currlevel;
     win.starnum = tower.starnum;
-    win.enclist = {{1, 1, 100 * stars, 0}};
+    // Coins and honour, as the result window shows them.
+    win.enclist = {{1, 52, 100 * stars, 0}, {1, 58, 10 * stars, 0}};
     return win;
 }
 
@@ -125,7 +126,9 @@ void DevServer::registerOldTowerBuiltIns() {
             OldTowerRole& tower = oldtower::roleState(*this, role->guid);
             const bool fights = request.id >= 1 && request.id <= 3 && running(tower) && tower.offers.empty();
             if (fights) {
-                send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+                pkt::SC_BattleReply battle = battleFor(*role);
+                battle.win = tower.loseNext ? 0 : 1;
+                send(s, packetId(PktType::S2C_BattleQueue), battle);
             }
             send(s, packetId(PktType::SC_SjzdBattleEnd), pkt::SC_SjzdBattleEnd{});
             if (!fights) {

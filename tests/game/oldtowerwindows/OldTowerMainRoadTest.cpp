@@ -29,6 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 class OldTowerMainRoadTest : public LoginRoadFixture {
@@ -37,6 +41,7 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
         SJZDData::get().reset();
         ModuleRegistry::require("app/ui/wanfa/Init");
         ASSERT_NO_FATAL_FAILURE(enterForDungeons());
+        ASSERT_TRUE(idle()) << "the login burst answered";
         devserver::Session* session = server.latestSession(devserver::Side::Game);
         ASSERT_NE(session, nullptr);
         role_ = server.roleOf(*session);
@@ -47,9 +52,11 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
             probeWindow(id);
         }
         EventManager::registEvent(EventHandler([this](const evt::BATTLE_OVER&) { ++battlesOver_; }), this);
+        EventManager::registEvent(EVT::OPEN_SJZD, EventHandler([this](const EventArgs&) { ++opens_; }), this);
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, this);
+        EventManager::removeObjectAllFunc(EVT::OPEN_SJZD, this);
         SJZDData::get().reset();
     }
 
@@ -62,6 +69,12 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
     engine::ui::Widget* widget(const std::string& name) {
         return dynamic_cast<engine::ui::Widget*>(client.find("//" + name));
     }
+    // The server's record pushed unasked, as the tower opens.
+    bool pushed() {
+        const int before = opens_;
+        return devserver::oldtower::pushOpen(server, role_->guid) &&
+               waitFor([this, before] { return opens_ > before && client.isShown(eUI::UI_SJZDMain); });
+    }
     bool open() {
         SendGamePacket(pkt::CS_OpenSjzd{});
         return waitFor([this] { return client.isShown(eUI::UI_SJZDMain); }) && idle();
@@ -72,8 +85,12 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
         SJZDMsg::sendBattle(stars);
         return tapThroughTalksUntil(
             [&] {
-                if (client.isShown(eUI::UI_SJZD_WIN)) {
-                    client.tapAt({320, 600});
+                for (const eUI result : {eUI::UI_SJZD_WIN, eUI::UI_SJZD_LOSE}) {
+                    if (auto shown = client.window(result)) {
+                        if (engine::Node* bg = engine::ui::findByName(shown->frameNode.get(), "//Panel_Bg")) {
+                            engine::ui::tap(*bg);
+                        }
+                    }
                 }
                 return battlesOver_ > before;
             },
@@ -91,6 +108,7 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
 
     devserver::Character* role_ = nullptr;
     int battlesOver_ = 0;
+    int opens_ = 0;
 };
 
 TEST_F(OldTowerMainRoadTest, AFloorGroupEndsInItsClaimAndTheChosenBonusShows) {
@@ -165,6 +183,106 @@ TEST_F(OldTowerMainRoadTest, ALostFloorEndsTheRunAndAResetStartsAgain) {
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_SjzdReset)), resets + 1);
     EXPECT_FALSE(client.find("//Panel_end")->isVisible());
     EXPECT_FALSE(client.isOpen(eUI::UI_SJZDSecret));
+}
+
+TEST_F(OldTowerMainRoadTest, TheEndPanelAndTheResetsFollowTheRecord) {
+    struct Case {
+        const char* name;
+        std::uint32_t currlevel;
+        std::uint8_t freetimes;
+        std::uint8_t unfreetimes;
+        std::string talk;
+        bool enabled;
+        bool freeShown, priceShown, noMoreShown;
+    };
+    const std::vector<Case> cases = {
+        {"every floor cleared", 49, 1, 1, gamedata::getConsStr(SJZDMainUI::kTextAllCleared), true, true,
+         false, false},
+        {"six floors, paid resets only", 7, 0, 2, gamedata::getConsStr(SJZDMainUI::kTextFloorsCleared, {6}),
+         true, false, true, false},
+        {"no resets left", 7, 0, 0, gamedata::getConsStr(SJZDMainUI::kTextFloorsCleared, {6}), false, false,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        devserver::OldTowerRole& tower = serverTower();
+        tower.ended = true;
+        tower.currlevel = c.currlevel;
+        tower.freetimes = c.freetimes;
+        tower.unfreetimes = c.unfreetimes;
+        ASSERT_TRUE(pushed());
+        EXPECT_TRUE(client.find("//Panel_end")->isVisible());
+        EXPECT_EQ(text("Label_talk"), c.talk);
+        EXPECT_TRUE(client.find("//Button_reset")->isVisible());
+        EXPECT_EQ(widget("Button_reset")->isEnabled(), c.enabled);
+        EXPECT_EQ(client.find("//Label_freeReset")->isVisible(), c.freeShown);
+        EXPECT_EQ(client.find("//Panel_resetPrice")->isVisible(), c.priceShown);
+        EXPECT_EQ(client.find("//Label_noReset")->isVisible(), c.noMoreShown);
+    }
+    EXPECT_EQ(text("Label_resetPrice"), "50");
+}
+
+TEST_F(OldTowerMainRoadTest, AResetIsRefusedDuringARunAndWithoutTheCouponsForAPaidOne) {
+    recordTextTips();
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(client.find("//Button_reset")->isVisible()) << "the one-key entry is not displayed yet";
+    const int resets = server.countReceived(packetId(PktType::CS_SjzdReset));
+    ASSERT_TRUE(client.tap("//Button_reset"));
+    ASSERT_TRUE(idle());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), gamedata::getConsStr(SJZDMainUI::kTextResetDuringRun)),
+              tips.end());
+
+    devserver::OldTowerRole& tower = serverTower();
+    tower.ended = true;
+    tower.freetimes = 0;
+    tower.resetmoney = 50;
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 49;
+    ASSERT_TRUE(pushed());
+    ASSERT_TRUE(client.tap("//Button_reset"));
+    EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_SjzdReset)), resets) << "nothing is sent";
+    client.close(eUI::UI_ShopGoldNotEnough);
+
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 50;
+    ASSERT_TRUE(client.tap("//Button_reset"));
+    ASSERT_TRUE(waitFor(
+        [this, resets] { return server.countReceived(packetId(PktType::CS_SjzdReset)) == resets + 1; }));
+}
+
+TEST_F(OldTowerMainRoadTest, TheSweepIsOfferedUpToTheBestThreeStarFloor) {
+    // Functions 39 and 61 open by the VIP route.
+    PlayerData::get().vip = VipRecord{};
+    PlayerData::get().vip->level = 10;
+    for (const std::uint16_t best : {std::uint16_t{0}, std::uint16_t{1}}) {
+        SCOPED_TRACE(best);
+        serverTower().MaxStarLevel = best;
+        ASSERT_TRUE(pushed());
+        ASSERT_TRUE(client.find("//Button_sweep")->isVisible());
+        ASSERT_TRUE(idle()) << "waiting layer";
+        ASSERT_TRUE(client.tap("//Button_sweep"));
+        ASSERT_TRUE(client.isOpen(eUI::UI_CommonUIMsgBox)) << (tips.empty() ? "" : tips.back());
+        const std::string boxText = text("Label_content");
+        if (best == 0) {
+            EXPECT_EQ(boxText, SJZDMainUI::kSweepTooHigh);
+            EXPECT_FALSE(visible("//Button_yes")) << "one button";
+            ASSERT_TRUE(client.tap("//Button_ok"));
+            ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_CommonUIMsgBox); }));
+            continue;
+        }
+        // The best three-star floor equals the floor to fight: the confirmation names it.
+        EXPECT_EQ(boxText, "当前可自动扫荡至第1关（系统自动选择加成BUFF），确定扫荡？");
+        const int asked = server.countReceived(packetId(PktType::CS_Sjzd_SanXingShaoDang));
+        ASSERT_TRUE(client.tap("//Button_yes"));
+        ASSERT_TRUE(waitFor([] { return SjzdState::get().threeStar; })) << "confirmed as the box closes";
+        ASSERT_TRUE(waitFor([this, asked] {
+            return server.countReceived(packetId(PktType::CS_Sjzd_SanXingShaoDang)) == asked + 1;
+        }));
+        ASSERT_TRUE(waitFor([] { return SjzdState::get().sjzd && SjzdState::get().sjzd->currlevel == 2; }))
+            << "floor 1 swept";
+        ASSERT_TRUE(SjzdState::get().yijianresult.has_value());
+        EXPECT_EQ(SjzdState::get().yijianresult->count(1), 1u);
+    }
 }
 
 }  // namespace
