@@ -12,6 +12,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
@@ -283,6 +284,31 @@ TEST_F(OldTowerMainRoadTest, TheSweepIsOfferedUpToTheBestThreeStarFloor) {
         ASSERT_TRUE(SjzdState::get().yijianresult.has_value());
         EXPECT_EQ(SjzdState::get().yijianresult->count(1), 1u);
     }
+}
+
+TEST_F(OldTowerMainRoadTest, OneKeyThreeStarsNeedsTheGroupsLastFloorPowerAndNoPendingChoice) {
+    // Function 39 opens by the VIP route.
+    PlayerData::get().vip = VipRecord{};
+    PlayerData::get().vip->level = 10;
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(client.find("//Button_oneKey")->isVisible());
+    const auto* last = gamedata::loader().row<gamedata::SjzdMonsterRow>(3);
+    ASSERT_NE(last, nullptr);
+    ASSERT_LT(FormationRuntimeMgr::get().getZDL(), last->nd3) << "the sample role is too weak for floor 3";
+    const int sent = server.countReceived(packetId(PktType::CS_SjzdYiJianSanXing));
+
+    // A pending choice: no reaction at all, not even the power tip.
+    SjzdState::get().sjzdprop = pkt::SC_ChooseProp{{{1, 2}}};
+    ASSERT_TRUE(client.tap("//Button_oneKey"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), gamedata::getConsStr(SJZDMainUI::kTextTooWeak)), 0);
+
+    SjzdState::get().sjzdprop.reset();
+    ASSERT_TRUE(client.tap("//Button_oneKey"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), gamedata::getConsStr(SJZDMainUI::kTextTooWeak)), 1);
+    EXPECT_FALSE(SjzdState::get().yijian);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_SjzdYiJianSanXing)), sent) << "nothing is sent";
 }
 
 }  // namespace
