@@ -1,5 +1,7 @@
-// The devserver's old tower: the open reply, a floor battle (won with the stars at stake), the extreme
-// challenge (won when an attempt is left and the position is reached) and the purchase of attempts.
+// The devserver's old tower: the open reply, a floor battle (won with the stars at stake, or lost when a test
+// asks), the group reward claim and its bonus offers, the bonus choice, resets, one-key three stars and the
+// three-star sweep (one floor per request), the extreme challenge (won when an attempt is
+// left and the position is reached) and the purchase of attempts.
 
 #include "devserver/DevServerOldTower.h"
 
@@ -14,7 +16,15 @@ namespace devserver {
 namespace {
 
 constexpr std::uint32_t kFloors = 48;
+constexpr std::uint32_t kGroupSize = 3;
 constexpr int kFreeAttempts = 3;
+
+// The bonuses of sjzdprop rows 1-3, as data/sjzdprop.json holds them.
+const pkt::SjzdAttr kBonuses[3] = {{"atk", 5}, {"def", 5}, {"hp", 10}};
+
+bool running(const OldTowerRole& role) {
+    return !role.ended && role.currlevel <= kFloors;
+}
 
 pkt::SC_OpenSjzd openReply(const OldTowerRole& role) {
     pkt::SC_OpenSjzd reply;
@@ -22,13 +32,66 @@ pkt::SC_OpenSjzd openReply(const OldTowerRole& role) {
     reply.totalstar = role.totalstar;
     reply.todaylevel = role.todaylevel;
     reply.todaystar = role.todaystar;
-    reply.freetimes = 1;
-    reply.unfreetimes = 1;
-    reply.done = role.currlevel <= kFloors ? 1 : 0;
+    reply.leftstar = role.leftstar;
+    reply.attrlist = role.attrlist;
+    reply.freetimes = role.freetimes;
+    reply.unfreetimes = role.unfreetimes;
+    reply.done = running(role) ? 1 : 0;
+    reply.starnum = role.starnum;
     reply.fanbei = 1;
-    reply.resetmoney = 50;
+    reply.secret = role.secret;
+    reply.resetmoney = role.resetmoney;
+    reply.property = role.offers.empty() ? 0 : 1;
     reply.jxtz = {{role.hadpos, role.hadatk, role.buyatk}};
+    reply.MaxStarLevel = role.MaxStarLevel;
     return reply;
+}
+
+// The current floor won with these stars: the floor result, with the next floor. A floor opening a group
+// starts its star list afresh; the last floor of a group makes the group's reward claimable.
+pkt::SC_SjzdSendBattWin winFloor(OldTowerRole& tower, std::uint32_t stars) {
+    const std::uint32_t floor = tower.currlevel;
+    if ((floor - 1) % kGroupSize == 0) {
+        tower.starnum.clear();
+    }
+    tower.starnum.push_back(static_cast<std::uint8_t>(stars));
+    tower.totalstar += stars;
+    tower.leftstar += stars;
+    tower.todaystar = std::max(tower.todaystar, tower.totalstar);
+    tower.todaylevel = std::max(tower.todaylevel, floor);
+    if (stars == 3) {
+        tower.MaxStarLevel = std::max<std::uint16_t>(tower.MaxStarLevel, static_cast<std::uint16_t>(floor));
+    }
+    ++tower.currlevel;
+    if (floor % kGroupSize == 0) {
+        tower.claimableGroup = floor;
+    }
+    pkt::SC_SjzdSendBattWin win;
+    win.curstar = tower.totalstar;
+    win.maxstar = tower.todaystar;
+    win.leftstar = tower.leftstar;
+    win.curlevel = tower.currlevel;
+    win.starnum = tower.starnum;
+    // Coins and honour, as the result window shows them.
+    win.enclist = {{1, 52, 100 * stars, 0}, {1, 58, 10 * stars, 0}};
+    return win;
+}
+
+// A sweep picks the group's bonus itself: the first, when the stars cover it.
+void sweepBonus(OldTowerRole& tower, pkt::SC_SjzdSendBattWin& win) {
+    if (tower.claimableGroup == 0 || tower.claimableGroup + 1 != tower.currlevel) {
+        return;
+    }
+    tower.claimableGroup = 0;
+    if (tower.leftstar < oldtower::kOfferPrices[0]) {
+        return;
+    }
+    tower.leftstar -= oldtower::kOfferPrices[0];
+    tower.attrlist.push_back(kBonuses[0]);
+    win.leftstar = tower.leftstar;
+    win.randpos = 1;
+    win.randattrname = kBonuses[0].attrtype;
+    win.randattrvar = kBonuses[0].var;
 }
 
 }  // namespace
@@ -53,26 +116,119 @@ void DevServer::registerOldTowerBuiltIns() {
         }
         send(s, packetId(PktType::SC_OpenSjzd), openReply(oldtower::roleState(*this, role->guid)));
     });
-    builtIn<pkt::CS_SjzdBattle>(packetId(PktType::CS_SjzdBattle),
-                                [this](Session& s, const pkt::CS_SjzdBattle& request) {
-                                    send(s, packetId(PktType::SC_SjzdBattleEnd), pkt::SC_SjzdBattleEnd{});
-                                    const Character* role = roleOf(s);
-                                    if (role == nullptr || request.id < 1 || request.id > 3) {
-                                        return;
-                                    }
-                                    OldTowerRole& tower = oldtower::roleState(*this, role->guid);
-                                    tower.totalstar += request.id;
-                                    tower.todaystar = std::max(tower.todaystar, tower.totalstar);
-                                    tower.todaylevel = std::max(tower.todaylevel, tower.currlevel);
-                                    ++tower.currlevel;
-                                    pkt::SC_SjzdSendBattWin win;
-                                    win.curstar = tower.totalstar;
-                                    win.maxstar = tower.todaystar;
-                                    win.leftstar = tower.totalstar;
-                                    win.curlevel = tower.currlevel;
-                                    win.starnum = {static_cast<std::uint8_t>(request.id)};
-                                    send(s, packetId(PktType::SC_SjzdSendBattWin), win);
-                                });
+    builtIn<pkt::CS_SjzdBattle>(
+        packetId(PktType::CS_SjzdBattle), [this](Session& s, const pkt::CS_SjzdBattle& request) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                send(s, packetId(PktType::SC_SjzdBattleEnd), pkt::SC_SjzdBattleEnd{});
+                return;
+            }
+            OldTowerRole& tower = oldtower::roleState(*this, role->guid);
+            const bool fights = request.id >= 1 && request.id <= 3 && running(tower) && tower.offers.empty();
+            if (fights) {
+                pkt::SC_BattleReply battle = battleFor(*role);
+                battle.win = tower.loseNext ? 0 : 1;
+                send(s, packetId(PktType::S2C_BattleQueue), battle);
+            }
+            send(s, packetId(PktType::SC_SjzdBattleEnd), pkt::SC_SjzdBattleEnd{});
+            if (!fights) {
+                return;
+            }
+            if (tower.loseNext) {
+                tower.loseNext = false;
+                tower.ended = true;
+                send(s, packetId(PktType::CS_SjzdEnd), pkt::CS_SjzdEnd{tower.currlevel, tower.secret});
+                return;
+            }
+            send(s, packetId(PktType::SC_SjzdSendBattWin), winFloor(tower, request.id));
+        });
+    builtIn<pkt::CS_SjzdGetEnc>(
+        packetId(PktType::CS_SjzdGetEnc), [this](Session& s, const pkt::CS_SjzdGetEnc&) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            OldTowerRole& tower = oldtower::roleState(*this, role->guid);
+            if (tower.claimableGroup == 0) {
+                return;
+            }
+            tower.claimableGroup = 0;
+            tower.offers.clear();
+            for (std::uint32_t i = 0; i < 3; ++i) {
+                tower.offers.push_back({i + 1, oldtower::kOfferPrices[i]});
+            }
+            send(s, packetId(PktType::SC_ChooseProp), pkt::SC_ChooseProp{tower.offers});
+        });
+    builtIn<pkt::CS_ChooseProp>(packetId(PktType::CS_ChooseProp), [this](Session& s,
+                                                                         const pkt::CS_ChooseProp& r) {
+        const Character* role = roleOf(s);
+        if (role == nullptr) {
+            return;
+        }
+        OldTowerRole& tower = oldtower::roleState(*this, role->guid);
+        if (tower.offers.empty()) {
+            return;
+        }
+        // 0 or a price above the stars left takes nothing; either way the offer is over.
+        if (r.id >= 1 && r.id <= tower.offers.size() && tower.offers[r.id - 1].consume <= tower.leftstar) {
+            tower.leftstar -= tower.offers[r.id - 1].consume;
+            tower.attrlist.push_back(kBonuses[r.id - 1]);
+        }
+        tower.offers.clear();
+        send(s, packetId(PktType::SC_OpenSjzd), openReply(tower));
+    });
+    builtIn<pkt::CS_SjzdReset>(packetId(PktType::CS_SjzdReset), [this](Session& s, const pkt::CS_SjzdReset&) {
+        const Character* role = roleOf(s);
+        if (role == nullptr) {
+            return;
+        }
+        OldTowerRole& tower = oldtower::roleState(*this, role->guid);
+        if (running(tower) || (tower.freetimes == 0 && tower.unfreetimes == 0)) {
+            return;
+        }
+        if (tower.freetimes > 0) {
+            --tower.freetimes;
+        } else {
+            --tower.unfreetimes;
+        }
+        tower.currlevel = 1;
+        tower.totalstar = 0;
+        tower.leftstar = 0;
+        tower.starnum.clear();
+        tower.attrlist.clear();
+        tower.offers.clear();
+        tower.claimableGroup = 0;
+        tower.ended = false;
+        tower.secret = {};
+        send(s, packetId(PktType::SC_OpenSjzd), openReply(tower));
+    });
+    builtIn<pkt::CS_SjzdYiJianSanXing>(
+        packetId(PktType::CS_SjzdYiJianSanXing), [this](Session& s, const pkt::CS_SjzdYiJianSanXing&) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            OldTowerRole& tower = oldtower::roleState(*this, role->guid);
+            // The rest of the current group only: a group claimed or not, its last floor stops it.
+            if (!running(tower) || !tower.offers.empty() || tower.claimableGroup + 1 == tower.currlevel) {
+                return;
+            }
+            send(s, packetId(PktType::SC_SjzdSendBattWin), winFloor(tower, 3));
+        });
+    builtIn<pkt::CS_Sjzd_SanXingShaoDang>(
+        packetId(PktType::CS_Sjzd_SanXingShaoDang), [this](Session& s, const pkt::CS_Sjzd_SanXingShaoDang&) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            OldTowerRole& tower = oldtower::roleState(*this, role->guid);
+            if (!running(tower) || !tower.offers.empty() || tower.currlevel > tower.MaxStarLevel) {
+                return;
+            }
+            pkt::SC_SjzdSendBattWin win = winFloor(tower, 3);
+            sweepBonus(tower, win);
+            send(s, packetId(PktType::SC_SjzdSendBattWin), win);
+        });
     builtIn<pkt::CS_Sjzd_Jxtz>(
         packetId(PktType::CS_Sjzd_Jxtz), [this](Session& s, const pkt::CS_Sjzd_Jxtz& r) {
             const Character* role = roleOf(s);

@@ -5,6 +5,7 @@
 #include "devserver/DevServerTowerOffers.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerOldTower.h"
 #include "devserver/DevServerTower.h"
 
 #include "app/public/PacketEnum.h"
@@ -185,7 +186,10 @@ void DevServer::registerTowerOffersBuiltIns() {
             if (role == nullptr) {
                 return;
             }
-            pkt::SjzdSecret& secret = tower::roleOf(*this, role->guid).secret;
+            // One offer window serves both towers: the layered tower's offer, else the old tower's.
+            pkt::SjzdSecret& layered = tower::roleOf(*this, role->guid).secret;
+            pkt::SjzdSecret& secret =
+                layered.enctype != 0 ? layered : oldtower::roleState(*this, role->guid).secret;
             if (secret.enctype != 0 && secret.buyalready == 0) {
                 secret.buyalready = 1;
                 send(s, packetId(PktType::SC_SjzdBuySecretOk), pkt::SC_SjzdBuySecretOk{});

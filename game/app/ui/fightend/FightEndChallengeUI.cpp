@@ -12,7 +12,9 @@
 #include "app/ui/fightend/FightEndGrade.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Log.h"
 
@@ -229,14 +231,24 @@ void FightEndSJZDWinUI::addAmount(const std::string& node, const pkt::SC_Sjzd_Ba
 
 void FightEndSJZDWinUI::initView() {
     const std::optional<pkt::SC_Sjzd_BattleEnd>& stored = Shen_JZDProtocol::get().getBattleInfo();
-    if (!stored) {
+    const SjzdState& oldTower = SjzdState::get();
+    // An old tower floor: its rewards and its group's win condition (the floor fought is the one before
+    // the next).
+    const bool floor = oldTower.floorBattle && oldTower.floorWin.has_value();
+    if (!stored && !floor) {
         engine::log::error("FightEndSJZDWinUI: opened without the battle end");
     }
-    const pkt::SC_Sjzd_BattleEnd reply = stored.value_or(pkt::SC_Sjzd_BattleEnd{});
+    pkt::SC_Sjzd_BattleEnd reply =
+        floor ? pkt::SC_Sjzd_BattleEnd{} : stored.value_or(pkt::SC_Sjzd_BattleEnd{});
+    std::string condition = Shen_JZDProtocol::get().getWinTypeStr().title;
+    if (floor) {
+        reply.enclist = *oldTower.floorWin;
+        const std::uint32_t next = oldTower.sjzd ? oldTower.sjzd->currlevel : 1;
+        condition = SJZDMainUI::getWinTypeStr(next > 1 ? next - 1 : 1).title;
+    }
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addCell<FightEndPassStaticUI>("ProjectNode_Img");
-    addEvaluation(GlobalFun::getConsStr(kTextTowerWin, Shen_JZDProtocol::get().getWinTypeStr().title),
-                  kEvaluationWin);
+    addEvaluation(GlobalFun::getConsStr(kTextTowerWin, condition), kEvaluationWin);
     addAmount("ProjectNode_Money_1", reply, MoneyType::wm);
     addAmount("ProjectNode_Money_2", reply, MoneyType::bind);
     addCell<FightEndClickContinuUI>("ProjectNode_Click");

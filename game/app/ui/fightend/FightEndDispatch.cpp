@@ -19,6 +19,7 @@
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Log.h"
 
@@ -43,6 +44,11 @@ bool dupResultWon() {
 
 // The records the windows of other modes read, held by the starting features' pools.
 bool hasTowerBattleEnd() {
+    // The old tower's floors share the fight type: their win is its floor result.
+    const SjzdState& oldTower = SjzdState::get();
+    if (oldTower.floorBattle) {
+        return oldTower.floorWin.has_value();
+    }
     return Shen_JZDProtocol::get().getBattleInfo().has_value();
 }
 

@@ -1,13 +1,16 @@
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
+#include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Log.h"
 
@@ -32,6 +35,8 @@ void sendBattle(std::uint32_t stars) {
     }
     pkt::CS_SjzdBattle request;
     request.id = stars;
+    SjzdState::get().floorBattle = true;
+    SjzdState::get().floorWin.reset();
     SendGamePacket(request, awaits<pkt::SC_SjzdBattleEnd>);
     BattleDataPool::get().setBattleType(eFightType::FT_SJZD);
 }
@@ -73,6 +78,14 @@ void onModuleLoad() {
     if (const auto kept = keptFeatureValues().towerChallengeCount) {
         data()._jxtz.challengCount = *kept;
     }
+    // Whatever battle ends, a floor battle of this tower is over with it.
+    static const char kFloorBattle = 0;
+    EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &kFloorBattle);
+    EventManager::registEvent(EventHandler([](const evt::BATTLE_OVER&) {
+                                  SjzdState::get().floorBattle = false;
+                                  SjzdState::get().floorWin.reset();
+                              }),
+                              &kFloorBattle);
 }
 
 }  // namespace SJZDMsg

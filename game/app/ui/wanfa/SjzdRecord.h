@@ -64,6 +64,11 @@ class SjzdState {
     bool threeStar = false;
     // Floor number -> that floor's log entry; absent until the first floor of a sweep.
     std::optional<SjzdSweepLog> yijianresult;
+    // A floor battle of this tower is under way (from its request to BATTLE_OVER), and the rewards of its
+    // floor result once that came. The battle type is shared with the layered tower: the result window
+    // tells the two towers apart by this.
+    bool floorBattle = false;
+    std::optional<std::vector<pkt::FightEndEnc>> floorWin;
 
     void reset() { *this = SjzdState(); }
 

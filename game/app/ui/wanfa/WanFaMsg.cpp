@@ -158,6 +158,9 @@ void RecvSC_SjzdSendBattWin(const pkt::SC_SjzdSendBattWin& msg) {
     tower.totalstar = msg.curstar;
     tower.starnum = msg.starnum;
     tower.enclist = msg.enclist;
+    if (state().floorBattle) {
+        state().floorWin = msg.enclist;
+    }
     tower.curlevelStar = sumStars(msg.starnum);
     setTodayStar(msg.maxstar);
     logSweepFloor(msg);
