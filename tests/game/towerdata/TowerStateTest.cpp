@@ -318,16 +318,16 @@ TEST_F(TowerStateTest, TheTablesGiveTenLayersTheStagesOfALayerInOrderAndTheWinBu
     EXPECT_EQ(tower().getShuxingList(2)->attrname, "def");
     EXPECT_EQ(tower().getShuxingList(99), nullptr);
 
-    // Stage 5 has no win-condition row.
+    // Stage 9 has no win-condition row.
     struct Bubble {
         std::int64_t stage;
         std::string text;
     };
     for (const Bubble& c : {Bubble{1, "敌方全灭"}, Bubble{2, "在8回合内获胜"}, Bubble{3, "我方总血量高于60%"},
-                            Bubble{4, "我方死亡不超过2人"}, Bubble{5, ""}}) {
+                            Bubble{4, "我方死亡不超过2人"}, Bubble{9, ""}}) {
         EXPECT_EQ(tower().getqiPao(c.stage), c.text) << "stage " << c.stage;
     }
-    tower().setSjzdLevel(5);
+    tower().setSjzdLevel(9);
     EXPECT_EQ(tower().getWinTypeStr().title, "");
     EXPECT_EQ(tower().getWinTypeStr().subtitle, "");
 }
