@@ -15,6 +15,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -355,7 +356,7 @@ TEST(FoeEffectTest, TheCirclingMovementFollowsTheQuality) {
     const std::vector<std::pair<std::int64_t, int>> cases = {{1, 0}, {2, 4}, {3, 1}, {4, 3},
                                                              {5, 0}, {6, 2}, {7, 0}, {0, 0}};
     for (const auto& [colour, movement] : cases) {
-        EXPECT_EQ(EnemyInvasionInfoUI::effectMovement(colour), movement) << colour;
+        EXPECT_EQ(GlobalFun::qualityGlowMovement(colour), movement) << colour;
     }
 }
 

@@ -36,20 +36,6 @@ std::int64_t quality(const FoeInvasionRow& row) {
 
 }  // namespace
 
-int EnemyInvasionInfoUI::effectMovement(std::int64_t color) {
-    switch (color) {
-        case 2:
-            return 4;
-        case 3:
-            return 1;
-        case 4:
-            return 3;
-        case 6:
-            return 2;
-        default:
-            return 0;
-    }
-}
 
 void EnemyInvasionInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
@@ -157,7 +143,7 @@ void EnemyInvasionInfoUI::fill() {
     }
     widgets_.exp->setString(std::to_string(ChapterDataPool::getDupGainExp(row.Stamina)));
     widgets_.silver->setString(std::to_string(ChapterDataPool::getDupGainSiliver(row.Stamina)));
-    GlobalFun::playerUIEffect(effect_.get(), effectMovement(row.Color));
+    GlobalFun::playerUIEffect(effect_.get(), GlobalFun::qualityGlowMovement(row.Color));
     fillDrops(row);
 }
 

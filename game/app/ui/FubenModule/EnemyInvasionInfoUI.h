@@ -35,8 +35,6 @@ class EnemyInvasionInfoUI : public GameUI {
     bool isExpanded() const { return contentStatus; }
     void expand();
     void collapse();
-    // The armature movement that circles the icon, by the foe's quality.
-    static int effectMovement(std::int64_t color);
 
   private:
     struct Drop {

@@ -110,6 +110,21 @@ void playerUIEffect(engine::Armature* node, int index, std::function<void()> onC
     }
 }
 
+int qualityGlowMovement(std::int64_t quality) {
+    switch (quality) {
+        case 2:
+            return 4;
+        case 3:
+            return 1;
+        case 4:
+            return 3;
+        case 6:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
 void effectMovementEventCallFunc(engine::Armature* node, std::function<void()> fn) {
     if (node == nullptr) {
         return;

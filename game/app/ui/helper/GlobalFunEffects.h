@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ void playerUIEffect(engine::Armature* node, int index = 0, std::function<void()>
 // Logs "effectMovementEventCallFunc <type>" for every movement event; fn() at completions.
 void effectMovementEventCallFunc(engine::Armature* node, std::function<void()> fn);
 void removeArmatureData(const std::string& fullPath);
+// The movement of the glow effect that circles an icon of this quality (colour 1-8): 0 when it has none.
+int qualityGlowMovement(std::int64_t quality);
 // Opens the full-screen flash window with the optional callback.
 void showFullLight(std::function<void()> callback = {});
 engine::Action* delayPerform(engine::Node* node, std::function<void()> fn, double seconds);

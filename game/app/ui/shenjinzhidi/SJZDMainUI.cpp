@@ -76,20 +76,6 @@ std::size_t colourIndex(std::int64_t colour) {
     return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
 }
 
-int glowMovement(std::int64_t quality) {
-    switch (quality) {
-        case 2:
-            return 4;
-        case 3:
-            return 1;
-        case 4:
-            return 3;
-        case 6:
-            return 2;
-        default:
-            return 0;
-    }
-}
 
 std::string formatFloor(const char* pattern, std::uint32_t floor) {
     char text[160] = {};
@@ -395,7 +381,7 @@ void SJZDMainUI::drawOffer() {
     w.offerName->setTextColor({c.r, c.g, c.b, 255});
     // One glow, however often the window redraws.
     w.offerGlow->removeAllChildren();
-    w.offerGlow->addChild(GlobalFun::createUiEffect(kGlowEffect, glowMovement(info.color)));
+    w.offerGlow->addChild(GlobalFun::createUiEffect(kGlowEffect, GlobalFun::qualityGlowMovement(info.color)));
 }
 
 void SJZDMainUI::drawResets() {

@@ -35,20 +35,6 @@ std::size_t colourIndex(std::int64_t colour) {
 
 }  // namespace
 
-int sjzdsecretUI::glowMovement(std::int64_t quality) {
-    switch (quality) {
-        case 2:
-            return 4;
-        case 3:
-            return 1;
-        case 4:
-            return 3;
-        case 6:
-            return 2;
-        default:
-            return 0;
-    }
-}
 
 void sjzdsecretUI::init(const UIArgs& args) {
     GameUI::init(args);
@@ -105,7 +91,7 @@ void sjzdsecretUI::draw() {
     // One glow, whatever the redraws before.
     auto* glow = binder.need<engine::Node>("//Node_glow");
     glow->removeAllChildren();
-    glow->addChild(GlobalFun::createUiEffect(kEffect, glowMovement(info.color)));
+    glow->addChild(GlobalFun::createUiEffect(kEffect, GlobalFun::qualityGlowMovement(info.color)));
     auto* name = binder.need<engine::ui::Text>("//Label_name");
     name->setString(info.name);
     const auto& c = GlobaVar::COLOR_ARRAY[colour];

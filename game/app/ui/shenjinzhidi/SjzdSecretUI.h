@@ -29,8 +29,6 @@ class sjzdsecretUI : public GameUI, public PurchaseHost {
     // Sends the purchase when the coupons cover `priceoff` (the not-enough window otherwise).
     void purchase(std::int64_t count, const PurchaseExtras& extras) override;
     void buy();
-    // The movement of the glow by the item's quality.
-    static int glowMovement(std::int64_t quality);
 
   private:
     void build() override;
