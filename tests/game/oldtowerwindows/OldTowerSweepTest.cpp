@@ -8,6 +8,7 @@
 #include "devserver/DevServerOldTower.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
@@ -16,6 +17,7 @@
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shenjinzhidi/SJZDSanXingUI.h"
 #include "app/ui/wanfa/SjzdRecord.h"
+#include "app/ui/wanfa/WanFaEvents.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -159,6 +161,58 @@ TEST_F(OldTowerSweepTest, OneKeyThreeStarsClearsTheRestOfTheGroupAndThenOffersTh
     ASSERT_TRUE(client.tap("//Button_finish"));
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_SJZDChooseProp); }));
     EXPECT_FALSE(SjzdState::get().yijian);
+}
+
+TEST_F(OldTowerSweepTest, AFloorsItemsShowItsOutcomesAndAWeakGroupStillGetsTheFirstTier) {
+    ASSERT_TRUE(openTower());
+    SjzdState& state = SjzdState::get();
+    ASSERT_TRUE(state.sjzd.has_value());
+    state.sjzd->MaxStarLevel = 3;
+    state.sjzd->fanbei = 2;
+    state.threeStar = true;
+    client.open(eUI::UI_SJZDSanXing);
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDSanXing); }));
+    SjzdSweepFloor floor;
+    floor.rewards = {{1, 52, 100, 2}, {1, 58, 50, 0}};
+    // Two stars in the group: below the three of tier 1, which it still gets.
+    floor.startotal = 2;
+    floor.randattrname = "atk";
+    floor.randattrvar = 5;
+    floor.randpos = 2;
+    state.yijianresult = SjzdSweepLog{{3, floor}};
+    const int before = sweepsSent();
+    EventManager::sendEvent(evt::SJZD_SanXing{*state.yijianresult});
+    ASSERT_TRUE(runToFinish()) << "floor 3 reaches the best three-star floor";
+    EXPECT_EQ(sweepsSent(), before) << "the run ended: nothing more is asked";
+    ASSERT_EQ(listed(), (std::vector<std::string>{"Panel_floorItem", "Panel_groupItem", "Panel_propItem"}));
+
+    engine::ui::ListView* items = list();
+    const auto in = [&](std::size_t k, const std::string& name) {
+        return engine::ui::findByName(items->getItem(k), "//" + name);
+    };
+    const auto textOf = [&](std::size_t k, const std::string& name) {
+        auto* label = dynamic_cast<engine::ui::Text*>(in(k, name));
+        return label != nullptr ? label->getString() : std::string("<none>");
+    };
+    EXPECT_TRUE(in(0, "Label_double")->isVisible()) << "double rewards";
+    EXPECT_EQ(textOf(0, "Label_num1"), "100");
+    EXPECT_TRUE(in(0, "Label_baoji1")->isVisible());
+    EXPECT_EQ(textOf(0, "Label_baoji1"), gamedata::getConsStr(110075));
+    EXPECT_FALSE(in(0, "Label_baoji2")->isVisible()) << "no outcome, no word";
+
+    EXPECT_EQ(textOf(1, "Label_desc"), gamedata::getConsStr(sjzdsanxingUI::kTextGroup, {1, 3, 2}));
+    EXPECT_TRUE(in(1, "Panel_slot1")->isVisible());
+    EXPECT_EQ(textOf(1, "Label_count"), gamedata::getConsStr(sjzdsanxingUI::kTextCount, {3000}))
+        << "tier 1 of sjzdenc row 3";
+    for (const char* slot : {"Panel_slot2", "Panel_slot3", "Panel_slot4"}) {
+        EXPECT_FALSE(in(1, slot)->isVisible()) << slot << ": the tier has one reward";
+    }
+    EXPECT_EQ(textOf(2, "Label_price"), "6星");
+    EXPECT_EQ(textOf(2, "Label_prop").substr(textOf(2, "Label_prop").size() - 3), "+5%");
+
+    ASSERT_TRUE(client.tap("//Button_finish"));
+    ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_SJZDSanXing); }));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SJZDChooseProp)) << "a sweep never offers the choice";
 }
 
 }  // namespace
