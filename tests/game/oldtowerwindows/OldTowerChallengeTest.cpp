@@ -162,6 +162,23 @@ TEST_F(OldTowerChallengeTest, AFloorEqualToTheNeededLevelLocksTheItemButNotTheFi
     EXPECT_TRUE(fight->isEnabled()) << "the selected position is challengeable at its needed floor";
 }
 
+TEST_F(OldTowerChallengeTest, TheListScrollsTheSelectedPositionToTheLeftEdge) {
+    // Position 1 won, floor 20: the attack is at 2 and five positions show, wider than the list.
+    serverTower().hadpos = 1;
+    serverTower().todaylevel = 20;
+    ASSERT_TRUE(openChallenge());
+    auto ui = window();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->selected(), 2u);
+    ASSERT_EQ(ui->rowCount(), 5u);
+    auto* list = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_pos"));
+    ASSERT_NE(list, nullptr);
+    const float step = list->getItemModel()->getContentSize().width + list->getItemsMargin();
+    const float hidden = list->getInnerContainerSize().width - list->getContentSize().width;
+    ASSERT_GT(hidden, step) << "the layout's list must be narrower than its five items";
+    EXPECT_NEAR(list->getScrolledPercentHorizontal(), step / hidden * 100.0f, 0.5f);
+}
+
 TEST_F(OldTowerChallengeTest, AFirstWinOpensItsWindowAfterTheBattleAndThenShowsTheMark) {
     ASSERT_TRUE(openChallenge());
     auto ui = window();
