@@ -209,8 +209,11 @@ void DevServer::registerOldTowerBuiltIns() {
                 return;
             }
             OldTowerRole& tower = oldtower::roleState(*this, role->guid);
-            // The rest of the current group only: a group claimed or not, its last floor stops it.
-            if (!running(tower) || !tower.offers.empty() || tower.claimableGroup + 1 == tower.currlevel) {
+            // The rest of the current group only: the last floor of a group stops it until its reward is
+            // claimed. No group won yet (a fresh run at floor 1) stops nothing.
+            const bool groupJustWon =
+                tower.claimableGroup != 0 && tower.claimableGroup + 1 == tower.currlevel;
+            if (!running(tower) || !tower.offers.empty() || groupJustWon) {
                 return;
             }
             send(s, packetId(PktType::SC_SjzdSendBattWin), winFloor(tower, 3));
@@ -243,6 +246,12 @@ void DevServer::registerOldTowerBuiltIns() {
                     reply.win = r.atkpos > tower.hadpos ? 2 : 1;
                     tower.hadpos = std::max(tower.hadpos, r.atkpos);
                 }
+            }
+            // Only a fought attempt has a battle to play; a refusal is the bare reply.
+            if (reply.err == 0) {
+                pkt::SC_BattleReply battle = battleFor(*role);
+                battle.win = 1;
+                send(s, packetId(PktType::S2C_BattleQueue), battle);
             }
             send(s, packetId(PktType::SC_Sjzd_JxtzRet), reply);
         });

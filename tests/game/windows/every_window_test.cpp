@@ -49,6 +49,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
+#include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
@@ -103,6 +104,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "EquipmentSXSucShowUI") {
         return UIArgs::of(EquipmentSXSucShowUI::Args{
             .uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
+    }
+    if (className == "SJZDJiXianFirstWinUI") {
+        return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
     }
     if (className == "EquipmentJewelTian") {
         return UIArgs::of(EquipmentJewelTian::Args{.uuid = "sample-starred"});

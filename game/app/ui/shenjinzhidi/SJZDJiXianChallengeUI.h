@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The old tower's extreme challenge (`UI_SJZDJiXianChallenge`): the boss positions, the selected boss with
+// its rewards, the attempts left and the fight. The selection survives hiding; a new window starts at the
+// attack position.
+class SJZDJiXianChallengeUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "wush_jixiantiaozhan.csb";
+    static constexpr std::int64_t kTextCount = 110229;
+    static constexpr std::int64_t kTextVipHint = 110174;
+    static constexpr std::int64_t kTextNoMoreVip = 110407;
+    static constexpr std::int64_t kTipBeatBefore = 110665;
+    static constexpr std::int64_t kLimitFloor = 110666;
+    static constexpr std::int64_t kTipFloor = 110667;
+    static constexpr std::int64_t kLimitBeatBefore = 110668;
+    static constexpr double kCountThreshold = 10000;
+
+    // How a position stands in the list.
+    enum class ItemState { Selectable, AfterAttack, FloorLocked };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    // The position in `data` order (1-based) and its state for today's highest floor and attack position.
+    static ItemState itemState(const SjzdJxtzRow& row, std::uint32_t index);
+    // The label for a VIP level: "GM" and the difference above `VIPGMFIRST`, else the level.
+    static std::string vipLabel(std::int64_t level);
+
+    std::uint32_t selected() const { return curSelectIndex_; }
+    bool firstWinFlag() const { return firstWinFlag_; }
+    std::size_t rowCount() const { return data_.size(); }
+    // Touching item i (1-based) of the list.
+    void touchItem(std::uint32_t index);
+    void addAttempt();
+    void fight();
+
+  private:
+    void build() override;
+    void teardown() override;
+    void refreshAll();
+    void refreshList();
+    void refreshPage();
+    void refreshScroll();
+    void refreshCount();
+    void onFirstWin(int position);
+
+    struct Widgets {
+        engine::Node* content = nullptr;
+        engine::ui::ListView* list = nullptr;
+        engine::ui::ImageView* boss = nullptr;
+        engine::ui::Text* bossName = nullptr;
+        engine::ui::Text* firstWin = nullptr;
+        engine::ui::ImageView* rewardBg = nullptr;
+        engine::ui::ImageView* rewardIcon = nullptr;
+        engine::ui::ImageView* rewardFrame = nullptr;
+        engine::ui::Text* rewardCount = nullptr;
+        engine::Node* got = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Widget* fight = nullptr;
+    };
+
+    Widgets w_;
+    std::vector<SjzdJxtzRow> data_;
+    std::uint32_t curSelectIndex_ = 1;
+    bool firstWinFlag_ = false;
+    // Selection marks of the selectable positions, in list order, with their position.
+    std::vector<std::pair<std::uint32_t, engine::Node*>> marks_;
+    EventHandler battleOver_;
+};

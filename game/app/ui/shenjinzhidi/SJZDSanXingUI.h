@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+
+// The old tower's automatic three-star clearing (`UI_SJZDSanXing`): one-key three stars (opened with true)
+// clears the rest of the floor group, the sweep (opened without) clears up to `MaxStarLevel`. Each floor
+// result is listed 0.4 s after it comes and then the next floor is asked for; the waiting layer keeps touches
+// away until the run ends.
+class sjzdsanxingUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "wush_yijiansanxing.csb";
+    static constexpr const char* kSweepTitle = "wush/sanxing.png";
+    static constexpr std::int64_t kTextFloor = 110056;
+    static constexpr std::int64_t kTextGroup = 110110;
+    static constexpr std::int64_t kTextCount = 110229;
+    static constexpr double kListDelay = 0.4;
+
+    // True for one-key three stars.
+    using Args = bool;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    bool oneKey() const { return isyijiansanxing_; }
+    // Both the finish and the close button.
+    void finish();
+    // Whether the run ends after floor f.
+    static bool runEnds(std::uint32_t floor);
+
+  private:
+    void build() override;
+    void teardown() override;
+    void onFloor();
+    void listFloor(std::uint32_t floor);
+    void addFloorItem(std::uint32_t floor);
+    void addGroupItem(std::uint32_t floor);
+    void addPropItem(std::uint32_t floor);
+    engine::Node* append(engine::Node* templ);
+
+    bool isyijiansanxing_ = false;
+    bool ended_ = false;
+    std::uint32_t floorCount_ = 0;
+    engine::Node* content_ = nullptr;
+    engine::ui::ListView* list_ = nullptr;
+    engine::Node* floorItem_ = nullptr;
+    engine::Node* groupItem_ = nullptr;
+    engine::Node* propItem_ = nullptr;
+    engine::Node* sweeping_ = nullptr;
+    engine::ui::Widget* finishButton_ = nullptr;
+};
