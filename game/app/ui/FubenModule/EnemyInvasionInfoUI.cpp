@@ -36,7 +36,6 @@ std::int64_t quality(const FoeInvasionRow& row) {
 
 }  // namespace
 
-
 void EnemyInvasionInfoUI::init(const UIArgs& args) {
     GameUI::init(args);
     args_ = readArgs<Args>(args);

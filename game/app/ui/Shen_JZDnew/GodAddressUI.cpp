@@ -104,7 +104,6 @@ std::int64_t unfreeLimit(std::int64_t vipLevel) {
     return column != row->end() && column->is_number() ? column->get<std::int64_t>() : 0;
 }
 
-
 void bindPress(engine::ui::Widget* widget, float pressed, float normal, std::function<void()> released) {
     UIExtends::onTouch(widget, [widget, pressed, normal,
                                 released = std::move(released)](const UIExtends::TouchEvent& event) {
@@ -559,7 +558,8 @@ void GodAddressUI::dazhenBox() {
     widgets_.secretBg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
     widgets_.secretIcon->loadTexture(shown.icon);
     widgets_.secretGlow->removeAllChildren();
-    widgets_.secretGlow->addChild(GlobalFun::createUiEffect(kGlowEffect, GlobalFun::qualityGlowMovement(shown.color)));
+    widgets_.secretGlow->addChild(
+        GlobalFun::createUiEffect(kGlowEffect, GlobalFun::qualityGlowMovement(shown.color)));
     widgets_.secretZhekou->loadTexture(
         getIconZhekou(secret.price > 0 ? static_cast<double>(secret.priceoff) / secret.price : 1));
     if (tanzhekou) {

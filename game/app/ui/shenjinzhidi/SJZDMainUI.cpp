@@ -76,7 +76,6 @@ std::size_t colourIndex(std::int64_t colour) {
     return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
 }
 
-
 std::string formatFloor(const char* pattern, std::uint32_t floor) {
     char text[160] = {};
     std::snprintf(text, sizeof text, pattern, static_cast<int>(floor));

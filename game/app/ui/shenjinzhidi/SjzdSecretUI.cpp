@@ -35,7 +35,6 @@ std::size_t colourIndex(std::int64_t colour) {
 
 }  // namespace
 
-
 void sjzdsecretUI::init(const UIArgs& args) {
     GameUI::init(args);
     callbackpay_ = readArgs<Args>(args).callbackpay;
