@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -219,6 +221,13 @@ TEST_F(ArenaBossTest, TheWindowDrawsTheRulerItsLivesAndTheChallengesLeft) {
     EXPECT_TRUE(client_->find("//Image_7")->isVisible());
     EXPECT_FALSE(client_->find("//fightAni")->isVisible());
     EXPECT_FALSE(client_->find("//Panel_nextTips")->isVisible());
+
+    // Hit points from a hostile server beyond any integer saturate instead of overflowing.
+    pkt::SC_LookDownService_Main huge = ruler();
+    huge.SurplusBlood = 2.97403e284;
+    pushBoss(huge);
+    ASSERT_TRUE(ArenaDataPool::get().getLookDownData());
+    EXPECT_EQ(ArenaDataPool::get().getLookDownData()->CurrentHp, std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(client_->find("//ArmatureNode_2")->isVisible()) << "job 0 is the female figure";
     EXPECT_EQ(node<engine::ui::ImageView>("//Image_tou")->getRenderFile(), "peakroad/touxiang_nv.png");
     tips_.clear();

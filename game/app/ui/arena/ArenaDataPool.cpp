@@ -8,11 +8,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// A hostile server may send any double: beyond the integer range the result saturates instead of overflowing.
 std::int64_t wholePart(double value) {
-    return std::isfinite(value) ? static_cast<std::int64_t>(std::trunc(value)) : 0;
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const double whole = std::trunc(value);
+    if (whole >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (whole < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(whole);
 }
 
 }  // namespace
