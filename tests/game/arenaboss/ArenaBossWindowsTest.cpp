@@ -221,6 +221,11 @@ TEST_F(ArenaBossTest, TheWindowDrawsTheRulerItsLivesAndTheChallengesLeft) {
     EXPECT_TRUE(client_->find("//Image_7")->isVisible());
     EXPECT_FALSE(client_->find("//fightAni")->isVisible());
     EXPECT_FALSE(client_->find("//Panel_nextTips")->isVisible());
+    EXPECT_TRUE(client_->find("//ArmatureNode_2")->isVisible()) << "job 0 is the female figure";
+    EXPECT_EQ(node<engine::ui::ImageView>("//Image_tou")->getRenderFile(), "peakroad/touxiang_nv.png");
+    tips_.clear();
+    window->onClickFight();
+    EXPECT_EQ(tips_, std::vector<std::string>{"全服玩家挑战神界统治者成功！"});
 
     // Hit points from a hostile server beyond any integer saturate instead of overflowing.
     pkt::SC_LookDownService_Main huge = ruler();
@@ -228,11 +233,6 @@ TEST_F(ArenaBossTest, TheWindowDrawsTheRulerItsLivesAndTheChallengesLeft) {
     pushBoss(huge);
     ASSERT_TRUE(ArenaDataPool::get().getLookDownData());
     EXPECT_EQ(ArenaDataPool::get().getLookDownData()->CurrentHp, std::numeric_limits<std::int64_t>::max());
-    EXPECT_TRUE(client_->find("//ArmatureNode_2")->isVisible()) << "job 0 is the female figure";
-    EXPECT_EQ(node<engine::ui::ImageView>("//Image_tou")->getRenderFile(), "peakroad/touxiang_nv.png");
-    tips_.clear();
-    window->onClickFight();
-    EXPECT_EQ(tips_, std::vector<std::string>{"全服玩家挑战神界统治者成功！"});
 }
 
 TEST_F(ArenaBossTest, TheRestPanelFollowsTheCountdownAndTheDaysEndClosesTheBossWindows) {
