@@ -222,12 +222,16 @@ template <class T>
 struct IsLeaf : std::true_type {};
 template <class T, class A>
 struct IsLeaf<std::vector<T, A>> : std::bool_constant<WireFacts<T>::fixed> {};
+// A named function rather than a lambda in the base's template argument: clang 14 crashes on that lambda
+// when the schema comes from a precompiled header.
 template <Schema S>
-struct IsLeaf<S> : std::bool_constant<[] {
+constexpr bool allMembersLeaf() {
     bool all = true;
     FieldFacts<S>::each([&]<class M>(M*) { all = all && IsLeaf<M>::value; });
     return all;
-}()> {};
+}
+template <Schema S>
+struct IsLeaf<S> : std::bool_constant<allMembersLeaf<S>()> {};
 
 // ---- scalar bytes ----
 

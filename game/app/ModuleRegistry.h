@@ -47,9 +47,9 @@ void clear();
 #define HG_MODULE_REGISTRAR_INNER(line) kModuleRegistered##line
 #define HG_MODULE_REGISTRAR(line) HG_MODULE_REGISTRAR_INNER(line)
 // Registers a built-in module from its area's source file, once per program.
-#define HG_REGISTER_MODULE(path, ...)                           \
-    namespace {                                                 \
-    [[maybe_unused]] const bool HG_MODULE_REGISTRAR(__LINE__) = \
-        ::ModuleRegistry::registerModule(path, __VA_ARGS__);    \
-    }                                                           \
+#define HG_REGISTER_MODULE(path, ...)                              \
+    namespace {                                                    \
+    [[maybe_unused]] const bool HG_MODULE_REGISTRAR(__COUNTER__) = \
+        ::ModuleRegistry::registerModule(path, __VA_ARGS__);       \
+    }                                                              \
     static_assert(true, "HG_REGISTER_MODULE ends with a semicolon")

@@ -27,9 +27,9 @@ void resetAll();
 #define HG_POOL_REGISTRAR_INNER(line) kPoolRegistered##line
 #define HG_POOL_REGISTRAR(line) HG_POOL_REGISTRAR_INNER(line)
 // Registers a pool from its source file, once per program: HG_REGISTER_POOL("ShopMgr", [] { ... });
-#define HG_REGISTER_POOL(name, ...)                                                                      \
-    namespace {                                                                                          \
-    [[maybe_unused]] const bool HG_POOL_REGISTRAR(__LINE__) = ::PoolRegistry::registerPool(name,         \
-                                                                                           __VA_ARGS__); \
-    }                                                                                                    \
+#define HG_REGISTER_POOL(name, ...)                                                                         \
+    namespace {                                                                                             \
+    [[maybe_unused]] const bool HG_POOL_REGISTRAR(__COUNTER__) = ::PoolRegistry::registerPool(name,         \
+                                                                                              __VA_ARGS__); \
+    }                                                                                                       \
     static_assert(true, "HG_REGISTER_POOL ends with a semicolon")

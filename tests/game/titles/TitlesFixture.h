@@ -118,8 +118,8 @@ class TitlesTest : public LoginRoadFixture {
     // Gives the role the title item and waits for the bag to hear of it.
     void giveItem(std::uint32_t item) {
         ASSERT_TRUE(server.pushItems({{item, 1}}));
-        ASSERT_TRUE(waitFor(
-            [this, item] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, item) > 0; }));
+        ASSERT_TRUE(
+            waitFor([item] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, item) > 0; }));
     }
 
     std::shared_ptr<DesignationUI> openTitles(std::int64_t section = 1) {

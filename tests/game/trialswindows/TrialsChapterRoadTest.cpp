@@ -28,7 +28,7 @@ TEST_F(TrialsWindowTest, AStageIsFoughtFromTheMapAndItsStarsAndTheNextTargetShow
         auto* bg = dynamic_cast<engine::ui::Widget*>(LoginRoadFixture::under(*map->icon(k), "Image_bg"));
         ASSERT_NE(bg, nullptr);
         EXPECT_EQ(bg->isTouchEnabled(), isOpen) << k;
-        EXPECT_EQ(bg->getColor() == engine::Color3B(255, 255, 255), isOpen) << k;
+        EXPECT_EQ((bg->getColor() == engine::Color3B{255, 255, 255}), isOpen) << k;
         EXPECT_EQ(LoginRoadFixture::under(*map->icon(k), "Text_num")->isVisible(), isOpen) << k;
         EXPECT_EQ(LoginRoadFixture::under(*map->icon(k), "Panel_star")->isVisible(), isOpen) << k;
     }

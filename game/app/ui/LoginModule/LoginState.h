@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/GlobaVar.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include <nlohmann/json.hpp>
@@ -11,20 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// Server statuses of a server-list entry.
-inline constexpr int GameStatus_None = -1;
-inline constexpr int GameStatus_New = 0;
-inline constexpr int GameStatus_Busy = 1;
-inline constexpr int GameStatus_Normal = 2;
-inline constexpr int GameStatus_Stop = 3;
-inline constexpr int GameStatus_NoOpen = 4;
-inline constexpr int GameStatus_Forbidden = 5;
-
-// Local keys of the login road.
-inline constexpr const char* Login_UserName = "UserName";
-inline constexpr const char* Login_Pwd = "Pwd";
-inline constexpr const char* Login_UserAreaData = "UserAreaData";
-inline constexpr const char* Login_GameInit = "isGameInit";
+// Local key of the login road; the server statuses and the other keys are in GlobaVar.h.
+inline constexpr std::string_view Login_GameInit = "isGameInit";
 
 // One entry of the server list (a JSON array over HTTP); members the client does not read are ignored.
 struct ServerEntry {

@@ -78,7 +78,6 @@ constexpr std::int64_t kTextCountTag = 110212;
 constexpr std::int64_t kTextProgressTag = 110213;
 constexpr std::int64_t kTextOnceTag = 110214;
 constexpr std::int64_t kTextTimesTag = 110215;
-constexpr std::int64_t kTextCount = 110229;
 constexpr std::int64_t kTextDoubleAsk = 110963;
 constexpr std::int64_t kTextMakeUpAsk = 110964;
 constexpr std::int64_t kTextMakeUpVip = 110965;

@@ -105,7 +105,6 @@ ActivityPageSlot<ActivityDaily>& slot() {
     return pages;
 }
 
-constexpr std::int64_t kTextCount = 110229;
 constexpr std::int64_t kTextDrawDone = 110772;
 constexpr float kWideScale = 0.8F;
 constexpr float kScrollSeconds = 0.1F;

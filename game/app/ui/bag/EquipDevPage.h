@@ -118,10 +118,9 @@ const std::map<int, PageFactory>& registeredPages();
 #define HG_EQUIPDEV_PAGE_INNER(line) kEquipDevPageRegistered##line
 #define HG_EQUIPDEV_PAGE_NAME(line) HG_EQUIPDEV_PAGE_INNER(line)
 // Registers a page class for a page index, once per program, from the page's source file.
-#define HG_REGISTER_EQUIPDEV_PAGE(pageIndex, Class)                                                        \
-    namespace {                                                                                            \
-    [[maybe_unused]] const bool HG_EQUIPDEV_PAGE_NAME(__LINE__) = ::equipdev::registerPage(pageIndex, [] { \
-        return std::unique_ptr<EquipDevPage>(new Class());                                                 \
-    });                                                                                                    \
-    }                                                                                                      \
+#define HG_REGISTER_EQUIPDEV_PAGE(pageIndex, Class)                                                     \
+    namespace {                                                                                         \
+    [[maybe_unused]] const bool HG_EQUIPDEV_PAGE_NAME(__COUNTER__) =                                    \
+        ::equipdev::registerPage(pageIndex, [] { return std::unique_ptr<EquipDevPage>(new Class()); }); \
+    }                                                                                                   \
     static_assert(true, "HG_REGISTER_EQUIPDEV_PAGE ends with a semicolon")

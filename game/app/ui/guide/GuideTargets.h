@@ -73,7 +73,7 @@ bool addFor(eUI window, std::string name, Fn fn) {
 // Registers a getter of a window class for a window id, once per program, from the window's source file.
 #define HG_REGISTER_GUIDE_TARGET(Window, windowId, name, ...)        \
     namespace {                                                      \
-    [[maybe_unused]] const bool HG_GUIDE_TARGET_NAME(__LINE__) =     \
+    [[maybe_unused]] const bool HG_GUIDE_TARGET_NAME(__COUNTER__) =  \
         ::GuideTargets::addFor<Window>(windowId, name, __VA_ARGS__); \
     }                                                                \
     static_assert(true, "HG_REGISTER_GUIDE_TARGET ends with a semicolon")
