@@ -20,9 +20,15 @@
 #include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine::ui {
 namespace {
@@ -31,6 +37,61 @@ using Json = nlohmann::json;
 
 constexpr int kMaxDepth = 64;
 constexpr int kMaxProjectDepth = 8;
+
+// Parsed layout files, kept so that a window opened again is built without parsing its file again (the
+// parse is most of a window's opening). An entry serves only the same text: a file replaced on disk, by a
+// hot update say, is parsed again. The least recently used entry goes once the cache is full.
+class ParsedLayouts {
+  public:
+    // The parsed text, possibly discarded (not valid JSON); never null.
+    std::shared_ptr<const Json> parse(const std::string& name, std::string_view text) {
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++clock_;
+        const auto found = entries_.find(name);
+        if (found != entries_.end() && found->second.hash == hash && found->second.size == text.size()) {
+            found->second.lastUse = clock_;
+            return found->second.json;
+        }
+        auto json = std::make_shared<const Json>(Json::parse(text, nullptr, false));
+        if (found == entries_.end() && entries_.size() >= kCapacity) {
+            evictOldest();
+        }
+        entries_[name] = Entry{hash, text.size(), json, clock_};
+        return json;
+    }
+
+  private:
+    static constexpr std::size_t kCapacity = 96;
+
+    struct Entry {
+        std::size_t hash = 0;
+        std::size_t size = 0;
+        std::shared_ptr<const Json> json;
+        std::uint64_t lastUse = 0;
+    };
+
+    void evictOldest() {
+        auto oldest = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.lastUse < oldest->second.lastUse) {
+                oldest = it;
+            }
+        }
+        if (oldest != entries_.end()) {
+            entries_.erase(oldest);
+        }
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::uint64_t clock_ = 0;
+};
+
+ParsedLayouts& parsedLayouts() {
+    static ParsedLayouts cache;
+    return cache;
+}
 
 class Builder {
   public:
@@ -221,7 +282,8 @@ Node::Ptr Builder::make(const std::string& type, const Json& object, const std::
             log::error("LayoutLoader: {}: layout '{}' of project node '{}' not found", source_, *file, name);
             return Node::create();
         }
-        const Json root = Json::parse(*content, nullptr, false);
+        const std::shared_ptr<const Json> parsed = parsedLayouts().parse(jsonName, *content);
+        const Json& root = *parsed;
         if (root.is_discarded() || !root.is_object()) {
             log::error("LayoutLoader: {}: layout '{}' is not valid JSON", source_, jsonName);
             return Node::create();
@@ -713,6 +775,24 @@ std::string LayoutLoader::jsonNameFor(const std::string& fileName) {
     return fileName + ".json";
 }
 
+namespace {
+
+Node::Ptr buildFromJson(const Json& root, const std::string& sourceName,
+                        const LayoutLoader::NodeCallback& onNode) {
+    if (root.is_discarded()) {
+        log::error("LayoutLoader: {}: not valid JSON", sourceName);
+        return nullptr;
+    }
+    if (!root.is_object()) {
+        log::error("LayoutLoader: {}: the layout should be a JSON object", sourceName);
+        return nullptr;
+    }
+    Builder builder(sourceName, onNode, 0);
+    return builder.build(root.contains("root") ? root["root"] : root, 0);
+}
+
+}  // namespace
+
 Node::Ptr LayoutLoader::load(const std::string& fileName, const NodeCallback& onNode) {
     const std::string jsonName = jsonNameFor(fileName);
     FileUtils& files = FileUtils::get();
@@ -726,22 +806,13 @@ Node::Ptr LayoutLoader::load(const std::string& fileName, const NodeCallback& on
         log::error("LayoutLoader: layout '{}' could not be read", jsonName);
         return nullptr;
     }
-    return loadFromJsonText(*content, jsonName, onNode);
+    const std::shared_ptr<const Json> parsed = parsedLayouts().parse(jsonName, *content);
+    return buildFromJson(*parsed, jsonName, onNode);
 }
 
 Node::Ptr LayoutLoader::loadFromJsonText(std::string_view text, const std::string& sourceName,
                                          const NodeCallback& onNode) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        log::error("LayoutLoader: {}: not valid JSON", sourceName);
-        return nullptr;
-    }
-    if (!root.is_object()) {
-        log::error("LayoutLoader: {}: the layout should be a JSON object", sourceName);
-        return nullptr;
-    }
-    Builder builder(sourceName, onNode, 0);
-    return builder.build(root.contains("root") ? root["root"] : root, 0);
+    return buildFromJson(Json::parse(text, nullptr, false), sourceName, onNode);
 }
 
 Node* findByName(const Node* root, std::string_view path) {

@@ -19,6 +19,7 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WindowLayer.h"
+#include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/extends/NodeExtras.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -71,6 +72,8 @@ void TestClient::resetAll() {
     SceneServices::reset();
     BagServices::reset();
     MainSceneExit::reset();
+    // Emptied by the main scene's exit, which a client that goes away does not run.
+    RedPoint::unAllRegistRegPont();
     PendingWindowCall::get().clear();
     Config::reset();
     engine::Native::get().reset();

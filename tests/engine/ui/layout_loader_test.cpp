@@ -8,6 +8,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -149,6 +152,35 @@ TEST_F(LayoutLoaderTest, BadFilesAndBadFieldsAreLoggedNotFatal) {
     EXPECT_EQ(LayoutLoader::jsonNameFor("ui/a.csb"), "ui/a.json");
     EXPECT_EQ(LayoutLoader::jsonNameFor("ui.d/a"), "ui.d/a.json");
     EXPECT_EQ(LayoutLoader::jsonNameFor("a.json"), "a.json");
+}
+
+// Layouts are parsed once and kept; what is kept must follow the file, which a hot update may replace
+// (with text of another length or of the same length), and every load must give a tree of its own.
+TEST_F(LayoutLoaderTest, AReplacedFileIsReadAgainAndEveryLoadGivesItsOwnTree) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hg_layout_cache_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::FileUtils::get().setSearchPaths({folder.string() + "/"});
+    const auto write = [&](const std::string& text) { std::ofstream(folder / "swapped.json") << text; };
+    const auto label = [](const Node::Ptr& node) {
+        return node == nullptr ? std::string("<null>") : static_cast<Text*>(node.get())->getString();
+    };
+
+    write(R"({"type": "Text", "name": "Label", "text": "one"})");
+    const Node::Ptr first = LayoutLoader::load("swapped.csb");
+    ASSERT_EQ(label(first), "one");
+    static_cast<Text*>(first.get())->setString("changed in the first tree");
+    EXPECT_EQ(label(LayoutLoader::load("swapped.csb")), "one");
+
+    for (const char* text : {"two", "six", "a longer text"}) {
+        write(std::string(R"({"type": "Text", "name": "Label", "text": ")") + text + R"("})");
+        EXPECT_EQ(label(LayoutLoader::load("swapped.csb")), text);
+    }
+    logs.clear();
+    write(R"({"type": "Text", "name": "Label", "text": )");
+    EXPECT_EQ(LayoutLoader::load("swapped.csb"), nullptr);
+    EXPECT_TRUE(logs.containsError("swapped.json: not valid JSON"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LayoutLoaderTest, ClonedLayoutsKeepNamesAndTypes) {

@@ -52,6 +52,10 @@ TEST_F(RedPointTest, OneKeyLightsEveryWidgetBoundToItAndWindowIdsAreKeys) {
     EXPECT_EQ(RedPoint::getRedPointWidget(RedPoint::key(eUI::UI_Friend)),
               (std::vector<engine::Node*>{friends, more}));
     EXPECT_TRUE(RedPoint::getRedPointWidget(999).empty());
+    // A screen binding its dot again on a refresh does not list it twice.
+    RedPoint::registRedPoint(friends, eUI::UI_Friend);
+    EXPECT_EQ(RedPoint::getRedPointWidget(RedPoint::key(eUI::UI_Friend)),
+              (std::vector<engine::Node*>{friends, more}));
 
     // Derived keys stay apart from the window id they start from.
     engine::Node* week = dot();

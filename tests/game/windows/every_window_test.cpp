@@ -634,10 +634,19 @@ TEST(EveryWindowTest, OmittedWindowsAreRegistered) {
     }
 }
 
-TEST(EveryWindowTest, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
+// The windows are split over shards that the test runner can run side by side; shard k takes every
+// kShards-th registered class from the k-th.
+constexpr int kShards = 8;
+
+class EveryWindowShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
     const std::map<std::string, std::vector<eUI>> rows = sampleRows();
+    const std::vector<std::string> classNames = UIFactory::classNames();
     std::size_t opened = 0;
-    for (const std::string& className : UIFactory::classNames()) {
+    for (std::size_t index = static_cast<std::size_t>(GetParam()); index < classNames.size();
+         index += kShards) {
+        const std::string& className = classNames[index];
         if (omitted(className) != nullptr) {
             continue;
         }
@@ -656,5 +665,7 @@ TEST(EveryWindowTest, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOr
     }
     EXPECT_GT(opened, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowTest, EveryWindowShard, ::testing::Range(0, kShards));
 
 }  // namespace

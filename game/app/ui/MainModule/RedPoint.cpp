@@ -104,7 +104,11 @@ void registRedPoint(engine::Node* widget, const std::vector<Key>& keys) {
     }
     for (const Key key : keys) {
         entry->flags[key] = false;
-        state.keys[key].push_back(widget);
+        // A screen that binds its dot again on a refresh must not list it twice under the key.
+        std::vector<const engine::Node*>& addresses = state.keys[key];
+        if (std::find(addresses.begin(), addresses.end(), widget) == addresses.end()) {
+            addresses.push_back(widget);
+        }
     }
 }
 
