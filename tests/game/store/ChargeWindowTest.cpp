@@ -139,6 +139,8 @@ TEST_F(ChargeWindowTest, CardsGoToTheirPanelsAndOneOrNoRewardHidesTheSlots) {
     EXPECT_TRUE(client_.find("//Panel_card2")->isVisible());
     EXPECT_EQ(textOf(cardPart(2, "Label_price")), "98");
     EXPECT_EQ(list()->getItemCount(), 1U);
+    relist({card("life30", 30, "zhongshenka")});
+    EXPECT_EQ(textureOf(cardPart(1, "Button_buy")), "common/btn_blue.png") << "only the week card's picture";
 }
 
 TEST_F(ChargeWindowTest, AHeldCardClaimsItsDailyRewardInsteadOfPaying) {

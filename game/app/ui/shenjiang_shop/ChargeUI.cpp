@@ -132,6 +132,7 @@ void ChargeUI::bindCell(Cell& cell, WidgetBinder& binder, bool card) {
     cell.first = binder.need<engine::Node>("//Image_first");
     cell.status = binder.need<engine::ui::ImageView>("//Image_status");
     cell.buy = binder.need<engine::ui::Button>("//Button_buy");
+    cell.buyImage = cell.buy->getNormalFile();
     cell.tequan = binder.need<engine::Node>("//Label_tequan");
     cell.academy = binder.need<engine::Node>("//Label_academy");
     cell.xinfa = binder.need<engine::Node>("//Label_xinfa");
@@ -307,6 +308,8 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
                                                                                 : "vip/88yuanyuekalibao.png");
         } else if (goods.service == "zhouka" && goods.worth_money == kChargeCardPrice30) {
             cell.buy->loadTextureNormal("vip/30yuanyueka.png");
+        } else {
+            cell.buy->loadTextureNormal(cell.buyImage);
         }
         cell.tequan->setVisible(false);
         cell.academy->setVisible(false);

@@ -55,6 +55,8 @@ class ChargeUI : public GameUI {
         engine::Node* first = nullptr;
         engine::ui::ImageView* status = nullptr;
         engine::ui::Button* buy = nullptr;
+        // The layout's picture, which a card of another kind gets back.
+        std::string buyImage;
         engine::Node* tequan = nullptr;
         engine::Node* academy = nullptr;
         engine::Node* xinfa = nullptr;
