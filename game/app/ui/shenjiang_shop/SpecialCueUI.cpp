@@ -26,8 +26,8 @@ void SpecialCueUI::build() {
     quality_ = binder.need<engine::ui::ImageView>("//Image_quality");
     hero_ = binder.need<engine::ui::Widget>("//Panel_hero");
     tip_ = binder.need<engine::Node>("//Label_tip");
-    for (engine::Node* node : {top_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(quality_),
-                               tip_}) {
+    for (engine::Node* node :
+         {top_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(quality_), tip_}) {
         node->setVisible(false);
     }
     if (auto* root = binder.need<engine::ui::Widget>("//Panel_Root")) {
@@ -48,14 +48,16 @@ void SpecialCueUI::onOpen(std::int64_t hero, std::function<void()> done) {
         engine::log::error("special hero: hero {} has no partnerbase row", hero);
     }
     const std::int64_t color = row != nullptr ? row->color : 0;
-    const auto quality = static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount) - 1);
+    const auto quality =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount) - 1);
     name_->setString(row != nullptr ? row->name : std::to_string(hero));
     const auto tint = GlobaVar::COLOR_ARRAY[quality];
     name_->setTextColor({tint.r, tint.g, tint.b, 255});
     faction_->loadTexture(baseinfo::FactionTypeIcon(row != nullptr ? row->faction : 0));
     const std::int64_t occupation = row != nullptr ? row->occupation : 0;
     if (occupation >= 1 && occupation <= static_cast<std::int64_t>(GlobaVar::OccupationType.size())) {
-        occupation_->loadTexture(std::string(GlobaVar::OccupationType[static_cast<std::size_t>(occupation - 1)]));
+        occupation_->loadTexture(
+            std::string(GlobaVar::OccupationType[static_cast<std::size_t>(occupation - 1)]));
         occupation_->ignoreContentAdaptWithSize(true);
     }
     quality_->loadTexture(std::string(GlobaVar::ColorKnight[quality]));
@@ -69,14 +71,15 @@ void SpecialCueUI::onOpen(std::int64_t hero, std::function<void()> done) {
         if (self) {
             // The tip's own action, so it ends with the window.
             SpecialCueUI* window = self.get();
-            GlobalFun::delayPerform(window->tip_, [window] { window->settle(); }, kSettleSeconds);
+            GlobalFun::delayPerform(
+                window->tip_, [window] { window->settle(); }, kSettleSeconds);
         }
     });
 }
 
 void SpecialCueUI::settle() {
-    for (engine::Node* node : {top_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(quality_),
-                               tip_}) {
+    for (engine::Node* node :
+         {top_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(quality_), tip_}) {
         node->setVisible(true);
     }
     tip_->stopAllActions();
