@@ -6,7 +6,9 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/GmShopData.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/shopscore/OfficialCharge.h"
 #include "app/ui/shopscore/ShopMarket.h"
@@ -150,6 +152,24 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
         EXPECT_EQ(got.ok, c.expected.ok) << c.what;
         EXPECT_EQ(got.reason, c.expected.reason) << c.what;
     }
+}
+
+TEST_F(ShopScoreTest, TheThresholdSourcesReadTheTowerAndMinePoolsOnceTheirDataArrived) {
+    const ShopCondSources sources = ShopCondSources::defaults();
+    EXPECT_FALSE(sources.towerStars()) << "before the tower's layer data the shop record's cond decides";
+    EXPECT_FALSE(sources.mineLayer()) << "before the mine data no layer is reached";
+    pkt::SC_Sjzd_GetAllLayerInfo tower;
+    tower.maxstar = 42;
+    Shen_JZDProtocol::get().SJZDinitData(tower);
+    pkt::SC_SMMine mine;
+    mine.CurrLayer = 7;
+    KuangDongDataPoll::get().data = mine;
+    EXPECT_EQ(sources.towerStars(), std::optional<std::int64_t>(42));
+    EXPECT_EQ(sources.mineLayer(), std::optional<std::int64_t>(7));
+    EXPECT_EQ(sources.teamHonour(), 0) << "no pool holds it yet";
+    EXPECT_EQ(sources.infiniteRecharge(), 0);
+    Shen_JZDProtocol::get().SJZDdata.reset();
+    KuangDongDataPoll::get().reset();
 }
 
 TEST_F(ShopScoreTest, TheAwardAskReadsTheHighestTabAndNeverTheWarMeritShop) {

@@ -76,6 +76,25 @@ TEST_F(ShopScoreWindowTest, TheGuildTimedTabSellsTheStockThePlayerMayStillBuy) {
         << "the timed tab leaves the counts alone";
 }
 
+TEST_F(ShopScoreWindowTest, TheGuildNewGoodsMarkShowsUntilTheTimedTabIsVisited) {
+    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::JTSD), 0, {}, {}}}});
+    pkt::SC_FactionBaseInfo info;
+    info.redpoint_shop = 1;
+    g_getLegionActor().setBaseInfo(info);
+    ASSERT_TRUE(open(ShopType::JTSD, 1));
+    EXPECT_TRUE(client_.find("//Image_xstips")->isVisible()) << "new timed goods reported";
+    EXPECT_FALSE(client_.find("//Image_sztips")->isVisible()) << "no outfit mark in this client";
+    client_.window<ShopScoreUI>(eUI::UI_SHOPSCORE)->onClickBtn(3);
+    EXPECT_FALSE(client_.find("//Image_xstips")->isVisible());
+    EXPECT_FALSE(g_getLegionActor().getShopXinShi()) << "the guild learns the shop was visited";
+    client_.window<ShopScoreUI>(eUI::UI_SHOPSCORE)->onClickBtn(1);
+    EXPECT_FALSE(client_.find("//Image_xstips")->isVisible());
+
+    client_.close(eUI::UI_SHOPSCORE);
+    ASSERT_TRUE(open(ShopType::Arena, 1));
+    EXPECT_FALSE(client_.find("//Image_xstips")->isVisible()) << "the guild shop's mark only";
+}
+
 TEST_F(ShopScoreWindowTest, ShopsWithTheirOwnRuleDrawTheirCellsByIt) {
     push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::RongYu), 0, {}, {}},
                                                          {toInt(ShopType::SOULWP), 0, {}, {}},

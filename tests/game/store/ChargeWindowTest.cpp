@@ -1,6 +1,18 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/global/GlobaVar.h"
+#include "app/public/config/ShopTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/activity/MonthCard.h"
 #include "app/ui/shenjiang_shop/ChargeUI.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
+#include "app/ui/xinfaSystem/XinfaDataPool.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
@@ -13,6 +25,8 @@ class ChargeWindowTest : public StoreTest {
   protected:
     void SetUp() override {
         StoreTest::SetUp();
+        MonthCardData::get().reset();
+        VelkarisDataPool::reset();
         pkt::SC_ChargeQueryGoods list;
         pkt::ChargeGoods card = goods("card30", 30);
         card.service = "zhouka";
@@ -28,6 +42,36 @@ class ChargeWindowTest : public StoreTest {
         queriesBefore_ = client_.sentCount(PktType::CS_ChargeQueryGoods);
         ASSERT_TRUE(client_.open(eUI::UI_CHARGE));
         client_.step();
+    }
+    void TearDown() override {
+        MonthCardData::get().reset();
+        VelkarisDataPool::reset();
+        StoreTest::TearDown();
+    }
+    void relist(std::vector<pkt::ChargeGoods> goods) {
+        pkt::SC_ChargeQueryGoods list;
+        list.goodslist = std::move(goods);
+        push(PktType::SC_ChargeQueryGoods, list);
+        client_.step();
+    }
+    static pkt::ChargeGoods card(std::string product, std::uint32_t price, std::string service) {
+        pkt::ChargeGoods one = goods(std::move(product), price);
+        one.service = std::move(service);
+        return one;
+    }
+    engine::Node* cardPart(int panel, std::string_view name) {
+        return client_.find("//Panel_card" + std::to_string(panel) + "//" + std::string(name));
+    }
+    std::string textureOf(engine::Node* node) {
+        if (auto* button = dynamic_cast<engine::ui::Button*>(node)) {
+            return button->getNormalFile();
+        }
+        auto* image = dynamic_cast<engine::ui::ImageView*>(node);
+        return image != nullptr ? image->getRenderFile() : std::string("(no image)");
+    }
+    std::string textOf(engine::Node* node) {
+        auto* text = dynamic_cast<engine::ui::Text*>(node);
+        return text != nullptr ? text->getString() : std::string("(no text)");
     }
     std::size_t queriesBefore_ = 0;
     engine::ui::ListView* list() {
@@ -74,6 +118,159 @@ TEST_F(ChargeWindowTest, AChargeSuccessRedrawsTheCellFromTheNewRecord) {
     ok.productname = "unlisted";
     push(PktType::SC_ChargeOk, ok);
     EXPECT_EQ(list()->getItemCount(), 2U);
+}
+
+TEST_F(ChargeWindowTest, CardsGoToTheirPanelsAndOneOrNoRewardHidesTheSlots) {
+    EXPECT_TRUE(client_.find("//Panel_card1")->isVisible()) << "the card priced 30";
+    EXPECT_FALSE(client_.find("//Panel_card2")->isVisible());
+    EXPECT_FALSE(client_.find("//Button_restore")->isVisible());
+    EXPECT_EQ(textureOf(cardPart(1, "Image_status")), "vip/dijigoumai.png") << "not held";
+    EXPECT_EQ(textureOf(cardPart(1, "Button_buy")), "vip/30yuanyueka.png");
+    EXPECT_TRUE(cellPart(0, "Panel_reward1")->isVisible());
+    EXPECT_EQ(textOf(cellPart(0, "Panel_reward1//Label_count")), "x60");
+    EXPECT_FALSE(cellPart(0, "Panel_reward2")->isVisible()) << "one reward";
+    EXPECT_FALSE(cellPart(1, "Panel_reward1")->isVisible()) << "no reward";
+    EXPECT_FALSE(cellPart(0, "Image_status")->isVisible()) << "diamond goods have no card status";
+
+    // Lifelong cards are drawn before week cards: of two cards priced 30 the week card stays.
+    relist({card("week30", 30, "zhouka"), card("life30", 30, "zhongshenka"),
+            card("life98", 98, "zhongshenka"), goods("p6", 6)});
+    EXPECT_EQ(textOf(cardPart(1, "Label_caption")), ChargeUI::captionOf(1)) << "week30 at position 1";
+    EXPECT_TRUE(client_.find("//Panel_card2")->isVisible());
+    EXPECT_EQ(textOf(cardPart(2, "Label_price")), "98");
+    EXPECT_EQ(list()->getItemCount(), 1U);
+    relist({card("life30", 30, "zhongshenka")});
+    EXPECT_EQ(textureOf(cardPart(1, "Button_buy")), "common/btn_blue.png") << "only the week card's picture";
+}
+
+TEST_F(ChargeWindowTest, AHeldCardClaimsItsDailyRewardInsteadOfPaying) {
+    struct Case {
+        std::uint8_t get;
+        bool claimSent;
+        const char* status;
+    };
+    for (const Case& c : {Case{0, true, "vip/yilingqu.png"}, Case{1, false, "vip/yilingqu.png"}}) {
+        SCOPED_TRACE(static_cast<int>(c.get));
+        MonthCardData::get().cards = std::vector<pkt::YueKaZhouKa>{pkt::YueKaZhouKa{5, c.get, 2}};
+        relist({card("card30", 30, "zhouka"), goods("p6", 6)});
+        EXPECT_EQ(textureOf(cardPart(1, "Image_status")),
+                  c.get == 0 ? "vip/dianjilingqu.png" : "vip/yilingqu.png");
+        const std::size_t claims = client_.sentCount(PktType::CS_ActivityYueKaGetEnc);
+        ASSERT_TRUE(engine::ui::tap(*cardPart(1, "Button_buy")));
+        EXPECT_EQ(client_.sentCount(PktType::CS_ActivityYueKaGetEnc) - claims, c.claimSent ? 1U : 0U);
+        EXPECT_EQ(textureOf(cardPart(1, "Image_status")), c.status) << "at once, before the reply";
+        EXPECT_TRUE(lastOrderText().is_null()) << "a held card is never paid again";
+    }
+    MonthCardData::get().cards.reset();
+    relist({card("card30", 30, "zhouka")});
+    ASSERT_TRUE(engine::ui::tap(*cardPart(1, "Button_buy")));
+    EXPECT_EQ(lastOrderText().at("goods"), "card30") << "a card not held is bought";
+}
+
+TEST_F(ChargeWindowTest, APendingAcademyBadgeMarksItsRowTakesItsCouponsAndGoesOffByItsNotice) {
+    VelkarisDataPool::getSeniorData().push_back(SeniorBadgeOffer{6, 0});
+    pkt::ChargeGoods used = goods("p6", 6);
+    used.first_charge = 1;
+    used.goodslist = {pkt::OneReward{RewardType::unbind, 0, 60}};
+    pkt::ChargeGoods fresh = goods("p30", 30);
+    fresh.goodslist = {pkt::OneReward{RewardType::unbind, 0, 300}};
+    relist({used, fresh});
+    ChargeUI* window = client_.window<ChargeUI>(eUI::UI_CHARGE).get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(cellPart(0, "Label_academy")->isVisible());
+    EXPECT_FALSE(cellPart(0, "Panel_desc")->isVisible()) << "the tip stands in for the description";
+    EXPECT_EQ(textOf(cellPart(0, "Panel_reward1//Label_count")), "")
+        << "first recharge used: no coupons shown";
+    EXPECT_FALSE(cellPart(1, "Label_academy")->isVisible()) << "no badge of that price";
+    EXPECT_EQ(textOf(cellPart(1, "Panel_reward1//Label_count")), "x300");
+    EXPECT_TRUE(window->academyShown());
+
+    EventManager::sendEvent(evt::VELKARIS_JIHUO{std::nullopt, std::nullopt});
+    EventManager::sendEvent(evt::VELKARIS_JIHUO{6, true});
+    EXPECT_TRUE(cellPart(0, "Label_academy")->isVisible()) << "only (price, false) turns it off";
+    EventManager::sendEvent(evt::VELKARIS_JIHUO{6, false});
+    EXPECT_FALSE(cellPart(0, "Label_academy")->isVisible());
+    EXPECT_TRUE(cellPart(0, "Panel_desc")->isVisible());
+    EXPECT_FALSE(window->academyShown());
+}
+
+TEST_F(ChargeWindowTest, AHeartMethodPrivilegeAwaitingItsPaymentMarksTheRowOfItsPrice) {
+    pkt::SC_HeartSystemMainRet heart;
+    heart.buytype = {pkt::HeartsystemOnetype{tequanType::ZZType, 0, 0}};
+    XinfaDataPool::get().setInfoData(heart);
+    relist({goods("p6", 6), goods("p30", 30)});
+    EXPECT_FALSE(cellPart(0, "Label_xinfa")->isVisible());
+    EXPECT_TRUE(cellPart(0, "Panel_desc")->isVisible());
+    EXPECT_TRUE(cellPart(1, "Label_xinfa")->isVisible()) << "the supreme privilege waits for 30";
+    EXPECT_FALSE(cellPart(1, "Panel_desc")->isVisible());
+    EXPECT_FALSE(cellPart(1, "Label_academy")->isVisible());
+    XinfaDataPool::get().setInfoData(pkt::SC_HeartSystemMainRet{});
+}
+
+TEST_F(ChargeWindowTest, AChargeSuccessUnderAnAcademyBadgeLeavesOutTheCouponsOfAUsedFirstRecharge) {
+    VelkarisDataPool::getSeniorData().push_back(SeniorBadgeOffer{6, 0});
+    pkt::ChargeGoods used = goods("p6", 6);
+    used.first_charge = 1;
+    used.goodslist = {pkt::OneReward{RewardType::unbind, 0, 60}};
+    relist({used});
+    pkt::SC_ChargeOk ok;
+    ok.productname = "p6";
+    ok.goods = used;
+    VelkarisDataPool::reset();
+    push(PktType::SC_ChargeOk, ok);
+    EXPECT_FALSE(client_.isOpen(eUI::UI_CommonAwardTips)) << "the only reward counted 0";
+    EXPECT_FALSE(client_.window<ChargeUI>(eUI::UI_CHARGE)->academyShown());
+    EXPECT_FALSE(cellPart(0, "Label_academy")->isVisible()) << "redrawn from the new state";
+    EXPECT_EQ(textOf(cellPart(0, "Panel_reward1//Label_count")), "x60");
+}
+
+TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {
+    struct Case {
+        std::int64_t level;
+        std::int64_t allnum;
+        const char* image;
+        const char* number;
+        bool top;
+        const char* figure;
+        float percent;
+        const char* text;
+    };
+    // The sample viptimes rows: levels 0 to 3 at 0, 60, 300 and 1000; the top is above them.
+    const int topBefore = GlobaVar::kGlobalVar_MaxVipLevel();
+    GlobaVar::setCountedMaxima(20, GlobaVar::kGlobalVar_MaxDjLevel());
+    for (const Case& c : {
+             Case{1, 30, "common_text/VIP.png", "1", false, "30/300", 10, "再充值270即可成为VIP2"},
+             Case{2, 301, "common_text/VIP.png", "2", false, "301/1000", 31, "再充值699即可成为VIP3"},
+             Case{3, 5000, "common_text/VIP.png", "3", true, "1000/1000", 100, ""},
+             Case{gamedata::VIPGMFIRST + 1, 0, "common_text/SVIP.png", "1", true, "0/0", 100, ""},
+         }) {
+        SCOPED_TRACE(c.level);
+        PlayerData::get().vip = VipRecord{};
+        PlayerData::get().vip->level = c.level;
+        PlayerData::get().vip->allnum = c.allnum;
+        client_.close(eUI::UI_CHARGE);
+        ASSERT_TRUE(client_.open(eUI::UI_CHARGE));
+        EXPECT_EQ(textureOf(client_.find("//Image_vip")), c.image);
+        EXPECT_EQ(client_.text("//Label_vipNum"), c.number);
+        EXPECT_EQ(client_.find("//Label_max")->isVisible(), c.top);
+        EXPECT_EQ(client_.find("//Label_recharge")->isVisible(), !c.top);
+        EXPECT_EQ(client_.text("//Label_progress"), c.figure);
+        auto* bar = dynamic_cast<engine::ui::LoadingBar*>(client_.find("//LoadingBar_vip"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->getPercent(), c.percent);
+        if (!c.top) {
+            EXPECT_EQ(client_.text("//RichText_recharge"), c.text);
+        }
+    }
+    GlobaVar::setCountedMaxima(2, GlobaVar::kGlobalVar_MaxDjLevel());
+    PlayerData::get().vip->level = 2;
+    client_.close(eUI::UI_CHARGE);
+    ASSERT_TRUE(client_.open(eUI::UI_CHARGE));
+    EXPECT_TRUE(client_.find("//Label_max")->isVisible()) << "at the top level even with a next row";
+    EXPECT_EQ(client_.text("//Label_progress"), "300/300");
+    GlobaVar::setCountedMaxima(topBefore, GlobaVar::kGlobalVar_MaxDjLevel());
+    EXPECT_EQ(ChargeUI::vipName(gamedata::VIPGMFIRST + 2), "GM2");
+    EXPECT_EQ(ChargeUI::vipName(gamedata::VIPGMFIRST), "VIP12");
 }
 
 TEST(ChargeCaptions, ByListPositionAndEmptyPastTheTable) {

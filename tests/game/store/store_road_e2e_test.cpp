@@ -1,5 +1,6 @@
 // The store over the devserver: the logged-in player opens the item store and buys goods, recruits once and
-// ten times, and pays a recharge goods on the desktop road through to the charge success.
+// ten times, pays a recharge goods on the desktop road through to the charge success, and walks the whole
+// road window by window.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -7,10 +8,18 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/shenjiang_shop/ResultWindows.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/SpecialCueUI.h"
+#include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/shopscore/ShopMarket.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+#include "app/ui/shopscore/ShopScoreUI.h"
 
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +35,11 @@ class StoreRoadTest : public LoginRoadFixture {
         openLogin();
         ASSERT_TRUE(accountQueried());
         ModuleRegistry::require("app/ui/shenjiang_shop/Init");
+        ModuleRegistry::require("app/ui/shopscore/Init");
         chargeMsg::clearPending();
         SdkMgr::clearDesktopPayments();
+        // The recruit flag is the store's own, kept for the run: a draw of an earlier case left it set.
+        StoreUI::setIsZhaoJiang(false);
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 300; }))
@@ -121,6 +133,108 @@ TEST_F(StoreRoadTest, TheStoreOpensFromTheStartBarAndItsPremiumEntryRecruitsOnce
     ASSERT_TRUE(client.tap(freePanel != nullptr && freePanel->isVisible() ? "//Panel_free//Button_free"
                                                                           : "//Panel_paid//Button_one"));
     ASSERT_TRUE(waitFor([&] { return !single.empty(); })) << "the draw reaches its result";
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road a player takes, window by window: the store from the start bar, a single and a ten-draw to
+// their result windows, a purchase in a currency shop, and a recharge whose success redraws the recharge
+// window's row.
+class StoreWholeRoadTest : public StoreRoadTest {
+  protected:
+    // Runs until the predicate holds, tapping every special-hero window away once it has settled.
+    bool runThroughSpecials(const std::function<bool()>& done) {
+        return client.runUntil(
+            [&] {
+                const auto special = client.window<SpecialCueUI>(eUI::UI_SpecialCueUI);
+                if (special && special->settled()) {
+                    client.tap("//Panel_Root");
+                }
+                return done() && !client.isOpen(eUI::UI_SpecialCueUI);
+            },
+            60);
+    }
+    void openPremium() {
+        ASSERT_TRUE(waitFor([this] {
+            engine::Node* premium = client.find("//Panel_premium");
+            return premium != nullptr && premium->isVisible();
+        }));
+        // The entry takes touches once the store's entrance has played.
+        ASSERT_TRUE(waitFor([this] { return client.tap("//Panel_premium"); }));
+        ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ZhaoJiang); }));
+        client.runFor(1);  // the window's pop-in
+    }
+};
+
+TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecharge) {
+    login();
+    ASSERT_TRUE(waitFor([] { return ShopScoreDataMgr::get().ServerDataList.has_value(); }))
+        << "the purchase counts at entry";
+    const auto bar = client.window<StartBarUI>(eUI::UI_STARTBAR);
+    ASSERT_TRUE(bar);
+    client.runFor(2);
+    ASSERT_TRUE(engine::ui::tap(*bar->getBtn(6)));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_STORE); }));
+
+    // One draw: the result reveals the hero, a rare one celebrated, and its close button returns to the
+    // store.
+    openPremium();
+    ASSERT_TRUE(client.tap("//Panel_paid//Button_one"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ZhaoJiangResult); }));
+    EXPECT_FALSE(client.isOpen(eUI::UI_ZhaoJiang));
+    ASSERT_TRUE(runThroughSpecials([this] {
+        const auto result = client.window<ZhaoJiangResultUI>(eUI::UI_ZhaoJiangResult);
+        return result && result->againEnabled();
+    }));
+    EXPECT_EQ(client.text("//Panel_name//Label_name"), "青云剑客");
+    ASSERT_TRUE(client.tap("//Panel_bottom//Button_close"));
+    EXPECT_FALSE(client.isOpen(eUI::UI_ZhaoJiangResult));
+    EXPECT_FALSE(StoreUI::isZhaoJiang());
+
+    // Ten draws: revealed one by one on the board, then a tap closes it.
+    openPremium();
+    ASSERT_TRUE(client.tap("//Panel_paid//Button_ten"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_TenResultUI); }));
+    ASSERT_TRUE(runThroughSpecials([this] {
+        const auto board = client.window<TenResultUI>(eUI::UI_TenResultUI);
+        return board && board->stage() == TenResultUI::Stage::ShowEnd;
+    }));
+    EXPECT_EQ(client.window<TenResultUI>(eUI::UI_TenResultUI)->revealed(), 10U);
+    ASSERT_TRUE(client.tap("//Panel_Root"));
+    EXPECT_FALSE(client.isOpen(eUI::UI_TenResultUI));
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 200; })) << "10 and 90";
+
+    // A currency shop: its reply opens it and a purchase redraws the goods' cell.
+    openMarket(toInt(Enum_Shop::shengwang));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SHOPSCORE); }));
+    const auto market = client.window<ShopScoreUI>(eUI::UI_SHOPSCORE);
+    ASSERT_TRUE(market);
+    ASSERT_EQ(market->buyLineOf(1), "今日剩余购买次数：5");
+    ASSERT_TRUE(client.tap("//Button_exchange"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ShopPurchaseUI); }));
+    ASSERT_TRUE(client.tap("//Button_buy"));
+    ASSERT_TRUE(waitFor([&] { return market->buyLineOf(1) == "今日剩余购买次数：4"; }));
+    client.close(eUI::UI_SHOPSCORE);
+
+    // A recharge from the store's button: the desktop road pays it and the charge success redraws its row.
+    ASSERT_TRUE(client.tap("//Button_charge"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CHARGE); }));
+    auto* goods = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_goods"));
+    ASSERT_TRUE(waitFor([&] { return goods->getItemCount() == 2; })) << "the shown goods of the devserver";
+    engine::Node* row = goods->getItem(1);
+    ASSERT_TRUE(engine::ui::findByName(row, "//Image_first")->isVisible());
+    ASSERT_TRUE(engine::ui::tap(*engine::ui::findByName(row, "//Button_buy")));
+    ASSERT_TRUE(waitFor([] { return !SdkMgr::desktopPayments().empty(); }));
+    EXPECT_EQ(SdkMgr::desktopPayments().front().goods, "dev.product.3000");
+    ASSERT_TRUE(server.pushChargeOk("dev.product.3000"));
+    // Found again each time: a goods list that comes meanwhile rebuilds the rows.
+    ASSERT_TRUE(waitFor([&] {
+        engine::Node* fresh = goods->getItemCount() == 2 ? goods->getItem(1) : nullptr;
+        return fresh != nullptr && !engine::ui::findByName(fresh, "//Image_first")->isVisible();
+    })) << "the row is redrawn from the new record";
+    EXPECT_EQ(shop().getChargeDataById(2)->first_charge, 1);
 }
 
 }  // namespace

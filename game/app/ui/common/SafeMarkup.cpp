@@ -46,8 +46,10 @@ bool isResourcePath(std::string_view path) {
     return true;
 }
 
-void setString(engine::ui::RichText& richText, std::string_view markup) {
-    for (engine::ui::RichElement& run : UIExtends::parseMarkup(markup)) {
+namespace {
+
+void appendSafeRuns(engine::ui::RichText& richText, std::vector<engine::ui::RichElement> runs) {
+    for (engine::ui::RichElement& run : runs) {
         if (run.kind == engine::ui::RichElement::Kind::Image && !isResourcePath(run.imagePath)) {
             engine::log::error("rich text: picture '{}' is not a resource path; left out", run.imagePath);
             continue;
@@ -55,6 +57,16 @@ void setString(engine::ui::RichText& richText, std::string_view markup) {
         richText.pushBackElement(std::move(run));
     }
     richText.formatText();
+}
+
+}  // namespace
+
+void setString(engine::ui::RichText& richText, std::string_view markup) {
+    appendSafeRuns(richText, UIExtends::parseMarkup(markup));
+}
+
+void setStringByWhite(engine::ui::RichText& richText, std::string_view markup) {
+    appendSafeRuns(richText, UIExtends::parseMarkup(markup, engine::Color3B::white()));
 }
 
 }  // namespace SafeMarkup

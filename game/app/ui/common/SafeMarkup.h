@@ -17,5 +17,7 @@ bool isResourcePath(std::string_view path);
 // The runs of the markup appended to the widget and laid out; pictures that are no resource path are
 // dropped with a logged error.
 void setString(engine::ui::RichText& richText, std::string_view markup);
+// The same with text outside any element in white, as the recharge window's card descriptions are written.
+void setStringByWhite(engine::ui::RichText& richText, std::string_view markup);
 
 }  // namespace SafeMarkup

@@ -388,14 +388,18 @@ std::string attribute(const Tag& tag, std::string_view name) {
     return {};
 }
 
-engine::ui::RichElement plainRun(int number, std::string text) {
-    return engine::ui::RichElement::makeText(number, kPlainTextColor, 255, std::move(text),
-                                             std::string(GAME_FONT), kPlainTextSize);
+engine::ui::RichElement plainRun(int number, std::string text, engine::Color3B color) {
+    return engine::ui::RichElement::makeText(number, color, 255, std::move(text), std::string(GAME_FONT),
+                                             kPlainTextSize);
 }
 
 }  // namespace
 
 std::vector<engine::ui::RichElement> parseMarkup(std::string_view markup) {
+    return parseMarkup(markup, kPlainTextColor);
+}
+
+std::vector<engine::ui::RichElement> parseMarkup(std::string_view markup, engine::Color3B plainColor) {
     std::vector<engine::ui::RichElement> runs;
     int number = 0;
     std::size_t i = 0;
@@ -403,7 +407,7 @@ std::vector<engine::ui::RichElement> parseMarkup(std::string_view markup) {
         if (markup[i] != '<') {
             const std::size_t next = markup.find('<', i);
             const std::size_t end = next == std::string_view::npos ? markup.size() : next;
-            runs.push_back(plainRun(++number, decodeEntities(markup.substr(i, end - i))));
+            runs.push_back(plainRun(++number, decodeEntities(markup.substr(i, end - i)), plainColor));
             i = end;
             continue;
         }

@@ -89,8 +89,9 @@ void scrollToPageEx(engine::ui::PageView* pageView, long index, bool animated);
 void setString(engine::ui::RichText* richText, std::string_view markup);
 // "RRGGBB"; a bad digit counts as 0 (logged "Wrong color value."); any other length gives white.
 engine::Color3B GetTextColor(std::string_view digits);
-// The runs the markup makes, numbered from 1.
+// The runs the markup makes, numbered from 1; text outside any element takes `plainColor`.
 std::vector<engine::ui::RichElement> parseMarkup(std::string_view markup);
+std::vector<engine::ui::RichElement> parseMarkup(std::string_view markup, engine::Color3B plainColor);
 
 // The text colour and size of text outside any element.
 inline constexpr engine::Color3B kPlainTextColor{124, 92, 65};

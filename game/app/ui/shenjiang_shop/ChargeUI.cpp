@@ -1,20 +1,29 @@
 #include "app/ui/shenjiang_shop/ChargeUI.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ShopTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/MonthCard.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
+#include "app/ui/xinfaSystem/XinfaDataPool.h"
 
 #include "config/Config.h"
 
@@ -48,10 +57,20 @@ std::string ratio(std::int64_t done, std::int64_t of) {
     return text;
 }
 
+constexpr std::int64_t kChargeTextClaimed = 110196;
+constexpr std::uint32_t kChargeCardPrice30 = 30;
+
 }  // namespace
 
 std::string ChargeUI::captionOf(std::size_t position) {
     return position >= 1 && position <= std::size(kCaptions) ? kCaptions[position - 1] : std::string();
+}
+
+std::uint8_t ChargeUI::cardKindOf(const std::string& service) {
+    if (service == "zhouka") {
+        return 2;
+    }
+    return service == "zhongshenka" ? 3 : 0;
 }
 
 std::string ChargeUI::cleanDescription(const std::string& text) {
@@ -70,9 +89,18 @@ void ChargeUI::build() {
     bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_vip");
     rechargeText_ = binder.need<engine::ui::Text>("//Label_recharge");
     list_ = binder.need<engine::ui::ListView>("//ListView_goods");
-    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
+    engine::Node* model = binder.need<engine::Node>("//ListView_goods//Panel_cell");
     cellTemplate_ = model->sharedPtr();
     model->removeFromParent(false);
+    for (std::size_t i = 0; i < std::size(cards_); ++i) {
+        Cell& card = cards_[i];
+        card.panel = binder.need<engine::Node>("//Panel_card" + std::to_string(i + 1));
+        card.panel->setVisible(false);
+        WidgetBinder cardBinder = binderFor(*card.panel, std::string(kLayout) + " card");
+        bindCell(card, cardBinder, true);
+    }
+    // This edition restores no purchases.
+    binder.need<engine::Node>("//Button_restore")->setVisible(false);
     binder.need<engine::Node>("//Panel_vip")->setVisible(!Config::get().IOSTISHEN);
     DialogParts::onClick(binder, "//Button_close", [this] {
         GlobalFun::closeMsgBoxAni(this, content_);
@@ -84,9 +112,45 @@ void ChargeUI::build() {
     registEvent(
         [this](const evt::CHARGE_SUCCESS& success) { onChargeSuccess(success.product, success.goods); },
         this);
+    registEvent(
+        [this](const evt::VELKARIS_JIHUO& notice) {
+            if (notice.price && notice.waiting && !*notice.waiting) {
+                onAcademyOff(*notice.price);
+            }
+        },
+        this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { drawVip(); }), this);
     // The list may already be held (the main window asks for it when it is built).
     fillGoods();
+}
+
+void ChargeUI::bindCell(Cell& cell, WidgetBinder& binder, bool card) {
+    cell.card = card;
+    cell.caption = binder.need<engine::ui::Text>("//Label_caption");
+    cell.price_ = binder.need<engine::ui::Text>("//Label_price");
+    cell.desc = binder.need<engine::Node>("//Panel_desc");
+    cell.first = binder.need<engine::Node>("//Image_first");
+    cell.status = binder.need<engine::ui::ImageView>("//Image_status");
+    cell.buy = binder.need<engine::ui::Button>("//Button_buy");
+    cell.buyImage = cell.buy->getNormalFile();
+    cell.tequan = binder.need<engine::Node>("//Label_tequan");
+    cell.academy = binder.need<engine::Node>("//Label_academy");
+    cell.xinfa = binder.need<engine::Node>("//Label_xinfa");
+    if (!card) {
+        for (const char* name : {"//Panel_reward1", "//Panel_reward2"}) {
+            RewardSlot slot;
+            slot.panel = binder.need<engine::Node>(name);
+            WidgetBinder slotBinder = binderFor(*slot.panel, std::string(kLayout) + " reward");
+            slot.bg = slotBinder.need<engine::ui::ImageView>("//Image_bg");
+            slot.icon = slotBinder.need<engine::ui::ImageView>("//Image_icon");
+            slot.frame = slotBinder.need<engine::ui::ImageView>("//Image_frame");
+            slot.count = slotBinder.need<engine::ui::Text>("//Label_count");
+            cell.rewards.push_back(slot);
+        }
+    }
+    // The cell is found again by its goods at the press: card panels are redrawn in place.
+    Cell* self = &cell;
+    DialogParts::onClick(binder, "//Button_buy", [this, self] { buy(*self); });
 }
 
 void ChargeUI::onShow(const UIArgs& args) {
@@ -98,7 +162,6 @@ void ChargeUI::onShow(const UIArgs& args) {
     QueryGoods();
     drawVip();
 }
-
 void ChargeUI::drawVip() {
     if (vipNum_ == nullptr) {
         return;
@@ -123,11 +186,27 @@ void ChargeUI::drawVip() {
         nextCoin > 0 ? std::ceil(static_cast<double>(allnum) / static_cast<double>(nextCoin) * 100) : 100;
     bar_->setPercent(static_cast<float>(std::clamp(percent, 0.0, 100.0)));
     progress_->setString(ratio(allnum, nextCoin));
-    const std::int64_t next = level + 1;
-    const std::string named = next > gamedata::VIPGMFIRST ? "GM" + std::to_string(next - gamedata::VIPGMFIRST)
-                                                          : "VIP" + std::to_string(next);
-    rechargeText_->setString("再充值" + std::to_string(std::max<std::int64_t>(nextCoin - allnum, 0)) +
-                             "即可成为" + named);
+    // The label only places the rich text, which replaces the previous one.
+    rechargeText_->setString(std::string());
+    rechargeText_->removeAllChildren();
+    const engine::Color3B white{255, 255, 255};
+    const engine::Color3B yellow{255, 255, 0};
+    const std::string font(GAME_FONT);
+    const engine::ui::RichText::Ptr text = engine::ui::RichText::create();
+    text->setName("RichText_recharge");
+    text->pushBackElement(engine::ui::RichElement::makeText(1, white, 255, "再充值", font, 20));
+    text->pushBackElement(engine::ui::RichElement::makeText(
+        2, yellow, 255, std::to_string(std::max<std::int64_t>(nextCoin - allnum, 0)), font, 20));
+    text->pushBackElement(engine::ui::RichElement::makeImage(3, white, 255, "common/icon_mini_yuanbao3.png"));
+    text->pushBackElement(engine::ui::RichElement::makeText(4, white, 255, "即可成为", font, 20));
+    text->pushBackElement(engine::ui::RichElement::makeText(5, yellow, 255, vipName(level + 1), font, 20));
+    text->formatText();
+    rechargeText_->addChild(text);
+}
+
+std::string ChargeUI::vipName(std::int64_t level) {
+    return level > gamedata::VIPGMFIRST ? "GM" + std::to_string(level - gamedata::VIPGMFIRST)
+                                        : "VIP" + std::to_string(level);
 }
 
 void ChargeUI::fillGoods() {
@@ -137,28 +216,65 @@ void ChargeUI::fillGoods() {
     list_->removeAllItems();
     cells_.clear();
     std::vector<pkt::ChargeGoods>& goods = ShopMgr::get().chargelist;
-    for (std::size_t i = 0; i < goods.size(); ++i) {
-        // Cards live in their own panels, which this window does not offer yet.
-        if (goods[i].display != 1 || goods[i].service != "ubind") {
+    // Lifelong cards, then week cards, then diamonds, each in list order; cells must not move once made, as
+    // their buttons point at them.
+    std::vector<std::size_t> picked;
+    for (const char* service : {"zhongshenka", "zhouka", "ubind"}) {
+        for (std::size_t i = 0; i < goods.size(); ++i) {
+            if (goods[i].display == 1 && goods[i].service == service) {
+                picked.push_back(i);
+            }
+        }
+    }
+    std::size_t listed = 0;
+    for (const std::size_t i : picked) {
+        listed += goods[i].service == "ubind" ? 1 : 0;
+    }
+    cells_.reserve(listed);
+    for (const std::size_t i : picked) {
+        if (goods[i].service != "ubind") {
+            Cell& card = cards_[goods[i].worth_money == kChargeCardPrice30 ? 0 : 1];
+            card.position = i + 1;
+            card.panel->setVisible(true);
+            drawCell(card, goods[i]);
             continue;
         }
         Cell cell;
         cell.position = i + 1;
         cell.node = cellTemplate_->clone();
         cell.node->setVisible(true);
-        WidgetBinder binder = binderFor(*cell.node, std::string(kLayout) + " goods");
-        cell.caption = binder.need<engine::ui::Text>("//Label_caption");
-        cell.price_ = binder.need<engine::ui::Text>("//Label_price");
-        cell.desc = binder.need<engine::Node>("//Panel_desc");
-        cell.first = binder.need<engine::Node>("//Image_first");
-        cell.tequan = binder.need<engine::Node>("//Label_tequan");
-        const std::string product = goods[i].goods;
-        DialogParts::onClick(binder, "//Button_buy", [this, product] { buy(product); });
         list_->pushBackCustomItem(cell.node);
         cells_.push_back(std::move(cell));
-        drawCell(cells_.back(), goods[i]);
+        Cell& placed = cells_.back();
+        WidgetBinder binder = binderFor(*placed.node, std::string(kLayout) + " goods");
+        bindCell(placed, binder, false);
+        drawCell(placed, goods[i]);
     }
     list_->refreshView();
+}
+
+void ChargeUI::drawReward(RewardSlot& slot, const pkt::OneReward* reward, bool showCount) {
+    slot.panel->setVisible(reward != nullptr);
+    if (reward == nullptr) {
+        return;
+    }
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward->RewardType, reward->defineid);
+    const std::size_t quality =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(info.color, 1, GlobaVar::kQualityCount) - 1);
+    slot.bg->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    UIExtends::setImage(slot.icon, info.icon);
+    slot.count->setString(showCount && reward->count > 0 ? "x" + GlobalFun::GetWan(reward->count)
+                                                         : std::string());
+    const auto colour = GlobaVar::COLOR_ARRAY[quality];
+    slot.count->setTextColor({colour.r, colour.g, colour.b, 255});
+    const std::int64_t type = reward->RewardType;
+    const std::int64_t id = reward->defineid;
+    slot.icon->setTouchEnabled(true);
+    UIExtends::onClicked(slot.icon, [type, id](engine::ui::Widget*) {
+        const auto [defineid, showType] = GlobalFun::rewardType2ItemShowType(id, type);
+        GlobalFun::showInfo(defineid, showType);
+    });
 }
 
 void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
@@ -169,12 +285,55 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     goods.first_desc = cleanDescription(goods.first_desc);
     cell.desc->removeAllChildren();
     const engine::ui::RichText::Ptr text = engine::ui::RichText::create();
-    SafeMarkup::setString(*text, goods.first_desc);
+    if (cell.card) {
+        SafeMarkup::setStringByWhite(*text, goods.first_desc);
+    } else {
+        SafeMarkup::setString(*text, goods.first_desc);
+    }
     cell.desc->addChild(text);
+    cell.desc->setVisible(true);
     cell.first->setVisible(goods.first_charge == 0);
-    const bool awaited = TeQuanActiveDataPool::get().isHaveReadyJihuo(goods.worth_money);
-    cell.tequan->setVisible(awaited);
-    cell.desc->setVisible(!awaited);
+
+    const std::uint8_t kind = cardKindOf(goods.service);
+    cell.status->setVisible(cell.card);
+    if (cell.card) {
+        if (!MonthCard::checkIsBuyed(kind)) {
+            cell.status->loadTexture("vip/dijigoumai.png");
+        } else {
+            cell.status->loadTexture(MonthCard::checkIsCollect(kind) ? "vip/yilingqu.png"
+                                                                     : "vip/dianjilingqu.png");
+        }
+        if (Config::get().IOSTISHEN) {
+            cell.buy->loadTextureNormal(goods.worth_money == kChargeCardPrice30 ? "vip/50yuanyueka_1.png"
+                                                                                : "vip/88yuanyuekalibao.png");
+        } else if (goods.service == "zhouka" && goods.worth_money == kChargeCardPrice30) {
+            cell.buy->loadTextureNormal("vip/30yuanyueka.png");
+        } else {
+            cell.buy->loadTextureNormal(cell.buyImage);
+        }
+        cell.tequan->setVisible(false);
+        cell.academy->setVisible(false);
+        cell.xinfa->setVisible(false);
+        return;
+    }
+
+    const bool tequan = TeQuanActiveDataPool::get().isHaveReadyJihuo(goods.worth_money);
+    const bool academy = VelkarisDataPool::isHaveReadyJihuo(goods.worth_money);
+    const bool xinfa = XinfaDataPool::get().isHaveReadyJihuo(goods.worth_money);
+    cell.tequan->setVisible(tequan);
+    cell.academy->setVisible(academy);
+    cell.xinfa->setVisible(xinfa);
+    if (academy) {
+        academy_ = true;
+    }
+    cell.desc->setVisible(!tequan && !academy && !xinfa);
+    for (std::size_t i = 0; i < cell.rewards.size(); ++i) {
+        const pkt::OneReward* reward = i < goods.goodslist.size() ? &goods.goodslist[i] : nullptr;
+        // A pending academy badge takes the coupons of a goods whose first-recharge bonus is used.
+        const bool showCount = reward == nullptr || !academy || reward->RewardType != RewardType::unbind ||
+                               goods.first_charge == 0;
+        drawReward(cell.rewards[i], reward, showCount);
+    }
 }
 
 pkt::ChargeGoods* ChargeUI::goodsOf(const std::string& product) {
@@ -184,9 +343,19 @@ pkt::ChargeGoods* ChargeUI::goodsOf(const std::string& product) {
     return found == goods.rend() ? nullptr : &*found;
 }
 
-void ChargeUI::buy(const std::string& product) {
-    const pkt::ChargeGoods* goods = goodsOf(product);
+void ChargeUI::buy(Cell& cell) {
+    const pkt::ChargeGoods* goods = goodsOf(cell.goods);
     if (goods == nullptr) {
+        return;
+    }
+    const std::uint8_t kind = cardKindOf(goods->service);
+    if (cell.card && kind != 0 && MonthCard::checkIsBuyed(kind)) {
+        if (MonthCard::checkIsCollect(kind)) {
+            GlobalFun::showErroTips(GlobalFun::getStrFromCsv(kChargeTextClaimed));
+        } else {
+            MonthCard::getReward(kind);
+            cell.status->loadTexture("vip/yilingqu.png");
+        }
         return;
     }
     if (goods->first_charge == 2) {
@@ -218,7 +387,10 @@ void ChargeUI::onChargeSuccess(const std::string& product, const pkt::ChargeGood
         return;
     }
     std::vector<RewardEntry> rewards;
-    for (const RewardEntry& reward : CommonAwardTips::fromWire(goods->goodslist)) {
+    for (RewardEntry reward : CommonAwardTips::fromWire(goods->goodslist)) {
+        if (academy_ && reward.type == RewardType::unbind && goods->first_charge != 0) {
+            reward.count = 0;
+        }
         if (reward.count > 0) {
             rewards.push_back(reward);
         }
@@ -228,4 +400,15 @@ void ChargeUI::onChargeSuccess(const std::string& product, const pkt::ChargeGood
     }
     *goods = fresh;
     drawCell(*cell, *goods);
+    academy_ = false;
+}
+
+void ChargeUI::onAcademyOff(std::int64_t price) {
+    for (Cell& cell : cells_) {
+        if (cell.price == price) {
+            cell.academy->setVisible(false);
+            cell.desc->setVisible(true);
+        }
+    }
+    academy_ = false;
 }

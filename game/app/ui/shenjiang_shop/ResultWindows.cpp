@@ -1,21 +1,30 @@
 #include "app/ui/shenjiang_shop/ResultWindows.h"
 
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/guide/GuideManager.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
-#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <random>
@@ -25,67 +34,257 @@ HG_REGISTER_WINDOW(TenResultUI);
 
 namespace {
 
-constexpr std::int64_t kRareQuality = 4;
+constexpr std::int64_t kResultRareQuality = 4;
+constexpr std::int64_t kResultTextHeld = 110330;
+constexpr engine::Color4B kResultShort{200, 0, 0, 255};
+constexpr engine::Color4B kResultWhite{255, 255, 255, 255};
 
-struct HeroLook {
+struct ResultHero {
     std::string name;
     std::int64_t color = 0;
+    std::int64_t model = 0;
+    std::int64_t faction = 0;
+    std::int64_t occupation = 0;
+    std::int64_t sound = 0;
 };
 
-HeroLook lookOf(std::int64_t hero) {
-    const gamedata::Json* row = gamedata::loader().getConfigByID("partnerbase", hero);
-    if (row == nullptr || !row->is_object()) {
+ResultHero resultHeroOf(std::int64_t hero) {
+    const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(hero);
+    if (row == nullptr) {
         engine::log::error("recruit result: hero {} has no partnerbase row", hero);
-        return {std::to_string(hero), 0};
+        return {std::to_string(hero)};
     }
-    HeroLook look;
-    look.name = row->value("name", std::to_string(hero));
-    const auto color = row->find("color");
-    look.color = color != row->end() && color->is_number() ? color->get<std::int64_t>() : 0;
-    return look;
+    return {row->name, row->color, row->modelID, row->faction, row->occupation, row->sound};
 }
 
-std::mt19937& randomEngine() {
+engine::Color4B resultQualityColour(std::int64_t color) {
+    const auto index =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount) - 1);
+    const auto tint = GlobaVar::COLOR_ARRAY[index];
+    return {tint.r, tint.g, tint.b, 255};
+}
+
+void resultPlayHeroSound(const ResultHero& hero) {
+    if (hero.sound > 0) {
+        GlobalFun::PlaySoundEffect(static_cast<int>(hero.sound));
+    }
+}
+
+std::mt19937& resultRandom() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }
 
+bool resultSkipIntroMark = false;
+
+// Hidden, then shown and faded in over 0.5 s after the delay.
+void resultFadeInAfter(engine::Node* node, double delay) {
+    node->stopAllActions();
+    node->setVisible(false);
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                             engine::FadeIn::create(0.5)));
+}
+
 }  // namespace
+
+bool ZhaoJiangResultUI::skipIntro() {
+    return resultSkipIntroMark;
+}
 
 void ZhaoJiangResultUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    name_ = binder.need<engine::ui::Text>("//Label_name");
+    effectHost_ = binder.need<engine::Node>("//Panel_effect");
+    hero_ = binder.need<engine::ui::Widget>("//Panel_hero");
+    namePanel_ = binder.need<engine::Node>("//Panel_name");
+    name_ = binder.need<engine::ui::Text>("//Panel_name//Label_name");
+    faction_ = binder.need<engine::ui::ImageView>("//Panel_name//Image_faction");
+    occupation_ = binder.need<engine::ui::ImageView>("//Image_occupation");
+    info_ = binder.need<engine::ui::Widget>("//Button_info");
     bottom_ = binder.need<engine::Node>("//Panel_bottom");
+    priceLine_ = binder.need<engine::Node>("//Panel_bottom//Panel_price");
+    price_ = binder.need<engine::ui::Text>("//Panel_bottom//Panel_price//Label_price");
+    tokenLine_ = binder.need<engine::Node>("//Panel_bottom//Panel_token");
+    token_ = binder.need<engine::ui::Text>("//Panel_bottom//Panel_token//Label_token");
+    discount_ = binder.need<engine::Node>("//Panel_bottom//Image_discount");
+    notice_ = binder.need<engine::Node>("//Panel_bottom//Panel_notice");
+    noticeText_ = binder.need<engine::ui::Text>("//Panel_bottom//Panel_notice//Label_notice");
     tip_ = binder.need<engine::Node>("//Label_tip");
-    DialogParts::onClick(binder, "//Panel_bottom//Button_close", [this] { close(); });
+    bottomY_ = bottom_->getPositionY();
+    close_ = DialogParts::onClick(binder, "//Panel_bottom//Button_close", [this] {
+        GuideManager::get().touchEnd(eUI::UI_ZhaoJiangResult);
+        close();
+    });
     DialogParts::onClick(binder, "//Panel_bottom//Button_again", [this] { again(); });
-    if (auto* root = dynamic_cast<engine::ui::Widget*>(binder.need<engine::Node>("//Panel_Root"))) {
-        DialogParts::onClick(root, [this] {
-            if (kind_ == 1) {
-                close();
-            }
-        });
-    }
+    DialogParts::onClick(binder, "//Button_info",
+                         [this] { GlobalFun::showInfo(hero_id_, ItemShowType::partner); });
+    DialogParts::onClick(binder.need<engine::ui::Widget>("//Panel_Root"), [this] {
+        if (tapCloses_) {
+            close();
+        }
+    });
     registEvent([this](const evt::RECV_ZHAOJIANGRESULT& result) { onResult(result.defineid, result.kind); },
                 this);
+    registEvent(
+        [this](const evt::RECV_UPDATEINFO& update) {
+            if (!update.results) {
+                onPools();
+            }
+        },
+        this);
+}
+
+void ZhaoJiangResultUI::hideHero() {
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(hero_), namePanel_, static_cast<engine::Node*>(occupation_),
+          static_cast<engine::Node*>(info_), bottom_}) {
+        node->stopAllActions();
+        node->setVisible(false);
+    }
 }
 
 void ZhaoJiangResultUI::onResult(std::int64_t hero, int kind) {
     close(eUI::UI_ZhaoJiang);
+    hideHero();
+    tip_->stopAllActions();
+    tip_->setVisible(false);
+    againEnabled_ = false;
+    tapCloses_ = false;
+    hero_id_ = hero;
     kind_ = kind;
-    const HeroLook look = lookOf(hero);
+
+    const ResultHero look = resultHeroOf(hero);
+    GlobalFun::setHeroModle(hero_, look.model);
+    hero_->setScale(1.25F);
     name_->setString(look.name);
-    bottom_->setVisible(kind == 0);
-    tip_->setVisible(kind == 1);
-    if (look.color >= kRareQuality) {
-        showUI(eUI::UI_SpecialCueUI);
-        EventManager::sendEvent(evt::SPECIAL_OPEN{hero});
+    name_->setTextColor(resultQualityColour(look.color));
+    faction_->loadTexture(baseinfo::FactionTypeIcon(look.faction));
+    if (look.occupation >= 1 &&
+        look.occupation <= static_cast<std::int64_t>(GlobaVar::OccupationType.size())) {
+        occupation_->loadTexture(
+            std::string(GlobaVar::OccupationType[static_cast<std::size_t>(look.occupation - 1)]));
+        occupation_->ignoreContentAdaptWithSize(true);
     }
+    updatePending_ = kind == 0;
+    reveal();
+}
+
+void ZhaoJiangResultUI::reveal() {
+    const double d = resultSkipIntroMark ? 0 : kIntroSeconds;
+    const bool fromIntro = !resultSkipIntroMark;
+    resultSkipIntroMark = false;
+    const ResultHero look = resultHeroOf(hero_id_);
+
+    if (!effect_) {
+        effect_ = GlobalFun::createUiEffect(kRevealEffect, 0, {}, false);
+        effectHost_->addChild(effect_);
+    }
+    // The intro plays once and hands over to the looping movement 1, which sends no completion.
+    engine::Armature* effect = effect_.get();
+    effect->getAnimation().setMovementEventCallFunc(
+        [](engine::Armature* armature, engine::MovementEventType type, const std::string&) {
+            if (type == engine::MovementEventType::COMPLETE) {
+                armature->getAnimation().playWithIndex(1, -1, 1);
+            }
+        });
+    effect->getAnimation().playWithIndex(fromIntro ? 0 : 1, -1, fromIntro ? 0 : 1);
+    GlobalFun::PlaySoundEffect(kRevealSound);
+
+    // The hero breathes for as long as it shows.
+    hero_->stopAllActions();
+    hero_->setVisible(false);
+    hero_->setOpacity(0);
+    hero_->runAction(engine::Sequence::create(engine::DelayTime::create(d + 0.25), engine::Show::create(),
+                                              engine::FadeIn::create(0.5)));
+    hero_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(1, 0.95F), engine::ScaleTo::create(1, 1.0F))));
+    for (engine::Node* node :
+         {namePanel_, static_cast<engine::Node*>(occupation_), static_cast<engine::Node*>(info_)}) {
+        resultFadeInAfter(node, d + 0.5);
+    }
+
+    const std::int64_t hero = hero_id_;
+    if (look.color >= kResultRareQuality) {
+        GlobalFun::delayPerform(
+            tip_,
+            [this, hero] {
+                if (!GuideManager::get().isGuiding()) {
+                    showUI(eUI::UI_SpecialCueUI);
+                    EventManager::sendEvent(evt::SPECIAL_OPEN{hero, evt::SpecialDone([] {})});
+                }
+            },
+            d + 0.1);
+    }
+
+    if (kind_ == 0) {
+        bottom_->setVisible(true);
+        bottom_->setPositionY(kBottomHiddenY);
+        close_->setTouchEnabled(false);
+        notice_->setVisible(false);
+        bottom_->runAction(engine::Sequence::create(
+            engine::DelayTime::create(d + 0.5), engine::DelayTime::create(0.5),
+            engine::MoveTo::create(0.2, engine::Vec2(bottom_->getPositionX(), bottomY_)),
+            engine::CallFunc::create([this, look] {
+                close_->setTouchEnabled(true);
+                notice_->setVisible(ShopMgr::get().zhaojiangtype == PoolType::JiPin);
+                againEnabled_ = true;
+                resultPlayHeroSound(look);
+            })));
+        return;
+    }
+    GlobalFun::delayPerform(
+        tip_,
+        [this, look] {
+            tip_->setVisible(true);
+            GlobalFun::BlinkAni(tip_, 0.3);
+            tapCloses_ = true;
+            resultPlayHeroSound(look);
+        },
+        d + 0.5);
+}
+
+void ZhaoJiangResultUI::onPools() {
+    if (!updatePending_) {
+        return;
+    }
+    updatePending_ = false;
+    const std::optional<int> pool = ShopMgr::get().zhaojiangtype;
+    const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
+    priceLine_->setVisible(false);
+    tokenLine_->setVisible(false);
+    discount_->setVisible(false);
+    short_ = false;
+    if (!pool || *pool != PoolType::JiPin || !pools) {
+        return;
+    }
+    const pkt::XBBaseInfo* premium = ShopMgr::get().pool(PoolType::JiPin);
+    if (premium == nullptr) {
+        engine::log::error("recruit result: the pools record has no premium pool");
+        return;
+    }
+    const std::int64_t tokens =
+        InventoryData::get().GetItemCount(ItemShowType::nomalcom, ZhaoJiangUI::kPremiumToken);
+    if (tokens > 0) {
+        tokenLine_->setVisible(true);
+        token_->setString(GlobalFun::getConsStr(kResultTextHeld, tokens));
+        token_->setTextColor(kResultWhite);
+    } else {
+        const double diamonds = PlayerData::get().getNewUnBind();
+        priceLine_->setVisible(true);
+        price_->setString(std::to_string(premium->num1) + "  " +
+                          GlobalFun::getConsStr(kResultTextHeld, static_cast<std::int64_t>(diamonds)));
+        short_ = diamonds < premium->num1;
+        price_->setTextColor(short_ ? kResultShort : kResultWhite);
+        discount_->setVisible(pools->priceoff > 0);
+    }
+    noticeText_->setString(pools->purpletimes == 0
+                               ? "本次招募必得紫色以上英雄"
+                               : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
 }
 
 void ZhaoJiangResultUI::again() {
     const std::optional<int> pool = ShopMgr::get().zhaojiangtype;
-    if (!pool || kind_ != 0) {
+    if (!againEnabled_ || !pool || kind_ != 0) {
         return;
     }
     if (InventoryData::get().HeroStoreFull()) {
@@ -93,18 +292,20 @@ void ZhaoJiangResultUI::again() {
         return;
     }
     const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
-    if (ZhaoJiangUI::check(
-            *pool, 1, pools ? *pools : pkt::SC_XBBaseInfo{}, PlayerData::get().getNewUnBind(),
-            InventoryData::get().GetItemCount(ItemShowType::nomalcom, ZhaoJiangUI::kPremiumToken),
-            InventoryData::get().GetItemCount(ItemShowType::nomalcom, ZhaoJiangUI::kTwentyTicket)) ==
-        ZhaoJiangUI::Check::Short) {
+    if (short_ || ZhaoJiangUI::check(
+                      *pool, 1, pools ? *pools : pkt::SC_XBBaseInfo{}, PlayerData::get().getNewUnBind(),
+                      InventoryData::get().GetItemCount(ItemShowType::nomalcom, ZhaoJiangUI::kPremiumToken),
+                      InventoryData::get().GetItemCount(
+                          ItemShowType::nomalcom, ZhaoJiangUI::kTwentyTicket)) == ZhaoJiangUI::Check::Short) {
         showUI(eUI::UI_ShopGoldNotEnough,
                ShopGoldNotEnoughUI::Args{.title = std::string(), .moneyType = RewardType::liquan});
         close();
         return;
     }
+    againEnabled_ = false;
     sendZhaoJiang(1, *pool);
-    bottom_->setVisible(false);
+    hideHero();
+    resultSkipIntroMark = true;
 }
 
 void ZhaoJiangResultUI::onHide() {
@@ -114,6 +315,10 @@ void ZhaoJiangResultUI::onHide() {
 
 void ZhaoJiangResultUI::teardown() {
     StoreUI::setIsZhaoJiang(false);
+    for (const char* effect :
+         {"effect_cloud", "eff_ui_function_fuben_1", "effect_monster_appear", "effect_sunshine"}) {
+        GlobalFun::removeArmatureData(GlobalFun::effectFilePath(effect));
+    }
 }
 
 std::size_t TenResultUI::panelFor(std::size_t rank, std::size_t pageSize) {
@@ -124,8 +329,10 @@ std::vector<std::int64_t> TenResultUI::rankOrder(const std::vector<std::int64_t>
     std::vector<std::int64_t> ordered;
     std::vector<std::int64_t> common;
     for (const std::int64_t hero : heroes) {
-        (lookOf(hero).color >= kRareQuality ? ordered : common).push_back(hero);
+        (resultHeroOf(hero).color >= kResultRareQuality ? ordered : common).push_back(hero);
     }
+    std::shuffle(ordered.begin(), ordered.end(), resultRandom());
+    std::shuffle(common.begin(), common.end(), resultRandom());
     ordered.insert(ordered.end(), common.begin(), common.end());
     return ordered;
 }
@@ -133,60 +340,144 @@ std::vector<std::int64_t> TenResultUI::rankOrder(const std::vector<std::int64_t>
 void TenResultUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     for (std::size_t i = 1; i <= kPanels; ++i) {
-        panels_.push_back(binder.need<engine::Node>("//Panel_" + std::to_string(i)));
+        Panel panel;
+        panel.node = binder.need<engine::Node>("//Panel_" + std::to_string(i));
+        WidgetBinder cell = binderFor(*panel.node, std::string(kLayout) + " panel");
+        panel.effectHost = cell.need<engine::Node>("//Panel_effect");
+        panel.shadow = cell.need<engine::Node>("//Image_shadow");
+        panel.hero = cell.need<engine::ui::Widget>("//Panel_hero");
+        panel.name = cell.need<engine::ui::Text>("//Label_name");
+        panels_.push_back(std::move(panel));
     }
     tip_ = binder.need<engine::Node>("//Label_tip");
-    if (auto* root = dynamic_cast<engine::ui::Widget*>(binder.need<engine::Node>("//Panel_Root"))) {
-        DialogParts::onClick(root, [this] { tapped(); });
-    }
+    DialogParts::onClick(binder.need<engine::ui::Widget>("//Panel_Root"), [this] { tapped(); });
     registEvent([this](const evt::TENRESULT_OPEN& open) { onResult(open.heroes); }, this);
+    registHearbeat();
 }
 
 void TenResultUI::onResult(const std::vector<std::uint32_t>& heroes) {
     close(eUI::UI_ZhaoJiang);
     std::vector<std::int64_t> all(heroes.begin(), heroes.end());
-    std::shuffle(all.begin(), all.end(), randomEngine());
-    std::vector<std::int64_t> page;
+    std::shuffle(all.begin(), all.end(), resultRandom());
     secondPage_.clear();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        (i < kPanels ? page : secondPage_).push_back(all[i]);
+    if (all.size() > kPanels) {
+        secondPage_.assign(all.begin() + kPanels, all.end());
+        all.resize(kPanels);
     }
-    showPage(page);
+    startPage(std::move(all));
+    GlobalFun::delayPerform(
+        tip_, [this] { proceed_ = true; }, kLeadSeconds);
 }
 
-void TenResultUI::showPage(const std::vector<std::int64_t>& page) {
-    for (engine::Node* panel : panels_) {
-        panel->setVisible(false);
+void TenResultUI::startPage(std::vector<std::int64_t> heroes) {
+    for (Panel& panel : panels_) {
+        panel.node->setVisible(false);
     }
-    std::vector<std::int64_t> shuffled = page;
-    std::shuffle(shuffled.begin(), shuffled.end(), randomEngine());
-    const std::vector<std::int64_t> ordered = rankOrder(shuffled);
-    for (std::size_t rank = 1; rank <= ordered.size() && rank <= kPanels; ++rank) {
-        const std::size_t panel = panelFor(rank, ordered.size());
-        if (panel > panels_.size()) {
-            continue;
-        }
-        engine::Node* node = panels_[panel - 1];
-        node->setVisible(true);
-        if (auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(node, "//Label_name"))) {
-            name->setString(lookOf(ordered[rank - 1]).name);
-        }
+    tip_->stopAllActions();
+    tip_->setVisible(false);
+    std::shuffle(heroes.begin(), heroes.end(), resultRandom());
+    page_ = rankOrder(heroes);
+    index_ = 0;
+    counter_ = 0;
+    stage_ = Stage::Revealing;
+}
+
+void TenResultUI::heartbeat(double) {
+    if (!proceed_) {
+        return;
     }
-    shown_ = true;
+    proceed_ = false;
+    if (index_ >= page_.size() && secondPage_.empty()) {
+        waitForTap(Stage::ShowEnd);
+    } else if (counter_ >= kPanels || index_ >= page_.size()) {
+        waitForTap(Stage::PageEnd);
+    } else {
+        revealNext();
+    }
+}
+
+void TenResultUI::revealNext() {
+    const std::size_t number = panelFor(index_ + 1, page_.size());
+    if (number < 1 || number > panels_.size()) {
+        engine::log::error("ten-draw result: no panel {} for rank {}", number, index_ + 1);
+        advance();
+        return;
+    }
+    Panel& panel = panels_[number - 1];
+    panel.node->setVisible(true);
+    panel.shadow->setVisible(false);
+    panel.hero->setVisible(false);
+    panel.name->setVisible(false);
+    if (!panel.effect) {
+        panel.effect = GlobalFun::createUiEffect(kRevealEffect, 1, {}, false);
+        panel.effectHost->addChild(panel.effect);
+    }
+    const std::uint64_t reveal = ++revealId_;
+    const std::int64_t hero = page_[index_];
+    const std::size_t at = number - 1;
+    panel.effect->getAnimation().setMovementEventCallFunc(
+        [this, reveal, at, hero](engine::Armature*, engine::MovementEventType type, const std::string&) {
+            if (type == engine::MovementEventType::COMPLETE && reveal == revealId_) {
+                ++revealId_;
+                landed(at, hero);
+            }
+        });
+    panel.effect->getAnimation().playWithIndex(1, -1, 0);
+    GlobalFun::PlaySoundEffect(kRevealSound);
+}
+
+void TenResultUI::landed(std::size_t at, std::int64_t hero) {
+    Panel& panel = panels_[at];
+    const ResultHero look = resultHeroOf(hero);
+    panel.shadow->setScale(0.5F);
+    panel.shadow->setVisible(true);
+    GlobalFun::setHeroModle(panel.hero, look.model);
+    panel.hero->setScale(0.375F);
+    panel.hero->setVisible(true);
+    panel.name->setString(look.name);
+    panel.name->setFontSize(30);
+    panel.name->enableOutline({0, 0, 0, 255}, 1);
+    panel.name->setTextColor(resultQualityColour(look.color));
+    panel.name->setVisible(true);
+    if (look.color < kResultRareQuality) {
+        advance();
+        return;
+    }
+    showUI(eUI::UI_SpecialCueUI);
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    EventManager::sendEvent(
+        evt::SPECIAL_OPEN{hero, evt::SpecialDone([weak] {
+                              if (const auto self = std::dynamic_pointer_cast<TenResultUI>(weak.lock())) {
+                                  self->advance();
+                              }
+                          })});
+}
+
+void TenResultUI::advance() {
+    ++index_;
+    ++counter_;
+    proceed_ = true;
+}
+
+void TenResultUI::waitForTap(Stage stage) {
+    stage_ = stage;
     tip_->setVisible(true);
+    tip_->stopAllActions();
+    GlobalFun::BlinkAni(tip_, 1);
 }
 
 void TenResultUI::tapped() {
-    if (!shown_) {
+    if (stage_ == Stage::ShowEnd) {
+        close();
         return;
     }
-    if (!secondPage_.empty()) {
-        const std::vector<std::int64_t> page = std::move(secondPage_);
-        secondPage_.clear();
-        showPage(page);
+    if (stage_ != Stage::PageEnd) {
         return;
     }
-    close();
+    std::vector<std::int64_t> next = std::move(secondPage_);
+    secondPage_.clear();
+    startPage(std::move(next));
+    proceed_ = true;
 }
 
 void TenResultUI::onHide() {
@@ -196,4 +487,7 @@ void TenResultUI::onHide() {
 
 void TenResultUI::teardown() {
     StoreUI::setIsZhaoJiang(false);
+    for (const char* effect : {"effect_cloud", "effect_zhaomu_xin", "effect_sunshine"}) {
+        GlobalFun::removeArmatureData(GlobalFun::effectFilePath(effect));
+    }
 }

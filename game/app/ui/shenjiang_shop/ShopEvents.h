@@ -7,6 +7,7 @@
 #include "app/public/ShopPacket.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,13 +15,15 @@
 namespace evt {
 using HeroIdList = std::vector<std::uint32_t>;
 using PrayerResults = std::vector<pkt::OneZhenyingGet>;
+using SpecialDone = std::function<void()>;
 }  // namespace evt
 
 // The heroes of a draw of two or more, in the server's order.
 HG_EVENT(TENRESULT_OPEN, (evt::HeroIdList, heroes));
 // A faction prayer's results; sent without them when the pools record changed.
 HG_EVENT(RECV_UPDATEINFO, (std::optional<evt::PrayerResults>, results));
-HG_EVENT(SPECIAL_OPEN, (std::int64_t, partnerid));
+// The hero of the special-hero window and what its closing tap runs.
+HG_EVENT(SPECIAL_OPEN, (std::int64_t, partnerid), (std::optional<evt::SpecialDone>, done));
 // The private shop's list position that was bought.
 HG_EVENT(REFRESH_ONE, (std::int64_t, pos));
 HG_EVENT(REFRESH_STOREONE, (std::int64_t, id));

@@ -194,7 +194,7 @@ void ZhaoJiangReward(const pkt::SC_ZYZJ_buyRet& msg) {
     }
     EventManager::sendEvent(evt::RECV_UPDATEINFO{});
     openWindow(eUI::UI_SpecialCueUI);
-    EventManager::sendEvent(evt::SPECIAL_OPEN{msg.partnerid});
+    EventManager::sendEvent(evt::SPECIAL_OPEN{msg.partnerid, std::nullopt});
     mgr().updateShenYuRedPoint();
 }
 

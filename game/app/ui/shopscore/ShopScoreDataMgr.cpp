@@ -11,6 +11,7 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
 
@@ -51,8 +52,14 @@ ShopCondSources ShopCondSources::defaults() {
         const Shen_JZDProtocol& tower = Shen_JZDProtocol::get();
         return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
     };
+    // No pool holds the team battle's honour yet (the team data is not taken in): 0, as before the team
+    // information arrives.
     sources.teamHonour = [] { return std::int64_t{0}; };
-    sources.mineLayer = [] { return std::optional<std::int64_t>(); };
+    sources.mineLayer = [] {
+        const std::optional<pkt::SC_SMMine>& mine = KuangDongDataPoll::get().getSMKDData();
+        return mine ? std::optional<std::int64_t>(mine->CurrLayer) : std::nullopt;
+    };
+    // The infinite shop's main message, which carries the amount, is never asked for: it stays 0.
     sources.infiniteRecharge = [] { return std::int64_t{0}; };
     return sources;
 }

@@ -28,8 +28,9 @@ struct ShopServerRecord {
     std::map<std::uint32_t, ShopServerEntry> totallist;
 };
 
-// Where the shop thresholds that other features own are read. The defaults read the pools that exist; a
-// feature that owns one of the others fills its hook when it loads.
+// Where the shop thresholds that other features own are read. The defaults read the pools that hold them;
+// the team honour and the infinite shop's recharge amount have no pool yet and read 0 until a feature that
+// owns one fills its hook when it loads.
 struct ShopCondSources {
     std::function<std::int64_t()> arenaBestRank;
     std::function<std::int64_t()> guildLevel;

@@ -129,6 +129,8 @@ void ShopScoreUI::build() {
     w_.mainList = binder.need<engine::ui::ListView>("//ListView_score");
     w_.secondList = binder.need<engine::ui::ListView>("//ListView_juntuan");
     w_.tips = binder.need<engine::Node>("//Image_tips");
+    w_.newGoods = binder.need<engine::Node>("//Image_xstips");
+    w_.newOutfits = binder.need<engine::Node>("//Image_sztips");
     w_.refreshPanel = binder.need<engine::Node>("//Panel_refresh");
     w_.refreshText = binder.need<engine::ui::Text>("//Label_refresh");
     w_.extraPanel = binder.need<engine::Node>("//Panel_extra");
@@ -204,6 +206,9 @@ void ShopScoreUI::openShopType(std::int64_t tab) {
         w_.currencyIcon->loadTexture(GlobalFun::getRewardUiInfo(look->money, 0).icon);
     }
     updatePro();
+    const bool guild = ShopType_ == ShopType::JTSD;
+    w_.newGoods->setVisible(guild && g_getLegionActor().getShopXinShi());
+    w_.newOutfits->setVisible(guild && g_getLegionActor().getShopShiZhuang());
     onClickBtn(tab < 1 || tab > tabs ? 1 : tab);
     updateRedPoint();
 }
@@ -254,6 +259,8 @@ void ShopScoreUI::rebuildTimedTab() {
         engine::log::error("guild timed goods unreadable: {}", error.what());
     }
     ShopScoreDataMgr::get().replaceTab(ShopType::JTSD, ShopScore::kGuildTimedTab, rows);
+    w_.newGoods->setVisible(false);
+    g_getLegionActor().setIsTouchedShop();
 }
 
 std::optional<std::int64_t> ShopScoreUI::leftOf(const ShopScore::Row& row) const {

@@ -88,6 +88,9 @@ class ShopScoreUI : public GameUI, public PurchaseHost {
         engine::ui::ListView* secondList = nullptr;
         std::array<engine::ui::Button*, 4> tabs{};
         engine::Node* tips = nullptr;
+        // The guild shop's new timed goods and new outfits.
+        engine::Node* newGoods = nullptr;
+        engine::Node* newOutfits = nullptr;
         engine::Node* refreshPanel = nullptr;
         engine::ui::Text* refreshText = nullptr;
         engine::Node* extraPanel = nullptr;

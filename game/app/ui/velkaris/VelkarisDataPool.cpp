@@ -7,6 +7,8 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace VelkarisDataPool {
 void clickMainUIBtn() {
     engine::log::error("the academy pass is not built yet");
@@ -15,6 +17,13 @@ void clickMainUIBtn() {
 std::vector<SeniorBadgeOffer>& getSeniorData() {
     static std::vector<SeniorBadgeOffer> offers;
     return offers;
+}
+
+bool isHaveReadyJihuo(std::int64_t price) {
+    const std::vector<SeniorBadgeOffer>& offers = getSeniorData();
+    return std::any_of(offers.begin(), offers.end(), [price](const SeniorBadgeOffer& offer) {
+        return offer.price == price && offer.state == 0;
+    });
 }
 
 void reset() {

@@ -18,6 +18,8 @@ namespace VelkarisDataPool {
 void clickMainUIBtn();
 // Empty until the pass holds its data.
 std::vector<SeniorBadgeOffer>& getSeniorData();
+// A senior badge of that price is chosen and awaits its payment; never before the pass holds its data.
+bool isHaveReadyJihuo(std::int64_t price);
 void reset();
 }  // namespace VelkarisDataPool
 
