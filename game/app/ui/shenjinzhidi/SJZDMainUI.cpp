@@ -109,7 +109,13 @@ std::uint32_t countFloorRows() {
 HG_REGISTER_MODULE(SJZDMainUI::kModule, [] { SJZDMainUI::loadFloorCount(); });
 
 void SJZDMainUI::loadFloorCount() {
-    loadedFloorCount() = countFloorRows();
+    // Without the table the count stays unread; the first use counts again.
+    try {
+        loadedFloorCount() = countFloorRows();
+    } catch (const gamedata::ConfigError& e) {
+        engine::log::error("sjzdmain: the floor count cannot be read when the module loads: {}", e.what());
+        loadedFloorCount().reset();
+    }
 }
 
 std::uint32_t SJZDMainUI::floorCount() {
