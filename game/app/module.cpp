@@ -102,6 +102,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/arena/CheckLineupMsg",
             "app/ui/wanfa/wanfamsg",
             "app/ui/wanfa/Init",
+            "app/ui/shenjinzhidi/Init",
             "app/ui/Shen_JZDnew/Shen_JZDMsg",
             "app/ui/strategy/Init",
             "app/ui/battle/BattleMsg",

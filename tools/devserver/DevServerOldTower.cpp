@@ -1,11 +1,12 @@
 // The devserver's old tower: the open reply, a floor battle (won with the stars at stake, or lost when a test
-// asks), the group reward claim and its bonus offers, the bonus choice, resets, one-key three stars and the
-// three-star sweep (one floor per request), the extreme challenge (won when an attempt is
-// left and the position is reached) and the purchase of attempts.
+// asks), the group reward claim and its bonus offers, the bonus choice, resets (paid ones for `resetmoney`
+// coupons), one-key three stars and the three-star sweep (one floor per request), the extreme challenge (won
+// when an attempt is left and the position is reached) and the purchase of attempts.
 
 #include "devserver/DevServerOldTower.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
@@ -188,8 +189,11 @@ void DevServer::registerOldTowerBuiltIns() {
         }
         if (tower.freetimes > 0) {
             --tower.freetimes;
-        } else {
+        } else if (charge::pay(*this, s, charge::kCoupons, tower.resetmoney)) {
             --tower.unfreetimes;
+        } else {
+            // Short of the reset's coupons: the run stays as it ended.
+            return;
         }
         tower.currlevel = 1;
         tower.totalstar = 0;

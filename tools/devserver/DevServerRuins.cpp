@@ -1,15 +1,18 @@
-// The devserver's ancient ruins: entry, challenge (with its battle and the new state), the reward boxes,
-// the reset (the ranking is answered with the other challenge rankings).
+// The devserver's ancient ruins: entry, challenge (with its battle and the new state), the reward boxes
+// (coupons from the second), the reset (diamonds after the free one) (the ranking is answered with the other
+// challenge rankings).
 
 #include "devserver/DevServerRuins.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 
 #include <algorithm>
+#include <array>
 
 namespace devserver {
 namespace {
@@ -24,6 +27,9 @@ constexpr std::uint32_t kFirstBoxTarget = 10;
 constexpr std::uint8_t kRuinsCurrency = 75;
 constexpr std::uint8_t kItem = 4;
 constexpr std::uint32_t kSampleItem = 51002;
+// Coupons of boxes 1 to 5 (the client's `VoidBattleField` prices) and the diamonds of a paid reset.
+constexpr std::array<double, kBoxes> kBoxPrices{0, 60, 120, 180, 240};
+constexpr double kPaidResetDiamonds = 50;
 
 pkt::VoidBattleFieldTarget sampleTarget(std::uint32_t index) {
     pkt::VoidBattleFieldTarget target;
@@ -152,33 +158,35 @@ void DevServer::registerRuinsBuiltIns() {
             }
             RuinsRole& run = ruins::roleOf(*this, role->guid);
             pkt::S2C_VoidBattleFieldGetBoxReward reply;
-            if (run.state.BoxRewardCount < kBoxes && boxesClaimable(run.state)) {
+            if (run.state.BoxRewardCount < kBoxes && boxesClaimable(run.state) &&
+                charge::pay(*this, s, charge::kCoupons, kBoxPrices[run.state.BoxRewardCount])) {
                 ++run.state.BoxRewardCount;
                 reply.Award = {pkt::VoidBattleFieldAwardItem{kItem, kSampleItem, 5}};
             }
             reply.BoxRewardCount = run.state.BoxRewardCount;
             send(s, packetId(PktType::S2C_VoidBattleFieldGetBoxReward), reply);
         });
-    builtIn<pkt::C2S_VoidBattleFieldReset>(packetId(PktType::C2S_VoidBattleFieldReset),
-                                           [this](Session& s, const pkt::C2S_VoidBattleFieldReset&) {
-                                               const Character* role = roleOf(s);
-                                               if (role == nullptr) {
-                                                   return;
-                                               }
-                                               RuinsServerState& all = ruins::state(*this);
-                                               RuinsRole& run = ruins::roleOf(*this, role->guid);
-                                               if (run.state.ResetCount < 1) {
-                                                   ++run.state.ResetCount;
-                                               } else if (run.state.PayResetCount < all.paidResets) {
-                                                   ++run.state.PayResetCount;
-                                               } else {
-                                                   send(s, packetId(PktType::S2C_VoidBattleFieldData),
-                                                        run.state);
-                                                   return;
-                                               }
-                                               freshRun(run, all.dailyBattles);
-                                               send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
-                                           });
+    builtIn<pkt::C2S_VoidBattleFieldReset>(
+        packetId(PktType::C2S_VoidBattleFieldReset),
+        [this](Session& s, const pkt::C2S_VoidBattleFieldReset&) {
+            const Character* role = roleOf(s);
+            if (role == nullptr) {
+                return;
+            }
+            RuinsServerState& all = ruins::state(*this);
+            RuinsRole& run = ruins::roleOf(*this, role->guid);
+            if (run.state.ResetCount < 1) {
+                ++run.state.ResetCount;
+            } else if (run.state.PayResetCount < all.paidResets &&
+                       charge::pay(*this, s, charge::kDiamonds, kPaidResetDiamonds)) {
+                ++run.state.PayResetCount;
+            } else {
+                send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
+                return;
+            }
+            freshRun(run, all.dailyBattles);
+            send(s, packetId(PktType::S2C_VoidBattleFieldData), run.state);
+        });
 }
 
 }  // namespace devserver

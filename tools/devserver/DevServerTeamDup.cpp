@@ -4,16 +4,20 @@
 
 #include "devserver/DevServerTeamDup.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 
 #include "app/public/PacketEnum.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace devserver {
 namespace {
 
 constexpr std::uint8_t kRefused = 1;
+// Coupons of the first to the ninth reward time bought in a day (the client's price list).
+constexpr std::array<double, 9> kTimePrices{100, 250, 400, 600, 700, 800, 900, 1000, 1000};
 // Begin battle and acceptance: the room is gone; acceptance: the room is full.
 constexpr std::uint8_t kRoomGone = 2;
 constexpr std::uint8_t kAgreeGone = 1;
@@ -460,19 +464,24 @@ void DevServer::registerTeamDupBuiltIns() {
                 send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));
             }
         });
-    builtIn<pkt::CS_TeamDupBuyTimes>(packetId(PktType::CS_TeamDupBuyTimes),
-                                     [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
-                                         const Character* role = roleOf(s);
-                                         pkt::SC_TeamDupBuyTimes reply;
-                                         if (role == nullptr || request.buytimes == 0) {
-                                             reply.errorcode = kRefused;
-                                         } else {
-                                             TeamDupRole& held = teamState(*this).roles[role->guid];
-                                             held.buytimes += request.buytimes;
-                                             held.rwtimes += request.buytimes;
-                                         }
-                                         send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
-                                     });
+    builtIn<pkt::CS_TeamDupBuyTimes>(
+        packetId(PktType::CS_TeamDupBuyTimes), [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
+            const Character* role = roleOf(s);
+            pkt::SC_TeamDupBuyTimes reply;
+            TeamDupRole* held = role != nullptr ? &teamState(*this).roles[role->guid] : nullptr;
+            // The k-th time of the day costs the k-th price, in coupons.
+            double price = 0;
+            for (std::uint32_t k = 1; held != nullptr && k <= request.buytimes; ++k) {
+                price += kTimePrices[std::min<std::size_t>(held->buytimes + k, kTimePrices.size()) - 1];
+            }
+            if (held == nullptr || request.buytimes == 0 || !charge::pay(*this, s, charge::kCoupons, price)) {
+                reply.errorcode = kRefused;
+            } else {
+                held->buytimes += request.buytimes;
+                held->rwtimes += request.buytimes;
+            }
+            send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+        });
 }
 
 }  // namespace devserver

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace devserver {
 namespace {
@@ -73,6 +74,9 @@ pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& box
         boxDropped = role.boxStages.empty() ? stage % kBoxEvery == 0
                                             : std::find(role.boxStages.begin(), role.boxStages.end(),
                                                         stage) != role.boxStages.end();
+        if (boxDropped) {
+            role.boxId = tower::stageRow(role, layer, stage);
+        }
     }
     const std::uint32_t sum = runSum(role);
     const bool cleared = win && stage >= stagesOf(role, layer);
@@ -159,7 +163,20 @@ TowerRole& roleOf(DevServer& server, const std::string& guid) {
 }
 
 bool pushDiscount(DevServer& server, const std::string& rate) {
+    char* end = nullptr;
+    const double parsed = std::strtod(rate.c_str(), &end);
+    if (end != rate.c_str() && *end == '\0' && parsed > 0) {
+        server.featureState<TowerServerState>().rate = parsed;
+    }
     return server.push(packetId(PktType::SC_Sjzd_ZheKou), pkt::SC_Sjzd_ZheKou{rate});
+}
+
+std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t stage) {
+    std::uint32_t row = stage;
+    for (std::uint8_t before = 1; before < layer; ++before) {
+        row += stagesOf(role, before);
+    }
+    return static_cast<std::uint8_t>(std::min<std::uint32_t>(row, 255));
 }
 
 bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std::uint8_t id) {

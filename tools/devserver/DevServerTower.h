@@ -37,7 +37,8 @@ struct TowerRole {
     std::map<std::uint16_t, bool> stageOutcomes;
     // Stages per layer; a layer without an entry has 5 (the sample table's layer 1).
     std::map<std::uint8_t, std::uint16_t> layerStages;
-    // Stages whose won fight drops a box offer; empty: every third stage.
+    // Stages whose won fight drops a box offer; empty: every third stage. An offer names the stage's
+    // `sjzdmonster` row, as the `sjzdBoxAward` rows do.
     std::vector<std::uint16_t> boxStages;
     // The offers: box offers held from won box stages, the openings bought of the first (5: none open),
     // the offer row they name, and the bonus choice (a test can have its purchases refused).
@@ -50,13 +51,16 @@ struct TowerRole {
 
 struct TowerServerState {
     std::map<std::string, TowerRole> roles;
+    // The box price rate of the last discount pushed (1 without one).
+    double rate = 1;
 };
 
 namespace tower {
 
 // The role's tower record (made on first use).
 TowerRole& roleOf(DevServer& server, const std::string& guid);
-// Pushes a discount reply with the text as it is to the newest session.
+// Pushes a discount reply with the text as it is to the newest session; a text that reads as a number
+// becomes the rate the server charges box openings at.
 bool pushDiscount(DevServer& server, const std::string& rate);
 // Pushes a box-state reply to the newest session.
 bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std::uint8_t id);
@@ -64,6 +68,8 @@ bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std:
 void setStageOutcome(DevServer& server, const std::string& guid, std::uint16_t stage, bool win);
 // The number of stages the server counts for a layer.
 void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t layer, std::uint16_t stages);
+// The `sjzdmonster` row of a stage: the layers before it counted with the server's stage numbers.
+std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t stage);
 
 }  // namespace tower
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include "devserver/DevServerTowerOffers.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerOldTower.h"
 #include "devserver/DevServerTower.h"
 
@@ -25,6 +26,10 @@ struct Choice {
 // The offered bonuses, the client's sample "sjzdprop" rows 1-3.
 constexpr std::array<Choice, 3> kChoices{{{1, 2, "atk", 5}, {2, 3, "def", 5}, {3, 4, "hp", 10}}};
 constexpr std::uint8_t kOpenings = 5;
+// Diamonds of the first to the fifth paid opening of a box, and coupons of the first to the fifth box a sweep
+// buys at a box stage, both before the discount rate: the client's prices.
+constexpr std::array<double, kOpenings> kOpeningPrices{3000, 5000, 7000, 10000, 15000};
+constexpr std::array<double, kOpenings> kSweepBoxPrices{30, 50, 70, 100, 150};
 constexpr std::uint32_t kGold = 52;
 constexpr std::uint32_t kCoupons = 53;
 constexpr std::uint32_t kHonour = 62;
@@ -119,7 +124,10 @@ void DevServer::registerTowerOffersBuiltIns() {
             TowerRole none;
             TowerRole& held = role != nullptr ? tower::roleOf(*this, role->guid) : none;
             pkt::SC_Sjzd_BuyBoxAward bought;
-            if (role != nullptr && held.boxBought < kOpenings && held.boxHeld > 0) {
+            const double rate = featureState<TowerServerState>().rate;
+            // Short of the opening's diamonds: nothing given, the offer as it was.
+            if (role != nullptr && held.boxBought < kOpenings && held.boxHeld > 0 &&
+                charge::pay(*this, s, charge::kDiamonds, kOpeningPrices[held.boxBought] * rate)) {
                 held.boxBought += 1;
                 bought.award = {{kGold, 0, 1000u * held.boxBought}};
                 // The fifth opening settles the offer; the next held one starts unopened.
@@ -167,10 +175,16 @@ void DevServer::registerTowerOffersBuiltIns() {
         if (next % 3 != 0) {
             return;
         }
-        held.boxId = static_cast<std::uint8_t>(next);
+        held.boxId = tower::stageRow(held, held.curlayer, static_cast<std::uint16_t>(next));
         send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo), pkt::SC_Sjzd_BoxAwardInfo{kOpenings, 0, held.boxId});
-        if (request.count > 0) {
-            const std::uint8_t boxes = std::min(request.count, kOpenings);
+        const std::uint8_t boxes = std::min(request.count, kOpenings);
+        double price = 0;
+        for (std::uint8_t box = 0; box < boxes; ++box) {
+            price += kSweepBoxPrices[box];
+        }
+        // Boxes the coupons do not cover are not bought; the sweep goes on without them.
+        if (boxes > 0 &&
+            charge::pay(*this, s, charge::kCoupons, price * featureState<TowerServerState>().rate)) {
             send(s, packetId(PktType::SC_Sjzd_BuyBoxAward),
                  pkt::SC_Sjzd_BuyBoxAward{{{kGold, 0, 1000u * boxes}, {kCoupons, 0, 10u * boxes}}, true});
         }

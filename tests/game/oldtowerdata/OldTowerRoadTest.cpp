@@ -23,7 +23,7 @@ class OldTowerRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         SJZDData::get().reset();
-        role_ = logInToMainCity({"app/ui/wanfa/Init"});
+        role_ = logInToMainCity({"app/ui/wanfa/Init", "app/ui/shenjinzhidi/Init"});
         ASSERT_NE(role_, nullptr);
     }
     void TearDown() override { SJZDData::get().reset(); }

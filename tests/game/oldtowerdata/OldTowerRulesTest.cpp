@@ -44,6 +44,7 @@ class OldTowerRulesTest : public ::testing::Test {
         MainMsg::reset();
         SJZDData::get().reset();
         ModuleRegistry::require("app/ui/wanfa/Init");
+        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
         MainMsg::registerHandlers();
         // Without the guide engine loaded an awaited reply would leave the waiting layer up.
         CoreHooks::get().isGuideLoaded = [] { return true; };
@@ -101,7 +102,7 @@ TEST(OldTowerCounts, CountsPushedBeforeThePoolLoadsAreTakenWhenItDoes) {
     client.enterMainScene();
     MainMsg::reset();
     MainMsg::registerHandlers();
-    ASSERT_FALSE(ModuleRegistry::isLoaded(SJZDMsg::kModule));
+    ASSERT_FALSE(ModuleRegistry::isLoaded(SJZDData::kModule));
     for (const auto& [kind, value] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
              {PlayerNumericAttr::SJZDJxtzBuyAtk, 2}, {PlayerNumericAttr::SJZDJxtzHadAtk, 1}}) {
         pkt::SC_PlayerNumericAttr msg{};
@@ -110,7 +111,7 @@ TEST(OldTowerCounts, CountsPushedBeforeThePoolLoadsAreTakenWhenItDoes) {
         client.push(PktType::SC_PlayerNumericAttr, msg);
     }
     EXPECT_FALSE(SJZDData::get()._jxtz.buyCount.has_value());
-    ModuleRegistry::require("app/ui/wanfa/Init");
+    ModuleRegistry::require("app/ui/shenjinzhidi/Init");
     EXPECT_EQ(SJZDData::get()._jxtz.buyCount, 2u);
     EXPECT_EQ(SJZDData::get()._jxtz.challengCount, 1u);
     EXPECT_TRUE(SJZDData::get().checkShowRedPoint());

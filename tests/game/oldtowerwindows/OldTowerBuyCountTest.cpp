@@ -24,7 +24,7 @@ class OldTowerBuyCountTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         SJZDData::get().reset();
-        role_ = logInToMainCity({"app/ui/wanfa/Init"});
+        role_ = logInToMainCity({"app/ui/wanfa/Init", "app/ui/shenjinzhidi/Init"});
         ASSERT_NE(role_, nullptr);
         probeWindow(eUI::UI_ShopGoldNotEnough);
         recordTextTips();

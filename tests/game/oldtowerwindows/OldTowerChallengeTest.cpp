@@ -43,6 +43,7 @@ class OldTowerChallengeTest : public LoginRoadFixture {
     void SetUp() override {
         SJZDData::get().reset();
         ModuleRegistry::require("app/ui/wanfa/Init");
+        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
         ASSERT_NO_FATAL_FAILURE(enterForDungeons());
         ASSERT_TRUE(idle()) << "the login burst answered";
         devserver::Session* session = server.latestSession(devserver::Side::Game);

@@ -13,6 +13,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shenjinzhidi/SJZDSanXingUI.h"
@@ -34,6 +35,7 @@ class OldTowerSweepTest : public LoginRoadFixture {
     void SetUp() override {
         SJZDData::get().reset();
         ModuleRegistry::require("app/ui/wanfa/Init");
+        ModuleRegistry::require("app/ui/shenjinzhidi/Init");
         ASSERT_NO_FATAL_FAILURE(enterForDungeons());
         ASSERT_TRUE(idle()) << "the login burst answered";
         devserver::Session* session = server.latestSession(devserver::Side::Game);
@@ -142,6 +144,35 @@ TEST_F(OldTowerSweepTest, TheSweepClearsFloorByFloorUpToTheBestThreeStarFloor) {
         EXPECT_FALSE(SjzdState::get().yijianresult.has_value());
         EXPECT_FALSE(client.isOpen(eUI::UI_SJZDChooseProp)) << "the sweep picked its bonus itself";
     }
+}
+
+TEST_F(OldTowerSweepTest, AFloorThatNeverComesEndsTheRunAtTheWaitsTimeOut) {
+    serverTower().MaxStarLevel = 4;
+    ASSERT_TRUE(openTower());
+    // The server now refuses the sweep without a word.
+    serverTower().MaxStarLevel = 0;
+    ASSERT_TRUE(client.tap("//Button_sweep"));
+    ASSERT_TRUE(idle());
+    const int before = sweepsSent();
+    ASSERT_TRUE(client.tap("//Button_yes"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SJZDSanXing); }));
+    ASSERT_TRUE(waitFor([&] { return sweepsSent() == before + 1; }));
+    EXPECT_TRUE(client.isShown(eUI::UI_WAITINGLAYER)) << "touches kept away while the floor is due";
+    client.runFor(WaitingLayer::kTimeoutSeconds - 1);
+    EXPECT_TRUE(client.isShown(eUI::UI_WAITINGLAYER));
+
+    client.runFor(2);
+    EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
+    EXPECT_TRUE(client.isOpen(eUI::UI_CommonReconnectMsgBox)) << "the time-out of every waiting layer";
+    EXPECT_TRUE(visible("//Button_finish")) << "the player can leave";
+    EXPECT_FALSE(visible("//Label_sweeping"));
+    client.runFor(1);
+    EXPECT_EQ(sweepsSent(), before + 1) << "nothing more asked for";
+    auto window = client.window<sjzdsanxingUI>(eUI::UI_SJZDSanXing);
+    ASSERT_NE(window, nullptr);
+    window->finish();
+    ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_SJZDSanXing); }));
+    EXPECT_FALSE(SjzdState::get().threeStar);
 }
 
 TEST_F(OldTowerSweepTest, OneKeyThreeStarsClearsTheRestOfTheGroupAndThenOffersTheChoice) {

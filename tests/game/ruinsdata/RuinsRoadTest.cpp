@@ -4,6 +4,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerRuins.h"
 
 #include "support/ProbeWindow.h"
@@ -75,10 +76,24 @@ TEST_F(RuinsRoadTest, AWinOpensTheNextTargetsALossDoesNotAndTheBoxesFollowTarget
     challenge(10);
     EXPECT_TRUE(pool().getLocalInfo().isCanGetReward);
 
+    devserver::RoleState* wallet = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(wallet, nullptr);
+    wallet->money[devserver::charge::kCoupons] = 59;
     AncientRuinsMsg::sendVoidBattleFieldGetBoxRewardEvent(pool().getLocalInfo().rewardBoxCount + 1);
     ASSERT_TRUE(idle());
     EXPECT_EQ(pool().getLocalInfo().rewardBoxCount, 1);
     EXPECT_TRUE(client.isOpen(eUI::UI_CommonAwardTips));
+    EXPECT_EQ(wallet->money[devserver::charge::kCoupons], 59) << "the first box is free";
+    client.close(eUI::UI_CommonAwardTips);
+
+    // The second costs 60 coupons: refused with 59, opened with 60.
+    AncientRuinsMsg::sendVoidBattleFieldGetBoxRewardEvent(2);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(pool().getLocalInfo().rewardBoxCount, 1);
+    wallet->money[devserver::charge::kCoupons] = 60;
+    AncientRuinsMsg::sendVoidBattleFieldGetBoxRewardEvent(2);
+    ASSERT_TRUE(waitFor([] { return pool().getLocalInfo().rewardBoxCount == 2; }));
+    EXPECT_EQ(wallet->money[devserver::charge::kCoupons], 0);
 
     // The free reset: a new run, whose first state is also the previous one.
     const std::uint32_t cycle = pool().getInfoData()->CycleTime;
@@ -88,6 +103,20 @@ TEST_F(RuinsRoadTest, AWinOpensTheNextTargetsALossDoesNotAndTheBoxesFollowTarget
     EXPECT_EQ(pool().getPreInfoData()->CycleTime, pool().getInfoData()->CycleTime);
     EXPECT_EQ(pool().getLocalInfo().rewardBoxCount, 0);
     EXPECT_EQ(passed(1), 1);
+
+    // The paid reset costs 50 diamonds: refused with 49, taken with 50.
+    wallet->money[devserver::charge::kDiamonds] = 49;
+    const std::uint32_t paidCycle = pool().getInfoData()->CycleTime;
+    const int resets = server.countReceived(packetId(PktType::C2S_VoidBattleFieldReset));
+    AncientRuinsMsg::sendVoidBattleFieldResetEvent();
+    ASSERT_TRUE(waitFor(
+        [&] { return server.countReceived(packetId(PktType::C2S_VoidBattleFieldReset)) == resets + 1; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(pool().getInfoData()->CycleTime, paidCycle);
+    wallet->money[devserver::charge::kDiamonds] = 50;
+    AncientRuinsMsg::sendVoidBattleFieldResetEvent();
+    ASSERT_TRUE(waitFor([paidCycle] { return pool().getInfoData()->CycleTime != paidCycle; }));
+    EXPECT_EQ(wallet->money[devserver::charge::kDiamonds], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerTeamDup.h"
 
 #include "app/ModuleRegistry.h"
@@ -59,9 +60,14 @@ TEST_F(TeamDupMessagesTest, TheBaseInfoIsHeldWholeAndRefreshedAfterAPurchase) {
     EXPECT_EQ(pool.getBuyTimes(), 0u);
     EXPECT_TRUE(pool.baseInfo->team.empty());
 
+    // Two times cost 100 + 250 coupons.
+    devserver::RoleState* wallet = server.roleState(*session_);
+    ASSERT_NE(wallet, nullptr);
+    wallet->money[devserver::charge::kCoupons] = 350;
     reqGroupDupBuyRewardTimes(2);
     ASSERT_TRUE(waitFor([&pool] { return pool.getBuyTimes() == 2; })) << "the reply asks for the base info";
     EXPECT_EQ(pool.getLeftTimes(), 4u);
+    EXPECT_EQ(wallet->money[devserver::charge::kCoupons], 0);
 }
 
 TEST_F(TeamDupMessagesTest, ACreatedRoomIsEnteredAsCaptainAndLeftWhenClosed) {

@@ -3,6 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerTeamDup.h"
 
 #include "app/global/EventManager.h"
@@ -170,6 +171,42 @@ TEST_F(TeamDupRepliesTest, BuyingPastTheAllowanceTipsAndShortCouponsSendNothing)
     GroupDupMsg::confirmBuyRewardTimes(PlayerData::get().getUnbind() + 1, 1);
     EXPECT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ShopGoldNotEnough); }));
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_TeamDupBuyTimes)), 0);
+}
+
+TEST_F(TeamDupRepliesTest, RewardTimesAreBoughtThroughTheBuyTimesDialogAndTheServerChargesThem) {
+    // VIP 3 may buy three a day; the server holds 400 coupons.
+    PlayerData::get().vip = VipRecord{};
+    PlayerData::get().vip->level = 3;
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 1000;
+    devserver::RoleState* held = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(held, nullptr);
+    held->money[devserver::charge::kCoupons] = 400;
+    reqInitGroupDupData();
+    ASSERT_TRUE(settled());
+    const std::uint32_t left = GroupDupDataPool::get().getLeftTimes();
+
+    GroupDupMsg::tryBuyRewardTimes();
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CommonBuyTimesUI); }));
+    EXPECT_EQ(client.text("//Label_priceValue"), "100");
+    ASSERT_TRUE(client.tap("//Button_add01"));
+    EXPECT_EQ(client.text("//Label_priceValue"), "350") << "100 + 250";
+    ASSERT_TRUE(client.tap("//Button_add01"));
+    ASSERT_TRUE(client.tap("//Button_add01"));
+    EXPECT_EQ(client.text("//Label_priceValue"), "750") << "no more than the allowance of 3";
+    ASSERT_TRUE(client.tap("//Button_buy"));
+    ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_TeamDupBuyTimes)) == 1; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(held->money[devserver::charge::kCoupons], 400) << "750 is more than the server holds: refused";
+    EXPECT_EQ(GroupDupDataPool::get().getBuyTimes(), 0u);
+
+    GroupDupMsg::tryBuyRewardTimes();
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CommonBuyTimesUI); }));
+    ASSERT_TRUE(client.tap("//Button_add01"));
+    ASSERT_TRUE(client.tap("//Button_buy"));
+    ASSERT_TRUE(waitFor([] { return GroupDupDataPool::get().getBuyTimes() == 2; }))
+        << "the base info follows";
+    EXPECT_EQ(held->money[devserver::charge::kCoupons], 50);
+    EXPECT_EQ(GroupDupDataPool::get().getLeftTimes(), left + 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerTower.h"
 #include "devserver/DevServerTowerOffers.h"
 
@@ -178,6 +179,10 @@ TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBou
         EXPECT_EQ(gamedata::loader().row<gamedata::SjzdBoxAwardRow>(3)->enclist[0].num, 3000)
             << "the sweep never changes the box row";
     }
+    const devserver::RoleState* wallet = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->money.at(devserver::charge::kCoupons), 100 - 80)
+        << "two boxes at one box stage: 30 + 50";
 }
 
 TEST_F(TowerOffersRoadTest, ASweepStopsWhenTheServerAnswersAStageWithoutMovingOn) {

@@ -6,6 +6,7 @@
 #include "game/login/LoginRoadFixture.h"
 #include "support/DataFolder.h"
 
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerTower.h"
 
 #include "app/public/enum/RewardEnums.h"
@@ -94,6 +95,9 @@ TEST_F(TowerRoadTest, FromTheHubThroughABoxAndABonusToALostStageAndTheSecretOffe
     held.boxStages = {3};
     devserver::tower::setStageOutcome(server, role_->guid, 4, false);
     PlayerData::get().MoneyBag[RewardType::liquan] = 5000;
+    devserver::RoleState* wallet = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(wallet, nullptr);
+    wallet->money[devserver::charge::kDiamonds] = 5000;
 
     client.open(eUI::UI_WanFaUI);
     client.runFor(0.3);
@@ -127,6 +131,7 @@ TEST_F(TowerRoadTest, FromTheHubThroughABoxAndABonusToALostStageAndTheSecretOffe
         return server.countReceived(packetId(PktType::CS_Sjzd_BuyBoxAward)) == openings + 1;
     }));
     ASSERT_TRUE(idle());
+    EXPECT_EQ(wallet->money[devserver::charge::kDiamonds], 2000) << "the first opening at 3000";
     ASSERT_TRUE(tapUntil(eUI::UI_SJZDNEW_JSBOX, "//Button_openedCancel",
                          [this] { return !client.isOpen(eUI::UI_SJZDNEW_JSBOX); }));
 

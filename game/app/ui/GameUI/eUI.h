@@ -473,6 +473,7 @@ enum class eUI : int {
     UI_SJZDSanXing = 20381,
     UI_SJZDSecret = 20382,
     UI_SJZDShowProp = 20383,
+    UI_SJZDSort = 20545,
     UI_SJZD_LOSE = 20384,
     UI_SJZD_WIN = 20385,
     UI_STARTBAR = 4,
@@ -630,7 +631,7 @@ struct eUIName {
 };
 
 // Every member with its name, for logs and for ids given by name in data.
-inline constexpr std::array<eUIName, 606> kEUINames{{
+inline constexpr std::array<eUIName, 607> kEUINames{{
     {eUI::BaseInfoAnqiMainUI, "BaseInfoAnqiMainUI"},
     {eUI::BoxEquip_Bless, "BoxEquip_Bless"},
     {eUI::BoxEquip_EquipSelectUI, "BoxEquip_EquipSelectUI"},
@@ -1094,6 +1095,7 @@ inline constexpr std::array<eUIName, 606> kEUINames{{
     {eUI::UI_SJZDSanXing, "UI_SJZDSanXing"},
     {eUI::UI_SJZDSecret, "UI_SJZDSecret"},
     {eUI::UI_SJZDShowProp, "UI_SJZDShowProp"},
+    {eUI::UI_SJZDSort, "UI_SJZDSort"},
     {eUI::UI_SJZD_LOSE, "UI_SJZD_LOSE"},
     {eUI::UI_SJZD_WIN, "UI_SJZD_WIN"},
     {eUI::UI_STARTBAR, "UI_STARTBAR"},

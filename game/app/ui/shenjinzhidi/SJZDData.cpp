@@ -1,8 +1,11 @@
 #include "app/ui/shenjinzhidi/SJZDData.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/wanfa/WanFaEvents.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
@@ -10,6 +13,29 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+
+namespace {
+
+void loadSjzdData() {
+    SJZDData& data = SJZDData::get();
+    // The pool lives for the run; another account must not see these counts.
+    MainSceneExit::keepForReconnect("SJZDData", [] { SJZDData::get().reset(); });
+    // The numeric attributes overwrite the counts without a recount: the next one takes them in.
+    featureValueSinks().towerBuyCount = [](std::uint32_t n) { SJZDData::get()._jxtz.buyCount = n; };
+    featureValueSinks().towerChallengeCount = [](std::uint32_t n) {
+        SJZDData::get()._jxtz.challengCount = n;
+    };
+    if (const auto kept = keptFeatureValues().towerBuyCount) {
+        data._jxtz.buyCount = *kept;
+    }
+    if (const auto kept = keptFeatureValues().towerChallengeCount) {
+        data._jxtz.challengCount = *kept;
+    }
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE(SJZDData::kModule, loadSjzdData);
 
 namespace sjzd {
 

@@ -47,6 +47,7 @@ int starTier(std::uint32_t stars);
 
 class SJZDData {
   public:
+    static constexpr const char* kModule = "app/ui/shenjinzhidi/SJZDData";
     static constexpr int kFreeChallenges = 3;
     static constexpr std::int64_t kBasePrice = 30;
     static constexpr std::int64_t kPriceStep = 10;

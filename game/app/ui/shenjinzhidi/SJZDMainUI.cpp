@@ -1,5 +1,6 @@
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
@@ -92,8 +93,33 @@ SJZDMainUI::SlotState SJZDMainUI::slotState(int slot, std::uint32_t currlevel) {
     return slot == place ? SlotState::Current : SlotState::Ahead;
 }
 
-std::uint32_t SJZDMainUI::floorCount() {
+namespace {
+
+std::optional<std::uint32_t>& loadedFloorCount() {
+    static std::optional<std::uint32_t> rows;
+    return rows;
+}
+
+std::uint32_t countFloorRows() {
     return static_cast<std::uint32_t>(gamedata::loader().table<gamedata::SjzdMonsterRow>().sequence().size());
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE(SJZDMainUI::kModule, [] { SJZDMainUI::loadFloorCount(); });
+
+void SJZDMainUI::loadFloorCount() {
+    // Without the table the count stays unread; the first use counts again.
+    try {
+        loadedFloorCount() = countFloorRows();
+    } catch (const gamedata::ConfigError& e) {
+        engine::log::error("sjzdmain: the floor count cannot be read when the module loads: {}", e.what());
+        loadedFloorCount().reset();
+    }
+}
+
+std::uint32_t SJZDMainUI::floorCount() {
+    return loadedFloorCount() ? *loadedFloorCount() : countFloorRows();
 }
 
 SJZDMainUI::WinTypeStr SJZDMainUI::getWinTypeStr(std::uint32_t floor) {

@@ -46,8 +46,11 @@ class SJZDMainUI : public GameUI {
     };
     // The win condition of floor f's group (the floor preview shows both texts).
     static WinTypeStr getWinTypeStr(std::uint32_t floor);
-    // Rows of `sjzdmonster`: the last floor lookups use.
+    // Rows of `sjzdmonster`: the last floor lookups use. Read when the window's module loads (counted on
+    // first use without it).
     static std::uint32_t floorCount();
+    static void loadFloorCount();
+    static constexpr const char* kModule = "app/ui/shenjinzhidi/shenjinzhidiUI";
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

@@ -5,21 +5,14 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
-#include "app/scene/MainSceneExit.h"
-#include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
 #include "engine/base/Log.h"
 
 namespace SJZDMsg {
 namespace {
-
-SJZDData& data() {
-    return SJZDData::get();
-}
 
 [[maybe_unused]] const bool kRegistered = [] {
     ModuleRegistry::add(kModule, onModuleLoad);
@@ -67,17 +60,6 @@ void sendBuySecret() {
 }
 
 void onModuleLoad() {
-    // The pool lives for the run; another account must not see these counts.
-    MainSceneExit::keepForReconnect("SJZDData", [] { SJZDData::get().reset(); });
-    // The numeric attributes overwrite the counts without a recount: the next one takes them in.
-    featureValueSinks().towerBuyCount = [](std::uint32_t n) { data()._jxtz.buyCount = n; };
-    featureValueSinks().towerChallengeCount = [](std::uint32_t n) { data()._jxtz.challengCount = n; };
-    if (const auto kept = keptFeatureValues().towerBuyCount) {
-        data()._jxtz.buyCount = *kept;
-    }
-    if (const auto kept = keptFeatureValues().towerChallengeCount) {
-        data()._jxtz.challengCount = *kept;
-    }
     // Whatever battle ends, a floor battle of this tower is over with it.
     static const char kFloorBattle = 0;
     EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &kFloorBattle);

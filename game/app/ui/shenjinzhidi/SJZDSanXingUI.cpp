@@ -8,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/fightend/FightEndChallengeUI.h"
@@ -72,6 +73,14 @@ void sjzdsanxingUI::init(const UIArgs& args) {
     isyijiansanxing_ = readArgs<Args>(args);
     floorCount_ = SJZDMainUI::floorCount();
     registEvent(EventHandler([this](const evt::SJZD_SanXing&) { onFloor(); }), this);
+    // The waiting layer went while a floor was still due (its time-out, or a reply that ended the wait): the
+    // run stops there and the player can leave.
+    registEvent([this](const evt::UI_HIDE& hidden) {
+        if (hidden.window == static_cast<int>(eUI::UI_WAITINGLAYER) && !ended_ && isLoaded()) {
+            engine::log::info("sjzdsanxingUI: the wait for a floor ended without it; the run stops");
+            stopRun();
+        }
+    });
 }
 
 void sjzdsanxingUI::build() {
@@ -94,14 +103,22 @@ void sjzdsanxingUI::build() {
 
 void sjzdsanxingUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    openWindow(eUI::UI_WAITINGLAYER, WaitingLayer::Args{.noReconnect = true});
+    if (!ended_) {
+        openWindow(eUI::UI_WAITINGLAYER);
+    }
 }
 
 void sjzdsanxingUI::teardown() {
-    // Closed before the run ended (the waiting layer has no time-out here): do not leave touches blocked.
+    // Closed before the run ended: do not leave touches blocked.
     if (!ended_) {
         GlobalFun::closeWAITINGLAYER();
     }
+}
+
+void sjzdsanxingUI::stopRun() {
+    ended_ = true;
+    finishButton_->setVisible(true);
+    sweeping_->setVisible(false);
 }
 
 void sjzdsanxingUI::onFloor() {
@@ -133,11 +150,13 @@ void sjzdsanxingUI::listFloor(std::uint32_t floor) {
     }
     list_->refreshView();
     list_->jumpToBottom();
+    if (ended_) {
+        // Came after the run stopped: listed, nothing more asked for.
+        return;
+    }
     if (runEnds(floor)) {
-        ended_ = true;
+        stopRun();
         GlobalFun::closeWAITINGLAYER();
-        finishButton_->setVisible(true);
-        sweeping_->setVisible(false);
         return;
     }
     if (isyijiansanxing_) {
@@ -145,6 +164,8 @@ void sjzdsanxingUI::listFloor(std::uint32_t floor) {
     } else {
         SendThreeStar();
     }
+    // Each floor asked for gets the full time-out.
+    openWindow(eUI::UI_WAITINGLAYER);
 }
 
 engine::Node* sjzdsanxingUI::append(engine::Node* templ) {

@@ -10,7 +10,7 @@
 // The old tower's automatic three-star clearing (`UI_SJZDSanXing`): one-key three stars (opened with true)
 // clears the rest of the floor group, the sweep (opened without) clears up to `MaxStarLevel`. Each floor
 // result is listed 0.4 s after it comes and then the next floor is asked for; the waiting layer keeps touches
-// away until the run ends.
+// away until the run ends, and its time-out, with no floor come, ends the run where it stands.
 class sjzdsanxingUI : public GameUI {
   public:
     static constexpr const char* kLayout = "wush_yijiansanxing.csb";
@@ -36,6 +36,7 @@ class sjzdsanxingUI : public GameUI {
     void build() override;
     void teardown() override;
     void onFloor();
+    void stopRun();
     void listFloor(std::uint32_t floor);
     void addFloorItem(std::uint32_t floor);
     void addGroupItem(std::uint32_t floor);

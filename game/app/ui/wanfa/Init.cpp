@@ -7,7 +7,6 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 
@@ -15,8 +14,6 @@ namespace {
 
 void load() {
     ModuleRegistry::require(WanFaMsg::kModule);
-    // The old tower's requests and its extreme-challenge pool, whose replies the hub handles.
-    ModuleRegistry::require(SJZDMsg::kModule);
     EnterMainCall::replace("WanFaRedPontProcess", WanFaRedPontProcess);
     BagServices::get().wanFaRedPoint = WanFaRedPontProcess;
     // The flag outlives logins of the same account; another account must have its contest data asked for.

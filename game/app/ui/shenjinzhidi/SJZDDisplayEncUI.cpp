@@ -1,0 +1,86 @@
+#include "app/ui/shenjinzhidi/SJZDDisplayEncUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
+#include "app/ui/shenjinzhidi/SJZDMainUI.h"
+#include "app/ui/wanfa/SjzdRecord.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <string>
+
+HG_REGISTER_WINDOW(displayencUI);
+
+void displayencUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::SJZD_SHOWENC, EventHandler([this](const EventArgs&) { draw(); }), this);
+}
+
+void displayencUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    for (std::size_t t = 0; t < tiers_.size(); ++t) {
+        const std::string n = std::to_string(t + 1);
+        Tier& tier = tiers_[t];
+        tier.stars = binder.need<engine::ui::Text>("//Label_tierStar" + n);
+        for (std::size_t p = 0; p < kPlaces; ++p) {
+            SjzdRewardCell& place = tier.places[p];
+            auto* panel = binder.onClick<engine::ui::Widget>(
+                "//Panel_reward" + n + "_" + std::to_string(p + 1), [this, t, p] { showReward(t, p); });
+            place = SjzdRewardCell::bind(*panel, binderFor(*panel, std::string(kLayout) + " reward"));
+            place.panel->setVisible(false);
+        }
+    }
+    range_ = binder.need<engine::ui::Text>("//Label_range");
+    stars_ = binder.need<engine::ui::Text>("//Label_stars");
+}
+
+void displayencUI::showReward(std::size_t tier, std::size_t place) {
+    const auto& touched = tiers_[tier].places[place].reward;
+    if (touched) {
+        const auto shown = GlobalFun::rewardType2ItemShowType(touched->id, touched->enctype);
+        GlobalFun::showInfo(shown.first, shown.second);
+    }
+}
+
+void displayencUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void displayencUI::draw() {
+    const auto& record = SjzdState::get().sjzd;
+    const std::uint32_t rows = SJZDMainUI::floorCount();
+    // Past the last floor the last group stays in view.
+    const std::uint32_t floor =
+        std::clamp<std::uint32_t>(record ? record->currlevel : 1, 1, std::max<std::uint32_t>(rows, 1));
+    const gamedata::SjzdEncRow* row = gamedata::GetSjzdEncList(floor);
+    if (row == nullptr) {
+        engine::log::error("displayencUI: no sjzdenc row for floor {}; the tiers show no rewards", floor);
+    }
+    for (std::size_t t = 0; t < tiers_.size(); ++t) {
+        Tier& tier = tiers_[t];
+        tier.stars->setString(std::to_string(3 * (t + 1)));
+        const std::vector<gamedata::RewardRecord>* rewards =
+            row != nullptr && t < row->enclist.size() ? &row->enclist[t] : nullptr;
+        for (std::size_t p = 0; p < kPlaces; ++p) {
+            tier.places[p].show(rewards != nullptr && p < rewards->size()
+                                    ? std::optional<gamedata::RewardRecord>((*rewards)[p])
+                                    : std::nullopt,
+                                SjzdRewardCell::Style::Display);
+        }
+    }
+    const std::uint32_t first = sjzd::groupFirstFloor(floor);
+    range_->setString(gamedata::getConsStr(
+        kTextRange, {static_cast<std::int64_t>(first), static_cast<std::int64_t>(first + 2)}));
+    stars_->setString(std::to_string(record ? record->curlevelStar : 0));
+}

@@ -1,0 +1,50 @@
+#include "app/ui/shenjinzhidi/SJZDShowPropUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/wanfa/SjzdRecord.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+HG_REGISTER_WINDOW(showpropUI);
+
+void showpropUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::SJZD_SHOWPROP, EventHandler([this](const EventArgs&) { draw(); }), this);
+}
+
+void showpropUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    for (std::size_t i = 0; i < kRows; ++i) {
+        rows_[i] = binder.need<engine::ui::Text>("//Label_prop" + std::to_string(i + 1));
+        rows_[i]->setVisible(false);
+    }
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Label_continue"));
+    const auto dismiss = [this] {
+        if (!closing_) {
+            closing_ = true;
+            GlobalFun::closeMsgBoxAni(this, content_);
+        }
+    };
+    binder.onClick("//Panel_bg", dismiss);
+    binder.onClick("//Panel_content", dismiss);
+    // Once, at creation: a raise does not pop it again.
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void showpropUI::draw() {
+    const auto& record = SjzdState::get().sjzd;
+    static const std::vector<pkt::SjzdAttr> none;
+    const std::vector<pkt::SjzdAttr>& held = record ? record->attrlist : none;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        rows_[i]->setVisible(i < held.size());
+        if (i < held.size()) {
+            rows_[i]->setString(GlobalFun::ProtyName(held[i].attrtype) + fmt::format("+{}%", held[i].var));
+        }
+    }
+}

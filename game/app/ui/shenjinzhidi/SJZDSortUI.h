@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/shenjinzhidi/SJZDEvents.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The older tower ranking `sjzdsortUI` (`UI_SJZDSort`): a recycled table of the ranked players and the
+// player's own line, whose value is the best star total of the old tower's record. The tower's ranking reply
+// opens the newer ranking; this one is reached through `open`.
+class sjzdsortUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "wush_WushLeaderboardLayer.csb";
+    static constexpr std::int64_t kTextValue = 110154;
+
+    // Opens the window and hands it the list.
+    static void open(const pkt::SC_GetSortData& reply);
+    // "text/txt/phb_<rank>st.png" for ranks 1-3, empty otherwise.
+    static std::string crownOf(std::int64_t rank);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onSortData(const evt::SJZD_SortData& message);
+
+  private:
+    struct Own {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* value = nullptr;
+        engine::ui::Text* rank = nullptr;
+        engine::ui::ImageView* crown = nullptr;
+        engine::Node* notRanked = nullptr;
+    };
+    struct Cell {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* value = nullptr;
+        engine::ui::Text* rank = nullptr;
+        engine::ui::ImageView* crown = nullptr;
+    };
+
+    void build() override;
+    void fillOwnRank();
+    void fillCell(Cell& cell, std::size_t index) const;
+
+    std::vector<pkt::SortData> sortlist_;
+    engine::Node* content_ = nullptr;
+    engine::Node* row_ = nullptr;
+    Own own_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};
