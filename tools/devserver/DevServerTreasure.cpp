@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 
@@ -18,6 +19,9 @@ namespace devserver {
 namespace {
 
 constexpr std::uint32_t kOnekeyCaptured = 111;
+// The lineup's slot kinds of the two treasures.
+constexpr std::uint32_t kAttackTreasureSlot = 6;
+constexpr std::uint32_t kDefenceTreasureSlot = 7;
 
 std::uint32_t fixtureNumber(const nlohmann::json& fixture, const char* key, std::uint32_t fallback) {
     const auto found = fixture.find(key);
@@ -44,7 +48,8 @@ std::vector<pkt::CardReward> cardReward(const nlohmann::json& fixture) {
     if (!card.is_object() || card.empty()) {
         return {};
     }
-    return {pkt::CardReward{0, "", card.value("rewardtype", 4u), card.value("rewardid", 0u), card.value("count", 1u)}};
+    return {pkt::CardReward{0, "", card.value("rewardtype", 4u), card.value("rewardid", 0u),
+                            card.value("count", 1u)}};
 }
 
 bool undeveloped(const pkt::InventoryFabao& treasure) {
@@ -121,53 +126,139 @@ void DevServer::registerTreasureBuiltIns() {
     // to the item stores' answer.
     const std::string folder =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
-    const auto recipes = std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/sp_compose.json"));
+    const auto recipes =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/sp_compose.json"));
     const Handler otherCompose = builtIns_[packetId(PktType::CS_InventoryItemSPCompose)];
-    builtIns_[packetId(PktType::CS_InventoryItemSPCompose)] = [this, recipes, otherCompose](
-                                                                  Session& s, const engine::net::Frame& frame) {
-        const std::optional<pkt::CS_InventoryItemSPCompose> request =
-            decodeFrame<pkt::CS_InventoryItemSPCompose>(frame);
-        const Character* role = roleOf(s);
-        const std::string key = request ? std::to_string(request->defineid) : std::string();
-        const bool treasureRecipe = request && *recipes && (*recipes)->is_object() && (*recipes)->contains(key) &&
-                                    (*recipes)->at(key).is_array() && (*recipes)->at(key).size() > 1;
-        if (!treasureRecipe || role == nullptr) {
-            if (otherCompose) {
-                otherCompose(s, frame);
+    builtIns_[packetId(PktType::CS_InventoryItemSPCompose)] =
+        [this, recipes, otherCompose](Session& s, const engine::net::Frame& frame) {
+            const std::optional<pkt::CS_InventoryItemSPCompose> request =
+                decodeFrame<pkt::CS_InventoryItemSPCompose>(frame);
+            const Character* role = roleOf(s);
+            const std::string key = request ? std::to_string(request->defineid) : std::string();
+            const bool treasureRecipe = request && *recipes && (*recipes)->is_object() &&
+                                        (*recipes)->contains(key) && (*recipes)->at(key).is_array() &&
+                                        (*recipes)->at(key).size() > 1;
+            if (!treasureRecipe || role == nullptr) {
+                if (otherCompose) {
+                    otherCompose(s, frame);
+                }
+                return;
             }
+            RoleState& state = stateOf(*role);
+            std::vector<std::uint32_t> parts;
+            for (const nlohmann::json& part : (*recipes)->at(key)) {
+                parts.push_back(part.is_number_unsigned() ? part.get<std::uint32_t>() : 0);
+            }
+            const std::uint32_t count = request->count;
+            const bool held = count > 0 && std::all_of(parts.begin(), parts.end(), [&](std::uint32_t part) {
+                                  return state.items[part] >= count;
+                              });
+            if (!held) {
+                engine::log::info("devserver: treasure {} composed without its fragments; not answered",
+                                  request->defineid);
+                return;
+            }
+            pkt::SC_InventoryList stacks{"updateone", {}};
+            for (std::uint32_t part : parts) {
+                stacks.items.push_back({part, state.items[part] -= count, 0});
+            }
+            send(s, packetId(PktType::S2C_InventoryList), stacks);
+            TreasureRole& record = treasure::roleOf(*this, role->guid);
+            pkt::SC_InventoryFabaoList made{"updateone", {}};
+            for (std::uint32_t i = 0; i < count; ++i) {
+                pkt::InventoryFabao treasure{};
+                treasure.defineid = request->defineid;
+                treasure.uuid = role->guid + "-fabao-" + std::to_string(++record.made);
+                treasure.level = 1;
+                record.treasures[treasure.uuid] = treasure;
+                made.items.push_back(treasure);
+            }
+            send(s, packetId(PktType::S2C_InventoryFabaoList), made);
+            send(s, packetId(PktType::SC_InventoryItemSPCompose),
+                 pkt::SC_InventoryItemSPCompose{request->defineid, request->count});
+        };
+    // Strengthening: the fodder's experience (one soul coin a point) raises the level through the
+    // `fabao_qianghua` rows of the treasure's colour; the fodder is gone, the treasure's record follows.
+    const auto strengthenRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_qianghua.json"));
+    const auto treasureRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/equipmentbase.json"));
+    builtIn<pkt::CS_FabaoQianghua>(packetId(PktType::C2S_FabaoQianghua), [this, strengthenRows, treasureRows](
+                                                                             Session& s,
+                                                                             const pkt::CS_FabaoQianghua&
+                                                                                 request) {
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.uuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        if (record == nullptr || main == record->treasures.end() || !*strengthenRows || !*treasureRows) {
+            pkt::SC_InventoryFabaoList unchanged{"qianghua", {}};
+            send(s, packetId(PktType::S2C_InventoryFabaoList), unchanged);
             return;
         }
-        RoleState& state = stateOf(*role);
-        std::vector<std::uint32_t> parts;
-        for (const nlohmann::json& part : (*recipes)->at(key)) {
-            parts.push_back(part.is_number_unsigned() ? part.get<std::uint32_t>() : 0);
+        std::uint32_t fed = 0;
+        std::vector<std::string> eaten;
+        for (const std::string& uuid : request.costuuidlist) {
+            const auto fodder = record->treasures.find(uuid);
+            if (fodder != record->treasures.end() && uuid != request.uuid) {
+                fed += fodder->second.totalexp;
+                eaten.push_back(uuid);
+            }
         }
-        const std::uint32_t count = request->count;
-        const bool held = count > 0 && std::all_of(parts.begin(), parts.end(), [&](std::uint32_t part) {
-                              return state.items[part] >= count;
-                          });
-        if (!held) {
-            engine::log::info("devserver: treasure {} composed without its fragments; not answered", request->defineid);
+        RoleState& wallet = stateOf(*role);
+        if (wallet.money[RewardType::bind] < fed) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList),
+                 pkt::SC_InventoryFabaoList{"qianghua", {main->second}});
             return;
         }
-        pkt::SC_InventoryList stacks{"updateone", {}};
-        for (std::uint32_t part : parts) {
-            stacks.items.push_back({part, state.items[part] -= count, 0});
+        wallet.money[RewardType::bind] -= fed;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
+                                       -static_cast<double>(fed)});
+        for (const std::string& uuid : eaten) {
+            record->treasures.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel),
+                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
         }
-        send(s, packetId(PktType::S2C_InventoryList), stacks);
-        TreasureRole& record = treasure::roleOf(*this, role->guid);
-        pkt::SC_InventoryFabaoList made{"updateone", {}};
-        for (std::uint32_t i = 0; i < count; ++i) {
-            pkt::InventoryFabao treasure{};
-            treasure.defineid = request->defineid;
-            treasure.uuid = role->guid + "-fabao-" + std::to_string(++record.made);
-            treasure.level = 1;
-            record.treasures[treasure.uuid] = treasure;
-            made.items.push_back(treasure);
+        pkt::InventoryFabao& grown = main->second;
+        const nlohmann::json& row =
+            (*treasureRows)->value(std::to_string(grown.defineid), nlohmann::json::object());
+        const std::string column = "exp_color" + std::to_string(row.value("color", 2));
+        grown.exp += fed;
+        grown.totalexp += fed;
+        for (const nlohmann::json& level : **strengthenRows) {
+            const std::uint32_t need = level.value(column, 0u);
+            if (level.value("defineid", 0u) != grown.level + 1 || grown.exp < need) {
+                continue;
+            }
+            grown.exp -= need;
+            ++grown.level;
         }
-        send(s, packetId(PktType::S2C_InventoryFabaoList), made);
-        send(s, packetId(PktType::SC_InventoryItemSPCompose), pkt::SC_InventoryItemSPCompose{request->defineid, request->count});
-    };
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"qianghua", {grown}});
+    });
+    // A treasure the role owns goes into a treasure slot of a battle position; every other lineup change goes
+    // on to the lineup's answer.
+    const Handler otherLineupChange = builtIns_[packetId(PktType::C2S_FormationOperatePacket)];
+    builtIns_[packetId(PktType::C2S_FormationOperatePacket)] =
+        [this, otherLineupChange](Session& s, const engine::net::Frame& frame) {
+            const auto request = decodeFrame<pkt::C2S_FormationOperatePacket>(frame);
+            const Character* role = roleOf(s);
+            const bool treasureSlot =
+                request &&
+                (request->mtype == kAttackTreasureSlot || request->mtype == kDefenceTreasureSlot) &&
+                request->partnerpos >= 1 && request->partnerpos <= 6 && role != nullptr &&
+                treasure::roleOf(*this, role->guid).treasures.contains(request->uuid) &&
+                (request->operate == "up" || request->operate == "change");
+            if (!treasureSlot) {
+                if (otherLineupChange) {
+                    otherLineupChange(s, frame);
+                }
+                return;
+            }
+            lineupOf(*role).slots[request->partnerpos][request->mtype] = request->uuid;
+            send(s, packetId(PktType::S2C_PlayerFormationOneChange),
+                 pkt::FormationOneUpdatePacket{request->partnerpos, request->mtype, request->uuid});
+        };
     builtIn<pkt::C2S_FabaoMulctRequestList>(
         packetId(PktType::C2S_FabaoMulctRequestList),
         [this, fixture](Session& s, const pkt::C2S_FabaoMulctRequestList& request) {
@@ -244,7 +335,8 @@ void DevServer::registerTreasureBuiltIns() {
             send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
         });
     builtIn<pkt::CS_FabaoExchange>(
-        packetId(PktType::CS_FabaoExchange), [this, fixture](Session& s, const pkt::CS_FabaoExchange& request) {
+        packetId(PktType::CS_FabaoExchange),
+        [this, fixture](Session& s, const pkt::CS_FabaoExchange& request) {
             const Character* role = roleOf(s);
             TreasureServerState& state = treasure::state(*this);
             pkt::SC_FabaoExchangeRet reply{};
@@ -266,7 +358,8 @@ void DevServer::registerTreasureBuiltIns() {
                 record->treasures.erase(owned);
                 wallet->money[RewardType::unbind] -= price;
                 send(s, packetId(PktType::SC_InvertoryItemDel),
-                     pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), request.fabaouuid});
+                     pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao),
+                                              request.fabaouuid});
                 send(s, packetId(PktType::S2C_PlayerMoneyModify),
                      pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
                 send(s, packetId(PktType::S2C_InventoryList),

@@ -59,6 +59,8 @@ inline pkt::SC_FabaoMulctOnekeyRet onekey(std::uint32_t err, std::uint32_t spid,
 
 class TreasureTest : public ::testing::Test {
   protected:
+    virtual bool probesRobWindow() const { return true; }
+
     void SetUp() override {
         client.connectGameServer();
         client.enterMainScene();
@@ -66,9 +68,11 @@ class TreasureTest : public ::testing::Test {
             ModuleRegistry::require(module);
         }
         InventoryData::get().initData();
-        for (const eUI id : {eUI::UI_TREASUREROB, eUI::UI_TREASURESAODANG, eUI::UI_ShopPurchasePower,
-                             eUI::UI_CommonAwardTips}) {
+        for (const eUI id : {eUI::UI_TREASURESAODANG, eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
             probeWindow(id);
+        }
+        if (probesRobWindow()) {
+            probeWindow(eUI::UI_TREASUREROB);
         }
         CoreHooks::get().isGuideLoaded = [] { return true; };
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
@@ -77,10 +81,9 @@ class TreasureTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        EventManager::registEvent(EventHandler([this](const evt::UPDATE_YJDB_CAPTURESUCCESS& step) {
-                                      steps.push_back(step);
-                                  }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::UPDATE_YJDB_CAPTURESUCCESS& step) { steps.push_back(step); }),
+            this);
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
@@ -105,7 +108,8 @@ class TreasureTest : public ::testing::Test {
     }
     // The sample's 40002 is an equipment fragment; the energy item of these cases is an ordinary item.
     void energyItemRow() {
-        mergeRows("commoditys", R"({"40002": {"defineid": 40002, "name": "精力丹", "describe": "恢复精力", "color": 3,
+        mergeRows("commoditys",
+                  R"({"40002": {"defineid": 40002, "name": "精力丹", "describe": "恢复精力", "color": 3,
             "icon": 40002, "iconpath": "item", "pos": "nomalcom", "typeid": "commoditys", "quickuse": 0,
             "usetime": [0, 0], "linktype": "none", "getway": [], "sp_target": 0, "sp_partid": 0, "makeID": [[0, 0]],
             "attribute": [], "money": 0, "levellimit": 0, "lifetime": 0, "recycletime": 0, "cycledrop": 0,

@@ -4,8 +4,8 @@
 
 #include "game/treasure/TreasureFixture.h"
 
-#include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 
@@ -24,7 +24,8 @@ class ComposeWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const eUI id : {eUI::UI_BaseInfoTreasureMain, eUI::UI_QuickCompose, eUI::UI_Empty, eUI::UI_AutoUseJLDTips}) {
+        for (const eUI id :
+             {eUI::UI_BaseInfoTreasureMain, eUI::UI_QuickCompose, eUI::UI_Empty, eUI::UI_AutoUseJLDTips}) {
             probeWindow(id);
         }
         TreasureComposeUI::kept() = TreasureComposeUI::Kept();

@@ -21,7 +21,8 @@ class OneKeyRunTest : public TreasureTest {
         energyItemRow();
     }
     std::shared_ptr<TreasureYJSDListUI> start(bool autouse) {
-        client.open(eUI::UI_TreasureYJSDList, TreasureYJSDListUI::Args{.autouse = autouse, .defineid = kTreasure});
+        client.open(eUI::UI_TreasureYJSDList,
+                    TreasureYJSDListUI::Args{.autouse = autouse, .defineid = kTreasure});
         client.step();
         return client.window<TreasureYJSDListUI>(eUI::UI_TreasureYJSDList);
     }
@@ -30,7 +31,9 @@ class OneKeyRunTest : public TreasureTest {
         client.push(PktType::SC_FabaoMulctOnekeyRet, reply);
         client.runFor(TreasureYJSDListUI::kStepSeconds + 0.05);
     }
-    bool ended() { return client.isShown(eUI::UI_TreasureYJSDList) && find("//Button_complete")->isVisible(); }
+    bool ended() {
+        return client.isShown(eUI::UI_TreasureYJSDList) && find("//Button_complete")->isVisible();
+    }
     engine::Node* find(std::string_view path) { return client.find(path); }
     // The log's lines by their template name.
     std::vector<std::string> lines(const TreasureYJSDListUI&) {
@@ -70,7 +73,8 @@ TEST_F(OneKeyRunTest, ARunSnatchesTheFirstMissingFragmentUntilAllAreHeld) {
     fragments({{kLower, 1}});
     answer(onekey(0, kLower, {card(kLower)}));
     EXPECT_EQ(onekeySent(), 3u);
-    EXPECT_EQ(lines(*run), (std::vector<std::string>{"Panel_snatch", "Panel_snatch", "Panel_snatch", "Panel_success"}));
+    EXPECT_EQ(lines(*run),
+              (std::vector<std::string>{"Panel_snatch", "Panel_snatch", "Panel_snatch", "Panel_success"}));
     EXPECT_TRUE(ended());
     EXPECT_FALSE(find("//Button_stop")->isVisible());
     EXPECT_EQ(client.text("//Panel_success//Label_name"), "破军印");
@@ -110,13 +114,19 @@ TEST_F(OneKeyRunTest, TheRunEndsWithTheFailureLine) {
     };
     const Case cases[] = {
         {"refused", true, 30, 0, onekey(7, kUpper), {"Panel_failed"}},
-        {"energy short, items held but not allowed", false, 1, 5, onekey(0, kUpper), {"Panel_snatch", "Panel_failed"}},
+        {"energy short, items held but not allowed",
+         false,
+         1,
+         5,
+         onekey(0, kUpper),
+         {"Panel_snatch", "Panel_failed"}},
         {"energy short, no item left", true, 1, 0, onekey(0, kUpper), {"Panel_snatch", "Panel_failed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         energy(30);
-        fragments({{static_cast<std::uint32_t>(ITEM_ID_JLD), c.items}, {kUpper, 0}, {kLower, 0}}, "updateall");
+        fragments({{static_cast<std::uint32_t>(ITEM_ID_JLD), c.items}, {kUpper, 0}, {kLower, 0}},
+                  "updateall");
         auto run = start(c.autouse);
         const std::size_t sent = onekeySent();
         energy(c.energyAfter);
@@ -161,7 +171,8 @@ TEST_F(OneKeyRunTest, AnEnergyItemKeepsTheRunGoingWhenAllowed) {
     fragments({{static_cast<std::uint32_t>(ITEM_ID_JLD), 0}});
     energy(0);
     answer(onekey(0, kUpper, {card(kOrdinaryItem)}, 1));
-    EXPECT_EQ(lines(*run), (std::vector<std::string>{"Panel_snatch", "Panel_itemUsed", "Panel_snatch", "Panel_failed"}));
+    EXPECT_EQ(lines(*run),
+              (std::vector<std::string>{"Panel_snatch", "Panel_itemUsed", "Panel_snatch", "Panel_failed"}));
     EXPECT_EQ(client.text("//Label_itemCount"), "0");
 }
 

@@ -60,11 +60,16 @@ TEST_F(TreasureMsgTest, RefusedListsAndSnatchesShowTheirTipAndKeepTheLastResult)
         const char* tip;
     };
     const Case cases[] = {
-        {PktType::S2C_FabaoMulctRequestList, 1, "这不是碎片"}, {PktType::S2C_FabaoMulctRequestList, 2, "必须有1个同类碎片"},
-        {PktType::S2C_FabaoMulctRequestList, 3, "执行数据库错误"}, {PktType::S2C_FabaoMulctRequestList, 4, "冷却中"},
-        {PktType::S2C_FabaoMulctRequestList, 9, ""},           {PktType::S2C_FabaoMulctPkResult, 1, "没有请求数据2"},
-        {PktType::S2C_FabaoMulctPkResult, 2, "免战"},           {PktType::S2C_FabaoMulctPkResult, 3, "已被抢夺"},
-        {PktType::S2C_FabaoMulctPkResult, 4, "精力值不足"},     {PktType::S2C_FabaoMulctPkResult, 5, "已得到该灵宝"},
+        {PktType::S2C_FabaoMulctRequestList, 1, "这不是碎片"},
+        {PktType::S2C_FabaoMulctRequestList, 2, "必须有1个同类碎片"},
+        {PktType::S2C_FabaoMulctRequestList, 3, "执行数据库错误"},
+        {PktType::S2C_FabaoMulctRequestList, 4, "冷却中"},
+        {PktType::S2C_FabaoMulctRequestList, 9, ""},
+        {PktType::S2C_FabaoMulctPkResult, 1, "没有请求数据2"},
+        {PktType::S2C_FabaoMulctPkResult, 2, "免战"},
+        {PktType::S2C_FabaoMulctPkResult, 3, "已被抢夺"},
+        {PktType::S2C_FabaoMulctPkResult, 4, "精力值不足"},
+        {PktType::S2C_FabaoMulctPkResult, 5, "已得到该灵宝"},
         {PktType::S2C_FabaoMulctPkResult, 9, ""},
     };
     for (const Case& c : cases) {
@@ -78,7 +83,8 @@ TEST_F(TreasureMsgTest, RefusedListsAndSnatchesShowTheirTipAndKeepTheLastResult)
         } else {
             client.push(c.type, snatch(c.code, kUpper));
         }
-        EXPECT_EQ(tips, std::string(c.tip).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip});
+        EXPECT_EQ(tips,
+                  std::string(c.tip).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip});
         EXPECT_FALSE(client.isOpen(eUI::UI_TREASUREROB));
         ASSERT_TRUE(FaBaoData::get().data.has_value());
         EXPECT_EQ(FaBaoData::get().data->getexp, 77u) << "a refusal keeps the previous result";
@@ -107,10 +113,9 @@ TEST_F(TreasureMsgTest, ASnatchStoresItsResultAndACaptureHidesTheListAndTellsThe
 
     // Five fights come as one list for their window and never become the last result.
     std::vector<std::size_t> heard;
-    EventManager::registEvent(EventHandler([&](const evt::UPDATE_TREASURESAODANG& r) {
-                                  heard.push_back(r.results.size());
-                              }),
-                              &heard);
+    EventManager::registEvent(
+        EventHandler([&](const evt::UPDATE_TREASURESAODANG& r) { heard.push_back(r.results.size()); }),
+        &heard);
     client.push(PktType::S2C_FabaoMulctPkResult_Mult,
                 pkt::S2C_FabaoMulctPkResult_Mult{{snatch(0, 0, 1), snatch(0, 0, 2), snatch(2, 0, 3)}});
     EXPECT_TRUE(client.isShown(eUI::UI_TREASURESAODANG));
@@ -206,9 +211,11 @@ TEST_F(TreasureMsgTest, AnyOtherOneKeyRefusalEndsTheRun) {
 TEST_F(TreasureMsgTest, SmeltingAndUpColourRepliesTellOnlyOnSuccess) {
     std::vector<std::uint32_t> gained;
     std::vector<std::string> upColoured;
-    EventManager::registEvent(EventHandler([&](const evt::RONGLIAN_GETHG& e) { gained.push_back(e.spid); }), &gained);
+    EventManager::registEvent(EventHandler([&](const evt::RONGLIAN_GETHG& e) { gained.push_back(e.spid); }),
+                              &gained);
     EventManager::registEvent(
-        EventHandler([&](const evt::TREASURE_LIANHUNSUCCESS& e) { upColoured.push_back(e.uuid); }), &upColoured);
+        EventHandler([&](const evt::TREASURE_LIANHUNSUCCESS& e) { upColoured.push_back(e.uuid); }),
+        &upColoured);
 
     client.push(PktType::SC_FabaoExchangeRet, pkt::SC_FabaoExchangeRet{1, "t-1", kUpper});
     client.push(PktType::SC_FabaoUpColorRet, pkt::SC_FabaoUpColorRet{3, "t-1"});
@@ -237,7 +244,8 @@ TEST_F(TreasureMsgTest, RequestsCarryTheirFields) {
     TreasureMsg::sendStartPkMult(3);
     TreasureMsg::SendCS_FabaoExchange("t-9", kLower);
     TreasureMsg::SendCS_FabaoUpColor("t-8");
-    EXPECT_EQ(client.lastSent<pkt::C2S_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList)->fabaospid, kUpper);
+    EXPECT_EQ(client.lastSent<pkt::C2S_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList)->fabaospid,
+              kUpper);
     EXPECT_EQ(client.lastSent<pkt::C2S_FabaoMulctStartPk>(PktType::C2S_FabaoMulctStartPk)->pos, 2u);
     const auto mult = client.lastSent<pkt::C2S_FabaoMulctStartPk_Mult>(PktType::C2S_FabaoMulctStartPk_Mult);
     EXPECT_EQ(mult->pos, 3u);

@@ -1,6 +1,7 @@
-// The treasure snatch over the devserver: the stored account logs in, runs a one-key snatch of 破军印 in
-// which the server once answers busy, and ends up holding both fragments; then smelts an orange treasure for
-// a fragment, and a refused exchange changes nothing.
+// The treasure road over the devserver: the stored account logs in, runs a one-key snatch of 破军印 in which
+// the server once answers busy, composes the treasure in the composition window, puts it on its main hero,
+// strengthens it through jump 34 and sees the level and the lineup's power rise; then smelts an orange
+// treasure for a fragment, and a refused exchange changes nothing.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -9,8 +10,15 @@
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureMsg.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
@@ -24,7 +32,7 @@ constexpr std::uint32_t kLower = 40004;
 class TreasureRoadTest : public LoginRoadFixture {
   protected:
     devserver::Character* enter() {
-        return logInToMainCity({"app/ui/bag/Init", TreasureMsg::kModule});
+        return logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", TreasureMsg::kModule});
     }
     std::int64_t held(std::uint32_t fragment) {
         return InventoryData::get().GetItemCount(ItemShowType::fabaosp, fragment);
@@ -55,6 +63,49 @@ TEST_F(TreasureRoadTest, AOneKeyRunThroughABusyAnswerGathersEveryFragment) {
     }
 }
 
+TEST_F(TreasureRoadTest, ASnatchedTreasureIsComposedWornAndStrengthened) {
+    devserver::treasure::state(server).onekeyErrors = {222};
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    client.open(eUI::UI_TreasureYJSDList, TreasureYJSDListUI::Args{.autouse = false, .defineid = kTreasure});
+    auto run = client.window<TreasureYJSDListUI>(eUI::UI_TreasureYJSDList);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(waitFor([&] { return run->ended(); }, 20));
+    client.close(eUI::UI_TreasureYJSDList);
+
+    client.open(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.reselect = true});
+    auto compose = client.window<TreasureComposeUI>(eUI::UI_TREASURECOMPOSE);
+    ASSERT_TRUE(compose);
+    ASSERT_TRUE(compose->canCompose()) << "the composable treasure is chosen";
+    EXPECT_EQ(compose->shownPages()[static_cast<std::size_t>(compose->currentPage())].treasure, kTreasure);
+    compose->compose();
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 1; }, 10));
+    const std::string uuid = InventoryData::get().treasures().begin()->first;
+    EXPECT_EQ(held(kUpper), 0);
+    client.close(eUI::UI_BaseInfoTreasureMain);
+
+    KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::atkfabao, uuid);
+    ASSERT_TRUE(waitFor([&] { return FormationTable::get().uuidAt(1, FormationPosType::atkfabao) == uuid; }));
+    const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+    pkt::InventoryFabao fodder{};
+    fodder.defineid = 15003;
+    fodder.level = 1;
+    fodder.totalexp = 300;
+    ASSERT_TRUE(devserver::treasure::giveTreasure(server, fodder));
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 2; }));
+
+    TransitionManager::jump_(34, uuid, 1);
+    auto develop = client.window<TreasureDevelopeUI>(eUI::UI_TREASUREDEVELOPE);
+    ASSERT_TRUE(develop);
+    EXPECT_EQ(develop->currentTab(), 1);
+    develop->autoAdd();
+    develop->strengthen();
+    ASSERT_TRUE(waitFor([&] { return InventoryData::get().GetTreasureDataWithUUID(uuid)->data.level > 1; }));
+    ASSERT_TRUE(waitFor([&] { return develop->record()->data.level > 1; }, 5));
+    EXPECT_GT(FormationRuntimeMgr::get().getZDL(), before);
+    EXPECT_EQ(InventoryData::get().treasures().size(), 1u) << "the fodder is gone";
+}
+
 TEST_F(TreasureRoadTest, SmeltingGivesATreasureUpForAFragmentAndARefusalChangesNothing) {
     devserver::Character* role = enter();
     ASSERT_NE(role, nullptr);
@@ -68,7 +119,8 @@ TEST_F(TreasureRoadTest, SmeltingGivesATreasureUpForAFragmentAndARefusalChangesN
     ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 1; }));
     const std::string uuid = InventoryData::get().treasures().begin()->first;
     std::vector<std::uint32_t> gained;
-    EventManager::registEvent(EventHandler([&](const evt::RONGLIAN_GETHG& e) { gained.push_back(e.spid); }), &gained);
+    EventManager::registEvent(EventHandler([&](const evt::RONGLIAN_GETHG& e) { gained.push_back(e.spid); }),
+                              &gained);
 
     devserver::treasure::state(server).refuseExchange = 1;
     TreasureMsg::SendCS_FabaoExchange(uuid, kUpper);

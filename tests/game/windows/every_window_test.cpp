@@ -120,6 +120,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "TreasureYJSDListUI") {
         return UIArgs::of(TreasureYJSDListUI::Args{.autouse = false, .defineid = 15001});
     }
+    if (className == "TreasureDevelopeUI") {
+        return UIArgs::of(std::string("sample-treasure"));
+    }
     if (className == "AutoUseJLDTipsUI") {
         return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001});
     }
@@ -426,6 +429,14 @@ void prepareFor(std::string_view className) {
         }
         ChapterDataPool::get().saveDupResult(result);
         prepareModeRecords();
+    }
+    // The treasure development window shows a treasure the inventory holds.
+    if (className == "TreasureDevelopeUI") {
+        pkt::InventoryFabao treasure{};
+        treasure.uuid = "sample-treasure";
+        treasure.defineid = 15001;
+        treasure.level = 1;
+        InventoryData::get().onRecvFabaoList("updateall", {treasure});
     }
     // The hero growth windows show a hero the inventory holds.
     if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||

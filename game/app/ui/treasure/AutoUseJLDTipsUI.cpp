@@ -7,8 +7,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
 
 #include "engine/ui/Text.h"
@@ -29,7 +29,8 @@ void AutoUseJLDTipsUI::build() {
     check_->setTouchEnabled(false);
     binder.onClick<engine::ui::Widget>("//Panel_check", [this] { setAutouse(!autouse()); });
     binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
-    binder.onClick<engine::ui::Widget>("//Button_cancel", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick<engine::ui::Widget>("//Button_cancel",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
 }
 
 void AutoUseJLDTipsUI::onShow(const UIArgs& args) {
@@ -41,7 +42,8 @@ void AutoUseJLDTipsUI::confirm() {
     const bool energy = PlayerData::get().getJingLi() >= TreasureYJSDListUI::kEnergyPerSnatch;
     const bool items = GlobalFun::getGoodsCount(ItemShowType::nomalcom, ITEM_ID_JLD) > 0;
     if (energy || (items && autouse())) {
-        showUI(eUI::UI_TreasureYJSDList, TreasureYJSDListUI::Args{.autouse = autouse(), .defineid = args_.defineid});
+        showUI(eUI::UI_TreasureYJSDList,
+               TreasureYJSDListUI::Args{.autouse = autouse(), .defineid = args_.defineid});
         close();
         return;
     }

@@ -124,10 +124,12 @@ void RecvSC_FabaoMulctOnekeyRet(const pkt::SC_FabaoMulctOnekeyRet& reply) {
         }
         const std::uint32_t spid = reply.spid;
         const bool autouse = state.autouse;
-        GlobalFun::delayPerform(scene, [spid, autouse] { sendOnekey(spid, autouse); }, kBusyRetryDelay);
+        GlobalFun::delayPerform(
+            scene, [spid, autouse] { sendOnekey(spid, autouse); }, kBusyRetryDelay);
         return;
     }
-    engine::log::error("treasure one-key: fragment {} refused with err {}; the run ends", reply.spid, reply.err);
+    engine::log::error("treasure one-key: fragment {} refused with err {}; the run ends", reply.spid,
+                       reply.err);
     onekeyFailed(reply);
 }
 
@@ -135,7 +137,8 @@ void RecvSC_FabaoExchangeRet(const pkt::SC_FabaoExchangeRet& reply) {
     if (reply.err != 0) {
         return;
     }
-    const std::int64_t rewardType = GlobalFun::itemShowType2RewardType(ItemShowType::fabaosp).value_or(RewardType::commodity);
+    const std::int64_t rewardType =
+        GlobalFun::itemShowType2RewardType(ItemShowType::fabaosp).value_or(RewardType::commodity);
     openWindow(eUI::UI_CommonAwardTips,
                CommonAwardTips::Args{.rewards = {CommonAwardTips::make(static_cast<int>(rewardType),
                                                                        static_cast<int>(reply.spid), 1)}});
@@ -197,22 +200,33 @@ bool robRefreshing() {
 
 std::string_view listRefusal(std::uint32_t errorcode) {
     switch (errorcode) {
-        case 1: return "这不是碎片";
-        case 2: return "必须有1个同类碎片";
-        case 3: return "执行数据库错误";
-        case 4: return "冷却中";
-        default: return {};
+        case 1:
+            return "这不是碎片";
+        case 2:
+            return "必须有1个同类碎片";
+        case 3:
+            return "执行数据库错误";
+        case 4:
+            return "冷却中";
+        default:
+            return {};
     }
 }
 
 std::string_view snatchRefusal(std::uint32_t errorcode) {
     switch (errorcode) {
-        case 1: return "没有请求数据2";
-        case 2: return "免战";
-        case 3: return "已被抢夺";
-        case 4: return "精力值不足";
-        case 5: return "已得到该灵宝";
-        default: return {};
+        case 1:
+            return "没有请求数据2";
+        case 2:
+            return "免战";
+        case 3:
+            return "已被抢夺";
+        case 4:
+            return "精力值不足";
+        case 5:
+            return "已得到该灵宝";
+        default:
+            return {};
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
@@ -138,8 +139,10 @@ void TreasureRobUI::drawRows() {
         item->setVisible(true);
         WidgetBinder parts = binderFor(*item, std::string(kLayout) + " row");
         RowWidgets widgets;
-        widgets.robPlayer = parts.onClick<engine::ui::Widget>("//Button_robPlayer", [this, row] { snatch(row); });
-        widgets.robRobot = parts.onClick<engine::ui::Widget>("//Button_robRobot", [this, row] { snatch(row); });
+        widgets.robPlayer =
+            parts.onClick<engine::ui::Widget>("//Button_robPlayer", [this, row] { snatch(row); });
+        widgets.robRobot =
+            parts.onClick<engine::ui::Widget>("//Button_robRobot", [this, row] { snatch(row); });
         widgets.five = parts.onClick<engine::ui::Widget>("//Button_five", [this, row] { snatchFive(row); });
         widgets.robPlayer->setVisible(opponent.mtype == 1);
         widgets.robRobot->setVisible(opponent.mtype == 2);
@@ -168,8 +171,8 @@ void TreasureRobUI::drawRows() {
             const GlobalFun::ShowInfo info = GlobalFun::getPartnerIconName(hero);
             if (!info.icon.empty()) {
                 UIExtends::setImage(head.need<engine::ui::ImageView>("//Image_head"), info.icon, false);
-                UIExtends::setImage(head.need<engine::ui::ImageView>("//Image_frame"), GlobalFun::getHeroBorder(info.color),
-                                    false);
+                UIExtends::setImage(head.need<engine::ui::ImageView>("//Image_frame"),
+                                    GlobalFun::getHeroBorder(info.color), false);
             }
             head.onClick<engine::ui::Widget>("//Panel_hero",
                                              [hero] { GlobalFun::showInfo(hero, ItemShowType::partner); });
@@ -188,9 +191,10 @@ void TreasureRobUI::checked(int row, void (*fight)(std::uint32_t)) {
     const auto pos = static_cast<std::uint32_t>(row);
     if (robTruceActive() && opponent.mtype == 1) {
         // The server answers a snatch it will not allow with its own tip.
-        showUI(eUI::UI_CommonNewMessage, CommonNewMessageBox::Args{.text = gamedata::getConsStr(kTextTruceAsk),
-                                                                  .kind = 2,
-                                                                  .confirm = [fight, pos] { fight(pos); }});
+        showUI(eUI::UI_CommonNewMessage,
+               CommonNewMessageBox::Args{.text = gamedata::getConsStr(kTextTruceAsk),
+                                         .kind = 2,
+                                         .confirm = [fight, pos] { fight(pos); }});
     } else if (PlayerData::get().getJingLi() < kEnergyPerSnatch) {
         showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_JLD});
     } else {
@@ -230,8 +234,9 @@ void TreasureRobUI::refresh() {
 }
 
 engine::Node* TreasureRobUI::getBtnFivetime(int row) const {
-    return row >= 1 && static_cast<std::size_t>(row) <= rows_.size() ? rows_[static_cast<std::size_t>(row - 1)].five
-                                                                      : nullptr;
+    return row >= 1 && static_cast<std::size_t>(row) <= rows_.size()
+               ? rows_[static_cast<std::size_t>(row - 1)].five
+               : nullptr;
 }
 
 engine::Node* TreasureRobUI::getBtnOnetime(int row) const {

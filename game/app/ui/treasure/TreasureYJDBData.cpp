@@ -27,7 +27,8 @@ void TreasureYJDBData::initData(std::int64_t treasureId) {
     target_ = treasureId;
     const std::vector<std::int64_t>* parts = gamedata::GetSpCompose(treasureId);
     if (parts == nullptr) {
-        engine::log::error("treasure one-key: treasure {} has no sp_compose row; nothing to snatch", treasureId);
+        engine::log::error("treasure one-key: treasure {} has no sp_compose row; nothing to snatch",
+                           treasureId);
         return;
     }
     composeData_ = *parts;

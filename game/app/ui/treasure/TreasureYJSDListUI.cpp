@@ -86,7 +86,8 @@ void TreasureYJSDListUI::requestStep() {
     flag_ = false;
     waiting_ = true;
     TreasureMsg::SendCS_FabaoMulctOnekey(static_cast<std::uint32_t>(spid), args_.autouse);
-    GlobalFun::delayPerform(frameNode.get(), [this] { join(); }, kStepSeconds);
+    GlobalFun::delayPerform(
+        frameNode.get(), [this] { join(); }, kStepSeconds);
 }
 
 void TreasureYJSDListUI::onCapture(const evt::UPDATE_YJDB_CAPTURESUCCESS& step) {
@@ -158,7 +159,8 @@ void TreasureYJSDListUI::addSnatchLine(const pkt::SC_FabaoMulctOnekeyRet& reply,
     engine::Node::Ptr line = snatchTemplate_->clone();
     WidgetBinder parts = binderFor(*line, std::string(kLayout) + " snatch line");
     ++logItemCount_;
-    parts.need<engine::ui::Text>("//Label_num")->setString(gamedata::getConsStr(kTextNumber, {logItemCount_}));
+    parts.need<engine::ui::Text>("//Label_num")
+        ->setString(gamedata::getConsStr(kTextNumber, {logItemCount_}));
     parts.need<engine::ui::Text>("//Label_exp")
         ->setString(GlobalFun::isMaxPlayerLevel() ? gamedata::getConsStr(kTextMaxLevel)
                                                   : std::to_string(reply.getexp));
