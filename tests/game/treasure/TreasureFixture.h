@@ -60,6 +60,7 @@ inline pkt::SC_FabaoMulctOnekeyRet onekey(std::uint32_t err, std::uint32_t spid,
 class TreasureTest : public ::testing::Test {
   protected:
     virtual bool probesRobWindow() const { return true; }
+    virtual bool probesResultsWindow() const { return true; }
 
     void SetUp() override {
         client.connectGameServer();
@@ -68,8 +69,11 @@ class TreasureTest : public ::testing::Test {
             ModuleRegistry::require(module);
         }
         InventoryData::get().initData();
-        for (const eUI id : {eUI::UI_TREASURESAODANG, eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
+        for (const eUI id : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
             probeWindow(id);
+        }
+        if (probesResultsWindow()) {
+            probeWindow(eUI::UI_TREASURESAODANG);
         }
         if (probesRobWindow()) {
             probeWindow(eUI::UI_TREASUREROB);

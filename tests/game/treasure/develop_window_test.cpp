@@ -3,10 +3,10 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/global/helper/Checks.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
-#include "app/global/helper/Checks.h"
 #include "app/public/config/GrowthTables.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
@@ -25,8 +25,8 @@ constexpr std::uint32_t kPurple = 15004;
 constexpr std::uint32_t kOrange = 15001;
 constexpr std::uint32_t kExpTreasure = 15003;
 
-pkt::InventoryFabao treasure(std::string uuid, std::uint32_t defineid, std::uint32_t level = 1, std::uint32_t exp = 0,
-                             std::uint32_t totalexp = 0) {
+pkt::InventoryFabao treasure(std::string uuid, std::uint32_t defineid, std::uint32_t level = 1,
+                             std::uint32_t exp = 0, std::uint32_t totalexp = 0) {
     pkt::InventoryFabao t{};
     t.uuid = std::move(uuid);
     t.defineid = defineid;
@@ -54,7 +54,8 @@ class DevelopWindowTest : public TreasureTest {
         PlayerData::get().level = 100;
     }
     void treasures(std::vector<pkt::InventoryFabao> list) {
-        client.push(PktType::S2C_InventoryFabaoList, pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
+        client.push(PktType::S2C_InventoryFabaoList,
+                    pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
     }
     void soulCoins(double coins) {
         client.push(PktType::S2C_PlayerMoneyModify,
@@ -122,7 +123,10 @@ TEST_F(DevelopWindowTest, TabsOpenByQualityWearAndLevel) {
         {"red", kRed, false, 100, {true, true, true, true}},
         {"worn red", kRed, true, 100, {true, true, false, true}},
         {"worn orange", kOrange, true, 100, {true, true, true, false}},
-        {"gold below the refine function's level", kGold, false, GlobalFun::getOpenLevel(33) - 1,
+        {"gold below the refine function's level",
+         kGold,
+         false,
+         GlobalFun::getOpenLevel(33) - 1,
          {true, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -194,7 +198,8 @@ TEST_F(DevelopWindowTest, AutoStrengthenFeedsWhatTheTreasureCanStillTake) {
         SCOPED_TRACE(c.name);
         std::vector<pkt::InventoryFabao> held{treasure("main", kOrange, c.level)};
         for (int i = 1; i <= 7; ++i) {
-            held.push_back(treasure("e-" + std::to_string(i), kExpTreasure, 1, 0, static_cast<std::uint32_t>(c.each)));
+            held.push_back(
+                treasure("e-" + std::to_string(i), kExpTreasure, 1, 0, static_cast<std::uint32_t>(c.each)));
         }
         treasures(held);
         auto window = open("main");
@@ -227,7 +232,8 @@ TEST_F(DevelopWindowTest, TheReplyRaisesTheShownLevelAndTheLineupPower) {
     client.runFor(3);
     EXPECT_EQ(window->record()->data.level, 4u);
     EXPECT_EQ(client.text("//Label_level"), "4级");
-    EXPECT_GT(FormationRuntimeMgr::get().getZDL(), before) << "the worn treasure is handed to the lineup again";
+    EXPECT_GT(FormationRuntimeMgr::get().getZDL(), before)
+        << "the worn treasure is handed to the lineup again";
     EXPECT_TRUE(window->chosen().empty());
     EXPECT_TRUE(window->autoMode());
 }

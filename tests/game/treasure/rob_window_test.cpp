@@ -4,11 +4,13 @@
 #include "game/treasure/TreasureFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/treasure/TreasureMianZhanUI.h"
 #include "app/ui/treasure/TreasureRobUI.h"
 
 namespace {
@@ -102,7 +104,8 @@ TEST_F(RobWindowTest, RefreshIsLockedForFiveSecondsAndItsListUpdatesTheOpenWindo
     auto window = list({opponent(2, "夺宝者1")});
     window->refresh();
     EXPECT_TRUE(TreasureMsg::robRefreshing());
-    EXPECT_EQ(client.lastSent<pkt::C2S_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList)->fabaospid, kUpper);
+    EXPECT_EQ(client.lastSent<pkt::C2S_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList)->fabaospid,
+              kUpper);
     EXPECT_TRUE(client.find("//Label_countdown")->isVisible());
     // The new list arrives while the lock runs.
     list({opponent(2, "夺宝者2"), opponent(2, "夺宝者3")});
@@ -125,15 +128,31 @@ TEST_F(RobWindowTest, AWonSnatchWithTheFragmentLeadsBackToComposition) {
     EXPECT_TRUE(client.isOpen(eUI::UI_TREASURECOMPOSE));
 }
 
+TEST_F(RobWindowTest, TheTruceWindowCountsItsTokensAgainAfterAPurchase) {
+    fragments({{static_cast<std::uint32_t>(ITEM_ID_XZLB), 2}, {static_cast<std::uint32_t>(ITEM_ID_XZLS), 1}});
+    client.open(eUI::UI_TREASUREMIANZHANUI);
+    auto window = client.window<TreasureMianZhanUI>(eUI::UI_TREASUREMIANZHANUI);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(client.text("//Panel_large//Label_count"), "2");
+    EXPECT_EQ(client.text("//Panel_small//Label_count"), "1");
+    fragments({{static_cast<std::uint32_t>(ITEM_ID_XZLS), 4}});
+    EXPECT_EQ(client.text("//Panel_small//Label_count"), "1") << "only a purchase rewrites them";
+    EventManager::sendEvent(evt::REFRESH_STOREONE{1});
+    EXPECT_EQ(client.text("//Panel_small//Label_count"), "4");
+    window->useToken(ITEM_ID_XZLS);
+    EXPECT_TRUE(client.isOpen(eUI::UI_ShopPurchasePower));
+}
+
 TEST(RobChanceTest, ChanceClassesByThreshold) {
     struct Case {
         float chance;
         std::string_view image;
     };
     const auto& t = TreasureRobUI::kChanceThresholds;
-    for (const Case c : {Case{t[0], "text/txt/gaogailv.png"}, Case{0.9f, "text/txt/gaogailv.png"},
-                         Case{t[1], "text/txt/yibangailv.png"}, Case{(t[0] + t[1]) / 2, "text/txt/jiaogaogailv.png"},
-                         Case{t[2], "text/txt/digailv.png"}, Case{0.0f, "text/txt/digailv.png"}}) {
+    for (const Case c :
+         {Case{t[0], "text/txt/gaogailv.png"}, Case{0.9f, "text/txt/gaogailv.png"},
+          Case{t[1], "text/txt/yibangailv.png"}, Case{(t[0] + t[1]) / 2, "text/txt/jiaogaogailv.png"},
+          Case{t[2], "text/txt/digailv.png"}, Case{0.0f, "text/txt/digailv.png"}}) {
         EXPECT_EQ(TreasureRobUI::chanceImage(c.chance), c.image) << c.chance;
     }
 }

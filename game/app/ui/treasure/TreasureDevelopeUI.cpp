@@ -25,6 +25,10 @@
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +52,8 @@ std::int64_t devRound(double value) {
 
 // The experience a treasure of the quality needs from the level below to the level.
 std::int64_t devLevelNeed(std::int64_t quality, std::int64_t level) {
-    return devRound(gamedata::GetFaBaoNeedExpAll(quality, level) - gamedata::GetFaBaoNeedExpAll(quality, level - 1));
+    return devRound(gamedata::GetFaBaoNeedExpAll(quality, level) -
+                    gamedata::GetFaBaoNeedExpAll(quality, level - 1));
 }
 
 std::int64_t devExpOf(const std::vector<bag::FabaoPtr>& list) {
@@ -62,7 +67,8 @@ std::int64_t devExpOf(const std::vector<bag::FabaoPtr>& list) {
 }
 
 gamedata::AttrMap devAttributes(const bag::FabaoRecord& record, std::int64_t level) {
-    return itemloader::GetItemValueAndFactor(record.data.defineid, level, 0, 0, 0, itemloader::ValueKind::treasure)
+    return itemloader::GetItemValueAndFactor(record.data.defineid, level, 0, 0, 0,
+                                             itemloader::ValueKind::treasure)
         .attributes;
 }
 
@@ -70,12 +76,17 @@ gamedata::AttrMap devAttributes(const bag::FabaoRecord& record, std::int64_t lev
 
 std::optional<int> TreasureDevelopeUI::tabOfPage(std::int64_t page) {
     switch (page) {
-        case 1: return 1;
-        case 2: return 2;
+        case 1:
+            return 1;
+        case 2:
+            return 2;
         case 3:
-        case 4: return 3;
-        case 5: return 4;
-        default: return std::nullopt;
+        case 4:
+            return 3;
+        case 5:
+            return 4;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -118,8 +129,9 @@ void TreasureDevelopeUI::build() {
     for (int i = 0; i < kTabs; ++i) {
         auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*tab, std::string(kLayout) + " tab " + std::to_string(i + 1));
-        buttons.push_back({tab, part.need<engine::Node>("//Image_check"), part.need<engine::Node>("//Image_uncheck"),
-                           nullptr, part.need<engine::Node>("//Image_disable")});
+        buttons.push_back({tab, part.need<engine::Node>("//Image_check"),
+                           part.need<engine::Node>("//Image_uncheck"), nullptr,
+                           part.need<engine::Node>("//Image_disable")});
         w_.tabNames[static_cast<std::size_t>(i)] = part.need<engine::ui::Text>("//Label_name");
         w_.panels[static_cast<std::size_t>(i)] = binder.need<engine::Node>(kPanels[i]);
         w_.panels[static_cast<std::size_t>(i)]->setVisible(false);
@@ -149,7 +161,8 @@ void TreasureDevelopeUI::build() {
         Cell& cell = w_.cells[static_cast<std::size_t>(i)];
         cell.add = binder.onClick<engine::ui::Widget>(name + "//Button_add", [this] { openChooser(); });
         cell.icon = binder.onClick<engine::ui::ImageView>(name + "//Image_icon", [this] { openChooser(); });
-        cell.remove = binder.onClick<engine::ui::Widget>(name + "//Button_remove", [this, i] { removeCell(i + 1); });
+        cell.remove =
+            binder.onClick<engine::ui::Widget>(name + "//Button_remove", [this, i] { removeCell(i + 1); });
     }
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
     strengthenTips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"), nullptr, [this](bool) {
@@ -214,13 +227,15 @@ void TreasureDevelopeUI::redrawStrengthen() {
     setButtonsEnabled(true);
     for (int i = 0; i < kCells; ++i) {
         Cell& cell = w_.cells[static_cast<std::size_t>(i)];
-        const bag::FabaoPtr entry =
-            static_cast<std::size_t>(i) < chooselist_.size() ? chooselist_[static_cast<std::size_t>(i)] : nullptr;
+        const bag::FabaoPtr entry = static_cast<std::size_t>(i) < chooselist_.size()
+                                        ? chooselist_[static_cast<std::size_t>(i)]
+                                        : nullptr;
         cell.add->setVisible(!entry);
         cell.icon->setVisible(entry != nullptr);
         cell.remove->setVisible(entry != nullptr);
         if (entry) {
-            UIExtends::setImage(cell.icon, GlobalFun::getTreasureIcon(std::to_string(entry->row->icon)), false);
+            UIExtends::setImage(cell.icon, GlobalFun::getTreasureIcon(std::to_string(entry->row->icon)),
+                                false);
         }
     }
     const std::int64_t fed = devExpOf(chooselist_);
@@ -233,7 +248,8 @@ void TreasureDevelopeUI::redrawStrengthen() {
     }
     w_.name->setString(data_->row->name);
     UIExtends::setColor(w_.name, devQualityColour(q));
-    UIExtends::setImage(w_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)), false);
+    UIExtends::setImage(w_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
+                        false);
     const std::int64_t cap = strengthenCap();
     if (level >= cap) {
         w_.attrPanel->setVisible(false);
@@ -295,7 +311,8 @@ void TreasureDevelopeUI::redrawPreview() {
 }
 
 void TreasureDevelopeUI::setButtonMode() {
-    autoMode_ = std::none_of(chooselist_.begin(), chooselist_.end(), [](const bag::FabaoPtr& e) { return e != nullptr; });
+    autoMode_ = std::none_of(chooselist_.begin(), chooselist_.end(),
+                             [](const bag::FabaoPtr& e) { return e != nullptr; });
     w_.autoImage->setVisible(autoMode_);
 }
 
@@ -366,7 +383,8 @@ void TreasureDevelopeUI::strengthen() {
         for (const bag::FabaoPtr& entry : chooselist_) {
             if (entry) {
                 uuids.push_back(entry->data.uuid);
-                ask = ask || (entry->row->color > 3 && entry->row->pos != "expfabao" && entry->row->pos != "flfabao");
+                ask = ask || (entry->row->color > 3 && entry->row->pos != "expfabao" &&
+                              entry->row->pos != "flfabao");
             }
         }
         if (uuids.empty()) {
@@ -387,9 +405,11 @@ void TreasureDevelopeUI::strengthen() {
         }
         return;
     }
-    const std::int64_t lastLevel = static_cast<std::int64_t>(gamedata::loader().getTable("fabao_qianghua")->size());
-    const std::int64_t missing = devRound(gamedata::GetFaBaoNeedExpAll(q, lastLevel) -
-                                          (gamedata::GetFaBaoNeedExpAll(q, data_->data.level) + data_->data.exp));
+    const std::int64_t lastLevel =
+        static_cast<std::int64_t>(gamedata::loader().getTable("fabao_qianghua")->size());
+    const std::int64_t missing =
+        devRound(gamedata::GetFaBaoNeedExpAll(q, lastLevel) -
+                 (gamedata::GetFaBaoNeedExpAll(q, data_->data.level) + data_->data.exp));
     const std::vector<bag::FabaoPtr> usable = usableFodder();
     if (usable.empty()) {
         GlobalFun::showTips(kTextNoUsable);
@@ -407,19 +427,19 @@ void TreasureDevelopeUI::strengthen() {
         uuids.push_back(entry->data.uuid);
     }
     totalAddExp_ = total;
-    const std::int64_t reached =
-        gamedata::GetFabaoLevelAddExp(q, data_->data.level, static_cast<double>(data_->data.exp), static_cast<double>(total));
-    showUI(eUI::UI_CommonYesOrNo,
-           CommonYesOrNoUI::Args{
-               .text = gamedata::getConsStr(kTextAskAuto, {reached}),
-               .first = {gamedata::getConsStr(kTextCancel), [this] { chooselist_.clear(); }},
-               .second = {gamedata::getConsStr(kTextConfirm), [this, uuids, total] {
-                              if (PlayerData::get().BindEnough(static_cast<double>(total))) {
-                                  send(uuids);
-                              } else {
-                                  chooselist_.clear();
-                              }
-                          }}});
+    const std::int64_t reached = gamedata::GetFabaoLevelAddExp(
+        q, data_->data.level, static_cast<double>(data_->data.exp), static_cast<double>(total));
+    showUI(
+        eUI::UI_CommonYesOrNo,
+        CommonYesOrNoUI::Args{.text = gamedata::getConsStr(kTextAskAuto, {reached}),
+                              .first = {gamedata::getConsStr(kTextCancel), [this] { chooselist_.clear(); }},
+                              .second = {gamedata::getConsStr(kTextConfirm), [this, uuids, total] {
+                                             if (PlayerData::get().BindEnough(static_cast<double>(total))) {
+                                                 send(uuids);
+                                             } else {
+                                                 chooselist_.clear();
+                                             }
+                                         }}});
 }
 
 void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& done) {
@@ -438,8 +458,8 @@ void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& don
     std::vector<AttrTipsUI::TextData> lines;
     if (gained > 0) {
         lines.push_back(AttrTipsUI::makeTextData(
-            1, gamedata::getConsStr(kTextNewLevel, {static_cast<std::int64_t>(after->data.level)}), {255, 255, 255}, 24,
-            AttrTipsUI::Target{"level", w_.level->sharedPtr()}));
+            1, gamedata::getConsStr(kTextNewLevel, {static_cast<std::int64_t>(after->data.level)}),
+            {255, 255, 255}, 24, AttrTipsUI::Target{"level", w_.level->sharedPtr()}));
         const gamedata::AttrMap old = devAttributes(*before, before->data.level);
         gamedata::AttrMap difference = devAttributes(*after, after->data.level);
         for (auto&& [key, value] : difference) {
@@ -448,12 +468,13 @@ void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& don
         }
         for (const auto& [key, text] : GlobalFun::getAttributeShowValue(difference)) {
             const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
-            lines.push_back(AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
-                                                     AttrTipsUI::Target{"attr", w_.attrValue[row]->sharedPtr()}));
+            lines.push_back(
+                AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
+                                         AttrTipsUI::Target{"attr", w_.attrValue[row]->sharedPtr()}));
         }
     } else {
-        lines.push_back(AttrTipsUI::makeTextData(1, kExpOnly + std::to_string(totalAddExp_), {255, 255, 0}, 24,
-                                                 AttrTipsUI::Target{"TOPMOVE", {}}));
+        lines.push_back(AttrTipsUI::makeTextData(1, kExpOnly + std::to_string(totalAddExp_), {255, 255, 0},
+                                                 24, AttrTipsUI::Target{"TOPMOVE", {}}));
     }
     strengthenTips_->setTextData(std::move(lines));
     strengthenTips_->renderAndAni([this, after] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/common/CheckPageUI.h"
