@@ -516,6 +516,7 @@ void DevServer::registerBuiltIns() {
     registerTrialsBuiltIns();
     registerTowerOffersBuiltIns();
     registerChallengeRanksBuiltIns();
+    registerTreasureBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

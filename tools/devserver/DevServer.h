@@ -457,6 +457,8 @@ class DevServer {
     void registerTrialsBuiltIns();
     void registerTowerOffersBuiltIns();
     void registerChallengeRanksBuiltIns();
+    // Treasure snatching and smelting (DevServerTreasure.cpp).
+    void registerTreasureBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -90,8 +90,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/shouzuruqing/MoShenMsg.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/WorldBossActor.h", "world boss"},
         {"game/app/ui/timeDiscount/TimeDiscountData.h", "recharge promotions"},
-        {"game/app/ui/treasure/FaBaoData.h", "treasures"},
-        {"game/app/ui/treasure/TreasureComposeUI.h", "treasures"},
         {"game/app/ui/velkaris/VelkarisDataPool.h", "world boss and academy pass"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},

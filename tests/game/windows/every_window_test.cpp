@@ -54,7 +54,9 @@
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainShopUI.h"
+#include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/treasure/TreasureYJSDListUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
 
@@ -113,6 +115,16 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "EquipmentDJYuLan") {
         return UIArgs::of(EquipmentDJYuLan::Args{.uuid = "sample-starred"});
+    }
+    // The one-key snatch and its dialog take the sample treasure 破军印.
+    if (className == "TreasureYJSDListUI") {
+        return UIArgs::of(TreasureYJSDListUI::Args{.autouse = false, .defineid = 15001});
+    }
+    if (className == "TreasureDevelopeUI") {
+        return UIArgs::of(std::string("sample-treasure"));
+    }
+    if (className == "AutoUseJLDTipsUI") {
+        return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001});
     }
     if (className == "EquipmentDJResult") {
         return UIArgs::of(EquipmentDJResult::Args{.uuid = "sample-gold"});
@@ -417,6 +429,14 @@ void prepareFor(std::string_view className) {
         }
         ChapterDataPool::get().saveDupResult(result);
         prepareModeRecords();
+    }
+    // The treasure development window shows a treasure the inventory holds.
+    if (className == "TreasureDevelopeUI") {
+        pkt::InventoryFabao treasure{};
+        treasure.uuid = "sample-treasure";
+        treasure.defineid = 15001;
+        treasure.level = 1;
+        InventoryData::get().onRecvFabaoList("updateall", {treasure});
     }
     // The hero growth windows show a hero the inventory holds.
     if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||

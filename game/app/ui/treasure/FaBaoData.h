@@ -1,8 +1,8 @@
-// stand-in: treasures
 #pragma once
 
-// Stand-in for the treasure snatch's fight record `FaBaoData` (the treasures feature will own it): the last
-// single-snatch reply, which the result dispatch checks for and the snatch result windows read.
+// The treasure snatch's fight record `FaBaoData`: the last single-snatch reply, which the result dispatch
+// checks for and the snatch result windows read. Written by the snatch reply (TreasureMsg), emptied when the
+// main scene is left.
 
 #include "app/public/InventoryPacket.h"
 

@@ -1,14 +1,136 @@
-// stand-in: treasures
 #pragma once
 
-// Minimal stand-in for what the treasure composition window of the treasures subsystem reports
-// (`treasureIsCanCompose`): only the guide's skip rule reads it. The treasures module will own it and replace
-// this file.
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/BagEvents.h"
 
-namespace TreasureComposeUI {
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 
-// Whether the treasure the composition window showed last could be composed; false before it was shown.
-bool treasureIsCanCompose();
-void setTreasureIsCanCompose(bool canCompose);
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
 
-}  // namespace TreasureComposeUI
+// The treasure composition window (`UI_TREASURECOMPOSE`): a page per treasure with a slot per fragment, a
+// strip of the treasures, compose (one copy, with its animation) or quick compose (several), the one-key
+// snatch and the truce countdown. A missing fragment asks for its opponents.
+class TreasureComposeUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "treasure_TreasureCompose";
+    static constexpr std::int64_t kTextCannotCompose = 110662;
+    static constexpr std::int64_t kTextAlreadyComposable = 110661;
+    static constexpr std::int64_t kTextTruce = 110346;
+    static constexpr std::int64_t kHelpRow = 33;
+    static constexpr std::int64_t kSnatchFunction = 10;
+    static constexpr std::int64_t kOneKeyFunction = 52;
+    static constexpr double kFlySeconds = 0.8;
+    static constexpr int kMostSlots = 7;
+
+    struct Args {
+        // Forget the remembered treasure and prefer the first composable one.
+        bool reselect = false;
+        // Open on the smelting layer.
+        bool smelting = false;
+    };
+
+    // What survives the window for the run of the client.
+    struct Kept {
+        int currentPage = 0;
+        std::int64_t remembered = 0;
+        bool lastCanCompose = false;
+    };
+    static Kept& kept();
+
+    // The can-compose state of the page last evaluated; the guide skips its treasure rows when false.
+    static bool treasureIsCanCompose();
+    static void setTreasureIsCanCompose(bool canCompose);
+
+    // A treasure's page: its fragments by slot (entry i is part i + 1) and how many of each are held.
+    struct Page {
+        std::int64_t treasure = 0;
+        // Its slot count: the fragments its recipe lists.
+        int colour = 0;
+        std::vector<std::int64_t> fragments;
+        std::vector<std::int64_t> held;
+        int heldParts() const;
+        bool canCompose() const { return colour > 0 && heldParts() == colour; }
+    };
+    // The treasures with a page, in display order: experience and fuling kinds first, then by colour and id
+    // descending.
+    static std::vector<Page> pages();
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    const std::vector<Page>& shownPages() const { return pages_; }
+    int currentPage() const { return kept().currentPage; }
+    bool canCompose() const { return canCompose_; }
+    bool animating() const { return animating_; }
+    void selectPage(int index);
+    void touchSlot(int slot);
+    void compose();
+    void quickCompose();
+    void oneKey();
+
+    // Guide locators.
+    engine::Node* getCircleFirstBtn(int slot) const;
+    engine::Node* getBtn() const { return w_.compose; }
+    std::optional<bool> getListIndexBy() const;
+
+  private:
+    struct PageWidgets {
+        engine::ui::Text* kind = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::Node* complete = nullptr;
+        struct Slot {
+            engine::ui::Widget* root = nullptr;
+            engine::ui::ImageView* bg = nullptr;
+            engine::ui::ImageView* icon = nullptr;
+            engine::ui::Text* count = nullptr;
+        };
+        std::vector<Slot> slots;
+    };
+    struct StripWidgets {
+        engine::Node* root = nullptr;
+        engine::Node* canCompose = nullptr;
+        engine::Node* selected = nullptr;
+    };
+    struct Widgets {
+        engine::ui::PageView* pages = nullptr;
+        engine::ui::ListView* strip = nullptr;
+        engine::ui::Widget* compose = nullptr;
+        engine::ui::Widget* quickCompose = nullptr;
+        engine::ui::Widget* oneKey = nullptr;
+        engine::ui::Widget* truce = nullptr;
+        engine::ui::Text* truceTime = nullptr;
+        engine::Node* truceLabels = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    std::int64_t rebuild(bool fromShow);
+    void drawPage(int index);
+    void evaluate();
+    void highlight(int index);
+    void flyToTreasure();
+    void onComposed(const evt::UPDATE_FRAGECOMPOSE& composed);
+    void updateTruce();
+
+    Args args_;
+    Widgets w_;
+    engine::Node::Ptr pageTemplate_;
+    engine::Node::Ptr stripTemplate_;
+    std::vector<Page> pages_;
+    std::vector<PageWidgets> pageWidgets_;
+    std::vector<StripWidgets> strip_;
+    std::int64_t composeTarget_ = 0;
+    bool animating_ = false;
+    bool canCompose_ = false;
+    int truceTimer_ = 0;
+    int flying_ = 0;
+};

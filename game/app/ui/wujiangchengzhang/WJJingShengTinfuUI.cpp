@@ -18,8 +18,8 @@ HG_REGISTER_WINDOW(WJJingShengTinfuUI);
 
 namespace {
 
-constexpr engine::Color3B kEnough{255, 255, 255};
-constexpr engine::Color3B kShort{255, 0, 0};
+constexpr engine::Color3B kTinfuEnough{255, 255, 255};
+constexpr engine::Color3B kTinfuShort{255, 0, 0};
 
 bool isGroupKey(const std::string& key) {
     return key == "atkpercent" || key == "defpercent" || key == "maxhppercent" || key == "mdefpercent";
@@ -196,7 +196,7 @@ void WJJingShengTinfuUI::redraw() {
         }
         const std::int64_t held = InventoryData::get().GetItemCount(showType.value_or(0), defineId);
         widgets_.costText->setString(std::to_string(cost[2]) + "/" + std::to_string(held));
-        widgets_.costText->setColor(cost[2] <= held ? kEnough : kShort);
+        widgets_.costText->setColor(cost[2] <= held ? kTinfuEnough : kTinfuShort);
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+
+#include <cstdint>
+
+// Confirms a one-key snatch of a treasure (`UI_AutoUseJLDTips`), with the choice whether the server may
+// spend energy items when the energy runs short.
+class AutoUseJLDTipsUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "treasure_autoUseJLDTips";
+    static constexpr std::int64_t kTextAsk = 110678;
+
+    struct Args {
+        // The target treasure.
+        std::int64_t defineid = 0;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    bool autouse() const { return check_->isSelected(); }
+    void setAutouse(bool on) { check_->setSelected(on); }
+    // Starts the run when the energy or (with auto-use) an energy item allows a snatch, else offers energy.
+    void confirm();
+
+  private:
+    void build() override;
+
+    Args args_;
+    engine::Node* content_ = nullptr;
+    engine::ui::CheckBox* check_ = nullptr;
+};

@@ -1,0 +1,487 @@
+#include "app/ui/treasure/TreasureDevelopeUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemValue.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GrowthTables.h"
+#include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
+#include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/StrengthenMasterData.h"
+#include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
+#include "app/ui/wujiangchengzhang/GrowChooseData.h"
+
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(TreasureDevelopeUI);
+
+namespace {
+
+constexpr int kSnatchFunction = 10;
+constexpr int kRefineFunction = 33;
+constexpr int kSoulFunction = 55;
+constexpr int kInfusionFunction = 78;
+
+engine::Color3B devQualityColour(std::int64_t quality) {
+    const Color3B colour = GlobaVar::qualityColor(static_cast<int>(quality));
+    return {colour.r, colour.g, colour.b};
+}
+
+std::int64_t devRound(double value) {
+    return static_cast<std::int64_t>(std::floor(value + 1e-9));
+}
+
+// The experience a treasure of the quality needs from the level below to the level.
+std::int64_t devLevelNeed(std::int64_t quality, std::int64_t level) {
+    return devRound(gamedata::GetFaBaoNeedExpAll(quality, level) -
+                    gamedata::GetFaBaoNeedExpAll(quality, level - 1));
+}
+
+std::int64_t devExpOf(const std::vector<bag::FabaoPtr>& list) {
+    std::int64_t total = 0;
+    for (const bag::FabaoPtr& entry : list) {
+        if (entry) {
+            total += entry->data.totalexp;
+        }
+    }
+    return total;
+}
+
+gamedata::AttrMap devAttributes(const bag::FabaoRecord& record, std::int64_t level) {
+    return itemloader::GetItemValueAndFactor(record.data.defineid, level, 0, 0, 0,
+                                             itemloader::ValueKind::treasure)
+        .attributes;
+}
+
+}  // namespace
+
+std::optional<int> TreasureDevelopeUI::tabOfPage(std::int64_t page) {
+    switch (page) {
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case 3:
+        case 4:
+            return 3;
+        case 5:
+            return 4;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::int64_t TreasureDevelopeUI::strengthenCap() {
+    const gamedata::ConfigTable* table = gamedata::loader().getTable("fabao_qianghua");
+    const auto rows = table != nullptr ? static_cast<std::int64_t>(table->size()) : 0;
+    return std::min(kStrengthenLimit, rows);
+}
+
+void TreasureDevelopeUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    uuid_ = readArgs<std::string>(args);
+    registMember<&TreasureDevelopeUI::onPage>();
+    registMember<&TreasureDevelopeUI::onChosen>();
+    registMember<&TreasureDevelopeUI::onStrengthened>();
+    refresh();
+    wornAt_ = getEquipPos(uuid_);
+}
+
+void TreasureDevelopeUI::refresh() {
+    data_ = InventoryData::get().GetTreasureDataWithUUID(uuid_);
+    const WornAt worn = isFormationFabao(uuid_);
+    partnername_ = worn.found ? getOnePartnerName(worn.position) : std::string();
+}
+
+std::int64_t TreasureDevelopeUI::quality() const {
+    return data_ && data_->row != nullptr ? data_->row->color : 0;
+}
+
+void TreasureDevelopeUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    if (!data_) {
+        engine::log::error("TreasureDevelopeUI: no treasure {} in the inventory; the window closes", uuid_);
+        close();
+        return;
+    }
+    std::vector<CheckPageBtn> buttons;
+    static constexpr const char* kPanels[kTabs] = {"//Panel_strengthen", "//Panel_refine", "//Panel_soul",
+                                                   "//Panel_infusion"};
+    for (int i = 0; i < kTabs; ++i) {
+        auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(*tab, std::string(kLayout) + " tab " + std::to_string(i + 1));
+        buttons.push_back({tab, part.need<engine::Node>("//Image_check"),
+                           part.need<engine::Node>("//Image_uncheck"), nullptr,
+                           part.need<engine::Node>("//Image_disable")});
+        w_.tabNames[static_cast<std::size_t>(i)] = part.need<engine::ui::Text>("//Label_name");
+        w_.panels[static_cast<std::size_t>(i)] = binder.need<engine::Node>(kPanels[i]);
+        w_.panels[static_cast<std::size_t>(i)]->setVisible(false);
+    }
+    w_.name = binder.need<engine::ui::Text>("//Panel_strengthen//Label_name");
+    w_.picture = binder.need<engine::ui::ImageView>("//Panel_strengthen//Image_treasure");
+    w_.level = binder.need<engine::ui::Text>("//Label_level");
+    w_.levelGain = binder.need<engine::ui::Text>("//Label_levelGain");
+    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
+    w_.barText = binder.need<engine::ui::Text>("//Label_exp");
+    w_.preview = binder.need<engine::ui::LoadingBar>("//LoadingBar_preview");
+    w_.previewText = binder.need<engine::ui::Text>("//Label_preview");
+    w_.attrPanel = binder.need<engine::Node>("//Panel_attr");
+    w_.topPanel = binder.need<engine::Node>("//Panel_top");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        w_.attrTitle[i] = binder.need<engine::ui::Text>("//Label_attrTitle" + n);
+        w_.attrValue[i] = binder.need<engine::ui::Text>("//Label_attrValue" + n);
+        w_.attrGain[i] = binder.need<engine::ui::Text>("//Label_attrGain" + n);
+    }
+    w_.cost = binder.need<engine::ui::Text>("//Label_cost");
+    w_.autoAdd = binder.onClick<engine::ui::Widget>("//Button_autoAdd", [this] { autoAdd(); });
+    w_.strengthen = binder.onClick<engine::ui::Widget>("//Button_strengthen", [this] { strengthen(); });
+    w_.autoImage = binder.need<engine::Node>("//Image_auto");
+    for (int i = 0; i < kCells; ++i) {
+        const std::string name = "//Cell_" + std::to_string(i + 1);
+        Cell& cell = w_.cells[static_cast<std::size_t>(i)];
+        cell.add = binder.onClick<engine::ui::Widget>(name + "//Button_add", [this] { openChooser(); });
+        cell.icon = binder.onClick<engine::ui::ImageView>(name + "//Image_icon", [this] { openChooser(); });
+        cell.remove =
+            binder.onClick<engine::ui::Widget>(name + "//Button_remove", [this, i] { removeCell(i + 1); });
+    }
+    binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
+    strengthenTips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"), nullptr, [this](bool) {
+        if (curtabno_ == 1) {
+            redrawStrengthen();
+        }
+    });
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    setButtonMode();
+}
+
+void TreasureDevelopeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    close(eUI::UI_KnightSelectEquipment);
+}
+
+std::optional<std::vector<bool>> TreasureDevelopeUI::onStatusEvent() {
+    const std::int64_t q = quality();
+    const bool worn = !partnername_.empty();
+    return std::vector<bool>{GlobalFun::funcIsOpen(kSnatchFunction), GlobalFun::funcIsOpen(kRefineFunction),
+                             GlobalFun::funcIsOpen(kSoulFunction) && q >= 5 && !(q >= 6 && worn),
+                             GlobalFun::funcIsOpen(kInfusionFunction) && q >= 6};
+}
+
+void TreasureDevelopeUI::onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked) {
+    const std::optional<int> tab = tabOfPage(asked.page);
+    if (!tab) {
+        curtabno_ = 0;
+        for (engine::Node* panel : w_.panels) {
+            panel->setVisible(false);
+        }
+        return;
+    }
+    tabs_->setShowPage(*tab);
+}
+
+void TreasureDevelopeUI::onFuncEvent(int index) {
+    curtabno_ = index;
+    const std::int64_t q = quality();
+    w_.tabNames[2]->setString(q >= 6 ? "化魂" : "炼魂");
+    w_.tabNames[3]->setString(q >= 7 ? "锻彩" : "附灵");
+    for (int i = 0; i < kTabs; ++i) {
+        w_.panels[static_cast<std::size_t>(i)]->setVisible(i + 1 == index);
+    }
+    if (index == 1) {
+        redrawStrengthen();
+    }
+}
+
+void TreasureDevelopeUI::setButtonsEnabled(bool enabled) {
+    UIExtends::setBtnStateEnable(w_.autoAdd, enabled);
+    UIExtends::setBtnStateEnable(w_.strengthen, enabled);
+    for (Cell& cell : w_.cells) {
+        UIExtends::setBtnStateEnable(cell.add, enabled);
+    }
+}
+
+void TreasureDevelopeUI::redrawStrengthen() {
+    if (!data_) {
+        return;
+    }
+    setButtonsEnabled(true);
+    for (int i = 0; i < kCells; ++i) {
+        Cell& cell = w_.cells[static_cast<std::size_t>(i)];
+        const bag::FabaoPtr entry = static_cast<std::size_t>(i) < chooselist_.size()
+                                        ? chooselist_[static_cast<std::size_t>(i)]
+                                        : nullptr;
+        cell.add->setVisible(!entry);
+        cell.icon->setVisible(entry != nullptr);
+        cell.remove->setVisible(entry != nullptr);
+        if (entry) {
+            UIExtends::setImage(cell.icon, GlobalFun::getTreasureIcon(std::to_string(entry->row->icon)),
+                                false);
+        }
+    }
+    const std::int64_t fed = devExpOf(chooselist_);
+    const std::int64_t q = quality();
+    const std::int64_t level = data_->data.level;
+    w_.level->setString(std::to_string(level) + "级");
+    w_.levelGain->setVisible(false);
+    for (std::size_t i = 0; i < 2; ++i) {
+        w_.attrGain[i]->setVisible(false);
+    }
+    w_.name->setString(data_->row->name);
+    UIExtends::setColor(w_.name, devQualityColour(q));
+    UIExtends::setImage(w_.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(data_->row->icon)),
+                        false);
+    const std::int64_t cap = strengthenCap();
+    if (level >= cap) {
+        w_.attrPanel->setVisible(false);
+        w_.topPanel->setVisible(true);
+        const std::int64_t top = devLevelNeed(q, cap);
+        levelTotalExp_ = top;
+        w_.bar->setPercent(100);
+        w_.barText->setString(std::to_string(top) + "/" + std::to_string(top));
+        return;
+    }
+    w_.attrPanel->setVisible(true);
+    w_.topPanel->setVisible(false);
+    const std::int64_t reached = gamedata::GetFabaoLevelAddExp(q, level, static_cast<double>(data_->data.exp),
+                                                               static_cast<double>(fed));
+    const std::int64_t gain = reached - level;
+    const std::int64_t need = devLevelNeed(q, level + 1);
+    levelTotalExp_ = need;
+    needExp_ = need - static_cast<std::int64_t>(data_->data.exp);
+    w_.bar->setPercent(need > 0 ? static_cast<float>(devRound(100.0 * data_->data.exp / need)) : 0);
+    w_.barText->setString(std::to_string(data_->data.exp) + "/" + std::to_string(need));
+    const gamedata::AttrMap now = devAttributes(*data_, level);
+    const gamedata::AttrMap then = devAttributes(*data_, reached);
+    const auto shown = GlobalFun::getAttributeShowValue(now);
+    for (std::size_t i = 0; i < 2; ++i) {
+        w_.attrTitle[i]->setString("");
+        w_.attrValue[i]->setString("");
+    }
+    for (const auto& [key, text] : shown) {
+        const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
+        w_.attrTitle[row]->setString(GlobalFun::ProtyName(key));
+        w_.attrValue[row]->setString("+" + text);
+        if (gain > 0) {
+            const auto found = then.find(key);
+            const double difference = (found != then.end() ? found->second : 0) - now.at(key);
+            w_.attrGain[row]->setVisible(true);
+            w_.attrGain[row]->setString(GlobalFun::isPercentAttr(key)
+                                            ? "+" + fmt::format("{:.1f}", difference * 100) + "%"
+                                            : "+" + std::to_string(devRound(difference)));
+        }
+    }
+    if (gain > 0) {
+        w_.levelGain->setVisible(true);
+        w_.levelGain->setString(gamedata::getConsStr(kTextLevelGain, {gain}));
+    }
+    totalCost_ = fed;
+    const bool enough = PlayerData::get().getBind() >= static_cast<double>(fed);
+    UIExtends::setColor(w_.cost, enough ? engine::Color3B{255, 255, 255} : engine::Color3B{255, 0, 0});
+    w_.cost->setString(std::to_string(fed));
+}
+
+void TreasureDevelopeUI::redrawPreview() {
+    if (!data_ || levelTotalExp_ <= 0) {
+        return;
+    }
+    const std::int64_t total = static_cast<std::int64_t>(data_->data.exp) + devExpOf(chooselist_);
+    w_.preview->setVisible(true);
+    w_.preview->setPercent(static_cast<float>(std::min<std::int64_t>(100, 100 * total / levelTotalExp_)));
+    w_.previewText->setString(std::to_string(total) + "/" + std::to_string(levelTotalExp_));
+}
+
+void TreasureDevelopeUI::setButtonMode() {
+    autoMode_ = std::none_of(chooselist_.begin(), chooselist_.end(),
+                             [](const bag::FabaoPtr& e) { return e != nullptr; });
+    w_.autoImage->setVisible(autoMode_);
+}
+
+void TreasureDevelopeUI::openChooser() {
+    showUI(eUI::UI_ChooseHeroUI, ChooseHeroUI::Args{.kind = ItemShowType::fabao});
+    std::vector<bag::FabaoPtr> chosen;
+    for (const bag::FabaoPtr& entry : chooselist_) {
+        if (entry) {
+            chosen.push_back(entry);
+        }
+    }
+    EventManager::sendEvent(evt::OPEN_CHOOSE{ChooseList(chosen), uuid_, needExp_, std::nullopt});
+}
+
+void TreasureDevelopeUI::onChosen(const evt::OPEN_TREASURE_BYCHOOSE& chosen) {
+    chooselist_ = chosen.chosen;
+    setButtonMode();
+    redrawPreview();
+    redrawStrengthen();
+}
+
+void TreasureDevelopeUI::removeCell(int cell) {
+    if (cell < 1 || static_cast<std::size_t>(cell) > chooselist_.size()) {
+        return;
+    }
+    // The other cells keep their fodder.
+    chooselist_[static_cast<std::size_t>(cell - 1)] = nullptr;
+    setButtonMode();
+    redrawPreview();
+    redrawStrengthen();
+}
+
+std::vector<bag::FabaoPtr> TreasureDevelopeUI::usableFodder() {
+    return GrowChooseData::get().checkUsableTreasure(uuid_).list;
+}
+
+void TreasureDevelopeUI::autoAdd() {
+    std::vector<bag::FabaoPtr> usable = usableFodder();
+    if (usable.size() > static_cast<std::size_t>(kCells)) {
+        usable.resize(kCells);
+    }
+    chooselist_ = usable;
+    if (usable.empty()) {
+        GlobalFun::showTips(kTextNoUsable);
+    }
+    setButtonMode();
+    redrawPreview();
+    redrawStrengthen();
+}
+
+void TreasureDevelopeUI::send(const std::vector<std::string>& uuids) {
+    w_.preview->setVisible(false);
+    sendMsg_FabaoQianghua(uuid_, uuids);
+}
+
+void TreasureDevelopeUI::strengthen() {
+    if (!data_) {
+        return;
+    }
+    if (data_->data.level >= strengthenCap()) {
+        GlobalFun::showErroTips(kAtCap);
+        return;
+    }
+    const std::int64_t q = quality();
+    if (!autoMode_) {
+        std::vector<std::string> uuids;
+        bool ask = false;
+        for (const bag::FabaoPtr& entry : chooselist_) {
+            if (entry) {
+                uuids.push_back(entry->data.uuid);
+                ask = ask || (entry->row->color > 3 && entry->row->pos != "expfabao" &&
+                              entry->row->pos != "flfabao");
+            }
+        }
+        if (uuids.empty()) {
+            GlobalFun::showTips(kTextNoFodder);
+            return;
+        }
+        totalAddExp_ = devExpOf(chooselist_);
+        if (!PlayerData::get().BindEnough(static_cast<double>(totalCost_))) {
+            return;
+        }
+        if (ask) {
+            showUI(eUI::UI_CommonNewMessage,
+                   CommonNewMessageBox::Args{.text = gamedata::getConsStr(kTextAskHighQuality),
+                                             .kind = 2,
+                                             .confirm = [this, uuids] { send(uuids); }});
+        } else {
+            send(uuids);
+        }
+        return;
+    }
+    const std::int64_t lastLevel =
+        static_cast<std::int64_t>(gamedata::loader().getTable("fabao_qianghua")->size());
+    const std::int64_t missing =
+        devRound(gamedata::GetFaBaoNeedExpAll(q, lastLevel) -
+                 (gamedata::GetFaBaoNeedExpAll(q, data_->data.level) + data_->data.exp));
+    const std::vector<bag::FabaoPtr> usable = usableFodder();
+    if (usable.empty()) {
+        GlobalFun::showTips(kTextNoUsable);
+        return;
+    }
+    chooselist_ = usable;
+    std::vector<std::string> uuids;
+    std::int64_t total = 0;
+    // As much as the treasure can still absorb, five or more.
+    for (const bag::FabaoPtr& entry : usable) {
+        if (total >= missing) {
+            break;
+        }
+        total += entry->data.totalexp;
+        uuids.push_back(entry->data.uuid);
+    }
+    totalAddExp_ = total;
+    const std::int64_t reached = gamedata::GetFabaoLevelAddExp(
+        q, data_->data.level, static_cast<double>(data_->data.exp), static_cast<double>(total));
+    showUI(
+        eUI::UI_CommonYesOrNo,
+        CommonYesOrNoUI::Args{.text = gamedata::getConsStr(kTextAskAuto, {reached}),
+                              .first = {gamedata::getConsStr(kTextCancel), [this] { chooselist_.clear(); }},
+                              .second = {gamedata::getConsStr(kTextConfirm), [this, uuids, total] {
+                                             if (PlayerData::get().BindEnough(static_cast<double>(total))) {
+                                                 send(uuids);
+                                             } else {
+                                                 chooselist_.clear();
+                                             }
+                                         }}});
+}
+
+void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& done) {
+    if (curtabno_ != 1 || !done.record || done.record->data.uuid != uuid_ || !data_) {
+        return;
+    }
+    if (wornAt_) {
+        FormationRuntimeMgr::get().syncitem(wornAt_->first, wornAt_->second,
+                                            InventoryData::get().GetTreasureDataWithUUID(uuid_));
+        StrengthenMasterData::get().changeUpdate(wornAt_->first);
+    }
+    const bag::FabaoPtr before = data_;
+    const bag::FabaoPtr after = done.record;
+    const std::int64_t gained =
+        static_cast<std::int64_t>(after->data.level) - static_cast<std::int64_t>(before->data.level);
+    std::vector<AttrTipsUI::TextData> lines;
+    if (gained > 0) {
+        lines.push_back(AttrTipsUI::makeTextData(
+            1, gamedata::getConsStr(kTextNewLevel, {static_cast<std::int64_t>(after->data.level)}),
+            {255, 255, 255}, 24, AttrTipsUI::Target{"level", w_.level->sharedPtr()}));
+        const gamedata::AttrMap old = devAttributes(*before, before->data.level);
+        gamedata::AttrMap difference = devAttributes(*after, after->data.level);
+        for (auto&& [key, value] : difference) {
+            const auto found = old.find(key);
+            value -= found != old.end() ? found->second : 0;
+        }
+        for (const auto& [key, text] : GlobalFun::getAttributeShowValue(difference)) {
+            const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
+            lines.push_back(
+                AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255}, 24,
+                                         AttrTipsUI::Target{"attr", w_.attrValue[row]->sharedPtr()}));
+        }
+    } else {
+        lines.push_back(AttrTipsUI::makeTextData(1, kExpOnly + std::to_string(totalAddExp_), {255, 255, 0},
+                                                 24, AttrTipsUI::Target{"TOPMOVE", {}}));
+    }
+    strengthenTips_->setTextData(std::move(lines));
+    strengthenTips_->renderAndAni([this, after] {
+        chooselist_.clear();
+        data_ = after;
+        refresh();
+        setButtonMode();
+        setButtonsEnabled(false);
+    });
+}

@@ -1,0 +1,143 @@
+// The treasure road over the devserver: the stored account logs in, runs a one-key snatch of 破军印 in which
+// the server once answers busy, composes the treasure in the composition window, puts it on its main hero,
+// strengthens it through jump 34 and sees the level and the lineup's power rise; then smelts an orange
+// treasure for a fragment, and a refused exchange changes nothing.
+
+#include "game/login/LoginRoadFixture.h"
+
+#include "devserver/DevServerTreasure.h"
+
+#include "app/global/EventManager.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/TreasureDevelopeUI.h"
+#include "app/ui/treasure/TreasureEvents.h"
+#include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureYJSDListUI.h"
+
+namespace {
+
+constexpr std::uint32_t kTreasure = 15001;
+constexpr std::uint32_t kUpper = 40003;
+constexpr std::uint32_t kLower = 40004;
+
+class TreasureRoadTest : public LoginRoadFixture {
+  protected:
+    devserver::Character* enter() {
+        return logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", TreasureMsg::kModule});
+    }
+    std::int64_t held(std::uint32_t fragment) {
+        return InventoryData::get().GetItemCount(ItemShowType::fabaosp, fragment);
+    }
+};
+
+TEST_F(TreasureRoadTest, AOneKeyRunThroughABusyAnswerGathersEveryFragment) {
+    devserver::treasure::state(server).onekeyErrors = {222};
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    ASSERT_EQ(held(kUpper), 0);
+    client.open(eUI::UI_TreasureYJSDList, TreasureYJSDListUI::Args{.autouse = false, .defineid = kTreasure});
+    auto run = client.window<TreasureYJSDListUI>(eUI::UI_TreasureYJSDList);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(waitFor([&] { return run->ended(); }, 20));
+    EXPECT_EQ(held(kUpper), 1);
+    EXPECT_EQ(held(kLower), 1);
+    // Busy once, then every second fight of a fragment captures it: four fights logged.
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_FabaoMulctOnekey)), 5);
+    EXPECT_EQ(run->snatchCount(), 4);
+    EXPECT_EQ(client.text("//Panel_success//Label_name"), "破军印");
+    for (const auto& received : server.received()) {
+        if (received.frame.typeId == packetId(PktType::CS_FabaoMulctOnekey)) {
+            const auto request = devserver::decodeFrame<pkt::CS_FabaoMulctOnekey>(received.frame);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->autouse, 0) << "the retry keeps the player's choice";
+        }
+    }
+}
+
+TEST_F(TreasureRoadTest, ASnatchedTreasureIsComposedWornAndStrengthened) {
+    devserver::treasure::state(server).onekeyErrors = {222};
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    client.open(eUI::UI_TreasureYJSDList, TreasureYJSDListUI::Args{.autouse = false, .defineid = kTreasure});
+    auto run = client.window<TreasureYJSDListUI>(eUI::UI_TreasureYJSDList);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(waitFor([&] { return run->ended(); }, 20));
+    client.close(eUI::UI_TreasureYJSDList);
+
+    client.open(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.reselect = true});
+    auto compose = client.window<TreasureComposeUI>(eUI::UI_TREASURECOMPOSE);
+    ASSERT_TRUE(compose);
+    ASSERT_TRUE(compose->canCompose()) << "the composable treasure is chosen";
+    EXPECT_EQ(compose->shownPages()[static_cast<std::size_t>(compose->currentPage())].treasure, kTreasure);
+    compose->compose();
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 1; }, 10));
+    const std::string uuid = InventoryData::get().treasures().begin()->first;
+    EXPECT_EQ(held(kUpper), 0);
+    client.close(eUI::UI_BaseInfoTreasureMain);
+
+    KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::atkfabao, uuid);
+    ASSERT_TRUE(waitFor([&] { return FormationTable::get().uuidAt(1, FormationPosType::atkfabao) == uuid; }));
+    const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+    pkt::InventoryFabao fodder{};
+    fodder.defineid = 15003;
+    fodder.level = 1;
+    fodder.totalexp = 300;
+    ASSERT_TRUE(devserver::treasure::giveTreasure(server, fodder));
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 2; }));
+
+    TransitionManager::jump_(34, uuid, 1);
+    auto develop = client.window<TreasureDevelopeUI>(eUI::UI_TREASUREDEVELOPE);
+    ASSERT_TRUE(develop);
+    EXPECT_EQ(develop->currentTab(), 1);
+    develop->autoAdd();
+    develop->strengthen();
+    ASSERT_TRUE(waitFor([&] { return InventoryData::get().GetTreasureDataWithUUID(uuid)->data.level > 1; }));
+    ASSERT_TRUE(waitFor([&] { return develop->record()->data.level > 1; }, 5));
+    EXPECT_GT(FormationRuntimeMgr::get().getZDL(), before);
+    EXPECT_EQ(InventoryData::get().treasures().size(), 1u) << "the fodder is gone";
+}
+
+TEST_F(TreasureRoadTest, SmeltingGivesATreasureUpForAFragmentAndARefusalChangesNothing) {
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    server.roleState(*server.latestSession(devserver::Side::Game))->money[RewardType::unbind] += 900;
+    server.push(packetId(PktType::S2C_PlayerMoneyModify),
+                pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), 900});
+    pkt::InventoryFabao orange{};
+    orange.defineid = 15002;
+    orange.level = 1;
+    ASSERT_TRUE(devserver::treasure::giveTreasure(server, orange));
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 1; }));
+    const std::string uuid = InventoryData::get().treasures().begin()->first;
+    std::vector<std::uint32_t> gained;
+    EventManager::registEvent(EventHandler([&](const evt::RONGLIAN_GETHG& e) { gained.push_back(e.spid); }),
+                              &gained);
+
+    devserver::treasure::state(server).refuseExchange = 1;
+    TreasureMsg::SendCS_FabaoExchange(uuid, kUpper);
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(gained.empty());
+    EXPECT_EQ(InventoryData::get().treasures().size(), 1u);
+    EXPECT_DOUBLE_EQ(PlayerData::get().getUnbind(), 1000);
+
+    devserver::treasure::state(server).refuseExchange.reset();
+    TreasureMsg::SendCS_FabaoExchange(uuid, kUpper);
+    ASSERT_TRUE(waitFor([&] { return !gained.empty(); }));
+    EXPECT_EQ(gained, std::vector<std::uint32_t>{kUpper});
+    EXPECT_TRUE(client.isOpen(eUI::UI_CommonAwardTips));
+    EXPECT_TRUE(InventoryData::get().treasures().empty());
+    EXPECT_EQ(held(kUpper), 1);
+    EXPECT_DOUBLE_EQ(PlayerData::get().getUnbind(), 750);
+    EventManager::removeObjectAllFunc(EVT::RONGLIAN_GETHG, &gained);
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+// The devserver's treasure snatching and smelting (DevServerTreasure.h): every snatch sends the fragment
+// stacks it changed before its reply, a single snatch its battle after the reply.
+
+#include "devserver/DevServerTreasure.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/FormationPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace devserver {
+namespace {
+
+constexpr std::uint32_t kOnekeyCaptured = 111;
+// The lineup's slot kinds of the two treasures.
+constexpr std::uint32_t kAttackTreasureSlot = 6;
+constexpr std::uint32_t kDefenceTreasureSlot = 7;
+
+std::uint32_t fixtureNumber(const nlohmann::json& fixture, const char* key, std::uint32_t fallback) {
+    const auto found = fixture.find(key);
+    return found != fixture.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : fallback;
+}
+
+std::vector<pkt::OneMulctStruct> opponents(const nlohmann::json& fixture) {
+    std::vector<pkt::OneMulctStruct> list;
+    for (const nlohmann::json& row : fixture.value("opponents", nlohmann::json::array())) {
+        pkt::OneMulctStruct entry;
+        entry.mtype = row.value("mtype", 2u);
+        entry.mname = row.value("mname", std::string());
+        entry.mlevel = row.value("mlevel", 1u);
+        entry.mpartners = row.value("mpartners", std::vector<std::uint32_t>{});
+        entry.mdroppercent = row.value("mdroppercent", 0.0f);
+        entry.micon = row.value("micon", 0u);
+        list.push_back(entry);
+    }
+    return list;
+}
+
+std::vector<pkt::CardReward> cardReward(const nlohmann::json& fixture) {
+    const nlohmann::json card = fixture.value("cardReward", nlohmann::json::object());
+    if (!card.is_object() || card.empty()) {
+        return {};
+    }
+    return {pkt::CardReward{0, "", card.value("rewardtype", 4u), card.value("rewardid", 0u),
+                            card.value("count", 1u)}};
+}
+
+bool undeveloped(const pkt::InventoryFabao& treasure) {
+    return treasure.level <= 1 && treasure.jllevel == 0 && treasure.exp == 0;
+}
+
+}  // namespace
+
+namespace treasure {
+
+TreasureServerState& state(DevServer& server) {
+    return server.featureState<TreasureServerState>();
+}
+
+TreasureRole& roleOf(DevServer& server, const std::string& guid) {
+    return state(server).roles[guid];
+}
+
+bool giveTreasure(DevServer& server, pkt::InventoryFabao treasure) {
+    Session* session = server.latestSession(Side::Game);
+    Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    TreasureRole& record = roleOf(server, role->guid);
+    if (treasure.uuid.empty()) {
+        treasure.uuid = role->guid + "-fabao-" + std::to_string(++record.made);
+    }
+    record.treasures[treasure.uuid] = treasure;
+    return server.send(*session, packetId(PktType::S2C_InventoryFabaoList),
+                       pkt::SC_InventoryFabaoList{"updateone", {treasure}});
+}
+
+}  // namespace treasure
+
+void DevServer::registerTreasureBuiltIns() {
+    const auto fixture = [this]() -> const nlohmann::json& {
+        TreasureServerState& state = treasure::state(*this);
+        if (!state.loaded) {
+            state.loaded = true;
+            const auto read = readJsonFile(options_.fixtures + "/treasure.json");
+            if (!read || !read->is_object()) {
+                engine::log::error("devserver: the treasure snatch needs the fixture {}/treasure.json",
+                                   options_.fixtures);
+                state.fixture = nlohmann::json::object();
+            } else {
+                state.fixture = *read;
+            }
+        }
+        return state.fixture;
+    };
+    // One fight for the fragment: whether it captured it (then the fragment's stack has gone up and is sent).
+    const auto fight = [this, fixture](Session& s, const Character& role, std::uint32_t fragment) {
+        TreasureRole& record = treasure::roleOf(*this, role.guid);
+        const std::uint32_t every = std::max<std::uint32_t>(1, fixtureNumber(fixture(), "captureEvery", 2));
+        if (++record.fights[fragment] % every != 0) {
+            return false;
+        }
+        RoleState& state = stateOf(role);
+        send(s, packetId(PktType::S2C_InventoryList),
+             pkt::SC_InventoryList{"updateone", {{fragment, ++state.items[fragment], 0}}});
+        return true;
+    };
+    const auto result = [fixture](bool captured, std::uint32_t fragment) {
+        pkt::S2C_FabaoMulctPkResult reply{};
+        reply.cardreward = cardReward(fixture());
+        reply.getexp = fixtureNumber(fixture(), "getexp", 0);
+        reply.getbind = fixtureNumber(fixture(), "getbind", 0);
+        reply.success = captured ? fragment : 0;
+        return reply;
+    };
+
+    // Treasures are composed of one of each fragment their sp_compose row lists; every other compose goes on
+    // to the item stores' answer.
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto recipes =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/sp_compose.json"));
+    const Handler otherCompose = builtIns_[packetId(PktType::CS_InventoryItemSPCompose)];
+    builtIns_[packetId(PktType::CS_InventoryItemSPCompose)] =
+        [this, recipes, otherCompose](Session& s, const engine::net::Frame& frame) {
+            const std::optional<pkt::CS_InventoryItemSPCompose> request =
+                decodeFrame<pkt::CS_InventoryItemSPCompose>(frame);
+            const Character* role = roleOf(s);
+            const std::string key = request ? std::to_string(request->defineid) : std::string();
+            const bool treasureRecipe = request && *recipes && (*recipes)->is_object() &&
+                                        (*recipes)->contains(key) && (*recipes)->at(key).is_array() &&
+                                        (*recipes)->at(key).size() > 1;
+            if (!treasureRecipe || role == nullptr) {
+                if (otherCompose) {
+                    otherCompose(s, frame);
+                }
+                return;
+            }
+            RoleState& state = stateOf(*role);
+            std::vector<std::uint32_t> parts;
+            for (const nlohmann::json& part : (*recipes)->at(key)) {
+                parts.push_back(part.is_number_unsigned() ? part.get<std::uint32_t>() : 0);
+            }
+            const std::uint32_t count = request->count;
+            const bool held = count > 0 && std::all_of(parts.begin(), parts.end(), [&](std::uint32_t part) {
+                                  return state.items[part] >= count;
+                              });
+            if (!held) {
+                engine::log::info("devserver: treasure {} composed without its fragments; not answered",
+                                  request->defineid);
+                return;
+            }
+            pkt::SC_InventoryList stacks{"updateone", {}};
+            for (std::uint32_t part : parts) {
+                stacks.items.push_back({part, state.items[part] -= count, 0});
+            }
+            send(s, packetId(PktType::S2C_InventoryList), stacks);
+            TreasureRole& record = treasure::roleOf(*this, role->guid);
+            pkt::SC_InventoryFabaoList made{"updateone", {}};
+            for (std::uint32_t i = 0; i < count; ++i) {
+                pkt::InventoryFabao treasure{};
+                treasure.defineid = request->defineid;
+                treasure.uuid = role->guid + "-fabao-" + std::to_string(++record.made);
+                treasure.level = 1;
+                record.treasures[treasure.uuid] = treasure;
+                made.items.push_back(treasure);
+            }
+            send(s, packetId(PktType::S2C_InventoryFabaoList), made);
+            send(s, packetId(PktType::SC_InventoryItemSPCompose),
+                 pkt::SC_InventoryItemSPCompose{request->defineid, request->count});
+        };
+    // Strengthening: the fodder's experience (one soul coin a point) raises the level through the
+    // `fabao_qianghua` rows of the treasure's colour; the fodder is gone, the treasure's record follows.
+    const auto strengthenRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_qianghua.json"));
+    const auto treasureRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/equipmentbase.json"));
+    builtIn<pkt::CS_FabaoQianghua>(packetId(PktType::C2S_FabaoQianghua), [this, strengthenRows, treasureRows](
+                                                                             Session& s,
+                                                                             const pkt::CS_FabaoQianghua&
+                                                                                 request) {
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.uuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        if (record == nullptr || main == record->treasures.end() || !*strengthenRows || !*treasureRows) {
+            pkt::SC_InventoryFabaoList unchanged{"qianghua", {}};
+            send(s, packetId(PktType::S2C_InventoryFabaoList), unchanged);
+            return;
+        }
+        std::uint32_t fed = 0;
+        std::vector<std::string> eaten;
+        for (const std::string& uuid : request.costuuidlist) {
+            const auto fodder = record->treasures.find(uuid);
+            if (fodder != record->treasures.end() && uuid != request.uuid) {
+                fed += fodder->second.totalexp;
+                eaten.push_back(uuid);
+            }
+        }
+        RoleState& wallet = stateOf(*role);
+        if (wallet.money[RewardType::bind] < fed) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList),
+                 pkt::SC_InventoryFabaoList{"qianghua", {main->second}});
+            return;
+        }
+        wallet.money[RewardType::bind] -= fed;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
+                                       -static_cast<double>(fed)});
+        for (const std::string& uuid : eaten) {
+            record->treasures.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel),
+                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
+        }
+        pkt::InventoryFabao& grown = main->second;
+        const nlohmann::json& row =
+            (*treasureRows)->value(std::to_string(grown.defineid), nlohmann::json::object());
+        const std::string column = "exp_color" + std::to_string(row.value("color", 2));
+        grown.exp += fed;
+        grown.totalexp += fed;
+        for (const nlohmann::json& level : **strengthenRows) {
+            const std::uint32_t need = level.value(column, 0u);
+            if (level.value("defineid", 0u) != grown.level + 1 || grown.exp < need) {
+                continue;
+            }
+            grown.exp -= need;
+            ++grown.level;
+        }
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"qianghua", {grown}});
+    });
+    // A treasure the role owns goes into a treasure slot of a battle position; every other lineup change goes
+    // on to the lineup's answer.
+    const Handler otherLineupChange = builtIns_[packetId(PktType::C2S_FormationOperatePacket)];
+    builtIns_[packetId(PktType::C2S_FormationOperatePacket)] =
+        [this, otherLineupChange](Session& s, const engine::net::Frame& frame) {
+            const auto request = decodeFrame<pkt::C2S_FormationOperatePacket>(frame);
+            const Character* role = roleOf(s);
+            const bool treasureSlot =
+                request &&
+                (request->mtype == kAttackTreasureSlot || request->mtype == kDefenceTreasureSlot) &&
+                request->partnerpos >= 1 && request->partnerpos <= 6 && role != nullptr &&
+                treasure::roleOf(*this, role->guid).treasures.contains(request->uuid) &&
+                (request->operate == "up" || request->operate == "change");
+            if (!treasureSlot) {
+                if (otherLineupChange) {
+                    otherLineupChange(s, frame);
+                }
+                return;
+            }
+            lineupOf(*role).slots[request->partnerpos][request->mtype] = request->uuid;
+            send(s, packetId(PktType::S2C_PlayerFormationOneChange),
+                 pkt::FormationOneUpdatePacket{request->partnerpos, request->mtype, request->uuid});
+        };
+    builtIn<pkt::C2S_FabaoMulctRequestList>(
+        packetId(PktType::C2S_FabaoMulctRequestList),
+        [this, fixture](Session& s, const pkt::C2S_FabaoMulctRequestList& request) {
+            const Character* role = roleOf(s);
+            pkt::S2C_FabaoMulctRequestList reply{};
+            reply.fabaospid = request.fabaospid;
+            if (role == nullptr) {
+                reply.errorcode = 3;
+            } else {
+                treasure::roleOf(*this, role->guid).listFragment = request.fabaospid;
+                reply.mulctlist = opponents(fixture());
+            }
+            send(s, packetId(PktType::S2C_FabaoMulctRequestList), reply);
+        });
+    builtIn<pkt::C2S_FabaoMulctStartPk>(
+        packetId(PktType::C2S_FabaoMulctStartPk),
+        [this, fixture, fight, result](Session& s, const pkt::C2S_FabaoMulctStartPk& request) {
+            const Character* role = roleOf(s);
+            const std::size_t rows = opponents(fixture()).size();
+            if (role == nullptr || request.pos < 1 || request.pos > rows) {
+                pkt::S2C_FabaoMulctPkResult refused{};
+                refused.errorcode = 1;
+                send(s, packetId(PktType::S2C_FabaoMulctPkResult), refused);
+                return;
+            }
+            const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
+            const bool captured = fight(s, *role, fragment);
+            send(s, packetId(PktType::S2C_FabaoMulctPkResult), result(captured, fragment));
+            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+        });
+    builtIn<pkt::C2S_FabaoMulctStartPk_Mult>(
+        packetId(PktType::C2S_FabaoMulctStartPk_Mult),
+        [this, fixture, fight, result](Session& s, const pkt::C2S_FabaoMulctStartPk_Mult& request) {
+            const Character* role = roleOf(s);
+            pkt::S2C_FabaoMulctPkResult_Mult reply;
+            if (role == nullptr || request.pos < 1 || request.pos > opponents(fixture()).size()) {
+                pkt::S2C_FabaoMulctPkResult refused{};
+                refused.errorcode = 1;
+                reply.resultlist.push_back(refused);
+            } else {
+                // The fights stop at the capture.
+                const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
+                for (std::uint32_t i = 0; i < std::min<std::uint32_t>(request.count, 5); ++i) {
+                    const bool captured = fight(s, *role, fragment);
+                    reply.resultlist.push_back(result(captured, fragment));
+                    if (captured) {
+                        break;
+                    }
+                }
+            }
+            send(s, packetId(PktType::S2C_FabaoMulctPkResult_Mult), reply);
+        });
+    builtIn<pkt::CS_FabaoMulctOnekey>(
+        packetId(PktType::CS_FabaoMulctOnekey),
+        [this, fixture, fight](Session& s, const pkt::CS_FabaoMulctOnekey& request) {
+            const Character* role = roleOf(s);
+            TreasureServerState& state = treasure::state(*this);
+            pkt::SC_FabaoMulctOnekeyRet reply{};
+            reply.spid = request.spid;
+            if (role == nullptr) {
+                reply.err = 1;
+            } else if (!state.onekeyErrors.empty()) {
+                reply.err = state.onekeyErrors.front();
+                state.onekeyErrors.pop_front();
+            }
+            if (reply.err == 0) {
+                const bool captured = fight(s, *role, request.spid);
+                reply.err = captured ? kOnekeyCaptured : 0;
+                reply.cardreward = cardReward(fixture());
+                reply.getexp = fixtureNumber(fixture(), "getexp", 0);
+                reply.getbind = fixtureNumber(fixture(), "getbind", 0);
+                reply.robotname = "夺宝者";
+            }
+            send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
+        });
+    builtIn<pkt::CS_FabaoExchange>(
+        packetId(PktType::CS_FabaoExchange),
+        [this, fixture](Session& s, const pkt::CS_FabaoExchange& request) {
+            const Character* role = roleOf(s);
+            TreasureServerState& state = treasure::state(*this);
+            pkt::SC_FabaoExchangeRet reply{};
+            reply.fabaouuid = request.fabaouuid;
+            reply.spid = request.spid;
+            const double price = fixtureNumber(fixture(), "smeltPrice", 250);
+            RoleState* wallet = role != nullptr ? &stateOf(*role) : nullptr;
+            TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+            const auto owned = record != nullptr ? record->treasures.find(request.fabaouuid)
+                                                 : std::map<std::string, pkt::InventoryFabao>::iterator{};
+            if (state.refuseExchange) {
+                reply.err = *state.refuseExchange;
+            } else if (record == nullptr || owned == record->treasures.end() || !undeveloped(owned->second)) {
+                reply.err = 1;
+            } else if (wallet->money[RewardType::unbind] < price) {
+                reply.err = 2;
+            }
+            if (reply.err == 0) {
+                record->treasures.erase(owned);
+                wallet->money[RewardType::unbind] -= price;
+                send(s, packetId(PktType::SC_InvertoryItemDel),
+                     pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao),
+                                              request.fabaouuid});
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
+                send(s, packetId(PktType::S2C_InventoryList),
+                     pkt::SC_InventoryList{"updateone", {{request.spid, ++wallet->items[request.spid], 0}}});
+            }
+            send(s, packetId(PktType::SC_FabaoExchangeRet), reply);
+        });
+}
+
+}  // namespace devserver
