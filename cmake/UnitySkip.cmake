@@ -116,9 +116,6 @@ set(HG_UNITY_SKIP
   tests/game/login/lineup_e2e_test.cpp
   tests/game/login/login_road_e2e_test.cpp
   tests/game/login/recovery_timers_test.cpp
-  tests/game/titles/TitleRoadTest.cpp
-  tests/game/titles/TitleRulesTest.cpp
-  tests/game/trialswindows/TrialsChapterRoadTest.cpp
   tools/devserver/DevServerActivity.cpp
   tools/devserver/DevServerArena.cpp
   tools/devserver/DevServerBountyArena.cpp
