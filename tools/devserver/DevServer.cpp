@@ -516,6 +516,8 @@ void DevServer::registerBuiltIns() {
     registerTrialsBuiltIns();
     registerTowerOffersBuiltIns();
     registerChallengeRanksBuiltIns();
+    registerBoxEquipBuiltIns();
+    registerForgingBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -457,6 +457,10 @@ class DevServer {
     void registerTrialsBuiltIns();
     void registerTowerOffersBuiltIns();
     void registerChallengeRanksBuiltIns();
+    // The hidden weapons (DevServerBoxEquip.cpp).
+    void registerBoxEquipBuiltIns();
+    // The forging pavilion (DevServerForging.cpp).
+    void registerForgingBuiltIns();
 
     Options options_;
     bool running_ = false;
