@@ -84,7 +84,8 @@ void loadBoxTables(BoxServerState& state, const std::string& dataFolder, const s
     const auto stages = readJsonFile(dataFolder + "/anqi_upstage.json");
     if (!weapons || !weapons->is_object() || !levels || !levels->is_object() || !stages ||
         !stages->is_object()) {
-        engine::log::error("devserver: hidden-weapon tables missing in {}; every request is refused", dataFolder);
+        engine::log::error("devserver: hidden-weapon tables missing in {}; every request is refused",
+                           dataFolder);
         return;
     }
     for (const auto& [key, row] : weapons->items()) {
@@ -224,8 +225,8 @@ void DevServer::registerBoxEquipBuiltIns() {
                      pkt::SC_InventoryList{"updateone",
                                            {{weapon->second.piece, state.items[weapon->second.piece], 0}}});
                 for (std::uint8_t i = 0; i < r.count; ++i) {
-                    const pkt::AQItem made{role->guid + "-aq-" + std::to_string(++boxes.composed), r.target, 0,
-                                           0};
+                    const pkt::AQItem made{role->guid + "-aq-" + std::to_string(++boxes.composed), r.target,
+                                           0, 0};
                     boxes.weapons[made.uuid] = made;
                     send(s, packetId(PktType::SC_AQInsert), pkt::SC_AQInsert{made});
                 }
@@ -233,8 +234,8 @@ void DevServer::registerBoxEquipBuiltIns() {
             send(s, packetId(PktType::SC_AQComposeRet), reply);
         });
 
-    builtIn<pkt::CS_AQUpLevel>(packetId(PktType::CS_AQUpLevel), [this, server, roleOfBox,
-                                                                 pay](Session& s, const pkt::CS_AQUpLevel& r) {
+    builtIn<pkt::CS_AQUpLevel>(packetId(PktType::CS_AQUpLevel), [this, server, roleOfBox, pay](
+                                                                    Session& s, const pkt::CS_AQUpLevel& r) {
         pkt::SC_AQUpLevelRet reply{kBoxUnknown, r.uuid, 0, 0};
         const Character* role = roleOf(s);
         pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
@@ -264,74 +265,74 @@ void DevServer::registerBoxEquipBuiltIns() {
         send(s, packetId(PktType::SC_AQUpLevelRet), reply);
     });
 
-    builtIn<pkt::CS_AQUpStage>(
-        packetId(PktType::CS_AQUpStage), [this, server, roleOfBox, pay](Session& s, const pkt::CS_AQUpStage& r) {
-            pkt::SC_AQUpStageRet reply{kBoxUnknown, r.uuid, 0};
+    builtIn<pkt::CS_AQUpStage>(packetId(PktType::CS_AQUpStage), [this, server, roleOfBox, pay](
+                                                                    Session& s, const pkt::CS_AQUpStage& r) {
+        pkt::SC_AQUpStageRet reply{kBoxUnknown, r.uuid, 0};
+        const Character* role = roleOf(s);
+        pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
+        const BoxTables& tables = server().tables;
+        if (found == nullptr || !tables.weapons.contains(found->defineid)) {
+            send(s, packetId(PktType::SC_AQUpStageRet), reply);
+            return;
+        }
+        pkt::AQItem& item = *found;
+        const BoxWeaponRow& row = tables.weapons.at(item.defineid);
+        const auto stage = tables.stages.find(row.uppath + item.stage + 1u);
+        if (stage == tables.stages.end()) {
+            reply.err = kBoxAtTop;
+        } else if (!pay(s, stateOf(*role), stage->second, row.piece)) {
+            reply.err = kBoxShort;
+        } else {
+            reply.err = 0;
+            ++item.stage;
+        }
+        reply.stage = item.stage;
+        send(s, packetId(PktType::SC_AQUpStageRet), reply);
+    });
+
+    builtIn<pkt::CS_AQSetPos>(
+        packetId(PktType::CS_AQSetPos), [this, roleOfBox](Session& s, const pkt::CS_AQSetPos& r) {
+            pkt::SC_AQSetPosRet reply{kBoxUnknown, r.uuid, r.pos};
             const Character* role = roleOf(s);
-            pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
-            const BoxTables& tables = server().tables;
-            if (found == nullptr || !tables.weapons.contains(found->defineid)) {
-                send(s, packetId(PktType::SC_AQUpStageRet), reply);
+            BoxRole* boxes = role != nullptr ? &roleOfBox(*role) : nullptr;
+            if (boxes == nullptr || !boxes->weapons.contains(r.uuid)) {
+                send(s, packetId(PktType::SC_AQSetPosRet), reply);
                 return;
             }
-            pkt::AQItem& item = *found;
-            const BoxWeaponRow& row = tables.weapons.at(item.defineid);
-            const auto stage = tables.stages.find(row.uppath + item.stage + 1u);
-            if (stage == tables.stages.end()) {
-                reply.err = kBoxAtTop;
-            } else if (!pay(s, stateOf(*role), stage->second, row.piece)) {
-                reply.err = kBoxShort;
-            } else {
-                reply.err = 0;
-                ++item.stage;
+            if (r.pos > kBoxSlots) {
+                reply.err = kBoxBadSlot;
+                send(s, packetId(PktType::SC_AQSetPosRet), reply);
+                return;
             }
-            reply.stage = item.stage;
-            send(s, packetId(PktType::SC_AQUpStageRet), reply);
-        });
-
-    builtIn<pkt::CS_AQSetPos>(packetId(PktType::CS_AQSetPos), [this, roleOfBox](Session& s,
-                                                                               const pkt::CS_AQSetPos& r) {
-        pkt::SC_AQSetPosRet reply{kBoxUnknown, r.uuid, r.pos};
-        const Character* role = roleOf(s);
-        BoxRole* boxes = role != nullptr ? &roleOfBox(*role) : nullptr;
-        if (boxes == nullptr || !boxes->weapons.contains(r.uuid)) {
-            send(s, packetId(PktType::SC_AQSetPosRet), reply);
-            return;
-        }
-        if (r.pos > kBoxSlots) {
-            reply.err = kBoxBadSlot;
-            send(s, packetId(PktType::SC_AQSetPosRet), reply);
-            return;
-        }
-        const std::uint32_t defineid = boxes->weapons.at(r.uuid).defineid;
-        if (r.pos >= 1 && r.pos < kBoxSlots) {
-            for (std::size_t slot = 0; slot + 1 < kBoxSlots; ++slot) {
-                const std::string& other = boxes->slots[slot];
-                if (slot + 1 != r.pos && other != r.uuid && boxes->weapons.contains(other) &&
-                    boxes->weapons.at(other).defineid == defineid) {
-                    reply.err = kBoxBadSlot;
-                    send(s, packetId(PktType::SC_AQSetPosRet), reply);
-                    return;
+            const std::uint32_t defineid = boxes->weapons.at(r.uuid).defineid;
+            if (r.pos >= 1 && r.pos < kBoxSlots) {
+                for (std::size_t slot = 0; slot + 1 < kBoxSlots; ++slot) {
+                    const std::string& other = boxes->slots[slot];
+                    if (slot + 1 != r.pos && other != r.uuid && boxes->weapons.contains(other) &&
+                        boxes->weapons.at(other).defineid == defineid) {
+                        reply.err = kBoxBadSlot;
+                        send(s, packetId(PktType::SC_AQSetPosRet), reply);
+                        return;
+                    }
                 }
             }
-        }
-        const auto standing = std::find(boxes->slots.begin(), boxes->slots.end(), r.uuid);
-        // The client writes only the slot of the reply, so a placed weapon must come off before it moves.
-        if (r.pos != 0 && standing != boxes->slots.end()) {
-            reply.err = kBoxBadSlot;
-            send(s, packetId(PktType::SC_AQSetPosRet), reply);
-            return;
-        }
-        reply.err = 0;
-        if (r.pos == 0) {
-            if (standing != boxes->slots.end()) {
-                standing->clear();
+            const auto standing = std::find(boxes->slots.begin(), boxes->slots.end(), r.uuid);
+            // The client writes only the slot of the reply, so a placed weapon must come off before it moves.
+            if (r.pos != 0 && standing != boxes->slots.end()) {
+                reply.err = kBoxBadSlot;
+                send(s, packetId(PktType::SC_AQSetPosRet), reply);
+                return;
             }
-        } else {
-            boxes->slots[r.pos - 1u] = r.uuid;
-        }
-        send(s, packetId(PktType::SC_AQSetPosRet), reply);
-    });
+            reply.err = 0;
+            if (r.pos == 0) {
+                if (standing != boxes->slots.end()) {
+                    standing->clear();
+                }
+            } else {
+                boxes->slots[r.pos - 1u] = r.uuid;
+            }
+            send(s, packetId(PktType::SC_AQSetPosRet), reply);
+        });
 }
 
 }  // namespace devserver

@@ -42,7 +42,8 @@ void DevServer::registerForgingBuiltIns() {
         return at->second;
     };
     builtIn<pkt::CS_SoulWpForgingOpenUI>(
-        packetId(PktType::CS_SoulWpForgingOpenUI), [this, currentOf](Session& s, const pkt::CS_SoulWpForgingOpenUI&) {
+        packetId(PktType::CS_SoulWpForgingOpenUI),
+        [this, currentOf](Session& s, const pkt::CS_SoulWpForgingOpenUI&) {
             pkt::SC_SoulWpForgingOpenUIRet reply{};
             if (const Character* role = roleOf(s)) {
                 reply.state = currentOf(*role);
@@ -92,27 +93,28 @@ void DevServer::registerForgingBuiltIns() {
             }
             send(s, packetId(PktType::SC_SoulWpForgingResult), reply);
         });
-    builtIn<pkt::CS_SoldItems>(packetId(PktType::CS_SoldItems), [this](Session& s, const pkt::CS_SoldItems& r) {
-        pkt::SC_SoldItems reply{0, r.soldtype, r.soldlist};
-        RoleState* state = roleState(s);
-        std::uint32_t iron = 0;
-        bool sound = state != nullptr && r.soldtype == kForgingSoulWpSp;
-        for (const pkt::SoldItems& entry : r.soldlist) {
-            sound = sound && entry.id == std::to_string(kForgedIron);
-            iron += entry.num;
-        }
-        if (sound && iron > 0 && state->items[kForgedIron] >= iron) {
-            state->items[kForgedIron] -= iron;
-            const double coins = static_cast<double>(iron) * kForgingIronPrice;
-            state->money[kForgingCoins] += coins;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kForgingCoins), coins});
-            reply.ret = static_cast<std::uint32_t>(coins);
-            send(s, packetId(PktType::S2C_InventoryList),
-                 pkt::SC_InventoryList{"updateone", {{kForgedIron, state->items[kForgedIron], 0}}});
-        }
-        send(s, packetId(PktType::SC_SoldItems), reply);
-    });
+    builtIn<pkt::CS_SoldItems>(
+        packetId(PktType::CS_SoldItems), [this](Session& s, const pkt::CS_SoldItems& r) {
+            pkt::SC_SoldItems reply{0, r.soldtype, r.soldlist};
+            RoleState* state = roleState(s);
+            std::uint32_t iron = 0;
+            bool sound = state != nullptr && r.soldtype == kForgingSoulWpSp;
+            for (const pkt::SoldItems& entry : r.soldlist) {
+                sound = sound && entry.id == std::to_string(kForgedIron);
+                iron += entry.num;
+            }
+            if (sound && iron > 0 && state->items[kForgedIron] >= iron) {
+                state->items[kForgedIron] -= iron;
+                const double coins = static_cast<double>(iron) * kForgingIronPrice;
+                state->money[kForgingCoins] += coins;
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kForgingCoins), coins});
+                reply.ret = static_cast<std::uint32_t>(coins);
+                send(s, packetId(PktType::S2C_InventoryList),
+                     pkt::SC_InventoryList{"updateone", {{kForgedIron, state->items[kForgedIron], 0}}});
+            }
+            send(s, packetId(PktType::SC_SoldItems), reply);
+        });
 }
 
 }  // namespace devserver

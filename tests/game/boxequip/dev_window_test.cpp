@@ -9,8 +9,8 @@
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 
-#include "engine/ui/Text.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -45,7 +45,8 @@ TEST(BoxEquipDevGates, PlayerLevelAndTopLevel) {
 TEST(BoxEquipDevGates, TheLastShortEntryIsReported) {
     const std::vector<S::CostEntry> bothShort{{90052, 100, "", "coins", 5, 52}, {40063, 2, "", "item", 1, 4}};
     EXPECT_EQ(boxequipdev::shortEntry(bothShort)->defineid, 40063);
-    const std::vector<S::CostEntry> coinsShort{{90052, 100, "", "coins", 5, 52}, {40063, 2, "", "item", 2, 4}};
+    const std::vector<S::CostEntry> coinsShort{{90052, 100, "", "coins", 5, 52},
+                                               {40063, 2, "", "item", 2, 4}};
     EXPECT_EQ(boxequipdev::shortEntry(coinsShort)->rewardType, 52);
     EXPECT_FALSE(boxequipdev::shortEntry({}).has_value());
 }
@@ -58,7 +59,8 @@ class BoxEquipDevWindowTest : public BoxEquipTest {
         return client_->window<DevUI>(eUI::BoxEquip_EquipmentDevelopeLayerUI);
     }
     std::string text(GameUI& window, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(window.frameNode.get(), "//" + name));
+        auto* label =
+            dynamic_cast<engine::ui::Text*>(engine::ui::findByName(window.frameNode.get(), "//" + name));
         return label != nullptr ? label->getString() : "<none>";
     }
 };
@@ -151,7 +153,8 @@ TEST_F(BoxEquipDevWindowTest, TheMasterWindowMarksTheMastersReached) {
     };
     const Case cases[] = {{0, {false, false}}, {11, {true, false}}, {24, {true, true}}};
     for (const Case& c : cases) {
-        client_->open(eUI::BoxEquip_QhDaShiUI, BoxEquip_QhDaShiUI::Args{.defineid = kCrossbow, .level = c.level});
+        client_->open(eUI::BoxEquip_QhDaShiUI,
+                      BoxEquip_QhDaShiUI::Args{.defineid = kCrossbow, .level = c.level});
         auto window = client_->window<BoxEquip_QhDaShiUI>(eUI::BoxEquip_QhDaShiUI);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->activeEntries(), c.active) << c.level;

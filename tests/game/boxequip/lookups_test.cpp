@@ -79,13 +79,13 @@ TEST_F(BoxEquipTest, BonusesAndAttributesAtLevelAndStage) {
         {5, 11, 0.15, 0.02 + 0.011, 500 + 220 + 15000},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(S::calculateBoxEquipUpStagePlusAttr(kCrossbow, c.stage).value, c.protection) << c.stage;
+        EXPECT_DOUBLE_EQ(S::calculateBoxEquipUpStagePlusAttr(kCrossbow, c.stage).value, c.protection)
+            << c.stage;
         EXPECT_DOUBLE_EQ(S::calculateBoxEquipUpLevelPlusAttr(kCrossbow, c.level).value, c.damage) << c.level;
         const std::vector<S::AttrEntry> attrs = S::calculateBoxEquipPropertyAt(kCrossbow, c.stage, c.level);
         ASSERT_EQ(attrs.size(), 4u);
-        const auto atk = std::find_if(attrs.begin(), attrs.end(), [](const S::AttrEntry& e) {
-            return e.proShortName == "atk";
-        });
+        const auto atk = std::find_if(attrs.begin(), attrs.end(),
+                                      [](const S::AttrEntry& e) { return e.proShortName == "atk"; });
         ASSERT_NE(atk, attrs.end());
         EXPECT_DOUBLE_EQ(atk->value, c.atk) << c.stage << "/" << c.level;
     }
@@ -150,7 +150,8 @@ TEST_F(BoxEquipTest, MissingRowsRaiseWithTheRowNamed) {
         return std::string("no error");
     };
     EXPECT_EQ(raised([] { S::boxEquipRow(99999); }), "Do not have box equipment which defineid is:99999");
-    EXPECT_EQ(raised([] { S::getQhCount("ghost-type"); }), "Do not have box equipment which defineid is:99999");
+    EXPECT_EQ(raised([] { S::getQhCount("ghost-type"); }),
+              "Do not have box equipment which defineid is:99999");
     EXPECT_EQ(raised([] { S::getBoxPieceName(40063); }), "The defineid:40063 is not a defineid of box piece");
     EXPECT_EQ(raised([] { S::getBoxPieceName(1); }), "Do not have box piece which defineid is:1");
     EXPECT_EQ(raised([] { S::getUplevelCast(kCrossbow, 25); }),

@@ -22,17 +22,16 @@ constexpr std::uint32_t kPiece = 45001;
 class BoxEquipRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
-        role_ = logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/handbook/HandBookData", kBoxModule});
+        role_ = logInToMainCity(
+            {"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/handbook/HandBookData", kBoxModule});
         ASSERT_NE(role_, nullptr);
         ASSERT_TRUE(waitFor([] { return store().getFormationdata().has_value(); }))
             << "the full list follows the entry to the main city";
-        EventManager::registEvent(EVT::on_box_battle_on, EventHandler([this](const EventArgs&) {
-                                      order_.push_back("battle_on");
-                                  }),
+        EventManager::registEvent(EVT::on_box_battle_on,
+                                  EventHandler([this](const EventArgs&) { order_.push_back("battle_on"); }),
                                   this);
-        EventManager::registEvent(EVT::UPDATE_BUZHEN_ANQI, EventHandler([this](const EventArgs&) {
-                                      order_.push_back("buzhen");
-                                  }),
+        EventManager::registEvent(EVT::UPDATE_BUZHEN_ANQI,
+                                  EventHandler([this](const EventArgs&) { order_.push_back("buzhen"); }),
                                   this);
         registEvent<evt::on_box_piece_compose_ret>(composed_);
         registEvent<evt::on_box_levelup_ret>(levelled_);

@@ -48,7 +48,8 @@ TEST_F(BoxEquipTest, RecyclingListsLeavePlacedWeaponsOutAndRebirthNeedsGrowth) {
 }
 
 TEST_F(BoxEquipTest, SlotAvailabilityIgnoresATypeAlreadyProtecting) {
-    EXPECT_FALSE(BoxEquip_boxData::getInstance().isCanUpByPos(7)) << "no slot list before the first full list";
+    EXPECT_FALSE(BoxEquip_boxData::getInstance().isCanUpByPos(7))
+        << "no slot list before the first full list";
     own({weapon("a", kCrossbow), weapon("b", kCrossbow)}, {"", "", "a"});
     const BoxEquip_boxData& store = BoxEquip_boxData::getInstance();
     EXPECT_FALSE(store.isCanUpByPos(1)) << "the only spare one is of the type protecting in slot 3";

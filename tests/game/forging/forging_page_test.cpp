@@ -72,7 +72,9 @@ class ForgingPageTest : public ::testing::Test {
         PoolRegistry::resetAll();
     }
     ShenJiangGeMainUI& page() { return *window_->forging(); }
-    bool tipped(const std::string& text) const { return std::find(tips_.begin(), tips_.end(), text) != tips_.end(); }
+    bool tipped(const std::string& text) const {
+        return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
+    }
 
     std::unique_ptr<TestClient> client_;
     std::shared_ptr<SJGManageUI> window_;
@@ -149,7 +151,8 @@ TEST_F(ForgingPageTest, TheSaleSendsTheListedIronAndItsResultClearsTheList) {
     client_->push(PktType::SC_SoulWpForgingResult, results(1));
     page().sell();
     EXPECT_EQ(client_->lastSent<pkt::CS_SoldItems>(PktType::CS_SoldItems)->soldlist[0].num, 1u);
-    client_->push(PktType::SC_SoldItems, pkt::SC_SoldItems{1, static_cast<std::uint8_t>(ItemShowType::soulwpsp), {}});
+    client_->push(PktType::SC_SoldItems,
+                  pkt::SC_SoldItems{1, static_cast<std::uint8_t>(ItemShowType::soulwpsp), {}});
     EXPECT_EQ(page().sellCount(), 1) << "a reply of 1 is the server's refusal";
     client_->push(PktType::SC_SoldItems,
                   pkt::SC_SoldItems{100, static_cast<std::uint8_t>(ItemShowType::soulwpsp), {{"40688", 1}}});

@@ -77,9 +77,10 @@ TEST_F(HunBingPoolTest, AutoFillTakesStonesCheapestFirstThenFragmentsThenSpareSo
 
     P::ChosenList chosen;
     P::autoAdd(kPoJun, chosen, "target");
-    const P::ChosenList expected{Material{"40682", RewardType::commodity}, Material{"40682", RewardType::commodity},
-                                 Material{"40682", RewardType::commodity},
-                                 Material{"53003", RewardType::soulwpsp}, Material{"53003", RewardType::soulwpsp}};
+    const P::ChosenList expected{
+        Material{"40682", RewardType::commodity}, Material{"40682", RewardType::commodity},
+        Material{"40682", RewardType::commodity}, Material{"53003", RewardType::soulwpsp},
+        Material{"53003", RewardType::soulwpsp}};
     EXPECT_EQ(chosen, expected) << "the spare soul weapon gets no slot";
     const P::ChosenList full = chosen;
     P::autoAdd(kPoJun, chosen, "target");
@@ -96,7 +97,8 @@ TEST_F(HunBingPoolTest, AutoFillTakesStonesCheapestFirstThenFragmentsThenSpareSo
 
 TEST_F(HunBingPoolTest, ChosenStonesAreNotFreeAndOnlyUntouchedSparesAreCandidates) {
     hold({{40682, 5}, {40686, 4}});
-    const P::ChosenList chosen{Material{"40682", RewardType::commodity}, Material{"40682", RewardType::commodity}};
+    const P::ChosenList chosen{Material{"40682", RewardType::commodity},
+                               Material{"40682", RewardType::commodity}};
     const auto free = P::getCanStrongthItems(kPoJun, chosen, "target").first;
     ASSERT_EQ(free.size(), 2u);
     EXPECT_EQ(free[0].count, 3);
@@ -174,8 +176,8 @@ TEST_F(HunBingPoolTest, RequestsCarryTheChosenSlotsAndTheStopWashReachesItsListe
     EXPECT_EQ(fast->useitemlist.at(0).num, 7u);
 
     std::vector<std::string> stopped;
-    EventManager::registEvent(EventHandler([&](const evt::STOP_ONEKEY_XILIAN& stop) { stopped.push_back(stop.uuid); }),
-                              this);
+    EventManager::registEvent(
+        EventHandler([&](const evt::STOP_ONEKEY_XILIAN& stop) { stopped.push_back(stop.uuid); }), this);
     client_->push(PktType::SC_SoulWpStopWash, pkt::SC_SoulWpStopWash{"w"});
     EventManager::removeObjectAllFunc(EVT::STOP_ONEKEY_XILIAN, this);
     EXPECT_EQ(stopped, std::vector<std::string>{"w"});

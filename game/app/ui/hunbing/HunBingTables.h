@@ -1,7 +1,8 @@
 #pragma once
 
 // The soul-weapon tables: experience per strengthen level (`soulwp_qianghua`), the advance costs and display
-// stages (`soulwp_jinjie`), the star-up costs (`soulwp_upstar`) and the titles by wash lines (`soulwp_title`).
+// stages (`soulwp_jinjie`), the star-up costs (`soulwp_upstar`) and the titles by wash lines
+// (`soulwp_title`).
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"

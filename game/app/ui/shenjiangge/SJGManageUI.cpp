@@ -38,8 +38,9 @@ void SJGManageUI::build() {
     for (int tab = 1; tab <= 2; ++tab) {
         auto* button = binder.need<engine::ui::Button>("//Button_tab" + std::to_string(tab));
         WidgetBinder part = binderFor(*button, "tab " + std::to_string(tab));
-        buttons.push_back({button, part.need<engine::Node>("//Image_check"), part.need<engine::Node>("//Image_uncheck"),
-                           part.need<engine::Node>("//Image_red"), part.need<engine::Node>("//Image_disable")});
+        buttons.push_back({button, part.need<engine::Node>("//Image_check"),
+                           part.need<engine::Node>("//Image_uncheck"), part.need<engine::Node>("//Image_red"),
+                           part.need<engine::Node>("//Image_disable")});
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     const std::vector<bool> open = *onStatusEvent();

@@ -117,16 +117,17 @@ void ShenJiangGeMainUI::build() {
     reloadGrid();
     drawCounts();
 
+    EventManager::registEvent(EventHandler([this](const evt::SOULWP_OPEN_FORGING_OK& open) {
+                                  updateUI(open.reply.state, &open.reply.itemlist, nullptr);
+                                  drawCounts();
+                              }),
+                              this);
     EventManager::registEvent(
-        EventHandler([this](const evt::SOULWP_OPEN_FORGING_OK& open) {
-            updateUI(open.reply.state, &open.reply.itemlist, nullptr);
-            drawCounts();
-        }),
+        EventHandler([this](const evt::SOULWP_FORGING_OK& forged) { recvForgingResult(forged.reply); }),
         this);
-    EventManager::registEvent(
-        EventHandler([this](const evt::SOULWP_FORGING_OK& forged) { recvForgingResult(forged.reply); }), this);
     EventManager::registEvent(EventHandler([this](const evt::EQUIP_SELL_RESULT&) {
-                                  std::erase_if(results_, [](const Entry& e) { return e.defineid == kForgedItem; });
+                                  std::erase_if(results_,
+                                                [](const Entry& e) { return e.defineid == kForgedItem; });
                                   reloadGrid();
                                   drawCounts();
                               }),
@@ -149,8 +150,8 @@ std::int64_t ShenJiangGeMainUI::sellCount() const {
     return total;
 }
 
-void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state, const std::vector<pkt::OneCostItem>* prices,
-                                 const pkt::OneInvReward* item) {
+void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state,
+                                 const std::vector<pkt::OneCostItem>* prices, const pkt::OneInvReward* item) {
     const std::optional<int> before = current_;
     if (state) {
         current_ = *state;
@@ -183,7 +184,8 @@ void ShenJiangGeMainUI::updateUI(std::optional<std::uint8_t> state, const std::v
         panel.button->setBright(active);
         UIExtends::setGray(panel.priceIcon, active ? 0 : 1);
         if (active && playing() && before != current_) {
-            panel.node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2, 1.2), engine::ScaleTo::create(0.2, 1)));
+            panel.node->runAction(
+                engine::Sequence::create(engine::ScaleTo::create(0.2, 1.2), engine::ScaleTo::create(0.2, 1)));
         }
     }
     if (before != current_) {
@@ -230,15 +232,16 @@ void ShenJiangGeMainUI::reloadGrid() {
             WidgetBinder cell(host_, *slot, "result slot");
             const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(entry.type, entry.defineid);
             auto* icon = cell.onClick<engine::ui::ImageView>("//Image_icon", [entry] {
-                const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(entry.defineid, entry.type);
+                const auto [listed, showType] =
+                    GlobalFun::rewardType2ItemShowType(entry.defineid, entry.type);
                 GlobalFun::showInfo(listed, showType);
             });
             UIExtends::setImage(icon, shown.icon, false);
             GlobalFun::showFragment(icon, entry.defineid, entry.type);
-            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_frame"), GlobalFun::getQuilityBorder(shown.color),
-                                false);
-            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_bg"), baseinfo::qualityBackground(shown.color),
-                                false);
+            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_frame"),
+                                GlobalFun::getQuilityBorder(shown.color), false);
+            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_bg"),
+                                baseinfo::qualityBackground(shown.color), false);
             cell.need<engine::ui::Text>("//Text_count")
                 ->setString(gamedata::getConsStr(kForgingCountText, {entry.count}));
             auto* name = cell.need<engine::ui::Text>("//Text_name");
@@ -271,7 +274,8 @@ void ShenJiangGeMainUI::sendForgingMsg(std::optional<std::uint8_t> kind) {
         }
         if (cost.type == RewardType::commodity &&
             InventoryData::get().GetItemCount(ItemShowType::nomalcom, cost.defineid) < cost.count) {
-            host_.showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{cost.defineid, ItemShowType::nomalcom, 0});
+            host_.showUI(eUI::UI_DropinfoAcquire,
+                         DropinfoAcquireUI::Args{cost.defineid, ItemShowType::nomalcom, 0});
             return;
         }
     }
@@ -299,7 +303,8 @@ void ShenJiangGeMainUI::forgingTwenty(const std::vector<pkt::ForgingRet>& result
         const pkt::ForgingRet result = results[i];
         const bool last = i + 1 == count;
         // A result that names no craftsman is not played; the last step still ends the playback.
-        engine::Node* runner = forgingPanelNumber(result.state) ? panels_[result.state - 1u].node : root_.get();
+        engine::Node* runner =
+            forgingPanelNumber(result.state) ? panels_[result.state - 1u].node : root_.get();
         runner->scheduleOnce(
             [this, result, last, count] {
                 if (forgingPanelNumber(result.state)) {
@@ -321,8 +326,8 @@ void ShenJiangGeMainUI::showItem(const std::vector<pkt::ForgingRet>& results) {
     const auto display = [](const pkt::OneInvReward& item) {
         const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(item.defineid, item.type);
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(item.type, item.defineid);
-        return ShenJiangGetItem::Entry{item.count, listed, showType.value_or(0), info.icon, info.name, info.color,
-                                       item.type};
+        return ShenJiangGetItem::Entry{item.count, listed,   showType.value_or(0), info.icon, info.name,
+                                       info.color, item.type};
     };
     for (std::size_t i = 0; i + 1 < results.size(); ++i) {
         if (forgingPanelNumber(results[i].state) && results[i].item.defineid != 0) {

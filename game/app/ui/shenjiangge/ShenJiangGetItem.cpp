@@ -52,13 +52,14 @@ void ShenJiangGetItem::build() {
             const engine::Color3B colour = baseinfo::qualityColour(entry.color);
             name->setTextColor({colour.r, colour.g, colour.b, 255});
             cell.need<engine::ui::Text>("//Text_count")
-                ->setString(gamedata::getConsStr(kGetItemCountText, {GlobalFun::GetWan(static_cast<double>(entry.count))}));
+                ->setString(gamedata::getConsStr(kGetItemCountText,
+                                                 {GlobalFun::GetWan(static_cast<double>(entry.count))}));
             auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
             UIExtends::setImage(icon, entry.icon, false);
-            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_frame"), GlobalFun::getQuilityBorder(entry.color),
-                                false);
-            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_bg"), baseinfo::qualityBackground(entry.color),
-                                false);
+            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_frame"),
+                                GlobalFun::getQuilityBorder(entry.color), false);
+            UIExtends::setImage(cell.need<engine::ui::ImageView>("//Image_bg"),
+                                baseinfo::qualityBackground(entry.color), false);
             GlobalFun::showFragment(icon, entry.defineid, entry.rewardType);
         }
         list->pushBackCustomItem(row);

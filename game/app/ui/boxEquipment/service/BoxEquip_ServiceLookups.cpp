@@ -152,10 +152,12 @@ const gamedata::AnqiLvupRow& levelRowOf(std::int64_t defineid, std::int64_t leve
     }
     const auto* row = gamedata::loader().row<gamedata::AnqiLvupRow>(weapon.uppath + level);
     if (row == nullptr) {
-        raise(gamedata::formatText("没有在匣兵器强化配置表中找到匣兵器defineid为%d,强化等级为%d的配置", {defineid, level}));
+        raise(gamedata::formatText("没有在匣兵器强化配置表中找到匣兵器defineid为%d,强化等级为%d的配置",
+                                   {defineid, level}));
     }
     if (row->level != level) {
-        raise(gamedata::formatText("配置表错误，匣兵器%d, 强化等级%d, 找到的升级配置的等级为%d", {defineid, level, row->level}));
+        raise(gamedata::formatText("配置表错误，匣兵器%d, 强化等级%d, 找到的升级配置的等级为%d",
+                                   {defineid, level, row->level}));
     }
     return *row;
 }
@@ -167,7 +169,8 @@ const gamedata::AnqiUpstageRow& stageRowOf(std::int64_t defineid, std::int64_t s
             return *row;
         }
     }
-    raise(gamedata::formatText("do not have stageup data for stage:%d of box equip which defineid is:%d", {stage, defineid}));
+    raise(gamedata::formatText("do not have stageup data for stage:%d of box equip which defineid is:%d",
+                               {stage, defineid}));
 }
 
 // ---- names and pictures ----
@@ -455,8 +458,9 @@ std::vector<MasterEntry> getBoxEquipMasterInfos(std::int64_t defineid) {
             entries.push_back(boxMasterEntry(*row));
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const MasterEntry& a, const MasterEntry& b) { return a.masterLevel < b.masterLevel; });
+    std::stable_sort(entries.begin(), entries.end(), [](const MasterEntry& a, const MasterEntry& b) {
+        return a.masterLevel < b.masterLevel;
+    });
     return entries;
 }
 
@@ -480,8 +484,9 @@ std::vector<AttrEntry> calculateBoxEquipPropertyAt(std::int64_t defineid, std::i
     if (level != 0) {
         const auto* row = gamedata::loader().row<gamedata::AnqiLvupRow>(weapon.uppath + level);
         if (row == nullptr) {
-            raise(gamedata::formatText("do not have levelup data for level:%d of box equip which defineid is:%d",
-                             {level, defineid}));
+            raise(gamedata::formatText(
+                "do not have levelup data for level:%d of box equip which defineid is:%d",
+                {level, defineid}));
         }
         for (std::size_t position = 1; position <= 4; ++position) {
             values[position - 1] += boxValueAt(row->upvalue_total, position);
@@ -593,7 +598,8 @@ SkillInfo getSkillInfoBySkillDefineid(std::int64_t skillId) {
     } else if (row && !row->skilldesc.empty()) {
         info.des = row->skilldesc;
     } else {
-        info.des = gamedata::formatText("do not find skill description in growSkillDesc for skillid:%d", {skillId});
+        info.des =
+            gamedata::formatText("do not find skill description in growSkillDesc for skillid:%d", {skillId});
     }
     return info;
 }
@@ -630,8 +636,9 @@ std::pair<std::vector<SetInfo>, SetTotals> getMyBoxEquipGroupInfos() {
         }
         ++totals.activeCount;
         for (const SetValue& value : set.upvalues) {
-            const auto same = std::find_if(totals.upvalues.begin(), totals.upvalues.end(),
-                                           [&](const SetValue& v) { return v.proShortName == value.proShortName; });
+            const auto same =
+                std::find_if(totals.upvalues.begin(), totals.upvalues.end(),
+                             [&](const SetValue& v) { return v.proShortName == value.proShortName; });
             if (same == totals.upvalues.end()) {
                 totals.upvalues.push_back(value);
             } else {
@@ -648,9 +655,9 @@ namespace BoxEquip_SpecialCfgMgr {
 
 std::optional<Correction> getBoxEquipSpecialCfgForKnightUIByDefineID(std::int64_t defineid) {
     static const std::map<std::int64_t, Correction> corrections{
-        {70001, {0, -60, 0.8}},   {70002, {0, -60, 0.9}}, {70003, {0, -20, 1}},    {71001, {0, -80, 0.9}},
-        {71002, {0, -110, 0.9}},  {71003, {0, -30, 1}},   {71004, {0, -80, 0.85}}, {72001, {-30, -50, 0.9}},
-        {72002, {0, -50, 0.9}},   {72003, {0, -100, 0.85}},
+        {70001, {0, -60, 0.8}},  {70002, {0, -60, 0.9}},   {70003, {0, -20, 1}},    {71001, {0, -80, 0.9}},
+        {71002, {0, -110, 0.9}}, {71003, {0, -30, 1}},     {71004, {0, -80, 0.85}}, {72001, {-30, -50, 0.9}},
+        {72002, {0, -50, 0.9}},  {72003, {0, -100, 0.85}},
     };
     const auto found = corrections.find(defineid);
     return found == corrections.end() ? std::nullopt : std::optional(found->second);

@@ -26,11 +26,13 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(BoxEquip_EquipmentDevelopeLayerUI);
-HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipmentDevelopeLayerUI, eUI::BoxEquip_EquipmentDevelopeLayerUI, "getUpLevelBtn",
+HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipmentDevelopeLayerUI, eUI::BoxEquip_EquipmentDevelopeLayerUI,
+                         "getUpLevelBtn",
                          [](BoxEquip_EquipmentDevelopeLayerUI& window, const GuideTargetArgs&) {
                              return window.getUpLevelBtn();
                          });
-HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipmentDevelopeLayerUI, eUI::BoxEquip_EquipmentDevelopeLayerUI, "getUpStageBtn",
+HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipmentDevelopeLayerUI, eUI::BoxEquip_EquipmentDevelopeLayerUI,
+                         "getUpStageBtn",
                          [](BoxEquip_EquipmentDevelopeLayerUI& window, const GuideTargetArgs&) {
                              return window.getUpStageBtn();
                          });
@@ -181,16 +183,22 @@ void BoxEquip_EquipmentDevelopeLayerUI::build() {
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     tabs_->setShowPage(tab_);
 
-    qhTips_ = AttrTipsUI::create(w_.tips, nullptr, [this](bool started) {
-        if (!started) {
-            updateQHPage();
-        }
-    }, false);
-    jlTips_ = AttrTipsUI::create(w_.tips, nullptr, [this](bool started) {
-        if (!started) {
-            updateJLPage();
-        }
-    }, false);
+    qhTips_ = AttrTipsUI::create(
+        w_.tips, nullptr,
+        [this](bool started) {
+            if (!started) {
+                updateQHPage();
+            }
+        },
+        false);
+    jlTips_ = AttrTipsUI::create(
+        w_.tips, nullptr,
+        [this](bool started) {
+            if (!started) {
+                updateJLPage();
+            }
+        },
+        false);
 
     const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
     w_.jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
@@ -229,7 +237,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::onShow(const UIArgs& args) {
     updateLevelUpPage();
     updateStageUpPage();
     setQhBtnStatus(true);
-    if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(eUI::BoxEquip_EquipSelectUI)) {
+    if (GameScene* scene = GameScene::current();
+        scene != nullptr && scene->getUI(eUI::BoxEquip_EquipSelectUI)) {
         scene->closeUI(eUI::BoxEquip_EquipSelectUI);
     }
 }
@@ -245,7 +254,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateLevelUpPage() {
     const std::int64_t level = item.level;
     baseLevel_ = level;
     baseAttrs_ = S::calculateBoxEquipPorperty(args_.uuid);
-    const auto writeAttrs = [](const std::vector<S::AttrEntry>& attrs, std::array<engine::ui::Text*, 4>& labels,
+    const auto writeAttrs = [](const std::vector<S::AttrEntry>& attrs,
+                               std::array<engine::ui::Text*, 4>& labels,
                                std::array<engine::ui::Text*, 4>* names) {
         for (const S::AttrEntry& attr : attrs) {
             for (std::size_t i = 0; i < 4; ++i) {
@@ -259,7 +269,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateLevelUpPage() {
         }
     };
     writeAttrs(baseAttrs_, w_.curAttr, &w_.attrName);
-    w_.curBonus->setString(percentText("+%.1f%%", S::calculateBoxEquipUpLevelPlusAttr(item.defineid, level).value));
+    w_.curBonus->setString(
+        percentText("+%.1f%%", S::calculateBoxEquipUpLevelPlusAttr(item.defineid, level).value));
 
     const bool atTop = level >= S::getBoxEquipMaxUplevelByUUID(args_.uuid);
     w_.normal->setVisible(!atTop);
@@ -285,9 +296,10 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateLevelUpPage() {
         w_.curCaption->setString("当前强化等级:");
         w_.nextCaption->setString("下一强化等级:");
         w_.cap->setVisible(true);
-        w_.cap->setString("当前可强化至" +
-                          std::to_string(S::boxEquipLevelToShowLevel(S::getBoxEquipCurrentMaxUpLevelByUUID(args_.uuid))) +
-                          "级");
+        w_.cap->setString(
+            "当前可强化至" +
+            std::to_string(S::boxEquipLevelToShowLevel(S::getBoxEquipCurrentMaxUpLevelByUUID(args_.uuid))) +
+            "级");
         w_.playerLevel->setVisible(false);
         w_.curLevel->setString(std::to_string(S::boxEquipLevelToShowLevel(level)));
         w_.nextLevel->setString(std::to_string(S::boxEquipLevelToShowLevel(level + 1)));
@@ -375,7 +387,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateStageUpPage() {
         const S::StageEntry* row = rowOf(stage);
         w_.curDes->setString(row != nullptr ? row->upDescription : "");
     } else {
-        w_.curDes->setString(percentText("护佑加成 %.1f%%", S::calculateBoxEquipUpStagePlusAttr(item.defineid, 0).value));
+        w_.curDes->setString(
+            percentText("护佑加成 %.1f%%", S::calculateBoxEquipUpStagePlusAttr(item.defineid, 0).value));
     }
     drawSkill(skillAt(stage + 2), w_.curSkill, w_.curSkillIcon);
 
@@ -432,8 +445,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::setQhBtnStatus(bool enabled) {
 void BoxEquip_EquipmentDevelopeLayerUI::openSourceFor(const S::CostEntry& entry, std::int64_t goodsKind) {
     if (entry.rewardType == RewardType::commodity) {
         // A kind the goods cannot be named by is left to the reward type.
-        showUI(eUI::UI_DropinfoAcquire,
-               DropinfoAcquireUI::Args{entry.defineid, goodsKind, goodsKind == 0 ? RewardType::commodity : 0});
+        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{entry.defineid, goodsKind,
+                                                                goodsKind == 0 ? RewardType::commodity : 0});
     } else {
         showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{0, 0, entry.rewardType});
     }
@@ -441,11 +454,12 @@ void BoxEquip_EquipmentDevelopeLayerUI::openSourceFor(const S::CostEntry& entry,
 
 void BoxEquip_EquipmentDevelopeLayerUI::QiangHua(std::int64_t count) {
     const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
-    const bool breakthrough =
-        item.level < S::getBoxEquipMaxUplevelByUUID(args_.uuid) && S::isNeedBreakThroughNowForUUID(args_.uuid);
+    const bool breakthrough = item.level < S::getBoxEquipMaxUplevelByUUID(args_.uuid) &&
+                              S::isNeedBreakThroughNowForUUID(args_.uuid);
     const std::optional<std::string> refusal = boxequipdev::strengthenRefusal(
         item.level, S::getBoxEquipMaxUplevelByUUID(args_.uuid), breakthrough,
-        S::getBoxEquipMasterTotalInfoAtAGevenLevelByUUID(args_.uuid).masterLevel, PlayerData::get().getLevel());
+        S::getBoxEquipMasterTotalInfoAtAGevenLevelByUUID(args_.uuid).masterLevel,
+        PlayerData::get().getLevel());
     if (refusal) {
         GlobalFun::showErroTips(*refusal);
         return;
@@ -487,11 +501,12 @@ void BoxEquip_EquipmentDevelopeLayerUI::playWeaponEffect() {
     w_.effect->removeAllChildren();
     const gamedata::AnqiBaseRow& row = S::boxEquipRow(S::getBoxEquipDefineidByUUID(args_.uuid));
     std::weak_ptr<engine::Node> place = w_.effect->weak_from_this();
-    engine::Armature::Ptr effect = GlobalFun::createUiEffect(row.armature_name, 1, [place](engine::Armature* done) {
-        if (done != nullptr && !place.expired()) {
-            done->removeFromParent();
-        }
-    });
+    engine::Armature::Ptr effect =
+        GlobalFun::createUiEffect(row.armature_name, 1, [place](engine::Armature* done) {
+            if (done != nullptr && !place.expired()) {
+                done->removeFromParent();
+            }
+        });
     if (effect) {
         effect->setScale(kBoxAniScale);
         w_.effect->addChild(effect);
@@ -522,7 +537,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::boxLevelupRet(const evt::on_box_levelup_
         }
         lines.push_back(AttrTipsUI::makeTextData(
             1, now[i].proName + "+" + numberText(gain), kBoxGainGreen, kBoxGainSize,
-            AttrTipsUI::Target{key, label != nullptr ? label->weak_from_this() : std::weak_ptr<engine::Node>{}}));
+            AttrTipsUI::Target{key,
+                               label != nullptr ? label->weak_from_this() : std::weak_ptr<engine::Node>{}}));
         roll_.formats[key] = "%s";
         roll_.from[key] = baseAttrs_[i].value;
         roll_.to[key] = now[i].value;
@@ -560,8 +576,8 @@ void BoxEquip_EquipmentDevelopeLayerUI::boxStageupRet(const evt::on_box_stageup_
         return;
     }
     jlTips_->setTextData({AttrTipsUI::makeTextData(
-        1, gamedata::formatText("【进阶%d】护佑加成提升%.1f%%", {row->stage, row->plusAttr.value * 100}), kBoxGainGreen,
-        kBoxGainSize, AttrTipsUI::Target{"des", w_.curDes->weak_from_this()})});
+        1, gamedata::formatText("【进阶%d】护佑加成提升%.1f%%", {row->stage, row->plusAttr.value * 100}),
+        kBoxGainGreen, kBoxGainSize, AttrTipsUI::Target{"des", w_.curDes->weak_from_this()})});
     // No end step: the refresh runs once when the line has gone.
     jlTips_->renderAndAni([this] { playWeaponEffect(); }, {}, {});
 }
@@ -575,10 +591,12 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateQHPage() {
     qhPending_ = false;
     const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
     if (item.level > 0 && S::isNeedBreakThroughNow(item.defineid, item.level)) {
-        w_.levelPage->scheduleOnce([this] {
-            openResult(BoxEquipSucType::TUPO);
-            setQhBtnStatus(true);
-        }, kBoxResultDelay);
+        w_.levelPage->scheduleOnce(
+            [this] {
+                openResult(BoxEquipSucType::TUPO);
+                setQhBtnStatus(true);
+            },
+            kBoxResultDelay);
     } else {
         setQhBtnStatus(true);
     }
@@ -591,12 +609,14 @@ void BoxEquip_EquipmentDevelopeLayerUI::updateJLPage() {
         return;
     }
     jlPending_ = false;
-    w_.stagePage->scheduleOnce([this] {
-        const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
-        w_.jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
-        w_.jj->setBright(w_.jj->isEnabled());
-        openResult(BoxEquipSucType::JINJI);
-    }, kBoxResultDelay);
+    w_.stagePage->scheduleOnce(
+        [this] {
+            const pkt::AQItem item = S::getBoxEquipDataCpyByUUID(args_.uuid);
+            w_.jj->setEnabled(item.stage < S::getBoxEquipMaxUpstageByUUID(args_.uuid));
+            w_.jj->setBright(w_.jj->isEnabled());
+            openResult(BoxEquipSucType::JINJI);
+        },
+        kBoxResultDelay);
 }
 
 void BoxEquip_EquipmentDevelopeLayerUI::openResult(int mode) {

@@ -94,8 +94,9 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
     const bool breakthrough = args_.mode == BoxEquipSucType::TUPO;
     const std::vector<S::AttrEntry> now = S::calculateBoxEquipPropertyAt(item.defineid, stage, level);
     const std::vector<S::AttrEntry> before =
-        breakthrough ? S::calculateBoxEquipPropertyAt(item.defineid, stage, std::max<std::int64_t>(level - 1, 0))
-                     : S::calculateBoxEquipPropertyAt(item.defineid, std::max<std::int64_t>(stage - 1, 0), level);
+        breakthrough
+            ? S::calculateBoxEquipPropertyAt(item.defineid, stage, std::max<std::int64_t>(level - 1, 0))
+            : S::calculateBoxEquipPropertyAt(item.defineid, std::max<std::int64_t>(stage - 1, 0), level);
     UIExtends::setImage(dynamic_cast<engine::ui::ImageView*>(title_),
                         breakthrough ? kJinjieTitleBreak : kJinjieTitleAdvance, false);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -114,15 +115,16 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
     Row& bonus = rows_[4];
     bonus.panel->setVisible(false);
     if (breakthrough) {
-        const double from = S::calculateBoxEquipUpLevelPlusAttr(item.defineid, std::max<std::int64_t>(level - 1, 0)).value;
+        const double from =
+            S::calculateBoxEquipUpLevelPlusAttr(item.defineid, std::max<std::int64_t>(level - 1, 0)).value;
         const double to = S::calculateBoxEquipUpLevelPlusAttr(item.defineid, level).value;
         bonus.name->setString("伤害加成");
         bonus.before->setString(gamedata::formatText("%.1f%%", {from * 100}));
         bonus.after->setString(gamedata::formatText("%.1f%%", {to * 100}));
         bonus.panel->setVisible(from != to);
         const S::MasterEntry master = S::getBoxEquipUpstageInfoAtGivenLevel(item.defineid, level);
-        gain_->setString(
-            gamedata::formatText("【突破%d】伤害加成提升%.1f%%", {master.masterLevel, master.plusAttr.value * 100}));
+        gain_->setString(gamedata::formatText("【突破%d】伤害加成提升%.1f%%",
+                                              {master.masterLevel, master.plusAttr.value * 100}));
     } else {
         std::string text;
         for (const S::StageEntry& row : S::getBoxEquipUpstageInfos(item.defineid)) {
@@ -137,7 +139,8 @@ void BoxEquip_JinjieResultUI::showData(WidgetBinder& binder) {
         for (int i = 0; i < stars_; ++i) {
             auto star = engine::ui::ImageView::create(kJinjieStar);
             star->setName("star_" + std::to_string(i + 1));
-            star->setPosition({start + kJinjieStarWidth * static_cast<float>(i), starPanel_->getContentSize().height / 2});
+            star->setPosition(
+                {start + kJinjieStarWidth * static_cast<float>(i), starPanel_->getContentSize().height / 2});
             star->setVisible(false);
             starPanel_->addChild(star);
         }
@@ -180,14 +183,15 @@ void BoxEquip_JinjieResultUI::showAnim() {
         row.arrow->setVisible(false);
         const double at = 1.5 + 0.1 * static_cast<double>(i);
         lastArrival = at + 0.3;
-        row.panel->runAction(Sequence::create(DelayTime::create(at), MoveTo::create(0.2, {place.x + 20, place.y}),
-                                              MoveTo::create(0.1, place)));
+        row.panel->runAction(Sequence::create(
+            DelayTime::create(at), MoveTo::create(0.2, {place.x + 20, place.y}), MoveTo::create(0.1, place)));
     }
     for (std::size_t i = 0; i < moving.size(); ++i) {
         Row& row = *moving[i];
         const bool first = i == 0;
         std::vector<FiniteTimeActionPtr> steps{DelayTime::create(lastArrival + 0.1 * static_cast<double>(i)),
-                                               Show::create(), ScaleTo::create(0.1, 2), ScaleTo::create(0.1, 1)};
+                                               Show::create(), ScaleTo::create(0.1, 2),
+                                               ScaleTo::create(0.1, 1)};
         if (first) {
             steps.push_back(CallFunc::create([this, moving] {
                 for (Row* shown : moving) {

@@ -5,9 +5,9 @@
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "engine/base/Log.h"
 
 #include <cmath>
 
@@ -54,7 +54,8 @@ void BoxEquip_QhDaShiUI::__updateListView() {
         WidgetBinder part = binderFor(*item, "master " + std::to_string(entry.masterLevel));
         const bool active = entry.activeAtLevel <= args_.level;
         active_.push_back(active);
-        part.need<engine::ui::Text>("//Text_title")->setString("强化大师" + std::to_string(entry.masterLevel) + "级");
+        part.need<engine::ui::Text>("//Text_title")
+            ->setString("强化大师" + std::to_string(entry.masterLevel) + "级");
         std::vector<engine::ui::Text*> coloured;
         for (std::size_t i = 0; i < 4; ++i) {
             auto* line = part.need<engine::ui::Text>("//Text_attr" + std::to_string(i + 1));
