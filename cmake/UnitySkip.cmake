@@ -46,6 +46,15 @@ set(HG_UNITY_SKIP
   game/app/ui/bag/WingStoreUI.cpp
   game/app/ui/battle/actor/Hero.cpp
   game/app/ui/battle/skill/BattleSkillPlayer.cpp
+  # New units: in a batch they would move every later unit of the area next to new neighbours.
+  game/app/ui/boxEquipment/service/BoxEquip_ServiceLookups.cpp
+  game/app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.cpp
+  game/app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.cpp
+  game/app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.cpp
+  game/app/ui/hunbing/HunBingMsg.cpp
+  game/app/ui/shenjiangge/SJGManageUI.cpp
+  game/app/ui/shenjiangge/ShenJiangGeMainUI.cpp
+  game/app/ui/shenjiangge/ShenJiangGetItem.cpp
   game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
   game/app/ui/common/shop/ShopUnbindPurchaseUI.cpp
   game/app/ui/designation/DesignationData.cpp
@@ -119,6 +128,8 @@ set(HG_UNITY_SKIP
   tools/devserver/DevServerActivity.cpp
   tools/devserver/DevServerArena.cpp
   tools/devserver/DevServerBountyArena.cpp
+  tools/devserver/DevServerBoxEquip.cpp
+  tools/devserver/DevServerForging.cpp
   tools/devserver/DevServerDungeon.cpp
   tools/devserver/DevServerEquipDev.cpp
   tools/devserver/DevServerEquipPages.cpp

@@ -89,6 +89,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/legion/LegionBattleMsg",
             "app/ui/dress/DressMsg",
             "app/ui/boxEquipment/service/BoxEquip_Service",
+            "app/ui/hunbing/HunBingMsg",
+            "app/ui/shenjiangge/SoulWpForgingMsg",
             "app/ui/activity/ActivityWineMsg",
             "app/ui/activity/ActivityInit",
             "app/ui/tequan/TeQuanMsg",

@@ -517,6 +517,8 @@ void DevServer::registerBuiltIns() {
     registerTowerOffersBuiltIns();
     registerChallengeRanksBuiltIns();
     registerTreasureBuiltIns();
+    registerBoxEquipBuiltIns();
+    registerForgingBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

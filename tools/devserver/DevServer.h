@@ -459,6 +459,10 @@ class DevServer {
     void registerChallengeRanksBuiltIns();
     // Treasure snatching and smelting (DevServerTreasure.cpp).
     void registerTreasureBuiltIns();
+    // The hidden weapons (DevServerBoxEquip.cpp).
+    void registerBoxEquipBuiltIns();
+    // The forging pavilion (DevServerForging.cpp).
+    void registerForgingBuiltIns();
 
     Options options_;
     bool running_ = false;

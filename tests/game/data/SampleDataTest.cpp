@@ -29,7 +29,13 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/config/TitleTables.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 namespace gamedata::testing {
 namespace {
@@ -66,6 +72,60 @@ class SampleDataTest : public DataTest {
     // Columns written at run time or computed at load rather than shipped.
     inline static const std::set<std::string, std::less<>> kRuntimeColumns = {"isActive", "total_exp_base"};
 };
+
+// Finds keys repeated within one JSON object, at any depth. The loader keeps the last of a repeated key,
+// so a second row under a used id silently replaces the first (an item that two features both claimed).
+class RepeatedKeys : public nlohmann::json::json_sax_t {
+  public:
+    std::vector<std::string> repeated;
+
+    bool start_object(std::size_t) override {
+        keys_.emplace_back();
+        return true;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        return true;
+    }
+    bool key(std::string& name) override {
+        if (!keys_.empty() && !keys_.back().insert(name).second) {
+            repeated.push_back(name);
+        }
+        return true;
+    }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    std::vector<std::set<std::string>> keys_;
+};
+
+TEST(SampleDataFiles, NoTableRepeatsAKey) {
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HG_SOURCE_ROOT) + "/data")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        RepeatedKeys scan;
+        EXPECT_TRUE(nlohmann::json::sax_parse(text, &scan)) << entry.path().filename() << " does not parse";
+        EXPECT_TRUE(scan.repeated.empty())
+            << entry.path().filename() << " repeats " << ::testing::PrintToString(scan.repeated);
+        ++files;
+    }
+    EXPECT_GT(files, 10u);
+}
 
 // Every shipped table reads through its row type without a bad cell.
 TEST_F(SampleDataTest, EveryTableReadsClean) {

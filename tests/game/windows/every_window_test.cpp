@@ -62,6 +62,11 @@
 
 #include <algorithm>
 #include <exception>
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -106,6 +111,15 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "EquipmentSXSucShowUI") {
         return UIArgs::of(EquipmentSXSucShowUI::Args{
             .uuid = "sample-starred", .attrName = "攻击", .before = 50, .after = 70});
+    }
+    if (className == "BoxEquip_EquipmentDevelopeLayerUI") {
+        return UIArgs::of(BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = "sample-box", .tab = 1});
+    }
+    if (className == "BoxEquip_JinjieResultUI") {
+        return UIArgs::of(BoxEquip_JinjieResultUI::Args{.uuid = "sample-box", .mode = BoxEquipSucType::TUPO});
+    }
+    if (className == "BoxEquip_QhDaShiUI") {
+        return UIArgs::of(BoxEquip_QhDaShiUI::Args{.defineid = 70001, .level = 11});
     }
     if (className == "SJZDJiXianFirstWinUI") {
         return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
@@ -571,6 +585,11 @@ void prepareFor(std::string_view className) {
         weapon.defineid = 10001;
         weapon.level = 5;
         InventoryData::get().onRecvEquipmentList("updateall", {weapon});
+    }
+    // The hidden-weapon windows show a stored weapon at a breakthrough level.
+    if (className.starts_with("BoxEquip_")) {
+        BoxEquip_boxData::getInstance().refleshSet({pkt::AQItem{"sample-box", 70001, 11, 1}});
+        BoxEquip_boxData::getInstance().setFormationData({});
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {

@@ -21,6 +21,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -853,13 +854,15 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
         if (auto* strengthen = section.get<engine::ui::Button>("Button_qianghua")) {
             GlobalFun::BindClickEventWithCtrl(strengthen, [this, uuid] {
                 close();
-                openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI, uuid, 1);
+                openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI,
+                           BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = uuid, .tab = 1});
             });
         }
         if (auto* stage = section.get<engine::ui::Button>("Button_jinjie")) {
             GlobalFun::BindClickEventWithCtrl(stage, [this, uuid] {
                 close();
-                openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI, uuid, 2);
+                openWindow(eUI::BoxEquip_EquipmentDevelopeLayerUI,
+                           BoxEquip_EquipmentDevelopeLayerUI::Args{.uuid = uuid, .tab = 2});
             });
             const std::int64_t grade = weapon != nullptr ? weapon->stage : 0;
             WidgetBinder part = binderFor(*section.node, "grade marks");

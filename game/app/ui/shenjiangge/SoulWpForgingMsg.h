@@ -1,8 +1,18 @@
-// stand-in: soul weapons
 #pragma once
 
-// Stand-in for the soul-weapon pavilion's forging request (the soul weapons feature will own it), used by
-// the feature jump 104 right after it opens the pavilion.
+// The forging pavilion's messages: the open request, whose reply names the current craftsman and the
+// prices, and the forging request (1 to 5 one forging by that craftsman, 20 or 200 in a row). The replies
+// come as SOULWP_OPEN_FORGING_OK and SOULWP_FORGING_OK.
+
+#include <cstdint>
+
+inline constexpr const char* kSoulWpForgingModule = "app/ui/shenjiangge/SoulWpForgingMsg";
 
 // Requests the forging data (`CS_SoulWpForgingOpenUI`, awaiting `SC_SoulWpForgingOpenUIRet`).
 void SendOpenSoulWpForging();
+// `CS_SoulWpForging`, awaiting `SC_SoulWpForgingResult`.
+void SendSoulWpForging(std::uint8_t kind);
+void registerSoulWpForgingHandlers();
+// Lights or clears the pavilion's red point on the main city: item 40688 held or a soul-weapon fragment
+// composable, and function 111 open. Computed on entering the game and on the pavilion's return button.
+void shenJiangGeRedPoint();

@@ -122,6 +122,46 @@ std::optional<pkt::AQItem> BoxEquip_boxData::getOneBoxEquipByPos(int slot) const
     return getBoxEquipByUUID(uuid);
 }
 
+const gamedata::AnqiBaseRow* BoxEquip_boxData::getOneCfgByUUID(const std::string& uuid) const {
+    const auto found = items_.find(uuid);
+    return found == items_.end() ? nullptr : getOneCfgByDefineID(found->second.defineid);
+}
+
+const gamedata::AnqiBaseRow* BoxEquip_boxData::getOneCfgByDefineID(std::int64_t defineid) {
+    return gamedata::loader().row<gamedata::AnqiBaseRow>(defineid);
+}
+
+const gamedata::AnqiBaseRow* BoxEquip_boxData::getOneCfgByPos(int slot) const {
+    const std::string uuid = getUidByPos(slot);
+    return uuid.empty() ? nullptr : getOneCfgByUUID(uuid);
+}
+
+bool BoxEquip_boxData::checkHaveSameUpEquip(const std::string& uuid) const {
+    const auto found = items_.find(uuid);
+    if (found == items_.end()) {
+        return true;
+    }
+    for (int slot = 1; slot < kBattleSlot; ++slot) {
+        const std::optional<pkt::AQItem> placed = getOneBoxEquipByPos(slot);
+        if (placed && placed->defineid == found->second.defineid) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BoxEquip_boxData::isCanUpByPos(int slot) const {
+    if (!validSlot(slot) || !slots_ || isFormationOn(slot)) {
+        return false;
+    }
+    for (const auto& [uuid, item] : items_) {
+        if (!isFormationBoxEquip(uuid) && (slot == kBattleSlot || checkHaveSameUpEquip(uuid))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void BoxEquip_boxData::reset() {
     items_.clear();
     slots_.reset();

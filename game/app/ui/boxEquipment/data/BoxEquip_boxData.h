@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/AQPacket.h"
+#include "app/public/config/HiddenWeaponTables.h"
 
 #include <array>
 #include <cstddef>
@@ -44,6 +45,16 @@ class BoxEquip_boxData {
     std::string getUidByPos(int slot) const;
     std::optional<int> getPosByUid(const std::string& uuid) const;
     std::optional<pkt::AQItem> getOneBoxEquipByPos(int slot) const;
+    // The type's row; null for a weapon not stored or a type without a row.
+    const gamedata::AnqiBaseRow* getOneCfgByUUID(const std::string& uuid) const;
+    static const gamedata::AnqiBaseRow* getOneCfgByDefineID(std::int64_t defineid);
+    // The row of the weapon in the slot; null for an empty slot.
+    const gamedata::AnqiBaseRow* getOneCfgByPos(int slot) const;
+    // False when a weapon of the same type stands in a protection slot (1 to 6).
+    bool checkHaveSameUpEquip(const std::string& uuid) const;
+    // The slot is empty and some unplaced weapon could go in (a protection slot takes no second weapon of a
+    // type already protecting).
+    bool isCanUpByPos(int slot) const;
 
     // Back to the empty store without slots (another account).
     void reset();

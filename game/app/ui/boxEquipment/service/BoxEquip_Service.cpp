@@ -23,6 +23,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include "app/global/helper/Checks.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace BoxEquip_Service {
@@ -206,6 +211,129 @@ bool isBoxEquipOnEquip(const std::string& uuid) {
     return slot && *slot < BoxEquip_boxData::kBattleSlot;
 }
 
+std::size_t getCountByBoxDefineid(std::int64_t defineid) {
+    std::size_t count = 0;
+    for (const auto& [uuid, item] : store().getAllBoxEquip()) {
+        count += item.defineid == defineid ? 1 : 0;
+    }
+    return count;
+}
+
+bool isThereAnyBoxEquipCanEquipOn() {
+    for (const auto& [uuid, item] : store().getAllBoxEquip()) {
+        if (!store().isFormationBoxEquip(uuid)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<pkt::AQItem> createNewBoxDataListForBoxPageList() {
+    struct Keyed {
+        pkt::AQItem item;
+        std::array<std::int64_t, 5> keys;
+    };
+    std::vector<Keyed> keyed;
+    for (const auto& [uuid, item] : store().getAllBoxEquip()) {
+        keyed.push_back({item,
+                         {isBoxEquipOnBattle(uuid) ? 1 : 0, isBoxEquipOnEquip(uuid) ? 1 : 0,
+                          getBoxEquipQualityByDefineid(item.defineid), item.stage, item.level}});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.keys > b.keys; });
+    std::vector<pkt::AQItem> list;
+    for (Keyed& entry : keyed) {
+        list.push_back(std::move(entry.item));
+    }
+    return list;
+}
+
+std::vector<std::int64_t> createNewBoxPieceListForBoxPageList() {
+    std::vector<std::int64_t> ready;
+    std::vector<std::int64_t> short_;
+    for (const auto& [id, stack] : InventoryData::get().stacks(ItemShowType::aq)) {
+        (isBoxPieceCanCompose(id) ? ready : short_).push_back(id);
+    }
+    ready.insert(ready.end(), short_.begin(), short_.end());
+    return ready;
+}
+
+namespace {
+
+std::vector<pkt::AQItem> recyclable(bool developedOnly) {
+    std::vector<pkt::AQItem> list;
+    for (const auto& [uuid, item] : store().getAllBoxEquip()) {
+        if (!store().isFormationBoxEquip(uuid) && (!developedOnly || item.level > 0 || item.stage > 0)) {
+            list.push_back(item);
+        }
+    }
+    const auto keys = [](const pkt::AQItem& item) {
+        return std::array<std::int64_t, 4>{getBoxEquipQualityByDefineid(item.defineid), item.stage,
+                                           item.level, item.defineid};
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const pkt::AQItem& a, const pkt::AQItem& b) { return keys(a) < keys(b); });
+    return list;
+}
+
+bool removeRecycled(const std::string& uuid) {
+    if (!store().removeBoxEquip(uuid)) {
+        return false;
+    }
+    EventManager::sendEvent(EVT::on_delete_box_equip);
+    return true;
+}
+
+constexpr std::int64_t kBoxEquipFunction = 75;
+constexpr std::int64_t kBoxEquipProtectFunction = 76;
+
+// 0 without a row: the typed row reads a cell that is not a number as the default.
+std::int64_t boxEquipOpenLevel() {
+    return GlobalFun::getOpenLevel(kBoxEquipFunction);
+}
+
+}  // namespace
+
+std::vector<pkt::AQItem> getBoxEquipRecoverDataList() {
+    return recyclable(false);
+}
+
+std::vector<pkt::AQItem> getBoxEquipRebornDataList() {
+    return recyclable(true);
+}
+
+bool recoverTheBoxEquipByUUID(const std::string& uuid) {
+    return removeRecycled(uuid);
+}
+
+bool rebornTheBoxEquipByUUID(const std::string& uuid) {
+    return removeRecycled(uuid);
+}
+
+std::int64_t getBattleOnLevelLimit() {
+    return boxEquipOpenLevel();
+}
+
+std::int64_t getLevelUpLevelLimit() {
+    return boxEquipOpenLevel();
+}
+
+std::int64_t getStageUpLevelLimit() {
+    return boxEquipOpenLevel();
+}
+
+bool isEquipOnAvailable() {
+    return GlobalFun::funcIsOpen(kBoxEquipProtectFunction);
+}
+
+bool isLevelUpAvailable() {
+    return true;
+}
+
+bool isStageUpAvailable() {
+    return true;
+}
+
 void requestPieceCompose(std::uint8_t count, std::uint32_t target) {
     pkt::CS_AQCompose msg;
     msg.count = count;
@@ -214,6 +342,10 @@ void requestPieceCompose(std::uint8_t count, std::uint32_t target) {
 }
 
 void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
+    if (uuid.empty()) {
+        engine::log::error("requestBoxLevelUp without a uuid");
+        return;
+    }
     pkt::CS_AQUpLevel msg;
     msg.uuid = uuid;
     msg.count = count;
@@ -221,12 +353,20 @@ void requestBoxLevelUp(const std::string& uuid, std::uint8_t count) {
 }
 
 void requestBoxStageUp(const std::string& uuid) {
+    if (uuid.empty()) {
+        engine::log::error("requestBoxStageUp without a uuid");
+        return;
+    }
     pkt::CS_AQUpStage msg;
     msg.uuid = uuid;
     SendGamePacket(msg, awaits<pkt::SC_AQUpStageRet>);
 }
 
 void requestUseBox(const std::string& uuid, std::uint8_t slot) {
+    if (uuid.empty()) {
+        engine::log::error("requestUseBox without a uuid");
+        return;
+    }
     pkt::CS_AQSetPos msg;
     msg.uuid = uuid;
     msg.pos = slot;
@@ -238,66 +378,6 @@ void requestUseBox(const std::string& uuid, std::uint8_t slot) {
 void onModuleLoad() {
     registHandlers();
     MainSceneExit::keepForReconnect("BoxEquip_boxData", [] { BoxEquip_boxData::getInstance().reset(); });
-}
-
-}  // namespace BoxEquip_Service
-
-namespace BoxEquip_Service {
-
-std::string getBoxIconFullPathByDefineid(std::int64_t id) {
-    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
-    if (row != nullptr) {
-        for (const char* suffix : {".png", ".pvr.ccz"}) {
-            const std::string path = "icon/anqiitem/" + row->icon + suffix;
-            if (engine::FileUtils::get().isFileExist(path)) {
-                return path;
-            }
-        }
-    }
-    engine::log::error("do not find icon for defineid:{}", id);
-    return "";
-}
-std::string getBoxEquipNameByDefineid(std::int64_t id) {
-    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
-    return row != nullptr ? row->name : "unknow name";
-}
-std::int64_t getBoxEquipQualityByDefineid(std::int64_t id) {
-    const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
-    return row != nullptr ? row->quality_color : 0;
-}
-
-std::int64_t boxEquipLevelToShowLevel(std::int64_t level) {
-    return level - level / 11;
-}
-
-engine::Armature::Ptr createBoxEquipArmatureByDefineid(std::int64_t defineid, const std::string& movement) {
-    const auto* row =
-        gamedata::loader().requireRow<gamedata::AnqiBaseRow>(defineid, "hidden-weapon animation");
-    if (row == nullptr) {
-        return nullptr;
-    }
-    const std::string path = GlobalFun::effectFilePath(row->armature_name);
-    const std::string fullPath = engine::FileUtils::get().fullPathForFilename(path);
-    engine::ArmatureDataManager::get().addArmatureFileInfo(fullPath.empty() ? path : fullPath);
-    engine::Armature::Ptr armature = engine::Armature::create(row->armature_name);
-    armature->getAnimation().play(movement, -1, 1);
-    return armature;
-}
-
-std::int64_t getBoxPieceComposeTargetDefineid(std::int64_t piece) {
-    const auto* row = gamedata::loader().row<gamedata::CommodityRow>(piece);
-    return row != nullptr ? row->sp_target : 0;
-}
-
-std::int64_t getBoxPieceCount(std::int64_t piece) {
-    const std::optional<std::int64_t> showType = GlobalFun::getShowTypeWithCommodity(piece);
-    return showType ? InventoryData::get().GetItemCount(*showType, piece) : 0;
-}
-
-std::int64_t getBoxPieceCountNeedForCompose(std::int64_t piece) {
-    const auto* weapon =
-        gamedata::loader().row<gamedata::AnqiBaseRow>(getBoxPieceComposeTargetDefineid(piece));
-    return weapon != nullptr ? weapon->composeuse.num : 0;
 }
 
 }  // namespace BoxEquip_Service

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/common/AttrTipsUI.h"
+#include "app/ui/common/CheckPageUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// `BoxEquipSucType`: what the result window celebrates.
+namespace BoxEquipSucType {
+inline constexpr int JINJI = 1;  // an advance
+inline constexpr int TUPO = 2;   // a breakthrough
+}  // namespace BoxEquipSucType
+
+namespace boxequipdev {
+
+// The check before a strengthen: the tip that refuses it, or nothing. `masterLevel` is the weapon's master
+// level now; a breakthrough needs the next master level allowed (player level 5 (m + 1)), other levels a
+// shown level below 10 floor(player level / 5) + 10.
+std::optional<std::string> strengthenRefusal(std::int64_t level, std::int64_t maxLevel, bool breakthroughNext,
+                                             std::int64_t masterLevel, std::int64_t playerLevel);
+// The entry reported short: the last one in list order that needs more than is held; nothing when the list
+// can be paid.
+std::optional<BoxEquip_Service::CostEntry> shortEntry(const std::vector<BoxEquip_Service::CostEntry>& costs);
+
+}  // namespace boxequipdev
+
+// `BoxEquip_EquipmentDevelopeLayerUI`: strengthens (tab 1) or advances (tab 2) one owned hidden weapon. Each
+// successful breakthrough or advance opens one result window; the buttons a request disabled come back on
+// its reply, success or not.
+class BoxEquip_EquipmentDevelopeLayerUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "boxEquip_EquipmentDevelopeLayer";
+    static constexpr const char* kGlow = "effect_arround_button";
+
+    struct Args {
+        std::string uuid;
+        int tab = 1;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    std::optional<std::vector<bool>> onStatusEvent() override { return std::vector<bool>{true, true}; }
+    void onFuncEvent(int index) override;
+    std::optional<bool> onRedPoineEvent(int) override { return false; }
+
+    // The strengthen press with the levels wanted; the auto button passes getQhCount.
+    void QiangHua(std::int64_t count);
+    void pressAuto();
+    void pressStageUp();
+    void setQhBtnStatus(bool enabled);
+
+    int tab() const { return tab_; }
+    const std::string& uuid() const { return args_.uuid; }
+    engine::ui::Button* getUpLevelBtn() const { return w_.qh; }
+    engine::ui::Button* getUpStageBtn() const { return w_.jj; }
+    engine::ui::Button* getAutoBtn() const { return w_.autoQh; }
+    // How many result windows the replies have asked for (one per successful step).
+    int resultsOpened() const { return resultsOpened_; }
+
+  private:
+    struct GoodsSlot {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+        std::int64_t defineid = 0;
+    };
+    struct Widgets {
+        engine::Node* levelPage = nullptr;
+        engine::Node* stagePage = nullptr;
+        engine::Node* topBar = nullptr;
+        engine::Node* tips = nullptr;
+        engine::Node* ani = nullptr;
+        engine::Node* effect = nullptr;
+        // Strengthen page.
+        engine::Node* normal = nullptr;
+        engine::Node* cost = nullptr;
+        engine::Node* max = nullptr;
+        engine::Node* maxCost = nullptr;
+        engine::ui::Text* curCaption = nullptr;
+        engine::ui::Text* nextCaption = nullptr;
+        engine::ui::Text* curLevel = nullptr;
+        engine::ui::Text* nextLevel = nullptr;
+        std::array<engine::ui::Text*, 4> curAttr{};
+        std::array<engine::ui::Text*, 4> nextAttr{};
+        std::array<engine::ui::Text*, 4> attrName{};
+        engine::ui::Text* curBonus = nullptr;
+        engine::ui::Text* nextBonus = nullptr;
+        engine::ui::Text* cap = nullptr;
+        engine::ui::Text* playerLevel = nullptr;
+        std::array<GoodsSlot, 2> goods{};
+        engine::ui::Text* money = nullptr;
+        engine::ui::Button* qh = nullptr;
+        engine::ui::Button* autoQh = nullptr;
+        // Advance page.
+        engine::ui::ImageView* stageImage = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* curName = nullptr;
+        engine::ui::Text* curDes = nullptr;
+        engine::ui::Text* curSkill = nullptr;
+        engine::ui::ImageView* curSkillIcon = nullptr;
+        engine::Node* next = nullptr;
+        engine::ui::ImageView* nextStageImage = nullptr;
+        engine::ui::Text* nextName = nullptr;
+        engine::ui::Text* nextDes = nullptr;
+        engine::ui::Text* nextSkill = nullptr;
+        engine::ui::ImageView* nextSkillIcon = nullptr;
+        std::array<GoodsSlot, 2> stageGoods{};
+        engine::ui::Text* stageMoney = nullptr;
+        engine::Node* stageCost = nullptr;
+        engine::Node* stageMax = nullptr;
+        engine::Node* stageMaxCost = nullptr;
+        engine::ui::Button* jj = nullptr;
+    };
+
+    void build() override;
+    void bindGoods(WidgetBinder& binder, const std::string& prefix, std::array<GoodsSlot, 2>& slots,
+                   bool levelPage);
+    void updateLevelUpPage();
+    void updateStageUpPage();
+    void drawCosts(const std::vector<BoxEquip_Service::CostEntry>& costs, std::array<GoodsSlot, 2>& slots,
+                   engine::ui::Text* money);
+    void openSourceFor(const BoxEquip_Service::CostEntry& entry, std::int64_t goodsKind);
+    void setGlow(engine::ui::Button* button, bool on);
+    void playWeaponEffect();
+    void boxLevelupRet(const evt::on_box_levelup_ret& reply);
+    void boxStageupRet(const evt::on_box_stageup_ret& reply);
+    void updateQHPage();
+    void updateJLPage();
+    void openResult(int mode);
+
+    Args args_;
+    int tab_ = 1;
+    Widgets w_;
+    std::shared_ptr<CheckPageUI> tabs_;
+    std::shared_ptr<AttrTipsUI> qhTips_;
+    std::shared_ptr<AttrTipsUI> jlTips_;
+    // The strengthen page as last drawn: level and the four attribute values by list position.
+    std::int64_t baseLevel_ = 0;
+    std::vector<BoxEquip_Service::AttrEntry> baseAttrs_;
+    AttrTipsRollData roll_;
+    // Set by a successful reply, taken by the first refresh of its animation, so one step opens one result.
+    bool qhPending_ = false;
+    bool jlPending_ = false;
+    int resultsOpened_ = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// `BoxEquip_QhDaShiUI`: every strengthen-master level of a hidden-weapon type, with its bonuses and whether
+// the weapon's stored level has reached it.
+class BoxEquip_QhDaShiUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "boxEquip_MasterInfoDetail";
+
+    struct Args {
+        std::int64_t defineid = 0;
+        std::int64_t level = 0;
+    };
+
+    void init(const UIArgs& args) override;
+
+    // By master level: reached at the level given.
+    const std::vector<bool>& activeEntries() const { return active_; }
+
+  private:
+    void build() override;
+    void __updateListView();
+
+    Args args_;
+    engine::ui::ListView* list_ = nullptr;
+    engine::Node::Ptr prototype_;
+    engine::Node* content_ = nullptr;
+    std::vector<bool> active_;
+};

@@ -1,0 +1,74 @@
+#include "app/ui/hunbing/HunBingMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/hunbing/HunBingEvents.h"
+
+#include "engine/base/Log.h"
+
+namespace HunBingMsg {
+namespace {
+
+void Recv_SC_SoulWpStopWash(const pkt::SC_SoulWpStopWash& msg) {
+    EventManager::sendEvent(evt::STOP_ONEKEY_XILIAN{msg.uuid});
+}
+
+}  // namespace
+
+void send_CS_SoulWpQianghua(const std::string& uuid, const HunBingDataPool::ChosenList& chosen,
+                            std::uint8_t times) {
+    pkt::CS_SoulWpQianghua msg;
+    msg.uuid = uuid;
+    msg.qhtimes = times;
+    for (const auto& entry : chosen) {
+        if (entry) {
+            msg.useitemlist.push_back({entry->itemid, static_cast<std::uint32_t>(entry->type)});
+        }
+    }
+    SendGamePacket(msg);
+}
+
+void send_CS_SoulWpFastQianghua(const std::string& uuid, const std::vector<FastMaterial>& materials) {
+    pkt::CS_SoulWpFastQianghua msg;
+    msg.uuid = uuid;
+    for (const FastMaterial& material : materials) {
+        msg.useitemlist.push_back({std::to_string(material.itemid), static_cast<std::uint32_t>(material.type),
+                                   static_cast<std::uint32_t>(material.count)});
+    }
+    SendGamePacket(msg, awaits<pkt::SC_InventorySoulWpList>);
+}
+
+void send_CS_SoulWpJinJie(const std::string& uuid) {
+    SendGamePacket(pkt::CS_SoulWpJinJie{uuid});
+}
+
+void send_CS_SoulWpUpStar(const std::string& uuid) {
+    SendGamePacket(pkt::CS_SoulWpUpStar{uuid});
+}
+
+void send_CS_SoulWpWash(const std::string& uuid, std::uint8_t type) {
+    SendGamePacket(pkt::CS_SoulWpWash{uuid, type});
+}
+
+void send_CS_SoulWpCastSoul(const std::string& uuid, std::uint8_t index, std::uint32_t stone) {
+    SendGamePacket(pkt::CS_SoulWpCastSoul{uuid, index, stone});
+}
+
+void send_CS_SoulWpLockAttr(const std::string& uuid, std::uint8_t line) {
+    SendGamePacket(pkt::CS_SoulWpLockAttr{uuid, line});
+}
+
+void send_CS_SoulWpReplace(const std::string& uuid) {
+    SendGamePacket(pkt::CS_SoulWpReplace{uuid});
+}
+
+void onModuleLoad() {
+    ScriptPacketManager::RegistScriptPacket(Recv_SC_SoulWpStopWash);
+}
+
+}  // namespace HunBingMsg
+
+HG_REGISTER_MODULE(HunBingMsg::kModule, HunBingMsg::onModuleLoad);

@@ -1,0 +1,104 @@
+#include "app/ui/shenjiangge/SJGManageUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/bag/InventoryReactions.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
+#include "app/ui/shenjiangge/SoulWpForgingMsg.h"
+
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(SJGManageUI);
+
+namespace {
+
+bool forgedItemHeld() {
+    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, ShenJiangGeMainUI::kForgedItem) > 0;
+}
+
+}  // namespace
+
+void SJGManageUI::init(const UIArgs& uiArgs) {
+    GameUI::init(uiArgs);
+    page_ = readArgs<Args>(uiArgs).page == 2 ? 2 : 1;
+}
+
+void SJGManageUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    binder.onClick("//Button_return", [this] { pressReturn(); });
+    std::vector<CheckPageBtn> buttons;
+    for (int tab = 1; tab <= 2; ++tab) {
+        auto* button = binder.need<engine::ui::Button>("//Button_tab" + std::to_string(tab));
+        WidgetBinder part = binderFor(*button, "tab " + std::to_string(tab));
+        buttons.push_back({button, part.need<engine::Node>("//Image_check"),
+                           part.need<engine::Node>("//Image_uncheck"), part.need<engine::Node>("//Image_red"),
+                           part.need<engine::Node>("//Image_disable")});
+    }
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    const std::vector<bool> open = *onStatusEvent();
+    for (int tab = 1; tab <= 2; ++tab) {
+        if (tab != page_) {
+            tabs_->getBtn(tab)->setVisible(open[static_cast<std::size_t>(tab - 1)]);
+        }
+    }
+}
+
+void SJGManageUI::teardown() {
+    forging_.reset();
+}
+
+void SJGManageUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    if (GameScene* scene = GameScene::current()) {
+        scene->hideUI(eUI::UI_STARTBAR, true);
+    }
+    TopBarUI::entrance(topBar_, this, 1, false);
+    tabs_->setShowPage(page_);
+}
+
+void SJGManageUI::onHide() {
+    GameUI::onHide();
+    if (GameScene* scene = GameScene::current()) {
+        scene->showUI(eUI::UI_STARTBAR);
+    }
+}
+
+std::optional<std::vector<bool>> SJGManageUI::onStatusEvent() {
+    return std::vector<bool>{GlobalFun::funcIsOpen(kForgingFunction), GlobalFun::funcIsOpen(kBagFunction)};
+}
+
+std::optional<bool> SJGManageUI::onRedPoineEvent(int index) {
+    return index == 1 ? forgedItemHeld() : InventoryReactions::ProcessBagCompose(ItemShowType::soulwpsp);
+}
+
+void SJGManageUI::onFuncEvent(int index) {
+    page_ = index;
+    if (index == 1) {
+        if (!forging_) {
+            forging_ = ShenJiangGeMainUI::create(*this);
+            engine::Node* root = forging_->getRootCtrl();
+            root->setContentSize(content_->getContentSize());
+            content_->addChild(root->sharedPtr());
+        }
+        forging_->getRootCtrl()->setVisible(true);
+        forging_->updatePanelUI();
+        return;
+    }
+    if (forging_) {
+        forging_->getRootCtrl()->setVisible(false);
+    }
+    engine::log::error("SJGManageUI: the soul-weapon bag page is not available");
+}
+
+void SJGManageUI::pressReturn() {
+    shenJiangGeRedPoint();
+    close();
+}
