@@ -1,5 +1,6 @@
-// The devserver's treasure snatching and smelting (DevServerTreasure.h): every snatch sends the fragment
-// stacks it changed before its reply, a single snatch its battle after the reply.
+// The devserver's treasure snatching, smelting and development (DevServerTreasure.h): every snatch sends the
+// fragment stacks it changed before its reply, a single snatch its battle after the reply; every development
+// sends the treasure list before its answer.
 
 #include "devserver/DevServerTreasure.h"
 

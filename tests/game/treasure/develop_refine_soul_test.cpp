@@ -51,7 +51,8 @@ class DevelopRefineSoulTest : public TreasureTest {
         PlayerData::get().level = 100;
     }
     void treasures(std::vector<pkt::InventoryFabao> list) {
-        client.push(PktType::S2C_InventoryFabaoList, pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
+        client.push(PktType::S2C_InventoryFabaoList,
+                    pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
     }
     void money(std::uint32_t type, double amount, double now) {
         client.push(PktType::S2C_PlayerMoneyModify, pkt::SC_PlayerMoneyModify{type, amount - now});
@@ -214,7 +215,8 @@ TEST_F(DevelopRefineSoulTest, AfterAnUpColourThePageOffersTheSoulTransformOfTheR
     auto window = open("main", 3);
     ASSERT_TRUE(window);
     window->soulAction();
-    ASSERT_EQ(sent(PktType::CS_FabaoUpColor), 1u) << "unworn: sent at once; a balance equal to the price passes";
+    ASSERT_EQ(sent(PktType::CS_FabaoUpColor), 1u)
+        << "unworn: sent at once; a balance equal to the price passes";
     client.push(PktType::S2C_InventoryFabaoList,
                 pkt::SC_InventoryFabaoList{"upcolor", {devTreasure("main", kRsRed)}});
     client.push(PktType::SC_FabaoUpColorRet, pkt::SC_FabaoUpColorRet{0, "main"});

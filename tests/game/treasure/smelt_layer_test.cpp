@@ -4,6 +4,7 @@
 #include "game/treasure/TreasureFixture.h"
 
 #include "app/public/FormationPacket.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/treasure/TreasureChooseHg.h"
@@ -224,8 +225,9 @@ TEST_F(SmeltLayerTest, TheFirstCopyOfAFragmentFliesInOthersDoNot) {
 TEST_F(SmeltLayerTest, TheChooserTicksTheChosenFodderAndHandsBackItsPick) {
     treasures({smeltTreasure("a", kSmeltOrange), smeltTreasure("b", kSmeltOrange)});
     bag::FabaoPtr picked;
-    client.open(eUI::UI_TREASURE_CHOOSEHG,
-                TreasureChooseHg::Args{.uuid = "b", .chosen = [&picked](bag::FabaoPtr t) { picked = std::move(t); }});
+    client.open(
+        eUI::UI_TREASURE_CHOOSEHG,
+        TreasureChooseHg::Args{.uuid = "b", .chosen = [&picked](bag::FabaoPtr t) { picked = std::move(t); }});
     client.step();
     auto chooser = client.window<TreasureChooseHg>(eUI::UI_TREASURE_CHOOSEHG);
     ASSERT_TRUE(chooser);

@@ -83,7 +83,8 @@ void TreasureComposeUI::buildSmelt(WidgetBinder& binder) {
     for (int i = 1; i <= static_cast<int>(kSmeltTargets.size()); ++i) {
         auto* button = binder.onClick<engine::ui::Button>("//Button_target" + std::to_string(i),
                                                           [this, i] { chooseTarget(i); });
-        sw_.names[static_cast<std::size_t>(i - 1)] = binder.need<engine::ui::Text>("//Label_target" + std::to_string(i));
+        sw_.names[static_cast<std::size_t>(i - 1)] =
+            binder.need<engine::ui::Text>("//Label_target" + std::to_string(i));
         const auto* row = smeltTargetRow(i);
         if (row == nullptr) {
             engine::log::error("treasure smelting: target {} has no equipmentbase row",
@@ -197,8 +198,8 @@ void TreasureComposeUI::chooseTarget(int target) {
     for (engine::Node* node : {sw_.panel, sw_.arrow}) {
         node->stopAllActions();
         node->setScale(1);
-        node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 0),
-                                                 engine::EaseBounceOut::create(engine::ScaleTo::create(0.8, 1))));
+        node->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(0.1, 0), engine::EaseBounceOut::create(engine::ScaleTo::create(0.8, 1))));
     }
 }
 
@@ -211,8 +212,9 @@ void TreasureComposeUI::addFodder() {
         return;
     }
     showUI(eUI::UI_TREASURE_CHOOSEHG,
-           TreasureChooseHg::Args{.uuid = fodder_ ? fodder_->data.uuid : std::string(),
-                                  .chosen = [this](bag::FabaoPtr treasure) { chooseFodder(std::move(treasure)); }});
+           TreasureChooseHg::Args{
+               .uuid = fodder_ ? fodder_->data.uuid : std::string(),
+               .chosen = [this](bag::FabaoPtr treasure) { chooseFodder(std::move(treasure)); }});
 }
 
 void TreasureComposeUI::autoAddFodder() {
@@ -273,10 +275,11 @@ void TreasureComposeUI::smelt() {
         TreasureMsg::SendCS_FabaoExchange(uuid, fragment);
         chooseFodder(nullptr);
     };
-    engine::Armature::Ptr effect = GlobalFun::createUiEffect(kSmeltFinishEffect, 0, [send](engine::Armature* node) {
-        node->removeFromParent();
-        send();
-    });
+    engine::Armature::Ptr effect =
+        GlobalFun::createUiEffect(kSmeltFinishEffect, 0, [send](engine::Armature* node) {
+            node->removeFromParent();
+            send();
+        });
     if (effect->getAnimation().getMovementCount() == 0) {
         // Without its effect the exchange must still go out.
         engine::log::error("treasure smelting: the effect {} has no animation; sending without it",
@@ -349,6 +352,7 @@ void TreasureComposeUI::onSmelted(const evt::RONGLIAN_GETHG& got) {
             glow->setPosition({size.width / 2, size.height / 2});
             item->addChild(glow);
             engine::Node* shown = glow.get();
-            GlobalFun::delayPerform(item, [shown] { shown->removeFromParent(); }, 5);
+            GlobalFun::delayPerform(
+                item, [shown] { shown->removeFromParent(); }, 5);
         })));
 }

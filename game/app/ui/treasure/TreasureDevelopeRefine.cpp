@@ -141,16 +141,19 @@ void TreasureDevelopeUI::buildRefine(WidgetBinder& binder) {
             if (!data_) {
                 return;
             }
-            showUI(eUI::UI_DropinfoAcquire,
-                   i == 0 ? DropinfoAcquireUI::Args{.defineid = kRefineStone, .showType = ItemShowType::nomalcom}
-                          : DropinfoAcquireUI::Args{.defineid = refineCopyId(), .showType = ItemShowType::fabao});
+            showUI(
+                eUI::UI_DropinfoAcquire,
+                i == 0
+                    ? DropinfoAcquireUI::Args{.defineid = kRefineStone, .showType = ItemShowType::nomalcom}
+                    : DropinfoAcquireUI::Args{.defineid = refineCopyId(), .showType = ItemShowType::fabao});
         });
     }
-    refineTips_ = AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"), nullptr, [this](bool starting) {
-        if (curtabno_ == 2) {
-            redrawRefine(starting);
-        }
-    });
+    refineTips_ =
+        AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"), nullptr, [this](bool starting) {
+            if (curtabno_ == 2) {
+                redrawRefine(starting);
+            }
+        });
 }
 
 void TreasureDevelopeUI::redrawRefine(bool animating) {
@@ -186,7 +189,8 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
         }
         return;
     }
-    fill(refineRows(itemloader::GetItemValueJL(data_->data.defineid, level + 1)), rw_.nextTitle, rw_.nextValue);
+    fill(refineRows(itemloader::GetItemValueJL(data_->data.defineid, level + 1)), rw_.nextTitle,
+         rw_.nextValue);
     const RefineCost cost = refineCost(q, level + 1);
     struct Material {
         std::int64_t defineid;
@@ -207,8 +211,8 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
             continue;
         }
         WidgetBinder parts = binderFor(*slot, std::string(kLayout) + " material");
-        const GlobalFun::ShowInfo shown = i == 0 ? GlobalFun::getCommodityIconName(m.defineid)
-                                                  : GlobalFun::getFaBaoIconName(m.defineid);
+        const GlobalFun::ShowInfo shown =
+            i == 0 ? GlobalFun::getCommodityIconName(m.defineid) : GlobalFun::getFaBaoIconName(m.defineid);
         UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_icon"), shown.icon, false);
         GlobalFun::setFrameImg(parts.need<engine::ui::ImageView>("//Image_frame"), shown.color, m.kind);
         auto* name = parts.need<engine::ui::Text>("//Label_name");
@@ -237,8 +241,8 @@ void TreasureDevelopeUI::refine() {
     // Every short cost asks for its own source window.
     const bool coins = PlayerData::get().BindEnough(static_cast<double>(cost.soulCoins));
     const bool stones = InventoryData::get().ItemEnough(ItemShowType::nomalcom, kRefineStone, cost.stones);
-    const bool copies = InventoryData::get().ItemEnough(ItemShowType::fabao, refineCopyId(), cost.copies,
-                                                        untouchedCopies());
+    const bool copies =
+        InventoryData::get().ItemEnough(ItemShowType::fabao, refineCopyId(), cost.copies, untouchedCopies());
     if (coins && stones && copies) {
         sendMsg_FabaoJinglian(uuid_);
     }
@@ -277,7 +281,8 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
     const auto position = static_cast<std::size_t>(stage - equipdev::TREASURE_SKILL_LEVELSTAGE.begin());
     if (stage != equipdev::TREASURE_SKILL_LEVELSTAGE.end() && after->row != nullptr &&
         position < after->row->jlskills.size()) {
-        const auto* skill = gamedata::loader().row<gamedata::JinglianSkillRow>(after->row->jlskills[position]);
+        const auto* skill =
+            gamedata::loader().row<gamedata::JinglianSkillRow>(after->row->jlskills[position]);
         const std::string name = skill != nullptr ? skill->skillname : std::string();
         lines.push_back(AttrTipsUI::makeTextData(
             2,
@@ -285,9 +290,9 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
                 SafeMarkup::escape(name) + "</font><font color=\"FFFFFF\" size=\"30\">]激活</font>",
             {255, 255, 255}, 30, AttrTipsUI::Target{"skills", rw_.skills->sharedPtr()}));
     }
-    lines.push_back(AttrTipsUI::makeTextData(1, gamedata::getConsStr(kTextRefined, {after->row->name, newLevel}),
-                                             {255, 255, 255}, 24,
-                                             AttrTipsUI::Target{"level", rw_.level->sharedPtr()}));
+    lines.push_back(
+        AttrTipsUI::makeTextData(1, gamedata::getConsStr(kTextRefined, {after->row->name, newLevel}),
+                                 {255, 255, 255}, 24, AttrTipsUI::Target{"level", rw_.level->sharedPtr()}));
     const gamedata::AttrMap old = itemloader::GetItemValueJL(after->data.defineid, oldLevel);
     gamedata::AttrMap difference = itemloader::GetItemValueJL(after->data.defineid, newLevel);
     for (auto&& [key, value] : difference) {
@@ -297,7 +302,8 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
     for (const auto& [key, text] : GlobalFun::getAttributeShowValue(difference)) {
         const std::size_t row = GlobalFun::isFirstAttr(key) ? 0 : 1;
         lines.push_back(AttrTipsUI::makeTextData(1, GlobalFun::ProtyName(key) + " + " + text, {255, 255, 255},
-                                                 24, AttrTipsUI::Target{"attr", rw_.nowValue[row]->sharedPtr()}));
+                                                 24,
+                                                 AttrTipsUI::Target{"attr", rw_.nowValue[row]->sharedPtr()}));
     }
     refineTips_->setTextData(std::move(lines));
     refineTips_->renderAndAni([this] { UIExtends::setBtnStateEnable(rw_.button, false); },

@@ -42,7 +42,8 @@ engine::Color3B soulQualityColour(std::int64_t quality) {
 }
 
 gamedata::AttrMap soulStrengthenAttrs(std::int64_t defineid, std::int64_t level) {
-    return itemloader::GetItemValueAndFactor(defineid, level, 0, 0, 0, itemloader::ValueKind::treasure).attributes;
+    return itemloader::GetItemValueAndFactor(defineid, level, 0, 0, 0, itemloader::ValueKind::treasure)
+        .attributes;
 }
 
 }  // namespace
@@ -148,7 +149,8 @@ void TreasureDevelopeUI::drawSoulColumn(SoulColumn& column, std::int64_t definei
     }
     column.name->setString(row->name);
     UIExtends::setColor(column.name, soulQualityColour(row->color));
-    UIExtends::setImage(column.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(row->icon)), false);
+    UIExtends::setImage(column.picture, GlobalFun::getTreasurePictureByIconID(std::to_string(row->icon)),
+                        false);
     const auto fill = [](const gamedata::AttrMap& attributes, auto& titles, auto& values) {
         std::size_t used = 0;
         for (const bool first : {true, false}) {
@@ -227,8 +229,8 @@ void TreasureDevelopeUI::redrawSoul() {
         return;
     }
     drawSoulColumn(hw_.right, target, targetLevel, refineLevel);
-    UIExtends::setImage(hw_.heading, std::string("text/txt-common/") + (q >= 6 ? "huahun.png" : "lianhun.png"),
-                        false);
+    UIExtends::setImage(hw_.heading,
+                        std::string("text/txt-common/") + (q >= 6 ? "huahun.png" : "lianhun.png"), false);
     hhType_ = q >= 6 ? 4 : 3;
     recolourSoulCost();
 }
@@ -258,14 +260,15 @@ void TreasureDevelopeUI::soulAction() {
             const int position = wornAt_->first;
             const int slot = wornAt_->second;
             const std::string uuid = uuid_;
-            showUI(eUI::UI_CommonYesOrNo,
-                   CommonYesOrNoUI::Args{
-                       .text = gamedata::getConsStr(kTextAskTakeOff),
-                       .first = {gamedata::getConsStr(kTextCancel), {}},
-                       .second = {gamedata::getConsStr(kTextTakeOff), [position, slot, uuid] {
-                                      KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(position),
-                                                                     static_cast<std::uint32_t>(slot), uuid);
-                                  }}});
+            showUI(
+                eUI::UI_CommonYesOrNo,
+                CommonYesOrNoUI::Args{.text = gamedata::getConsStr(kTextAskTakeOff),
+                                      .first = {gamedata::getConsStr(kTextCancel), {}},
+                                      .second = {gamedata::getConsStr(kTextTakeOff), [position, slot, uuid] {
+                                                     KnightMsg::SendC2S_FormationOperatePacket(
+                                                         "down", static_cast<std::uint32_t>(position),
+                                                         static_cast<std::uint32_t>(slot), uuid);
+                                                 }}});
             return;
         }
         sendUpColour();
@@ -306,8 +309,8 @@ void TreasureDevelopeUI::sendUpColour() {
 }
 
 void TreasureDevelopeUI::onEquipOperated(const evt::EQUIP_OPERATOR_SUCCESS& done) {
-    if (done.operate == "down" && wornAt_ && done.position == wornAt_->first && done.slot == wornAt_->second &&
-        quality() == 5) {
+    if (done.operate == "down" && wornAt_ && done.position == wornAt_->first &&
+        done.slot == wornAt_->second && quality() == 5) {
         sendUpColour();
     }
 }
