@@ -1,5 +1,6 @@
-// The devserver's treasure snatching and smelting (DevServerTreasure.h): every snatch sends the fragment
-// stacks it changed before its reply, a single snatch its battle after the reply.
+// The devserver's treasure snatching, smelting and development (DevServerTreasure.h): every snatch sends the
+// fragment stacks it changed before its reply, a single snatch its battle after the reply; every development
+// sends the treasure list before its answer.
 
 #include "devserver/DevServerTreasure.h"
 
@@ -19,6 +20,7 @@ namespace devserver {
 namespace {
 
 constexpr std::uint32_t kOnekeyCaptured = 111;
+constexpr std::uint32_t kRefineStoneId = 40017;
 // The lineup's slot kinds of the two treasures.
 constexpr std::uint32_t kAttackTreasureSlot = 6;
 constexpr std::uint32_t kDefenceTreasureSlot = 7;
@@ -54,6 +56,30 @@ std::vector<pkt::CardReward> cardReward(const nlohmann::json& fixture) {
 
 bool undeveloped(const pkt::InventoryFabao& treasure) {
     return treasure.level <= 1 && treasure.jllevel == 0 && treasure.exp == 0;
+}
+
+// An integer column of a table row; 0 without the row, the table or the column.
+std::uint32_t treasureColumn(const std::optional<nlohmann::json>& table, std::uint32_t row,
+                             const std::string& column) {
+    if (!table || !table->is_object()) {
+        return 0;
+    }
+    const auto found = table->find(std::to_string(row));
+    if (found == table->end() || !found->is_object()) {
+        return 0;
+    }
+    const auto value = found->find(column);
+    return value != found->end() && value->is_number_unsigned() ? value->get<std::uint32_t>() : 0;
+}
+
+// The copies a treasure of the colour consumed refining up to the level.
+std::uint32_t treasureCopiesConsumed(const std::optional<nlohmann::json>& refineRows, std::uint32_t color,
+                                     std::uint32_t level) {
+    std::uint32_t copies = 0;
+    for (std::uint32_t step = 1; step <= level; ++step) {
+        copies += treasureColumn(refineRows, step, "self_color" + std::to_string(color));
+    }
+    return copies;
 }
 
 }  // namespace
@@ -367,6 +393,143 @@ void DevServer::registerTreasureBuiltIns() {
             }
             send(s, packetId(PktType::SC_FabaoExchangeRet), reply);
         });
+
+    // Refining, up-colour and soul transform: each checks its price, changes the record and sends the
+    // treasure list before its answer.
+    const auto refineRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_jinglian.json"));
+    const auto soulRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_huahun.json"));
+    const auto colourOf = [treasureRows](std::uint32_t defineid) {
+        return treasureColumn(*treasureRows, defineid, "color");
+    };
+    const auto worn = [this](const Character& role, const std::string& uuid) {
+        const LineupState& lineup = lineupOf(role);
+        for (const auto& position : lineup.slots) {
+            if (position[kAttackTreasureSlot] == uuid || position[kDefenceTreasureSlot] == uuid) {
+                return true;
+            }
+        }
+        return false;
+    };
+    builtIn<pkt::CS_FabaoJinglian>(packetId(PktType::C2S_FabaoJinglian), [this, refineRows, treasureRows,
+                                                                          colourOf,
+                                                                          worn](Session& s,
+                                                                                const pkt::CS_FabaoJinglian&
+                                                                                    request) {
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.uuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        if (record == nullptr || main == record->treasures.end()) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {}});
+            return;
+        }
+        pkt::InventoryFabao& refined = main->second;
+        const std::uint32_t color = colourOf(refined.defineid);
+        const std::uint32_t step = refined.jllevel + 1;
+        const std::string q = std::to_string(color);
+        const std::uint32_t stones = treasureColumn(*refineRows, step, "jls_color" + q);
+        const std::uint32_t copies = treasureColumn(*refineRows, step, "self_color" + q);
+        const std::uint32_t coins = treasureColumn(*refineRows, step, "bind_color" + q);
+        const std::uint32_t copyId =
+            color >= 7 ? treasureColumn(*treasureRows, refined.defineid, "redID") : refined.defineid;
+        std::vector<std::string> eaten;
+        for (const auto& [uuid, other] : record->treasures) {
+            if (eaten.size() < copies && uuid != request.uuid && other.defineid == copyId &&
+                other.level == 1 && other.jllevel == 0 && other.fllevel == 0 && !worn(*role, uuid)) {
+                eaten.push_back(uuid);
+            }
+        }
+        RoleState& wallet = stateOf(*role);
+        const bool rowKnown = treasureColumn(*refineRows, step, "defineid") == step;
+        if (!rowKnown || wallet.items[kRefineStoneId] < stones || wallet.money[RewardType::bind] < coins ||
+            eaten.size() < copies) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList),
+                 pkt::SC_InventoryFabaoList{"jianlian", {refined}});
+            return;
+        }
+        wallet.items[kRefineStoneId] -= stones;
+        wallet.money[RewardType::bind] -= coins;
+        send(s, packetId(PktType::S2C_InventoryList),
+             pkt::SC_InventoryList{"updateone", {{kRefineStoneId, wallet.items[kRefineStoneId], 0}}});
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
+                                       -static_cast<double>(coins)});
+        for (const std::string& uuid : eaten) {
+            record->treasures.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel),
+                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
+        }
+        ++refined.jllevel;
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {refined}});
+    });
+    builtIn<pkt::CS_FabaoUpColor>(packetId(PktType::CS_FabaoUpColor), [this, refineRows, colourOf, worn](
+                                                                          Session& s,
+                                                                          const pkt::CS_FabaoUpColor&
+                                                                              request) {
+        static constexpr std::pair<std::uint32_t, std::uint32_t> kPairs[] = {
+            {11013, 11017}, {11014, 11018}, {11015, 11019}, {11016, 11020}};
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.fabaouuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        pkt::SC_FabaoUpColorRet reply{1, request.fabaouuid};
+        if (record == nullptr || main == record->treasures.end()) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {}});
+            send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
+            return;
+        }
+        pkt::InventoryFabao& changed = main->second;
+        const auto pair = std::find_if(std::begin(kPairs), std::end(kPairs),
+                                       [&](const auto& p) { return p.first == changed.defineid; });
+        const double price =
+            550.0 * (treasureCopiesConsumed(*refineRows, colourOf(changed.defineid), changed.jllevel) + 1);
+        RoleState& wallet = stateOf(*role);
+        if (pair == std::end(kPairs) || worn(*role, request.fabaouuid)) {
+            reply.err = 1;
+        } else if (wallet.money[RewardType::unbind] < price) {
+            reply.err = 2;
+        } else {
+            reply.err = 0;
+            wallet.money[RewardType::unbind] -= price;
+            send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
+            changed.defineid = pair->second;
+        }
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {changed}});
+        send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
+    });
+    builtIn<pkt::CS_FabaoHuaHun>(packetId(PktType::CS_FabaoHuaHun), [this, refineRows, soulRows, colourOf,
+                                                                     worn](
+                                                                        Session& s,
+                                                                        const pkt::CS_FabaoHuaHun& request) {
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.uuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        if (record == nullptr || main == record->treasures.end() || worn(*role, request.uuid)) {
+            engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
+            return;
+        }
+        pkt::InventoryFabao& changed = main->second;
+        const std::uint32_t color = colourOf(changed.defineid);
+        const std::uint32_t destination = treasureColumn(*soulRows, changed.defineid, "dest_defineid");
+        const std::uint32_t base = treasureColumn(*soulRows, changed.defineid, "unbind");
+        const double price = (destination != 0 ? base : 30.0) *
+                             (treasureCopiesConsumed(*refineRows, color, changed.jllevel) + 1);
+        RoleState& wallet = stateOf(*role);
+        if (color < 6 || wallet.money[RewardType::unbind] < price) {
+            engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
+            return;
+        }
+        wallet.money[RewardType::unbind] -= price;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
+        changed.defineid = destination != 0 ? destination : 11019;
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"huahun", {changed}});
+        send(s, packetId(PktType::SC_FabaoHuaHunRet), pkt::SC_FabaoHuaHunRet{changed.uuid, changed.defineid});
+    });
 }
 
 }  // namespace devserver

@@ -734,6 +734,8 @@ enum class EVT : int {
     HANDBOOK_REWARD_CLAIMED = 30644,
     // Ours: the server refused an online-gift claim; the gift window takes claims again.
     ONLINEGIFT_CHARGEFAIL = 30720,
+    // Ours: the server refused a smelting exchange (TreasureEvents.h).
+    RONGLIAN_REFUSED = 30721,
 };
 
 struct EvtName {
@@ -983,6 +985,7 @@ inline constexpr EvtName kEvtNameList[] = {
     {EVT::HANDBOOK_HERO_MARKED, "HANDBOOK_HERO_MARKED"},
     {EVT::HANDBOOK_REWARD_CLAIMED, "HANDBOOK_REWARD_CLAIMED"},
     {EVT::ONLINEGIFT_CHARGEFAIL, "ONLINEGIFT_CHARGEFAIL"},
+    {EVT::RONGLIAN_REFUSED, "RONGLIAN_REFUSED"},
     {EVT::HANDBOOK_UPDATE_RED_POINT, "HANDBOOK_UPDATE_RED_POINT"},
     {EVT::HENGE_UPHUNGE, "HENGE_UPHUNGE"},
     {EVT::HEROSTORE_UPDATE_PAGE, "HEROSTORE_UPDATE_PAGE"},

@@ -16,9 +16,9 @@ using namespace treasuretest;
 // The sample's basic treasures 玄武印 (11009) and 青龙印 (11001), three fragments each.
 constexpr std::int64_t kBlackTortoise = 11009;
 constexpr std::int64_t kAzureDragon = 11001;
-constexpr std::uint32_t kDragon1 = 46101;
-constexpr std::uint32_t kDragon2 = 46102;
-constexpr std::uint32_t kDragon3 = 46103;
+constexpr std::uint32_t kDragon1 = 46201;
+constexpr std::uint32_t kDragon2 = 46202;
+constexpr std::uint32_t kDragon3 = 46203;
 
 class ComposeWindowTest : public TreasureTest {
   protected:

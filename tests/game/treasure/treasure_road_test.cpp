@@ -1,7 +1,8 @@
 // The treasure road over the devserver: the stored account logs in, runs a one-key snatch of 破军印 in which
 // the server once answers busy, composes the treasure in the composition window, puts it on its main hero,
 // strengthens it through jump 34 and sees the level and the lineup's power rise; then smelts an orange
-// treasure for a fragment, and a refused exchange changes nothing.
+// treasure for a fragment, and a refused exchange changes nothing; refines a worn orange treasure and
+// up-colours it, which takes it off first.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -14,6 +15,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
@@ -138,6 +140,59 @@ TEST_F(TreasureRoadTest, SmeltingGivesATreasureUpForAFragmentAndARefusalChangesN
     EXPECT_EQ(held(kUpper), 1);
     EXPECT_DOUBLE_EQ(PlayerData::get().getUnbind(), 750);
     EventManager::removeObjectAllFunc(EVT::RONGLIAN_GETHG, &gained);
+}
+
+TEST_F(TreasureRoadTest, AWornTreasureIsRefinedThenTakenOffAndUpColoured) {
+    constexpr std::uint32_t kOrangePaired = 11013;
+    constexpr std::uint32_t kStone = 40017;
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(server.pushLevelUp(60));
+    ASSERT_TRUE(waitFor([] { return PlayerData::get().level >= 60; }));
+    devserver::RoleState* wallet = server.roleState(*server.latestSession(devserver::Side::Game));
+    wallet->money[RewardType::bind] += 30000;
+    wallet->money[RewardType::unbind] += 550;
+    wallet->items[kStone] = 60;
+    server.push(packetId(PktType::S2C_PlayerMoneyModify),
+                pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::bind), 30000});
+    server.push(packetId(PktType::S2C_PlayerMoneyModify),
+                pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), 550});
+    server.push(packetId(PktType::S2C_InventoryList), pkt::SC_InventoryList{"updateone", {{kStone, 60, 0}}});
+    pkt::InventoryFabao orange{};
+    orange.defineid = kOrangePaired;
+    orange.level = 1;
+    ASSERT_TRUE(devserver::treasure::giveTreasure(server, orange));
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 1; }));
+    const std::string uuid = InventoryData::get().treasures().begin()->first;
+    KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::atkfabao, uuid);
+    ASSERT_TRUE(waitFor([&] { return FormationTable::get().uuidAt(1, FormationPosType::atkfabao) == uuid; }));
+    const double soulCoins = PlayerData::get().getBind();
+    const double coupons = PlayerData::get().getUnbind();
+
+    TransitionManager::jump_(34, uuid, 2);
+    auto develop = client.window<TreasureDevelopeUI>(eUI::UI_TREASUREDEVELOPE);
+    ASSERT_TRUE(develop);
+    ASSERT_EQ(develop->currentTab(), 2);
+    develop->refine();
+    ASSERT_TRUE(waitFor([&] { return develop->record()->data.jllevel == 1; }, 10));
+    EXPECT_DOUBLE_EQ(PlayerData::get().getBind(), soulCoins - 30000);
+    EXPECT_EQ(InventoryData::get().GetItemCount(ItemShowType::nomalcom, kStone), 0);
+
+    EventManager::sendEvent(evt::TREASUREDEV_UPDATE_PAGE{3});
+    ASSERT_EQ(develop->currentTab(), 3);
+    EXPECT_DOUBLE_EQ(develop->soulPrice(), 550) << "refine level 1 consumed no copies";
+    develop->soulAction();
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonYesOrNo); }));
+    ASSERT_TRUE(client.tap("//Button_2"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto record = InventoryData::get().GetTreasureDataWithUUID(uuid);
+            return record && record->data.defineid == 11017;
+        },
+        10));
+    EXPECT_TRUE(FormationTable::get().uuidAt(1, FormationPosType::atkfabao).empty()) << "taken off first";
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_FabaoUpColor)), 1);
+    EXPECT_DOUBLE_EQ(PlayerData::get().getUnbind(), coupons - 550);
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ void TreasureComposeUI::init(const UIArgs& args) {
     }
     registMember<&TreasureComposeUI::onComposed>();
     registEvent(EVT::UPDATE_MIANZHANTIME, EventHandler([this](const EventArgs&) { updateTruce(); }), this);
-    registEvent(EVT::RONGLIAN_GETHG, EventHandler([this](const EventArgs&) { rebuild(false); }), this);
+    registMember<&TreasureComposeUI::onSmelted>();
+    registMember<&TreasureComposeUI::onSmeltRefused>();
+    registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { recheckCoupons(); }), this);
 }
 
 void TreasureComposeUI::build() {
@@ -163,6 +165,7 @@ void TreasureComposeUI::build() {
     w_.truceLabels->setVisible(false);
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { hide(); });
     binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
+    buildSmelt(binder);
 }
 
 void TreasureComposeUI::teardown() {
@@ -222,6 +225,12 @@ std::int64_t TreasureComposeUI::rebuild(bool fromShow) {
         }
         const int index = static_cast<int>(i);
         parts.onClick<engine::ui::Widget>("//Panel_stripItem", [this, index] {
+            if (smelting_) {
+                if (animating_) {
+                    return;
+                }
+                showSmeltLayer(false);
+            }
             kept().remembered = pages_[static_cast<std::size_t>(index)].treasure;
             selectPage(index);
         });

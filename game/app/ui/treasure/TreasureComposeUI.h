@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/treasure/TreasureEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -16,7 +19,8 @@
 
 // The treasure composition window (`UI_TREASURECOMPOSE`): a page per treasure with a slot per fragment, a
 // strip of the treasures, compose (one copy, with its animation) or quick compose (several), the one-key
-// snatch and the truce countdown. A missing fragment asks for its opponents.
+// snatch and the truce countdown. A missing fragment asks for its opponents. Its second layer smelts an
+// undeveloped orange treasure into a fragment of one of four fixed treasures (TreasureComposeSmelt.cpp).
 class TreasureComposeUI : public GameUI {
   public:
     static constexpr const char* kLayout = "treasure_TreasureCompose";
@@ -28,6 +32,13 @@ class TreasureComposeUI : public GameUI {
     static constexpr std::int64_t kOneKeyFunction = 52;
     static constexpr double kFlySeconds = 0.8;
     static constexpr int kMostSlots = 7;
+    // Smelting.
+    static constexpr std::array<std::int64_t, 4> kSmeltTargets{11017, 11018, 11019, 11020};
+    static constexpr double kSmeltPrice = 250;
+    static constexpr std::int64_t kSmeltFunction = 54;
+    static constexpr std::int64_t kTextNoFodder = 110738;
+    static constexpr std::int64_t kTextNoCandidate = 110739;
+    static constexpr float kSmeltArrowStep = 134;
 
     struct Args {
         // Forget the remembered treasure and prefer the first composable one.
@@ -76,6 +87,21 @@ class TreasureComposeUI : public GameUI {
     void quickCompose();
     void oneKey();
 
+    // Treasures that may be given up: unworn, undeveloped and orange; the chooser also leaves out the
+    // experience and infusion kinds.
+    static std::vector<bag::FabaoPtr> smeltCandidates(bool forChooser);
+    bool smelting() const { return smelting_; }
+    int smeltTarget() const { return smeltTarget_; }
+    const bag::FabaoPtr& fodder() const { return fodder_; }
+    bool couponsEnough() const { return couponsEnough_; }
+    bool canSmelt() const { return couponsEnough_ && fodder_ != nullptr; }
+    void switchLayer();
+    void chooseTarget(int target);
+    void addFodder();
+    void autoAddFodder();
+    void chooseFodder(bag::FabaoPtr treasure);
+    void smelt();
+
     // Guide locators.
     engine::Node* getCircleFirstBtn(int slot) const;
     engine::Node* getBtn() const { return w_.compose; }
@@ -111,8 +137,33 @@ class TreasureComposeUI : public GameUI {
         engine::Node* truceLabels = nullptr;
     };
 
+    struct SmeltWidgets {
+        engine::Node* layer = nullptr;
+        engine::Node* composeLayer = nullptr;
+        std::array<engine::ui::Text*, 4> names{};
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* result = nullptr;
+        engine::ui::ImageView* targetIcon = nullptr;
+        engine::ui::Text* detail = nullptr;
+        std::array<engine::ui::Text*, 2> attrName{};
+        std::array<engine::ui::Text*, 2> attrValue{};
+        engine::ui::ImageView* fodderIcon = nullptr;
+        engine::Node* plus = nullptr;
+        engine::Node* smeltEffect = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::Node* arrow = nullptr;
+        engine::Node* panel = nullptr;
+        float arrowTop = 0;
+    };
+
     void build() override;
     void teardown() override;
+    void buildSmelt(WidgetBinder& binder);
+    void showSmeltLayer(bool shown);
+    void showTarget(int target);
+    void recheckCoupons();
+    void onSmelted(const evt::RONGLIAN_GETHG& got);
+    void onSmeltRefused(const evt::RONGLIAN_REFUSED& refused);
     std::int64_t rebuild(bool fromShow);
     void drawPage(int index);
     void evaluate();
@@ -133,4 +184,9 @@ class TreasureComposeUI : public GameUI {
     bool canCompose_ = false;
     int truceTimer_ = 0;
     int flying_ = 0;
+    SmeltWidgets sw_;
+    bool smelting_ = false;
+    int smeltTarget_ = 1;
+    bag::FabaoPtr fodder_;
+    bool couponsEnough_ = false;
 };

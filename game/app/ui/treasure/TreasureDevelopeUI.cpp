@@ -102,6 +102,13 @@ void TreasureDevelopeUI::init(const UIArgs& args) {
     registMember<&TreasureDevelopeUI::onPage>();
     registMember<&TreasureDevelopeUI::onChosen>();
     registMember<&TreasureDevelopeUI::onStrengthened>();
+    registMember<&TreasureDevelopeUI::onRefined>();
+    registMember<&TreasureDevelopeUI::onUpColoured>();
+    registMember<&TreasureDevelopeUI::onSoulTransformed>();
+    registMember<&TreasureDevelopeUI::onEquipOperated>();
+    registEvent(EVT::TREASURE_LIANHUNANIEND, EventHandler([this](const EventArgs&) { onSoulResultEnd(); }),
+                this);
+    registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { recolourSoulCost(); }), this);
     refresh();
     wornAt_ = getEquipPos(uuid_);
 }
@@ -170,6 +177,8 @@ void TreasureDevelopeUI::build() {
             redrawStrengthen();
         }
     });
+    buildRefine(binder);
+    buildSoul(binder);
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     setButtonMode();
 }
@@ -197,6 +206,9 @@ void TreasureDevelopeUI::onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked) {
         return;
     }
     tabs_->setShowPage(*tab);
+    if (asked.page == 4 && curtabno_ == 3) {
+        hhType_ = 4;
+    }
 }
 
 void TreasureDevelopeUI::onFuncEvent(int index) {
@@ -207,8 +219,13 @@ void TreasureDevelopeUI::onFuncEvent(int index) {
     for (int i = 0; i < kTabs; ++i) {
         w_.panels[static_cast<std::size_t>(i)]->setVisible(i + 1 == index);
     }
+    rw_.skills->setVisible(index == 2 && q >= 6);
     if (index == 1) {
         redrawStrengthen();
+    } else if (index == 2) {
+        redrawRefine();
+    } else if (index == 3) {
+        redrawSoul();
     }
 }
 

@@ -19,5 +19,7 @@ HG_EVENT(UPDATE_TREASURESAODANG, (std::vector<pkt::S2C_FabaoMulctPkResult>, resu
 HG_EVENT(UPDATE_YJDB_CAPTURESUCCESS, (pkt::SC_FabaoMulctOnekeyRet, reply), (int, qdRet));
 // A smelting exchange gave this fragment.
 HG_EVENT(RONGLIAN_GETHG, (std::uint32_t, spid));
+// The server refused a smelting exchange; the smelting layer takes presses again.
+HG_EVENT(RONGLIAN_REFUSED, (std::uint32_t, spid), (std::uint32_t, err));
 // The up-colour of this treasure succeeded.
 HG_EVENT(TREASURE_LIANHUNSUCCESS, (std::string, uuid));

@@ -135,6 +135,10 @@ void RecvSC_FabaoMulctOnekeyRet(const pkt::SC_FabaoMulctOnekeyRet& reply) {
 
 void RecvSC_FabaoExchangeRet(const pkt::SC_FabaoExchangeRet& reply) {
     if (reply.err != 0) {
+        // Silent for the player, but the smelting layer must take presses again.
+        engine::log::info("treasure smelting: exchange for fragment {} refused with err {}", reply.spid,
+                          static_cast<int>(reply.err));
+        EventManager::sendEvent(evt::RONGLIAN_REFUSED{reply.spid, reply.err});
         return;
     }
     const std::int64_t rewardType =

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Picks the treasure given up to smelting (`UI_TREASURE_CHOOSEHG`): one cell per candidate, one ticked.
+class TreasureChooseHg : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Treasure_ChooseHunGu";
+    static constexpr std::int64_t kTextLevel = 110349;
+
+    struct Args {
+        // The fodder already chosen; ticked when listed, else the first cell is.
+        std::string uuid;
+        std::function<void(bag::FabaoPtr)> chosen;
+    };
+
+    void init(const UIArgs& args) override;
+
+    const std::vector<bag::FabaoPtr>& candidates() const { return list_; }
+    int selected() const { return selected_; }
+    void select(int index);
+    void confirm();
+
+  private:
+    void build() override;
+
+    Args args_;
+    std::vector<bag::FabaoPtr> list_;
+    std::vector<engine::ui::CheckBox*> ticks_;
+    int selected_ = -1;
+    engine::ui::Text* name_ = nullptr;
+};
