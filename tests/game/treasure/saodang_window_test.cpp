@@ -61,7 +61,8 @@ TEST_F(SaoDangWindowTest, FinishingAfterACaptureLeadsToComposition) {
     EXPECT_EQ(window->rowCount(), 2u);
     EXPECT_TRUE(window->isSuccess());
     auto* list = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_list"));
-    auto* fragment = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(list->getItems().at(1).get(), "//Label_fragment"));
+    auto* fragment = dynamic_cast<engine::ui::Text*>(
+        engine::ui::findByName(list->getItems().at(1).get(), "//Label_fragment"));
     ASSERT_NE(fragment, nullptr);
     EXPECT_EQ(fragment->getString(), "破军印·上");
     window->finish();

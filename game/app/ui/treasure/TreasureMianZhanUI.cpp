@@ -40,9 +40,11 @@ void TreasureMianZhanUI::build() {
                             "common/" + std::to_string(row != nullptr ? row->color : 0) + ".png", false);
         counts_[i] = part.need<engine::ui::Text>("//Label_count");
         auto* icon = part.onClick<engine::ui::ImageView>("//Image_icon", [this, token] { useToken(token); });
-        UIExtends::setImage(icon, GlobalFun::getItemIcon(std::to_string(row != nullptr ? row->icon : 0)), true);
+        UIExtends::setImage(icon, GlobalFun::getItemIcon(std::to_string(row != nullptr ? row->icon : 0)),
+                            true);
     }
-    binder.onClick<engine::ui::Widget>("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    binder.onClick<engine::ui::Widget>("//Button_close",
+                                       [this] { GlobalFun::closeMsgBoxAni(this, content_); });
     showCounts();
 }
 

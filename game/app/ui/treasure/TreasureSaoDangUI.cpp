@@ -28,11 +28,16 @@ engine::Color3B saoDangQualityColour(std::int64_t quality) {
 
 std::string_view TreasureSaoDangUI::refusal(std::uint32_t errorcode) {
     switch (errorcode) {
-        case 2: return "免战";
-        case 3: return "已被抢夺";
-        case 4: return "精力值不足";
-        case 5: return "已得到该灵宝";
-        default: return {};
+        case 2:
+            return "免战";
+        case 3:
+            return "已被抢夺";
+        case 4:
+            return "精力值不足";
+        case 5:
+            return "已得到该灵宝";
+        default:
+            return {};
     }
 }
 
@@ -61,7 +66,8 @@ void TreasureSaoDangUI::onHide() {
 void TreasureSaoDangUI::onResults(const evt::UPDATE_TREASURESAODANG& results) {
     w_.finish->setVisible(false);
     dataList_ = results.results;
-    GlobalFun::delayPerform(frameNode.get(), [this] { rowStep(0); }, kFirstRowSeconds);
+    GlobalFun::delayPerform(
+        frameNode.get(), [this] { rowStep(0); }, kFirstRowSeconds);
 }
 
 void TreasureSaoDangUI::rowStep(std::size_t index) {
@@ -78,7 +84,8 @@ void TreasureSaoDangUI::rowStep(std::size_t index) {
         return;
     }
     addRow(index, result);
-    GlobalFun::delayPerform(frameNode.get(), [this, index] { rowStep(index + 1); }, kRowSeconds);
+    GlobalFun::delayPerform(
+        frameNode.get(), [this, index] { rowStep(index + 1); }, kRowSeconds);
 }
 
 void TreasureSaoDangUI::addRow(std::size_t index, const pkt::S2C_FabaoMulctPkResult& result) {
@@ -87,7 +94,8 @@ void TreasureSaoDangUI::addRow(std::size_t index, const pkt::S2C_FabaoMulctPkRes
     parts.need<engine::ui::Text>("//Label_num")
         ->setString(gamedata::getConsStr(kTextNumber, {static_cast<std::int64_t>(index + 1)}));
     parts.need<engine::ui::Text>("//Label_exp")
-        ->setString(GlobalFun::isMaxPlayerLevel() ? gamedata::getConsStr(kTextMaxLevel) : std::to_string(result.getexp));
+        ->setString(GlobalFun::isMaxPlayerLevel() ? gamedata::getConsStr(kTextMaxLevel)
+                                                  : std::to_string(result.getexp));
     parts.need<engine::ui::Text>("//Label_bind")->setString(std::to_string(result.getbind));
     auto* card = parts.need<engine::Node>("//Panel_card");
     card->setVisible(!result.cardreward.empty());
@@ -97,8 +105,8 @@ void TreasureSaoDangUI::addRow(std::size_t index, const pkt::S2C_FabaoMulctPkRes
         auto* icon = parts.need<engine::ui::ImageView>("//Image_icon");
         UIExtends::setImage(icon, info.icon, false);
         GlobalFun::showFragment(icon, reward.rewardid, reward.rewardtype);
-        UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_frame"), GlobalFun::getQuilityBorder(info.color),
-                            false);
+        UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_frame"),
+                            GlobalFun::getQuilityBorder(info.color), false);
         auto* name = parts.need<engine::ui::Text>("//Label_name");
         name->setString(info.name);
         UIExtends::setColor(name, saoDangQualityColour(info.color));
