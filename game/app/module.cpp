@@ -58,6 +58,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/bag/Init",
             "app/ui/knight/Init",
             "app/ui/treasure/Init",
+            "app/ui/wing/WingMsg",
             "app/ui/battle/BattleUI",
             "app/ui/battle/BattleBeforeAnim",
             "app/ui/MainModule/StartBarUI",

@@ -517,6 +517,7 @@ void DevServer::registerBuiltIns() {
     registerTowerOffersBuiltIns();
     registerChallengeRanksBuiltIns();
     registerTreasureBuiltIns();
+    registerWingBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

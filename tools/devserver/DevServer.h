@@ -459,6 +459,7 @@ class DevServer {
     void registerChallengeRanksBuiltIns();
     // Treasure snatching and smelting (DevServerTreasure.cpp).
     void registerTreasureBuiltIns();
+    void registerWingBuiltIns();
 
     Options options_;
     bool running_ = false;
