@@ -58,7 +58,6 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/bag/Init",
             "app/ui/knight/Init",
             "app/ui/treasure/Init",
-            "app/ui/wing/WingMsg",
             "app/ui/battle/BattleUI",
             "app/ui/battle/BattleBeforeAnim",
             "app/ui/MainModule/StartBarUI",
@@ -121,6 +120,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/GroupDup/GroupDupMsg",
             "app/ui/ancientRuins/AncientRuinsMsg",
             "app/ui/train/TrainInit",
+            "app/ui/wing/WingMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -63,8 +63,8 @@ gamedata::AttrMap WingDataPool::calcBasicProp(std::int64_t defineid, std::int64_
         return sum;
     }
     for (const bag::WingsQianghuaRow* row : wingQhCfg) {
-        const bool counts = row->level < level ||
-                            (row->level == level && (row->breakthrough == 0 || level <= tplevel * 10));
+        const bool counts =
+            row->level < level || (row->level == level && (row->breakthrough == 0 || level <= tplevel * 10));
         const auto& gains = row->qhlevelvalue[static_cast<std::size_t>(wing->color)];
         if (counts && gains) {
             gamedata::addAttributes(sum, *gains);
@@ -102,9 +102,10 @@ std::vector<const bag::WingsUpstarRow*> WingDataPool::getWingUpstarCfg(std::int6
             rows.push_back(row);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const bag::WingsUpstarRow* a, const bag::WingsUpstarRow* b) {
-        return a->equip_star < b->equip_star;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const bag::WingsUpstarRow* a, const bag::WingsUpstarRow* b) {
+                         return a->equip_star < b->equip_star;
+                     });
     return rows;
 }
 

@@ -39,8 +39,8 @@ inline constexpr std::int64_t kTextCoinsShort = 110036;
 
 // ---- refining ----
 
-inline constexpr std::array<std::int64_t, 4> kStoneIds = {ITEM_ID_WINGJLS1, ITEM_ID_WINGJLS2, ITEM_ID_WINGJLS3,
-                                                          ITEM_ID_WINGJLS4};
+inline constexpr std::array<std::int64_t, 4> kStoneIds = {ITEM_ID_WINGJLS1, ITEM_ID_WINGJLS2,
+                                                          ITEM_ID_WINGJLS3, ITEM_ID_WINGJLS4};
 inline constexpr std::array<std::int64_t, 4> kStoneExp = {1, 3, 9, 27};
 using Stones = std::array<std::int64_t, 4>;
 
