@@ -108,7 +108,7 @@ void DevServer::registerWingBuiltIns() {
         for (const nlohmann::json& entry : cost) {
             const double num = entry.value("num", 0.0);
             if (entry.value("enctype", 0) == RewardType::bind ? wallet.money[RewardType::bind] < num
-                                                               : wallet.items[entry.value("id", 0u)] < num) {
+                                                              : wallet.items[entry.value("id", 0u)] < num) {
                 return false;
             }
         }
@@ -132,7 +132,8 @@ void DevServer::registerWingBuiltIns() {
         const Character* role = roleOf(s);
         int done = 0;
         for (; done < steps; ++done) {
-            const bool breakthrough = wing.level > 0 && wing.level % 10 == 0 && wing.tplevel < wing.level / 10;
+            const bool breakthrough =
+                wing.level > 0 && wing.level % 10 == 0 && wing.tplevel < wing.level / 10;
             const std::uint32_t next = breakthrough ? wing.level : wingNextLevel(*qhRows, wing.level);
             const nlohmann::json* row = next == 0 ? nullptr : wingQhRow(*qhRows, next, breakthrough ? 1 : 0);
             if (row == nullptr || (!breakthrough && wing.level >= 2 * role->level) || !pay(s, *row)) {
@@ -154,7 +155,7 @@ void DevServer::registerWingBuiltIns() {
         return done;
     };
     const auto answerStrengthen = [this, owned, pushWing, strengthen](Session& s, const std::string& uuid,
-                                                                     int steps) {
+                                                                      int steps) {
         pkt::SC_WingQianghuaRet reply{};
         reply.uuid = uuid;
         pkt::InventoryWing* wing = owned(s, uuid);
@@ -179,46 +180,47 @@ void DevServer::registerWingBuiltIns() {
                                      });
     // Refining: the stones the role holds are spent, their experience raises the refine level through the
     // rows of the wing's colour.
-    builtIn<pkt::CS_WingJinglian>(
-        packetId(PktType::CS_WingJinglian),
-        [this, owned, pushWing, jlRows, wingRows](Session& s, const pkt::CS_WingJinglian& request) {
-            pkt::SC_WingJinglianRet reply{};
-            reply.uuid = request.uuid;
-            pkt::InventoryWing* wing = owned(s, request.uuid);
-            if (wing == nullptr) {
-                send(s, packetId(PktType::SC_WingJinglianRet), reply);
-                return;
-            }
-            RoleState& wallet = stateOf(*roleOf(s));
-            const std::array<std::uint16_t, 4> asked = {request.jls1, request.jls2, request.jls3, request.jls4};
-            pkt::SC_InventoryList stacks{"updateone", {}};
-            for (std::size_t grade = 0; grade < asked.size(); ++grade) {
-                std::uint32_t& held = wallet.items[kWingStoneIds[grade]];
-                const std::uint32_t used = std::min<std::uint32_t>(asked[grade], held);
-                if (used == 0) {
-                    continue;
-                }
-                held -= used;
-                wing->jlexp += used * kWingStoneExp[grade];
-                stacks.items.push_back({kWingStoneIds[grade], held, 0});
-            }
-            if (!stacks.items.empty()) {
-                send(s, packetId(PktType::S2C_InventoryList), stacks);
-            }
-            const std::string column = "exp_color" + std::to_string(wingColour(*wingRows, wing->defineid));
-            while (jlRows->is_object() && jlRows->contains(std::to_string(wing->jllevel + 1))) {
-                const std::uint32_t need = jlRows->at(std::to_string(wing->jllevel + 1)).value(column, 0u);
-                if (need == 0 || wing->jlexp < need) {
-                    break;
-                }
-                wing->jlexp -= need;
-                ++wing->jllevel;
-            }
-            pushWing(s, "jinglian", *wing);
-            reply.jllevel = wing->jllevel;
-            reply.jlexp = wing->jlexp;
+    builtIn<pkt::CS_WingJinglian>(packetId(PktType::CS_WingJinglian), [this, owned, pushWing, jlRows,
+                                                                       wingRows](Session& s,
+                                                                                 const pkt::CS_WingJinglian&
+                                                                                     request) {
+        pkt::SC_WingJinglianRet reply{};
+        reply.uuid = request.uuid;
+        pkt::InventoryWing* wing = owned(s, request.uuid);
+        if (wing == nullptr) {
             send(s, packetId(PktType::SC_WingJinglianRet), reply);
-        });
+            return;
+        }
+        RoleState& wallet = stateOf(*roleOf(s));
+        const std::array<std::uint16_t, 4> asked = {request.jls1, request.jls2, request.jls3, request.jls4};
+        pkt::SC_InventoryList stacks{"updateone", {}};
+        for (std::size_t grade = 0; grade < asked.size(); ++grade) {
+            std::uint32_t& held = wallet.items[kWingStoneIds[grade]];
+            const std::uint32_t used = std::min<std::uint32_t>(asked[grade], held);
+            if (used == 0) {
+                continue;
+            }
+            held -= used;
+            wing->jlexp += used * kWingStoneExp[grade];
+            stacks.items.push_back({kWingStoneIds[grade], held, 0});
+        }
+        if (!stacks.items.empty()) {
+            send(s, packetId(PktType::S2C_InventoryList), stacks);
+        }
+        const std::string column = "exp_color" + std::to_string(wingColour(*wingRows, wing->defineid));
+        while (jlRows->is_object() && jlRows->contains(std::to_string(wing->jllevel + 1))) {
+            const std::uint32_t need = jlRows->at(std::to_string(wing->jllevel + 1)).value(column, 0u);
+            if (need == 0 || wing->jlexp < need) {
+                break;
+            }
+            wing->jlexp -= need;
+            ++wing->jllevel;
+        }
+        pushWing(s, "jinglian", *wing);
+        reply.jllevel = wing->jllevel;
+        reply.jlexp = wing->jlexp;
+        send(s, packetId(PktType::SC_WingJinglianRet), reply);
+    });
     // Feathering: a fixed gain a try; the star comes with the row's experience, at most the wing's colour.
     builtIn<pkt::CS_WingUpdateStar>(
         packetId(PktType::CS_WingUpdateStar),

@@ -13,11 +13,13 @@ class WingMsgTest : public WingTest {
         WingTest::SetUp();
         EventManager::registEvent(EventHandler([this](const evt::WINGYUHUA_OK& e) {
                                       heard.push_back("yuhua " + std::to_string(e.uptype) + " " +
-                                                      std::to_string(e.isluck) + " " + std::to_string(e.addexp));
+                                                      std::to_string(e.isluck) + " " +
+                                                      std::to_string(e.addexp));
                                   }),
                                   this);
         EventManager::registEvent(EVT::WINGDEVELOPEUI_UPDATE,
-                                  EventHandler([this](const EventArgs&) { heard.push_back("update"); }), this);
+                                  EventHandler([this](const EventArgs&) { heard.push_back("update"); }),
+                                  this);
         EventManager::registEvent(EventHandler([this](const evt::WINGJINJIE_OK& e) {
                                       heard.push_back("jinjie " + std::to_string(e.record.defineid));
                                   }),
@@ -52,10 +54,18 @@ TEST_F(WingMsgTest, StrengthenAndRefineSendWithoutWaitingTheOthersWait) {
     const Case cases[] = {
         {"strengthen", [] { WingMsg::SendCS_WingQianghua("w1"); }, PktType::CS_WingQianghua, false},
         {"ten", [] { WingMsg::SendCS_WingQianghua_Ten("w1"); }, PktType::CS_WingQianghuaTen, false},
-        {"refine", [] { WingMsg::SendCS_WingRefine("w1", {1, 0, 2, 0}); }, PktType::CS_WingJinglian, false},
+        {"refine",
+         [] {
+             WingMsg::SendCS_WingRefine("w1", {1, 0, 2, 0});
+         },
+         PktType::CS_WingJinglian, false},
         {"star", [] { WingMsg::SendCS_WingUpdateStar("w1"); }, PktType::CS_WingUpdateStar, true},
         {"advance", [] { WingMsg::SendCS_WingJinjie("w1"); }, PktType::CS_WingJinjie, true},
-        {"inlay", [] { WingMsg::SendCS_WingInlay({"w1", 2, 7001}); }, PktType::CS_WingInlay, true},
+        {"inlay",
+         [] {
+             WingMsg::SendCS_WingInlay({"w1", 2, 7001});
+         },
+         PktType::CS_WingInlay, true},
     };
     for (const Case& c : cases) {
         const std::size_t before = client.sentCount(c.type);

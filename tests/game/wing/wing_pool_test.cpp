@@ -27,15 +27,15 @@ TEST_F(WingPoolTest, StrengthenAttributesCountBreakthroughRowsOnlyOnceMade) {
     };
     // Base 300 atk / 3000 maxhp; each step +10 / +100, each breakthrough +100 / +1000.
     const Case cases[] = {
-        {0, 0, 300, 3000},    // exactly the base
-        {0, 5, 300, 3000},    // a breakthrough level alone adds nothing
-        {1, 0, 310, 3100},    //
-        {10, 0, 400, 4000},   // steps 1..10, not the (10, 1) row
-        {10, 1, 500, 5000},   // and the breakthrough at 10
-        {11, 1, 510, 5100},   // rows (1..11, 0) and (10, 1)
-        {11, 0, 510, 5100},   // a breakthrough row below the level always counts
-        {20, 1, 600, 6000},   // (20, 1) not yet
-        {20, 2, 700, 7000},   //
+        {0, 0, 300, 3000},   // exactly the base
+        {0, 5, 300, 3000},   // a breakthrough level alone adds nothing
+        {1, 0, 310, 3100},   //
+        {10, 0, 400, 4000},  // steps 1..10, not the (10, 1) row
+        {10, 1, 500, 5000},  // and the breakthrough at 10
+        {11, 1, 510, 5100},  // rows (1..11, 0) and (10, 1)
+        {11, 0, 510, 5100},  // a breakthrough row below the level always counts
+        {20, 1, 600, 6000},  // (20, 1) not yet
+        {20, 2, 700, 7000},  //
     };
     for (const Case& c : cases) {
         const gamedata::AttrMap got = WingDataPool::get().calcBasicProp(kOrangeWing, c.level, c.tplevel);
@@ -67,7 +67,7 @@ TEST_F(WingPoolTest, ABreakthroughIsDueAtATenthLevelWithoutIt) {
         std::uint32_t tplevel;
         bool due;
     };
-    const Case cases[] = {{0, 0, false}, {9, 0, false}, {10, 0, true}, {10, 1, false},
+    const Case cases[] = {{0, 0, false},  {9, 0, false}, {10, 0, true}, {10, 1, false},
                           {11, 1, false}, {20, 1, true}, {20, 2, false}};
     int n = 0;
     for (const Case& c : cases) {

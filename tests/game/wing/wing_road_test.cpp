@@ -27,17 +27,18 @@ class WingRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         LoginRoadFixture::SetUp();
-        EventManager::registEvent(
-            EventHandler([this](const evt::WINGQIANGHUA_OK& e) {
-                // The list update came first: the inventory already holds the answered level.
-                const bag::WingPtr held = InventoryData::get().GetWingDataWithUUID(e.reply.uuid);
-                ASSERT_TRUE(held);
-                EXPECT_EQ(held->data.level, e.reply.level);
-                strengthened.push_back(e.reply);
-            }),
-            this);
-        EventManager::registEvent(EventHandler([this](const evt::WINGREFINE_OK& e) { refined.push_back(e.reply); }),
+        EventManager::registEvent(EventHandler([this](const evt::WINGQIANGHUA_OK& e) {
+                                      // The list update came first: the inventory already holds the answered
+                                      // level.
+                                      const bag::WingPtr held =
+                                          InventoryData::get().GetWingDataWithUUID(e.reply.uuid);
+                                      ASSERT_TRUE(held);
+                                      EXPECT_EQ(held->data.level, e.reply.level);
+                                      strengthened.push_back(e.reply);
+                                  }),
                                   this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::WINGREFINE_OK& e) { refined.push_back(e.reply); }), this);
     }
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::WINGQIANGHUA_OK, this);
@@ -109,9 +110,8 @@ TEST_F(WingRoadTest, RefineStonesRaiseTheRefineLevelAndAreSpent) {
     giveItem(ITEM_ID_WINGJLS1, 4);
     giveItem(ITEM_ID_WINGJLS2, 5);
     const std::string uuid = wornWing();
-    ASSERT_TRUE(waitFor([] {
-        return InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_WINGJLS2) == 5;
-    }));
+    ASSERT_TRUE(waitFor(
+        [] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_WINGJLS2) == 5; }));
 
     // Level 1 of an orange wing needs 10: 4 x 1 + 3 x 3 = 13 leaves 3 toward level 2.
     WingMsg::SendCS_WingRefine(uuid, {4, 3, 0, 0});

@@ -39,13 +39,12 @@ TEST_F(WingRulesTest, APressIsCheckedForCostsTopsAndThePlayersLevel) {
         QhRefusal expected;
     };
     const Case cases[] = {
-        {10, 0, 5, 1e6, false, QhRefusal::item},        // the breakthrough takes two of the item
-        {9, 0, 5, 1e6, false, QhRefusal::none},         // 9 < 10, twice the player's level
-        {10, 1, 5, 1e6, false, QhRefusal::playerLevel}, // 10 is not below 10
-        {12, 1, 6, 1e6, false, QhRefusal::playerLevel},
-        {11, 1, 6, 1e6, false, QhRefusal::none},
-        {11, 1, 6, 1199, false, QhRefusal::coins},      // the step to 12 costs 1200
-        {11, 1, 6, 1200, false, QhRefusal::none},       // the balance equal to the cost suffices
+        {10, 0, 5, 1e6, false, QhRefusal::item},         // the breakthrough takes two of the item
+        {9, 0, 5, 1e6, false, QhRefusal::none},          // 9 < 10, twice the player's level
+        {10, 1, 5, 1e6, false, QhRefusal::playerLevel},  // 10 is not below 10
+        {12, 1, 6, 1e6, false, QhRefusal::playerLevel}, {11, 1, 6, 1e6, false, QhRefusal::none},
+        {11, 1, 6, 1199, false, QhRefusal::coins},  // the step to 12 costs 1200
+        {11, 1, 6, 1200, false, QhRefusal::none},   // the balance equal to the cost suffices
         {3, 0, 99, 1e6, true, QhRefusal::busy},
     };
     for (const Case& c : cases) {
@@ -56,7 +55,8 @@ TEST_F(WingRulesTest, APressIsCheckedForCostsTopsAndThePlayersLevel) {
     }
     client.push(PktType::S2C_InventoryList, pkt::SC_InventoryList{"updateone", {{40007, 2, 0}}});
     const pkt::InventoryWing due = wing("p", kOrangeWing, 10, 0);
-    EXPECT_EQ(WingRules::checkStrengthen({&due, WingRules::chooseQhRow(10, 0), false, 1e6, 5}), QhRefusal::none)
+    EXPECT_EQ(WingRules::checkStrengthen({&due, WingRules::chooseQhRow(10, 0), false, 1e6, 5}),
+              QhRefusal::none)
         << "a breakthrough is not bound to the player's level";
     const pkt::InventoryWing top = wing("p", kOrangeWing, 20, 2);
     EXPECT_EQ(WingRules::checkStrengthen({&top, WingRules::chooseQhRow(20, 2), false, 1e6, 99}),
@@ -76,11 +76,9 @@ TEST_F(WingRulesTest, TheHeldStonesReachSoManyLevels) {
     };
     const Case cases[] = {
         {0, 2, {0, 20, 0, 0}, 2},  // 62: 10 and 30 reached, 70 not
-        {0, 0, {9, 0, 0, 0}, 0},
-        {0, 0, {10, 0, 0, 0}, 1},
-        {0, 0, {0, 0, 0, 9}, 3},   // never past the highest level
-        {2, 0, {0, 0, 5, 0}, 1},
-        {3, 0, {0, 0, 0, 9}, 0},
+        {0, 0, {9, 0, 0, 0}, 0},  {0, 0, {10, 0, 0, 0}, 1},
+        {0, 0, {0, 0, 0, 9}, 3},  // never past the highest level
+        {2, 0, {0, 0, 5, 0}, 1},  {3, 0, {0, 0, 0, 9}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WingRules::maxAddLevel(c.jllevel, c.jlexp, 5, c.held), c.levels)
@@ -99,10 +97,10 @@ TEST_F(WingRulesTest, StonesAreSplitCheapestGradeFirstRoundingEachGradeUp) {
     const Case cases[] = {
         // 40 missing: all ten of grade 1, all five of grade 2, then 15 / 9 rounded up is two of grade 3.
         {1, 20, 2, {10, 5, 2, 1}, {10, 5, 2, 0}},
-        {0, 0, 1, {20, 5, 2, 1}, {10, 0, 0, 0}},   // grade 1 covers it
-        {0, 0, 1, {0, 5, 2, 1}, {0, 4, 0, 0}},     // 10 / 3 rounded up
-        {0, 0, 3, {0, 0, 0, 3}, {0, 0, 0, 3}},     // 70 / 27 rounded up
-        {0, 12, 1, {5, 5, 5, 5}, {0, 0, 0, 0}},    // the gathered experience covers it
+        {0, 0, 1, {20, 5, 2, 1}, {10, 0, 0, 0}},  // grade 1 covers it
+        {0, 0, 1, {0, 5, 2, 1}, {0, 4, 0, 0}},    // 10 / 3 rounded up
+        {0, 0, 3, {0, 0, 0, 3}, {0, 0, 0, 3}},    // 70 / 27 rounded up
+        {0, 12, 1, {5, 5, 5, 5}, {0, 0, 0, 0}},   // the gathered experience covers it
     };
     for (const Case& c : cases) {
         const auto got = WingRules::splitStones(c.jllevel, c.jlexp, 5, c.add, c.held);
