@@ -122,6 +122,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/GroupDup/GroupDupMsg",
             "app/ui/ancientRuins/AncientRuinsMsg",
             "app/ui/train/TrainInit",
+            "app/ui/wing/WingMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -519,6 +519,7 @@ void DevServer::registerBuiltIns() {
     registerTreasureBuiltIns();
     registerBoxEquipBuiltIns();
     registerForgingBuiltIns();
+    registerWingBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -463,6 +463,8 @@ class DevServer {
     void registerBoxEquipBuiltIns();
     // The forging pavilion (DevServerForging.cpp).
     void registerForgingBuiltIns();
+    // The wings (DevServerWing.cpp).
+    void registerWingBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -132,11 +132,23 @@ struct WingsRow {
     std::map<std::int64_t, gamedata::RefineSkillRef> jlskills2;
     std::int64_t star_type = 0;
     std::string hecheng;  // "a-b-fragments needed"
+    std::string wingsname;
+    std::string effect;
+    // Awakening skills (`equip_jinglianskill` ids): entry n wakes at refine level 10 n.
+    std::vector<std::int64_t> jlskills;
 
     void onLoaded(const Json& raw, ReadContext& context);
 };
 HG_CONFIG_ROW(WingsRow, defineid, name, pos, color, icon, basevalue, jllevelvalue, jlskills2, star_type,
-              hecheng);
+              hecheng, wingsname, effect, jlskills);
+
+// One entry of a wing strengthen row's cost.
+struct WingCost {
+    std::int64_t enctype = 0;
+    std::int64_t id = 0;
+    std::int64_t num = 0;
+};
+HG_CONFIG_ROW(WingCost, enctype, id, num);
 
 struct WingsQianghuaRow {
     static constexpr std::string_view kTable = "wings_qianghua";
@@ -144,10 +156,11 @@ struct WingsQianghuaRow {
     std::int64_t level = 0;
     std::int64_t breakthrough = 0;
     std::array<std::optional<AttrMap>, 9> qhlevelvalue{};  // by wing colour: column "qhlevelvalue" + colour
+    std::vector<WingCost> use;
 
     void onLoaded(const Json& raw, ReadContext& context);
 };
-HG_CONFIG_ROW(WingsQianghuaRow, defineid, level, breakthrough);
+HG_CONFIG_ROW(WingsQianghuaRow, defineid, level, breakthrough, use);
 
 struct WingsGemstoneRow {
     static constexpr std::string_view kTable = "wings_gemstone";

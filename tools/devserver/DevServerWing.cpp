@@ -1,0 +1,294 @@
+// The devserver's wing development (DevServerWing.h).
+
+#include "devserver/DevServerWing.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+namespace devserver {
+namespace {
+
+constexpr std::array<std::uint32_t, 4> kWingStoneIds = {40471, 40472, 40473, 40474};
+constexpr std::array<std::uint32_t, 4> kWingStoneExp = {1, 3, 9, 27};
+constexpr std::uint32_t kWingStarExp = 50;
+
+const nlohmann::json* wingQhRow(const nlohmann::json& rows, std::uint32_t level, int breakthrough) {
+    if (!rows.is_array()) {
+        return nullptr;
+    }
+    for (const nlohmann::json& row : rows) {
+        if (row.value("level", 0u) == level && row.value("breakthrough", 0) == breakthrough) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The next strengthen level the rows have above `level`; 0 at the top.
+std::uint32_t wingNextLevel(const nlohmann::json& rows, std::uint32_t level) {
+    std::uint32_t next = 0;
+    if (rows.is_array()) {
+        for (const nlohmann::json& row : rows) {
+            const std::uint32_t at = row.value("level", 0u);
+            if (row.value("breakthrough", 0) == 0 && at > level && (next == 0 || at < next)) {
+                next = at;
+            }
+        }
+    }
+    return next;
+}
+
+std::uint32_t wingColour(const nlohmann::json& wings, std::uint32_t defineid) {
+    const std::string key = std::to_string(defineid);
+    return wings.is_object() && wings.contains(key) ? wings.at(key).value("color", 1u) : 1u;
+}
+
+}  // namespace
+
+namespace wing {
+
+WingServerState& state(DevServer& server) {
+    return server.featureState<WingServerState>();
+}
+
+bool giveWing(DevServer& server, pkt::InventoryWing wing) {
+    Session* session = server.latestSession(Side::Game);
+    Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    WingServerState& wings = state(server);
+    if (wing.uuid.empty()) {
+        wing.uuid = role->guid + "-wing-" + std::to_string(++wings.made);
+    }
+    wings.roles[role->guid][wing.uuid] = wing;
+    return server.send(*session, packetId(PktType::S2C_InventoryWingList),
+                       pkt::SC_InventoryWingList{"updateone", {wing}});
+}
+
+}  // namespace wing
+
+void DevServer::registerWingBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto read = [folder](const char* table) {
+        std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
+        return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());
+    };
+    const auto qhRows = read("wings_qianghua");
+    const auto jlRows = read("wings_jinglian");
+    const auto wingRows = read("wings");
+    const auto upstarRows = read("wings_upstar");
+    const auto owned = [this](Session& s, const std::string& uuid) -> pkt::InventoryWing* {
+        const Character* role = roleOf(s);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        auto& wings = wing::state(*this).roles[role->guid];
+        const auto found = wings.find(uuid);
+        return found != wings.end() ? &found->second : nullptr;
+    };
+    const auto pushWing = [this](Session& s, const char* operate, const pkt::InventoryWing& wing) {
+        send(s, packetId(PktType::S2C_InventoryWingList), pkt::SC_InventoryWingList{operate, {wing}});
+    };
+    // One step: pays the row's cost; false when the role cannot.
+    const auto pay = [this](Session& s, const nlohmann::json& row) {
+        const Character* role = roleOf(s);
+        RoleState& wallet = stateOf(*role);
+        const nlohmann::json cost = row.value("use", nlohmann::json::array());
+        for (const nlohmann::json& entry : cost) {
+            const double num = entry.value("num", 0.0);
+            if (entry.value("enctype", 0) == RewardType::bind ? wallet.money[RewardType::bind] < num
+                                                              : wallet.items[entry.value("id", 0u)] < num) {
+                return false;
+            }
+        }
+        for (const nlohmann::json& entry : cost) {
+            const auto num = entry.value("num", 0u);
+            if (entry.value("enctype", 0) == RewardType::bind) {
+                wallet.money[RewardType::bind] -= num;
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
+                                               -static_cast<double>(num)});
+            } else {
+                const std::uint32_t id = entry.value("id", 0u);
+                send(s, packetId(PktType::S2C_InventoryList),
+                     pkt::SC_InventoryList{"updateone", {{id, wallet.items[id] -= num, 0}}});
+            }
+        }
+        return true;
+    };
+    // Strengthens up to `steps` times (a due breakthrough is one step); the number done.
+    const auto strengthen = [this, qhRows, pay](Session& s, pkt::InventoryWing& wing, int steps) {
+        const Character* role = roleOf(s);
+        int done = 0;
+        for (; done < steps; ++done) {
+            const bool breakthrough =
+                wing.level > 0 && wing.level % 10 == 0 && wing.tplevel < wing.level / 10;
+            const std::uint32_t next = breakthrough ? wing.level : wingNextLevel(*qhRows, wing.level);
+            const nlohmann::json* row = next == 0 ? nullptr : wingQhRow(*qhRows, next, breakthrough ? 1 : 0);
+            if (row == nullptr || (!breakthrough && wing.level >= 2 * role->level) || !pay(s, *row)) {
+                break;
+            }
+            if (breakthrough) {
+                ++wing.tplevel;
+                // A breakthrough ends a ten-times request.
+                ++done;
+                break;
+            }
+            wing.level = next;
+            // The next step of a wing at a tenth level is its breakthrough, asked for on its own.
+            if (wing.level % 10 == 0) {
+                ++done;
+                break;
+            }
+        }
+        return done;
+    };
+    const auto answerStrengthen = [this, owned, pushWing, strengthen](Session& s, const std::string& uuid,
+                                                                      int steps) {
+        pkt::SC_WingQianghuaRet reply{};
+        reply.uuid = uuid;
+        pkt::InventoryWing* wing = owned(s, uuid);
+        const std::optional<std::uint8_t> refusal = wing::state(*this).refuseStrengthen;
+        if (wing == nullptr || refusal || strengthen(s, *wing, steps) == 0) {
+            reply.err = refusal.value_or(1);
+        }
+        if (wing != nullptr) {
+            pushWing(s, "qianghua", *wing);
+            reply.level = wing->level;
+            reply.tplevel = wing->tplevel;
+        }
+        send(s, packetId(PktType::SC_WingQianghuaRet), reply);
+    };
+    builtIn<pkt::CS_WingQianghua>(packetId(PktType::CS_WingQianghua),
+                                  [answerStrengthen](Session& s, const pkt::CS_WingQianghua& request) {
+                                      answerStrengthen(s, request.uuid, 1);
+                                  });
+    builtIn<pkt::CS_WingQianghuaTen>(packetId(PktType::CS_WingQianghuaTen),
+                                     [answerStrengthen](Session& s, const pkt::CS_WingQianghuaTen& request) {
+                                         answerStrengthen(s, request.uuid, 10);
+                                     });
+    // Refining: the stones the role holds are spent, their experience raises the refine level through the
+    // rows of the wing's colour.
+    builtIn<pkt::CS_WingJinglian>(packetId(PktType::CS_WingJinglian), [this, owned, pushWing, jlRows,
+                                                                       wingRows](Session& s,
+                                                                                 const pkt::CS_WingJinglian&
+                                                                                     request) {
+        pkt::SC_WingJinglianRet reply{};
+        reply.uuid = request.uuid;
+        pkt::InventoryWing* wing = owned(s, request.uuid);
+        if (wing == nullptr) {
+            send(s, packetId(PktType::SC_WingJinglianRet), reply);
+            return;
+        }
+        RoleState& wallet = stateOf(*roleOf(s));
+        const std::array<std::uint16_t, 4> asked = {request.jls1, request.jls2, request.jls3, request.jls4};
+        pkt::SC_InventoryList stacks{"updateone", {}};
+        for (std::size_t grade = 0; grade < asked.size(); ++grade) {
+            std::uint32_t& held = wallet.items[kWingStoneIds[grade]];
+            const std::uint32_t used = std::min<std::uint32_t>(asked[grade], held);
+            if (used == 0) {
+                continue;
+            }
+            held -= used;
+            wing->jlexp += used * kWingStoneExp[grade];
+            stacks.items.push_back({kWingStoneIds[grade], held, 0});
+        }
+        if (!stacks.items.empty()) {
+            send(s, packetId(PktType::S2C_InventoryList), stacks);
+        }
+        const std::string column = "exp_color" + std::to_string(wingColour(*wingRows, wing->defineid));
+        while (jlRows->is_object() && jlRows->contains(std::to_string(wing->jllevel + 1))) {
+            const std::uint32_t need = jlRows->at(std::to_string(wing->jllevel + 1)).value(column, 0u);
+            if (need == 0 || wing->jlexp < need) {
+                break;
+            }
+            wing->jlexp -= need;
+            ++wing->jllevel;
+        }
+        pushWing(s, "jinglian", *wing);
+        reply.jllevel = wing->jllevel;
+        reply.jlexp = wing->jlexp;
+        send(s, packetId(PktType::SC_WingJinglianRet), reply);
+    });
+    // Feathering: a fixed gain a try; the star comes with the row's experience, at most the wing's colour.
+    builtIn<pkt::CS_WingUpdateStar>(
+        packetId(PktType::CS_WingUpdateStar),
+        [this, owned, pushWing, upstarRows, wingRows](Session& s, const pkt::CS_WingUpdateStar& request) {
+            pkt::SC_WingUpdateStar reply{};
+            reply.uuid = request.uuid;
+            pkt::InventoryWing* wing = owned(s, request.uuid);
+            const std::optional<std::uint8_t> refusal = wing::state(*this).refuseStar;
+            if (wing == nullptr || refusal) {
+                reply.err = refusal.value_or(1);
+                send(s, packetId(PktType::SC_WingUpdateStar), reply);
+                return;
+            }
+            if (wing->exdata.empty()) {
+                wing->exdata.push_back({});
+            }
+            pkt::WingExData& stars = wing->exdata.front();
+            const std::uint32_t colour = wingColour(*wingRows, wing->defineid);
+            std::uint32_t need = 0;
+            if (upstarRows->is_array()) {
+                for (const nlohmann::json& row : *upstarRows) {
+                    if (row.value("equip_star", 0u) == stars.upstarlevel + 1u) {
+                        need = row.value("equip_maxexp", 0u);
+                    }
+                }
+            }
+            if (need == 0 || stars.upstarlevel >= colour) {
+                reply.err = 2;
+                send(s, packetId(PktType::SC_WingUpdateStar), reply);
+                return;
+            }
+            stars.upstarexp += kWingStarExp;
+            if (stars.upstarexp >= need) {
+                stars.upstarexp -= need;
+                ++stars.upstarlevel;
+            }
+            pushWing(s, "upstar", *wing);
+            reply.addexp = kWingStarExp;
+            reply.curexp = stars.upstarexp;
+            reply.star = stars.upstarlevel;
+            send(s, packetId(PktType::SC_WingUpdateStar), reply);
+        });
+    // Advance: a wing with a star becomes the wing of the next colour in its feathering family.
+    builtIn<pkt::CS_WingJinjie>(
+        packetId(PktType::CS_WingJinjie),
+        [this, owned, pushWing, wingRows](Session& s, const pkt::CS_WingJinjie& request) {
+            pkt::InventoryWing* wing = owned(s, request.uuid);
+            const std::string key = wing != nullptr ? std::to_string(wing->defineid) : std::string();
+            std::uint32_t next = 0;
+            if (wing != nullptr && !wing->exdata.empty() && wing->exdata.front().upstarlevel > 0 &&
+                wingRows->is_object() && wingRows->contains(key)) {
+                const nlohmann::json& now = wingRows->at(key);
+                for (const auto& [id, row] : wingRows->items()) {
+                    if (row.value("star_type", 0) == now.value("star_type", 0) &&
+                        row.value("color", 0) == now.value("color", 0) + 1) {
+                        next = row.value("defineid", 0u);
+                    }
+                }
+            }
+            if (next == 0) {
+                engine::log::info("devserver: wing {} cannot advance; not answered", request.uuid);
+                return;
+            }
+            wing->defineid = next;
+            wing->exdata.front() = {};
+            pushWing(s, "jinjie", *wing);
+            send(s, packetId(PktType::SC_WingJinjieRet), pkt::SC_WingJinjieRet{request.uuid, next});
+        });
+}
+
+}  // namespace devserver
