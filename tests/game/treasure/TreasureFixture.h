@@ -40,6 +40,28 @@ inline constexpr std::uint32_t kLower = 40004;
 inline constexpr std::uint32_t kOrdinaryItem = 40007;
 inline constexpr std::uint32_t kEnergyKind = 12;
 
+// A treasure record; what a case does not set is that of a fresh, untouched treasure.
+struct TreasureState {
+    std::uint32_t level = 1;
+    std::uint32_t exp = 0;
+    std::uint32_t totalexp = 0;
+    std::uint32_t jllevel = 0;
+    std::uint32_t fllevel = 0;
+};
+
+inline pkt::InventoryFabao treasureRecord(std::string uuid, std::uint32_t defineid,
+                                          TreasureState state = {}) {
+    pkt::InventoryFabao t{};
+    t.uuid = std::move(uuid);
+    t.defineid = defineid;
+    t.level = state.level;
+    t.exp = state.exp;
+    t.totalexp = state.totalexp;
+    t.jllevel = state.jllevel;
+    t.fllevel = state.fllevel;
+    return t;
+}
+
 inline pkt::CardReward card(std::uint32_t rewardid, std::uint32_t rewardtype = 4, std::uint32_t count = 1) {
     return pkt::CardReward{0, "", rewardtype, rewardid, count};
 }

@@ -24,13 +24,8 @@ constexpr std::uint32_t kRsStone = 40017;
 
 pkt::InventoryFabao devTreasure(std::string uuid, std::uint32_t defineid, std::uint32_t jllevel = 0,
                                 std::uint32_t level = 1, std::uint32_t fllevel = 0) {
-    pkt::InventoryFabao t{};
-    t.uuid = std::move(uuid);
-    t.defineid = defineid;
-    t.level = level;
-    t.jllevel = jllevel;
-    t.fllevel = fllevel;
-    return t;
+    return treasureRecord(std::move(uuid), defineid,
+                          {.level = level, .jllevel = jllevel, .fllevel = fllevel});
 }
 
 class DevelopRefineSoulTest : public TreasureTest {

@@ -27,13 +27,7 @@ constexpr std::uint32_t kExpTreasure = 15003;
 
 pkt::InventoryFabao treasure(std::string uuid, std::uint32_t defineid, std::uint32_t level = 1,
                              std::uint32_t exp = 0, std::uint32_t totalexp = 0) {
-    pkt::InventoryFabao t{};
-    t.uuid = std::move(uuid);
-    t.defineid = defineid;
-    t.level = level;
-    t.exp = exp;
-    t.totalexp = totalexp;
-    return t;
+    return treasureRecord(std::move(uuid), defineid, {.level = level, .exp = exp, .totalexp = totalexp});
 }
 
 class DevelopWindowTest : public TreasureTest {

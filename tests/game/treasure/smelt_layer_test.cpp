@@ -28,13 +28,7 @@ constexpr std::uint32_t kSmeltTarget3Part = 46105;
 
 pkt::InventoryFabao smeltTreasure(std::string uuid, std::uint32_t defineid, std::uint32_t level = 1,
                                   std::uint32_t exp = 0, std::uint32_t jllevel = 0) {
-    pkt::InventoryFabao t{};
-    t.uuid = std::move(uuid);
-    t.defineid = defineid;
-    t.level = level;
-    t.exp = exp;
-    t.jllevel = jllevel;
-    return t;
+    return treasureRecord(std::move(uuid), defineid, {.level = level, .exp = exp, .jllevel = jllevel});
 }
 
 class SmeltLayerTest : public TreasureTest {

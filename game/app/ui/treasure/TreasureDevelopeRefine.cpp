@@ -252,11 +252,7 @@ void TreasureDevelopeUI::onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done) {
     if (curtabno_ != 2 || !done.record || done.record->data.uuid != uuid_ || !data_) {
         return;
     }
-    if (wornAt_) {
-        FormationRuntimeMgr::get().syncitem(wornAt_->first, wornAt_->second,
-                                            InventoryData::get().GetTreasureDataWithUUID(uuid_));
-        StrengthenMasterData::get().changeUpdate(wornAt_->first);
-    }
+    resyncWorn();
     const bag::FabaoPtr before = data_;
     const bag::FabaoPtr after = done.record;
     const std::int64_t oldLevel = before->data.jllevel;

@@ -459,15 +459,21 @@ void TreasureDevelopeUI::strengthen() {
                                          }}});
 }
 
+// A worn treasure's change reaches the lineup and its strengthen masters at once.
+void TreasureDevelopeUI::resyncWorn() {
+    if (!wornAt_) {
+        return;
+    }
+    FormationRuntimeMgr::get().syncitem(wornAt_->first, wornAt_->second,
+                                        InventoryData::get().GetTreasureDataWithUUID(uuid_));
+    StrengthenMasterData::get().changeUpdate(wornAt_->first);
+}
+
 void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& done) {
     if (curtabno_ != 1 || !done.record || done.record->data.uuid != uuid_ || !data_) {
         return;
     }
-    if (wornAt_) {
-        FormationRuntimeMgr::get().syncitem(wornAt_->first, wornAt_->second,
-                                            InventoryData::get().GetTreasureDataWithUUID(uuid_));
-        StrengthenMasterData::get().changeUpdate(wornAt_->first);
-    }
+    resyncWorn();
     const bag::FabaoPtr before = data_;
     const bag::FabaoPtr after = done.record;
     const std::int64_t gained =

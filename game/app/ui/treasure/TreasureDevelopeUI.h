@@ -222,6 +222,7 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     void onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked);
     void onChosen(const evt::OPEN_TREASURE_BYCHOOSE& chosen);
     void onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& done);
+    void resyncWorn();
     void redrawStrengthen();
     void redrawPreview();
     void openChooser();

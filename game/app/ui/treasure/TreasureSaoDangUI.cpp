@@ -9,6 +9,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/treasure/TreasureMsg.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -27,18 +28,8 @@ engine::Color3B saoDangQualityColour(std::int64_t quality) {
 }  // namespace
 
 std::string_view TreasureSaoDangUI::refusal(std::uint32_t errorcode) {
-    switch (errorcode) {
-        case 2:
-            return "免战";
-        case 3:
-            return "已被抢夺";
-        case 4:
-            return "精力值不足";
-        case 5:
-            return "已得到该灵宝";
-        default:
-            return {};
-    }
+    // The snatch reply's texts, less its "no data" line, which a five-times result never carries.
+    return errorcode == 1 ? std::string_view{} : TreasureMsg::snatchRefusal(errorcode);
 }
 
 void TreasureSaoDangUI::init(const UIArgs& args) {
