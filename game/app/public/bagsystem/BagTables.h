@@ -62,8 +62,9 @@ struct ZhentuChengjiuRow {
     static constexpr std::string_view kTable = "zhentuchengjiu";
     std::int64_t defineid = 0;
     AttrMap property;
+    std::int64_t zhentunum = 0;  // chart value that unlocks the achievement
 };
-HG_CONFIG_ROW(ZhentuChengjiuRow, defineid, property);
+HG_CONFIG_ROW(ZhentuChengjiuRow, defineid, property, zhentunum);
 
 struct XinfaAttributeRow {
     static constexpr std::string_view kTable = "xinfaattributeStock";

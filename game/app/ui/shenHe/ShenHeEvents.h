@@ -1,0 +1,21 @@
+#pragma once
+
+// The soul-master card state's notices to its windows.
+
+#include "app/global/EventPayload.h"
+#include "app/public/ShenHePacket.h"
+
+#include <cstdint>
+#include <vector>
+
+// A master-shop purchase went through: the goods' position in the shop list, from 1.
+HG_EVENT(SHENHE_SHOP_BUY_SUC, (int, position));
+// A chart was activated, raised or reset (`reset`); chart 0 is a refused update, so that a waiting list
+// gives its buttons back.
+HG_EVENT(SHENHE_ZHENTU_UPDATE, (std::int64_t, chartId), (bool, reset));
+// The activated achievement positions.
+HG_EVENT(SHENHE_ACHIEVEMENT_UPDATE, (std::vector<std::int64_t>, activated));
+// A summon that went through: the cards won, in the order shown.
+HG_EVENT(SHENHE_ALTAR_SUCC, (pkt::SC_ShenHe_ZhaoJiangRet, reply));
+// Soul crystals gained by a decomposition.
+HG_EVENT(SHENHE_FENJIE_RESULT, (std::uint32_t, addNum));
