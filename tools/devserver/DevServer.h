@@ -465,6 +465,8 @@ class DevServer {
     void registerForgingBuiltIns();
     // The wings (DevServerWing.cpp).
     void registerWingBuiltIns();
+    // Soul-master cards (DevServerShenHe.cpp): start state in fixtures/shenhe.json.
+    void registerShenHeBuiltIns();
 
     Options options_;
     bool running_ = false;

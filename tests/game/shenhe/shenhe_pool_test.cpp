@@ -51,31 +51,34 @@ class ShenHePoolTest : public ::testing::Test {
         }
         InventoryData::get().initData();
         PlayerData::get().level = 70;
-        EventManager::registEvent(EventHandler([this](const evt::SHENHE_ZHENTU_UPDATE& e) {
-                                      heard.push_back("chart " + std::to_string(e.chartId) +
-                                                      (e.reset ? " reset" : ""));
-                                  }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::SHENHE_ZHENTU_UPDATE& e) {
+                heard.push_back("chart " + std::to_string(e.chartId) + (e.reset ? " reset" : ""));
+            }),
+            this);
         EventManager::registEvent(EVT::SHENHE_UPDATE_REDPOINT,
-                                  EventHandler([this](const EventArgs&) { heard.push_back("red point"); }), this);
+                                  EventHandler([this](const EventArgs&) { heard.push_back("red point"); }),
+                                  this);
         EventManager::registEvent(EventHandler([this](const evt::SHENHE_SHOP_BUY_SUC& e) {
                                       heard.push_back("bought " + std::to_string(e.position));
                                   }),
                                   this);
-        EventManager::registEvent(EventHandler([this](const evt::SHENHE_ALTAR_SUCC& e) {
-                                      heard.push_back("summoned " + std::to_string(e.reply.defineid.size()) +
-                                                      " after " + std::to_string(client.sentCount(
-                                                                      PktType::CS_OpenShenHe_altarMain)));
-                                  }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::SHENHE_ALTAR_SUCC& e) {
+                heard.push_back("summoned " + std::to_string(e.reply.defineid.size()) + " after " +
+                                std::to_string(client.sentCount(PktType::CS_OpenShenHe_altarMain)));
+            }),
+            this);
         EventManager::registEvent(EventHandler([this](const evt::UI_RED_POINT_OPEN& e) {
-                                      if (const eUI* id = std::get_if<eUI>(&e.key); id && *id == eUI::UI_SHENHE_MAINUI) {
+                                      if (const eUI* id = std::get_if<eUI>(&e.key);
+                                          id && *id == eUI::UI_SHENHE_MAINUI) {
                                           mainPoint = true;
                                       }
                                   }),
                                   this);
         EventManager::registEvent(EventHandler([this](const evt::UI_RED_POINT_CLOSE& e) {
-                                      if (const eUI* id = std::get_if<eUI>(&e.key); id && *id == eUI::UI_SHENHE_MAINUI) {
+                                      if (const eUI* id = std::get_if<eUI>(&e.key);
+                                          id && *id == eUI::UI_SHENHE_MAINUI) {
                                           mainPoint = false;
                                       }
                                   }),

@@ -31,8 +31,8 @@ std::vector<ShenHeDoutuEntry> shenHeDoutuOf(std::int64_t cardId) {
         return entries;
     }
     if (!row->is_array()) {
-        engine::log::error("soul-master cards: shenhe_doutu row {} is not a list of charts; the card is in none",
-                           cardId);
+        engine::log::error(
+            "soul-master cards: shenhe_doutu row {} is not a list of charts; the card is in none", cardId);
         return entries;
     }
     const auto number = [](const Json& entry, const char* key) -> std::optional<std::int64_t> {
@@ -48,9 +48,10 @@ std::vector<ShenHeDoutuEntry> shenHeDoutuOf(std::int64_t cardId) {
         const auto id = entry.is_object() ? number(entry, "defineid") : std::nullopt;
         const auto cards = entry.is_object() ? entry.find("shenheId") : entry.end();
         if (!chapter || !id || cards == entry.end() || !cards->is_array()) {
-            engine::log::error("soul-master cards: shenhe_doutu row {} has an entry without chapter, defineid or "
-                               "shenheId; skipped",
-                               cardId);
+            engine::log::error(
+                "soul-master cards: shenhe_doutu row {} has an entry without chapter, defineid or "
+                "shenheId; skipped",
+                cardId);
             continue;
         }
         chart.chapter = *chapter;
@@ -287,8 +288,8 @@ std::int64_t ShenHeDataPool::getShenHeDecomposeNum(std::int64_t cardId) const {
     return std::max<std::int64_t>(0, heldCards(cardId) - kept);
 }
 
-std::pair<std::vector<ShenHeRelatedChart>, std::int64_t>
-ShenHeDataPool::getShenHeRelationZhenTu(std::int64_t cardId) const {
+std::pair<std::vector<ShenHeRelatedChart>, std::int64_t> ShenHeDataPool::getShenHeRelationZhenTu(
+    std::int64_t cardId) const {
     std::vector<ShenHeRelatedChart> related;
     std::int64_t activated = 0;
     for (const gamedata::ShenHeDoutuEntry& chart : gamedata::shenHeDoutuOf(cardId)) {
@@ -371,10 +372,9 @@ bool ShenHeDataPool::checkChapterLock(std::int64_t chapterId) const {
     }
     std::int64_t previousActivated = 0;
     if (const auto* previous = chapterRow(chapterId - 1); previous != nullptr) {
-        previousActivated =
-            std::count_if(previous->zhentu.begin(), previous->zhentu.end(), [&](std::int64_t chart) {
-                return charts_.starsOf(chapterId - 1, chart).has_value();
-            });
+        previousActivated = std::count_if(
+            previous->zhentu.begin(), previous->zhentu.end(),
+            [&](std::int64_t chart) { return charts_.starsOf(chapterId - 1, chart).has_value(); });
     }
     return row->locknum <= previousActivated;
 }
@@ -418,13 +418,14 @@ void ShenHeDataPool::showBattleBase() {
     if (!bases_) {
         return;
     }
-    const bool anyInUse =
-        std::any_of(bases_->begin(), bases_->end(), [](const pkt::battleBaseData& base) { return base.use == 2; });
+    const bool anyInUse = std::any_of(bases_->begin(), bases_->end(),
+                                      [](const pkt::battleBaseData& base) { return base.use == 2; });
     if (!anyInUse) {
         // The standard base is the one in use until another is chosen; a listed one is marked in the
         // record too, so `getBattleBase` names it.
-        const auto standard = std::find_if(bases_->begin(), bases_->end(),
-                                           [](const pkt::battleBaseData& base) { return base.id == kStandardBase; });
+        const auto standard =
+            std::find_if(bases_->begin(), bases_->end(),
+                         [](const pkt::battleBaseData& base) { return base.id == kStandardBase; });
         if (standard != bases_->end()) {
             standard->use = 2;
         }
@@ -469,8 +470,8 @@ std::int64_t ShenHeDataPool::getBattleBase() const {
     if (!bases_) {
         return 0;
     }
-    const auto inUse =
-        std::find_if(bases_->begin(), bases_->end(), [](const pkt::battleBaseData& base) { return base.use == 2; });
+    const auto inUse = std::find_if(bases_->begin(), bases_->end(),
+                                    [](const pkt::battleBaseData& base) { return base.use == 2; });
     return inUse == bases_->end() ? 0 : inUse->id;
 }
 

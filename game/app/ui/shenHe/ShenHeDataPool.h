@@ -88,7 +88,8 @@ class ShenHeDataPool {
     std::int64_t getShenHeItemIsUrgentNeed(std::int64_t cardId) const;
     std::int64_t getShenHeDecomposeNum(std::int64_t cardId) const;
     // The charts using the card by chapter then chart, and how many of them are activated.
-    std::pair<std::vector<ShenHeRelatedChart>, std::int64_t> getShenHeRelationZhenTu(std::int64_t cardId) const;
+    std::pair<std::vector<ShenHeRelatedChart>, std::int64_t> getShenHeRelationZhenTu(
+        std::int64_t cardId) const;
 
     // Battle charts.
     void setZhentuData(const pkt::SC_BattleChart_MainRet& reply);
