@@ -1,7 +1,7 @@
 // The devserver's soul-master cards: the altar, the master challenge and shop, the battle charts, bases,
 // achievements, ranking and decomposition, answered from fixtures/shenhe.json (the start state of every
-// role: free summon flag, shop goods, bases, cards held) and the client's chart tables. State is kept per role
-// guid for the server's run.
+// role: free summon flag, shop goods, bases, cards held) and the client's chart tables. State is kept per
+// role guid for the server's run.
 
 #include "devserver/DevServer.h"
 
@@ -41,9 +41,10 @@ struct ShenHeRole {
 };
 
 struct ShenHeTables {
-    nlohmann::json start;                             // fixtures/shenhe.json
+    nlohmann::json start;                                            // fixtures/shenhe.json
     std::map<std::uint32_t, std::vector<std::uint32_t>> chartCards;  // douzhentu: chart -> cards
-    std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> shopItems;  // goods -> cards
+    std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>
+        shopItems;  // goods -> cards
     std::vector<std::uint32_t> summonCards;
 };
 
@@ -60,7 +61,8 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
     if (const auto charts = readJsonFile(dataFolder + "/douzhentu.json"); charts && charts->is_object()) {
         for (const auto& [key, row] : charts->items()) {
             if (row.is_object() && row.value("shenhe", nlohmann::json()).is_array()) {
-                tables->chartCards[row.value("defineid", 0u)] = row.at("shenhe").get<std::vector<std::uint32_t>>();
+                tables->chartCards[row.value("defineid", 0u)] =
+                    row.at("shenhe").get<std::vector<std::uint32_t>>();
             }
         }
     }
@@ -84,7 +86,8 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
 }  // namespace
 
 void DevServer::registerShenHeBuiltIns() {
-    const std::string folder = options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
     const std::string fixtures = options_.fixtures;
     // The role's state, started from the fixture on first use; null without a role.
     const auto roleFor = [this, folder, fixtures](Session& s) -> ShenHeRole* {
@@ -121,12 +124,14 @@ void DevServer::registerShenHeBuiltIns() {
         return &mine;
     };
     const auto tables = [this]() -> const ShenHeTables& { return *featureState<ShenHeServerState>().tables; };
-    const auto giveCards = [this](Session& s, const std::vector<std::pair<std::uint32_t, std::int64_t>>& changes) {
+    const auto giveCards = [this](Session& s,
+                                  const std::vector<std::pair<std::uint32_t, std::int64_t>>& changes) {
         RoleState& wallet = stateOf(*roleOf(s));
         pkt::SC_InventoryList list{"updateone", {}};
         for (const auto& [card, delta] : changes) {
             std::uint32_t& held = wallet.items[card];
-            held = static_cast<std::uint32_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(held) + delta));
+            held = static_cast<std::uint32_t>(
+                std::max<std::int64_t>(0, static_cast<std::int64_t>(held) + delta));
             list.items.push_back({card, held, 0});
         }
         send(s, packetId(PktType::S2C_InventoryList), list);
@@ -151,13 +156,14 @@ void DevServer::registerShenHeBuiltIns() {
         return reply;
     };
 
-    on<pkt::CS_OpenShenHe_altarMain>(packetId(PktType::CS_OpenShenHe_altarMain),
-                                     [this, roleFor](Session& s, const pkt::CS_OpenShenHe_altarMain&) {
-                                         if (ShenHeRole* mine = roleFor(s)) {
-                                             send(s, packetId(PktType::SC_ShenHe_altarMainRet),
-                                                  pkt::SC_ShenHe_altarMainRet{mine->altarFree, mine->altarTimes});
-                                         }
-                                     });
+    on<pkt::CS_OpenShenHe_altarMain>(
+        packetId(PktType::CS_OpenShenHe_altarMain),
+        [this, roleFor](Session& s, const pkt::CS_OpenShenHe_altarMain&) {
+            if (ShenHeRole* mine = roleFor(s)) {
+                send(s, packetId(PktType::SC_ShenHe_altarMainRet),
+                     pkt::SC_ShenHe_altarMainRet{mine->altarFree, mine->altarTimes});
+            }
+        });
     on<pkt::CS_ShenHe_ZhaoJiang>(
         packetId(PktType::CS_ShenHe_ZhaoJiang),
         [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_ShenHe_ZhaoJiang& request) {
@@ -198,33 +204,34 @@ void DevServer::registerShenHeBuiltIns() {
                                                   mine->challenge);
                                          }
                                      });
-    on<pkt::CS_MasterChooseLevel>(packetId(PktType::CS_MasterChooseLevel),
-                                  [this, roleFor](Session& s, const pkt::CS_MasterChooseLevel&) {
-                                      ShenHeRole* mine = roleFor(s);
-                                      if (mine == nullptr) {
-                                          return;
-                                      }
-                                      pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
-                                      if (challenge.chooseLevelTimes > 0) {
-                                          --challenge.chooseLevelTimes;
-                                      }
-                                      challenge.key = challenge.key % kShenHeStageCount + 1;
-                                      send(s, packetId(PktType::SC_MasterChooseLevelRet),
-                                           pkt::SC_MasterChooseLevelRet{challenge.chooseLevelTimes, 0, challenge.key});
-                                  });
-    on<pkt::CS_MasterChooseChallenge>(packetId(PktType::CS_MasterChooseChallenge),
-                                      [this, roleFor](Session& s, const pkt::CS_MasterChooseChallenge&) {
-                                          ShenHeRole* mine = roleFor(s);
-                                          if (mine == nullptr) {
-                                              return;
-                                          }
-                                          pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
-                                          ++challenge.challengsTimes;
-                                          challenge.key = challenge.key % kShenHeStageCount + 1;
-                                          send(s, packetId(PktType::SC_MasterChooseChallengeRet),
-                                               pkt::SC_MasterChooseChallengeRet{0, challenge.challengsTimes,
-                                                                                challenge.key});
-                                      });
+    on<pkt::CS_MasterChooseLevel>(
+        packetId(PktType::CS_MasterChooseLevel),
+        [this, roleFor](Session& s, const pkt::CS_MasterChooseLevel&) {
+            ShenHeRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
+            if (challenge.chooseLevelTimes > 0) {
+                --challenge.chooseLevelTimes;
+            }
+            challenge.key = challenge.key % kShenHeStageCount + 1;
+            send(s, packetId(PktType::SC_MasterChooseLevelRet),
+                 pkt::SC_MasterChooseLevelRet{challenge.chooseLevelTimes, 0, challenge.key});
+        });
+    on<pkt::CS_MasterChooseChallenge>(
+        packetId(PktType::CS_MasterChooseChallenge),
+        [this, roleFor](Session& s, const pkt::CS_MasterChooseChallenge&) {
+            ShenHeRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
+            ++challenge.challengsTimes;
+            challenge.key = challenge.key % kShenHeStageCount + 1;
+            send(s, packetId(PktType::SC_MasterChooseChallengeRet),
+                 pkt::SC_MasterChooseChallengeRet{0, challenge.challengsTimes, challenge.key});
+        });
 
     const auto shopReply = [](const ShenHeRole& mine) {
         return pkt::SC_MasterShopOpenMainRet{3600, mine.goods, mine.refreshes};
@@ -232,7 +239,8 @@ void DevServer::registerShenHeBuiltIns() {
     on<pkt::CS_MasterShopOpenMain>(packetId(PktType::CS_MasterShopOpenMain),
                                    [this, roleFor, shopReply](Session& s, const pkt::CS_MasterShopOpenMain&) {
                                        if (ShenHeRole* mine = roleFor(s)) {
-                                           send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
+                                           send(s, packetId(PktType::SC_MasterShopOpenMainRet),
+                                                shopReply(*mine));
                                        }
                                    });
     on<pkt::CS_MasterRefresh>(packetId(PktType::CS_MasterRefresh),
@@ -251,42 +259,43 @@ void DevServer::registerShenHeBuiltIns() {
                                   }
                                   send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
                               });
-    on<pkt::CS_MasterShopBuy>(
-        packetId(PktType::CS_MasterShopBuy),
-        [this, roleFor, tables, giveCards](Session& s, const pkt::CS_MasterShopBuy& request) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
+    on<pkt::CS_MasterShopBuy>(packetId(PktType::CS_MasterShopBuy), [this, roleFor, tables, giveCards](
+                                                                       Session& s,
+                                                                       const pkt::CS_MasterShopBuy& request) {
+        ShenHeRole* mine = roleFor(s);
+        if (mine == nullptr) {
+            return;
+        }
+        const auto goods = std::find_if(
+            mine->goods.begin(), mine->goods.end(),
+            [&](const pkt::SHshopGoods& g) { return g.defineid == request.defineid && g.flag == 0; });
+        if (goods == mine->goods.end()) {
+            send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
+            return;
+        }
+        goods->flag = 1;
+        std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
+        if (const auto items = tables().shopItems.find(request.defineid); items != tables().shopItems.end()) {
+            for (const auto& [card, count] : items->second) {
+                gained.emplace_back(card, count);
             }
-            const auto goods = std::find_if(mine->goods.begin(), mine->goods.end(), [&](const pkt::SHshopGoods& g) {
-                return g.defineid == request.defineid && g.flag == 0;
-            });
-            if (goods == mine->goods.end()) {
-                send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
-                return;
-            }
-            goods->flag = 1;
-            std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
-            if (const auto items = tables().shopItems.find(request.defineid); items != tables().shopItems.end()) {
-                for (const auto& [card, count] : items->second) {
-                    gained.emplace_back(card, count);
-                }
-            }
-            if (!gained.empty()) {
-                giveCards(s, gained);
-            }
-            send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{0});
-        });
+        }
+        if (!gained.empty()) {
+            giveCards(s, gained);
+        }
+        send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{0});
+    });
 
     on<pkt::CS_BattleChart_Main>(packetId(PktType::CS_BattleChart_Main),
                                  [this, roleFor, chartsReply](Session& s, const pkt::CS_BattleChart_Main&) {
                                      if (ShenHeRole* mine = roleFor(s)) {
-                                         send(s, packetId(PktType::SC_BattleChart_MainRet), chartsReply(*mine));
+                                         send(s, packetId(PktType::SC_BattleChart_MainRet),
+                                              chartsReply(*mine));
                                      }
                                  });
     // Activation and each star take one of every card of the chart; a reset takes the stars back to 0.
-    const auto chartStep = [this, roleFor, tables, giveCards](Session& s, std::uint32_t chapter, std::uint32_t chart,
-                                                              bool reset) {
+    const auto chartStep = [this, roleFor, tables, giveCards](Session& s, std::uint32_t chapter,
+                                                              std::uint32_t chart, bool reset) {
         ShenHeRole* mine = roleFor(s);
         if (mine == nullptr) {
             return;
@@ -314,8 +323,9 @@ void DevServer::registerShenHeBuiltIns() {
                 return;
             }
             RoleState& wallet = stateOf(*roleOf(s));
-            const bool allHeld = std::all_of(cards->second.begin(), cards->second.end(),
-                                             [&wallet](std::uint32_t card) { return wallet.items[card] >= 1; });
+            const bool allHeld =
+                std::all_of(cards->second.begin(), cards->second.end(),
+                            [&wallet](std::uint32_t card) { return wallet.items[card] >= 1; });
             if (!allHeld) {
                 refuse(1);
                 return;
@@ -343,34 +353,34 @@ void DevServer::registerShenHeBuiltIns() {
                                       chartStep(s, request.zhangjieid, request.zhentuid, true);
                                   });
 
-    on<pkt::CS_BattleBase_Main>(packetId(PktType::CS_BattleBase_Main),
-                                [this, roleFor](Session& s, const pkt::CS_BattleBase_Main&) {
-                                    if (ShenHeRole* mine = roleFor(s)) {
-                                        send(s, packetId(PktType::SC_BattleBase_MainRet),
-                                             pkt::SC_BattleBase_MainRet{mine->bases});
-                                    }
-                                });
-    on<pkt::CS_BattleBase_Use>(packetId(PktType::CS_BattleBase_Use),
-                               [this, roleFor](Session& s, const pkt::CS_BattleBase_Use& request) {
-                                   ShenHeRole* mine = roleFor(s);
-                                   if (mine == nullptr) {
-                                       return;
-                                   }
-                                   const auto base = std::find_if(
-                                       mine->bases.begin(), mine->bases.end(),
-                                       [&](const pkt::battleBaseData& b) { return b.id == request.id && b.use != 0; });
-                                   if (base == mine->bases.end()) {
-                                       send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{1});
-                                       return;
-                                   }
-                                   for (pkt::battleBaseData& other : mine->bases) {
-                                       if (other.use == 2) {
-                                           other.use = 1;
-                                       }
-                                   }
-                                   base->use = 2;
-                                   send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{0});
-                               });
+    on<pkt::CS_BattleBase_Main>(
+        packetId(PktType::CS_BattleBase_Main), [this, roleFor](Session& s, const pkt::CS_BattleBase_Main&) {
+            if (ShenHeRole* mine = roleFor(s)) {
+                send(s, packetId(PktType::SC_BattleBase_MainRet), pkt::SC_BattleBase_MainRet{mine->bases});
+            }
+        });
+    on<pkt::CS_BattleBase_Use>(
+        packetId(PktType::CS_BattleBase_Use),
+        [this, roleFor](Session& s, const pkt::CS_BattleBase_Use& request) {
+            ShenHeRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            const auto base =
+                std::find_if(mine->bases.begin(), mine->bases.end(),
+                             [&](const pkt::battleBaseData& b) { return b.id == request.id && b.use != 0; });
+            if (base == mine->bases.end()) {
+                send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{1});
+                return;
+            }
+            for (pkt::battleBaseData& other : mine->bases) {
+                if (other.use == 2) {
+                    other.use = 1;
+                }
+            }
+            base->use = 2;
+            send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{0});
+        });
 
     on<pkt::CS_ZHENTUACHIEVE_MAIN>(packetId(PktType::CS_ZHENTUACHIEVE_MAIN),
                                    [this, roleFor](Session& s, const pkt::CS_ZHENTUACHIEVE_MAIN&) {
@@ -399,8 +409,8 @@ void DevServer::registerShenHeBuiltIns() {
                  pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{0, request.activateid});
         });
 
-    on<pkt::CS_ShenHeSort>(packetId(PktType::CS_ShenHeSort), [this, roleFor, chartsReply](Session& s,
-                                                                                           const pkt::CS_ShenHeSort&) {
+    on<pkt::CS_ShenHeSort>(packetId(PktType::CS_ShenHeSort), [this, roleFor, chartsReply](
+                                                                 Session& s, const pkt::CS_ShenHeSort&) {
         ShenHeRole* mine = roleFor(s);
         const Character* role = roleOf(s);
         if (mine == nullptr || role == nullptr) {
@@ -412,7 +422,8 @@ void DevServer::registerShenHeBuiltIns() {
         for (const auto& [chapter, charts] : mine->charts) {
             activated += static_cast<std::uint32_t>(charts.size());
         }
-        reply.sortlist.push_back({role->name, role->guid, 1, 4, chartsReply(*mine).fightfigureCount, activated, 0});
+        reply.sortlist.push_back(
+            {role->name, role->guid, 1, 4, chartsReply(*mine).fightfigureCount, activated, 0});
         std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
                          [](const pkt::ShenheSortData& a, const pkt::ShenheSortData& b) {
                              return a.zhentuscore > b.zhentuscore;
@@ -420,27 +431,28 @@ void DevServer::registerShenHeBuiltIns() {
         send(s, packetId(PktType::SC_ShenHeSortRet), reply);
     });
 
-    on<pkt::CS_ShenHeFenJie>(packetId(PktType::CS_ShenHeFenJie),
-                             [this, roleFor, giveCards, money](Session& s, const pkt::CS_ShenHeFenJie& request) {
-                                 if (roleFor(s) == nullptr) {
-                                     return;
-                                 }
-                                 RoleState& wallet = stateOf(*roleOf(s));
-                                 std::vector<std::pair<std::uint32_t, std::int64_t>> spent;
-                                 std::uint32_t crystals = 0;
-                                 for (const pkt::shenHeItem& card : request.idlist) {
-                                     const std::uint32_t count = std::min(card.count, wallet.items[card.defineid]);
-                                     if (count > 0) {
-                                         spent.emplace_back(card.defineid, -static_cast<std::int64_t>(count));
-                                         crystals += count * kShenHeCrystalsPerCard;
-                                     }
-                                 }
-                                 if (!spent.empty()) {
-                                     giveCards(s, spent);
-                                     money(s, RewardType::soulcrystal, crystals);
-                                 }
-                                 send(s, packetId(PktType::SC_ShenHeFenJie), pkt::SC_ShenHeFenJie{crystals});
-                             });
+    on<pkt::CS_ShenHeFenJie>(
+        packetId(PktType::CS_ShenHeFenJie),
+        [this, roleFor, giveCards, money](Session& s, const pkt::CS_ShenHeFenJie& request) {
+            if (roleFor(s) == nullptr) {
+                return;
+            }
+            RoleState& wallet = stateOf(*roleOf(s));
+            std::vector<std::pair<std::uint32_t, std::int64_t>> spent;
+            std::uint32_t crystals = 0;
+            for (const pkt::shenHeItem& card : request.idlist) {
+                const std::uint32_t count = std::min(card.count, wallet.items[card.defineid]);
+                if (count > 0) {
+                    spent.emplace_back(card.defineid, -static_cast<std::int64_t>(count));
+                    crystals += count * kShenHeCrystalsPerCard;
+                }
+            }
+            if (!spent.empty()) {
+                giveCards(s, spent);
+                money(s, RewardType::soulcrystal, crystals);
+            }
+            send(s, packetId(PktType::SC_ShenHeFenJie), pkt::SC_ShenHeFenJie{crystals});
+        });
 }
 
 }  // namespace devserver

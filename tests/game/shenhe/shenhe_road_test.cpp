@@ -25,10 +25,8 @@ class ShenHeRoadTest : public LoginRoadFixture {
   protected:
     void SetUp() override {
         LoginRoadFixture::SetUp();
-        EventManager::registEvent(EventHandler([this](const evt::SHENHE_ZHENTU_UPDATE& e) {
-                                      charts.push_back(e.chartId);
-                                  }),
-                                  this);
+        EventManager::registEvent(
+            EventHandler([this](const evt::SHENHE_ZHENTU_UPDATE& e) { charts.push_back(e.chartId); }), this);
         EventManager::registEvent(
             EventHandler([this](const evt::SHENHE_ALTAR_SUCC& e) { summoned.push_back(e.reply.defineid); }),
             this);
@@ -54,7 +52,8 @@ TEST_F(ShenHeRoadTest, AChartActivatedWithHeldCardsRaisesThePowerAndSummonsAndTh
     ShenHeDataPool& pool = ShenHeDataPool::get();
 
     sendOpenZhenTu();
-    ASSERT_TRUE(waitFor([] { return held(kRoadFireCard) == 1 && held(kRoadWaterCard) == 1; })) << "the fixture's cards";
+    ASSERT_TRUE(waitFor([] { return held(kRoadFireCard) == 1 && held(kRoadWaterCard) == 1; }))
+        << "the fixture's cards";
     ASSERT_TRUE(idle());
     const std::int64_t before = FormationRuntimeMgr::get().getZDL();
 
