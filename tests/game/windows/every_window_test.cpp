@@ -56,6 +56,7 @@
 #include "app/ui/train/TrainShopUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/treasure/TreasureResultUI.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
@@ -136,6 +137,15 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "TreasureDevelopeUI") {
         return UIArgs::of(std::string("sample-treasure"));
+    }
+    if (className == "WingDevelopeUI") {
+        return UIArgs::of(1, std::string("sample-wing"));
+    }
+    if (className == "WingAutoRefine") {
+        return UIArgs::of(std::string("sample-wing"));
+    }
+    if (className == "TreasureFuLingPreviewUI") {
+        return UIArgs::of(TreasureFuLingPreviewUI::Args{.defineid = 11017, .level = 7});
     }
     if (className == "AutoUseJLDTipsUI") {
         return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001});
@@ -451,6 +461,15 @@ void prepareFor(std::string_view className) {
         treasure.defineid = 15001;
         treasure.level = 1;
         InventoryData::get().onRecvFabaoList("updateall", {treasure});
+    }
+    // The wing development windows show a wing the inventory holds.
+    if (className == "WingDevelopeUI" || className == "WingAutoRefine") {
+        pkt::InventoryWing wing{};
+        wing.uuid = "sample-wing";
+        wing.defineid = 80001;
+        wing.exdata = {{0, 0}};
+        wing.gem = std::vector<std::uint32_t>(7, 0);
+        InventoryData::get().onRecvWingList("updateall", {wing});
     }
     // The hero growth windows show a hero the inventory holds.
     if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||
