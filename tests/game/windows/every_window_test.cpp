@@ -45,6 +45,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
@@ -58,6 +59,7 @@
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/treasure/TreasureResultUI.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
+#include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
 
@@ -138,8 +140,18 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "TreasureDevelopeUI") {
         return UIArgs::of(std::string("sample-treasure"));
     }
+    if (className == "TreasureInfoUI") {
+        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-treasure", .fromLineup = true});
+    }
     if (className == "WingDevelopeUI") {
         return UIArgs::of(1, std::string("sample-wing"));
+    }
+    if (className == "WingInfoUI") {
+        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-wing", .fromLineup = true});
+    }
+    if (className == "WingGemDetailLayer") {
+        return UIArgs::of(
+            WingGemStatus{.defineid = 42001, .gemtype = "atk", .pos = 1, .uuid = "sample-wing"});
     }
     if (className == "WingAutoRefine") {
         return UIArgs::of(std::string("sample-wing"));
@@ -455,7 +467,7 @@ void prepareFor(std::string_view className) {
         prepareModeRecords();
     }
     // The treasure development window shows a treasure the inventory holds.
-    if (className == "TreasureDevelopeUI") {
+    if (className == "TreasureDevelopeUI" || className == "TreasureInfoUI") {
         pkt::InventoryFabao treasure{};
         treasure.uuid = "sample-treasure";
         treasure.defineid = 15001;
@@ -463,7 +475,7 @@ void prepareFor(std::string_view className) {
         InventoryData::get().onRecvFabaoList("updateall", {treasure});
     }
     // The wing development windows show a wing the inventory holds.
-    if (className == "WingDevelopeUI" || className == "WingAutoRefine") {
+    if (className == "WingDevelopeUI" || className == "WingAutoRefine" || className == "WingInfoUI") {
         pkt::InventoryWing wing{};
         wing.uuid = "sample-wing";
         wing.defineid = 80001;
