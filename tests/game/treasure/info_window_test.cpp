@@ -27,7 +27,8 @@ class InfoWindowTest : public TreasureTest {
         PlayerData::get().level = 100;
     }
     void treasures(std::vector<pkt::InventoryFabao> list) {
-        client.push(PktType::S2C_InventoryFabaoList, pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
+        client.push(PktType::S2C_InventoryFabaoList,
+                    pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
     }
     std::shared_ptr<TreasureInfoUI> open(const std::string& uuid) {
         client.open(eUI::UI_TREASUREINFO, LineupOpen::ItemInfo{.uuid = uuid});
@@ -55,7 +56,8 @@ TEST_F(InfoWindowTest, SectionsFollowTheKindAndTheQuality) {
     }
     treasures(held);
     for (const Case& c : cases) {
-        const bag::FabaoPtr record = InventoryData::get().GetTreasureDataWithUUID("t-" + std::to_string(c.defineid));
+        const bag::FabaoPtr record =
+            InventoryData::get().GetTreasureDataWithUUID("t-" + std::to_string(c.defineid));
         ASSERT_TRUE(record) << c.defineid;
         EXPECT_EQ(TreasureInfoUI::sectionsOf(*record), c.sections) << c.defineid;
     }

@@ -40,7 +40,7 @@ class WingDevelopWindowTest : public WingTest {
         }
         client.push(PktType::S2C_InventoryList, list);
     }
-    void answerStrengthen(pkt::InventoryWing now, std::uint32_t err = 0) {
+    void answerStrengthen(pkt::InventoryWing now, std::uint8_t err = 0) {
         wings({now}, "qianghua");
         client.push(PktType::SC_WingQianghuaRet,
                     pkt::SC_WingQianghuaRet{now.uuid, now.level, now.tplevel, err});

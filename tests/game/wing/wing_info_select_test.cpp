@@ -44,7 +44,8 @@ TEST_F(WingInfoSelectTest, TheChooserPutsWornWingsFirstThenQualityStarsAndLevel)
     wear("worn-white");
     EXPECT_EQ(WingSelectUI::orderKey(*InventoryData::get().GetWingDataWithUUID("five-3-10")), 5300010);
     EXPECT_EQ(WingSelectUI::orderKey(*InventoryData::get().GetWingDataWithUUID("five-2-80")), 5200080);
-    client.open(eUI::UI_WingSelectUI, LineupOpen::WingSelect{.partnerpos = 2, .armpos = FormationPosType::wing});
+    client.open(eUI::UI_WingSelectUI,
+                LineupOpen::WingSelect{.partnerpos = 2, .armpos = FormationPosType::wing});
     client.step();
     auto chooser = client.window<WingSelectUI>(eUI::UI_WingSelectUI);
     ASSERT_TRUE(chooser);

@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kFulingGemPicture = "fuling/baoshi.png";
 constexpr const char* kFulingButtonPicture = "fuling/fuling.png";
 constexpr const char* kFulingStagePicture = "fuling/shenghun.png";
-constexpr const char* kFulingSuccessEffect = "effect_treasure_fuling";
 constexpr const char* kTemperEffect = "effect_treasure_duancai";
 const engine::Color3B kFulingNormal{80, 62, 50};
 const engine::Color3B kFulingShort{240, 0, 0};

@@ -149,7 +149,8 @@ void TreasureInfoUI::draw() {
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_quality"),
                         std::string(GlobaVar::ColorKnight[static_cast<std::size_t>(quality - 1)]), false);
     auto* aptitude = binder.need<engine::ui::Text>("//Label_aptitude");
-    aptitude->setString(gamedata::getConsStr(kTextAptitude, {kTreasureAptitude[static_cast<std::size_t>(quality - 1)]}));
+    aptitude->setString(
+        gamedata::getConsStr(kTextAptitude, {kTreasureAptitude[static_cast<std::size_t>(quality - 1)]}));
     auto* name = binder.need<engine::ui::Text>("//Label_name");
     name->setString(row.name);
     for (engine::ui::Text* label : {aptitude, name}) {
@@ -159,8 +160,8 @@ void TreasureInfoUI::draw() {
             UIExtends::setColor(label, infoQualityColour(quality));
         }
     }
-    const auto fillRows = [&binder](const std::string& panel, const gamedata::AttrMap& attributes, bool byKind,
-                                    int rows) {
+    const auto fillRows = [&binder](const std::string& panel, const gamedata::AttrMap& attributes,
+                                    bool byKind, int rows) {
         for (int i = 2; i <= rows; ++i) {
             binder.need<engine::Node>(panel + "//Label_attr" + std::to_string(i))->setVisible(false);
         }
@@ -184,7 +185,8 @@ void TreasureInfoUI::draw() {
     binder.need<engine::ui::Text>("//Panel_Strengthen//Label_level")
         ->setString(std::to_string(record.level) + "/" + std::to_string(TreasureDevelopeUI::strengthenCap()));
     fillRows("//Panel_Strengthen",
-             itemloader::GetItemValueAndFactor(record.defineid, record.level, 0, 0, 0, itemloader::ValueKind::treasure)
+             itemloader::GetItemValueAndFactor(record.defineid, record.level, 0, 0, 0,
+                                               itemloader::ValueKind::treasure)
                  .attributes,
              true, 3);
     button("//Panel_Strengthen", level >= GlobalFun::getOpenLevel(kSnatchFunction), 1);
@@ -192,7 +194,8 @@ void TreasureInfoUI::draw() {
         ->setString(std::to_string(record.jllevel) + "/" + std::to_string(TreasureDevelopeUI::refineCap()));
     fillRows("//Panel_Refine", itemloader::GetItemValueJL(record.defineid, record.jllevel), true, 3);
     button("//Panel_Refine", level >= GlobalFun::getOpenLevel(kRefineFunction), 2);
-    binder.need<engine::ui::Text>("//Panel_Infusion//Label_value")->setString(GlobalFun::getFLLevelStr(record.fllevel));
+    binder.need<engine::ui::Text>("//Panel_Infusion//Label_value")
+        ->setString(GlobalFun::getFLLevelStr(record.fllevel));
     fillRows("//Panel_Infusion", itemloader::GetItemValueFL(record.defineid, record.fllevel), false, 3);
     button("//Panel_Infusion", GlobalFun::getFLLevel(record.fllevel).first < 3, 5);
     binder.need<engine::ui::Text>("//Panel_Tempering//Label_value")
@@ -206,7 +209,8 @@ void TreasureInfoUI::draw() {
     skillNodes_.clear();
     auto* skills = binder.need<engine::Node>("//Panel_Skills");
     auto* templateLine = binder.need<engine::Node>("//Panel_Skills//Panel_line");
-    const engine::Color4B active = binder.need<engine::ui::Text>("//Panel_Skills//Text_colorFlag")->getTextColor();
+    const engine::Color4B active =
+        binder.need<engine::ui::Text>("//Panel_Skills//Text_colorFlag")->getTextColor();
     for (std::size_t n = 0; n < skillCount_; ++n) {
         const auto* skill = gamedata::loader().row<gamedata::JinglianSkillRow>(row.jlskills[n]);
         const std::int64_t stage = equipdev::TREASURE_SKILL_LEVELSTAGE[n];
@@ -216,9 +220,10 @@ void TreasureInfoUI::draw() {
         skills->addChild(line);
         WidgetBinder part = binderFor(*line, std::string(kLayout) + " skill");
         auto* text = part.need<engine::ui::Text>("//Text_line");
-        text->setString(gamedata::getConsStr(
-            kTextSkill, {skill != nullptr ? skill->skillname : std::string(),
-                         (skill != nullptr ? skill->skilldesc : std::string()) + gamedata::getConsStr(kTextStage, {stage})}));
+        text->setString(
+            gamedata::getConsStr(kTextSkill, {skill != nullptr ? skill->skillname : std::string(),
+                                              (skill != nullptr ? skill->skilldesc : std::string()) +
+                                                  gamedata::getConsStr(kTextStage, {stage})}));
         if (stage <= static_cast<std::int64_t>(record.jllevel)) {
             text->setTextColor(active);
         }
@@ -243,7 +248,8 @@ void TreasureInfoUI::change() {
     }
     close();
     if (worn_) {
-        showUI(eUI::UI_KnightSelectEquipment, KnightSelectEquipUI::Args{.position = worn_->first, .slot = worn_->second});
+        showUI(eUI::UI_KnightSelectEquipment,
+               KnightSelectEquipUI::Args{.position = worn_->first, .slot = worn_->second});
     }
 }
 

@@ -94,8 +94,9 @@ std::vector<WingCostStatus> eclosionDrawCosts(
         }
         const auto [rewardType, id, num] = list[i];
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(rewardType, id);
-        const auto [displayId, kind] = GlobalFun::rewardType2ItemShowType(id, rewardType);
-        const std::int64_t showType = kind.value_or(ItemShowType::nomalcom);
+        const auto shownAs = GlobalFun::rewardType2ItemShowType(id, rewardType);
+        const std::int64_t displayId = shownAs.first;
+        const std::int64_t showType = shownAs.second.value_or(ItemShowType::nomalcom);
         const auto held = static_cast<std::int64_t>(GlobalFun::getGoodsCount(showType, displayId));
         auto* icon =
             binder.need<engine::ui::ImageView>("//Panel_cost" + std::to_string(i + 1) + "//Image_icon");

@@ -4,11 +4,11 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/ItemTables.h"
-#include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/extends/UIExtends.h"
@@ -70,7 +70,8 @@ void WingInfoUI::build() {
     binder.onClick<engine::ui::Widget>("//Button_change", [this] { change(); });
     binder.onClick<engine::ui::Widget>("//Button_down", [this] { takeOff(); });
     for (int tab = 1; tab <= 5; ++tab) {
-        binder.onClick<engine::ui::Widget>("//Button_dev" + std::to_string(tab), [this, tab] { develop(tab); });
+        binder.onClick<engine::ui::Widget>("//Button_dev" + std::to_string(tab),
+                                           [this, tab] { develop(tab); });
     }
     if (!wing_) {
         engine::log::error("WingInfoUI: no wing {} in the inventory; the window closes", uuid_);
@@ -95,10 +96,13 @@ void WingInfoUI::updateUI() {
     const gamedata::ConfigTable* wings = gamedata::loader().getTable("wings");
     const gamedata::Json* raw = wings != nullptr ? wings->row(row.defineid) : nullptr;
     binder.need<engine::ui::Text>("//Label_desc")
-        ->setString(raw != nullptr && raw->is_object() ? raw->value("describe", std::string()) : std::string());
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_quality"),
-                        std::string(GlobaVar::ColorKnight[static_cast<std::size_t>(std::clamp<std::int64_t>(row.color, 1, 8) - 1)]),
-                        false);
+        ->setString(raw != nullptr && raw->is_object() ? raw->value("describe", std::string())
+                                                       : std::string());
+    UIExtends::setImage(
+        binder.need<engine::ui::ImageView>("//Image_quality"),
+        std::string(
+            GlobaVar::ColorKnight[static_cast<std::size_t>(std::clamp<std::int64_t>(row.color, 1, 8) - 1)]),
+        false);
     binder.need<engine::Node>("//Label_aptitude")->setVisible(false);
     binder.need<engine::Node>("//Button_change//Image_red")->setVisible(false);
     binder.need<engine::Node>("//Panel_buttons")->setVisible(buttons_);
@@ -114,7 +118,8 @@ void WingInfoUI::updateUI() {
         }
     };
     std::vector<std::pair<std::string, std::string>> basic;
-    for (const auto& [key, value] : pool.calcBasicProp(wing_->data.defineid, wing_->data.level, wing_->data.tplevel)) {
+    for (const auto& [key, value] :
+         pool.calcBasicProp(wing_->data.defineid, wing_->data.level, wing_->data.tplevel)) {
         basic.emplace_back(GlobalFun::ProtyName(key), std::to_string(static_cast<std::int64_t>(value)));
     }
     fill("//Label_qhAttr", 4, basic);
@@ -128,7 +133,8 @@ void WingInfoUI::updateUI() {
     binder.need<engine::ui::Text>("//Label_stars")->setString(std::to_string(stars) + "星");
     for (int i = 1; i <= 7; ++i) {
         binder.need<engine::Node>("//Image_star" + std::to_string(i))->setVisible(i <= stars);
-        UIExtends::setGray(binder.need<engine::ui::ImageView>("//Image_color" + std::to_string(i)), i > row.color ? 1 : 0);
+        UIExtends::setGray(binder.need<engine::ui::ImageView>("//Image_color" + std::to_string(i)),
+                           i > row.color ? 1 : 0);
     }
     const std::int64_t open = wingInfoNumber("wings_xiangqian", wing_->data.defineid, "gemstone");
     for (int slot = 1; slot <= 7; ++slot) {
@@ -137,8 +143,9 @@ void WingInfoUI::updateUI() {
         auto* value = binder.need<engine::ui::Text>(panel + "//Label_value");
         auto* gemName = binder.need<engine::ui::Text>(panel + "//Label_name");
         binder.need<engine::Node>(panel + "//Image_lock")->setVisible(slot > open);
-        const std::uint32_t gem =
-            static_cast<std::size_t>(slot) <= wing_->data.gem.size() ? wing_->data.gem[static_cast<std::size_t>(slot - 1)] : 0;
+        const std::uint32_t gem = static_cast<std::size_t>(slot) <= wing_->data.gem.size()
+                                      ? wing_->data.gem[static_cast<std::size_t>(slot - 1)]
+                                      : 0;
         const auto* item = gem != 0 ? gamedata::loader().row<gamedata::CommodityRow>(gem) : nullptr;
         const auto* stone = gem != 0 ? gamedata::loader().row<bag::WingsGemstoneRow>(gem) : nullptr;
         if (slot > open) {
@@ -152,7 +159,8 @@ void WingInfoUI::updateUI() {
         } else {
             icon->setVisible(true);
             value->setVisible(true);
-            UIExtends::setImage(icon, "icon/" + item->iconpath + "/" + std::to_string(item->icon) + ".png", false);
+            UIExtends::setImage(icon, "icon/" + item->iconpath + "/" + std::to_string(item->icon) + ".png",
+                                false);
             gemName->setString(item->name);
             UIExtends::setColor(gemName, wingInfoColour(item->color));
             for (const auto& [key, text] : GlobalFun::getAttributeShowValue(stone->attribute)) {
@@ -175,12 +183,13 @@ void WingInfoUI::develop(int tab) {
 
 void WingInfoUI::change() {
     close();
-    showUI(eUI::UI_WingSelectUI, LineupOpen::WingSelect{.partnerpos = wearing_, .armpos = FormationPosType::wing});
+    showUI(eUI::UI_WingSelectUI,
+           LineupOpen::WingSelect{.partnerpos = wearing_, .armpos = FormationPosType::wing});
 }
 
 void WingInfoUI::takeOff() {
-    KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(wearing_), FormationPosType::wing,
-                                              uuid_);
+    KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(wearing_),
+                                              FormationPosType::wing, uuid_);
     close();
 }
 
@@ -209,7 +218,8 @@ void WingSelectUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_return", [this] { close(); });
     hideWorn_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
-    hideWorn_->addEventListener([this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { reloadData(); });
+    hideWorn_->addEventListener(
+        [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { reloadData(); });
     list_ = binder.need<engine::ui::ListView>("//ListView_wings");
     item_ = binder.need<engine::Node>("//Panel_item");
     item_->setVisible(false);
@@ -245,26 +255,30 @@ void WingSelectUI::reloadData() {
         const Entry& entry = entries_[i];
         WidgetBinder part = binderFor(*cell, std::string(kLayout) + " cell");
         const GlobalFun::ShowInfo shown = GlobalFun::getWingIconName(entry.data->data.defineid);
-        const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(entry.data->row->color, 1, 8) - 1);
-        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_bg"), std::string(GlobaVar::icon_equip_bg[colour]), false);
+        const auto colour =
+            static_cast<std::size_t>(std::clamp<std::int64_t>(entry.data->row->color, 1, 8) - 1);
+        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_bg"),
+                            std::string(GlobaVar::icon_equip_bg[colour]), false);
         UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_frame"),
                             GlobalFun::getQuilityBorder(entry.data->row->color), false);
         UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_icon"), shown.icon, false);
         auto* name = part.need<engine::ui::Text>("//Label_name");
         name->setString(shown.name);
         UIExtends::setColor(name, wingInfoColour(entry.data->row->color));
-        part.need<engine::ui::Text>("//Label_level")->setString(std::to_string(entry.data->data.level) + "级");
+        part.need<engine::ui::Text>("//Label_level")
+            ->setString(std::to_string(entry.data->data.level) + "级");
         auto* stars = part.need<engine::ui::Text>("//Label_star");
         stars->setString(std::to_string(wingInfoStars(*entry.data)));
         stars->enableOutline({0, 0, 0, 255}, 1);
-        const auto attributes = GlobalFun::getAttributeShowValue(
-            WingDataPool::get().calcBasicProp(entry.data->data.defineid, entry.data->data.level, entry.data->data.tplevel));
+        const auto attributes = GlobalFun::getAttributeShowValue(WingDataPool::get().calcBasicProp(
+            entry.data->data.defineid, entry.data->data.level, entry.data->data.tplevel));
         std::size_t line = 0;
         for (const auto& [key, text] : attributes) {
             if (++line > 4) {
                 break;
             }
-            part.need<engine::ui::Text>("//Label_attrName" + std::to_string(line))->setString(GlobalFun::ProtyName(key));
+            part.need<engine::ui::Text>("//Label_attrName" + std::to_string(line))
+                ->setString(GlobalFun::ProtyName(key));
             part.need<engine::ui::Text>("//Label_attrValue" + std::to_string(line))->setString(text);
         }
         auto* owner = part.need<engine::ui::Text>("//Label_owner");
@@ -277,7 +291,7 @@ void WingSelectUI::reloadData() {
             const bag::HeroPtr hero = getOnePartner(entry.wear);
             if (hero && hero->row != nullptr) {
                 owner->setString(itemloader::IsMainPartner(hero->data.defineid) ? PlayerData::get().getName()
-                                                                                 : hero->row->name);
+                                                                                : hero->row->name);
                 UIExtends::setColor(owner, wingInfoColour(hero->row->color));
             }
         } else {

@@ -9,6 +9,7 @@
 #include "app/ui/knight/LineupOpenRequests.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/ListView.h"
 
 #include <cstdint>
 #include <string>
