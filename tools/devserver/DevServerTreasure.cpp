@@ -530,6 +530,139 @@ void DevServer::registerTreasureBuiltIns() {
         send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"huahun", {changed}});
         send(s, packetId(PktType::SC_FabaoHuaHunRet), pkt::SC_FabaoHuaHunRet{changed.uuid, changed.defineid});
     });
+
+    // Infusion and tempering: the step's costs from `fabao_fuling` (row level + 1, `baseuse` and `piece`) or
+    // `shenguduancai` (`Expend`); treasures paid are untouched ones of that id that nobody wears. A refusal
+    // sends the record unchanged, so the page frees its button.
+    const auto fulingRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_fuling.json"));
+    const auto temperRows =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/shenguduancai.json"));
+    struct StepCost {
+        std::uint32_t id = 0;
+        std::uint32_t count = 0;
+        bool treasure = false;
+    };
+    const auto costsOf = [](const nlohmann::json& row, std::initializer_list<const char*> columns,
+                            const char* idKey, const char* countKey, const char* typeKey) {
+        std::vector<StepCost> costs;
+        for (const char* column : columns) {
+            for (const nlohmann::json& entry : row.value(column, nlohmann::json::array())) {
+                if (entry.is_object()) {
+                    costs.push_back({entry.value(idKey, 0u), entry.value(countKey, 0u),
+                                     entry.value(typeKey, 0u) == RewardType::fabao});
+                }
+            }
+        }
+        return costs;
+    };
+    const auto tableRow = [](const std::optional<nlohmann::json>& table,
+                             std::uint32_t key) -> const nlohmann::json* {
+        if (!table) {
+            return nullptr;
+        }
+        if (table->is_object()) {
+            const auto found = table->find(std::to_string(key));
+            return found != table->end() && found->is_object() ? &*found : nullptr;
+        }
+        if (table->is_array()) {
+            for (const nlohmann::json& row : *table) {
+                if (row.is_object() && row.value("defineid", 0u) == key) {
+                    return &row;
+                }
+            }
+        }
+        return nullptr;
+    };
+    // Pays the costs when all are held: stacks go down (and are sent), treasures are deleted (and sent).
+    const auto pay = [this, worn](Session& s, const Character& role, TreasureRole& record,
+                                  const std::string& keep, const std::vector<StepCost>& costs) {
+        RoleState& wallet = stateOf(role);
+        std::vector<std::string> eaten;
+        for (const StepCost& cost : costs) {
+            if (!cost.treasure) {
+                if (wallet.items[cost.id] < cost.count) {
+                    return false;
+                }
+                continue;
+            }
+            std::uint32_t found = 0;
+            for (const auto& [uuid, other] : record.treasures) {
+                if (found < cost.count && uuid != keep && other.defineid == cost.id && undeveloped(other) &&
+                    other.fllevel == 0 && !worn(role, uuid) &&
+                    std::find(eaten.begin(), eaten.end(), uuid) == eaten.end()) {
+                    eaten.push_back(uuid);
+                    ++found;
+                }
+            }
+            if (found < cost.count) {
+                return false;
+            }
+        }
+        pkt::SC_InventoryList stacks{"updateone", {}};
+        for (const StepCost& cost : costs) {
+            if (!cost.treasure) {
+                stacks.items.push_back({cost.id, wallet.items[cost.id] -= cost.count, 0});
+            }
+        }
+        if (!stacks.items.empty()) {
+            send(s, packetId(PktType::S2C_InventoryList), stacks);
+        }
+        for (const std::string& uuid : eaten) {
+            record.treasures.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel),
+                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
+        }
+        return true;
+    };
+    builtIn<pkt::CS_FabaoFuLing>(packetId(PktType::CS_FabaoFuLing), [this, fulingRows, colourOf, costsOf,
+                                                                     tableRow, pay](
+                                                                        Session& s,
+                                                                        const pkt::CS_FabaoFuLing& request) {
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.uuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        if (record == nullptr || main == record->treasures.end()) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {}});
+            return;
+        }
+        pkt::InventoryFabao& infused = main->second;
+        const nlohmann::json* row = tableRow(*fulingRows, infused.fllevel + 1);
+        if (colourOf(infused.defineid) != 6 || row == nullptr ||
+            !pay(s, *role, *record, request.uuid,
+                 costsOf(*row, {"baseuse", "piece"}, "DefineID", "Count", "RewardType"))) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList),
+                 pkt::SC_InventoryFabaoList{"fuling", {infused}});
+            return;
+        }
+        ++infused.fllevel;
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {infused}});
+    });
+    builtIn<pkt::CS_FaBaoDuanCai>(packetId(PktType::CS_FaBaoDuanCai), [this, temperRows, colourOf, costsOf,
+                                                                       tableRow,
+                                                                       pay](Session& s,
+                                                                            const pkt::CS_FaBaoDuanCai&
+                                                                                request) {
+        const Character* role = roleOf(s);
+        TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+        const auto main = record != nullptr ? record->treasures.find(request.uuid)
+                                            : std::map<std::string, pkt::InventoryFabao>::iterator{};
+        if (record == nullptr || main == record->treasures.end()) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {}});
+            return;
+        }
+        pkt::InventoryFabao& tempered = main->second;
+        const nlohmann::json* row = tableRow(*temperRows, tempered.dclevel + 1);
+        if (colourOf(tempered.defineid) != 7 || row == nullptr ||
+            !pay(s, *role, *record, request.uuid, costsOf(*row, {"Expend"}, "id", "num", "enctype"))) {
+            send(s, packetId(PktType::S2C_InventoryFabaoList),
+                 pkt::SC_InventoryFabaoList{"duancai", {tempered}});
+            return;
+        }
+        ++tempered.dclevel;
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {tempered}});
+    });
 }
 
 }  // namespace devserver

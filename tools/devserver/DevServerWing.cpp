@@ -289,6 +289,68 @@ void DevServer::registerWingBuiltIns() {
             pushWing(s, "jinjie", *wing);
             send(s, packetId(PktType::SC_WingJinjieRet), pkt::SC_WingJinjieRet{request.uuid, next});
         });
+
+    // Inlay: the gem leaves the bag for the socket, a gem already there (or one taken out with gem id 0)
+    // goes back; taking out pays the `wings_remove` row of the gem's level.
+    const auto gemRows = read("wings_gemstone");
+    const auto removeRows = read("wings_remove");
+    builtIn<pkt::CS_WingInlay>(packetId(PktType::CS_WingInlay), [this, owned, pushWing, gemRows, removeRows](
+                                                                    Session& s,
+                                                                    const pkt::CS_WingInlay& request) {
+        pkt::InventoryWing* wing = owned(s, request.uuid);
+        const Character* role = roleOf(s);
+        if (wing == nullptr || role == nullptr || request.index < 1 || request.index > 7) {
+            engine::log::info("devserver: inlay into {} socket {} refused; not answered", request.uuid,
+                              request.index);
+            return;
+        }
+        RoleState& wallet = stateOf(*role);
+        if (wing->gem.size() < 7) {
+            wing->gem.resize(7, 0);
+        }
+        std::uint32_t& socket = wing->gem[request.index - 1];
+        const std::uint32_t old = socket;
+        if (request.defineid != 0 && wallet.items[request.defineid] < 1) {
+            engine::log::info("devserver: inlay of gem {} that the role lacks; not answered",
+                              request.defineid);
+            return;
+        }
+        pkt::SC_InventoryList stacks{"updateone", {}};
+        if (request.defineid == 0 && old != 0) {
+            const std::string level = gemRows->is_object() && gemRows->contains(std::to_string(old))
+                                          ? std::to_string(gemRows->at(std::to_string(old)).value("level", 0))
+                                          : std::string();
+            const nlohmann::json cost = removeRows->is_object() && removeRows->contains(level)
+                                            ? removeRows->at(level).value("props", nlohmann::json::array())
+                                            : nlohmann::json::array();
+            for (const nlohmann::json& entry : cost) {
+                const double num = entry.value("num", 0.0);
+                if (entry.value("enctype", 0) == RewardType::bind) {
+                    if (wallet.money[RewardType::bind] < num) {
+                        engine::log::info("devserver: taking gem {} out is short of its cost; not answered",
+                                          old);
+                        return;
+                    }
+                    wallet.money[RewardType::bind] -= num;
+                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                         pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind), -num});
+                }
+            }
+        }
+        if (old != 0) {
+            stacks.items.push_back({old, ++wallet.items[old], 0});
+        }
+        if (request.defineid != 0) {
+            stacks.items.push_back({request.defineid, --wallet.items[request.defineid], 0});
+        }
+        socket = request.defineid;
+        if (!stacks.items.empty()) {
+            send(s, packetId(PktType::S2C_InventoryList), stacks);
+        }
+        pushWing(s, "updateone", *wing);
+        send(s, packetId(PktType::SC_WingInlay),
+             pkt::SC_WingInlay{request.uuid, request.index, request.defineid});
+    });
 }
 
 }  // namespace devserver

@@ -195,4 +195,62 @@ TEST_F(TreasureRoadTest, AWornTreasureIsRefinedThenTakenOffAndUpColoured) {
     EXPECT_DOUBLE_EQ(PlayerData::get().getUnbind(), coupons - 550);
 }
 
+TEST_F(TreasureRoadTest, ARedTreasureIsInfusedAndAGoldOneTempered) {
+    constexpr std::uint32_t kRed = 11017;
+    constexpr std::uint32_t kGold = 11021;
+    constexpr std::uint32_t kFulingStone = 40418;
+    constexpr std::uint32_t kPiece = 12006;
+    constexpr std::uint32_t kTemperStone = 40420;
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(server.pushLevelUp(100));
+    ASSERT_TRUE(waitFor([] { return PlayerData::get().level >= 100; }));
+    devserver::RoleState* wallet = server.roleState(*server.latestSession(devserver::Side::Game));
+    wallet->items[kFulingStone] = 7;
+    wallet->items[kTemperStone] = 3;
+    server.push(packetId(PktType::S2C_InventoryList),
+                pkt::SC_InventoryList{"updateone", {{kFulingStone, 7, 0}, {kTemperStone, 3, 0}}});
+    for (const std::uint32_t defineid : {kRed, kPiece, kGold}) {
+        pkt::InventoryFabao given{};
+        given.defineid = defineid;
+        given.level = 1;
+        ASSERT_TRUE(devserver::treasure::giveTreasure(server, given));
+    }
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().treasures().size() == 3; }));
+    std::string red;
+    std::string gold;
+    for (const auto& [uuid, treasure] : InventoryData::get().treasures()) {
+        if (treasure->data.defineid == kRed) {
+            red = uuid;
+        } else if (treasure->data.defineid == kGold) {
+            gold = uuid;
+        }
+    }
+
+    TransitionManager::jump_(34, red, 5);
+    auto develop = client.window<TreasureDevelopeUI>(eUI::UI_TREASUREDEVELOPE);
+    ASSERT_TRUE(develop);
+    ASSERT_EQ(develop->currentTab(), 4);
+    develop->infuse();
+    ASSERT_TRUE(waitFor([&] { return develop->record()->data.fllevel == 1; }, 10));
+    EXPECT_EQ(InventoryData::get().GetItemCount(ItemShowType::nomalcom, kFulingStone), 2);
+    EXPECT_EQ(InventoryData::get().GetItemCount(ItemShowType::fabao, kPiece), 0) << "the piece was spent";
+    ASSERT_TRUE(waitFor([&] { return develop->infuseTouchable(); }, 10));
+    // The next step lacks its piece: nothing goes out.
+    develop->infuse();
+    client.runFor(0.5);
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_FabaoFuLing)), 1);
+    client.close(eUI::UI_TREASUREDEVELOPE);
+    client.step();
+
+    TransitionManager::jump_(34, gold, 5);
+    develop = client.window<TreasureDevelopeUI>(eUI::UI_TREASUREDEVELOPE);
+    ASSERT_TRUE(develop);
+    develop->temper();
+    ASSERT_TRUE(waitFor([&] { return develop->record()->data.dclevel == 1; }, 10));
+    EXPECT_EQ(InventoryData::get().GetItemCount(ItemShowType::nomalcom, kTemperStone), 1);
+    ASSERT_TRUE(waitFor([&] { return develop->temperTouchable(); }, 10));
+    EXPECT_EQ(client.text("//Label_dcNode1"), "LV 1");
+}
+
 }  // namespace

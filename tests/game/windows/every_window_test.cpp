@@ -45,6 +45,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
@@ -56,7 +57,9 @@
 #include "app/ui/train/TrainShopUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/FaBaoData.h"
+#include "app/ui/treasure/TreasureResultUI.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
+#include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "support/TestClient.h"
 
@@ -136,6 +139,25 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "TreasureDevelopeUI") {
         return UIArgs::of(std::string("sample-treasure"));
+    }
+    if (className == "TreasureInfoUI") {
+        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-treasure", .fromLineup = true});
+    }
+    if (className == "WingDevelopeUI") {
+        return UIArgs::of(1, std::string("sample-wing"));
+    }
+    if (className == "WingInfoUI") {
+        return UIArgs::of(LineupOpen::ItemInfo{.uuid = "sample-wing", .fromLineup = true});
+    }
+    if (className == "WingGemDetailLayer") {
+        return UIArgs::of(
+            WingGemStatus{.defineid = 42001, .gemtype = "atk", .pos = 1, .uuid = "sample-wing"});
+    }
+    if (className == "WingAutoRefine") {
+        return UIArgs::of(std::string("sample-wing"));
+    }
+    if (className == "TreasureFuLingPreviewUI") {
+        return UIArgs::of(TreasureFuLingPreviewUI::Args{.defineid = 11017, .level = 7});
     }
     if (className == "AutoUseJLDTipsUI") {
         return UIArgs::of(AutoUseJLDTipsUI::Args{.defineid = 15001});
@@ -445,12 +467,21 @@ void prepareFor(std::string_view className) {
         prepareModeRecords();
     }
     // The treasure development window shows a treasure the inventory holds.
-    if (className == "TreasureDevelopeUI") {
+    if (className == "TreasureDevelopeUI" || className == "TreasureInfoUI") {
         pkt::InventoryFabao treasure{};
         treasure.uuid = "sample-treasure";
         treasure.defineid = 15001;
         treasure.level = 1;
         InventoryData::get().onRecvFabaoList("updateall", {treasure});
+    }
+    // The wing development windows show a wing the inventory holds.
+    if (className == "WingDevelopeUI" || className == "WingAutoRefine" || className == "WingInfoUI") {
+        pkt::InventoryWing wing{};
+        wing.uuid = "sample-wing";
+        wing.defineid = 80001;
+        wing.exdata = {{0, 0}};
+        wing.gem = std::vector<std::uint32_t>(7, 0);
+        InventoryData::get().onRecvWingList("updateall", {wing});
     }
     // The hero growth windows show a hero the inventory holds.
     if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||

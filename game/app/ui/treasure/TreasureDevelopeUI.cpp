@@ -106,6 +106,8 @@ void TreasureDevelopeUI::init(const UIArgs& args) {
     registMember<&TreasureDevelopeUI::onUpColoured>();
     registMember<&TreasureDevelopeUI::onSoulTransformed>();
     registMember<&TreasureDevelopeUI::onEquipOperated>();
+    registMember<&TreasureDevelopeUI::onInfused>();
+    registMember<&TreasureDevelopeUI::onTempered>();
     registEvent(EVT::TREASURE_LIANHUNANIEND, EventHandler([this](const EventArgs&) { onSoulResultEnd(); }),
                 this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { recolourSoulCost(); }), this);
@@ -179,6 +181,7 @@ void TreasureDevelopeUI::build() {
     });
     buildRefine(binder);
     buildSoul(binder);
+    buildFuling(binder);
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     setButtonMode();
 }
@@ -203,6 +206,7 @@ void TreasureDevelopeUI::onPage(const evt::TREASUREDEV_UPDATE_PAGE& asked) {
         for (engine::Node* panel : w_.panels) {
             panel->setVisible(false);
         }
+        tw_.panel->setVisible(false);
         return;
     }
     tabs_->setShowPage(*tab);
@@ -219,6 +223,7 @@ void TreasureDevelopeUI::onFuncEvent(int index) {
     for (int i = 0; i < kTabs; ++i) {
         w_.panels[static_cast<std::size_t>(i)]->setVisible(i + 1 == index);
     }
+    tw_.panel->setVisible(false);
     rw_.skills->setVisible(index == 2 && q >= 6);
     if (index == 1) {
         redrawStrengthen();
@@ -226,6 +231,10 @@ void TreasureDevelopeUI::onFuncEvent(int index) {
         redrawRefine();
     } else if (index == 3) {
         redrawSoul();
+    } else if (index == 4 && q >= 7) {
+        redrawTemper();
+    } else if (index == 4) {
+        redrawFuling();
     }
 }
 

@@ -25,7 +25,8 @@
 // A treasure's development (`UI_TREASUREDEVELOPE`), opened by jump 34 with its uuid and then told the page:
 // strengthen (feeding other treasures as experience), refine, up-colour or soul transform, and infusion or
 // tempering, each tab enabled by quality, wear and function. The strengthen page lives here, the refine page
-// in TreasureDevelopeRefine.cpp and the up-colour and soul-transform page in TreasureDevelopeSoul.cpp.
+// in TreasureDevelopeRefine.cpp, the up-colour and soul-transform page in TreasureDevelopeSoul.cpp and the
+// infusion and tempering forms of tab 4 in TreasureDevelopeFuling.cpp.
 class TreasureDevelopeUI : public GameUI, public CheckPageHost {
   public:
     static constexpr const char* kLayout = "treasure_TreasureDevelopeLayer";
@@ -99,6 +100,61 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     static std::int64_t upColourTargetLevel(std::int64_t quality, std::int64_t targetQuality,
                                             std::int64_t level, std::int64_t exp);
 
+    // Infusion (red treasures) and tempering (gold ones).
+    static constexpr std::int64_t kTemperLimit = 25;
+    static constexpr const char* kCannotTemper = "该装备无法锻彩！";
+    static constexpr const char* kTemperShort = "材料不足！";
+    static constexpr const char* kInfused = "附灵成功";
+    static constexpr const char* kTempered = "锻彩成功";
+    static constexpr double kInfusionResultDelay = 0.6;
+    // What the infusion result windows show of a treasure (`makeFLShowData`).
+    struct FuLingShow {
+        std::int64_t icon = 0;
+        std::string name;
+        std::int64_t color = 0;
+        std::string pos;
+        std::int64_t qhLevel = 0;
+        gamedata::AttrMap qhAttr;
+        std::int64_t jlLevel = 0;
+        gamedata::AttrMap jlAttr;
+        std::int64_t flLevel = 0;
+        gamedata::AttrMap flAttr;
+    };
+    static FuLingShow makeFLShowData(const bag::FabaoRecord& record);
+    // The arguments of `UI_TreasureShengHunOK` and `UI_TreasureShenJingOK`.
+    struct FuLingResult {
+        FuLingShow before;
+        FuLingShow after;
+    };
+    // One cost of an infusion or tempering step, with what the inventory holds of it.
+    struct StepCost {
+        std::int64_t defineid = 0;
+        std::int64_t kind = 0;
+        std::int64_t needed = 0;
+        std::int64_t held = 0;
+    };
+    // The costs of the infusion step from `level` (`getCost`): row level + 1, `baseuse` before `piece`.
+    static std::vector<StepCost> fulingCost(std::int64_t level);
+    static std::int64_t fulingCap();
+    static std::vector<StepCost> temperCost(std::int64_t level);
+    // The seven-colour treasure whose tempering rows a gold one reads below the top; 0 outside the pairs.
+    static std::int64_t temperPair(std::int64_t defineid);
+    // The tempering attributes shown for row `row` of a treasure at tempering level `dclevel`.
+    static gamedata::AttrMap temperRowAttributes(std::int64_t defineid, std::int64_t row,
+                                                 std::int64_t dclevel);
+    // The five tempering nodes at a level: how many show, their labels, the marked one (0 none).
+    struct TemperNodes {
+        int shown = 0;
+        std::array<std::string, 5> labels{};
+        int marked = 0;
+    };
+    static TemperNodes temperNodes(std::int64_t dclevel);
+    void infuse();
+    void temper();
+    bool infuseTouchable() const { return infuseTouchable_; }
+    bool temperTouchable() const { return temperTouchable_; }
+    const FuLingShow& floldData() const { return floldData_; }
+
     // The tab a page number of TREASUREDEV_UPDATE_PAGE selects; nothing for an unknown page.
     static std::optional<int> tabOfPage(std::int64_t page);
     // The strengthen cap: the limit, or the table's rows when fewer.
@@ -148,6 +204,52 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
         engine::ui::Text* cost = nullptr;
         engine::ui::Widget* button = nullptr;
         engine::ui::Widget* skills = nullptr;
+    };
+    struct CostSlot {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct FulingWidgets {
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        engine::Node* ringBg = nullptr;
+        std::array<engine::ui::ImageView*, 18> gems{};
+        std::array<engine::Node*, 3> rings{};
+        engine::ui::Text* now = nullptr;
+        engine::ui::Text* next = nullptr;
+        engine::ui::Text* desc = nullptr;
+        std::array<engine::ui::Text*, 2> nowTitle{};
+        std::array<engine::ui::Text*, 2> nowValue{};
+        std::array<engine::ui::Text*, 2> nextTitle{};
+        std::array<engine::ui::Text*, 2> nextValue{};
+        std::array<engine::Node*, 2> arrows{};
+        engine::Node* nextPanel = nullptr;
+        engine::Node* topPanel = nullptr;
+        engine::Node* costPanel = nullptr;
+        std::array<CostSlot, 2> costs{};
+        engine::ui::Widget* button = nullptr;
+        engine::ui::ImageView* buttonImage = nullptr;
+        engine::Node* note = nullptr;
+        engine::Node* effect = nullptr;
+    };
+    struct TemperWidgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        std::array<engine::Node*, 5> nodeEffects{};
+        std::array<engine::Node*, 5> nodeBacks{};
+        std::array<engine::ui::Text*, 5> nodeLabels{};
+        engine::Node* marker = nullptr;
+        std::array<engine::ui::Text*, 3> attrTitle{};
+        std::array<engine::ui::Text*, 3> attrValue{};
+        engine::Node* costPanel = nullptr;
+        std::array<CostSlot, 2> costs{};
+        engine::ui::Widget* button = nullptr;
+        engine::Node* top = nullptr;
+        engine::Node* effect = nullptr;
     };
     struct SoulColumn {
         engine::ui::Text* name = nullptr;
@@ -210,6 +312,12 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     void redrawRefine(bool animating = false);
     void onRefined(const evt::UPDATE_FABAO_SC_JINLIAN& done);
     void redrawSoul();
+    void buildFuling(WidgetBinder& binder);
+    void redrawFuling();
+    void onInfused(const evt::UPDATE_FABAO_SC_FILING& done);
+    void redrawTemper();
+    void onTempered(const evt::FABAODC_SUCCESS& done);
+    void drawCost(CostSlot& slot, const StepCost& cost, engine::Color3B normal, engine::Color3B shortColour);
     void drawSoulColumn(SoulColumn& column, std::int64_t defineid, std::int64_t level,
                         std::int64_t refineLevel);
     void recolourSoulCost();
@@ -258,4 +366,11 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     std::optional<std::pair<std::int64_t, std::int64_t>> priced_;
     double pricedAt_ = 0;
     LianHunShow lhLeftData_;
+    FulingWidgets fw_;
+    TemperWidgets tw_;
+    AttrTipsUI::Ptr fulingTips_;
+    AttrTipsUI::Ptr temperTips_;
+    bool infuseTouchable_ = true;
+    bool temperTouchable_ = true;
+    FuLingShow floldData_;
 };

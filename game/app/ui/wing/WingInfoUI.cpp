@@ -1,0 +1,312 @@
+#include "app/ui/wing/WingInfoUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
+#include "app/public/config/ItemTables.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/wing/WingDataPool.h"
+#include "app/ui/wing/WingDevelopeUI.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(WingInfoUI);
+HG_REGISTER_WINDOW(WingSelectUI);
+
+namespace {
+
+engine::Color3B wingInfoColour(std::int64_t quality) {
+    const Color3B colour = GlobaVar::qualityColor(static_cast<int>(quality));
+    return {colour.r, colour.g, colour.b};
+}
+
+std::int64_t wingInfoStars(const bag::WingRecord& wing) {
+    return wing.data.exdata.empty() ? 0 : wing.data.exdata.front().upstarlevel;
+}
+
+std::int64_t wingInfoNumber(const char* table, std::int64_t key, const char* column) {
+    const gamedata::ConfigTable* found = gamedata::loader().getTable(table);
+    const gamedata::Json* row = found != nullptr ? found->row(key) : nullptr;
+    if (row == nullptr || !row->is_object()) {
+        return 0;
+    }
+    const auto value = row->find(column);
+    return value != row->end() && value->is_number() ? value->get<std::int64_t>() : 0;
+}
+
+}  // namespace
+
+// ---- the info window ----
+
+void WingInfoUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    if (args.size() == 1 && std::any_cast<std::string>(&args.raw(0)) != nullptr) {
+        uuid_ = args.get<std::string>(0);
+    } else {
+        const auto info = readArgs<LineupOpen::ItemInfo>(args);
+        uuid_ = info.uuid;
+        buttons_ = info.fromLineup;
+    }
+    wing_ = InventoryData::get().GetWingDataWithUUID(uuid_);
+    wearing_ = isFormationWing(uuid_).position;
+}
+
+void WingInfoUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    root_ = &binder.root();
+    binder.onClick<engine::ui::Widget>("//Button_back", [this] { close(); });
+    binder.onClick<engine::ui::Widget>("//Button_change", [this] { change(); });
+    binder.onClick<engine::ui::Widget>("//Button_down", [this] { takeOff(); });
+    for (int tab = 1; tab <= 5; ++tab) {
+        binder.onClick<engine::ui::Widget>("//Button_dev" + std::to_string(tab),
+                                           [this, tab] { develop(tab); });
+    }
+    if (!wing_) {
+        engine::log::error("WingInfoUI: no wing {} in the inventory; the window closes", uuid_);
+        close();
+    }
+}
+
+void WingInfoUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    updateUI();
+}
+
+void WingInfoUI::updateUI() {
+    if (!wing_ || wing_->row == nullptr) {
+        return;
+    }
+    WidgetBinder binder = binderFor(*root_, kLayout);
+    const bag::WingsRow& row = *wing_->row;
+    auto* name = binder.need<engine::ui::Text>("//Label_name");
+    name->setString(row.wingsname);
+    UIExtends::setColor(name, wingInfoColour(row.color));
+    const gamedata::ConfigTable* wings = gamedata::loader().getTable("wings");
+    const gamedata::Json* raw = wings != nullptr ? wings->row(row.defineid) : nullptr;
+    binder.need<engine::ui::Text>("//Label_desc")
+        ->setString(raw != nullptr && raw->is_object() ? raw->value("describe", std::string())
+                                                       : std::string());
+    UIExtends::setImage(
+        binder.need<engine::ui::ImageView>("//Image_quality"),
+        std::string(
+            GlobaVar::ColorKnight[static_cast<std::size_t>(std::clamp<std::int64_t>(row.color, 1, 8) - 1)]),
+        false);
+    binder.need<engine::Node>("//Label_aptitude")->setVisible(false);
+    binder.need<engine::Node>("//Button_change//Image_red")->setVisible(false);
+    binder.need<engine::Node>("//Panel_buttons")->setVisible(buttons_);
+    const WingDataPool& pool = WingDataPool::get();
+    const auto fill = [&binder](const std::string& prefix, std::size_t rows,
+                                const std::vector<std::pair<std::string, std::string>>& lines) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            auto* label = binder.need<engine::ui::Text>(prefix + std::to_string(i + 1));
+            label->setVisible(i < lines.size());
+            if (i < lines.size()) {
+                label->setString(lines[i].first + ":+" + lines[i].second);
+            }
+        }
+    };
+    std::vector<std::pair<std::string, std::string>> basic;
+    for (const auto& [key, value] :
+         pool.calcBasicProp(wing_->data.defineid, wing_->data.level, wing_->data.tplevel)) {
+        basic.emplace_back(GlobalFun::ProtyName(key), std::to_string(static_cast<std::int64_t>(value)));
+    }
+    fill("//Label_qhAttr", 4, basic);
+    std::vector<std::pair<std::string, std::string>> refine;
+    for (const auto& [key, text] :
+         GlobalFun::getAttributeShowValue(pool.calcJinglianProp(wing_->data.defineid, wing_->data.jllevel))) {
+        refine.emplace_back(GlobalFun::ProtyName(key), text);
+    }
+    fill("//Label_jlAttr", 2, refine);
+    const std::int64_t stars = wingInfoStars(*wing_);
+    binder.need<engine::ui::Text>("//Label_stars")->setString(std::to_string(stars) + "星");
+    for (int i = 1; i <= 7; ++i) {
+        binder.need<engine::Node>("//Image_star" + std::to_string(i))->setVisible(i <= stars);
+        UIExtends::setGray(binder.need<engine::ui::ImageView>("//Image_color" + std::to_string(i)),
+                           i > row.color ? 1 : 0);
+    }
+    const std::int64_t open = wingInfoNumber("wings_xiangqian", wing_->data.defineid, "gemstone");
+    for (int slot = 1; slot <= 7; ++slot) {
+        const std::string panel = "//Panel_gem" + std::to_string(slot);
+        auto* icon = binder.need<engine::ui::ImageView>(panel + "//Image_icon");
+        auto* value = binder.need<engine::ui::Text>(panel + "//Label_value");
+        auto* gemName = binder.need<engine::ui::Text>(panel + "//Label_name");
+        binder.need<engine::Node>(panel + "//Image_lock")->setVisible(slot > open);
+        const std::uint32_t gem = static_cast<std::size_t>(slot) <= wing_->data.gem.size()
+                                      ? wing_->data.gem[static_cast<std::size_t>(slot - 1)]
+                                      : 0;
+        const auto* item = gem != 0 ? gamedata::loader().row<gamedata::CommodityRow>(gem) : nullptr;
+        const auto* stone = gem != 0 ? gamedata::loader().row<bag::WingsGemstoneRow>(gem) : nullptr;
+        if (slot > open) {
+            icon->setVisible(false);
+            value->setVisible(false);
+            gemName->setString("进阶后解锁");
+        } else if (item == nullptr || stone == nullptr) {
+            icon->setVisible(false);
+            value->setVisible(false);
+            gemName->setString("未镶嵌");
+        } else {
+            icon->setVisible(true);
+            value->setVisible(true);
+            UIExtends::setImage(icon, "icon/" + item->iconpath + "/" + std::to_string(item->icon) + ".png",
+                                false);
+            gemName->setString(item->name);
+            UIExtends::setColor(gemName, wingInfoColour(item->color));
+            for (const auto& [key, text] : GlobalFun::getAttributeShowValue(stone->attribute)) {
+                value->setString(GlobalFun::ProtyName(key) + "+" + text);
+            }
+            UIExtends::setColor(value, wingInfoColour(item->color));
+        }
+    }
+}
+
+void WingInfoUI::develop(int tab) {
+    const WingDataPool::TabCheck check = WingDataPool::get().checkTabEnabled(tab, uuid_);
+    if (!check.enabled) {
+        GlobalFun::showErroTips(check.tip);
+        return;
+    }
+    close();
+    showUI(eUI::UI_WingDevelopUI, tab, uuid_);
+}
+
+void WingInfoUI::change() {
+    close();
+    showUI(eUI::UI_WingSelectUI,
+           LineupOpen::WingSelect{.partnerpos = wearing_, .armpos = FormationPosType::wing});
+}
+
+void WingInfoUI::takeOff() {
+    KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(wearing_),
+                                              FormationPosType::wing, uuid_);
+    close();
+}
+
+// ---- the chooser ----
+
+std::int64_t WingSelectUI::orderKey(const bag::WingRecord& wing) {
+    const std::int64_t colour = wing.row != nullptr ? wing.row->color : 0;
+    return colour * 1000000 + wingInfoStars(wing) * 100000 + static_cast<std::int64_t>(wing.data.level);
+}
+
+void WingSelectUI::sortEntries(std::vector<Entry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if ((a.wear != 0) != (b.wear != 0)) {
+            return a.wear != 0;
+        }
+        return orderKey(*a.data) > orderKey(*b.data);
+    });
+}
+
+void WingSelectUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<LineupOpen::WingSelect>(args);
+}
+
+void WingSelectUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick<engine::ui::Widget>("//Button_return", [this] { close(); });
+    hideWorn_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
+    hideWorn_->addEventListener(
+        [this](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { reloadData(); });
+    list_ = binder.need<engine::ui::ListView>("//ListView_wings");
+    item_ = binder.need<engine::Node>("//Panel_item");
+    item_->setVisible(false);
+    list_->setItemModel(item_->sharedPtr());
+}
+
+void WingSelectUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    reloadData();
+}
+
+void WingSelectUI::reloadData() {
+    entries_.clear();
+    const bool hide = hideWorn_ != nullptr && hideWorn_->isSelected();
+    for (const auto& [uuid, wing] : InventoryData::get().wings()) {
+        const WornAt worn = isFormationWing(uuid);
+        if (!wing || wing->row == nullptr || (hide && worn.found)) {
+            continue;
+        }
+        entries_.push_back({wing, worn.found ? worn.position : 0});
+    }
+    sortEntries(entries_);
+    if (list_ == nullptr) {
+        return;
+    }
+    GlobalFun::ListViewFitNum(list_, entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        engine::Node* cell = list_->getItem(i);
+        if (cell == nullptr) {
+            continue;
+        }
+        cell->setVisible(true);
+        const Entry& entry = entries_[i];
+        WidgetBinder part = binderFor(*cell, std::string(kLayout) + " cell");
+        const GlobalFun::ShowInfo shown = GlobalFun::getWingIconName(entry.data->data.defineid);
+        const auto colour =
+            static_cast<std::size_t>(std::clamp<std::int64_t>(entry.data->row->color, 1, 8) - 1);
+        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_bg"),
+                            std::string(GlobaVar::icon_equip_bg[colour]), false);
+        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_frame"),
+                            GlobalFun::getQuilityBorder(entry.data->row->color), false);
+        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_icon"), shown.icon, false);
+        auto* name = part.need<engine::ui::Text>("//Label_name");
+        name->setString(shown.name);
+        UIExtends::setColor(name, wingInfoColour(entry.data->row->color));
+        part.need<engine::ui::Text>("//Label_level")
+            ->setString(std::to_string(entry.data->data.level) + "级");
+        auto* stars = part.need<engine::ui::Text>("//Label_star");
+        stars->setString(std::to_string(wingInfoStars(*entry.data)));
+        stars->enableOutline({0, 0, 0, 255}, 1);
+        const auto attributes = GlobalFun::getAttributeShowValue(WingDataPool::get().calcBasicProp(
+            entry.data->data.defineid, entry.data->data.level, entry.data->data.tplevel));
+        std::size_t line = 0;
+        for (const auto& [key, text] : attributes) {
+            if (++line > 4) {
+                break;
+            }
+            part.need<engine::ui::Text>("//Label_attrName" + std::to_string(line))
+                ->setString(GlobalFun::ProtyName(key));
+            part.need<engine::ui::Text>("//Label_attrValue" + std::to_string(line))->setString(text);
+        }
+        auto* owner = part.need<engine::ui::Text>("//Label_owner");
+        auto* wornLabel = part.need<engine::Node>("//Label_worn");
+        auto* button = part.need<engine::ui::Widget>("//Button_choose");
+        owner->setVisible(entry.wear != 0);
+        wornLabel->setVisible(entry.wear != 0);
+        UIExtends::setBtnStateEnable(button, entry.wear == 0);
+        if (entry.wear != 0) {
+            const bag::HeroPtr hero = getOnePartner(entry.wear);
+            if (hero && hero->row != nullptr) {
+                owner->setString(itemloader::IsMainPartner(hero->data.defineid) ? PlayerData::get().getName()
+                                                                                : hero->row->name);
+                UIExtends::setColor(owner, wingInfoColour(hero->row->color));
+            }
+        } else {
+            UIExtends::onClicked(button, [this, i](engine::ui::Widget*) { choose(i); });
+        }
+    }
+}
+
+void WingSelectUI::choose(std::size_t index) {
+    // A worn wing cannot be chosen.
+    if (index >= entries_.size() || entries_[index].wear != 0) {
+        return;
+    }
+    KnightMsg::SendC2S_FormationOperatePacket("up", static_cast<std::uint32_t>(args_.partnerpos),
+                                              static_cast<std::uint32_t>(args_.armpos),
+                                              entries_[index].data->data.uuid);
+    close();
+}
