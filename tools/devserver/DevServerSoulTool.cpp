@@ -101,7 +101,8 @@ bool DevServer::pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools) 
     for (const pkt::InventorySoulTool& tool : tools) {
         owned[tool.uuid] = tool;
     }
-    send(*session, packetId(PktType::SC_InventorySoulToolList), pkt::SC_InventorySoulToolList{"updateone", tools});
+    send(*session, packetId(PktType::SC_InventorySoulToolList),
+         pkt::SC_InventorySoulToolList{"updateone", tools});
     return true;
 }
 
@@ -109,12 +110,13 @@ std::string DevServer::soulToolWearRefusal(const Character& role, int position, 
                                            const std::string& uuid) {
     SoulToolServerState& state = featureState<SoulToolServerState>();
     if (!state.tables.loaded) {
-        loadSoulToolTables(state.tables,
-                           options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder);
+        loadSoulToolTables(
+            state.tables, options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder);
     }
     const auto& owned = state.roles[role.guid];
     const auto tool = owned.find(uuid);
-    const auto row = tool == owned.end() ? state.tables.tools.end() : state.tables.tools.find(tool->second.defineid);
+    const auto row =
+        tool == owned.end() ? state.tables.tools.end() : state.tables.tools.find(tool->second.defineid);
     static const char* const kKinds[] = {"hqz", "hqy", "hql"};
     if (row == state.tables.tools.end() || position < 1 || position > kLineupBattlePositions ||
         row->second.first != kKinds[(slot - kSoulToolFirstSlot) / 3]) {
@@ -137,76 +139,80 @@ std::string DevServer::soulToolWearRefusal(const Character& role, int position, 
 void DevServer::registerSoulToolBuiltIns() {
     const std::string folder =
         options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
-    builtIn<pkt::CS_SoulToolQiangHua>(
-        packetId(PktType::CS_SoulToolQiangHua), [this, folder](Session& s, const pkt::CS_SoulToolQiangHua& r) {
-            const auto refuseIt = [this, &s] {
-                send(s, packetId(PktType::SC_SoulToolQiangHua), pkt::SC_SoulToolQiangHua{1});
-            };
-            const Character* role = roleOf(s);
-            if (role == nullptr) {
+    builtIn<
+        pkt::CS_SoulToolQiangHua>(packetId(PktType::CS_SoulToolQiangHua), [this, folder](
+                                                                              Session& s,
+                                                                              const pkt::CS_SoulToolQiangHua&
+                                                                                  r) {
+        const auto refuseIt = [this, &s] {
+            send(s, packetId(PktType::SC_SoulToolQiangHua), pkt::SC_SoulToolQiangHua{1});
+        };
+        const Character* role = roleOf(s);
+        if (role == nullptr) {
+            return refuseIt();
+        }
+        SoulToolServerState& state = featureState<SoulToolServerState>();
+        if (!state.tables.loaded) {
+            loadSoulToolTables(state.tables, folder);
+        }
+        auto& owned = state.roles[role->guid];
+        const auto target = owned.find(r.uuid);
+        const auto colourOf = [&state](const pkt::InventorySoulTool& tool) -> std::optional<std::uint32_t> {
+            const auto row = state.tables.tools.find(tool.defineid);
+            return row == state.tables.tools.end() ? std::nullopt : std::optional(row->second.second);
+        };
+        if (target == owned.end() || !colourOf(target->second) || r.useitemuuidlist.empty() ||
+            target->second.qhlevel >= state.tables.top) {
+            return refuseIt();
+        }
+        const LineupState& lineup = lineupOf(*role);
+        std::set<std::string> worn;
+        for (int position = 1; position <= kLineupBattlePositions; ++position) {
+            for (std::uint32_t slot = kSoulToolFirstSlot; slot < kSoulToolFirstSlot + 9; ++slot) {
+                worn.insert(lineup.slots[static_cast<std::size_t>(position)][slot]);
+            }
+        }
+        std::set<std::string> fed;
+        double gained = 0;
+        for (const std::string& uuid : r.useitemuuidlist) {
+            const auto material = owned.find(uuid);
+            if (uuid == r.uuid || material == owned.end() || worn.contains(uuid) ||
+                !fed.insert(uuid).second || !colourOf(material->second)) {
                 return refuseIt();
             }
-            SoulToolServerState& state = featureState<SoulToolServerState>();
-            if (!state.tables.loaded) {
-                loadSoulToolTables(state.tables, folder);
-            }
-            auto& owned = state.roles[role->guid];
-            const auto target = owned.find(r.uuid);
-            const auto colourOf = [&state](const pkt::InventorySoulTool& tool) -> std::optional<std::uint32_t> {
-                const auto row = state.tables.tools.find(tool.defineid);
-                return row == state.tables.tools.end() ? std::nullopt : std::optional(row->second.second);
-            };
-            if (target == owned.end() || !colourOf(target->second) || r.useitemuuidlist.empty() ||
-                target->second.qhlevel >= state.tables.top) {
-                return refuseIt();
-            }
-            const LineupState& lineup = lineupOf(*role);
-            std::set<std::string> worn;
-            for (int position = 1; position <= kLineupBattlePositions; ++position) {
-                for (std::uint32_t slot = kSoulToolFirstSlot; slot < kSoulToolFirstSlot + 9; ++slot) {
-                    worn.insert(lineup.slots[static_cast<std::size_t>(position)][slot]);
-                }
-            }
-            std::set<std::string> fed;
-            double gained = 0;
-            for (const std::string& uuid : r.useitemuuidlist) {
-                const auto material = owned.find(uuid);
-                if (uuid == r.uuid || material == owned.end() || worn.contains(uuid) || !fed.insert(uuid).second ||
-                    !colourOf(material->second)) {
-                    return refuseIt();
-                }
-                const std::uint32_t colour = *colourOf(material->second);
-                gained += std::floor((soulToolAt(state.tables.expsum, material->second.qhlevel, colour) +
-                                      material->second.qhexp) *
-                                         kSoulToolFeedShare +
-                                     soulToolAt(state.tables.exp, 0, colour));
-            }
-            RoleState& money = stateOf(*role);
-            const double cost = gained * kSoulToolCoinsPerExp;
-            if (money.money[kSoulToolCoins] < cost) {
-                return refuseIt();
-            }
-            money.money[kSoulToolCoins] -= cost;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kSoulToolCoins), -cost});
-            for (const std::string& uuid : fed) {
-                owned.erase(uuid);
-                send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulToolBagType, uuid});
-            }
-            pkt::InventorySoulTool& tool = target->second;
-            const std::uint32_t colour = *colourOf(tool);
-            const double total = soulToolAt(state.tables.expsum, tool.qhlevel, colour) + tool.qhexp + gained;
-            std::uint32_t level = tool.qhlevel;
-            while (level < state.tables.top && soulToolAt(state.tables.expsum, level + 1, colour) <= total) {
-                ++level;
-            }
-            tool.qhlevel = level;
-            tool.qhexp = level >= state.tables.top
-                             ? 0
-                             : static_cast<std::uint32_t>(total - soulToolAt(state.tables.expsum, level, colour));
-            send(s, packetId(PktType::SC_InventorySoulToolList), pkt::SC_InventorySoulToolList{"qianghua", {tool}});
-            send(s, packetId(PktType::SC_SoulToolQiangHua), pkt::SC_SoulToolQiangHua{0});
-        });
+            const std::uint32_t colour = *colourOf(material->second);
+            gained += std::floor(
+                (soulToolAt(state.tables.expsum, material->second.qhlevel, colour) + material->second.qhexp) *
+                    kSoulToolFeedShare +
+                soulToolAt(state.tables.exp, 0, colour));
+        }
+        RoleState& money = stateOf(*role);
+        const double cost = gained * kSoulToolCoinsPerExp;
+        if (money.money[kSoulToolCoins] < cost) {
+            return refuseIt();
+        }
+        money.money[kSoulToolCoins] -= cost;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kSoulToolCoins), -cost});
+        for (const std::string& uuid : fed) {
+            owned.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulToolBagType, uuid});
+        }
+        pkt::InventorySoulTool& tool = target->second;
+        const std::uint32_t colour = *colourOf(tool);
+        const double total = soulToolAt(state.tables.expsum, tool.qhlevel, colour) + tool.qhexp + gained;
+        std::uint32_t level = tool.qhlevel;
+        while (level < state.tables.top && soulToolAt(state.tables.expsum, level + 1, colour) <= total) {
+            ++level;
+        }
+        tool.qhlevel = level;
+        tool.qhexp = level >= state.tables.top
+                         ? 0
+                         : static_cast<std::uint32_t>(total - soulToolAt(state.tables.expsum, level, colour));
+        send(s, packetId(PktType::SC_InventorySoulToolList),
+             pkt::SC_InventorySoulToolList{"qianghua", {tool}});
+        send(s, packetId(PktType::SC_SoulToolQiangHua), pkt::SC_SoulToolQiangHua{0});
+    });
 }
 
 }  // namespace devserver

@@ -1,6 +1,6 @@
-// The hidden-weapon main window: the order of its owned rows, the one action a piece row offers, the full bag,
-// the composition reply (tip or one got-show window), the pieces tab's red point, menus that stay open across
-// a reload and close on a tab change, and the sets page.
+// The hidden-weapon main window: the order of its owned rows, the one action a piece row offers, the full
+// bag, the composition reply (tip or one got-show window), the pieces tab's red point, menus that stay open
+// across a reload and close on a tab change, and the sets page.
 
 #include "game/boxequip/BoxEquipFixture.h"
 
@@ -55,7 +55,7 @@ TEST(BoxEquipMainRules, APieceRowOffersOneActionByItsCount) {
         boxequipmain::PieceAction action;
     };
     using A = boxequipmain::PieceAction;
-    const Case cases[] = {{0, 30, A::get},  {29, 30, A::get},          {30, 30, A::compose},
+    const Case cases[] = {{0, 30, A::get},      {29, 30, A::get},          {30, 30, A::compose},
                           {59, 30, A::compose}, {60, 30, A::quickCompose}, {200, 30, A::quickCompose},
                           {5, 0, A::get}};
     for (const Case& c : cases) {
@@ -80,11 +80,12 @@ TEST_F(BoxEquipMainTest, OwnedRowsPutTheBattleSlotFirstThenProtectionThenQuality
         std::vector<std::string> order;
     };
     const Case cases[] = {
-        {"nothing placed: quality, stage, level", {},
-         {"orange", "white-staged", "white-levelled", "white"}},
-        {"the lowest weapon in battle still leads", {"", "", "", "", "", "", "white"},
+        {"nothing placed: quality, stage, level", {}, {"orange", "white-staged", "white-levelled", "white"}},
+        {"the lowest weapon in battle still leads",
+         {"", "", "", "", "", "", "white"},
          {"white", "orange", "white-staged", "white-levelled"}},
-        {"battle, then protection, then the rest", {"white-levelled", "", "", "", "", "", "white"},
+        {"battle, then protection, then the rest",
+         {"white-levelled", "", "", "", "", "", "white"},
          {"white", "white-levelled", "orange", "white-staged"}},
     };
     for (const Case& c : cases) {
@@ -140,7 +141,8 @@ TEST_F(BoxEquipMainTest, TheCompositionReplyShowsItsErrorOrOneGotShowWindow) {
 
     int shows = 0;
     EventManager::registEvent(EVT::UI_SHOW, EventHandler([&](const EventArgs& args) {
-                                  shows += args.get<int>(0) == static_cast<int>(eUI::BoxEquip_GotShowUI) ? 1 : 0;
+                                  shows +=
+                                      args.get<int>(0) == static_cast<int>(eUI::BoxEquip_GotShowUI) ? 1 : 0;
                               }),
                               &shows);
     hold({{kPiece, 20}}, 0);
@@ -186,8 +188,9 @@ TEST_F(BoxEquipMainTest, AnOpenMenuStaysOpenAcrossAReloadAndATabChangeClosesIt) 
 }
 
 TEST_F(BoxEquipMainTest, TheSetsPageCountsASetOnceEveryMemberIsCollected) {
-    data_->table("anqi_taozhuang",
-                 R"([{"defineid": 1, "Name": "机关套", "AddType": 3, "AddValue": {"atk": 300, "atkpercent": 0.05}}])");
+    data_->table(
+        "anqi_taozhuang",
+        R"([{"defineid": 1, "Name": "机关套", "AddType": 3, "AddValue": {"atk": 300, "atkpercent": 0.05}}])");
     own({weapon("a")});
     auto window = open(3);
     ASSERT_NE(window, nullptr);

@@ -123,7 +123,8 @@ TEST_F(BoxEquipSlotWindowsTest, TheInfoWindowOpensOnTheGivenPageAndNamesItsSkill
 }
 
 TEST_F(BoxEquipSlotWindowsTest, APieceWithoutSourcesShowsTheTipInsteadOfTheShop) {
-    data_->table("commoditys", R"({"45001": {"defineid": 45001, "name": "破风弩碎片", "describe": "d", "color": 4,
+    data_->table("commoditys",
+                 R"({"45001": {"defineid": 45001, "name": "破风弩碎片", "describe": "d", "color": 4,
         "icon": 45001, "iconpath": "anqi", "pos": "aq", "typeid": "commoditys", "getway": [], "sp_target": 70001}})");
     std::vector<std::string> tips;
     EventManager::registEvent(EVT::UI_SHOW, EventHandler([&](const EventArgs& args) {

@@ -20,9 +20,9 @@ TEST_F(HunqiTest, TheLevelAFeedReaches) {
         std::int64_t reached;
     };
     const Case cases[] = {
-        {4, 0, 0, 119, 0},   {4, 0, 0, 120, 1},     {4, 0, 0, 300, 2},   {4, 0, 0, 26260, 15},
+        {4, 0, 0, 119, 0},    {4, 0, 0, 120, 1},    {4, 0, 0, 300, 2},    {4, 0, 0, 26260, 15},
         {4, 0, 0, 90000, 15}, {4, 15, 0, 5000, 15}, {4, 14, 0, 4559, 14}, {4, 14, 0, 4560, 15},
-        {6, 2, 50, 0, 2},    {6, 2, 450, 189, 2},   {6, 2, 450, 190, 3},
+        {6, 2, 50, 0, 2},     {6, 2, 450, 189, 2},  {6, 2, 450, 190, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HQDataPool::getSoulToolLevelAddExp(c.colour, c.level, c.exp, c.added), c.reached)
@@ -40,10 +40,10 @@ TEST_F(HunqiTest, WhatAToolFeedsAndWhatItCosts) {
         std::int64_t feeds;
     };
     const Case cases[] = {
-        {kZhanJia, 0, 0, 20},            // a fresh colour-4 tool: its base feed
-        {kZhanDing, 2, 50, 500},         // colour 6: floor((500 + 50) x 0.8 + 60)
-        {kZhanBing, 1, 0, 152},          // colour 5: floor(140 x 0.8 + 40)
-        {kZhanJia, 15, 0, 21028},        // the whole track: floor(26260 x 0.8 + 20)
+        {kZhanJia, 0, 0, 20},      // a fresh colour-4 tool: its base feed
+        {kZhanDing, 2, 50, 500},   // colour 6: floor((500 + 50) x 0.8 + 60)
+        {kZhanBing, 1, 0, 152},    // colour 5: floor(140 x 0.8 + 40)
+        {kZhanJia, 15, 0, 21028},  // the whole track: floor(26260 x 0.8 + 20)
     };
     for (const Case& c : cases) {
         own({tool("t", c.defineid, c.level, c.exp)});
@@ -71,10 +71,12 @@ TEST_F(HunqiTest, ASetInAllThreeSlotsOfItsKindAddsItsBonusOnce) {
         gamedata::AttrMap bonus;
     };
     const Case cases[] = {
-        {"set 6 in slots 4 to 6", {{4, "y1"}, {5, "y2"}, {6, "y3"}},
+        {"set 6 in slots 4 to 6",
+         {{4, "y1"}, {5, "y2"}, {6, "y3"}},
          {{"crichance", 0.2}, {"defpercent", 0.5}, {"mdefpercent", 0.5}}},
         {"two of a set", {{4, "y1"}, {5, "y2"}}, {}},
-        {"set 1 and set 6", {{1, "z1"}, {2, "z2"}, {3, "z3"}, {4, "y1"}, {5, "y2"}, {6, "y3"}},
+        {"set 1 and set 6",
+         {{1, "z1"}, {2, "z2"}, {3, "z3"}, {4, "y1"}, {5, "y2"}, {6, "y3"}},
          {{"crichance", 0.4}, {"hurtsub", 0.5}, {"defpercent", 0.5}, {"mdefpercent", 0.5}}},
     };
     for (const Case& c : cases) {
@@ -108,11 +110,8 @@ TEST(HunqiRules, TheAutomaticPickTakesCandidatesWhileBelowTheRoom) {
     };
     const Case cases[] = {
         {{2000, 2000, 2000}, 3, true},  // 4000 is still below 4560 after two
-        {{3000, 3000}, 2, true},
-        {{5000, 100}, 1, true},
-        {{1000, 1000}, 2, false},
-        {{4560, 10}, 1, false},
-        {{}, 0, false},
+        {{3000, 3000}, 2, true},       {{5000, 100}, 1, true}, {{1000, 1000}, 2, false},
+        {{4560, 10}, 1, false},        {{}, 0, false},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<std::string, double>> candidates;
@@ -127,7 +126,8 @@ TEST(HunqiRules, TheAutomaticPickTakesCandidatesWhileBelowTheRoom) {
 
 TEST_F(HunqiTest, TabNamesAreTheFirstNameOfEachTag) {
     const auto names = HQDataPool::getSoulToolBianQianName("hqz");
-    EXPECT_EQ(names, (std::map<std::int64_t, std::string>{{1, "战魂·甲"}, {2, "战魂·乙"}, {3, "战魂·丙"}, {4, "战魂·丁"}}));
+    EXPECT_EQ(names, (std::map<std::int64_t, std::string>{
+                         {1, "战魂·甲"}, {2, "战魂·乙"}, {3, "战魂·丙"}, {4, "战魂·丁"}}));
     EXPECT_TRUE(HQDataPool::getSoulToolBianQianName("none").empty());
 }
 

@@ -63,7 +63,8 @@ TEST_F(HunqiWindowsTest, AHeroWithoutToolsShowsNineEmptySlotsThatOpenTheChooser)
 }
 
 TEST_F(HunqiWindowsTest, TheSetListEmptiesWhenOneToolOfTheSetComesOff) {
-    own({tool("y1", kYuJia), tool("y2", kYuYi), tool("y3", kYuBing)}, {{1, {{4, "y1"}, {5, "y2"}, {6, "y3"}}}});
+    own({tool("y1", kYuJia), tool("y2", kYuYi), tool("y3", kYuBing)},
+        {{1, {{4, "y1"}, {5, "y2"}, {6, "y3"}}}});
     auto main = open<HQMainUI>(eUI::UI_HQmainUI, LineupOpen::Position{1});
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->slots()[3], "y1");
@@ -72,8 +73,9 @@ TEST_F(HunqiWindowsTest, TheSetListEmptiesWhenOneToolOfTheSetComesOff) {
     EXPECT_EQ(main->baseRows(), (std::vector<std::string>{"生命:3000", "防御:300"}))
         << "magic defence left out, defence named once";
 
-    client_->push(PktType::S2C_PlayerFormationOneChange,
-                  pkt::FormationOneUpdatePacket{1, static_cast<std::uint32_t>(FormationPosType::soultool1 + 4), ""});
+    client_->push(
+        PktType::S2C_PlayerFormationOneChange,
+        pkt::FormationOneUpdatePacket{1, static_cast<std::uint32_t>(FormationPosType::soultool1 + 4), ""});
     EXPECT_EQ(main->slots()[4], "");
     EXPECT_TRUE(main->setRows().empty());
     EXPECT_EQ(main->setLines(), 0u);
@@ -88,7 +90,7 @@ TEST_F(HunqiWindowsTest, TheInfoWindowTitlesByLevelAndNamesEveryKey) {
         ASSERT_EQ(info->panels().size(), 3u);
         const std::string defence = std::to_string(300 + 60 * level);
         EXPECT_EQ(info->panels()[0], (std::vector<std::string>{"强化等级:+" + std::to_string(level),
-                                                              "物防:+" + defence, "法防:+" + defence}))
+                                                               "物防:+" + defence, "法防:+" + defence}))
             << "every key under its own name";
         EXPECT_EQ(info->panels()[1], (std::vector<std::string>{"攻击:+15"})) << "equal keys added";
         EXPECT_TRUE(info->panels()[2].empty());
@@ -109,13 +111,16 @@ TEST_F(HunqiWindowsTest, TheChooserSortsByLevelThenColourThenDefinition) {
         "90002": {"defineid": 90002, "name": "b", "icon": "2", "pos": "hqz", "biaoqian": 1, "quality_color": 4, "unit": 1},
         "90003": {"defineid": 90003, "name": "c", "icon": "3", "pos": "hqz", "biaoqian": 1, "quality_color": 6, "unit": 1}})");
     own({tool("level3-colour6", 90003, 3), tool("level0", 90001, 0), tool("level3-colour4", 90002, 3)});
-    auto chooser = open<HQChooseUI>(eUI::UI_HQChooseUI,
-                                    HQChooseUI::Args{.mode = 2, .posType = "hqz", .partnerpos = 1,
-                                                     .chooselist = {}, .formationPos = "soultool1"});
+    auto chooser = open<HQChooseUI>(
+        eUI::UI_HQChooseUI,
+        HQChooseUI::Args{
+            .mode = 2, .posType = "hqz", .partnerpos = 1, .chooselist = {}, .formationPos = "soultool1"});
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(uuidsOf(chooser->list()), (std::vector<std::string>{"level0", "level3-colour4", "level3-colour6"}));
+    EXPECT_EQ(uuidsOf(chooser->list()),
+              (std::vector<std::string>{"level0", "level3-colour4", "level3-colour6"}));
     chooser->sortBy(2);
-    EXPECT_EQ(uuidsOf(chooser->list()), (std::vector<std::string>{"level3-colour6", "level3-colour4", "level0"}));
+    EXPECT_EQ(uuidsOf(chooser->list()),
+              (std::vector<std::string>{"level3-colour6", "level3-colour4", "level0"}));
     EXPECT_EQ(chooser->cellLines(2).front(), "a+0");
 }
 
@@ -132,10 +137,12 @@ TEST_F(HunqiWindowsTest, DecompositionPicksCountAcrossTagsUpToFive) {
     }
     std::vector<evt::HUISHOU_UPDATE_CHECKBOXLIST> answers;
     EventManager::registEvent(
-        EventHandler([&](const evt::HUISHOU_UPDATE_CHECKBOXLIST& answer) { answers.push_back(answer); }), this);
-    auto chooser = open<HQChooseUI>(eUI::UI_HQChooseUI,
-                                    HQChooseUI::Args{.mode = 1, .posType = "hqz", .partnerpos = 0,
-                                                     .chooselist = picked, .formationPos = ""});
+        EventHandler([&](const evt::HUISHOU_UPDATE_CHECKBOXLIST& answer) { answers.push_back(answer); }),
+        this);
+    auto chooser = open<HQChooseUI>(
+        eUI::UI_HQChooseUI,
+        HQChooseUI::Args{
+            .mode = 1, .posType = "hqz", .partnerpos = 0, .chooselist = picked, .formationPos = ""});
     ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(uuidsOf(chooser->list()), (std::vector<std::string>{"z0", "z1", "z2", "z3", "z4", "z5"}));
     EXPECT_TRUE(chooser->isPicked("z0"));
@@ -225,7 +232,8 @@ TEST_F(HunqiDevelopTest, ARefusedStrengthenDropsTheMaterialsAndTheNextPressAsksF
     tips_.clear();
     choose({});
     window->pressStrengthen();
-    EXPECT_TRUE(client_->isShown(eUI::UI_CommonYesOrNo)) << "with nothing chosen the press strengthens automatically";
+    EXPECT_TRUE(client_->isShown(eUI::UI_CommonYesOrNo))
+        << "with nothing chosen the press strengthens automatically";
 }
 
 TEST_F(HunqiDevelopTest, AnUpdateWithoutALevelShowsTheFedTotalAndAnotherToolOnlyItsStripLevel) {
@@ -244,7 +252,8 @@ TEST_F(HunqiDevelopTest, AnUpdateWithoutALevelShowsTheFedTotalAndAnotherToolOnly
 
     client_->push(PktType::SC_InventorySoulToolList,
                   pkt::SC_InventorySoulToolList{"qianghua", {tool("next", kZhanYi, 5)}});
-    EXPECT_EQ(window->resultLines(), (std::vector<std::string>{"强化成功！魂器经验增加20"})) << "not the current tool";
+    EXPECT_EQ(window->resultLines(), (std::vector<std::string>{"强化成功！魂器经验增加20"}))
+        << "not the current tool";
     EXPECT_EQ(window->current(), "cur");
 }
 
@@ -254,8 +263,7 @@ TEST_F(HunqiDevelopTest, ALevelUpListsTheNewLevelAndEachGain) {
     choose({"big"});
     client_->push(PktType::SC_InventorySoulToolList,
                   pkt::SC_InventorySoulToolList{"qianghua", {tool("cur", kZhanJia, 15)}});
-    EXPECT_EQ(window->resultLines(),
-              (std::vector<std::string>{"魂器等级提升至15级", "攻击 + 10"}))
+    EXPECT_EQ(window->resultLines(), (std::vector<std::string>{"魂器等级提升至15级", "攻击 + 10"}))
         << "the keys of the base values only";
     client_->runFor(3);
     EXPECT_EQ(window->expText(), "4560/4560") << "at the top the bar is full";

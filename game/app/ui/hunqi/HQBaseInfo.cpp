@@ -51,8 +51,8 @@ void HQBaseInfo::build() {
     WidgetBinder binder = bindLayout(kLayout);
     title_ = tool->row->name + (tool->data.qhlevel > 0 ? "+" + std::to_string(tool->data.qhlevel) : "");
     binder.need<engine::ui::Text>("//Text_title")->setString(title_);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"), GlobalFun::getHunqiIcon(tool->row->icon),
-                        false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"),
+                        GlobalFun::getHunqiIcon(tool->row->icon), false);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_frame"),
                         GlobalFun::getQuilityBorder(tool->row->quality_color), false);
     engine::Node* panel = binder.need<engine::Node>("//Panel_section");
@@ -77,8 +77,8 @@ void HQBaseInfo::build() {
     binder.onClick("//Button_back", [this] { close(); });
 }
 
-void HQBaseInfo::addPanel(engine::ui::ListView* list, const std::string& heading, std::vector<std::string> lines,
-                          bool withStrengthen) {
+void HQBaseInfo::addPanel(engine::ui::ListView* list, const std::string& heading,
+                          std::vector<std::string> lines, bool withStrengthen) {
     engine::Node::Ptr panel = panelModel_->clone();
     panel->setVisible(true);
     WidgetBinder part = binderFor(*panel, heading);
@@ -106,9 +106,9 @@ void HQBaseInfo::addPanel(engine::ui::ListView* list, const std::string& heading
 }
 
 void HQBaseInfo::takeOff() {
-    KnightMsg::SendC2S_FormationOperatePacket("down", static_cast<std::uint32_t>(args_.position),
-                                   static_cast<std::uint32_t>(HQChooseUI::formationSlotOf(args_.formationPos)),
-                                   args_.uuid);
+    KnightMsg::SendC2S_FormationOperatePacket(
+        "down", static_cast<std::uint32_t>(args_.position),
+        static_cast<std::uint32_t>(HQChooseUI::formationSlotOf(args_.formationPos)), args_.uuid);
     close();
 }
 

@@ -72,8 +72,10 @@ void HQChooseUI::build() {
     }
     binder.need<engine::Node>("//Panel_bottom")->setVisible(args_.mode == kDecomposeMode);
     count_ = binder.need<engine::ui::Text>("//Text_count");
-    listView_ = binder.need<engine::ui::ListView>(args_.mode == kDecomposeMode ? "//ListView_pick" : "//ListView_wear");
-    binder.need<engine::Node>(args_.mode == kDecomposeMode ? "//ListView_wear" : "//ListView_pick")->setVisible(false);
+    listView_ = binder.need<engine::ui::ListView>(args_.mode == kDecomposeMode ? "//ListView_pick"
+                                                                               : "//ListView_wear");
+    binder.need<engine::Node>(args_.mode == kDecomposeMode ? "//ListView_wear" : "//ListView_pick")
+        ->setVisible(false);
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     cellModel_ = model->clone();
     cellModel_->setVisible(true);
@@ -100,9 +102,10 @@ void HQChooseUI::selectTag(int tag) {
 
 void HQChooseUI::sortBy(int order) {
     order_ = order == 2 ? 2 : 1;
-    std::stable_sort(list_.begin(), list_.end(), [this](const bag::SoulToolPtr& a, const bag::SoulToolPtr& b) {
-        return order_ == 1 ? hqSortKey(a) < hqSortKey(b) : hqSortKey(b) < hqSortKey(a);
-    });
+    std::stable_sort(list_.begin(), list_.end(),
+                     [this](const bag::SoulToolPtr& a, const bag::SoulToolPtr& b) {
+                         return order_ == 1 ? hqSortKey(a) < hqSortKey(b) : hqSortKey(b) < hqSortKey(a);
+                     });
     reload();
 }
 
@@ -113,7 +116,8 @@ std::vector<std::string> HQChooseUI::cellLines(std::size_t row) const {
     }
     const bag::SoulToolRecord& tool = *list_[row];
     lines.push_back(tool.row->name + "+" + std::to_string(tool.data.qhlevel));
-    for (const HQDataPool::AttrRow& attr : HQDataPool::getSoulToolAttrShow(HQDataPool::extraAttributes(tool))) {
+    for (const HQDataPool::AttrRow& attr :
+         HQDataPool::getSoulToolAttrShow(HQDataPool::extraAttributes(tool))) {
         if (lines.size() > 4) {
             break;
         }
@@ -155,7 +159,8 @@ void HQChooseUI::reload() {
         tick->setTouchEnabled(false);
         tick->setVisible(args_.mode == kDecomposeMode);
         tick->setSelected(isPicked(tool.data.uuid));
-        auto* chooseButton = part.onClick<engine::ui::Widget>("//Button_choose", [this, row] { choose(row); });
+        auto* chooseButton =
+            part.onClick<engine::ui::Widget>("//Button_choose", [this, row] { choose(row); });
         chooseButton->setVisible(args_.mode == kWearMode);
         if (args_.mode == kDecomposeMode) {
             if (auto* widget = dynamic_cast<engine::ui::Widget*>(cell.get())) {
@@ -172,7 +177,8 @@ void HQChooseUI::tapCell(std::size_t row) {
     }
     const bag::SoulToolPtr& tool = list_[row];
     if (isPicked(tool->data.uuid)) {
-        std::erase_if(picks_, [&](const bag::SoulToolPtr& pick) { return pick->data.uuid == tool->data.uuid; });
+        std::erase_if(picks_,
+                      [&](const bag::SoulToolPtr& pick) { return pick->data.uuid == tool->data.uuid; });
     } else if (picks_.size() < kMostPicks) {
         picks_.push_back(tool);
     } else {
@@ -197,8 +203,8 @@ void HQChooseUI::choose(std::size_t row) {
         return;
     }
     KnightMsg::SendC2S_FormationOperatePacket("up", static_cast<std::uint32_t>(args_.partnerpos),
-                                   static_cast<std::uint32_t>(formationSlotOf(args_.formationPos)),
-                                   list_[row]->data.uuid);
+                                              static_cast<std::uint32_t>(formationSlotOf(args_.formationPos)),
+                                              list_[row]->data.uuid);
     close();
 }
 

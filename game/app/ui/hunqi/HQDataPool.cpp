@@ -148,7 +148,8 @@ std::vector<AttrRow> getSoulToolAttrShow(const gamedata::AttrMap& attributes) {
         if (key == "mdef" || key == "mdefpercent") {
             continue;
         }
-        const std::string name = key == "def" || key == "defpercent" ? std::string("防御") : GlobalFun::ProtyName(key);
+        const std::string name =
+            key == "def" || key == "defpercent" ? std::string("防御") : GlobalFun::ProtyName(key);
         rows.push_back({name, shown.at(key), key});
     }
     return rows;

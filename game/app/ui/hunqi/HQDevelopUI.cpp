@@ -148,7 +148,8 @@ void HQDevelopUI::build() {
     for (std::size_t i = 0; i < 4; ++i) {
         auto* panel = binder.need<engine::Node>("//Panel_attr" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*panel, "attribute " + std::to_string(i + 1));
-        w_.attrs[i] = {panel, part.need<engine::ui::Text>("//Text_name"), part.need<engine::ui::Text>("//Text_value"),
+        w_.attrs[i] = {panel, part.need<engine::ui::Text>("//Text_name"),
+                       part.need<engine::ui::Text>("//Text_value"),
                        part.need<engine::ui::Text>("//Text_add")};
     }
     w_.cost = binder.need<engine::ui::Text>("//Text_cost");
@@ -214,7 +215,8 @@ void HQDevelopUI::drawStrip() {
     for (std::size_t i = 0; i < strip_.size(); ++i) {
         ToolEntry& entry = strip_[i];
         entry.uuid = worn[i];
-        const bag::SoulToolPtr tool = worn[i].empty() ? nullptr : InventoryData::get().GetSoulToolWithUUID(worn[i]);
+        const bag::SoulToolPtr tool =
+            worn[i].empty() ? nullptr : InventoryData::get().GetSoulToolWithUUID(worn[i]);
         const bool filled = tool && tool->row != nullptr;
         entry.icon->setVisible(filled);
         entry.frame->setVisible(filled);
@@ -412,7 +414,8 @@ void HQDevelopUI::manualStrengthen() {
             send(uuids, total);
         }
     };
-    const double room = HQDataPool::roomToTop(record_->row->quality_color, record_->data.qhlevel, record_->data.qhexp);
+    const double room =
+        HQDataPool::roomToTop(record_->row->quality_color, record_->data.qhlevel, record_->data.qhexp);
     if (total > room) {
         showUI(eUI::UI_CommonYesOrNo,
                CommonYesOrNoUI::Args{.text = kHQOverflow,
@@ -446,7 +449,8 @@ void HQDevelopUI::automaticStrengthen() {
         candidates.emplace_back(tool->data.uuid, static_cast<double>(HQDataPool::feedExp(*tool)));
     }
     const hqdevelop::AutoPick pick = hqdevelop::pickForRoom(candidates, room);
-    const std::int64_t target = HQDataPool::getSoulToolLevelAddExp(colour, level, record_->data.qhexp, pick.total);
+    const std::int64_t target =
+        HQDataPool::getSoulToolLevelAddExp(colour, level, record_->data.qhexp, pick.total);
     const double cost = std::floor(pick.total * 1000);
     const auto pay = [this, pick, cost] {
         if (PlayerData::get().BindEnough(cost)) {
@@ -458,14 +462,16 @@ void HQDevelopUI::automaticStrengthen() {
             pay();
             return;
         }
-        showUI(eUI::UI_CommonYesOrNo, CommonYesOrNoUI::Args{.text = kHQOverflow,
-                                                            .first = {GlobalFun::getConsStr(kTextDrop), {}},
-                                                            .second = {GlobalFun::getConsStr(kTextGoOn), pay}});
+        showUI(eUI::UI_CommonYesOrNo,
+               CommonYesOrNoUI::Args{.text = kHQOverflow,
+                                     .first = {GlobalFun::getConsStr(kTextDrop), {}},
+                                     .second = {GlobalFun::getConsStr(kTextGoOn), pay}});
     };
     showUI(eUI::UI_CommonYesOrNo,
-           CommonYesOrNoUI::Args{.text = "是否消耗背包中所有魂器将魂器等级提升至" + std::to_string(target) + "级",
-                                 .first = {GlobalFun::getConsStr(kTextDrop), {}},
-                                 .second = {GlobalFun::getConsStr(kTextAutoGoOn), goOn}});
+           CommonYesOrNoUI::Args{
+               .text = "是否消耗背包中所有魂器将魂器等级提升至" + std::to_string(target) + "级",
+               .first = {GlobalFun::getConsStr(kTextDrop), {}},
+               .second = {GlobalFun::getConsStr(kTextAutoGoOn), goOn}});
 }
 
 void HQDevelopUI::send(const std::vector<std::string>& uuids, double total) {
@@ -510,8 +516,8 @@ void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
             const double gain = after.at(key) - from;
             const std::string text = GlobalFun::ProtyName(key) + " + " + hqShow(key, gain);
             resultLines_.push_back(text);
-            lines.push_back(AttrTipsUI::makeTextData(1, text, {255, 255, 255}, 24,
-                                                     AttrTipsUI::Target{key, w_.attrs[i].value->weak_from_this()}));
+            lines.push_back(AttrTipsUI::makeTextData(
+                1, text, {255, 255, 255}, 24, AttrTipsUI::Target{key, w_.attrs[i].value->weak_from_this()}));
             roll_.formats[key] = GlobalFun::getConsStr(kTextValueRoll, "%s");
             roll_.from[key] = from;
             roll_.to[key] = after.at(key);
@@ -520,11 +526,11 @@ void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
     } else {
         const std::string text = "强化成功！魂器经验增加" + hqNumber(lastFed_);
         resultLines_.push_back(text);
-        lines.push_back(AttrTipsUI::makeTextData(
-            2,
-            GlobalFun::makeRichTextFontData("强化成功！魂器经验增加", 24, "FFFFFF") +
-                GlobalFun::makeRichTextFontData(hqNumber(lastFed_), 24, "FFFF00"),
-            {255, 255, 255}, 24, AttrTipsUI::Target{"TOPMOVE", {}}));
+        lines.push_back(
+            AttrTipsUI::makeTextData(2,
+                                     GlobalFun::makeRichTextFontData("强化成功！魂器经验增加", 24, "FFFFFF") +
+                                         GlobalFun::makeRichTextFontData(hqNumber(lastFed_), 24, "FFFF00"),
+                                     {255, 255, 255}, 24, AttrTipsUI::Target{"TOPMOVE", {}}));
     }
     const bool rose = newLevel > oldLevel;
     tips_->setTextData(std::move(lines));

@@ -8,8 +8,8 @@
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <array>

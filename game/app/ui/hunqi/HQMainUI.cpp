@@ -84,9 +84,10 @@ void HQMainUI::redraw() {
         const bag::SoulToolPtr tool =
             slots_[i].empty() ? nullptr : InventoryData::get().GetSoulToolWithUUID(slots_[i]);
         const bool filled = tool && tool->row != nullptr;
-        for (engine::Node* node : {static_cast<engine::Node*>(widgets.icon), static_cast<engine::Node*>(widgets.frame),
-                                   static_cast<engine::Node*>(widgets.kind), widgets.levelBg,
-                                   static_cast<engine::Node*>(widgets.level)}) {
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(widgets.icon), static_cast<engine::Node*>(widgets.frame),
+              static_cast<engine::Node*>(widgets.kind), widgets.levelBg,
+              static_cast<engine::Node*>(widgets.level)}) {
             node->setVisible(filled);
         }
         widgets.add->setVisible(!filled);

@@ -45,7 +45,8 @@ class HQMainUI : public GameUI {
 
     void build() override;
     void redraw();
-    void fillList(engine::ui::ListView* list, std::vector<std::string>& rows, const gamedata::AttrMap& values);
+    void fillList(engine::ui::ListView* list, std::vector<std::string>& rows,
+                  const gamedata::AttrMap& values);
 
     int position_ = 1;
     std::array<std::string, 9> slots_;

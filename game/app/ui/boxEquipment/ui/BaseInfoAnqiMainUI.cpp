@@ -2,12 +2,12 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MainModule/ShopType.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/MainModule/ShopType.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/base/Log.h"
@@ -38,7 +38,8 @@ void BaseInfoAnqiMainUI::build() {
     w_.pages = binder.need<engine::ui::PageView>("//PageView_info");
     w_.hint = binder.need<engine::Node>("//Text_continue");
     for (std::size_t i = 0; i < 2; ++i) {
-        WidgetBinder mark = binderFor(*binder.need<engine::Node>("//Panel_mark" + std::to_string(i + 1)), "mark");
+        WidgetBinder mark =
+            binderFor(*binder.need<engine::Node>("//Panel_mark" + std::to_string(i + 1)), "mark");
         w_.marksNormal[i] = mark.need<engine::Node>("//Image_normal");
         w_.marksLit[i] = mark.need<engine::Node>("//Image_light");
     }
@@ -60,14 +61,14 @@ void BaseInfoAnqiMainUI::build() {
 
 void BaseInfoAnqiMainUI::fillPiecePage(WidgetBinder& binder) {
     const std::int64_t quality = S::getBoxEquipQualityByDefineid(target_);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bg"), baseinfo::qualityBackground(quality),
-                        false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bg"),
+                        baseinfo::qualityBackground(quality), false);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_frame"), baseinfo::qualityFrame(quality),
                         false);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"), S::getBoxPieceIconFullPath(args_.piece),
-                        false);
-    baseinfo::setQualityName(binder.need<engine::ui::Text>("//Text_pieceName"), S::getBoxPieceName(args_.piece),
-                             S::getBoxPieceNameQuality(args_.piece));
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"),
+                        S::getBoxPieceIconFullPath(args_.piece), false);
+    baseinfo::setQualityName(binder.need<engine::ui::Text>("//Text_pieceName"),
+                             S::getBoxPieceName(args_.piece), S::getBoxPieceNameQuality(args_.piece));
     binder.need<engine::ui::Text>("//Text_count")
         ->setString(std::to_string(S::getBoxPieceCount(args_.piece)) + "/" +
                     std::to_string(S::getBoxPieceCountNeedForCompose(args_.piece)));
@@ -134,7 +135,8 @@ void BaseInfoAnqiMainUI::onShow(const UIArgs& args) {
     markPage(args_.page);
     GlobalFun::clickContinueAni(w_.hint);
     reloadSources();
-    GlobalFun::delayPerform(w_.pages, [this] { UIExtends::scrollToPageEx(w_.pages, args_.page - 1, false); }, 0);
+    GlobalFun::delayPerform(
+        w_.pages, [this] { UIExtends::scrollToPageEx(w_.pages, args_.page - 1, false); }, 0);
 }
 
 void BaseInfoAnqiMainUI::reloadSources() {

@@ -76,21 +76,21 @@ void BoxEquip_Bless::build() {
         heroName->setTextColor(boxBlessQualityColour(record->row->color));
         UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_heroBorder"),
                             GlobalFun::getQuilityBorder(record->row->color), false);
-        UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_heroIcon"),
-                            std::string(config::dirRes::icon) + "knight/" + std::to_string(record->row->faceID) +
-                                ".png",
-                            false);
+        UIExtends::setImage(
+            binder.need<engine::ui::ImageView>("//Image_heroIcon"),
+            std::string(config::dirRes::icon) + "knight/" + std::to_string(record->row->faceID) + ".png",
+            false);
     } else {
         engine::log::info("BoxEquip_Bless: lineup position {} has no hero", position_);
     }
 
     const std::int64_t quality = S::getBoxEquipQualityByDefineid(weapon->defineid);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bwIcon"), S::getBoxIconFullPathByUUID(weaponUuid_),
-                        false);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bwBorder"), GlobalFun::getQuilityBorder(quality),
-                        false);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bwBg"), baseinfo::qualityBackground(quality),
-                        false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bwIcon"),
+                        S::getBoxIconFullPathByUUID(weaponUuid_), false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bwBorder"),
+                        GlobalFun::getQuilityBorder(quality), false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_bwBg"),
+                        baseinfo::qualityBackground(quality), false);
     auto* weaponName = binder.need<engine::ui::Text>("//Text_bwName");
     weaponName->setString(S::getBoxEquipNameByDefineid(weapon->defineid));
     weaponName->setTextColor(boxBlessQualityColour(quality));

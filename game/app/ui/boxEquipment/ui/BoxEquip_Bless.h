@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-// `BoxEquip_Bless`: what the hidden weapon in a protection slot adds to the hero of that lineup position, with
-// take-off, replace and the two info windows. Drawn once when it opens; every button closes it.
+// `BoxEquip_Bless`: what the hidden weapon in a protection slot adds to the hero of that lineup position,
+// with take-off, replace and the two info windows. Drawn once when it opens; every button closes it.
 class BoxEquip_Bless : public GameUI {
   public:
     static constexpr const char* kLayout = "boxEquip_huyou";

@@ -49,8 +49,9 @@ void BoxEquip_EquipSelectUI::init(const UIArgs& uiArgs) {
     GameUI::init(uiArgs);
     const Args args = readArgs<Args>(uiArgs);
     if (args.position < 1 || args.position > BoxEquip_boxData::kSlotCount) {
-        engine::log::error("BoxEquip_EquipSelectUI: slot {} is no hidden-weapon slot; the battle slot is shown",
-                           args.position);
+        engine::log::error(
+            "BoxEquip_EquipSelectUI: slot {} is no hidden-weapon slot; the battle slot is shown",
+            args.position);
     } else {
         slot_ = args.position;
     }
@@ -63,11 +64,14 @@ void BoxEquip_EquipSelectUI::build() {
     rowTemplate_->setVisible(false);
     check_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
     check_->setSelected(true);
-    check_->addEventListener(
-        [this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) { setHidePlaced(box->isSelected()); });
+    check_->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
+        setHidePlaced(box->isSelected());
+    });
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowTemplate_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rowTemplate_->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {

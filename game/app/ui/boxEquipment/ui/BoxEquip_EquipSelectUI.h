@@ -23,8 +23,8 @@ std::string attrValueText(double value, double ratio, bool protection);
 
 }  // namespace boxequipselect
 
-// `BoxEquip_EquipSelectUI`: the owned hidden weapons for one slot (1 to 6 protect that lineup position's hero,
-// 7 fights). Only a weapon standing in no slot can be chosen; the choice is sent and the window closes
+// `BoxEquip_EquipSelectUI`: the owned hidden weapons for one slot (1 to 6 protect that lineup position's
+// hero, 7 fights). Only a weapon standing in no slot can be chosen; the choice is sent and the window closes
 // without waiting for the reply.
 class BoxEquip_EquipSelectUI : public GameUI {
   public:

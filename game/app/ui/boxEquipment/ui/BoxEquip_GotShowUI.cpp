@@ -40,7 +40,8 @@ void BoxEquip_GotShowUI::build() {
         hasFigure_ = true;
     }
     engine::Node* hint = binder.need<engine::Node>("//Text_continue");
-    hint->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::FadeTo::create(1, 0), engine::FadeTo::create(1, 255))));
+    hint->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(1, 0), engine::FadeTo::create(1, 255))));
     binder.onClick("//Panel_touch", [this] { close(); });
 }
 

@@ -74,7 +74,8 @@ namespace {
 
 constexpr float kBoxMainScrollMargin = 30;
 // `AboutFont.commonGreen`.
-constexpr engine::Color4B kBoxMainActiveGreen{GlobaVar::AboutFont::commonGreen.r, GlobaVar::AboutFont::commonGreen.g,
+constexpr engine::Color4B kBoxMainActiveGreen{GlobaVar::AboutFont::commonGreen.r,
+                                              GlobaVar::AboutFont::commonGreen.g,
                                               GlobaVar::AboutFont::commonGreen.b, 255};
 
 engine::Color4B boxMainQualityColour(std::int64_t quality) {
@@ -91,7 +92,7 @@ std::string boxMainStageImage(std::int64_t stage) {
 
 // Two bonuses to a line: the line template cloned per pair.
 void BoxEquip_MainLayerUI::fillBonusLines(engine::ui::ListView* list, const engine::Node& lineTemplate,
-                    const std::vector<S::SetValue>& values,
+                                          const std::vector<S::SetValue>& values,
                                           std::optional<engine::Color4B> colour) {
     list->removeAllItems();
     for (std::size_t i = 0; i < values.size(); i += 2) {
@@ -204,8 +205,8 @@ void BoxEquip_MainLayerUI::buildWeaponTable(WidgetBinder& binder) {
                 showMenu(handle->row);
                 GuideManager::get().touchEnd(eUI::BoxEquip_MainLayerUI);
             });
-            cell->hide =
-                part.onClick<engine::ui::Widget>("//Button_hideDetail", [this, handle] { hideMenu(handle->row); });
+            cell->hide = part.onClick<engine::ui::Widget>("//Button_hideDetail",
+                                                          [this, handle] { hideMenu(handle->row); });
             cell->strengthen = part.onClick<engine::ui::Widget>("//Button_1", [this, handle] {
                 if (handle->row < weapons_.size()) {
                     showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
@@ -388,7 +389,8 @@ void BoxEquip_MainLayerUI::fillWeapon(WeaponCell& cell, std::size_t row) {
         cell.attrValue[i]->setVisible(used);
         if (used) {
             cell.attrName[i]->setString(attrs[i].proName);
-            cell.attrValue[i]->setString(std::to_string(static_cast<std::int64_t>(std::floor(attrs[i].value))));
+            cell.attrValue[i]->setString(
+                std::to_string(static_cast<std::int64_t>(std::floor(attrs[i].value))));
         }
     }
     cell.protecting->setVisible(S::isBoxEquipOnEquip(item.uuid));
@@ -488,9 +490,9 @@ void BoxEquip_MainLayerUI::redrawSets() {
             return;
         }
         WidgetBinder part = binderFor(*page, "set " + std::to_string(set.groupDefineid));
-        UIExtends::setImage(part.need<engine::ui::ImageView>("//Image_title"),
-                            std::string(config::dirRes::ui) + "anqi/" + std::to_string(set.groupDefineid) +
-                                ".png");
+        UIExtends::setImage(
+            part.need<engine::ui::ImageView>("//Image_title"),
+            std::string(config::dirRes::ui) + "anqi/" + std::to_string(set.groupDefineid) + ".png");
         auto* members = part.need<engine::Node>("//Panel_members");
         const std::vector<float> centres =
             boxequipmain::memberCentres(members->getContentSize().width, set.allBoxEquip.size());
