@@ -10,6 +10,7 @@
 #include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
 
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 

@@ -9,11 +9,11 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/hunqi/HQMainUI.h"
-#include "app/ui/bag/InventoryMsg.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,9 @@ class HunqiRoadTest : public LoginRoadFixture {
     }
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     bool give(const std::vector<pkt::InventorySoulTool>& tools) {
-        return server.pushSoulTools(tools) &&
-               waitFor([&tools] { return InventoryData::get().GetSoulToolWithUUID(tools.back().uuid) != nullptr; });
+        return server.pushSoulTools(tools) && waitFor([&tools] {
+                   return InventoryData::get().GetSoulToolWithUUID(tools.back().uuid) != nullptr;
+               });
     }
     std::shared_ptr<HQMainUI> wear(int slot) {
         client.open(eUI::UI_HQmainUI, LineupOpen::Position{1});
@@ -95,13 +96,10 @@ TEST_F(HunqiRoadTest, AStrengthenTheCoinsDoNotPayIsRefusedAndDropsTheMaterials) 
     dev->autoFill();
     ASSERT_FALSE(dev->autoMode());
     sendMsg_SouToolQianghua("worn", {"food"});
-    ASSERT_TRUE(waitFor([this] {
-        return std::find(tips.begin(), tips.end(), "强化失败！") != tips.end();
-    }));
+    ASSERT_TRUE(waitFor([this] { return std::find(tips.begin(), tips.end(), "强化失败！") != tips.end(); }));
     EXPECT_TRUE(dev->autoMode()) << "the materials are dropped";
     EXPECT_EQ(InventoryData::get().GetSoulToolWithUUID("worn")->data.qhlevel, 0u);
     EXPECT_NE(InventoryData::get().GetSoulToolWithUUID("food"), nullptr);
-
 }
 
 }  // namespace

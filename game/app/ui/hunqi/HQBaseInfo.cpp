@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/enum/AttributeWeight.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/hunqi/HQChooseUI.h"

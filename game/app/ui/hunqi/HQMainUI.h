@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/LineupOpenRequests.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // `HQMainUI` (`UI_HQmainUI`): the nine soul-tool slots of one lineup hero, the worn tools' attributes and the
 // hero's set bonus. A filled slot opens the tool's info window, an empty one the chooser in wear mode; it
