@@ -266,7 +266,9 @@ TEST_F(HunqiDevelopTest, ALevelUpListsTheNewLevelAndEachGain) {
     EXPECT_EQ(window->resultLines(), (std::vector<std::string>{"魂器等级提升至15级", "攻击 + 10"}))
         << "the keys of the base values only";
     client_->runFor(3);
+    EXPECT_EQ(window->levelText(), "15级");
     EXPECT_EQ(window->expText(), "4560/4560") << "at the top the bar is full";
+    EXPECT_FALSE(client_->log().containsError("")) << "the rolls format cleanly";
     EXPECT_TRUE(window->autoMode());
     tips_.clear();
     window->pressStrengthen();

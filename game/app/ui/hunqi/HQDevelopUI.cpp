@@ -504,7 +504,7 @@ void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
         resultLines_.push_back(first);
         lines.push_back(AttrTipsUI::makeTextData(1, first, {255, 255, 255}, 24,
                                                  AttrTipsUI::Target{"level", w_.level->weak_from_this()}));
-        roll_.formats["level"] = GlobalFun::getConsStr(kTextLevelRoll, "%s");
+        roll_.formats["level"] = GlobalFun::getStrFromCsv(kTextLevelRoll, "%d级");
         roll_.from["level"] = static_cast<double>(oldLevel);
         roll_.to["level"] = static_cast<double>(newLevel);
         roll_.rates["level"] = {"value", static_cast<double>(newLevel - oldLevel)};
@@ -518,7 +518,7 @@ void HQDevelopUI::onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated) {
             resultLines_.push_back(text);
             lines.push_back(AttrTipsUI::makeTextData(
                 1, text, {255, 255, 255}, 24, AttrTipsUI::Target{key, w_.attrs[i].value->weak_from_this()}));
-            roll_.formats[key] = GlobalFun::getConsStr(kTextValueRoll, "%s");
+            roll_.formats[key] = GlobalFun::getStrFromCsv(kTextValueRoll, "+%s");
             roll_.from[key] = from;
             roll_.to[key] = after.at(key);
             roll_.rates[key] = {key, gain};
