@@ -519,6 +519,7 @@ void DevServer::registerBuiltIns() {
     registerTreasureBuiltIns();
     registerBoxEquipBuiltIns();
     registerForgingBuiltIns();
+    registerSoulToolBuiltIns();
     registerWingBuiltIns();
     registerShenHeBuiltIns();
 }

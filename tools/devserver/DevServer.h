@@ -266,6 +266,9 @@ class DevServer {
     // Gives the newest game connection's role these stacks (refining stones ...) and soul coins and pushes
     // them; false without a role there.
     bool pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& stacks, double coins);
+    // ---- soul tools ----
+    // Gives the newest game connection's role these soul tools and pushes them; false without a role there.
+    bool pushSoulTools(const std::vector<pkt::InventorySoulTool>& tools);
     // ---- heart method ----
     // The recharge that pays a privilege awaiting payment, as the recharge window's payment would: the
     // privilege turns bought and `SC_ChargeOkHeartSys` goes to the newest game connection. False without a
@@ -467,6 +470,10 @@ class DevServer {
     void registerWingBuiltIns();
     // Soul-master cards (DevServerShenHe.cpp): start state in fixtures/shenhe.json.
     void registerShenHeBuiltIns();
+    // Soul tools (DevServerSoulTool.cpp): the refusal of wearing one into a lineup slot, "" to wear it.
+    void registerSoulToolBuiltIns();
+    std::string soulToolWearRefusal(const Character& role, int position, std::uint32_t slot,
+                                    const std::string& uuid);
 
     Options options_;
     bool running_ = false;

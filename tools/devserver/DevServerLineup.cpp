@@ -19,6 +19,8 @@ namespace {
 
 // `FormationPosType`: the hero slot, and the slot kinds by the `pos` of an item.
 constexpr std::uint32_t kHeroSlot = 1;
+// `soultool1` to `soultool9`.
+constexpr std::uint32_t kFirstSoulToolSlot = 11;
 const std::map<std::string, std::uint32_t>& slotKinds() {
     static const std::map<std::string, std::uint32_t> kinds{{"weapon", 2}, {"body", 3},     {"head", 4},
                                                             {"gridle", 5}, {"atkfabao", 6}, {"deffabao", 7}};
@@ -188,7 +190,14 @@ void DevServer::handleFormationOperate(Session& session, const pkt::C2S_Formatio
         refuse(session, "未知的阵容操作");
         return;
     }
-    if (slot == kHeroSlot) {
+    if (slot >= kFirstSoulToolSlot && slot < kFirstSoulToolSlot + 9) {
+        const std::string refusal = soulToolWearRefusal(*role, position, slot, request.uuid);
+        if (!refusal.empty()) {
+            refuse(session, refusal);
+            return;
+        }
+        held = request.uuid;
+    } else if (slot == kHeroSlot) {
         const std::vector<pkt::InventoryPartner> heroes = heroesOf(*role);
         const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](const pkt::InventoryPartner& h) {
             return h.uuid == request.uuid;

@@ -1,7 +1,8 @@
 // The hidden-weapon road over the devserver: the full list arrives after entering the main city, pieces
 // compose a weapon, it goes into the battle slot (the lineup's power follows), is strengthened as far as the
 // holdings pay up to its breakthrough, breaks through and advances. Then the refusals: too few pieces, an
-// unknown weapon, a second weapon of a type into another protection slot.
+// unknown weapon, a second weapon of a type into another protection slot. Last, the same road through the
+// windows.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -9,6 +10,9 @@
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_EquipSelectUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +152,60 @@ TEST_F(BoxEquipRoadTest, RefusalsReachTheListenersAndChangeNothing) {
     ASSERT_TRUE(idle());
     EXPECT_FALSE(store().isFormationOn(5)) << "one weapon of a type protects at a time";
     EXPECT_EQ(order_, (std::vector<std::string>{"battle_on", "buzhen"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The same road through the windows: the pieces page composes, the selection window places the weapon in the
+// battle slot, the development window strengthens it up to its breakthrough and breaks through, and one
+// result window celebrates it.
+TEST_F(BoxEquipRoadTest, ThroughTheWindowsComposePlaceStrengthenAndBreakThrough) {
+    ASSERT_TRUE(kit(30, 30, 1e6));
+    client.open(eUI::BoxEquip_MainLayerUI, BoxEquip_MainLayerUI::Args{.page = 2});
+    auto main = client.window<BoxEquip_MainLayerUI>(eUI::BoxEquip_MainLayerUI);
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->pieceRows(), (std::vector<std::int64_t>{kPiece}));
+    main->pressPiece(0);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitFor([] { return store().count() == 1; }));
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::BoxEquip_GotShowUI); }));
+    client.close(eUI::BoxEquip_GotShowUI);
+    const std::string uuid = store().getAllBoxEquip().begin()->first;
+
+    main->selectPage(1);
+    ASSERT_EQ(main->weaponRows().size(), 1u);
+    client.open(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{7});
+    auto select = client.window<BoxEquip_EquipSelectUI>(eUI::BoxEquip_EquipSelectUI);
+    ASSERT_NE(select, nullptr);
+    ASSERT_EQ(select->rows().size(), 1u);
+    const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+    select->choose(0);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(store().getUidByPos(7), uuid);
+    EXPECT_EQ(order_, (std::vector<std::string>{"battle_on", "buzhen"}));
+    const std::int64_t placed = FormationRuntimeMgr::get().getZDL();
+    EXPECT_GT(placed, before);
+
+    client.open(eUI::BoxEquip_EquipmentDevelopeLayerUI, BoxEquip_EquipmentDevelopeLayerUI::Args{uuid, 1});
+    auto dev = client.window<BoxEquip_EquipmentDevelopeLayerUI>(eUI::BoxEquip_EquipmentDevelopeLayerUI);
+    ASSERT_NE(dev, nullptr);
+    dev->pressAuto();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitFor([&uuid] { return store().getBoxEquipByUUID(uuid)->level == 10; }));
+    ASSERT_TRUE(waitFor([&] { return dev->getUpLevelBtn()->isEnabled(); }, 5)) << "the gains have rolled";
+    const std::int64_t strengthened = FormationRuntimeMgr::get().getZDL();
+    EXPECT_GT(strengthened, placed);
+    EXPECT_EQ(dev->resultsOpened(), 0) << "no breakthrough yet";
+
+    dev->QiangHua(1);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitFor([&] { return dev->resultsOpened() >= 1; }, 5));
+    client.runFor(1);
+    EXPECT_EQ(dev->resultsOpened(), 1) << "one result window for one breakthrough";
+    EXPECT_EQ(store().getBoxEquipByUUID(uuid)->level, 11u);
+    EXPECT_GT(FormationRuntimeMgr::get().getZDL(), strengthened) << "the lineup's power follows";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/knight/FormationTable.h"
@@ -130,7 +131,7 @@ TEST_F(OpenersTest, InfoWindowsOpenByShowTypeWithTheirIdAndPage) {
         {40001, ItemShowType::partnersp, eUI::UI_BaseInfoKnightMain, 21001, 1},
         {15001, ItemShowType::fabao, eUI::UI_BaseInfoTreasureMain, 40003, 2},  // the first fragment's id
         {40004, ItemShowType::fabaosp, eUI::UI_BaseInfoTreasureMain, 40004, 1},
-        {70001, ItemShowType::boxequip, eUI::BaseInfoAnqiMainUI, 70001, 2},
+        {70001, ItemShowType::boxequip, eUI::BaseInfoAnqiMainUI, 45001, 2},  // named by its piece
         {14002, ItemShowType::soulwp, eUI::UI_HunBingSuipianUI, 53004, 2},
     };
     for (const Case& c : cases) {
@@ -142,6 +143,9 @@ TEST_F(OpenersTest, InfoWindowsOpenByShowTypeWithTheirIdAndPage) {
         if (const auto* typed = std::any_cast<BaseInfoPagedUI::Args>(&last().args.raw(0))) {
             EXPECT_EQ(typed->defineid, c.shownId);
             EXPECT_EQ(typed->page, c.page);
+        } else if (const auto* piece = std::any_cast<BaseInfoAnqiMainUI::Args>(&last().args.raw(0))) {
+            EXPECT_EQ(piece->piece, c.shownId);
+            EXPECT_EQ(piece->page, c.page);
         } else {
             EXPECT_EQ(last().args.get<std::int64_t>(0), c.shownId);
             EXPECT_EQ(last().args.get<int>(1), c.page);

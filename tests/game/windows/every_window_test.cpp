@@ -61,14 +61,23 @@
 #include "app/ui/treasure/TreasureYJSDListUI.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
+#include "launcher/Boot.h"
 #include "support/TestClient.h"
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_GotShowUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
+#include "app/ui/hunqi/HQBaseInfo.h"
+#include "app/ui/hunqi/HQChooseUI.h"
+#include "app/ui/hunqi/HQDevelopUI.h"
+#include "app/ui/knight/LineupOpenRequests.h"
 
 #include <map>
 #include <set>
@@ -123,6 +132,32 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "BoxEquip_QhDaShiUI") {
         return UIArgs::of(BoxEquip_QhDaShiUI::Args{.defineid = 70001, .level = 11});
+    }
+    if (className == "BoxEquip_EquipSelectUI" || className == "BoxEquip_Bless") {
+        return UIArgs::of(LineupOpen::Position{className == "BoxEquip_Bless" ? 1 : 7});
+    }
+    if (className == "BoxEquip_GotShowUI") {
+        return UIArgs::of(BoxEquip_GotShowUI::Args{.defineid = 70001});
+    }
+    if (className == "BaseInfoAnqiMainUI") {
+        return UIArgs::of(BaseInfoAnqiMainUI::Args{.piece = 45001, .page = 2});
+    }
+    if (className == "HQMainUI") {
+        return UIArgs::of(LineupOpen::Position{1});
+    }
+    if (className == "HQBaseInfo") {
+        return UIArgs::of(HQBaseInfo::Args{
+            .uuid = "sample-tool", .formationPos = "soultool1", .posType = "hqz", .position = 1});
+    }
+    if (className == "HQChooseUI") {
+        return UIArgs::of(HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
+                                           .posType = "hqz",
+                                           .partnerpos = 0,
+                                           .chooselist = {},
+                                           .formationPos = ""});
+    }
+    if (className == "HQDevelopUI") {
+        return UIArgs::of(HQDevelopUI::Args{.uuid = "sample-tool", .position = 1});
     }
     if (className == "SJZDJiXianFirstWinUI") {
         return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
@@ -618,9 +653,24 @@ void prepareFor(std::string_view className) {
         InventoryData::get().onRecvEquipmentList("updateall", {weapon});
     }
     // The hidden-weapon windows show a stored weapon at a breakthrough level.
-    if (className.starts_with("BoxEquip_")) {
+    if (className.starts_with("BoxEquip_") || className == "BaseInfoAnqiMainUI") {
         BoxEquip_boxData::getInstance().refleshSet({pkt::AQItem{"sample-box", 70001, 11, 1}});
-        BoxEquip_boxData::getInstance().setFormationData({});
+        // The blessing window shows the weapon protecting position 1.
+        BoxEquip_boxData::getInstance().setFormationData(className == "BoxEquip_Bless"
+                                                             ? std::vector<std::string>{"sample-box"}
+                                                             : std::vector<std::string>{});
+        // The weapon rows show its icon, which the lookup finds only as a file.
+        const std::filesystem::path icon =
+            std::filesystem::path(Boot::updateRoot()) / "res/icon/anqiitem/70001.png";
+        std::filesystem::create_directories(icon.parent_path());
+        std::ofstream(icon, std::ios::binary) << "png";
+        Boot::AddSearchPath();
+    }
+    // The soul-tool windows show a tool of the bag.
+    if (className.starts_with("HQ")) {
+        InventoryData::get().onRecvSoultoolList("updateall",
+                                                {pkt::InventorySoulTool{90001, "sample-tool", 3, 10, {}},
+                                                 pkt::InventorySoulTool{90002, "sample-food", 0, 0, {}}});
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {

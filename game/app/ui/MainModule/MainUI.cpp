@@ -25,6 +25,7 @@
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SSPageView.h"
@@ -503,7 +504,7 @@ void MainUI::wireBuildings() {
         if (!GlobalFun::funcIsOpen(kHiddenWeaponFunction, true)) {
             return;
         }
-        showUI(eUI::BoxEquip_MainLayerUI, 1);
+        showUI(eUI::BoxEquip_MainLayerUI, BoxEquip_MainLayerUI::Args{.page = 1});
     });
 }
 

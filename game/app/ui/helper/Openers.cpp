@@ -12,6 +12,8 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/HelpUI.h"
@@ -118,10 +120,16 @@ void showInfo(std::optional<std::int64_t> defineId, std::optional<std::int64_t> 
                        BaseInfoWingMainUI::Args{.defineid = getTargetIDWithFragID(id), .page = 1});
             return;
         case ItemShowType::aq:
-            openWindow(eUI::BaseInfoAnqiMainUI, id, 1);
+            openWindow(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{.piece = id, .page = 1});
             return;
         case ItemShowType::boxequip:
-            openWindow(eUI::BaseInfoAnqiMainUI, id, 2);
+            // The window is named by the piece: a weapon opens through the piece that composes it.
+            if (const auto* weapon = BoxEquip_boxData::getOneCfgByDefineID(id)) {
+                openWindow(eUI::BaseInfoAnqiMainUI,
+                           BaseInfoAnqiMainUI::Args{.piece = weapon->composeuse.id, .page = 2});
+            } else {
+                engine::log::error("showInfo: no hidden weapon {}", id);
+            }
             return;
         case ItemShowType::soulwpsp:
             openWindow(eUI::UI_HunBingSuipianUI, id, 1);

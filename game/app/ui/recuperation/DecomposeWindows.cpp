@@ -15,6 +15,7 @@
 #include "app/ui/guide/GuideTargets.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
@@ -449,7 +450,18 @@ RecycleSelection HQRecoverUI::takeCandidates() const {
 
 void HQRecoverUI::openPicker() {
     // The soul-tool chooser answers with the same list event; it has the choice and the slot kind.
-    showUI(eUI::UI_HQChooseUI, 1, kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)]);
+    std::vector<bag::SoulToolPtr> picks;
+    for (const RecycleEntry& entry : chooselist_) {
+        if (const auto* tool = entry.as<bag::SoulToolPtr>()) {
+            picks.push_back(*tool);
+        }
+    }
+    showUI(eUI::UI_HQChooseUI,
+           HQChooseUI::Args{.mode = HQChooseUI::kDecomposeMode,
+                            .posType = kSlotKinds[static_cast<std::size_t>(slotKind_ - 1)],
+                            .partnerpos = 0,
+                            .chooselist = std::move(picks),
+                            .formationPos = ""});
 }
 
 void HQRecoverUI::bindExtras(WidgetBinder& binder) {

@@ -1,0 +1,194 @@
+#include "app/ui/boxEquipment/ui/BoxEquip_EquipSelectUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/TextFormat.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/guide/GuideTargets.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "app/global/GlobaVar.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(BoxEquip_EquipSelectUI);
+HG_REGISTER_GUIDE_TARGET(BoxEquip_EquipSelectUI, eUI::BoxEquip_EquipSelectUI, "getBtn",
+                         [](BoxEquip_EquipSelectUI& window, const GuideTargetArgs& args) {
+                             return window.getBtn(static_cast<int>(args.integer(0, 1)));
+                         });
+
+namespace S = BoxEquip_Service;
+
+namespace boxequipselect {
+
+std::string attrValueText(double value, double ratio, bool protection) {
+    if (protection) {
+        return "+" + std::to_string(static_cast<std::int64_t>(std::floor(value * ratio)));
+    }
+    return std::to_string(static_cast<std::int64_t>(std::floor(value)));
+}
+
+}  // namespace boxequipselect
+
+namespace {
+
+engine::Color4B boxSelectQualityColour(std::int64_t quality) {
+    const engine::Color3B colour = baseinfo::qualityColour(quality);
+    return {colour.r, colour.g, colour.b, 255};
+}
+
+}  // namespace
+
+void BoxEquip_EquipSelectUI::init(const UIArgs& uiArgs) {
+    GameUI::init(uiArgs);
+    const Args args = readArgs<Args>(uiArgs);
+    if (args.position < 1 || args.position > BoxEquip_boxData::kSlotCount) {
+        engine::log::error(
+            "BoxEquip_EquipSelectUI: slot {} is no hidden-weapon slot; the battle slot is shown",
+            args.position);
+    } else {
+        slot_ = args.position;
+    }
+}
+
+void BoxEquip_EquipSelectUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_return", [this] { close(); });
+    rowTemplate_ = binder.need<engine::Node>("//Panel_row");
+    rowTemplate_->setVisible(false);
+    check_ = binder.need<engine::ui::CheckBox>("//CheckBox_show");
+    check_->setSelected(true);
+    check_->addEventListener([this](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
+        setHidePlaced(box->isSelected());
+    });
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rowTemplate_->getContentSize();
+    };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = rowTemplate_->clone();
+            row->setVisible(true);
+            row->setPosition({0, 0});
+            made->addChild(row);
+            WidgetBinder part = binderFor(*row, "select row");
+            auto cell = std::make_shared<Cell>();
+            Cell* handle = cell.get();
+            cell->name = part.need<engine::ui::Text>("//Text_name");
+            cell->bg = part.need<engine::ui::ImageView>("//Image_bg");
+            cell->frame = part.need<engine::ui::ImageView>("//Image_frame");
+            cell->icon = part.need<engine::ui::ImageView>("//Image_icon");
+            cell->stage = part.need<engine::ui::ImageView>("//Image_stage");
+            cell->level = part.need<engine::ui::Text>("//Text_level");
+            for (std::size_t i = 0; i < 4; ++i) {
+                cell->attrName[i] = part.need<engine::ui::Text>("//Text_attrName" + std::to_string(i + 1));
+                cell->attrValue[i] = part.need<engine::ui::Text>("//Text_attrValue" + std::to_string(i + 1));
+            }
+            cell->bonusPanel = part.need<engine::Node>("//Panel_bonus");
+            cell->bonus = part.need<engine::ui::Text>("//Text_bonus");
+            cell->inBattle = part.need<engine::Node>("//Image_yishangzhen");
+            cell->protecting = part.need<engine::Node>("//Image_hutizhong");
+            cell->choose =
+                part.onClick<engine::ui::Widget>("//Button_choose", [this, handle] { choose(handle->row); });
+            made->setUserData(cell);
+        }
+        fill(*std::any_cast<std::shared_ptr<Cell>>(made->getUserData()), index);
+        return made;
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
+    if (table_) {
+        table_->setDelegate(delegate_);
+    }
+    rebuildRows();
+}
+
+void BoxEquip_EquipSelectUI::setHidePlaced(bool hide) {
+    hidePlaced_ = hide;
+    if (check_ != nullptr) {
+        check_->setSelected(hide);
+    }
+    rebuildRows();
+}
+
+void BoxEquip_EquipSelectUI::rebuildRows() {
+    rows_.clear();
+    const BoxEquip_boxData& store = BoxEquip_boxData::getInstance();
+    for (const auto& [uuid, item] : store.getAllBoxEquip()) {
+        if (!hidePlaced_ || !store.isFormationBoxEquip(uuid)) {
+            rows_.push_back(item);
+        }
+    }
+    std::stable_sort(rows_.begin(), rows_.end(), [](const pkt::AQItem& a, const pkt::AQItem& b) {
+        return S::getBoxEquipQualityByDefineid(a.defineid) > S::getBoxEquipQualityByDefineid(b.defineid);
+    });
+    if (table_) {
+        table_->reloadData();
+    }
+}
+
+bool BoxEquip_EquipSelectUI::canChoose(std::size_t row) const {
+    return row < rows_.size() && !BoxEquip_boxData::getInstance().isFormationBoxEquip(rows_[row].uuid);
+}
+
+void BoxEquip_EquipSelectUI::fill(Cell& cell, std::size_t row) {
+    cell.row = row;
+    if (row >= rows_.size()) {
+        return;
+    }
+    const pkt::AQItem& item = rows_[row];
+    const std::int64_t quality = S::getBoxEquipQualityByDefineid(item.defineid);
+    cell.name->setString(S::getBoxEquipNameByDefineid(item.defineid));
+    cell.name->setTextColor(boxSelectQualityColour(quality));
+    UIExtends::setImage(cell.bg, baseinfo::qualityBackground(quality), false);
+    UIExtends::setImage(cell.frame, baseinfo::qualityFrame(quality), false);
+    UIExtends::setImage(cell.icon, S::getBoxIconFullPathByUUID(item.uuid), false);
+    const auto stage = static_cast<std::size_t>(std::clamp<std::int64_t>(item.stage, 0, 5));
+    UIExtends::setImage(cell.stage, std::string(GlobaVar::ColorAnqi[stage]), false);
+    cell.level->setString(GlobalFun::getConsStr(kTextLevel, S::boxEquipLevelToShowLevel(item.level)));
+    const double ratio = S::calculateBoxEquipUpStagePlusAttr(item.defineid, item.stage).value;
+    const std::vector<S::AttrEntry> attrs = S::calculateBoxEquipPorperty(item.uuid);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool used = i < attrs.size();
+        cell.attrName[i]->setVisible(used);
+        cell.attrValue[i]->setVisible(used);
+        if (used) {
+            cell.attrName[i]->setString(attrs[i].proName);
+            cell.attrValue[i]->setString(boxequipselect::attrValueText(attrs[i].value, ratio, protection()));
+        }
+    }
+    cell.bonusPanel->setVisible(protection());
+    cell.bonus->setString(gamedata::formatText("%.1f%%", {ratio * 100}));
+    const bool battle = S::isBoxEquipOnBattle(item.uuid);
+    const bool protecting = S::isBoxEquipOnEquip(item.uuid);
+    cell.inBattle->setVisible(battle);
+    cell.protecting->setVisible(protecting);
+    UIExtends::setBtnStateEnable(cell.choose, !battle && !protecting);
+}
+
+void BoxEquip_EquipSelectUI::choose(std::size_t row) {
+    if (!canChoose(row)) {
+        return;
+    }
+    S::requestUseBox(rows_[row].uuid, static_cast<std::uint8_t>(slot_));
+    close();
+}
+
+engine::Node* BoxEquip_EquipSelectUI::getBtn(int n) const {
+    if (n != 1) {
+        engine::log::info("BoxEquip_EquipSelectUI: the guide asks for row {}", n);
+    }
+    if (!table_ || n < 1) {
+        return nullptr;
+    }
+    engine::ui::TableViewCell* cell = table_->cellAtIndex(static_cast<std::size_t>(n - 1));
+    return cell == nullptr ? nullptr : std::any_cast<std::shared_ptr<Cell>>(cell->getUserData())->choose;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/public/AQPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/LineupOpenRequests.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace boxequipselect {
+
+// What a row writes for one attribute: in a protection slot what the hero gains, "+" floor(value × ratio);
+// in the battle slot the value itself.
+std::string attrValueText(double value, double ratio, bool protection);
+
+}  // namespace boxequipselect
+
+// `BoxEquip_EquipSelectUI`: the owned hidden weapons for one slot (1 to 6 protect that lineup position's
+// hero, 7 fights). Only a weapon standing in no slot can be chosen; the choice is sent and the window closes
+// without waiting for the reply.
+class BoxEquip_EquipSelectUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "boxEquip_equipSelect";
+    static constexpr std::int64_t kTextLevel = 110040;
+    using Args = LineupOpen::Position;
+
+    void init(const UIArgs& args) override;
+
+    int slot() const { return slot_; }
+    bool hidePlaced() const { return hidePlaced_; }
+    void setHidePlaced(bool hide);
+    const std::vector<pkt::AQItem>& rows() const { return rows_; }
+    // The choose button of a row, as a press runs it.
+    void choose(std::size_t row);
+    bool canChoose(std::size_t row) const;
+    engine::ui::TableView* table() const { return table_.get(); }
+    // Guide locator: the choose button of the n-th row (from 1).
+    engine::Node* getBtn(int n) const;
+
+  private:
+    struct Cell {
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* stage = nullptr;
+        engine::ui::Text* level = nullptr;
+        std::array<engine::ui::Text*, 4> attrName{};
+        std::array<engine::ui::Text*, 4> attrValue{};
+        engine::Node* bonusPanel = nullptr;
+        engine::ui::Text* bonus = nullptr;
+        engine::Node* inBattle = nullptr;
+        engine::Node* protecting = nullptr;
+        engine::ui::Widget* choose = nullptr;
+        std::size_t row = 0;
+    };
+
+    void build() override;
+    void rebuildRows();
+    void fill(Cell& cell, std::size_t row);
+    bool protection() const { return slot_ >= 1 && slot_ < 7; }
+
+    int slot_ = 7;
+    bool hidePlaced_ = true;
+    std::vector<pkt::AQItem> rows_;
+    engine::Node* rowTemplate_ = nullptr;
+    engine::ui::CheckBox* check_ = nullptr;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};

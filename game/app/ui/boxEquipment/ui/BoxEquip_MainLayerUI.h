@@ -1,0 +1,155 @@
+#pragma once
+
+#include "app/public/AQPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/common/CheckPageUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace boxequipmain {
+
+// The one action a piece row offers for h held of n needed.
+enum class PieceAction { get, compose, quickCompose };
+PieceAction pieceActionFor(std::int64_t held, std::int64_t needed);
+// "+5.0%" for a percent attribute, "+1000" for another.
+std::string bonusText(const std::string& key, double value);
+// Where the members of a set stand: the centre of each of the first three, the panel cut into as many
+// columns as the set has members.
+std::vector<float> memberCentres(float panelWidth, std::size_t members);
+
+}  // namespace boxequipmain
+
+// `BoxEquip_MainLayerUI`: the owned hidden weapons with their development menus, the pieces with
+// composition, and the sets. The page given at opening is read once; a later show keeps the player's page.
+class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "boxEquip_MainLayer";
+    static constexpr const char* kSetLayout = "boxEquip_ComboListCell";
+    static constexpr std::int64_t kTextBagFull = 310114;
+
+    struct Args {
+        int page = 1;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    void onFuncEvent(int index) override;
+    std::optional<bool> onRedPoineEvent(int index) override;
+
+    int page() const { return page_; }
+    void selectPage(int page);
+    const std::vector<pkt::AQItem>& weaponRows() const { return weapons_; }
+    const std::vector<std::int64_t>& pieceRows() const { return pieces_; }
+    const std::vector<BoxEquip_Service::SetInfo>& setRows() const { return sets_; }
+    const BoxEquip_Service::SetTotals& setTotals() const { return totals_; }
+    const std::set<std::size_t>& expandedRows() const { return expanded_; }
+    bool isRedPointShown(int tab) const;
+    // The row actions, as their buttons run them; rows count from 0.
+    void showMenu(std::size_t row);
+    void hideMenu(std::size_t row);
+    void pressPiece(std::size_t row);
+    // The tables, for the guide and the tests.
+    engine::ui::TableView* weaponTable() const { return weaponTable_.get(); }
+    engine::ui::TableView* pieceTable() const { return pieceTable_.get(); }
+    engine::ui::PageView* setPages() const { return w_.setPages; }
+    // Guide locators: the show-menu button and the strengthen button of the n-th row (from 1).
+    engine::Node* guide_Button1(int n) const;
+    engine::Node* guide_Button2(int n) const;
+
+  private:
+    struct WeaponCell {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::ImageView* stage = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        std::array<engine::ui::Text*, 4> attrName{};
+        std::array<engine::ui::Text*, 4> attrValue{};
+        engine::Node* protecting = nullptr;
+        engine::Node* inBattle = nullptr;
+        engine::ui::Widget* show = nullptr;
+        engine::ui::Widget* hide = nullptr;
+        engine::Node* menu = nullptr;
+        engine::ui::Widget* strengthen = nullptr;
+        engine::ui::Widget* advance = nullptr;
+        engine::Node* body = nullptr;
+        std::size_t row = 0;
+    };
+    struct PieceCell {
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* des = nullptr;
+        engine::ui::Widget* get = nullptr;
+        engine::ui::Widget* compose = nullptr;
+        engine::ui::Widget* quick = nullptr;
+        std::size_t row = 0;
+    };
+    struct Widgets {
+        std::array<engine::Node*, 3> pages{};
+        std::array<engine::Node*, 3> redPoints{};
+        engine::Node* topBar = nullptr;
+        engine::Node* weaponRow = nullptr;
+        engine::Node* pieceRow = nullptr;
+        engine::Node* weaponArea = nullptr;
+        engine::ui::Text* activeCount = nullptr;
+        engine::ui::ListView* totals = nullptr;
+        engine::Node* totalLine = nullptr;
+        engine::ui::PageView* setPages = nullptr;
+    };
+
+    void build() override;
+    void buildWeaponTable(WidgetBinder& binder);
+    void buildPieceTable(WidgetBinder& binder);
+    void fillWeapon(WeaponCell& cell, std::size_t row);
+    void fillPiece(PieceCell& cell, std::size_t row);
+    void reloadWeapons();
+    void reloadPieces();
+    void redrawSets();
+    // Two bonuses to a line: the line template cloned per pair.
+    void fillBonusLines(engine::ui::ListView* list, const engine::Node& lineTemplate,
+                        const std::vector<BoxEquip_Service::SetValue>& values,
+                        std::optional<engine::Color4B> colour);
+    void recomputeRedPoints();
+    float collapsedHeight() const;
+    float expandedHeight() const;
+    void onWeaponsChanged();
+    void onComposed(const evt::on_box_piece_compose_ret& reply);
+
+    Args args_;
+    int page_ = 1;
+    Widgets w_;
+    std::shared_ptr<CheckPageUI> tabs_;
+    std::vector<pkt::AQItem> weapons_;
+    std::vector<std::int64_t> pieces_;
+    std::vector<BoxEquip_Service::SetInfo> sets_;
+    BoxEquip_Service::SetTotals totals_;
+    std::set<std::size_t> expanded_;
+    float menuHeight_ = 0;
+    std::array<bool, 3> redShown_{};
+    std::shared_ptr<engine::ui::TableViewCallbacks> weaponDelegate_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> pieceDelegate_;
+    engine::ui::TableView::Ptr weaponTable_;
+    engine::ui::TableView::Ptr pieceTable_;
+};

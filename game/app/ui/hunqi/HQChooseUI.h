@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// `HQChooseUI` (`UI_HQChooseUI`): the unworn soul tools of one kind, by tag. Mode 1 picks up to five for
+// decomposition and hands them back on confirm; mode 2 puts the chosen one into a hero's slot. The list is
+// taken when a tab is selected and not refreshed by later inventory changes.
+class HQChooseUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "hqselectKnightLayer";
+    static constexpr int kDecomposeMode = 1;
+    static constexpr int kWearMode = 2;
+    static constexpr std::size_t kMostPicks = 5;
+    static constexpr int kTags = 5;
+
+    struct Args {
+        int mode = kWearMode;
+        // "hqz", "hqy" or "hql"; "" for any kind.
+        std::string posType;
+        int partnerpos = 0;
+        std::vector<bag::SoulToolPtr> chooselist;
+        // `soultool1` to `soultool9`.
+        std::string formationPos;
+    };
+
+    // The lineup slot number of `soultool1` to `soultool9`; 0 for another name.
+    static int formationSlotOf(const std::string& formationPos);
+
+    void init(const UIArgs& args) override;
+
+    int mode() const { return args_.mode; }
+    int tag() const { return tag_; }
+    const std::vector<bag::SoulToolPtr>& list() const { return list_; }
+    const std::vector<bag::SoulToolPtr>& picks() const { return picks_; }
+    const std::array<std::string, kTags>& tabNames() const { return tabNames_; }
+    // A cell's lines as drawn: the name, then up to four extra-attribute rows.
+    std::vector<std::string> cellLines(std::size_t row) const;
+    bool isPicked(const std::string& uuid) const;
+    void selectTag(int tag);
+    // 1 ascending, 2 descending.
+    void sortBy(int order);
+    void tapCell(std::size_t row);
+    void choose(std::size_t row);
+    void confirm();
+    engine::ui::ListView* listView() const { return listView_; }
+
+  private:
+    void build() override;
+    void reload();
+    void updateCount();
+
+    Args args_;
+    int tag_ = 0;
+    int order_ = 1;
+    std::vector<bag::SoulToolPtr> list_;
+    std::vector<bag::SoulToolPtr> picks_;
+    std::array<std::string, kTags> tabNames_;
+    std::array<engine::Node*, kTags> checks_{};
+    engine::ui::ListView* listView_ = nullptr;
+    engine::ui::Text* count_ = nullptr;
+    engine::Node::Ptr cellModel_;
+};

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/bag/BagEvents.h"
+#include "app/ui/common/AttrTipsUI.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hqdevelop {
+
+// What the automatic strengthening feeds: candidates in their order while the running total is below the
+// room to the top (the last one may pass it).
+struct AutoPick {
+    std::vector<std::string> uuids;
+    double total = 0;
+    bool overflow = false;
+};
+AutoPick pickForRoom(const std::vector<std::pair<std::string, double>>& candidates, double room);
+
+}  // namespace hqdevelop
+
+// `HQDevelopUI` (`UI_HQDevelopUI`): strengthens one soul tool a hero wears by feeding it other soul tools,
+// chosen in five material slots or, with none chosen, as many unworn ones as it takes to the top level. The
+// request has no pending state: the soul-tool update that answers it plays the result.
+class HQDevelopUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "HunqiDevelopeLayer";
+    static constexpr std::size_t kMaterials = 5;
+    static constexpr std::int64_t kTextDrop = 110735;
+    static constexpr std::int64_t kTextGoOn = 154033;
+    static constexpr std::int64_t kTextAutoGoOn = 8201;
+    static constexpr std::int64_t kTextNewLevel = 110347;
+    static constexpr std::int64_t kTextLevelRoll = 110349;
+    static constexpr std::int64_t kTextValueRoll = 110233;
+
+    struct Args {
+        std::string uuid;
+        int position = 1;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    const std::string& current() const { return uuid_; }
+    const std::array<bag::SoulToolPtr, kMaterials>& materials() const { return materials_; }
+    bool autoMode() const;
+    double addedExp() const;
+    double neededExp() const { return neededExp_; }
+    double shownCost() const { return addedExp() * 1000; }
+    std::int64_t reachedLevel() const { return reached_; }
+    bool buttonsEnabled() const;
+    const std::vector<std::string>& resultLines() const { return resultLines_; }
+    std::string levelText() const;
+    std::string expText() const;
+
+    // The controls, as their touches run them.
+    void pressStrengthen();
+    void autoFill();
+    void removeMaterial(std::size_t slot);
+    void openChooser();
+    // Strip slot 1 to 9.
+    void selectTool(int slot);
+
+  private:
+    struct ToolEntry {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::Node* selected = nullptr;
+        std::string uuid;
+    };
+    struct MaterialSlot {
+        engine::ui::Widget* add = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Widget* remove = nullptr;
+    };
+    struct AttrRowWidgets {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* value = nullptr;
+        engine::ui::Text* add = nullptr;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::Node* tips = nullptr;
+        engine::Node* effect = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* gained = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::LoadingBar* preview = nullptr;
+        engine::ui::Text* exp = nullptr;
+        engine::Node* attrPanel = nullptr;
+        engine::Node* maxPanel = nullptr;
+        std::array<AttrRowWidgets, 4> attrs{};
+        engine::ui::Text* cost = nullptr;
+        engine::ui::Button* strengthen = nullptr;
+        engine::ui::Button* fill = nullptr;
+    };
+
+    void build() override;
+    void redraw();
+    void setButtonMode();
+    void enableButtons(bool enabled);
+    void drawStrip();
+    void manualStrengthen();
+    void automaticStrengthen();
+    void send(const std::vector<std::string>& uuids, double total);
+    void onChosen(const evt::HQ_SOULTOOL_CHOOSE& chosen);
+    void onUpdated(const evt::HQ_SOULTOOL_QIANGHUA& updated);
+    void onReply(const evt::HQ_SOULTOOL_QIANGHUA_SUC& reply);
+    void clearMaterials();
+
+    Args args_;
+    std::string uuid_;
+    bag::SoulToolPtr record_;
+    std::optional<std::pair<int, int>> worn_;
+    std::array<bag::SoulToolPtr, kMaterials> materials_{};
+    std::array<ToolEntry, 9> strip_{};
+    std::array<MaterialSlot, kMaterials> slots_{};
+    Widgets w_;
+    std::shared_ptr<AttrTipsUI> tips_;
+    double neededExp_ = 0;
+    std::int64_t reached_ = 0;
+    double lastFed_ = 0;
+    bool enabled_ = true;
+    std::vector<std::string> resultLines_;
+    AttrTipsRollData roll_;
+};
