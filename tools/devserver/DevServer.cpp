@@ -520,6 +520,8 @@ void DevServer::registerBuiltIns() {
     registerBoxEquipBuiltIns();
     registerForgingBuiltIns();
     registerWingBuiltIns();
+    registerDressBuiltIns();
+    registerMirrorBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

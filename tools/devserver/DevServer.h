@@ -465,6 +465,8 @@ class DevServer {
     void registerForgingBuiltIns();
     // The wings (DevServerWing.cpp).
     void registerWingBuiltIns();
+    void registerDressBuiltIns();
+    void registerMirrorBuiltIns();
 
     Options options_;
     bool running_ = false;

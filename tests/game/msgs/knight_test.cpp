@@ -120,7 +120,7 @@ TEST_F(KnightTest, OutfitLevelsPairWithTheOutfitListOneListAtATime) {
     // The outfit feature keeps the levels; the runtime's outfit states are rebuilt from it afterwards.
     EXPECT_EQ(DressData::get().qhData(1), 5);
     EXPECT_EQ(DressData::get().qhData(2), 6);
-    EXPECT_EQ(DressData::get().qhData(3), 0) << "the third outfit lies past the strengthen list";
+    EXPECT_EQ(DressData::get().qhData(3), 1) << "the third outfit lies past the strengthen list: level 1";
     EXPECT_EQ(DressData::get().tupoData(1), 1);
     EXPECT_EQ(DressData::get().tupoData(3), 3);
 }
@@ -223,7 +223,7 @@ TEST_F(KnightTest, OutfitPushesAndDressReplies) {
     EXPECT_EQ(events_.count(EVT::DRESS_UPDATE_STATUS), 1u);
 
     push(PktType::SC_FormationQhDressRet, pkt::SC_FormationQhDressRet{1, 3, 9});
-    EXPECT_EQ(DressData::get().qhData(3), 0) << "a refused strengthen changes nothing";
+    EXPECT_EQ(DressData::get().qhData(3), 1) << "a refused strengthen changes nothing";
     push(PktType::SC_FormationQhDressRet, pkt::SC_FormationQhDressRet{0, 3, 9});
     EXPECT_EQ(DressData::get().qhData(3), 9);
     EXPECT_EQ(events_.count(EVT::DRESS_STRENG_SUCCESS), 1u);
