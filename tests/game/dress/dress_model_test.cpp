@@ -4,7 +4,10 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/PlayerPacket.h"
 #include "app/public/config/OutfitTables.h"
+#include "app/ui/dress/DressStars.h"
+#include "app/ui/dress/DressUI.h"
 
 #include "engine/base/Clock.h"
 
@@ -162,6 +165,63 @@ TEST_F(DressTest, TheWatchOutlivesItsLifeUntilTheOutfitRunsOut) {
     client.runFor(3);
     EXPECT_EQ(client.sentCount(PktType::CS_FormationDressFailure), 1u);
     EXPECT_FALSE(model().isWatching());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dresstest;
+
+// The outfit window under the hub: the wear page on the own look, and the caps it checks before sending.
+TEST_F(DressTest, TheOutfitWindowChecksItsCapsBeforeSending) {
+    PlayerData::get().level = 1;
+    lineup({outfit(kOrange), outfit(kGold)}, 0, {2, 1});
+    client.push(PktType::S2C_PlayerMoneyModify, pkt::SC_PlayerMoneyModify{53, 300});
+    ASSERT_GE(PlayerData::get().getUnbind(), 300);
+    client.open(eUI::UI_DressMain);
+    EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{1});
+    auto window = client.window<DressUI>(eUI::UI_Dress);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->curPageType(), 1);
+    ASSERT_NE(window->selected(), nullptr);
+    EXPECT_TRUE(window->selected()->ownLook) << "the worn own look is selected";
+    EXPECT_FALSE(client.find("//Button_save")->isVisible());
+    const std::size_t orange = model().getIndexByDressID(kOrange, 1).value_or(0);
+    window->selectCard(orange);
+    EXPECT_TRUE(client.find("//Button_save")->isVisible()) << "owned and not worn";
+
+    EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{2});
+    EXPECT_EQ(window->curPageType(), 2);
+    window->selectCard(model().getIndexByDressID(kOrange, 2).value_or(0));
+    window->strengthen();
+    EXPECT_EQ(client.sentCount(PktType::CS_FormationQhDress), 0u) << "level 2 is twice the player's level";
+    EXPECT_EQ(client.text("//Text_1"), "已达到强化上限");
+
+    EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{3});
+    window->selectCard(model().getIndexByDressID(kGold, 3).value_or(0));
+    window->revertPreview();
+    EXPECT_EQ(client.sentCount(PktType::CS_FormationHyDress), 0u);
+    EXPECT_EQ(client.text("//Text_1"), "时装未强化，无需还原");
+    window->selectCard(model().getIndexByDressID(kOrange, 3).value_or(0));
+    window->revertPreview();
+    const auto preview = client.lastSent<pkt::CS_FormationHyDress>(PktType::CS_FormationHyDress);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->operate, 2);
+    EXPECT_EQ(preview->dressid, kOrange);
+}
+
+TEST(DressRules, TheOutfitStarRow) {
+    using dress::kStarGrey;
+    using dress::kStarLit;
+    using dress::kStarPurple;
+    using Row = std::array<std::string, 5>;
+    EXPECT_EQ(dress::starRow(5, 2), (Row{"", kStarLit, kStarLit, kStarGrey, ""}));
+    EXPECT_EQ(dress::starRow(6, 5), (Row{kStarLit, kStarLit, kStarLit, kStarLit, kStarLit}));
+    EXPECT_EQ(dress::starRow(7, 7), (Row{kStarPurple, kStarPurple, kStarLit, kStarLit, kStarLit}));
+    EXPECT_EQ(dress::starRow(8, 10), (Row{kStarPurple, kStarPurple, kStarPurple, kStarPurple, kStarPurple}));
+    EXPECT_EQ(dress::starRow(7, 3), (Row{kStarLit, kStarLit, kStarLit, kStarGrey, kStarGrey}));
+    EXPECT_EQ(dress::starRow(4, 3), Row{});
 }
 
 }  // namespace

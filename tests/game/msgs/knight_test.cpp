@@ -1,5 +1,7 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include <algorithm>
+
 #include "app/global/TimerMgr.h"
 #include "app/public/FormationPacket.h"
 #include "app/ui/knight/KnightEvents.h"
@@ -187,9 +189,11 @@ TEST_F(KnightTest, AnExpiredTimedOutfitAsksForTheOutfitNowWorn) {
     EXPECT_EQ(events_.count(EVT::UPDATE_MAIN_HERO_MODEL), 1u);
     EXPECT_EQ(events_.count(EVT::DRESS_UPDATE_CHANGE), 1u);
     EXPECT_EQ(events_.count(EVT::OPEN_ROLEINFO), 1u);
-    ASSERT_GE(events_.count(EVT::UPDATE_PRO), 1u);
-    EXPECT_EQ(events_.calls(EVT::UPDATE_PRO).front().get<std::vector<int>>(0),
-              std::vector<int>{TopBarField::ICON});
+    // The outfit model's icon refresh sends its own top-bar update first.
+    const auto& updates = events_.calls(EVT::UPDATE_PRO);
+    EXPECT_TRUE(std::any_of(updates.begin(), updates.end(), [](const EventArgs& args) {
+        return args.has(0) && args.get<std::vector<int>>(0) == std::vector<int>{TopBarField::ICON};
+    }));
     client_.runFor(2);
     EXPECT_FALSE(DressData::get().isWatching()) << "the own look is not timed";
 }
