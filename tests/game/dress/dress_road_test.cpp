@@ -5,6 +5,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "devserver/DevServerDress.h"
+#include "devserver/DevServerWing.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
@@ -18,6 +19,10 @@
 #include "app/ui/dress/DressMsg.h"
 #include "app/ui/dress/DressUI.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightMsg.h"
+#include "app/ui/mirror/MirrorEvents.h"
+#include "app/ui/mirror/MirrorManager.h"
+#include "app/ui/wing/WingMsg.h"
 
 #include "engine/base/Clock.h"
 
@@ -156,6 +161,62 @@ TEST_F(DressRoadTest, ATimedOutfitRunsOutAfterTheWatchsLife) {
     EXPECT_TRUE(tipShown("时效传承已过期"));
     EXPECT_EQ(DressData::get().getCurDressID(), 0);
     engine::Clock::useSystemClock();
+}
+
+// A hero and a wing converted over the devserver, and a god blessing raised.
+TEST_F(DressRoadTest, ConvertAHeroAndAWingAndRaiseABlessing) {
+    devserver::Character* role =
+        logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", "app/ui/dress/DressMsg", XMData::kModule,
+                         MirrorManager::kModule, WingMsg::kModule});
+    ASSERT_NE(role, nullptr);
+    role->level = 90;
+    std::size_t heroDone = 0;
+    std::vector<std::uint32_t> wingDone;
+    EventManager::registEvent(EVT::MIRROR_SUCCESS,
+                              EventHandler([&heroDone](const EventArgs&) { ++heroDone; }), this);
+    EventManager::registEvent(EventHandler([&wingDone](const evt::MIRROR_WING_SUCCESS& e) {
+                                  wingDone.push_back(e.reply.defineid);
+                              }),
+                              this);
+
+    const std::string hero = role->guid + "-partner-1";
+    ASSERT_TRUE(waitFor([&hero] { return InventoryData::get().GetHeroDataWithUUID(hero) != nullptr; }));
+    MirrorManager::send_CS_MirrorCost(hero);
+    ASSERT_TRUE(idle());
+    MirrorManager::reqMirror(hero, 21002, 0);
+    ASSERT_TRUE(waitFor([&heroDone] { return heroDone == 1; }));
+    EXPECT_EQ(InventoryData::get().GetHeroDataWithUUID(hero)->data.defineid, 21002u);
+    ASSERT_TRUE(idle());
+
+    pkt::InventoryWing given{};
+    given.defineid = 80001;
+    given.exdata = {{0, 0}};
+    ASSERT_TRUE(devserver::wing::giveWing(server, given));
+    ASSERT_TRUE(waitFor([] { return InventoryData::get().wings().size() == 1; }));
+    const std::string wing = InventoryData::get().wings().begin()->first;
+    MirrorManager::send_WingSuiPianNum(wing);
+    ASSERT_TRUE(idle());
+    MirrorManager::send_CS_WingMirrorCopy(wing, 80001, 0);
+    EXPECT_TRUE(tipShown("礼券不足")) << "no coupons yet";
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(wingDone.empty());
+    giveMoney(RewardType::unbind, 1000);
+    giveItem(40048, 10);
+    ASSERT_TRUE(waitFor([] { return PlayerData::get().getUnbind() >= 1000; }));
+    MirrorManager::send_CS_WingMirrorCopy(wing, 80001, 0);
+    ASSERT_TRUE(waitFor([&wingDone] { return wingDone.size() == 1; }));
+    EXPECT_EQ(wingDone[0], 80001u) << "the sample table has one wing, its own pair here";
+    EXPECT_EQ(InventoryData::get().GetWingDataWithUUID(wing)->data.defineid, 80001u);
+    ASSERT_TRUE(idle());
+
+    KnightMsg::SendC2S_GodLevelUpPacket(1);
+    ASSERT_TRUE(waitFor([] {
+        const auto& gods = FormationTable::get().godspeed();
+        return std::any_of(gods.begin(), gods.end(),
+                           [](const GodOwned& g) { return g.defineid == 1 && g.level == 1; });
+    }));
+    EventManager::removeObjectAllFunc(EVT::MIRROR_SUCCESS, this);
+    EventManager::removeObjectAllFunc(EVT::MIRROR_WING_SUCCESS, this);
 }
 
 }  // namespace
