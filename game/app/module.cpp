@@ -124,6 +124,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/train/TrainInit",
             "app/ui/wing/WingMsg",
             "app/ui/shenHe/ShenHeMsg",
+            "app/ui/XingMing/XMData",
+            "app/ui/mirror/MirrorManager",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

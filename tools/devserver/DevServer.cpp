@@ -522,6 +522,8 @@ void DevServer::registerBuiltIns() {
     registerSoulToolBuiltIns();
     registerWingBuiltIns();
     registerShenHeBuiltIns();
+    registerDressBuiltIns();
+    registerMirrorBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

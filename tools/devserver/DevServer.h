@@ -474,6 +474,8 @@ class DevServer {
     void registerSoulToolBuiltIns();
     std::string soulToolWearRefusal(const Character& role, int position, std::uint32_t slot,
                                     const std::string& uuid);
+    void registerDressBuiltIns();
+    void registerMirrorBuiltIns();
 
     Options options_;
     bool running_ = false;

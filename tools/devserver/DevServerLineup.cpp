@@ -3,6 +3,7 @@
 // refused change is answered with a tip only: the client's wait for the slot change then runs out.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDress.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/InventoryPacket.h"
@@ -124,6 +125,7 @@ pkt::FormationPartnerPacket DevServer::formationOf(const Character& role) {
     for (const auto& [god, level] : lineup.gods) {
         msg.godspeed.push_back({god, level});
     }
+    dress::fillLineup(*this, role, msg);
     return msg;
 }
 

@@ -30,7 +30,7 @@ const SampleTitle* sample(std::uint32_t titleId) {
     return found == std::end(kTitles) ? nullptr : found;
 }
 
-double now() {
+double titlesNow() {
     return static_cast<double>(static_cast<std::int64_t>(engine::Clock::nowSeconds()));
 }
 
@@ -47,7 +47,7 @@ pkt::S2C_GetTitleData titleData(TitleRole& role, bool autoSend) {
         msg.List.push_back(recordOf(role, title.id));
     }
     // A worn title whose period ran out is worn no more.
-    if (role.worn != 0 && recordOf(role, role.worn).UseEndTime <= now()) {
+    if (role.worn != 0 && recordOf(role, role.worn).UseEndTime <= titlesNow()) {
         role.worn = 0;
     }
     msg.UsedTitleID = role.worn;
@@ -63,7 +63,7 @@ bool operate(TitleRole& role, const RoleState* wallet, std::uint32_t operation, 
     pkt::TitleStateData& record = recordOf(role, titleId);
     switch (operation) {
         case 1:
-            if (record.UseEndTime <= now()) {
+            if (record.UseEndTime <= titlesNow()) {
                 return false;
             }
             role.worn = titleId;
@@ -77,10 +77,10 @@ bool operate(TitleRole& role, const RoleState* wallet, std::uint32_t operation, 
         case 5: {
             const bool held =
                 wallet != nullptr && wallet->items.contains(title->item) && wallet->items.at(title->item) > 0;
-            if (!held || record.UseEndTime > now()) {
+            if (!held || record.UseEndTime > titlesNow()) {
                 return false;
             }
-            record.UseEndTime = now() + title->days * kDay;
+            record.UseEndTime = titlesNow() + title->days * kDay;
             record.LifeEndTime = record.UseEndTime;
             return true;
         }

@@ -31,7 +31,7 @@ constexpr std::uint8_t kOpenings = 5;
 constexpr std::array<double, kOpenings> kOpeningPrices{3000, 5000, 7000, 10000, 15000};
 constexpr std::array<double, kOpenings> kSweepBoxPrices{30, 50, 70, 100, 150};
 constexpr std::uint32_t kGold = 52;
-constexpr std::uint32_t kCoupons = 53;
+constexpr std::uint32_t kOfferCoupons = 53;
 constexpr std::uint32_t kHonour = 62;
 
 // Takes `consume` stars for a bonus; the same key again adds to its percentage.
@@ -185,8 +185,9 @@ void DevServer::registerTowerOffersBuiltIns() {
         // Boxes the coupons do not cover are not bought; the sweep goes on without them.
         if (boxes > 0 &&
             charge::pay(*this, s, charge::kCoupons, price * featureState<TowerServerState>().rate)) {
-            send(s, packetId(PktType::SC_Sjzd_BuyBoxAward),
-                 pkt::SC_Sjzd_BuyBoxAward{{{kGold, 0, 1000u * boxes}, {kCoupons, 0, 10u * boxes}}, true});
+            send(
+                s, packetId(PktType::SC_Sjzd_BuyBoxAward),
+                pkt::SC_Sjzd_BuyBoxAward{{{kGold, 0, 1000u * boxes}, {kOfferCoupons, 0, 10u * boxes}}, true});
         }
         if (held.score >= kChoices[0].consume) {
             grantBonus(held, kChoices[0]);

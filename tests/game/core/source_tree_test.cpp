@@ -80,7 +80,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/redPackets/RedPacketsDataPool.h", "recharge promotions"},
         {"game/app/ui/roulette/RouletteDataPool.h", "seven-day and festival events"},
         {"game/app/ui/shareCharge/shareChargeMsg.h", "recharge promotions"},
-        {"game/app/ui/shenjiang_shop/ShenYouMainUI.h", "outfits and god blessing"},
         {"game/app/ui/shouzuruqing/GlMonsterFightData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/GlMonsterUpData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/MoShenInfoDialog.h", "world boss and demon invasion"},

@@ -1,5 +1,7 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include <algorithm>
+
 #include "app/global/TimerMgr.h"
 #include "app/public/FormationPacket.h"
 #include "app/ui/knight/KnightEvents.h"
@@ -120,7 +122,7 @@ TEST_F(KnightTest, OutfitLevelsPairWithTheOutfitListOneListAtATime) {
     // The outfit feature keeps the levels; the runtime's outfit states are rebuilt from it afterwards.
     EXPECT_EQ(DressData::get().qhData(1), 5);
     EXPECT_EQ(DressData::get().qhData(2), 6);
-    EXPECT_EQ(DressData::get().qhData(3), 0) << "the third outfit lies past the strengthen list";
+    EXPECT_EQ(DressData::get().qhData(3), 1) << "the third outfit lies past the strengthen list: level 1";
     EXPECT_EQ(DressData::get().tupoData(1), 1);
     EXPECT_EQ(DressData::get().tupoData(3), 3);
 }
@@ -187,9 +189,11 @@ TEST_F(KnightTest, AnExpiredTimedOutfitAsksForTheOutfitNowWorn) {
     EXPECT_EQ(events_.count(EVT::UPDATE_MAIN_HERO_MODEL), 1u);
     EXPECT_EQ(events_.count(EVT::DRESS_UPDATE_CHANGE), 1u);
     EXPECT_EQ(events_.count(EVT::OPEN_ROLEINFO), 1u);
-    ASSERT_GE(events_.count(EVT::UPDATE_PRO), 1u);
-    EXPECT_EQ(events_.calls(EVT::UPDATE_PRO).front().get<std::vector<int>>(0),
-              std::vector<int>{TopBarField::ICON});
+    // The outfit model's icon refresh sends its own top-bar update first.
+    const auto& updates = events_.calls(EVT::UPDATE_PRO);
+    EXPECT_TRUE(std::any_of(updates.begin(), updates.end(), [](const EventArgs& args) {
+        return args.has(0) && args.get<std::vector<int>>(0) == std::vector<int>{TopBarField::ICON};
+    }));
     client_.runFor(2);
     EXPECT_FALSE(DressData::get().isWatching()) << "the own look is not timed";
 }
@@ -223,7 +227,7 @@ TEST_F(KnightTest, OutfitPushesAndDressReplies) {
     EXPECT_EQ(events_.count(EVT::DRESS_UPDATE_STATUS), 1u);
 
     push(PktType::SC_FormationQhDressRet, pkt::SC_FormationQhDressRet{1, 3, 9});
-    EXPECT_EQ(DressData::get().qhData(3), 0) << "a refused strengthen changes nothing";
+    EXPECT_EQ(DressData::get().qhData(3), 1) << "a refused strengthen changes nothing";
     push(PktType::SC_FormationQhDressRet, pkt::SC_FormationQhDressRet{0, 3, 9});
     EXPECT_EQ(DressData::get().qhData(3), 9);
     EXPECT_EQ(events_.count(EVT::DRESS_STRENG_SUCCESS), 1u);

@@ -15,6 +15,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/bag/EquipDevSkillUI.h"
@@ -119,6 +120,10 @@ class SampleShop : public PurchaseHost {
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
 UIArgs sampleArgs(std::string_view className) {
+    if (className == "XingMingReward") {
+        return UIArgs::of(
+            XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
+    }
     // The development windows show a piece that prepareFor puts in the bag.
     if (className == "EquipmentSXSucShowUI") {
         return UIArgs::of(EquipmentSXSucShowUI::Args{

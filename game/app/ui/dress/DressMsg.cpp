@@ -1,13 +1,12 @@
 #include "app/ui/dress/DressMsg.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/dress/DressData.h"
-#include "app/ui/dress/DressEvents.h"
 
 namespace DressMsg {
 namespace {
@@ -16,27 +15,35 @@ void RecvSC_FormationQhDressRet(const pkt::SC_FormationQhDressRet& msg) {
     if (msg.err != 0) {
         return;
     }
-    DressData::get().setQhData(msg.dressid, msg.level);
-    EventManager::sendEvent(evt::DRESS_STRENG_SUCCESS{static_cast<std::int64_t>(msg.dressid),
-                                                      static_cast<std::int64_t>(msg.level)});
+    DressData::get().qhSuccessHandle(msg.dressid, msg.level);
 }
 
 void RecvSC_FormationTupoDressRet(const pkt::SC_FormationTpDress& msg) {
     if (msg.err != 0) {
         return;
     }
-    DressData::get().setTupoData(msg.dressid, msg.level);
-    EventManager::sendEvent(evt::DRESS_TUPO_SUCCESS{static_cast<std::int64_t>(msg.dressid),
-                                                    static_cast<std::int64_t>(msg.level)});
+    DressData::get().topuSuccessHandle(msg.dressid, msg.level);
 }
 
-// Only a performed revert changes the levels; the preview is the outfit window's to show.
 void RecvSC_FormationHyDressRet(const pkt::SC_FormationHyDressRet& msg) {
-    if (msg.err != 0 || msg.operate != 1) {
+    if (msg.err != 0) {
         return;
     }
-    DressData::get().setQhData(msg.dressid, msg.level);
-    DressData::get().setTupoData(msg.dressid, msg.tplevel);
+    DressData::get().hyRetHandle(msg);
+}
+
+// The formation runtime reads an outfit's levels from its record.
+std::optional<BagServices::DressLevels> dressLevelsOf(std::int64_t outfitId) {
+    const dress::DressRecord* record = DressData::get().getDataByDressID(outfitId);
+    if (record == nullptr || record->ownLook) {
+        return std::nullopt;
+    }
+    BagServices::DressLevels levels;
+    levels.strengthen = record->strengthenLevel();
+    if (record->curTuPoLevelCfg) {
+        levels.breakthrough = record->curTuPoLevelCfg->level;
+    }
+    return levels;
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -80,6 +87,9 @@ void onModuleLoad() {
     RegistScriptPacket(RecvSC_FormationQhDressRet);
     RegistScriptPacket(RecvSC_FormationTupoDressRet);
     RegistScriptPacket(RecvSC_FormationHyDressRet);
+    BagServices::teamState().dressLevels = dressLevelsOf;
+    // Leaving the main scene stops the watch with every timer; the model stays until the next full lineup.
+    MainSceneExit::join(MainSceneExit::Step::Timers, "DressData", [] { DressData::stopTimer(); });
     MainSceneExit::keepForReconnect("DressData", [] { DressData::get().reset(); });
 }
 

@@ -1,0 +1,171 @@
+#include "app/ui/XingMing/XingMingReward.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/bag/InventoryMsg.h"
+#include "app/ui/bag/ItemUse.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+
+#include <array>
+#include <map>
+
+HG_REGISTER_WINDOW(XingMingReward);
+
+namespace {
+
+constexpr std::size_t kPickMin = 2;
+constexpr std::size_t kPickMax = 4;
+
+XingMingRewardArgs pickArgsFrom(const UIArgs& args) {
+    XingMingRewardArgs read;
+    if (args.empty() || !args.has(0)) {
+        return read;
+    }
+    const std::any& first = args.raw(0);
+    if (const auto* typed = std::any_cast<XingMingRewardArgs>(&first)) {
+        return *typed;
+    }
+    read.pageType = args.has(1) ? args.getOr<int>(1, 1) : 1;
+    if (const auto* triples = std::any_cast<std::vector<std::array<std::int64_t, 3>>>(&first)) {
+        for (const auto& triple : *triples) {
+            read.rewards.push_back({triple[0], triple[1], triple[2]});
+        }
+    } else if (const auto* record = std::any_cast<ItemUse::ChooseOneRecord>(&first)) {
+        read.defineid = record->defineid;
+        for (const auto& [number, entry] : record->contents) {
+            if (entry.size() >= 3) {
+                read.rewards.push_back({entry[0], entry[1], entry[2]});
+            }
+        }
+    } else {
+        engine::log::error("XingMingReward: the rewards are neither triples nor a choose-one record");
+    }
+    return read;
+}
+
+}  // namespace
+
+void XingMingReward::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = pickArgsFrom(args);
+    selected_ = 1;
+}
+
+void XingMingReward::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    binder.onClick<engine::ui::Widget>("//Button_close", [this] { cancel(); });
+    binder.onClick<engine::ui::Widget>("//Button_ok", [this] { confirm(); });
+    if (args_.rewards.size() < kPickMin || args_.rewards.size() > kPickMax) {
+        engine::log::error("XingMingReward: {} rewards; the window offers 2 to 4", args_.rewards.size());
+    }
+    for (std::size_t count = kPickMin; count <= kPickMax; ++count) {
+        auto* panel = binder.need<engine::Node>("//Panel_" + std::to_string(count));
+        const bool used = count == args_.rewards.size();
+        panel->setVisible(used);
+        if (!used) {
+            continue;
+        }
+        WidgetBinder part = binderFor(*panel, "panel " + std::to_string(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string n = std::to_string(i + 1);
+            Entry entry;
+            entry.panel = part.need<engine::ui::Widget>("//Panel_item_" + n);
+            WidgetBinder cell = binderFor(*entry.panel, "entry " + n);
+            entry.background = cell.need<engine::ui::ImageView>("//Image_bg");
+            entry.icon = cell.need<engine::ui::ImageView>("//Image_icon");
+            entry.frame = cell.need<engine::ui::ImageView>("//Image_frame");
+            entry.name = cell.need<engine::ui::Text>("//Text_name");
+            entry.count = cell.need<engine::ui::Text>("//Text_count");
+            entry.check = cell.need<engine::ui::CheckBox>("//CheckBox_sel");
+            entry.check->setTouchEnabled(false);
+            entry.panel->setTouchEnabled(true);
+            GlobalFun::minMoveClick(entry.panel, [this, i](engine::ui::Widget*) { choose(i + 1); });
+            entries_.push_back(entry);
+        }
+    }
+}
+
+void XingMingReward::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    refreshDisplayInfo();
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void XingMingReward::refreshDisplayInfo() {
+    for (std::size_t i = 0; i < entries_.size() && i < args_.rewards.size(); ++i) {
+        const XMReward& reward = args_.rewards[i];
+        Entry& entry = entries_[i];
+        const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(reward.type, reward.defineid);
+        const auto [itemId, showType] = GlobalFun::rewardType2ItemShowType(reward.defineid, reward.type);
+        entry.icon->loadTexture(shown.icon);
+        const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8));
+        entry.background->loadTexture(std::string("common/") +
+                                      std::string(GlobaVar::icon_equip_bg[colour - 1]));
+        GlobalFun::setFrameImg(entry.frame, shown.color, showType);
+        GlobalFun::showFragment(entry.icon, reward.defineid, reward.type);
+        entry.name->setString(shown.name);
+        const Color3B c = GlobaVar::qualityColor(static_cast<int>(colour));
+        entry.name->setTextColor({c.r, c.g, c.b, 255});
+        entry.count->setString(GlobalFun::getConsStr(kTextCount, reward.count));
+        entry.icon->setTouchEnabled(true);
+        const std::int64_t shownId = itemId;
+        const std::optional<std::int64_t> kind = showType;
+        entry.icon->addClickEventListener(
+            [shownId, kind](engine::ui::Widget*) { GlobalFun::showInfo(shownId, kind); });
+    }
+    updateCheckBoxStatus();
+}
+
+void XingMingReward::updateCheckBoxStatus() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].check->setSelected(i + 1 == selected_);
+    }
+}
+
+void XingMingReward::choose(std::size_t index) {
+    if (index < 1 || index > args_.rewards.size()) {
+        return;
+    }
+    selected_ = index;
+    updateCheckBoxStatus();
+}
+
+void XingMingReward::cancel() {
+    GlobalFun::closeMsgBoxAni(this, content_);
+}
+
+void XingMingReward::confirm() {
+    const XingMingRewardArgs chosen = args_;
+    const std::size_t index = selected_;
+    GlobalFun::closeMsgBoxAni(this, content_, [chosen, index] {
+        const auto selectpos = static_cast<std::int64_t>(index);
+        if (chosen.pageType == 1) {
+            XMData::sendUpLevelMsg(selectpos);
+        } else if (chosen.pageType == 3) {
+            EventManager::sendEvent(EVT::GOLDDAY_SEL_REWARD, selectpos);
+        } else {
+            sendC2S_InventoryUseItem(chosen.defineid, selectpos, 1, false);
+        }
+    });
+}
+
+void XingMingReward::releaseConstellation() {
+    if (args_.pageType == 1) {
+        XMData::get().setIsShowSelectLayer(false);
+    }
+}
+
+void XingMingReward::onHide() {
+    releaseConstellation();
+}
+
+void XingMingReward::teardown() {
+    releaseConstellation();
+}

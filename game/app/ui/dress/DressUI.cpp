@@ -1,0 +1,699 @@
+#include "app/ui/dress/DressUI.h"
+
+#include "app/global/EVT.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/OutfitTables.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/dress/DressData.h"
+#include "app/ui/dress/DressMsg.h"
+#include "app/ui/dress/DressStars.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationTable.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(DressUI);
+
+namespace {
+
+using dress::DressRecord;
+
+constexpr std::array<const char*, 4> kDressStrengKeys = {"atk", "maxhp", "def", "mdef"};
+constexpr std::array<const char*, 5> kDressTupoKeys = {"atk", "maxhp", "def", "mdef", "mdefpercent"};
+constexpr engine::Color4B kDressNormal{124, 92, 65, 255};
+constexpr engine::Color4B kDressMaterial{104, 52, 19, 255};
+constexpr engine::Color4B kDressRed{255, 0, 0, 255};
+constexpr engine::Color4B kDressWhite{255, 255, 255, 255};
+
+engine::Color4B dressQualityColour(std::int64_t colour) {
+    const Color3B c = GlobaVar::qualityColor(static_cast<int>(colour));
+    return {c.r, c.g, c.b, 255};
+}
+
+std::string dressNumber(double value) {
+    return std::to_string(static_cast<std::int64_t>(value));
+}
+
+// A breakthrough value: the fifth key is a percentage.
+std::string dressTupoValue(const dress::LevelCfg& cfg, std::size_t row) {
+    if (cfg.level == 0) {
+        return "0";
+    }
+    const auto found = cfg.tupoAttr.find(kDressTupoKeys[row]);
+    const double value = found == cfg.tupoAttr.end() ? 0 : found->second;
+    return row == 4 ? dressNumber(value * 100 + 1e-9) + "%" : dressNumber(value);
+}
+
+std::string dressVertical(const std::string& text) {
+    // One character per line; the texts are UTF-8.
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t width = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (!out.empty()) {
+            out += "\n";
+        }
+        out += text.substr(i, width);
+        i += width;
+    }
+    return out;
+}
+
+void dressSetStars(const std::array<engine::ui::ImageView*, 5>& images, std::int64_t colour,
+                   std::int64_t level) {
+    const std::array<std::string, 5> row = dress::starRow(colour, level);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        images[i]->setVisible(!row[i].empty());
+        if (!row[i].empty()) {
+            images[i]->loadTexture(row[i]);
+        }
+    }
+}
+
+}  // namespace
+
+void DressUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent([this](const evt::DRESS_NOTIFY_PAGETYPE& asked) { switchPage(asked.page); });
+    registMember<&DressUI::onWornChanged>();
+    registMember<&DressUI::onStrengthened>();
+    registMember<&DressUI::onBrokenThrough>();
+    registMember<&DressUI::onReverted>();
+    registEvent(EVT::DRESS_UPDATE_CHANGE, EventHandler([this](const EventArgs&) {
+                    DressData::get().refreshData();
+                    const int page = curPageType_;
+                    curPageType_ = 0;
+                    switchPage(page);
+                }),
+                this);
+    registEvent([this](const evt::UPDATE_PRO& changed) {
+        if (changed.fields && curPageType_ == 2 &&
+            std::find(changed.fields->begin(), changed.fields->end(), TopBarUI::BIND) !=
+                changed.fields->end()) {
+            drawPage();
+        }
+    });
+}
+
+void DressUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    Widgets& w = widgets_;
+    w.pageWear = binder.need<engine::Node>("//Image_attr");
+    w.pageStreng = binder.need<engine::Node>("//Panel_streng");
+    w.pageRevert = binder.need<engine::Node>("//Image_huanyuan");
+    w.pageTupo = binder.need<engine::Node>("//Panel_tupo");
+    w.scroll = binder.need<engine::Node>("//Panel_scroll");
+    w.cardModel = binder.need<engine::Node>("//Panel_pageItem");
+    w.cardModel->setVisible(false);
+    w.role = binder.onClick<engine::ui::Widget>("//Image_role", [this] {
+        const DressRecord* record = selected();
+        if (record != nullptr && !record->ownLook) {
+            showUI(eUI::UI_DressInfo, record->dressid);
+        }
+    });
+    w.timePanel = binder.need<engine::Node>("//Panel_left_time");
+    w.timeLeft = binder.need<engine::ui::Text>("//Text_time_left");
+    w.get = binder.onClick<engine::ui::Widget>("//Button_get", [this] {
+        if (const DressRecord* record = selected()) {
+            openSources(*record);
+        }
+    });
+    w.save = binder.onClick<engine::ui::Widget>("//Button_save", [this] { wear(); });
+    w.nameBox = binder.need<engine::Node>("//Panel_GeneralInfo");
+    w.shortName = binder.need<engine::ui::Text>("//Text_descInfoTitle");
+    w.desc = binder.need<engine::ui::Text>("//Label_DescInfo");
+    binder.onClick<engine::ui::Widget>("//Button_Desc", [this] {
+        widgets_.desc->getParent()->setVisible(!widgets_.desc->getParent()->isVisible());
+    });
+    w.attrPanel = binder.need<engine::Node>("//Panel_attr");
+    w.ownLookPanel = binder.need<engine::Node>("//Panel_mainPlayerShow");
+    auto* base = binder.need<engine::Node>("//Panel_attr_base");
+    WidgetBinder baseRows = binderFor(*base, "base rows");
+    for (std::size_t i = 0; i < 2; ++i) {
+        w.baseTitle[i] = baseRows.need<engine::ui::Text>("//Text_attr_title_" + std::to_string(i + 1));
+        w.baseValue[i] = baseRows.need<engine::ui::Text>("//Text_attr_value_" + std::to_string(i + 1));
+    }
+    auto* streng = binder.need<engine::Node>("//Panel_attr_streng");
+    WidgetBinder strengRows = binderFor(*streng, "strengthen rows");
+    for (std::size_t i = 0; i < 4; ++i) {
+        w.strengTitle[i] = strengRows.need<engine::ui::Text>("//Text_attr_title_" + std::to_string(i + 1));
+        w.strengValue[i] = strengRows.need<engine::ui::Text>("//Text_attr_value_" + std::to_string(i + 1));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        w.skillButtons[i] = binder.onClick<engine::ui::Widget>("//Button_skill" + std::to_string(i + 1),
+                                                               [this, i] { showSkill(i); });
+        WidgetBinder part = binderFor(*w.skillButtons[i], "skill " + std::to_string(i + 1));
+        w.skillIcons[i] = part.need<engine::ui::ImageView>("//Image_skill");
+    }
+    w.skillPopup = binder.need<engine::Node>("//Panel_skillInfoMove");
+    w.skillName = binder.need<engine::ui::Text>("//Text_skillName");
+    w.skillDesc = binder.need<engine::ui::Text>("//Text_skillDesc");
+    w.skillLimit = binder.need<engine::ui::Text>("//Text_skillDesc_limitLevel");
+
+    w.strengCur = binder.need<engine::ui::Text>("//Text_Streng_curLevel");
+    w.strengNext = binder.need<engine::ui::Text>("//Text_Streng_nextLevel");
+    constexpr std::array<const char*, 4> rows = {"atk", "ph", "def", "mdef"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        w.strengCurValues[i] = binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_cur");
+        w.strengNextValues[i] =
+            binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_next");
+        w.tupoCur[i] = binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_topo_cur");
+        w.tupoNext[i] = binder.need<engine::ui::Text>(std::string("//Text_") + rows[i] + "_value_topo_next");
+    }
+    w.tupoCur[4] = binder.need<engine::ui::Text>("//Text_mdef_value_topoall_cur");
+    w.tupoNext[4] = binder.need<engine::ui::Text>("//Text_mdef_value_topoall_next");
+    w.talentTitle = binder.need<engine::ui::Text>("//Text_skill_streng_title");
+    w.talentName = binder.need<engine::ui::Text>("//Text_skill_streng_name");
+    w.strengBind = binder.need<engine::ui::Text>("//Text_hunbi_value");
+    w.strengEssence = binder.need<engine::ui::Text>("//Text_wuhunjh_value");
+    binder.onClick<engine::ui::Widget>("//Button_streng", [this] { strengthen(); });
+    w.preview = binder.onClick<engine::ui::Widget>("//Button_qhPreview", [this] {
+        if (const DressRecord* record = selected()) {
+            showUI(eUI::UI_DressQHPreview, record->dressid);
+        }
+    });
+    w.revertLevel = binder.need<engine::ui::Text>("//Text_cn_level_value");
+    w.revertCost = binder.need<engine::ui::Text>("//Text_bind_value");
+    binder.onClick<engine::ui::Widget>("//Button_huanyuan", [this] { revertPreview(); });
+    for (std::size_t i = 0; i < 5; ++i) {
+        w.starsLeft[i] =
+            binder.need<engine::ui::ImageView>("//Image_star_left_topo_" + std::to_string(i + 1));
+        w.starsRight[i] =
+            binder.need<engine::ui::ImageView>("//Image_star_right_topo_" + std::to_string(i + 1));
+    }
+    w.tupoBottom = binder.need<engine::Node>("//Panel_topo_bottom");
+    w.tupoRight = binder.need<engine::Node>("//Panel_right");
+    w.tupoMax = {binder.need<engine::Node>("//Text_tupo_manji_1"),
+                 binder.need<engine::Node>("//Text_tupo_manji_2")};
+    w.materialName = {binder.need<engine::ui::Text>("//Text_topodaoju_name"),
+                      binder.need<engine::ui::Text>("//Text_toposuipian_name")};
+    w.materialCount = {binder.need<engine::ui::Text>("//Text_topodaoju_value"),
+                       binder.need<engine::ui::Text>("//Text_chuanchensuipian_value")};
+    w.tupoBind = binder.need<engine::ui::Text>("//Text_hunbi_topo_value");
+    binder.onClick<engine::ui::Widget>("//Button_topo", [this] { breakthrough(); });
+
+    for (engine::Node* page : {w.pageWear, w.pageStreng, w.pageRevert, w.pageTupo}) {
+        page->setVisible(false);
+    }
+    w.skillPopup->setVisible(false);
+    w.desc->getParent()->setVisible(false);
+    w.timePanel->setVisible(false);
+    w.scroll->schedule([this](double) { tickTime(); }, 1);
+}
+
+void DressUI::teardown() {
+    widgets_.scroll->unscheduleAll();
+}
+
+void DressUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    drawPage();
+}
+
+const DressRecord* DressUI::selected() const {
+    return DressData::get().getDataByIndex(curSelDressIndex_, curPageType_);
+}
+
+void DressUI::switchPage(int page) {
+    DressData& model = DressData::get();
+    if (page == 4) {
+        return;
+    }
+    if (page != 1 && page != 2 && page != 3 && page != 5) {
+        return;
+    }
+    curDressIndex_ = model.getIndexByDressID(model.getCurDressID(), page);
+    const bool sharedList = (page == 2 || page == 3) && (curPageType_ == 2 || curPageType_ == 3);
+    if (sharedList) {
+        curPageType_ = page;
+        widgets_.nameBox->setVisible(page == 3);
+        drawPage();
+    } else {
+        if (page == 1) {
+            curSelDressIndex_ = curDressIndex_.value_or(1);
+        } else if (page == 5) {
+            curSelDressIndex_ = curDressIndex_.value_or(1);
+        } else {
+            curSelDressIndex_ = curDressIndex_.value_or(model.getRandomIndex(page));
+        }
+        curPageType_ = page;
+        rebuildCarousel();
+    }
+    widgets_.preview->setVisible(page == 2);
+    setButtons();
+    if (const DressRecord* record = selected()) {
+        widgets_.desc->setString(record->desc);
+    }
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        cards_[i].effect->setVisible(curDressIndex_ && *curDressIndex_ == i + 1);
+    }
+}
+
+void DressUI::drawCardLevels(Card& card, const DressRecord& record) {
+    const bool owned = DressData::get().isHaveByDressID(record.dressid) && !record.ownLook;
+    card.levelBadge->setVisible(owned);
+    card.level->setString(std::to_string(record.strengthenLevel()));
+    const bool stars = owned && record.color >= 5;
+    for (engine::ui::ImageView* star : card.stars) {
+        star->setVisible(false);
+    }
+    if (stars) {
+        dressSetStars(card.stars, record.color, record.breakthroughLevel());
+    }
+}
+
+void DressUI::rebuildCarousel() {
+    for (Card& card : cards_) {
+        card.node->removeFromParent();
+    }
+    cards_.clear();
+    const std::vector<std::int64_t>& ids = DressData::get().listIds(curPageType_);
+    const float width = widgets_.cardModel->getContentSize().width;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const DressRecord* record = DressData::get().getDataByDressID(ids[i]);
+        if (record == nullptr) {
+            continue;
+        }
+        Card card;
+        card.node = widgets_.cardModel->clone();
+        card.node->setVisible(true);
+        card.node->setPosition(static_cast<float>(i) * (width + 5), widgets_.cardModel->getPosition().y);
+        widgets_.scroll->addChild(card.node);
+        WidgetBinder part = binderFor(*card.node, "card " + std::to_string(i + 1));
+        card.picture = part.onClick<engine::ui::ImageView>("//Image_31", [this, i] { selectCard(i + 1); });
+        card.name = part.need<engine::ui::Text>("//Text_dressname");
+        card.levelBadge = part.need<engine::Node>("//Image_2");
+        card.level = part.need<engine::ui::Text>("//Text_qhLevel");
+        card.worn = part.need<engine::Node>("//Text_chuancheng");
+        card.effect = part.need<engine::Node>("//Panel_effect");
+        for (std::size_t s = 0; s < card.stars.size(); ++s) {
+            card.stars[s] = part.need<engine::ui::ImageView>("//Image_star" + std::to_string(s + 1));
+        }
+        card.dressid = record->dressid;
+        card.picture->loadTexture(record->ball);
+        const bool owned = DressData::get().isHaveByDressID(record->dressid);
+        GlobalFun::SetImageViewGray(card.picture, nullptr, !owned);
+        card.name->setVisible(!record->ownLook);
+        card.name->setString(record->name);
+        if (record->color >= 8) {
+            GlobalFun::setLableTintAction(card.name);
+        } else {
+            card.name->setTextColor(dressQualityColour(record->color));
+        }
+        drawCardLevels(card, *record);
+        // Page 5 shows no worn marker.
+        card.worn->setVisible(false);
+        card.effect->setVisible(false);
+        cards_.push_back(std::move(card));
+    }
+    if (curPageType_ != 5) {
+        markWorn(curDressIndex_);
+    }
+    selectCard(std::clamp<std::size_t>(curSelDressIndex_, 1, std::max<std::size_t>(1, cards_.size())));
+}
+
+void DressUI::markWorn(std::optional<std::size_t> position) {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const bool owned = DressData::get().isHaveByDressID(cards_[i].dressid);
+        cards_[i].worn->setVisible(owned && position && *position == i + 1);
+    }
+}
+
+void DressUI::selectCard(std::size_t index) {
+    if (index < 1 || index > cards_.size()) {
+        return;
+    }
+    curSelDressIndex_ = index;
+    const DressRecord* record = selected();
+    if (record == nullptr) {
+        return;
+    }
+    drawModel(*record);
+    tickTime();
+    setButtons();
+    widgets_.skillPopup->setVisible(false);
+    skillShown_.reset();
+    widgets_.desc->getParent()->setVisible(false);
+    if (!record->ownLook) {
+        widgets_.shortName->setString(dressVertical(record->shortName));
+    }
+    const bool nameBox = (curPageType_ == 1 || curPageType_ == 3) && !record->ownLook;
+    widgets_.nameBox->setVisible(nameBox);
+    drawPage();
+}
+
+void DressUI::setButtons() {
+    const DressRecord* record = selected();
+    if (record == nullptr) {
+        widgets_.get->setVisible(false);
+        widgets_.save->setVisible(false);
+        return;
+    }
+    const bool owned = DressData::get().isHaveByDressID(record->dressid);
+    widgets_.get->setVisible(!owned);
+    widgets_.save->setVisible(curPageType_ == 1 && owned &&
+                              record->dressid != DressData::get().getCurDressID());
+}
+
+void DressUI::drawModel(const DressRecord& record) {
+    GlobalFun::setHeroModle(widgets_.role, record.modelid);
+    const float scale =
+        static_cast<float>((GlobalFun::isWideScene() ? 0.4 : 0.6) * (record.scale > 0 ? record.scale : 1));
+    widgets_.role->setScale(scale);
+    GlobalFun::breatheAniEx(widgets_.role, scale);
+    widgets_.role->setOpacity(record.dressid == DressData::get().getCurDressID() ? 255 : 120);
+}
+
+void DressUI::tickTime() {
+    widgets_.timePanel->setVisible(false);
+    const DressRecord* record = selected();
+    if (record == nullptr || record->ownLook) {
+        return;
+    }
+    const OwnedDress* entry = FormationTable::get().getDressHave(record->dressid);
+    if (entry == nullptr || entry->mtype != kTimedDressKind) {
+        return;
+    }
+    const std::int64_t left = entry->endtime - GlobalFun::getServerTime();
+    if (left > 0) {
+        widgets_.timePanel->setVisible(true);
+        widgets_.timeLeft->setString(GlobalFun::changeCDStr(left));
+    } else if (left == 0) {
+        DressData::get().refreshData();
+        const int page = curPageType_;
+        curPageType_ = 0;
+        switchPage(page);
+    }
+}
+
+void DressUI::drawPage() {
+    widgets_.pageWear->setVisible(curPageType_ == 1);
+    widgets_.pageStreng->setVisible(curPageType_ == 2);
+    widgets_.pageRevert->setVisible(curPageType_ == 3);
+    widgets_.pageTupo->setVisible(curPageType_ == 5);
+    const DressRecord* record = selected();
+    if (record == nullptr) {
+        return;
+    }
+    switch (curPageType_) {
+        case 1:
+            drawWearPage(*record);
+            break;
+        case 2:
+            drawStrengthenPage(*record);
+            break;
+        case 3:
+            drawRevertPage(*record);
+            break;
+        case 5:
+            drawBreakthroughPage(*record);
+            break;
+        default:
+            break;
+    }
+}
+
+void DressUI::drawWearPage(const DressRecord& record) {
+    for (std::size_t i = 0; i < widgets_.skillButtons.size(); ++i) {
+        const bool has = i < record.skill.size();
+        widgets_.skillButtons[i]->setVisible(has);
+        if (!has) {
+            continue;
+        }
+        widgets_.skillIcons[i]->loadTexture(record.skill[i].icon);
+        const std::int64_t needed = i == 2   ? DressData::activeHJLevel
+                                    : i == 3 ? DressData::activeCHJLevel
+                                             : 0;
+        GlobalFun::SetImageViewGray(widgets_.skillIcons[i], nullptr,
+                                    !record.ownLook && record.strengthenLevel() < needed);
+    }
+    widgets_.ownLookPanel->setVisible(record.ownLook);
+    widgets_.attrPanel->setVisible(!record.ownLook);
+    if (record.ownLook) {
+        return;
+    }
+    const auto shown = GlobalFun::getAttributeShowValue(record.addvalue);
+    const bool bothDefences = record.addvalue.contains("def") && record.addvalue.contains("mdef");
+    std::size_t row = 0;
+    for (const auto& [key, text] : shown) {
+        if (row >= 2) {
+            break;
+        }
+        const bool defence = bothDefences && (key == "def" || key == "mdef");
+        widgets_.baseTitle[row]->setString(defence ? "防御" : GlobalFun::ProtyName(key));
+        widgets_.baseValue[row]->setString(text);
+        ++row;
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        widgets_.baseTitle[i]->getParent()->setVisible(true);
+        widgets_.baseTitle[i]->setVisible(i < row);
+        widgets_.baseValue[i]->setVisible(i < row);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        widgets_.strengTitle[i]->setString(GlobalFun::ProtyName(kDressStrengKeys[i]));
+        widgets_.strengValue[i]->setString(dressNumber(record.curQHLevelCfg.attr[i]));
+    }
+}
+
+void DressUI::showSkill(std::size_t slot) {
+    const DressRecord* record = selected();
+    if (record == nullptr || slot >= record->skill.size()) {
+        return;
+    }
+    if (skillShown_ == slot && widgets_.skillPopup->isVisible()) {
+        widgets_.skillPopup->setVisible(false);
+        skillShown_.reset();
+        return;
+    }
+    skillShown_ = slot;
+    const dress::SkillEntry& entry = record->skill[slot];
+    widgets_.skillName->setString(entry.name);
+    widgets_.skillDesc->setString(entry.desc);
+    const std::int64_t needed = slot == 2   ? DressData::activeHJLevel
+                                : slot == 3 ? DressData::activeCHJLevel
+                                            : 0;
+    const bool limited = !record->ownLook && needed > 0 && record->strengthenLevel() < needed;
+    widgets_.skillLimit->setVisible(limited);
+    if (limited) {
+        widgets_.skillLimit->setString(GlobalFun::getConsStr(kTextSkillLimit, needed));
+    }
+    widgets_.skillPopup->setVisible(true);
+}
+
+void DressUI::drawStrengthenPage(const DressRecord& record) {
+    if (curPageType_ != 2) {
+        return;
+    }
+    widgets_.strengCur->setString("强化" + GlobalFun::getConsStr(kTextLevel, record.curQHLevelCfg.level));
+    widgets_.strengNext->setString("强化" + GlobalFun::getConsStr(kTextLevel, record.nextQHLevelCfg.level));
+    if (const dress::Talent* talent = record.nextTalent()) {
+        widgets_.talentName->setString("【" + talent->name + "】");
+        widgets_.talentTitle->setString("战魄" + std::to_string(talent->level) + "级开启：");
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        widgets_.strengCurValues[i]->setString(dressNumber(record.curQHLevelCfg.attr[i]));
+        widgets_.strengNextValues[i]->setString(dressNumber(record.nextQHLevelCfg.attr[i]));
+    }
+    const auto bind = static_cast<double>(record.nextQHLevelCfg.bind);
+    widgets_.strengBind->setString(GlobalFun::GetWan(bind));
+    widgets_.strengBind->setTextColor(PlayerData::get().getBind() < bind ? kDressRed : kDressNormal);
+    const auto held =
+        static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::nomalcom, gamedata::ITEM_ID_SZJH));
+    widgets_.strengEssence->setString(GlobalFun::getConsStr(kTextHeld, held, record.nextQHLevelCfg.item));
+    widgets_.strengEssence->setTextColor(held < record.nextQHLevelCfg.item ? kDressRed : kDressNormal);
+}
+
+void DressUI::drawRevertPage(const DressRecord& record) {
+    widgets_.revertLevel->setString(std::to_string(record.strengthenLevel()));
+    widgets_.revertCost->setString(dressNumber(kRevertCost));
+    widgets_.revertCost->setTextColor(PlayerData::get().getUnbind() < kRevertCost ? kDressRed : kDressWhite);
+}
+
+void DressUI::drawBreakthroughPage(const DressRecord& record) {
+    if (curPageType_ != 5 || !record.curTuPoLevelCfg) {
+        return;
+    }
+    const dress::LevelCfg& cur = *record.curTuPoLevelCfg;
+    for (std::size_t i = 0; i < 5; ++i) {
+        widgets_.tupoCur[i]->setString(dressTupoValue(cur, i));
+    }
+    dressSetStars(widgets_.starsLeft, record.color, cur.level);
+    const bool atMax = cur.level >= gamedata::outfitMaxBreakthrough(record.color);
+    widgets_.tupoBottom->setVisible(!atMax);
+    widgets_.tupoRight->setVisible(!atMax);
+    for (engine::Node* label : widgets_.tupoMax) {
+        label->setVisible(atMax);
+    }
+    if (atMax || !record.nextTuPoLevelCfg) {
+        return;
+    }
+    const dress::LevelCfg& next = *record.nextTuPoLevelCfg;
+    for (std::size_t i = 0; i < 5; ++i) {
+        widgets_.tupoNext[i]->setString(dressTupoValue(next, i));
+    }
+    dressSetStars(widgets_.starsRight, record.color, next.level);
+    for (std::size_t m = 0; m < 2; ++m) {
+        if (m >= next.items.size()) {
+            widgets_.materialName[m]->setString("");
+            widgets_.materialCount[m]->setString("");
+            continue;
+        }
+        const gamedata::RewardRecord& cost = next.items[m];
+        widgets_.materialName[m]->setString(GlobalFun::getRewardUiInfo(cost.enctype, cost.id).name);
+        const auto held =
+            static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::nomalcom, cost.id));
+        widgets_.materialCount[m]->setString(std::to_string(held) + "/" + std::to_string(cost.num));
+        widgets_.materialCount[m]->setTextColor(held < cost.num ? kDressRed : kDressMaterial);
+    }
+    const auto bind = static_cast<double>(next.bind);
+    widgets_.tupoBind->setString(GlobalFun::GetWan(bind));
+    widgets_.tupoBind->setTextColor(PlayerData::get().getBind() < bind ? kDressRed : kDressNormal);
+}
+
+void DressUI::openSources(const DressRecord& record) {
+    showUI(
+        eUI::UI_DropinfoAcquire,
+        DropinfoAcquireUI::Args{.defineid = record.comid, .showType = ItemShowType::dress, .rewardType = 0});
+}
+
+void DressUI::wear() {
+    if (const DressRecord* record = selected()) {
+        DressMsg::SendC2S_FormationUpDressPacket(static_cast<std::uint32_t>(record->dressid));
+    }
+}
+
+void DressUI::strengthen() {
+    const DressRecord* record = selected();
+    if (record == nullptr || record->ownLook) {
+        return;
+    }
+    if (!DressData::get().isHaveByDressID(record->dressid)) {
+        openSources(*record);
+        return;
+    }
+    if (record->strengthenLevel() >= 2 * PlayerData::get().getLevel()) {
+        GlobalFun::showTips(kTextCap);
+        return;
+    }
+    if (!PlayerData::get().isGoodsEnough(RewardType::bind, static_cast<double>(record->nextQHLevelCfg.bind),
+                                         true)) {
+        return;
+    }
+    if (!InventoryData::get().ItemEnough(ItemShowType::nomalcom, gamedata::ITEM_ID_SZJH,
+                                         record->nextQHLevelCfg.item)) {
+        return;
+    }
+    DressMsg::SendCS_FormationQhDress(static_cast<std::uint32_t>(record->dressid));
+}
+
+void DressUI::breakthrough() {
+    const DressRecord* record = selected();
+    if (record == nullptr || record->ownLook || !record->nextTuPoLevelCfg) {
+        return;
+    }
+    if (!DressData::get().isHaveByDressID(record->dressid)) {
+        openSources(*record);
+        return;
+    }
+    if (record->breakthroughLevel() >= gamedata::outfitMaxBreakthrough(record->color)) {
+        return;
+    }
+    const dress::LevelCfg& next = *record->nextTuPoLevelCfg;
+    if (!PlayerData::get().isGoodsEnough(RewardType::bind, static_cast<double>(next.bind), true)) {
+        return;
+    }
+    for (const gamedata::RewardRecord& cost : next.items) {
+        if (!GlobalFun::isItemEnough(cost.enctype, cost.id, static_cast<double>(cost.num), true)) {
+            return;
+        }
+    }
+    DressMsg::SendCS_FormationTupoDress(static_cast<std::uint32_t>(record->dressid));
+    GlobalFun::showFullLight();
+}
+
+void DressUI::revertPreview() {
+    const DressRecord* record = selected();
+    if (record == nullptr || record->ownLook) {
+        return;
+    }
+    if (!DressData::get().isHaveByDressID(record->dressid)) {
+        openSources(*record);
+        return;
+    }
+    if (!PlayerData::get().isGoodsEnough(RewardType::unbind, kRevertCost, true)) {
+        return;
+    }
+    if (record->strengthenLevel() > 1 || record->breakthroughLevel() > 0) {
+        DressMsg::SendCS_FormationHyDress(static_cast<std::uint32_t>(record->dressid), 2);
+    } else {
+        GlobalFun::showTips(kTextNothingToRevert);
+    }
+}
+
+void DressUI::onWornChanged(const evt::DRESS_UPDATE_STATUS& changed) {
+    widgets_.save->setVisible(false);
+    const auto position = DressData::get().getIndexByDressID(changed.dressId, curPageType_);
+    curDressIndex_ = position;
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        const bool here = position && *position == i + 1;
+        cards_[i].worn->setVisible(here && changed.dressId != 0);
+        cards_[i].effect->setVisible(here);
+    }
+    widgets_.role->setOpacity(255);
+}
+
+void DressUI::onStrengthened(const evt::DRESS_STRENG_SUCCESS& done) {
+    const DressRecord* record = selected();
+    if (record != nullptr && record->dressid == done.dressId && curSelDressIndex_ <= cards_.size()) {
+        drawCardLevels(cards_[curSelDressIndex_ - 1], *record);
+    }
+    drawPage();
+    FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    runtime.updateDressStreng();
+    runtime.getruntime();
+}
+
+void DressUI::onBrokenThrough(const evt::DRESS_TUPO_SUCCESS& done) {
+    const DressRecord* record = selected();
+    if (record != nullptr && record->dressid == done.dressId) {
+        showUI(eUI::UI_DressTuPoOk, record->dressid);
+        if (curSelDressIndex_ <= cards_.size()) {
+            drawCardLevels(cards_[curSelDressIndex_ - 1], *record);
+        }
+    }
+    drawPage();
+    FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    runtime.updateDressTuPo();
+    runtime.getruntime();
+}
+
+void DressUI::onReverted(const evt::DRESS_HUANYUAN_SUCCESS& done) {
+    EventManager::sendEvent(EVT::DRESS_HUANYUAN_CLOSE);
+    showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{done.rewards});
+    if (const DressRecord* record = selected()) {
+        drawRevertPage(*record);
+        if (curSelDressIndex_ <= cards_.size()) {
+            drawCardLevels(cards_[curSelDressIndex_ - 1], *record);
+        }
+    }
+    FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
+    runtime.updateDressStreng();
+    runtime.updateDressTuPo();
+    runtime.getruntime();
+}

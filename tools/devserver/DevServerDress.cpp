@@ -1,0 +1,311 @@
+// The devserver's outfits and constellation (DevServerDress.h).
+
+#include "devserver/DevServerDress.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Clock.h"
+
+#include <memory>
+#include <string>
+
+namespace devserver {
+namespace {
+
+constexpr std::uint32_t kDressEssence = 40063;
+constexpr std::uint32_t kConstellationStone = 40001;
+constexpr double kRevertCoupons = 200;
+constexpr std::uint16_t kTimedOutfit = 2;
+
+std::uint32_t dressNow() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+// A row of a table kept as a list or as an object keyed by id.
+const nlohmann::json* dressRow(const nlohmann::json& table, std::uint32_t id) {
+    if (table.is_object()) {
+        const auto found = table.find(std::to_string(id));
+        return found == table.end() ? nullptr : &*found;
+    }
+    if (table.is_array()) {
+        for (const nlohmann::json& row : table) {
+            if (row.is_object() && row.value("defineid", 0u) == id) {
+                return &row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool dressOwnedNow(const OwnedOutfit& outfit) {
+    return outfit.mtype != kTimedOutfit || outfit.endtime > dressNow();
+}
+
+}  // namespace
+
+namespace dress {
+
+DressServerState& state(DevServer& server) {
+    return server.featureState<DressServerState>();
+}
+
+bool giveOutfit(DevServer& server, std::uint32_t dressid, std::uint16_t mtype, std::uint32_t endtime) {
+    Session* session = server.latestSession(Side::Game);
+    Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    OwnedOutfit& outfit = state(server).roles[role->guid].owned[dressid];
+    outfit.mtype = mtype;
+    outfit.endtime = endtime;
+    return server.send(*session, packetId(PktType::S2C_FormationAddDressPacket),
+                       pkt::S2C_FormationAddDressPacket{dressid, mtype, endtime});
+}
+
+void fillLineup(DevServer& server, const Character& role, pkt::FormationPartnerPacket& msg) {
+    const auto found = state(server).roles.find(role.guid);
+    if (found == state(server).roles.end()) {
+        return;
+    }
+    const DressRoleState& outfits = found->second;
+    msg.dresslist.clear();
+    msg.dresslevellist.clear();
+    msg.dresstplevellist.clear();
+    for (const auto& [id, outfit] : outfits.owned) {
+        msg.dresslist.push_back({static_cast<std::uint16_t>(id), outfit.mtype, outfit.endtime});
+        msg.dresslevellist.push_back(outfit.level);
+        msg.dresstplevellist.push_back(outfit.tplevel);
+    }
+    msg.usedress = outfits.usedress;
+    msg.sgz = outfits.sgz;
+}
+
+}  // namespace dress
+
+void DevServer::registerDressBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto read = [folder](const char* table) {
+        std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
+        return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());
+    };
+    const auto dressRows = read("dress");
+    const auto qhRows = read("dressqianghua");
+    const auto tpRows = read("dresstupo");
+    const auto starRows = read("sanguozhi");
+    const auto roleOutfits = [this](Session& s) -> DressRoleState* {
+        const Character* role = roleOf(s);
+        return role == nullptr ? nullptr : &dress::state(*this).roles[role->guid];
+    };
+    const auto colourOf = [dressRows](std::uint32_t dressid) {
+        const nlohmann::json* row = dressRow(*dressRows, dressid);
+        return row == nullptr ? 0u : row->value("color", 0u);
+    };
+    const auto spendMoney = [this](Session& s, std::uint32_t type, double amount) {
+        RoleState& wallet = stateOf(*roleOf(s));
+        wallet.money[type] -= amount;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, -amount});
+    };
+    const auto changeItem = [this](Session& s, std::uint32_t id, std::int64_t delta) {
+        RoleState& wallet = stateOf(*roleOf(s));
+        std::uint32_t& held = wallet.items[id];
+        held = static_cast<std::uint32_t>(static_cast<std::int64_t>(held) + delta);
+        send(s, packetId(PktType::S2C_InventoryList), pkt::SC_InventoryList{"updateone", {{id, held, 0}}});
+    };
+
+    builtIn<pkt::C2S_FormationUpDressPacket>(
+        packetId(PktType::C2S_FormationUpDressPacket),
+        [this, roleOutfits](Session& s, const pkt::C2S_FormationUpDressPacket& request) {
+            DressRoleState* outfits = roleOutfits(s);
+            if (outfits == nullptr) {
+                return;
+            }
+            const auto found = outfits->owned.find(request.dressid);
+            if (request.dressid != 0 && (found == outfits->owned.end() || !dressOwnedNow(found->second))) {
+                refuse(s, "未拥有该战魄");
+                return;
+            }
+            outfits->usedress = request.dressid;
+            send(s, packetId(PktType::S2C_FormationUpDressPacket),
+                 pkt::S2C_FormationUpDressPacket{request.dressid});
+        });
+
+    // Strengthen: below twice the role's level, paid with the next row's soul coins and essence.
+    builtIn<pkt::CS_FormationQhDress>(
+        packetId(PktType::CS_FormationQhDress), [this, roleOutfits, colourOf, qhRows, spendMoney, changeItem](
+                                                    Session& s, const pkt::CS_FormationQhDress& request) {
+            pkt::SC_FormationQhDressRet reply{1, request.dressid, 0};
+            DressRoleState* outfits = roleOutfits(s);
+            if (outfits == nullptr || !outfits->owned.contains(request.dressid)) {
+                send(s, packetId(PktType::SC_FormationQhDressRet), reply);
+                return;
+            }
+            const auto found = outfits->owned.find(request.dressid);
+            OwnedOutfit& outfit = found->second;
+            reply.level = outfit.level;
+            const std::string colour = std::to_string(colourOf(request.dressid));
+            const nlohmann::json* row = dressRow(*qhRows, outfit.level + 1u);
+            RoleState& wallet = stateOf(*roleOf(s));
+            const double bind = row == nullptr ? 0 : row->value("bind" + colour, 0.0);
+            const std::uint32_t items = row == nullptr ? 0 : row->value("item" + colour, 0u);
+            if (row == nullptr || outfit.level >= 2 * roleOf(s)->level ||
+                wallet.money[RewardType::bind] < bind || wallet.items[kDressEssence] < items) {
+                send(s, packetId(PktType::SC_FormationQhDressRet), reply);
+                return;
+            }
+            spendMoney(s, RewardType::bind, bind);
+            changeItem(s, kDressEssence, -static_cast<std::int64_t>(items));
+            reply.err = 0;
+            reply.level = ++outfit.level;
+            send(s, packetId(PktType::SC_FormationQhDressRet), reply);
+        });
+
+    // Breakthrough: below the colour's top, paid with the next row's soul coins and items.
+    builtIn<pkt::CS_FormationTpDress>(
+        packetId(PktType::CS_FormationTpDress), [this, roleOutfits, colourOf, tpRows, spendMoney, changeItem](
+                                                    Session& s, const pkt::CS_FormationTpDress& request) {
+            pkt::SC_FormationTpDress reply{1, request.dressid, 0};
+            DressRoleState* outfits = roleOutfits(s);
+            if (outfits == nullptr || !outfits->owned.contains(request.dressid)) {
+                send(s, packetId(PktType::SC_FormationTpDress), reply);
+                return;
+            }
+            const auto found = outfits->owned.find(request.dressid);
+            OwnedOutfit& outfit = found->second;
+            reply.level = outfit.tplevel;
+            const std::uint32_t colour = colourOf(request.dressid);
+            const std::uint16_t top = colour == 5 ? 3 : colour == 6 ? 5 : colour >= 7 ? 10 : 0;
+            const nlohmann::json* row = dressRow(*tpRows, outfit.tplevel + 1u);
+            RoleState& wallet = stateOf(*roleOf(s));
+            const std::string c = std::to_string(colour);
+            const double bind = row == nullptr ? 0 : row->value("bind" + c, 0.0);
+            const nlohmann::json costs =
+                row == nullptr ? nlohmann::json::array() : row->value("item" + c, nlohmann::json::array());
+            bool covered = row != nullptr && outfit.tplevel < top && wallet.money[RewardType::bind] >= bind;
+            for (const nlohmann::json& cost : costs) {
+                covered = covered && wallet.items[cost.value("id", 0u)] >= cost.value("num", 0u);
+            }
+            if (!covered) {
+                send(s, packetId(PktType::SC_FormationTpDress), reply);
+                return;
+            }
+            spendMoney(s, RewardType::bind, bind);
+            for (const nlohmann::json& cost : costs) {
+                changeItem(s, cost.value("id", 0u), -static_cast<std::int64_t>(cost.value("num", 0u)));
+            }
+            reply.err = 0;
+            reply.level = ++outfit.tplevel;
+            send(s, packetId(PktType::SC_FormationTpDress), reply);
+        });
+
+    // Revert: gives back what the strengthen rows cost; operate 2 only tells, 1 pays 200 coupons and does it.
+    builtIn<pkt::CS_FormationHyDress>(
+        packetId(PktType::CS_FormationHyDress),
+        [this, roleOutfits, colourOf, qhRows, tpRows, spendMoney, changeItem](
+            Session& s, const pkt::CS_FormationHyDress& request) {
+            pkt::SC_FormationHyDressRet reply{};
+            reply.err = 1;
+            reply.dressid = request.dressid;
+            reply.operate = request.operate;
+            DressRoleState* outfits = roleOutfits(s);
+            if (outfits == nullptr || !outfits->owned.contains(request.dressid) ||
+                (request.operate != 1 && request.operate != 2)) {
+                send(s, packetId(PktType::SC_FormationHyDressRet), reply);
+                return;
+            }
+            const auto found = outfits->owned.find(request.dressid);
+            OwnedOutfit& outfit = found->second;
+            const std::string colour = std::to_string(colourOf(request.dressid));
+            double bind = 0;
+            std::uint32_t essence = 0;
+            for (std::uint32_t level = 2; level <= outfit.level; ++level) {
+                if (const nlohmann::json* row = dressRow(*qhRows, level)) {
+                    bind += row->value("bind" + colour, 0.0);
+                    essence += row->value("item" + colour, 0u);
+                }
+            }
+            std::map<std::uint32_t, std::uint32_t> items;
+            for (std::uint32_t level = 1; level <= outfit.tplevel; ++level) {
+                if (const nlohmann::json* row = dressRow(*tpRows, level)) {
+                    bind += row->value("bind" + colour, 0.0);
+                    for (const nlohmann::json& cost : row->value("item" + colour, nlohmann::json::array())) {
+                        items[cost.value("id", 0u)] += cost.value("num", 0u);
+                    }
+                }
+            }
+            RoleState& wallet = stateOf(*roleOf(s));
+            if ((outfit.level <= 1 && outfit.tplevel == 0) ||
+                (request.operate == 1 && wallet.money[RewardType::unbind] < kRevertCoupons)) {
+                send(s, packetId(PktType::SC_FormationHyDressRet), reply);
+                return;
+            }
+            reply.err = 0;
+            reply.level = 1;
+            reply.tplevel = 0;
+            reply.getbind = static_cast<std::uint32_t>(bind);
+            reply.getitem = essence;
+            for (const auto& [id, num] : items) {
+                reply.item.push_back({static_cast<std::uint32_t>(RewardType::commodity), id, num});
+            }
+            if (request.operate == 1) {
+                spendMoney(s, RewardType::unbind, kRevertCoupons);
+                spendMoney(s, RewardType::bind, -bind);
+                changeItem(s, kDressEssence, essence);
+                for (const auto& [id, num] : items) {
+                    changeItem(s, id, num);
+                }
+                outfit.level = 1;
+                outfit.tplevel = 0;
+            } else {
+                reply.level = static_cast<std::uint8_t>(outfit.level);
+                reply.tplevel = outfit.tplevel;
+            }
+            send(s, packetId(PktType::SC_FormationHyDressRet), reply);
+        });
+
+    // The worn timed outfit ran out: the own look is worn again and the outfit's entry is sent as it is.
+    builtIn<pkt::CS_FormationDressFailure>(
+        packetId(PktType::CS_FormationDressFailure),
+        [this, roleOutfits](Session& s, const pkt::CS_FormationDressFailure&) {
+            DressRoleState* outfits = roleOutfits(s);
+            if (outfits == nullptr) {
+                return;
+            }
+            pkt::SC_FormationDressFailure reply;
+            for (const auto& [id, outfit] : outfits->owned) {
+                if (outfit.mtype == kTimedOutfit && !dressOwnedNow(outfit)) {
+                    reply.dresslist.push_back({static_cast<std::uint16_t>(id), outfit.mtype, outfit.endtime});
+                    if (outfits->usedress == id) {
+                        outfits->usedress = 0;
+                    }
+                }
+            }
+            reply.usedress = outfits->usedress;
+            send(s, packetId(PktType::SC_FormationDressFailure), reply);
+        });
+
+    // A star: its `need` of constellation stone; the level asked from must be the role's.
+    builtIn<pkt::C2S_ForamtionUpSGZPacket>(
+        packetId(PktType::C2S_ForamtionUpSGZPacket),
+        [this, roleOutfits, starRows, changeItem](Session& s, const pkt::C2S_ForamtionUpSGZPacket& request) {
+            DressRoleState* role = roleOutfits(s);
+            if (role == nullptr) {
+                return;
+            }
+            const nlohmann::json* row = dressRow(*starRows, 10000 + role->sgz + 1);
+            const std::uint32_t need = row == nullptr ? 0 : row->value("need", 0u);
+            RoleState& wallet = stateOf(*roleOf(s));
+            if (row != nullptr && request.sgzlevel == role->sgz &&
+                wallet.items[kConstellationStone] >= need) {
+                changeItem(s, kConstellationStone, -static_cast<std::int64_t>(need));
+                ++role->sgz;
+            }
+            send(s, packetId(PktType::S2C_PlayerFormationSgzLevel), pkt::FormationSGZUpdatePacket{role->sgz});
+        });
+}
+
+}  // namespace devserver
