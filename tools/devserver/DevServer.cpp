@@ -520,6 +520,7 @@ void DevServer::registerBuiltIns() {
     registerBoxEquipBuiltIns();
     registerForgingBuiltIns();
     registerWingBuiltIns();
+    registerSoulWpBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -465,6 +465,8 @@ class DevServer {
     void registerForgingBuiltIns();
     // The wings (DevServerWing.cpp).
     void registerWingBuiltIns();
+    // The soul weapons (DevServerSoulWp.cpp).
+    void registerSoulWpBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -66,6 +66,11 @@
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
+#include "app/ui/hunbing/HunBingDescInfoUI.h"
+#include "app/ui/hunbing/HunBingJingjieOkUI.h"
+#include "app/ui/hunbing/HunBingMainUI.h"
+#include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
+#include "app/ui/hunbing/HunBingSuipianUI.h"
 
 #include <map>
 #include <set>
@@ -120,6 +125,33 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "BoxEquip_QhDaShiUI") {
         return UIArgs::of(BoxEquip_QhDaShiUI::Args{.defineid = 70001, .level = 11});
+    }
+    // The soul-weapon windows show the soul weapon that prepareFor puts in the bag.
+    if (className == "HunBingMainUI") {
+        return UIArgs::of(HunBingMainUI::Args{.uuid = "sample-soulwp"});
+    }
+    if (className == "HunBingQiangHuaSelectUI") {
+        return UIArgs::of(HunBingQiangHuaSelectUI::Args{.type = 14001, .uuid = "sample-soulwp"});
+    }
+    if (className == "HunBingJingjieOkUI") {
+        pkt::InventorySoulWp data{};
+        data.defineid = 14001;
+        data.uuid = "sample-soulwp";
+        data.jjlevel = 6;
+        const auto* row = gamedata::loader().row<gamedata::EquipmentBaseRow>(14001);
+        auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, row});
+        data.jjlevel = 5;
+        auto before = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, row});
+        return UIArgs::of(HunBingJingjieOkUI::Args{.after = after, .before = before});
+    }
+    if (className == "HunBingSuipianUI") {
+        return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2});
+    }
+    if (className == "HunBingDescInfoUI") {
+        return UIArgs::of(HunBingDescInfoUI::Args{.uuid = "sample-soulwp", .withButtons = true});
+    }
+    if (className.starts_with("HunBing")) {
+        return UIArgs::of(std::string("sample-soulwp"));
     }
     if (className == "SJZDJiXianFirstWinUI") {
         return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
@@ -590,6 +622,14 @@ void prepareFor(std::string_view className) {
     if (className.starts_with("BoxEquip_")) {
         BoxEquip_boxData::getInstance().refleshSet({pkt::AQItem{"sample-box", 70001, 11, 1}});
         BoxEquip_boxData::getInstance().setFormationData({});
+    }
+    if (className.starts_with("HunBing")) {
+        pkt::InventorySoulWp weapon{};
+        weapon.defineid = 14001;
+        weapon.uuid = "sample-soulwp";
+        weapon.qhlevel = 1;
+        weapon.washs = {{2, "atk", 100, false}, {4, "def", 50, true}};
+        InventoryData::get().onRecvSoulwpList("updateall", {weapon});
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {
