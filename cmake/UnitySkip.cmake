@@ -59,6 +59,7 @@ set(HG_UNITY_SKIP
   game/app/ui/hunbing/HunBingJingjieOkUI.cpp
   game/app/ui/hunbing/HunBingMainUI.cpp
   game/app/ui/hunbing/HunBingQiangHuaSelectUI.cpp
+  game/app/ui/hunbing/HunBingStrongestUI.cpp
   game/app/ui/hunbing/HunBingSuipianUI.cpp
   game/app/ui/hunbing/HunBingTitleUI.cpp
   game/app/ui/hunbing/HunBingXiLianGongMingUI.cpp

@@ -153,49 +153,53 @@ void DevServer::registerSoulWpBuiltIns() {
         }
         return 0;
     };
-    builtIn<pkt::CS_SoulWpQianghua>(
-        packetId(PktType::CS_SoulWpQianghua),
-        [this, owned, answer, spend, gain, stoneExp](Session& s, const pkt::CS_SoulWpQianghua& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            if (weapon == nullptr || r.useitemlist.empty() || r.useitemlist.size() > 5 ||
-                weapon->qhlevel >= 2 * roleOf(s)->level) {
-                return;
-            }
-            auto& weapons = soulwp::state(*this).roles[roleOf(s)->guid];
-            std::map<std::uint32_t, std::uint32_t> stacks;
-            std::vector<std::string> fed;
-            std::uint32_t experience = 0;
-            for (const pkt::UseItemData& entry : r.useitemlist) {
-                if (entry.type == RewardType::soulwp) {
-                    const auto spare = weapons.find(entry.itemid);
-                    if (spare == weapons.end() || entry.itemid == r.uuid || spare->second.defineid != weapon->defineid ||
-                        std::find(fed.begin(), fed.end(), entry.itemid) != fed.end()) {
-                        return;
-                    }
-                    fed.push_back(entry.itemid);
-                    experience += kSoulWpWholeExp;
-                    continue;
-                }
-                const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
-                const std::uint32_t each = entry.type == RewardType::soulwpsp
-                                               ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
-                                               : stoneExp(id);
-                if (each == 0) {
+    builtIn<pkt::CS_SoulWpQianghua>(packetId(PktType::CS_SoulWpQianghua), [this, owned, answer, spend, gain,
+                                                                           stoneExp](
+                                                                              Session& s,
+                                                                              const pkt::CS_SoulWpQianghua&
+                                                                                  r) {
+        pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+        if (weapon == nullptr || r.useitemlist.empty() || r.useitemlist.size() > 5 ||
+            weapon->qhlevel >= 2 * roleOf(s)->level) {
+            return;
+        }
+        auto& weapons = soulwp::state(*this).roles[roleOf(s)->guid];
+        std::map<std::uint32_t, std::uint32_t> stacks;
+        std::vector<std::string> fed;
+        std::uint32_t experience = 0;
+        for (const pkt::UseItemData& entry : r.useitemlist) {
+            if (entry.type == RewardType::soulwp) {
+                const auto spare = weapons.find(entry.itemid);
+                if (spare == weapons.end() || entry.itemid == r.uuid ||
+                    spare->second.defineid != weapon->defineid ||
+                    std::find(fed.begin(), fed.end(), entry.itemid) != fed.end()) {
                     return;
                 }
-                ++stacks[id];
-                experience += each;
+                fed.push_back(entry.itemid);
+                experience += kSoulWpWholeExp;
+                continue;
             }
-            if (!spend(s, stacks)) {
+            const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
+            const std::uint32_t each =
+                entry.type == RewardType::soulwpsp
+                    ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
+                    : stoneExp(id);
+            if (each == 0) {
                 return;
             }
-            for (const std::string& uuid : fed) {
-                weapons.erase(uuid);
-                send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulWpItemBag, uuid});
-            }
-            gain(s, *weapon, experience);
-            answer(s, "qianghua", *weapon);
-        });
+            ++stacks[id];
+            experience += each;
+        }
+        if (!spend(s, stacks)) {
+            return;
+        }
+        for (const std::string& uuid : fed) {
+            weapons.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulWpItemBag, uuid});
+        }
+        gain(s, *weapon, experience);
+        answer(s, "qianghua", *weapon);
+    });
     builtIn<pkt::CS_SoulWpFastQianghua>(
         packetId(PktType::CS_SoulWpFastQianghua),
         [owned, answer, spend, gain, stoneExp](Session& s, const pkt::CS_SoulWpFastQianghua& r) {
@@ -207,9 +211,10 @@ void DevServer::registerSoulWpBuiltIns() {
             std::uint32_t experience = 0;
             for (const pkt::FastUseItemData& entry : r.useitemlist) {
                 const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
-                const std::uint32_t each = entry.type == RewardType::soulwpsp
-                                               ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
-                                               : (entry.type == RewardType::commodity ? stoneExp(id) : 0);
+                const std::uint32_t each =
+                    entry.type == RewardType::soulwpsp
+                        ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
+                        : (entry.type == RewardType::commodity ? stoneExp(id) : 0);
                 if (each == 0 || entry.num == 0) {
                     return;
                 }
@@ -251,7 +256,8 @@ void DevServer::registerSoulWpBuiltIns() {
             answer(s, "jinjie", *weapon);
         });
     builtIn<pkt::CS_SoulWpUpStar>(
-        packetId(PktType::CS_SoulWpUpStar), [owned, answer, spend, starRows](Session& s, const pkt::CS_SoulWpUpStar& r) {
+        packetId(PktType::CS_SoulWpUpStar),
+        [owned, answer, spend, starRows](Session& s, const pkt::CS_SoulWpUpStar& r) {
             pkt::InventorySoulWp* weapon = owned(s, r.uuid);
             const nlohmann::json* row = weapon != nullptr ? soulWpRow(*starRows, weapon->defineid) : nullptr;
             if (row == nullptr || weapon->upstarlevel >= 5 || !row->contains("cost") ||
@@ -274,8 +280,8 @@ void DevServer::registerSoulWpBuiltIns() {
             if (weapon == nullptr || weapon->washs.empty() || (r.type != 1 && r.type != 2)) {
                 return;
             }
-            const auto locked = static_cast<std::uint32_t>(
-                std::count_if(weapon->washs.begin(), weapon->washs.end(), [](const pkt::WashAttr& l) { return l.bLock; }));
+            const auto locked = static_cast<std::uint32_t>(std::count_if(
+                weapon->washs.begin(), weapon->washs.end(), [](const pkt::WashAttr& l) { return l.bLock; }));
             const auto unlocked = static_cast<std::uint32_t>(weapon->washs.size()) - locked;
             const double coupons = kSoulWpCouponsPerLock * locked;
             if (unlocked == 0 || stateOf(*roleOf(s)).money[RewardType::unbind] < coupons ||
@@ -298,8 +304,9 @@ void DevServer::registerSoulWpBuiltIns() {
             answer(s, "wash", *weapon);
             if (r.type == 2) {
                 const std::uint32_t done = ++server.loopWashes[r.uuid];
-                const bool orange = std::any_of(weapon->preattr.begin(), weapon->preattr.end(),
-                                                [](const pkt::WashAttr& l) { return l.color >= kSoulWpOrange; });
+                const bool orange =
+                    std::any_of(weapon->preattr.begin(), weapon->preattr.end(),
+                                [](const pkt::WashAttr& l) { return l.color >= kSoulWpOrange; });
                 if ((server.stopLoopAfter && done >= *server.stopLoopAfter) ||
                     (!server.stopLoopAfter && orange)) {
                     server.loopWashes.erase(r.uuid);
@@ -333,7 +340,8 @@ void DevServer::registerSoulWpBuiltIns() {
             answer(s, "rpattr", *weapon);
         });
     builtIn<pkt::CS_SoulWpCastSoul>(
-        packetId(PktType::CS_SoulWpCastSoul), [owned, answer, spend](Session& s, const pkt::CS_SoulWpCastSoul& r) {
+        packetId(PktType::CS_SoulWpCastSoul),
+        [owned, answer, spend](Session& s, const pkt::CS_SoulWpCastSoul& r) {
             pkt::InventorySoulWp* weapon = owned(s, r.uuid);
             const bool stone = r.goodsdefineid == kSoulWpCastPurple || r.goodsdefineid == kSoulWpCastOrange;
             if (weapon == nullptr || !stone || r.index < 1 || r.index > weapon->washs.size() ||

@@ -7,9 +7,9 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
@@ -17,6 +17,7 @@
 #include "app/ui/bag/BagEvents.h"
 #include "app/ui/hunbing/HunBingDescInfoUI.h"
 #include "app/ui/hunbing/HunBingJingjieOkUI.h"
+#include "app/ui/hunbing/HunBingStrongestUI.h"
 #include "app/ui/hunbing/HunBingSuipianUI.h"
 #include "app/ui/hunbing/HunBingTitleUI.h"
 #include "app/ui/hunbing/HunBingXiLianGongMingUI.h"
@@ -111,8 +112,9 @@ TEST_F(HunBingBagTest, AnEmptyBagFillsItsPanelAndEveryFragmentKindIsListed) {
 }
 
 TEST_F(HunBingBagTest, WornSoulWeaponsComeFirstAndOnlyASoulWeaponCompositionRefreshes) {
-    InventoryData::get().onRecvSoulwpList(
-        "updateall", {bagWeapon("high", 14004, 30, 12, 3), bagWeapon("low", 14001, 1, 0), bagWeapon("mid", 14002, 30, 12, 1)});
+    InventoryData::get().onRecvSoulwpList("updateall",
+                                          {bagWeapon("high", 14004, 30, 12, 3), bagWeapon("low", 14001, 1, 0),
+                                           bagWeapon("mid", 14002, 30, 12, 1)});
     pkt::FormationPartnerPacket lineup;
     pkt::FormationOnePartner position;
     position.uuidlist.resize(FormationPosType::last);
@@ -168,7 +170,10 @@ TEST_F(HunBingBagTest, ResonanceCountsLinesOfExactlyOneColour) {
         bool met;
     };
     const Case cases[] = {
-        {"two purple and an orange are not three purple", {{4, 3}}, {washLine(4), washLine(4), washLine(5)}, false},
+        {"two purple and an orange are not three purple",
+         {{4, 3}},
+         {washLine(4), washLine(4), washLine(5)},
+         false},
         {"three purple", {{4, 3}}, {washLine(4), washLine(4), washLine(4)}, true},
         {"a higher colour does not count", {{4, 1}}, {washLine(6)}, false},
         {"an empty condition is never met", {}, {washLine(4)}, false},
@@ -181,6 +186,11 @@ TEST_F(HunBingBagTest, ResonanceCountsLinesOfExactlyOneColour) {
     EXPECT_EQ(HunBingXiLianGongMingUI::colourName({{5, 2}}), "橙色");
     EXPECT_EQ(HunBingTitleUI::tagColour(2), (engine::Color3B{42, 255, 0}));
     EXPECT_EQ(HunBingTitleUI::tagColour(9), (engine::Color3B{255, 210, 0}));
+    EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 14, 1e6, 3}), "破军魂兵+2 【精通】");
+    EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 3, 1e6, 0}), "破军魂兵+3")
+        << "no title, no blank";
+    EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 3, 1e6, 2}), "破军魂兵+3 ")
+        << "no such title row";
 
     pkt::InventorySoulWp weapon = bagWeapon("w", 14001, 1, 0);
     weapon.washs = {washLine(6), washLine(6), washLine(6)};

@@ -41,7 +41,8 @@ class HunBingRoadTest : public LoginRoadFixture {
         return server.pushEquipDevKit({{40682, 3}, {40687, 20}, {40679, 300}}, 0) &&
                devserver::soulwp::giveSoulWeapon(server, weapon) &&
                waitFor([] { return InventoryData::get().GetHunbingDataWithUUID("soul-1") != nullptr; }) &&
-               waitFor([] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, 40679) == 300; });
+               waitFor(
+                   [] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, 40679) == 300; });
     }
     bag::SoulWpPtr weapon() { return InventoryData::get().GetHunbingDataWithUUID("soul-1"); }
 };
@@ -109,7 +110,8 @@ TEST_F(HunBingRoadTest, TheOneKeyWashLoopsUntilTheServerStopsItAndTheResultIsAcc
     EXPECT_EQ(weapon()->data.washs[0].attrvalue, waiting.attrvalue);
     EXPECT_EQ(weapon()->data.washs[1].attrvalue, 50) << "the locked line keeps its value";
     EXPECT_FALSE(wash->replaceShown());
-    EXPECT_EQ(window->record()->data.washs[0].attrvalue, waiting.attrvalue) << "the development window follows";
+    EXPECT_EQ(window->record()->data.washs[0].attrvalue, waiting.attrvalue)
+        << "the development window follows";
 }
 
 }  // namespace

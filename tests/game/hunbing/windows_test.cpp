@@ -38,7 +38,7 @@ pkt::WashAttr winLine(std::uint8_t colour, bool locked = false, std::string key 
 }
 
 pkt::InventorySoulWp winWeapon(std::string uuid, std::uint16_t qh = 1, std::uint16_t jj = 0,
-                                std::uint16_t stars = 0, std::vector<pkt::WashAttr> washs = {}) {
+                               std::uint16_t stars = 0, std::vector<pkt::WashAttr> washs = {}) {
     pkt::InventorySoulWp weapon{};
     weapon.defineid = kWinType;
     weapon.uuid = std::move(uuid);
@@ -258,12 +258,13 @@ TEST_F(HunBingWindowsTest, TheChooserAppendsUpToFiveAndHandsTheListBackOnlyOnCon
     std::optional<P::ChosenList> handed;
     P::ChosenList before{Material{"40682", RewardType::commodity}, Material{"40686", RewardType::commodity}};
     before.resize(P::kMaterialSlots);
-    client_->open(eUI::UI_HunBingQiangHuaSelectUI,
-                  HunBingQiangHuaSelectUI::Args{.chosen = before,
-                                                .type = kWinType,
-                                                .slot = 3,
-                                                .uuid = "w",
-                                                .callback = [&](const P::ChosenList& list) { handed = list; }});
+    client_->open(
+        eUI::UI_HunBingQiangHuaSelectUI,
+        HunBingQiangHuaSelectUI::Args{.chosen = before,
+                                      .type = kWinType,
+                                      .slot = 3,
+                                      .uuid = "w",
+                                      .callback = [&](const P::ChosenList& list) { handed = list; }});
     auto chooser = client_->window<HunBingQiangHuaSelectUI>(eUI::UI_HunBingQiangHuaSelectUI);
     ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(chooser->offers().size(), 3u) << "two free stones of 40682 and the spare; 40686 is chosen";
@@ -287,9 +288,12 @@ TEST_F(HunBingWindowsTest, TheChooserAppendsUpToFiveAndHandsTheListBackOnlyOnCon
     EXPECT_FALSE(client_->isOpen(eUI::UI_HunBingQiangHuaSelectUI));
 
     handed.reset();
-    client_->open(eUI::UI_HunBingQiangHuaSelectUI,
-                  HunBingQiangHuaSelectUI::Args{.chosen = {}, .type = kWinType, .uuid = "w",
-                                                .callback = [&](const P::ChosenList& list) { handed = list; }});
+    client_->open(
+        eUI::UI_HunBingQiangHuaSelectUI,
+        HunBingQiangHuaSelectUI::Args{
+            .chosen = {}, .type = kWinType, .uuid = "w", .callback = [&](const P::ChosenList& list) {
+                handed = list;
+            }});
     chooser = client_->window<HunBingQiangHuaSelectUI>(eUI::UI_HunBingQiangHuaSelectUI);
     chooser->tapOffer(0);
     client_->tap("//Button_return");
@@ -317,7 +321,8 @@ TEST_F(HunBingWindowsTest, TheOneKeyPlanSpendsFromTheCheapestStoneUpEachGradeRou
         {"short of everything spends all", 1, 0, 3, {2, 1, 0, 1}, {2, 1, 0, 1}, 100, 1},
     };
     for (const Case& c : cases) {
-        const HunBingYJJLUI::Plan plan = HunBingYJJLUI::plan(c.level, c.exp, c.requested, c.held, kWinFragment);
+        const HunBingYJJLUI::Plan plan =
+            HunBingYJJLUI::plan(c.level, c.exp, c.requested, c.held, kWinFragment);
         EXPECT_EQ(plan.spend, c.spend) << c.name;
         EXPECT_EQ(plan.gained, c.gained) << c.name;
         EXPECT_EQ(plan.levels, c.levels) << c.name;

@@ -98,6 +98,7 @@ constexpr Omitted kOmitted[] = {
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"SjzdTipsMssageUI", "the tower's tips message: no flow opens it, so it has no window id"},
+    {"HunBingStrongestUI", "the soul-weapon strongest ranking: no flow opens it, so it has no window id"},
 };
 
 // A shop that prices every purchase at its count and sells nothing.
@@ -108,6 +109,20 @@ class SampleShop : public PurchaseHost {
     }
     void purchase(std::int64_t, const PurchaseExtras&) override {}
 };
+
+// The soul weapon after and before an advance; prepareFor links their row once the tables are loaded.
+std::pair<bag::SoulWpPtr, bag::SoulWpPtr>& sampleAdvanced() {
+    static std::pair<bag::SoulWpPtr, bag::SoulWpPtr> records = [] {
+        pkt::InventorySoulWp data{};
+        data.defineid = 14001;
+        data.uuid = "sample-soulwp";
+        data.jjlevel = 6;
+        auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr});
+        data.jjlevel = 5;
+        return std::pair{after, std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr})};
+    }();
+    return records;
+}
 
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
@@ -131,18 +146,12 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(HunBingMainUI::Args{.uuid = "sample-soulwp"});
     }
     if (className == "HunBingQiangHuaSelectUI") {
-        return UIArgs::of(HunBingQiangHuaSelectUI::Args{.type = 14001, .uuid = "sample-soulwp"});
+        return UIArgs::of(HunBingQiangHuaSelectUI::Args{
+            .chosen = {}, .type = 14001, .uuid = "sample-soulwp", .callback = {}});
     }
     if (className == "HunBingJingjieOkUI") {
-        pkt::InventorySoulWp data{};
-        data.defineid = 14001;
-        data.uuid = "sample-soulwp";
-        data.jjlevel = 6;
-        const auto* row = gamedata::loader().row<gamedata::EquipmentBaseRow>(14001);
-        auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, row});
-        data.jjlevel = 5;
-        auto before = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, row});
-        return UIArgs::of(HunBingJingjieOkUI::Args{.after = after, .before = before});
+        return UIArgs::of(
+            HunBingJingjieOkUI::Args{.after = sampleAdvanced().first, .before = sampleAdvanced().second});
     }
     if (className == "HunBingSuipianUI") {
         return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2});
@@ -630,6 +639,9 @@ void prepareFor(std::string_view className) {
         weapon.qhlevel = 1;
         weapon.washs = {{2, "atk", 100, false}, {4, "def", 50, true}};
         InventoryData::get().onRecvSoulwpList("updateall", {weapon});
+        auto* row = InventoryData::get().GetHunbingDataWithUUID("sample-soulwp")->row;
+        sampleAdvanced().first->row = row;
+        sampleAdvanced().second->row = row;
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {

@@ -23,7 +23,8 @@ HG_REGISTER_WINDOW(HunBingJingjieOkUI);
 namespace {
 
 engine::Color3B jingjieOkColour(std::int64_t colour) {
-    const auto& rgb = GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
+    const auto& rgb =
+        GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
     return {rgb.r, rgb.g, rgb.b};
 }
 
@@ -39,10 +40,11 @@ std::string HunBingJingjieOkUI::skillText(const bag::SoulWpRecord& record, std::
 }
 
 std::string HunBingJingjieOkUI::displayName(const bag::SoulWpRecord& record) {
-    const auto plus = HunBingDataPool::getCurShowIndexByJJLevel(record.data.defineid, record.data.jjlevel).second;
+    const auto plus =
+        HunBingDataPool::getCurShowIndexByJJLevel(record.data.defineid, record.data.jjlevel).second;
     std::string name = record.row->name + "+" + std::to_string(plus) + " ";
-    if (const auto* title =
-            gamedata::loader().row<gamedata::SoulWpTitleRow>(static_cast<std::int64_t>(record.data.washs.size()))) {
+    if (const auto* title = gamedata::loader().row<gamedata::SoulWpTitleRow>(
+            static_cast<std::int64_t>(record.data.washs.size()))) {
         name += "【" + title->swp_title + "】";
     }
     return name;
@@ -60,22 +62,24 @@ void HunBingJingjieOkUI::build() {
         close();
         return;
     }
-    UIExtends::onTouch(binder.need<engine::ui::Widget>("//Panel_bg"), [this](const UIExtends::TouchEvent& event) {
-        if (event.name == "ended") {
-            close();
-        }
-    });
+    UIExtends::onTouch(binder.need<engine::ui::Widget>("//Panel_bg"),
+                       [this](const UIExtends::TouchEvent& event) {
+                           if (event.name == "ended") {
+                               close();
+                           }
+                       });
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_picture"),
                         GlobalFun::getHbBigIcon(args_.after->data.defineid), false);
     const auto name = [&](const char* path, const bag::SoulWpRecord& record) {
         auto* label = binder.need<engine::ui::Text>(path);
         label->setString(displayName(record));
-        UIExtends::setColor(label, jingjieOkColour(HunBingDataPool::getHunbingShowColorByLevel(record.data.defineid,
-                                                                                               record.data.jjlevel)));
+        UIExtends::setColor(label, jingjieOkColour(HunBingDataPool::getHunbingShowColorByLevel(
+                                       record.data.defineid, record.data.jjlevel)));
     };
     name("//Label_oldName", *args_.before);
     name("//Label_newName", *args_.after);
-    binder.need<engine::ui::Text>("//Label_oldSkill")->setString(skillText(*args_.before, args_.before->data.jjlevel));
+    binder.need<engine::ui::Text>("//Label_oldSkill")
+        ->setString(skillText(*args_.before, args_.before->data.jjlevel));
     auto* newSkill = binder.need<engine::ui::Text>("//Label_newSkill");
     newSkill->setString(skillText(*args_.after, args_.after->data.jjlevel));
 
@@ -94,15 +98,17 @@ void HunBingJingjieOkUI::build() {
     const auto slideIn = [](engine::Node* node, float from) {
         const engine::Vec2 at = node->getPosition();
         node->setPosition({at.x + from, at.y});
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(1.5), engine::Show::create(),
-                                                 engine::EaseBackOut::create(engine::MoveTo::create(0.3, at))));
+        node->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1.5), engine::Show::create(),
+                                     engine::EaseBackOut::create(engine::MoveTo::create(0.3, at))));
     };
     slideIn(names, 640);
     slideIn(values, -640);
     newSkill->setScale(0.1f);
     newSkill->runAction(engine::Sequence::create(engine::DelayTime::create(1.8), engine::Show::create(),
                                                  engine::ScaleTo::create(0.2, 1)));
-    hint->runAction(engine::Sequence::create(
-        engine::DelayTime::create(2.0), engine::Show::create(),
-        engine::RepeatForever::create(engine::Sequence::create(engine::FadeOut::create(0.8), engine::FadeIn::create(0.8)))));
+    hint->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.0), engine::Show::create(),
+                                 engine::RepeatForever::create(engine::Sequence::create(
+                                     engine::FadeOut::create(0.8), engine::FadeIn::create(0.8)))));
 }

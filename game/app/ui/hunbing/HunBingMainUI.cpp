@@ -171,18 +171,19 @@ void HunBingMainUI::build() {
     for (std::size_t i = 0; i < w_.panels.size(); ++i) {
         auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*tab, std::string(kLayout) + " tab " + std::to_string(i + 1));
-        buttons.push_back({tab, part.need<engine::Node>("//Image_check"), part.need<engine::Node>("//Image_uncheck"),
-                           part.maybe<engine::Node>("//Image_red"), part.need<engine::Node>("//Image_disable")});
+        buttons.push_back(
+            {tab, part.need<engine::Node>("//Image_check"), part.need<engine::Node>("//Image_uncheck"),
+             part.maybe<engine::Node>("//Image_red"), part.need<engine::Node>("//Image_disable")});
         if (buttons.back().redPoint != nullptr) {
             buttons.back().redPoint->setVisible(false);
             buttons.back().redPoint = nullptr;
         }
         w_.panels[i] = binder.need<engine::Node>(kPanels[i]);
     }
-    w_.gongming = binder.onClick<engine::ui::Widget>("//Button_gongming", [this] {
-        showUI(eUI::UI_HunBingXiLianGongMingUI, uuid_);
-    });
-    w_.title = binder.onClick<engine::ui::Widget>("//Button_title", [this] { showUI(eUI::UI_HunBingTitleUI, uuid_); });
+    w_.gongming = binder.onClick<engine::ui::Widget>(
+        "//Button_gongming", [this] { showUI(eUI::UI_HunBingXiLianGongMingUI, uuid_); });
+    w_.title = binder.onClick<engine::ui::Widget>("//Button_title",
+                                                  [this] { showUI(eUI::UI_HunBingTitleUI, uuid_); });
     w_.normal = binder.need<engine::Node>("//Panel_normal");
     w_.advanceView = binder.need<engine::Node>("//Panel_advanceView");
     w_.effect = binder.need<engine::Node>("//Panel_effect");
@@ -234,7 +235,8 @@ void HunBingMainUI::build() {
             const std::size_t next = record_->data.jjlevel;
             if (row != nullptr && next < row->cost.size() && i < row->cost[next].size()) {
                 const gamedata::SoulWpCost& cost = row->cost[next][i];
-                const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(cost.DefineID, cost.RewardType);
+                const auto [listed, showType] =
+                    GlobalFun::rewardType2ItemShowType(cost.DefineID, cost.RewardType);
                 GlobalFun::showInfo(listed, showType);
             }
         });
@@ -272,7 +274,7 @@ void HunBingMainUI::makeTips() {
         return after && after->data.uuid == uuid_;
     };
     delegate_->attrTipsUI_endAni = [this, recordAt](const std::string& tag,
-                                                     const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
+                                                    const EventArgs& args) -> AttrTipsUIDelegate::EndResult {
         const bag::SoulWpPtr before = recordAt(args, 0);
         const bag::SoulWpPtr after = recordAt(args, 1);
         if (tag != "qh" || !before || !after) {
@@ -283,7 +285,8 @@ void HunBingMainUI::makeTips() {
         roll.from["level"] = before->data.qhlevel;
         roll.to["level"] = after->data.qhlevel;
         roll.rates["level"] = {"value", roll.to["level"] - roll.from["level"]};
-        const gamedata::AttrMap old = itemloader::GetItemHbValueQh(before->data.defineid, before->data.qhlevel);
+        const gamedata::AttrMap old =
+            itemloader::GetItemHbValueQh(before->data.defineid, before->data.qhlevel);
         const gamedata::AttrMap now = itemloader::GetItemHbValueQh(after->data.defineid, after->data.qhlevel);
         for (const char* key : kHunBingAttrKeys) {
             roll.formats[key] = GlobalFun::ProtyName(key) + "+%s";
@@ -457,7 +460,8 @@ void HunBingMainUI::touchSlot(int slot) {
         GlobalFun::showErroTips(kAtPlayerCap);
         return;
     }
-    const auto chosenCount = std::count_if(chosen_.begin(), chosen_.end(), [](const auto& e) { return e.has_value(); });
+    const auto chosenCount =
+        std::count_if(chosen_.begin(), chosen_.end(), [](const auto& e) { return e.has_value(); });
     if (chosenCount >= HunBingDataPool::kMaterialSlots) {
         return;
     }
@@ -545,8 +549,9 @@ void HunBingMainUI::drawAdvance() {
     // The after side previews one more wash line for each stage the advance gains.
     const auto stageNow = HunBingDataPool::getCurShowIndexByJJLevel(data.defineid, a).first;
     const auto [stageNext, plusNext] = HunBingDataPool::getCurShowIndexByJJLevel(data.defineid, a + 1);
-    w_.after.name->setString(record_->row->name + "+" + std::to_string(plusNext) + " " +
-                             hunBingTitleTag(static_cast<std::int64_t>(data.washs.size()) + stageNext - stageNow));
+    w_.after.name->setString(
+        record_->row->name + "+" + std::to_string(plusNext) + " " +
+        hunBingTitleTag(static_cast<std::int64_t>(data.washs.size()) + stageNext - stageNow));
     const auto* row = gamedata::loader().row<gamedata::SoulWpJinjieRow>(data.defineid);
     const bool hasNext = row != nullptr && static_cast<std::size_t>(a) < row->cost.size();
     w_.advanceCost->setVisible(hasNext);
@@ -639,7 +644,8 @@ void HunBingMainUI::pressUpStar() {
     }
     const pkt::InventorySoulWp& data = record_->data;
     const auto* row = gamedata::loader().row<gamedata::SoulWpUpstarRow>(data.defineid);
-    if (data.upstarlevel >= HunBingDataPool::kMaxStars || row == nullptr || data.upstarlevel >= row->cost.size()) {
+    if (data.upstarlevel >= HunBingDataPool::kMaxStars || row == nullptr ||
+        data.upstarlevel >= row->cost.size()) {
         return;
     }
     const gamedata::SoulWpStarCost& cost = row->cost[data.upstarlevel];
@@ -690,8 +696,9 @@ void HunBingMainUI::onStrengthened(const evt::HUNBING_QINGHUA_UPDATE& done) {
     } else {
         lines.push_back(AttrTipsUI_new::makeTextData(
             1, nullptr,
-            AttrTipsUI_new::makeTextInfo("经验+" + std::to_string(static_cast<std::int64_t>(now->data.qhexp) -
-                                                                 static_cast<std::int64_t>(old->data.qhexp)))));
+            AttrTipsUI_new::makeTextInfo("经验+" +
+                                         std::to_string(static_cast<std::int64_t>(now->data.qhexp) -
+                                                        static_cast<std::int64_t>(old->data.qhexp)))));
     }
     qhTips_->setTextData(std::move(lines));
     qhTips_->startUp(old, now);
@@ -719,7 +726,8 @@ void HunBingMainUI::onStarred(const evt::HUNBING_UPSTAR_UPDATE& done) {
     const bag::SoulWpPtr old = record_;
     const bag::SoulWpPtr now = done.record;
     std::vector<AttrTipsUI_new::TextData> lines;
-    lines.push_back(AttrTipsUI_new::makeTextData(1, nullptr, AttrTipsUI_new::makeTextInfo("升星成功！", kHunBingStarTip, 27)));
+    lines.push_back(AttrTipsUI_new::makeTextData(
+        1, nullptr, AttrTipsUI_new::makeTextInfo("升星成功！", kHunBingStarTip, 27)));
     if (now->data.washs.size() > old->data.washs.size()) {
         const pkt::WashAttr& newest = now->data.washs.back();
         lines.push_back(AttrTipsUI_new::makeTextData(

@@ -22,7 +22,8 @@ void HunBingQiangHuaSelectUI::init(const UIArgs& uiArgs) {
             picked_.push_back(*entry);
         }
     }
-    const auto [free, candidates] = HunBingDataPool::getCanStrongthItems(args_.type, args_.chosen, args_.uuid);
+    const auto [free, candidates] =
+        HunBingDataPool::getCanStrongthItems(args_.type, args_.chosen, args_.uuid);
     for (const HunBingDataPool::FreeMaterial& material : free) {
         for (std::int64_t unit = 0; unit < material.count; ++unit) {
             offers_.push_back({{std::to_string(material.itemid), material.type}});
@@ -44,7 +45,9 @@ void HunBingQiangHuaSelectUI::build() {
     cellTemplate_->setVisible(true);
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return offers_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return cellTemplate_->getContentSize(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return cellTemplate_->getContentSize();
+    };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
         engine::ui::TableViewCell::Ptr made = table->dequeueCell();
         if (!made) {

@@ -41,41 +41,51 @@ void HunBingSuipianUI::init(const UIArgs& uiArgs) {
 void HunBingSuipianUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     const auto* fragment = gamedata::loader().row<gamedata::CommodityRow>(args_.fragment);
-    const auto* weapon = fragment != nullptr ? gamedata::loader().row<gamedata::EquipmentBaseRow>(fragment->sp_target)
-                                             : nullptr;
+    const auto* weapon = fragment != nullptr
+                             ? gamedata::loader().row<gamedata::EquipmentBaseRow>(fragment->sp_target)
+                             : nullptr;
     if (weapon == nullptr) {
-        engine::log::error("HunBingSuipianUI: {} is no soul-weapon fragment; the window closes", args_.fragment);
+        engine::log::error("HunBingSuipianUI: {} is no soul-weapon fragment; the window closes",
+                           args_.fragment);
         close();
         return;
     }
-    UIExtends::onTouch(binder.need<engine::ui::Widget>("//Panel_bg"), [this](const UIExtends::TouchEvent& event) {
-        if (event.name == "ended") {
-            close();
-        }
-    });
+    UIExtends::onTouch(binder.need<engine::ui::Widget>("//Panel_bg"),
+                       [this](const UIExtends::TouchEvent& event) {
+                           if (event.name == "ended") {
+                               close();
+                           }
+                       });
     binder.onClick("//Button_obtain", [this] { obtain(); });
     const GlobalFun::ShowInfo shown = GlobalFun::getCommodityIconName(args_.fragment);
     binder.need<engine::ui::Text>("//Panel_page1//Label_name")->setString(fragment->name);
     binder.need<engine::ui::Text>("//Panel_page1//Label_count")
-        ->setString(std::to_string(InventoryData::get().GetItemCount(ItemShowType::soulwpsp, args_.fragment)));
+        ->setString(
+            std::to_string(InventoryData::get().GetItemCount(ItemShowType::soulwpsp, args_.fragment)));
     binder.need<engine::ui::Text>("//Panel_page1//Label_desc")->setString(fragment->describe);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Panel_page1//Image_icon"), shown.icon, false);
-    const auto& tint = GlobaVar::COLOR_ARRAY[shown.color >= 1 && shown.color <= 8 ? static_cast<std::size_t>(shown.color - 1) : 0];
+    const auto& tint =
+        GlobaVar::COLOR_ARRAY[shown.color >= 1 && shown.color <= 8 ? static_cast<std::size_t>(shown.color - 1)
+                                                                   : 0];
     binder.need<engine::Node>("//Panel_page1//Image_tint")->setColor({tint.r, tint.g, tint.b});
 
     binder.need<engine::ui::Text>("//Panel_page2//Label_name")->setString(weapon->name);
     binder.need<engine::ui::Text>("//Panel_page2//Label_desc")->setString(weapon->describe);
     auto* picture = binder.need<engine::ui::ImageView>("//Panel_page2//Image_picture");
     UIExtends::setImage(picture, GlobalFun::getHbBigIcon(weapon->defineid), false);
-    picture->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(1.5, {0, 10}), engine::MoveBy::create(1.5, {0, -10}))));
+    picture->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(1.5, {0, 10}), engine::MoveBy::create(1.5, {0, -10}))));
     for (std::size_t i = 0; i < 4; ++i) {
         const char* key = kSuipianAttrKeys[i];
         const auto found = weapon->basevalue.find(key);
         binder.need<engine::ui::Text>("//Panel_page2//Label_attr" + std::to_string(i + 1))
-            ->setString(GlobalFun::ProtyName(key) + ":" + GlobalFun::getEveryAttrShowValue(key, found != weapon->basevalue.end() ? found->second : 0).second);
+            ->setString(
+                GlobalFun::ProtyName(key) + ":" +
+                GlobalFun::getEveryAttrShowValue(key, found != weapon->basevalue.end() ? found->second : 0)
+                    .second);
     }
-    dots_ = {binder.need<engine::ui::ImageView>("//Image_dot1"), binder.need<engine::ui::ImageView>("//Image_dot2")};
+    dots_ = {binder.need<engine::ui::ImageView>("//Image_dot1"),
+             binder.need<engine::ui::ImageView>("//Image_dot2")};
     pages_ = binder.need<engine::ui::PageView>("//PageView_pages");
     pages_->setCurrentPageIndex(args_.page - 1);
     pages_->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType) { drawDots(); });
@@ -91,7 +101,8 @@ int HunBingSuipianUI::page() const {
 
 void HunBingSuipianUI::drawDots() {
     for (std::size_t i = 0; i < dots_.size(); ++i) {
-        UIExtends::setImage(dots_[i], static_cast<int>(i) + 1 == page() ? kSuipianDotOn : kSuipianDotOff, false);
+        UIExtends::setImage(dots_[i], static_cast<int>(i) + 1 == page() ? kSuipianDotOn : kSuipianDotOff,
+                            false);
     }
 }
 

@@ -71,7 +71,8 @@ void HunBingXiLianGongMingUI::build() {
     binder.onClick("//Button_close", [this] { close(); });
     const bag::SoulWpPtr record = InventoryData::get().GetHunbingDataWithUUID(uuid_);
     if (!record) {
-        engine::log::error("HunBingXiLianGongMingUI: no soul weapon {} in the inventory; the window closes", uuid_);
+        engine::log::error("HunBingXiLianGongMingUI: no soul weapon {} in the inventory; the window closes",
+                           uuid_);
         close();
         return;
     }
@@ -90,7 +91,8 @@ void HunBingXiLianGongMingUI::build() {
         auto* colourText = parts.need<engine::ui::Text>("//Label_title");
         colourText->setString(colourName(row->act_condition));
         const std::int64_t colour = gongMingFirstColour(row->act_condition);
-        const auto& rgb = GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
+        const auto& rgb =
+            GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
         UIExtends::setColor(colourText, {rgb.r, rgb.g, rgb.b});
         parts.need<engine::Node>("//Label_tag")->setVisible(false);
         const bool met = meets(row->act_condition, record->data.washs);

@@ -16,7 +16,8 @@ class HunBingXiLianGongMingUI : public GameUI {
 
     // Some (colour, count) of the condition has at least count lines of exactly that colour; an empty
     // condition is never met.
-    static bool meets(const std::map<std::int64_t, std::int64_t>& condition, const std::vector<pkt::WashAttr>& lines);
+    static bool meets(const std::map<std::int64_t, std::int64_t>& condition,
+                      const std::vector<pkt::WashAttr>& lines);
     // The colour name of the first colour of the condition, blue for an empty one.
     static std::string colourName(const std::map<std::int64_t, std::int64_t>& condition);
 

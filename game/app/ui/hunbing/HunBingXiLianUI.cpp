@@ -32,7 +32,8 @@ engine::Color3B xiLianColour(std::int64_t colour) {
 }
 
 std::int64_t xiLianLocked(const pkt::InventorySoulWp& data) {
-    return std::count_if(data.washs.begin(), data.washs.end(), [](const pkt::WashAttr& line) { return line.bLock; });
+    return std::count_if(data.washs.begin(), data.washs.end(),
+                         [](const pkt::WashAttr& line) { return line.bLock; });
 }
 
 std::string xiLianText(const pkt::WashAttr& line) {
@@ -90,7 +91,8 @@ void HunBingXiLianUI::build() {
         row.wait = binder.need<engine::ui::Text>(path + "//Label_wait");
     }
     stoneIcon_ = binder.need<engine::ui::ImageView>("//Image_stone");
-    UIExtends::setImage(stoneIcon_, GlobalFun::getRewardUiInfo(RewardType::commodity, ITEM_ID_SWPWHS).icon, false);
+    UIExtends::setImage(stoneIcon_, GlobalFun::getRewardUiInfo(RewardType::commodity, ITEM_ID_SWPWHS).icon,
+                        false);
     stones_ = binder.need<engine::ui::Text>("//Label_stones");
     coupons_ = binder.need<engine::ui::Text>("//Label_coupons");
     binder.onClick("//Button_wash", [this] { pressWash(); });
@@ -123,11 +125,14 @@ void HunBingXiLianUI::draw() {
     const Cost cost = washCost(data);
     const std::int64_t held = InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_SWPWHS);
     stones_->setString(std::to_string(held) + "/" + std::to_string(cost.stones));
-    UIExtends::setColor(stones_, held < cost.stones ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
+    UIExtends::setColor(stones_,
+                        held < cost.stones ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
     const double coupons = PlayerData::get().getUnbind();
-    coupons_->setString(std::to_string(static_cast<std::int64_t>(coupons)) + "/" + std::to_string(cost.coupons));
-    UIExtends::setColor(coupons_, coupons < static_cast<double>(cost.coupons) ? engine::Color3B{255, 0, 0}
-                                                                             : engine::Color3B{255, 255, 255});
+    coupons_->setString(std::to_string(static_cast<std::int64_t>(coupons)) + "/" +
+                        std::to_string(cost.coupons));
+    UIExtends::setColor(coupons_, coupons < static_cast<double>(cost.coupons)
+                                      ? engine::Color3B{255, 0, 0}
+                                      : engine::Color3B{255, 255, 255});
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         Row& row = rows_[i];
         row.node->setVisible(i < data.washs.size());

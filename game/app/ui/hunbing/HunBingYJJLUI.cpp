@@ -79,7 +79,8 @@ void HunBingYJJLUI::init(const UIArgs& uiArgs) {
     }
     const std::int64_t type = record_->data.defineid;
     fragment_ = HunBingDataPool::HunBingTable(type).value_or(0);
-    for (const HunBingDataPool::FreeMaterial& material : HunBingDataPool::getCanStrongthItems(type, {}, uuid_).first) {
+    for (const HunBingDataPool::FreeMaterial& material :
+         HunBingDataPool::getCanStrongthItems(type, {}, uuid_).first) {
         const auto stone = std::find(kYjStones.begin(), kYjStones.end(), material.itemid);
         if (stone != kYjStones.end()) {
             held_[static_cast<std::size_t>(stone - kYjStones.begin())] = material.count;
@@ -87,7 +88,8 @@ void HunBingYJJLUI::init(const UIArgs& uiArgs) {
             held_[3] = material.count;
         }
     }
-    reachable_ = reachable(record_->data.qhlevel, record_->data.qhexp, HunBingDataPool::getHunBingTotalExp(type, uuid_));
+    reachable_ = reachable(record_->data.qhlevel, record_->data.qhexp,
+                           HunBingDataPool::getHunBingTotalExp(type, uuid_));
     plan_ = plan(record_->data.qhlevel, record_->data.qhexp, requested_, held_, fragment_);
 }
 
@@ -99,10 +101,11 @@ void HunBingYJJLUI::build() {
         return;
     }
     content_ = binder.need<engine::Node>("//Panel_content");
-    const GlobalFun::ShowInfo shown = GlobalFun::getShowInfoWithShowType(record_->data.defineid, ItemShowType::soulwp);
+    const GlobalFun::ShowInfo shown =
+        GlobalFun::getShowInfoWithShowType(record_->data.defineid, ItemShowType::soulwp);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"), shown.icon, false);
-    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_frame"), GlobalFun::getQuilityBorder(shown.color),
-                        false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_frame"),
+                        GlobalFun::getQuilityBorder(shown.color), false);
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(shown.name);
     binder.need<engine::ui::Text>("//Text_targetTitle")->setString("强化等级:");

@@ -73,7 +73,8 @@ void HunBingZhuHunUI::build() {
 
 bool HunBingZhuHunUI::showsPair(int line) const {
     const auto index = static_cast<std::size_t>(line - 1);
-    return line >= 1 && index < rows_.size() && rows_[index].fresh != nullptr && rows_[index].fresh->isVisible();
+    return line >= 1 && index < rows_.size() && rows_[index].fresh != nullptr &&
+           rows_[index].fresh->isVisible();
 }
 
 void HunBingZhuHunUI::drawRows() {
@@ -85,8 +86,8 @@ void HunBingZhuHunUI::drawRows() {
             continue;
         }
         const pkt::WashAttr& line = lines[i];
-        const bool changed = i < previous_.size() &&
-                             (previous_[i].attrname != line.attrname || previous_[i].attrvalue != line.attrvalue);
+        const bool changed = i < previous_.size() && (previous_[i].attrname != line.attrname ||
+                                                      previous_[i].attrvalue != line.attrvalue);
         const pkt::WashAttr& shown = changed ? previous_[i] : line;
         row.now->setString(zhuHunText(shown));
         UIExtends::setColor(row.now, zhuHunColour(shown.color));
@@ -115,7 +116,8 @@ void HunBingZhuHunUI::drawStones() {
         UIExtends::setImage(stone.frame, GlobalFun::getQuilityBorder(shown.color), false);
         const std::int64_t held = InventoryData::get().GetItemCount(ItemShowType::nomalcom, kZhuHunStones[i]);
         stone.count->setString(std::to_string(held) + "/1");
-        UIExtends::setColor(stone.count, held <= 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
+        UIExtends::setColor(stone.count,
+                            held <= 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
     }
 }
 
@@ -131,8 +133,9 @@ void HunBingZhuHunUI::pressStone(int stone) {
     if (stone < 1 || stone > 2) {
         return;
     }
-    HunBingMsg::send_CS_SoulWpCastSoul(uuid_, static_cast<std::uint8_t>(chosen_),
-                                       static_cast<std::uint32_t>(kZhuHunStones[static_cast<std::size_t>(stone - 1)]));
+    HunBingMsg::send_CS_SoulWpCastSoul(
+        uuid_, static_cast<std::uint8_t>(chosen_),
+        static_cast<std::uint32_t>(kZhuHunStones[static_cast<std::size_t>(stone - 1)]));
 }
 
 void HunBingZhuHunUI::onCast(const evt::HUNBING_CASTSOUL_UPDATE&) {

@@ -42,7 +42,8 @@ std::string bagBackground(std::int64_t colour) {
 }
 
 std::string bagVipLabel(std::int64_t level) {
-    return level > gamedata::VIPGMFIRST ? "GM" + std::to_string(level - gamedata::VIPGMFIRST) : std::to_string(level);
+    return level > gamedata::VIPGMFIRST ? "GM" + std::to_string(level - gamedata::VIPGMFIRST)
+                                        : std::to_string(level);
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void hunBingBagUI::build() {
     rowTemplate_->removeFromParent();
     fill_ = binder.need<engine::ui::Text>("//Label_fill");
     add_ = binder.onClick<engine::ui::Widget>("//Button_add", [this] { addBagCapacity(); });
-    add_->setVisible(!Config::get().IOSTISHEN && PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel());
+    add_->setVisible(!Config::get().IOSTISHEN &&
+                     PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel());
     weaponGrid_ = makeGrid(binder.need<engine::Node>("//Panel_weapons"), false);
     fragmentGrid_ = makeGrid(binder.need<engine::Node>("//Panel_fragments"), true);
     EventManager::registEvent(EventHandler([this](const evt::UPDATE_FRAGECOMPOSE& composed) {
@@ -123,8 +125,8 @@ void hunBingBagUI::build() {
                                   }
                               }),
                               this);
-    EventManager::registEvent(EVT::UPDATE_DEL_HUNBING_SHOW, EventHandler([this](const EventArgs&) { updatePage(); }),
-                              this);
+    EventManager::registEvent(EVT::UPDATE_DEL_HUNBING_SHOW,
+                              EventHandler([this](const EventArgs&) { updatePage(); }), this);
 }
 
 hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node* panel, bool fragments) {
@@ -192,7 +194,9 @@ hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node* panel, bool fragments) {
 std::size_t hunBingBagUI::rowsFor(std::size_t entries, const Grid& grid) const {
     const auto filled = (entries + kPerRow - 1) / kPerRow;
     const auto panelRows =
-        grid.panel != nullptr ? static_cast<std::size_t>(std::ceil(grid.panel->getContentSize().height / kRowHeight)) : 0;
+        grid.panel != nullptr
+            ? static_cast<std::size_t>(std::ceil(grid.panel->getContentSize().height / kRowHeight))
+            : 0;
     return std::max(filled, panelRows);
 }
 
@@ -235,7 +239,8 @@ void hunBingBagUI::drawFragment(Slot& slot, const Fragment& fragment) {
     slot.level->setVisible(false);
     slot.star->setVisible(false);
     slot.select->setVisible(false);
-    GlobalFun::setColor(slot.node, fragment.count == 0 ? engine::Color3B{127, 127, 127} : engine::Color3B{255, 255, 255});
+    GlobalFun::setColor(
+        slot.node, fragment.count == 0 ? engine::Color3B{127, 127, 127} : engine::Color3B{255, 255, 255});
     const std::int64_t need = composeCount(fragment.defineid);
     const bool glowing = need > 0 && fragment.count >= need;
     if (glowing && (!slot.glow || slot.glowColour != fragment.color)) {
@@ -271,7 +276,8 @@ void hunBingBagUI::updatePage() {
 }
 
 std::string hunBingBagUI::fillText() const {
-    return std::to_string(weapons_.size()) + "/" + std::to_string(InventoryData::get().getBagLimit(ItemShowType::soulwp));
+    return std::to_string(weapons_.size()) + "/" +
+           std::to_string(InventoryData::get().getBagLimit(ItemShowType::soulwp));
 }
 
 bool hunBingBagUI::addShown() const {
@@ -297,7 +303,8 @@ void hunBingBagUI::touchFragment(std::size_t index) {
     if (GlobalFun::bagIsFull(ItemShowType::soulwp)) {
         return;
     }
-    host_.showUI(eUI::UI_QuickCompose, QuickComposeUI::Args{.kind = ItemShowType::soulwpsp, .defineid = fragment.defineid});
+    host_.showUI(eUI::UI_QuickCompose,
+                 QuickComposeUI::Args{.kind = ItemShowType::soulwpsp, .defineid = fragment.defineid});
 }
 
 void hunBingBagUI::addBagCapacity() {
@@ -309,13 +316,14 @@ void hunBingBagUI::addBagCapacity() {
     }
     const std::weak_ptr<GameUI> host = host_.weak_from_this();
     host_.showUI(eUI::UI_CommonYesOrNo,
-                 CommonYesOrNoUI::Args{
-                     .text = gamedata::getConsStr(kTextRoom, {bagVipLabel(*level), inventory.getBagLimit(ItemShowType::soulwp, *level)}),
-                     .first = {gamedata::getConsStr(kTextLater), {}},
-                     .second = {gamedata::getConsStr(kTextRecharge), [host] {
-                                    if (const auto window = host.lock()) {
-                                        window->showUI(eUI::UI_CHARGE);
-                                        window->close(eUI::UI_SHENJIANGGEMANAGEUI);
-                                    }
-                                }}});
+                 CommonYesOrNoUI::Args{.text = gamedata::getConsStr(
+                                           kTextRoom, {bagVipLabel(*level),
+                                                       inventory.getBagLimit(ItemShowType::soulwp, *level)}),
+                                       .first = {gamedata::getConsStr(kTextLater), {}},
+                                       .second = {gamedata::getConsStr(kTextRecharge), [host] {
+                                                      if (const auto window = host.lock()) {
+                                                          window->showUI(eUI::UI_CHARGE);
+                                                          window->close(eUI::UI_SHENJIANGGEMANAGEUI);
+                                                      }
+                                                  }}});
 }
