@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/hunbing/HunBingSuipianUI.h"
 #include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -142,6 +143,9 @@ TEST_F(OpenersTest, InfoWindowsOpenByShowTypeWithTheirIdAndPage) {
         if (const auto* typed = std::any_cast<BaseInfoPagedUI::Args>(&last().args.raw(0))) {
             EXPECT_EQ(typed->defineid, c.shownId);
             EXPECT_EQ(typed->page, c.page);
+        } else if (const auto* fragment = std::any_cast<HunBingSuipianUI::Args>(&last().args.raw(0))) {
+            EXPECT_EQ(fragment->fragment, c.shownId);
+            EXPECT_EQ(fragment->page, c.page);
         } else {
             EXPECT_EQ(last().args.get<std::int64_t>(0), c.shownId);
             EXPECT_EQ(last().args.get<int>(1), c.page);

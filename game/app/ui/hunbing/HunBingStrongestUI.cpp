@@ -17,7 +17,8 @@ HG_REGISTER_WINDOW(HunBingStrongestUI);
 std::string HunBingStrongestUI::headerName(const HunBingStrongestEntry& entry) {
     const auto* row = gamedata::loader().row<gamedata::EquipmentBaseRow>(entry.defineid);
     std::string text = row != nullptr ? row->name : "";
-    text += "+" + std::to_string(HunBingDataPool::getCurShowIndexByLevel(entry.defineid, entry.jjlevel).second);
+    text +=
+        "+" + std::to_string(HunBingDataPool::getCurShowIndexByLevel(entry.defineid, entry.jjlevel).second);
     if (entry.tiltleid != 0) {
         text += " ";
         if (const auto* title = gamedata::loader().row<gamedata::SoulWpTitleRow>(entry.tiltleid)) {
@@ -34,11 +35,12 @@ void HunBingStrongestUI::init(const UIArgs& uiArgs) {
 
 void HunBingStrongestUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    UIExtends::onTouch(binder.need<engine::ui::Widget>("//Panel_bg"), [this](const UIExtends::TouchEvent& event) {
-        if (event.name == "ended") {
-            close();
-        }
-    });
+    UIExtends::onTouch(binder.need<engine::ui::Widget>("//Panel_bg"),
+                       [this](const UIExtends::TouchEvent& event) {
+                           if (event.name == "ended") {
+                               close();
+                           }
+                       });
     pages_ = binder.need<engine::ui::PageView>("//PageView_pages");
     pages_->addEventListener([this](engine::ui::PageView*, engine::ui::PageViewEventType) { drawHeader(); });
     pageTemplate_ = binder.need<engine::Node>("//Panel_page");
@@ -109,6 +111,7 @@ void HunBingStrongestUI::drawHeader() {
     power_->setString(GlobalFun::GetWan(entry.zdl));
     name_->setString(headerName(entry));
     const std::int64_t colour = HunBingDataPool::getHunbingShowColorByLevel(entry.defineid, entry.jjlevel);
-    const auto& rgb = GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
+    const auto& rgb =
+        GlobaVar::COLOR_ARRAY[colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0];
     UIExtends::setColor(name_, {rgb.r, rgb.g, rgb.b});
 }
