@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/DevServerSoulWp.h"
 #include "devserver/ZeroMessage.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -524,6 +525,7 @@ void DevServer::registerBuiltIns() {
     registerShenHeBuiltIns();
     registerDressBuiltIns();
     registerMirrorBuiltIns();
+    registerSoulWpBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {
@@ -833,6 +835,9 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
     send(session, packetId(PktType::S2C_InventoryWingList), wings);
     pkt::SC_InventorySoulWpList soulWeapons;
     soulWeapons.operate = "updateall";
+    for (const auto& [uuid, weapon] : soulwp::state(*this).roles[role.guid]) {
+        soulWeapons.items.push_back(weapon);
+    }
     send(session, packetId(PktType::SC_InventorySoulWpList), soulWeapons);
     pkt::SC_InventorySoulToolList soulTools;
     soulTools.operate = "updateall";

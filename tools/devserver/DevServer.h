@@ -476,6 +476,8 @@ class DevServer {
                                     const std::string& uuid);
     void registerDressBuiltIns();
     void registerMirrorBuiltIns();
+    // The soul weapons (DevServerSoulWp.cpp).
+    void registerSoulWpBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -11,6 +11,7 @@
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/hunbing/HunBingSuipianUI.h"
 #include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -146,6 +147,9 @@ TEST_F(OpenersTest, InfoWindowsOpenByShowTypeWithTheirIdAndPage) {
         } else if (const auto* piece = std::any_cast<BaseInfoAnqiMainUI::Args>(&last().args.raw(0))) {
             EXPECT_EQ(piece->piece, c.shownId);
             EXPECT_EQ(piece->page, c.page);
+        } else if (const auto* fragment = std::any_cast<HunBingSuipianUI::Args>(&last().args.raw(0))) {
+            EXPECT_EQ(fragment->fragment, c.shownId);
+            EXPECT_EQ(fragment->page, c.page);
         } else {
             EXPECT_EQ(last().args.get<std::int64_t>(0), c.shownId);
             EXPECT_EQ(last().args.get<int>(1), c.page);

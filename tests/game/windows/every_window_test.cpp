@@ -79,6 +79,11 @@
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/hunbing/HunBingDescInfoUI.h"
+#include "app/ui/hunbing/HunBingJingjieOkUI.h"
+#include "app/ui/hunbing/HunBingMainUI.h"
+#include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
+#include "app/ui/hunbing/HunBingSuipianUI.h"
 
 #include <map>
 #include <set>
@@ -106,6 +111,7 @@ constexpr Omitted kOmitted[] = {
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"SjzdTipsMssageUI", "the tower's tips message: no flow opens it, so it has no window id"},
+    {"HunBingStrongestUI", "the soul-weapon strongest ranking: no flow opens it, so it has no window id"},
 };
 
 // A shop that prices every purchase at its count and sells nothing.
@@ -116,6 +122,20 @@ class SampleShop : public PurchaseHost {
     }
     void purchase(std::int64_t, const PurchaseExtras&) override {}
 };
+
+// The soul weapon after and before an advance; prepareFor links their row once the tables are loaded.
+std::pair<bag::SoulWpPtr, bag::SoulWpPtr>& sampleAdvanced() {
+    static std::pair<bag::SoulWpPtr, bag::SoulWpPtr> records = [] {
+        pkt::InventorySoulWp data{};
+        data.defineid = 14001;
+        data.uuid = "sample-soulwp";
+        data.jjlevel = 6;
+        auto after = std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr});
+        data.jjlevel = 5;
+        return std::pair{after, std::make_shared<bag::SoulWpRecord>(bag::SoulWpRecord{data, nullptr})};
+    }();
+    return records;
+}
 
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
@@ -163,6 +183,27 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (className == "HQDevelopUI") {
         return UIArgs::of(HQDevelopUI::Args{.uuid = "sample-tool", .position = 1});
+    }
+    // The soul-weapon windows show the soul weapon that prepareFor puts in the bag.
+    if (className == "HunBingMainUI") {
+        return UIArgs::of(HunBingMainUI::Args{.uuid = "sample-soulwp"});
+    }
+    if (className == "HunBingQiangHuaSelectUI") {
+        return UIArgs::of(HunBingQiangHuaSelectUI::Args{
+            .chosen = {}, .type = 14001, .uuid = "sample-soulwp", .callback = {}});
+    }
+    if (className == "HunBingJingjieOkUI") {
+        return UIArgs::of(
+            HunBingJingjieOkUI::Args{.after = sampleAdvanced().first, .before = sampleAdvanced().second});
+    }
+    if (className == "HunBingSuipianUI") {
+        return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2});
+    }
+    if (className == "HunBingDescInfoUI") {
+        return UIArgs::of(HunBingDescInfoUI::Args{.uuid = "sample-soulwp", .withButtons = true});
+    }
+    if (className.starts_with("HunBing")) {
+        return UIArgs::of(std::string("sample-soulwp"));
     }
     if (className == "SJZDJiXianFirstWinUI") {
         return UIArgs::of(SJZDJiXianFirstWinUI::Args{.position = 1});
@@ -676,6 +717,17 @@ void prepareFor(std::string_view className) {
         InventoryData::get().onRecvSoultoolList("updateall",
                                                 {pkt::InventorySoulTool{90001, "sample-tool", 3, 10, {}},
                                                  pkt::InventorySoulTool{90002, "sample-food", 0, 0, {}}});
+    }
+    if (className.starts_with("HunBing")) {
+        pkt::InventorySoulWp weapon{};
+        weapon.defineid = 14001;
+        weapon.uuid = "sample-soulwp";
+        weapon.qhlevel = 1;
+        weapon.washs = {{2, "atk", 100, false}, {4, "def", 50, true}};
+        InventoryData::get().onRecvSoulwpList("updateall", {weapon});
+        auto* row = InventoryData::get().GetHunbingDataWithUUID("sample-soulwp")->row;
+        sampleAdvanced().first->row = row;
+        sampleAdvanced().second->row = row;
     }
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {

@@ -26,6 +26,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/HunBingSuipianUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
@@ -132,11 +133,12 @@ void showInfo(std::optional<std::int64_t> defineId, std::optional<std::int64_t> 
             }
             return;
         case ItemShowType::soulwpsp:
-            openWindow(eUI::UI_HunBingSuipianUI, id, 1);
+            openWindow(eUI::UI_HunBingSuipianUI, HunBingSuipianUI::Args{.fragment = id, .page = 1});
             return;
         case ItemShowType::soulwp:
             if (const auto fragment = HunBingDataPool::HunBingTable(id)) {
-                openWindow(eUI::UI_HunBingSuipianUI, *fragment, 2);
+                openWindow(eUI::UI_HunBingSuipianUI,
+                           HunBingSuipianUI::Args{.fragment = *fragment, .page = 2});
             }
             return;
         case ItemShowType::shenhe:

@@ -11,8 +11,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
-
-#include "engine/base/Log.h"
+#include "app/ui/shenjiangge/hunBingBagUI.h"
 
 HG_REGISTER_WINDOW(SJGManageUI);
 
@@ -53,6 +52,7 @@ void SJGManageUI::build() {
 
 void SJGManageUI::teardown() {
     forging_.reset();
+    bag_.reset();
 }
 
 void SJGManageUI::onShow(const UIArgs& args) {
@@ -80,22 +80,29 @@ std::optional<bool> SJGManageUI::onRedPoineEvent(int index) {
 }
 
 void SJGManageUI::onFuncEvent(int index) {
-    page_ = index;
-    if (index == 1) {
-        if (!forging_) {
-            forging_ = ShenJiangGeMainUI::create(*this);
-            engine::Node* root = forging_->getRootCtrl();
-            root->setContentSize(content_->getContentSize());
-            content_->addChild(root->sharedPtr());
-        }
-        forging_->getRootCtrl()->setVisible(true);
-        forging_->updatePanelUI();
-        return;
+    page_ = index == 2 ? 2 : 1;
+    const auto place = [this](engine::Node* root) {
+        root->setContentSize(content_->getContentSize());
+        content_->addChild(root->sharedPtr());
+    };
+    if (page_ == 1 && !forging_) {
+        forging_ = ShenJiangGeMainUI::create(*this);
+        place(forging_->getRootCtrl());
+    } else if (page_ == 2 && !bag_) {
+        bag_ = hunBingBagUI::create(*this);
+        place(bag_->getRootCtrl());
     }
     if (forging_) {
-        forging_->getRootCtrl()->setVisible(false);
+        forging_->getRootCtrl()->setVisible(page_ == 1);
     }
-    engine::log::error("SJGManageUI: the soul-weapon bag page is not available");
+    if (bag_) {
+        bag_->getRootCtrl()->setVisible(page_ == 2);
+    }
+    if (page_ == 1) {
+        forging_->updatePanelUI();
+    } else {
+        bag_->updatePanelUI();
+    }
 }
 
 void SJGManageUI::pressReturn() {

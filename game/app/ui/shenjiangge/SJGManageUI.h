@@ -8,6 +8,7 @@
 #include <vector>
 
 class ShenJiangGeMainUI;
+class hunBingBagUI;
 
 // `UI_SHENJIANGGEMANAGEUI`: the forging pavilion, tab 1 the forging page (function 111), tab 2 the
 // soul-weapon bag (function 112).
@@ -31,6 +32,7 @@ class SJGManageUI : public GameUI, public CheckPageHost {
 
     int page() const { return page_; }
     ShenJiangGeMainUI* forging() const { return forging_.get(); }
+    hunBingBagUI* bag() const { return bag_.get(); }
     void pressReturn();
 
   private:
@@ -42,4 +44,5 @@ class SJGManageUI : public GameUI, public CheckPageHost {
     engine::Node* topBar_ = nullptr;
     std::shared_ptr<CheckPageUI> tabs_;
     std::shared_ptr<ShenJiangGeMainUI> forging_;
+    std::shared_ptr<hunBingBagUI> bag_;
 };

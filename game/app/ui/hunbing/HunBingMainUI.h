@@ -1,0 +1,161 @@
+#pragma once
+
+#include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/AttrTipsUI_new.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/hunbing/HunBingDataPool.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// `UI_HunBingMainUI`: one soul weapon's development, four pages behind four tabs (strengthen, advance, wash,
+// star-up). Each page checks its cost before it sends; the reply event for this soul weapon redraws the page
+// of that operation and hands a worn soul weapon's new record to the formation runtime.
+class HunBingMainUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "hunbing_mainui";
+    enum Page : int { qianghua = 1, jingjie = 2, xilian = 3, shengxing = 4 };
+    static constexpr const char* kAtPlayerCap = "暂时不可升级";
+    static constexpr const char* kAtTopLevel = "强化等级达到上限";
+    static constexpr const char* kNothingToSpend = "没有可以消耗的物品";
+    static constexpr const char* kNothingToAdd = "没有可选的道具";
+    static constexpr const char* kAdvanceShort = "所需道具不足";
+    static constexpr const char* kNoCastLine = "当前无可铸魂属性";
+    static constexpr const char* kNoWashLine = "当前无可洗练属性";
+    static constexpr const char* kStarShort = "升星道具不足！";
+    static constexpr const char* kAutoLabel = "qianghua_zidongtianjia.png";
+    static constexpr const char* kStrengthenLabel = "qianghua.png";
+
+    struct Args {
+        std::string uuid;
+        int page = qianghua;
+    };
+
+    // The experience one chosen entry adds to the preview.
+    static std::int64_t materialExp(const HunBingDataPool::Material& material);
+    // The strengthen level that refuses every strengthen control: twice the player's level.
+    static std::int64_t playerCap();
+    // The `exp_color` of the level's `soulwp_qianghua` row; 0 without one.
+    static std::int64_t levelNeed(std::int64_t level);
+    static std::int64_t topLevel();
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void onFuncEvent(int index) override;
+    std::optional<std::vector<bool>> onStatusEvent() override;
+
+    int page() const { return page_; }
+    const bag::SoulWpPtr& record() const { return record_; }
+    const HunBingDataPool::ChosenList& chosen() const { return chosen_; }
+    bool autoMode() const;
+    std::int64_t previewExp() const;
+
+    // Strengthen page.
+    void touchSlot(int slot);
+    void pressAuto();
+    void pressOneKey();
+    // Advance, wash and star-up pages.
+    void pressAdvance();
+    void pressCastSoul();
+    void pressWash();
+    void pressUpStar();
+
+  private:
+    struct Head {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        std::array<engine::ui::ImageView*, 5> stars{};
+        engine::Node* picture = nullptr;
+        bool pictured = false;
+    };
+    struct Item {
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* held = nullptr;
+        engine::Node* plus = nullptr;
+        engine::Node* fragment = nullptr;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        std::array<engine::Node*, 4> panels{};
+        engine::Node* gongming = nullptr;
+        engine::Node* title = nullptr;
+        engine::Node* normal = nullptr;
+        engine::Node* advanceView = nullptr;
+        engine::Node* effect = nullptr;
+        engine::Node* tips = nullptr;
+        Head head;
+        Head before;
+        Head after;
+        // Strengthen.
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::Text* levelText = nullptr;
+        engine::ui::Text* expText = nullptr;
+        std::array<engine::ui::Text*, 4> now{};
+        std::array<engine::ui::Text*, 4> next{};
+        std::array<Item, HunBingDataPool::kMaterialSlots> slots{};
+        engine::ui::ImageView* autoLabel = nullptr;
+        // Advance.
+        engine::ui::Text* skillBefore = nullptr;
+        engine::ui::Text* skillAfter = nullptr;
+        engine::Node* advanceCost = nullptr;
+        engine::Node* advanceMax = nullptr;
+        std::array<Item, 2> advanceItems{};
+        // Wash.
+        engine::Node* washHint = nullptr;
+        std::array<engine::ui::Text*, 10> washLines{};
+        // Star-up.
+        engine::ui::Text* starExtra = nullptr;
+        engine::Node* starCost = nullptr;
+        engine::Node* starMax = nullptr;
+        std::array<Item, 2> starItems{};
+    };
+
+    void build() override;
+    Head bindHead(WidgetBinder& binder, const std::string& path);
+    Item bindItem(WidgetBinder& binder, const std::string& path, bool withCounts);
+    void showOnePanel(int page);
+    void drawHeader();
+    void drawHead(Head& head, std::int64_t advance);
+    void drawStrengthen();
+    void drawSlots();
+    void drawPreview();
+    void drawAdvance();
+    void drawWash();
+    void drawStarUp();
+    void drawCost(Item& item, std::int64_t rewardType, std::int64_t defineId, std::int64_t count);
+    void playEffect();
+    void syncFormation();
+    bool atPlayerCap() const;
+    void makeTips();
+
+    void onStrengthened(const evt::HUNBING_QINGHUA_UPDATE& done);
+    void onAdvanced(const evt::HUNBING_JINJIE_UPDATE& done);
+    void onStarred(const evt::HUNBING_UPSTAR_UPDATE& done);
+    void onWashed(const evt::HUNBING_WASH_UPDATE& done);
+    void onCast(const evt::HUNBING_CASTSOUL_UPDATE& done);
+    void onLocked(const evt::HUNBING_LOCKATTR_UPDATE& done);
+    void onAccepted(const evt::HUNBING_RPATTR_UPDATE& done);
+
+    std::string uuid_;
+    int page_ = qianghua;
+    bag::SoulWpPtr record_;
+    HunBingDataPool::ChosenList chosen_;
+    Widgets w_;
+    std::shared_ptr<CheckPageUI> tabs_;
+    std::shared_ptr<AttrTipsUIDelegate> delegate_;
+    AttrTipsUI_new::Ptr qhTips_;
+    AttrTipsUI_new::Ptr sxTips_;
+};

@@ -1,0 +1,132 @@
+#include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <any>
+#include <cstdlib>
+
+HG_REGISTER_WINDOW(HunBingQiangHuaSelectUI);
+
+void HunBingQiangHuaSelectUI::init(const UIArgs& uiArgs) {
+    GameUI::init(uiArgs);
+    args_ = readArgs<Args>(uiArgs);
+    for (const auto& entry : args_.chosen) {
+        if (entry) {
+            picked_.push_back(*entry);
+        }
+    }
+    const auto [free, candidates] =
+        HunBingDataPool::getCanStrongthItems(args_.type, args_.chosen, args_.uuid);
+    for (const HunBingDataPool::FreeMaterial& material : free) {
+        for (std::int64_t unit = 0; unit < material.count; ++unit) {
+            offers_.push_back({{std::to_string(material.itemid), material.type}});
+        }
+    }
+    for (const HunBingDataPool::Candidate& candidate : candidates) {
+        offers_.push_back({{candidate.itemid, RewardType::soulwp}});
+    }
+}
+
+void HunBingQiangHuaSelectUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_return", [this] { close(); });
+    binder.onClick("//Button_confirm", [this] { confirm(); });
+    binder.need<engine::Node>("//Label_empty")->setVisible(offers_.empty());
+    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
+    cell->setVisible(false);
+    cellTemplate_ = cell->clone();
+    cellTemplate_->setVisible(true);
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return offers_.size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return cellTemplate_->getContentSize();
+    };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = cellTemplate_->clone();
+            row->setPosition({0, 0});
+            made->addChild(row);
+            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " cell");
+            made->setUserData(std::make_shared<CellParts>(CellParts{
+                .bg = parts.need<engine::ui::ImageView>("//Image_bg"),
+                .icon = parts.need<engine::ui::ImageView>("//Image_icon"),
+                .frame = parts.need<engine::ui::ImageView>("//Image_frame"),
+                .name = parts.need<engine::ui::Text>("//Label_name"),
+                .level = parts.need<engine::ui::Text>("//Label_level"),
+                .check = parts.need<engine::Node>("//Image_check"),
+            }));
+        }
+        drawCell(*std::any_cast<std::shared_ptr<CellParts>>(made->getUserData()), offers_[index]);
+        return made;
+    };
+    delegate_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* touched) {
+        if (touched != nullptr && touched->getIdx() >= 0) {
+            tapOffer(static_cast<std::size_t>(touched->getIdx()));
+        }
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
+    table_->setDelegate(delegate_);
+    table_->reloadData();
+}
+
+void HunBingQiangHuaSelectUI::drawCell(CellParts& cell, const Offer& offer) {
+    GlobalFun::ShowInfo shown;
+    std::string level;
+    if (offer.material.type == RewardType::soulwp) {
+        if (const bag::SoulWpPtr weapon = HunBingDataPool::getOneHbData(offer.material.itemid)) {
+            shown = GlobalFun::getHbIconName(weapon->data.defineid);
+            shown.color = HunBingDataPool::getHunbingShowColor(offer.material.itemid);
+            level = "Lv." + std::to_string(weapon->data.qhlevel);
+        }
+    } else {
+        shown = GlobalFun::getRewardUiInfo(offer.material.type, std::atoll(offer.material.itemid.c_str()));
+    }
+    UIExtends::setImage(cell.icon, shown.icon, false);
+    UIExtends::setImage(cell.frame, GlobalFun::getQuilityBorder(shown.color), false);
+    cell.name->setString(shown.name);
+    cell.level->setVisible(!level.empty());
+    cell.level->setString(level);
+    cell.check->setVisible(offer.selected);
+}
+
+void HunBingQiangHuaSelectUI::tapOffer(std::size_t index) {
+    if (index >= offers_.size()) {
+        return;
+    }
+    Offer& offer = offers_[index];
+    if (!offer.selected) {
+        if (picked_.size() >= static_cast<std::size_t>(HunBingDataPool::kMaterialSlots)) {
+            return;
+        }
+        picked_.push_back(offer.material);
+        offer.selected = true;
+    } else {
+        // Units of one stone are alike: the last alike entry is the one this chooser added.
+        const auto found = std::find(picked_.rbegin(), picked_.rend(), offer.material);
+        if (found != picked_.rend()) {
+            picked_.erase(std::next(found).base());
+        }
+        offer.selected = false;
+    }
+    if (table_) {
+        table_->updateCellAtIndex(index);
+    }
+}
+
+void HunBingQiangHuaSelectUI::confirm() {
+    HunBingDataPool::ChosenList list(picked_.begin(), picked_.end());
+    list.resize(HunBingDataPool::kMaterialSlots);
+    if (args_.callback) {
+        args_.callback(list);
+    }
+    close();
+}

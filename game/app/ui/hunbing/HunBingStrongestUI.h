@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/hunbing/HunBingEvents.h"
+
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// `HunBingStrongestUI`: pages through the strongest soul weapons with their owners, one page per entry of
+// each HUNBING_STRONGEST_UPDATE. The server has no ranking request or reply for it and nothing opens it, so
+// it has no window id and stays empty until a list comes.
+class HunBingStrongestUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "hunbing_zuiqianghunbing";
+
+    // The header name of an entry: name, "+" and plus-number, and the title tag when it has one.
+    static std::string headerName(const HunBingStrongestEntry& entry);
+
+    void init(const UIArgs& args) override;
+    std::size_t pageCount() const { return entries_.size(); }
+    bool leftShown() const;
+    bool rightShown() const;
+    void turn(int by);
+
+  private:
+    void build() override;
+    void onList(const evt::HUNBING_STRONGEST_UPDATE& list);
+    void drawHeader();
+
+    std::vector<HunBingStrongestEntry> entries_;
+    std::optional<long> headerOf_;
+    engine::ui::PageView* pages_ = nullptr;
+    engine::Node* pageTemplate_ = nullptr;
+    engine::ui::Text* power_ = nullptr;
+    engine::ui::Text* name_ = nullptr;
+    engine::Node* left_ = nullptr;
+    engine::Node* right_ = nullptr;
+};

@@ -1,0 +1,358 @@
+// The devserver's soul weapons (DevServerSoulWp.h).
+
+#include "devserver/DevServerSoulWp.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+namespace devserver {
+namespace {
+
+constexpr std::array<std::uint32_t, 3> kSoulWpStones = {40682, 40686, 40687};
+constexpr std::array<std::uint32_t, 3> kSoulWpStoneExp = {10, 50, 100};
+constexpr std::uint32_t kSoulWpFragmentExp = 30;
+constexpr std::uint32_t kSoulWpWholeExp = 1800;
+constexpr std::uint32_t kSoulWpWashStone = 40679;
+constexpr std::uint32_t kSoulWpStarStone = 40680;
+constexpr std::uint32_t kSoulWpCastPurple = 40684;
+constexpr std::uint32_t kSoulWpCastOrange = 40685;
+constexpr double kSoulWpCouponsPerLock = 50;
+constexpr std::uint32_t kSoulWpItemBag = 6;
+constexpr std::uint8_t kSoulWpOrange = 5;
+
+std::uint32_t soulWpFragmentOf(std::uint32_t type) {
+    return type >= 14001 && type <= 14004 ? 53003 + (type - 14001) : 0;
+}
+
+std::uint32_t soulWpNeed(const nlohmann::json& rows, std::uint32_t level) {
+    const std::string key = std::to_string(level);
+    return rows.is_object() && rows.contains(key) ? rows.at(key).value("exp_color", 0u) : 0u;
+}
+
+const nlohmann::json* soulWpRow(const nlohmann::json& rows, std::uint32_t type) {
+    const std::string key = std::to_string(type);
+    return rows.is_object() && rows.contains(key) ? &rows.at(key) : nullptr;
+}
+
+std::uint32_t soulWpStage(const nlohmann::json* row, std::uint32_t advance) {
+    std::uint32_t stage = 0;
+    if (row != nullptr && row->contains("isopenlist") && row->at("isopenlist").is_object()) {
+        for (const auto& [key, value] : row->at("isopenlist").items()) {
+            stage += static_cast<std::uint32_t>(std::stoul(key)) <= advance ? 1 : 0;
+        }
+    }
+    return std::min<std::uint32_t>(stage, 4);
+}
+
+}  // namespace
+
+namespace soulwp {
+
+SoulWpServerState& state(DevServer& server) {
+    return server.featureState<SoulWpServerState>();
+}
+
+bool giveSoulWeapon(DevServer& server, pkt::InventorySoulWp weapon) {
+    Session* session = server.latestSession(Side::Game);
+    Character* role = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    SoulWpServerState& weapons = state(server);
+    if (weapon.uuid.empty()) {
+        weapon.uuid = role->guid + "-soulwp-" + std::to_string(++weapons.made);
+    }
+    weapons.roles[role->guid][weapon.uuid] = weapon;
+    return server.send(*session, packetId(PktType::SC_InventorySoulWpList),
+                       pkt::SC_InventorySoulWpList{"updateone", {weapon}});
+}
+
+}  // namespace soulwp
+
+void DevServer::registerSoulWpBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const auto read = [folder](const char* table) {
+        std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
+        return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());
+    };
+    const auto qhRows = read("soulwp_qianghua");
+    const auto jjRows = read("soulwp_jinjie");
+    const auto starRows = read("soulwp_upstar");
+    const auto owned = [this](Session& s, const std::string& uuid) -> pkt::InventorySoulWp* {
+        const Character* role = roleOf(s);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        auto& weapons = soulwp::state(*this).roles[role->guid];
+        const auto found = weapons.find(uuid);
+        return found != weapons.end() ? &found->second : nullptr;
+    };
+    const auto answer = [this](Session& s, const char* operate, const pkt::InventorySoulWp& weapon) {
+        send(s, packetId(PktType::SC_InventorySoulWpList), pkt::SC_InventorySoulWpList{operate, {weapon}});
+    };
+    // Takes the stacks when all are held; pushes the new counts.
+    const auto spend = [this](Session& s, const std::map<std::uint32_t, std::uint32_t>& stacks) {
+        RoleState& wallet = stateOf(*roleOf(s));
+        for (const auto& [id, count] : stacks) {
+            if (wallet.items[id] < count) {
+                return false;
+            }
+        }
+        pkt::SC_InventoryList changed{"updateone", {}};
+        for (const auto& [id, count] : stacks) {
+            if (count > 0) {
+                changed.items.push_back({id, wallet.items[id] -= count, 0});
+            }
+        }
+        if (!changed.items.empty()) {
+            send(s, packetId(PktType::S2C_InventoryList), changed);
+        }
+        return true;
+    };
+    const auto spendMoney = [this](Session& s, std::uint32_t type, double amount) {
+        RoleState& wallet = stateOf(*roleOf(s));
+        if (wallet.money[type] < amount) {
+            return false;
+        }
+        if (amount > 0) {
+            wallet.money[type] -= amount;
+            send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(type), -amount});
+        }
+        return true;
+    };
+    // Adds experience and levels up by the rows, never past twice the role's level.
+    const auto gain = [this, qhRows](Session& s, pkt::InventorySoulWp& weapon, std::uint32_t experience) {
+        const std::uint32_t cap = 2 * roleOf(s)->level;
+        std::uint32_t exp = weapon.qhexp + experience;
+        while (weapon.qhlevel < cap) {
+            const std::uint32_t need = soulWpNeed(*qhRows, weapon.qhlevel);
+            if (need == 0 || exp < need || soulWpNeed(*qhRows, weapon.qhlevel + 1u) == 0) {
+                break;
+            }
+            exp -= need;
+            ++weapon.qhlevel;
+        }
+        weapon.qhexp = exp;
+    };
+    const auto stoneExp = [](std::uint32_t id) -> std::uint32_t {
+        for (std::size_t i = 0; i < kSoulWpStones.size(); ++i) {
+            if (kSoulWpStones[i] == id) {
+                return kSoulWpStoneExp[i];
+            }
+        }
+        return 0;
+    };
+    builtIn<pkt::CS_SoulWpQianghua>(packetId(PktType::CS_SoulWpQianghua), [this, owned, answer, spend, gain,
+                                                                           stoneExp](
+                                                                              Session& s,
+                                                                              const pkt::CS_SoulWpQianghua&
+                                                                                  r) {
+        pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+        if (weapon == nullptr || r.useitemlist.empty() || r.useitemlist.size() > 5 ||
+            weapon->qhlevel >= 2 * roleOf(s)->level) {
+            return;
+        }
+        auto& weapons = soulwp::state(*this).roles[roleOf(s)->guid];
+        std::map<std::uint32_t, std::uint32_t> stacks;
+        std::vector<std::string> fed;
+        std::uint32_t experience = 0;
+        for (const pkt::UseItemData& entry : r.useitemlist) {
+            if (entry.type == RewardType::soulwp) {
+                const auto spare = weapons.find(entry.itemid);
+                if (spare == weapons.end() || entry.itemid == r.uuid ||
+                    spare->second.defineid != weapon->defineid ||
+                    std::find(fed.begin(), fed.end(), entry.itemid) != fed.end()) {
+                    return;
+                }
+                fed.push_back(entry.itemid);
+                experience += kSoulWpWholeExp;
+                continue;
+            }
+            const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
+            const std::uint32_t each =
+                entry.type == RewardType::soulwpsp
+                    ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
+                    : stoneExp(id);
+            if (each == 0) {
+                return;
+            }
+            ++stacks[id];
+            experience += each;
+        }
+        if (!spend(s, stacks)) {
+            return;
+        }
+        for (const std::string& uuid : fed) {
+            weapons.erase(uuid);
+            send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulWpItemBag, uuid});
+        }
+        gain(s, *weapon, experience);
+        answer(s, "qianghua", *weapon);
+    });
+    builtIn<pkt::CS_SoulWpFastQianghua>(
+        packetId(PktType::CS_SoulWpFastQianghua),
+        [owned, answer, spend, gain, stoneExp](Session& s, const pkt::CS_SoulWpFastQianghua& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            if (weapon == nullptr || r.useitemlist.empty()) {
+                return;
+            }
+            std::map<std::uint32_t, std::uint32_t> stacks;
+            std::uint32_t experience = 0;
+            for (const pkt::FastUseItemData& entry : r.useitemlist) {
+                const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
+                const std::uint32_t each =
+                    entry.type == RewardType::soulwpsp
+                        ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
+                        : (entry.type == RewardType::commodity ? stoneExp(id) : 0);
+                if (each == 0 || entry.num == 0) {
+                    return;
+                }
+                stacks[id] += entry.num;
+                experience += each * entry.num;
+            }
+            if (!spend(s, stacks)) {
+                return;
+            }
+            gain(s, *weapon, experience);
+            answer(s, "qianghua", *weapon);
+        });
+    builtIn<pkt::CS_SoulWpJinJie>(
+        packetId(PktType::CS_SoulWpJinJie),
+        [this, owned, answer, spend, spendMoney, jjRows](Session& s, const pkt::CS_SoulWpJinJie& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            const nlohmann::json* row = weapon != nullptr ? soulWpRow(*jjRows, weapon->defineid) : nullptr;
+            if (row == nullptr || !row->contains("cost") || weapon->jjlevel >= row->at("cost").size()) {
+                return;
+            }
+            std::map<std::uint32_t, std::uint32_t> stacks;
+            double coins = 0;
+            for (const nlohmann::json& cost : row->at("cost").at(weapon->jjlevel)) {
+                if (cost.value("RewardType", 0u) == RewardType::bind) {
+                    coins += cost.value("Count", 0.0);
+                } else {
+                    stacks[cost.value("DefineID", 0u)] += cost.value("Count", 0u);
+                }
+            }
+            if (stateOf(*roleOf(s)).money[RewardType::bind] < coins || !spend(s, stacks)) {
+                return;
+            }
+            spendMoney(s, RewardType::bind, coins);
+            const std::uint32_t stage = soulWpStage(row, weapon->jjlevel);
+            ++weapon->jjlevel;
+            if (soulWpStage(row, weapon->jjlevel) > stage) {
+                weapon->washs.push_back({2, "atk", 100, false});
+            }
+            answer(s, "jinjie", *weapon);
+        });
+    builtIn<pkt::CS_SoulWpUpStar>(
+        packetId(PktType::CS_SoulWpUpStar),
+        [owned, answer, spend, starRows](Session& s, const pkt::CS_SoulWpUpStar& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            const nlohmann::json* row = weapon != nullptr ? soulWpRow(*starRows, weapon->defineid) : nullptr;
+            if (row == nullptr || weapon->upstarlevel >= 5 || !row->contains("cost") ||
+                weapon->upstarlevel >= row->at("cost").size()) {
+                return;
+            }
+            const nlohmann::json& cost = row->at("cost").at(weapon->upstarlevel);
+            if (!spend(s, {{kSoulWpStarStone, cost.value("count", 0u)},
+                           {soulWpFragmentOf(weapon->defineid), cost.value("hbsp", 0u)}})) {
+                return;
+            }
+            ++weapon->upstarlevel;
+            weapon->washs.push_back({2, "maxhp", 500, false});
+            answer(s, "upstar", *weapon);
+        });
+    builtIn<pkt::CS_SoulWpWash>(
+        packetId(PktType::CS_SoulWpWash),
+        [this, owned, answer, spend, spendMoney](Session& s, const pkt::CS_SoulWpWash& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            if (weapon == nullptr || weapon->washs.empty() || (r.type != 1 && r.type != 2)) {
+                return;
+            }
+            const auto locked = static_cast<std::uint32_t>(std::count_if(
+                weapon->washs.begin(), weapon->washs.end(), [](const pkt::WashAttr& l) { return l.bLock; }));
+            const auto unlocked = static_cast<std::uint32_t>(weapon->washs.size()) - locked;
+            const double coupons = kSoulWpCouponsPerLock * locked;
+            if (unlocked == 0 || stateOf(*roleOf(s)).money[RewardType::unbind] < coupons ||
+                !spend(s, {{kSoulWpWashStone, unlocked}})) {
+                return;
+            }
+            spendMoney(s, RewardType::unbind, coupons);
+            SoulWpServerState& server = soulwp::state(*this);
+            weapon->preattr.clear();
+            for (const pkt::WashAttr& line : weapon->washs) {
+                if (line.bLock) {
+                    weapon->preattr.push_back(line);
+                    continue;
+                }
+                const std::uint32_t roll = ++server.rolls;
+                weapon->preattr.push_back({static_cast<std::uint8_t>(2 + roll % 3), line.attrname,
+                                           line.attrvalue + static_cast<double>(roll % 7) * 10, false});
+            }
+            weapon->isreplace = true;
+            answer(s, "wash", *weapon);
+            if (r.type == 2) {
+                const std::uint32_t done = ++server.loopWashes[r.uuid];
+                const bool orange =
+                    std::any_of(weapon->preattr.begin(), weapon->preattr.end(),
+                                [](const pkt::WashAttr& l) { return l.color >= kSoulWpOrange; });
+                if ((server.stopLoopAfter && done >= *server.stopLoopAfter) ||
+                    (!server.stopLoopAfter && orange)) {
+                    server.loopWashes.erase(r.uuid);
+                    send(s, packetId(PktType::SC_SoulWpStopWash), pkt::SC_SoulWpStopWash{r.uuid});
+                }
+            }
+        });
+    builtIn<pkt::CS_SoulWpLockAttr>(
+        packetId(PktType::CS_SoulWpLockAttr), [owned, answer](Session& s, const pkt::CS_SoulWpLockAttr& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            if (weapon == nullptr || r.lockindex < 1 || r.lockindex > weapon->washs.size()) {
+                return;
+            }
+            pkt::WashAttr& line = weapon->washs[r.lockindex - 1u];
+            line.bLock = !line.bLock;
+            answer(s, "lockattr", *weapon);
+        });
+    builtIn<pkt::CS_SoulWpReplace>(
+        packetId(PktType::CS_SoulWpReplace), [owned, answer](Session& s, const pkt::CS_SoulWpReplace& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            if (weapon == nullptr || !weapon->isreplace) {
+                return;
+            }
+            for (std::size_t i = 0; i < weapon->preattr.size() && i < weapon->washs.size(); ++i) {
+                if (!weapon->washs[i].bLock) {
+                    weapon->washs[i] = weapon->preattr[i];
+                }
+            }
+            weapon->preattr.clear();
+            weapon->isreplace = false;
+            answer(s, "rpattr", *weapon);
+        });
+    builtIn<pkt::CS_SoulWpCastSoul>(
+        packetId(PktType::CS_SoulWpCastSoul),
+        [owned, answer, spend](Session& s, const pkt::CS_SoulWpCastSoul& r) {
+            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+            const bool stone = r.goodsdefineid == kSoulWpCastPurple || r.goodsdefineid == kSoulWpCastOrange;
+            if (weapon == nullptr || !stone || r.index < 1 || r.index > weapon->washs.size() ||
+                !spend(s, {{r.goodsdefineid, 1}})) {
+                return;
+            }
+            pkt::WashAttr& line = weapon->washs[r.index - 1u];
+            line.color = r.goodsdefineid == kSoulWpCastOrange ? 5 : 4;
+            line.attrvalue += r.goodsdefineid == kSoulWpCastOrange ? 200 : 100;
+            answer(s, "castsoul", *weapon);
+        });
+}
+
+}  // namespace devserver

@@ -1,0 +1,39 @@
+#pragma once
+
+// The devserver's soul weapons: strengthen (stones 10, 50 and 100, fragments 30, a spare soul weapon 1800
+// experience, by the `soulwp_qianghua` rows, up to twice the role's level), the fast strengthen, advance by
+// `soulwp_jinjie`, star-up by `soulwp_upstar`, wash with locks and the waiting result, and soul casting. Each
+// answer pushes the spent stacks first and then `SC_InventorySoulWpList` with the request's operate code; a
+// refused request gets no answer. Soul weapons are given to a role through giveSoulWeapon.
+
+#include "app/public/InventoryPacket.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+class DevServer;
+
+struct SoulWpServerState {
+    // Owned soul weapons by role guid, then uuid.
+    std::map<std::string, std::map<std::string, pkt::InventorySoulWp>> roles;
+    std::uint32_t made = 0;
+    // One-key washes (type 2) of a soul weapon so far; the server stops the loop after `stopLoopAfter`.
+    std::map<std::string, std::uint32_t> loopWashes;
+    std::optional<std::uint32_t> stopLoopAfter;
+    // Drives the rolled wash values.
+    std::uint32_t rolls = 0;
+};
+
+namespace soulwp {
+
+SoulWpServerState& state(DevServer& server);
+// Gives the newest game connection's role a soul weapon and pushes it ("updateone"); false without a role.
+bool giveSoulWeapon(DevServer& server, pkt::InventorySoulWp weapon);
+
+}  // namespace soulwp
+
+}  // namespace devserver
