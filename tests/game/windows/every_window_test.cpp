@@ -75,15 +75,15 @@
 #include "app/ui/boxEquipment/ui/BoxEquip_GotShowUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"
-#include "app/ui/hunqi/HQBaseInfo.h"
-#include "app/ui/hunqi/HQChooseUI.h"
-#include "app/ui/hunqi/HQDevelopUI.h"
-#include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/hunbing/HunBingDescInfoUI.h"
 #include "app/ui/hunbing/HunBingJingjieOkUI.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
 #include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
 #include "app/ui/hunbing/HunBingSuipianUI.h"
+#include "app/ui/hunqi/HQBaseInfo.h"
+#include "app/ui/hunqi/HQChooseUI.h"
+#include "app/ui/hunqi/HQDevelopUI.h"
+#include "app/ui/knight/LineupOpenRequests.h"
 
 #include <map>
 #include <set>
