@@ -46,27 +46,6 @@ set(HG_UNITY_SKIP
   game/app/ui/bag/WingStoreUI.cpp
   game/app/ui/battle/actor/Hero.cpp
   game/app/ui/battle/skill/BattleSkillPlayer.cpp
-  # New units: in a batch they would move every later unit of the area next to new neighbours.
-  game/app/ui/boxEquipment/service/BoxEquip_ServiceLookups.cpp
-  game/app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.cpp
-  game/app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.cpp
-  game/app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.cpp
-  game/app/ui/hunbing/HunBingMsg.cpp
-  game/app/ui/shenjiangge/SJGManageUI.cpp
-  game/app/ui/shenjiangge/ShenJiangGeMainUI.cpp
-  game/app/ui/shenjiangge/ShenJiangGetItem.cpp
-  game/app/ui/hunbing/HunBingDescInfoUI.cpp
-  game/app/ui/hunbing/HunBingJingjieOkUI.cpp
-  game/app/ui/hunbing/HunBingMainUI.cpp
-  game/app/ui/hunbing/HunBingQiangHuaSelectUI.cpp
-  game/app/ui/hunbing/HunBingStrongestUI.cpp
-  game/app/ui/hunbing/HunBingSuipianUI.cpp
-  game/app/ui/hunbing/HunBingTitleUI.cpp
-  game/app/ui/hunbing/HunBingXiLianGongMingUI.cpp
-  game/app/ui/hunbing/HunBingXiLianUI.cpp
-  game/app/ui/hunbing/HunBingYJJLUI.cpp
-  game/app/ui/hunbing/HunBingZhuHunUI.cpp
-  game/app/ui/shenjiangge/hunBingBagUI.cpp
   game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
   game/app/ui/common/shop/ShopUnbindPurchaseUI.cpp
   game/app/ui/designation/DesignationData.cpp
@@ -142,7 +121,6 @@ set(HG_UNITY_SKIP
   tools/devserver/DevServerBountyArena.cpp
   tools/devserver/DevServerBoxEquip.cpp
   tools/devserver/DevServerForging.cpp
-  tools/devserver/DevServerSoulWp.cpp
   tools/devserver/DevServerDungeon.cpp
   tools/devserver/DevServerEquipDev.cpp
   tools/devserver/DevServerEquipPages.cpp
