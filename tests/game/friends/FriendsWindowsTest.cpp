@@ -223,6 +223,9 @@ TEST_F(FriendsWindowsTest, SuggestionsCoolDownTenSecondsAndAddingTakesTheRowOut)
     ASSERT_TRUE(window);
     window->suggest();
     ASSERT_TRUE(idle());
+    // The frames spent waiting for the devserver move the virtual clock by the real time they took, so the
+    // cooldown is reckoned from the moment the list arrived, not from the start.
+    const double listed = engine::Clock::now();
     client.step();
     auto suggestions = client.window<SuggistFriendUI>(eUI::UI_SuggistFriend);
     ASSERT_TRUE(suggestions);
@@ -265,9 +268,9 @@ TEST_F(FriendsWindowsTest, SuggestionsCoolDownTenSecondsAndAddingTakesTheRowOut)
     }
     EXPECT_NE(std::find(labels.begin(), labels.end(), "冷却时间0秒"), labels.end());
     // The store's cooldown runs on the server clock: 10 s after the reply it still holds, at 11 s it is over.
-    engine::Clock::setFixed(static_cast<double>(kNow + 10));
+    engine::Clock::setFixed(listed + 10);
     EXPECT_FALSE(pool().suggistCdTimeOut());
-    engine::Clock::setFixed(static_cast<double>(kNow + 11));
+    engine::Clock::setFixed(listed + 11);
     EXPECT_TRUE(pool().suggistCdTimeOut());
     client.tap("//Button_refresh");
     ASSERT_TRUE(waitFor([this] { return received(PktType::CS_SuggistRequest) == 2; }));
