@@ -3,6 +3,7 @@
 // up-colour of a worn treasure.
 
 #include "game/treasure/TreasureFixture.h"
+#include "support/WornItem.h"
 
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -55,21 +56,7 @@ class DevelopRefineSoulTest : public TreasureTest {
     void soulCoins(double amount) { money(RewardType::bind, amount, PlayerData::get().getBind()); }
     void coupons(double amount) { money(RewardType::unbind, amount, PlayerData::get().getUnbind()); }
     void stones(std::uint32_t count) { fragments({{kRsStone, count}}); }
-    void wear(const std::string& uuid) {
-        pkt::InventoryPartner hero{};
-        hero.uuid = "h-1";
-        hero.defineid = 21001;
-        hero.level = 1;
-        client.push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", {hero}});
-        pkt::FormationOnePartner slots;
-        slots.uuidlist.resize(FormationPosType::soultool9);
-        slots.uuidlist[FormationPosType::partner - 1] = "h-1";
-        slots.uuidlist[FormationPosType::atkfabao - 1] = uuid;
-        pkt::FormationPartnerPacket msg{};
-        msg.partners = {slots};
-        msg.buzhen = {1, 2, 3, 4, 5, 6};
-        client.push(PktType::S2C_PlayerFormation, msg);
-    }
+    void wear(const std::string& uuid) { wearOnTheOnlyHero(client, FormationPosType::atkfabao, uuid); }
     std::shared_ptr<TreasureDevelopeUI> open(const std::string& uuid, int page) {
         TransitionManager::jump_(34, uuid, page);
         client.step();

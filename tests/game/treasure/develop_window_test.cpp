@@ -2,6 +2,7 @@
 // the strengthen page: its cap, its soul-coin check, auto strengthen's fodder walk and the reply.
 
 #include "game/treasure/TreasureFixture.h"
+#include "support/WornItem.h"
 
 #include "app/global/helper/Checks.h"
 #include "app/public/FormationPacket.h"
@@ -57,21 +58,7 @@ class DevelopWindowTest : public TreasureTest {
                                               coins - PlayerData::get().getBind()});
     }
     // The hero "h-1" at position 1 wearing the attack treasure.
-    void wear(const std::string& uuid) {
-        pkt::InventoryPartner hero{};
-        hero.uuid = "h-1";
-        hero.defineid = 21001;
-        hero.level = 1;
-        client.push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", {hero}});
-        pkt::FormationOnePartner slots;
-        slots.uuidlist.resize(FormationPosType::soultool9);
-        slots.uuidlist[FormationPosType::partner - 1] = "h-1";
-        slots.uuidlist[FormationPosType::atkfabao - 1] = uuid;
-        pkt::FormationPartnerPacket msg{};
-        msg.partners = {slots};
-        msg.buzhen = {1, 2, 3, 4, 5, 6};
-        client.push(PktType::S2C_PlayerFormation, msg);
-    }
+    void wear(const std::string& uuid) { wearOnTheOnlyHero(client, FormationPosType::atkfabao, uuid); }
     std::shared_ptr<TreasureDevelopeUI> open(const std::string& uuid, int page = 1) {
         TransitionManager::jump_(34, uuid, page);
         client.step();

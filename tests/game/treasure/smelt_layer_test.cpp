@@ -2,6 +2,7 @@
 // switch, the exchange and its fly-in, and a refused exchange that must not leave the controls locked.
 
 #include "game/treasure/TreasureFixture.h"
+#include "support/WornItem.h"
 
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -57,19 +58,7 @@ class SmeltLayerTest : public TreasureTest {
                                               amount - PlayerData::get().getUnbind()});
     }
     void wearAsAttack(const std::string& uuid) {
-        pkt::InventoryPartner hero{};
-        hero.uuid = "h-1";
-        hero.defineid = 21001;
-        hero.level = 1;
-        client.push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", {hero}});
-        pkt::FormationOnePartner slots;
-        slots.uuidlist.resize(FormationPosType::soultool9);
-        slots.uuidlist[FormationPosType::partner - 1] = "h-1";
-        slots.uuidlist[FormationPosType::atkfabao - 1] = uuid;
-        pkt::FormationPartnerPacket msg{};
-        msg.partners = {slots};
-        msg.buzhen = {1, 2, 3, 4, 5, 6};
-        client.push(PktType::S2C_PlayerFormation, msg);
+        wearOnTheOnlyHero(client, FormationPosType::atkfabao, uuid);
     }
     std::shared_ptr<TreasureComposeUI> open() {
         client.open(eUI::UI_TREASURECOMPOSE, TreasureComposeUI::Args{.smelting = true});

@@ -1,6 +1,7 @@
 // The wing chooser's order and its worn wings, and the info window's locked tabs and gem slots.
 
 #include "game/wing/WingFixture.h"
+#include "support/WornItem.h"
 
 #include "support/ProbeWindow.h"
 
@@ -20,21 +21,7 @@ class WingInfoSelectTest : public WingTest {
         probeWindow(eUI::UI_WingDevelopUI);
     }
     // Wears the wing on the hero of position 1.
-    void wear(const std::string& uuid) {
-        pkt::InventoryPartner hero{};
-        hero.uuid = "h-1";
-        hero.defineid = 21001;
-        hero.level = 1;
-        client.push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", {hero}});
-        pkt::FormationOnePartner slots;
-        slots.uuidlist.resize(FormationPosType::soultool9);
-        slots.uuidlist[FormationPosType::partner - 1] = "h-1";
-        slots.uuidlist[FormationPosType::wing - 1] = uuid;
-        pkt::FormationPartnerPacket msg{};
-        msg.partners = {slots};
-        msg.buzhen = {1, 2, 3, 4, 5, 6};
-        client.push(PktType::S2C_PlayerFormation, msg);
-    }
+    void wear(const std::string& uuid) { wearOnTheOnlyHero(client, FormationPosType::wing, uuid); }
 };
 
 TEST_F(WingInfoSelectTest, TheChooserPutsWornWingsFirstThenQualityStarsAndLevel) {

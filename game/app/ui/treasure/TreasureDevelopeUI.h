@@ -66,12 +66,12 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     // What the up-colour result window shows of a treasure (`makeLhShowData`).
     struct LianHunShow {
         std::int64_t icon = 0;
-        std::string name;
+        std::string name{};
         std::int64_t color = 0;
         std::int64_t qhLevel = 0;
-        gamedata::AttrMap qhAttr;
+        gamedata::AttrMap qhAttr{};
         std::int64_t jlLevel = 0;
-        gamedata::AttrMap jlAttr;
+        gamedata::AttrMap jlAttr{};
     };
     static LianHunShow makeLhShowData(const bag::FabaoRecord& record);
     // The result window's arguments (`UI_TreasureLianHunOK`): the treasure before and after.
@@ -110,15 +110,15 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     // What the infusion result windows show of a treasure (`makeFLShowData`).
     struct FuLingShow {
         std::int64_t icon = 0;
-        std::string name;
+        std::string name{};
         std::int64_t color = 0;
-        std::string pos;
+        std::string pos{};
         std::int64_t qhLevel = 0;
-        gamedata::AttrMap qhAttr;
+        gamedata::AttrMap qhAttr{};
         std::int64_t jlLevel = 0;
-        gamedata::AttrMap jlAttr;
+        gamedata::AttrMap jlAttr{};
         std::int64_t flLevel = 0;
-        gamedata::AttrMap flAttr;
+        gamedata::AttrMap flAttr{};
     };
     static FuLingShow makeFLShowData(const bag::FabaoRecord& record);
     // The arguments of `UI_TreasureShengHunOK` and `UI_TreasureShenJingOK`.

@@ -445,8 +445,10 @@ void BoxEquip_EquipmentDevelopeLayerUI::setQhBtnStatus(bool enabled) {
 void BoxEquip_EquipmentDevelopeLayerUI::openSourceFor(const S::CostEntry& entry, std::int64_t goodsKind) {
     if (entry.rewardType == RewardType::commodity) {
         // A kind the goods cannot be named by is left to the reward type.
-        showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{entry.defineid, goodsKind,
-                                                                goodsKind == 0 ? RewardType::commodity : 0});
+        showUI(
+            eUI::UI_DropinfoAcquire,
+            DropinfoAcquireUI::Args{entry.defineid, goodsKind,
+                                    goodsKind == 0 ? static_cast<std::int64_t>(RewardType::commodity) : 0});
     } else {
         showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{0, 0, entry.rewardType});
     }
