@@ -194,6 +194,5 @@ class BattleUI : public GameUI {
     bool countdownRunning_ = false;
     std::string bgName_ = "2_1";
     engine::Vec2 panelHurtHome_;
-    engine::Action* lianjiHide_ = nullptr;
     std::unique_ptr<BattleModePanels> modePanels_;
 };
