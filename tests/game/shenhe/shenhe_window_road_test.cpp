@@ -74,6 +74,7 @@ TEST_F(ShenHeWindowRoadTest, APlayerActivatesAChartSummonsFiveAndBuysInTheShop) 
     // The altar: five paid summons, revealed in the server's order.
     give(RewardType::liquan, 7000);
     ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_SHENHE_MAINUI); }));
+    ASSERT_TRUE(idle()) << "the chart window asked again when the list closed";
     ASSERT_TRUE(client.tap("//Button_altar"));
     ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_SHENHE_ALTAR_UI); }));
     ASSERT_TRUE(client.tap("//Button_five"));
@@ -92,7 +93,8 @@ TEST_F(ShenHeWindowRoadTest, APlayerActivatesAChartSummonsFiveAndBuysInTheShop) 
     ASSERT_TRUE(idle());
     ASSERT_TRUE(client.tap("//Button_shop"));
     ASSERT_TRUE(waitFor([&] {
-        return client.isShown(eUI::UI_SHENHE_SHOPUI) && ShenHeDataPool::get().getShenHeShopBaseData().has_value();
+        return client.isShown(eUI::UI_SHENHE_SHOPUI) &&
+               ShenHeDataPool::get().getShenHeShopBaseData().has_value();
     }));
     const std::int64_t water = held(44002);
     auto shop = client.window<ShenHeShopUI>(eUI::UI_SHENHE_SHOPUI);

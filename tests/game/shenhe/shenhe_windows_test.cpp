@@ -18,19 +18,28 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/shenHe/FinghtEndShenHeWin.h"
+#include "app/ui/shenHe/ShenHeAltarReview.h"
 #include "app/ui/shenHe/ShenHeAltarShowUI.h"
 #include "app/ui/shenHe/ShenHeAltarUI.h"
+#include "app/ui/shenHe/ShenHeBagUI.h"
+#include "app/ui/shenHe/ShenHeBattleBaseUI.h"
 #include "app/ui/shenHe/ShenHeBattleChartListUI.h"
 #include "app/ui/shenHe/ShenHeBattleChartUI.h"
 #include "app/ui/shenHe/ShenHeChallegeUI.h"
 #include "app/ui/shenHe/ShenHeChapterResetUI.h"
 #include "app/ui/shenHe/ShenHeChapterSelectUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenHe/ShenHeDecomposeUI.h"
 #include "app/ui/shenHe/ShenHeMainUI.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeShopUI.h"
+#include "app/ui/shenHe/ShenHeZTAchievementUI.h"
+#include "app/ui/shenHe/ShenHeZTRankUI.h"
+#include "app/ui/shenHe/ShenHeZTShowAttrUI.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +51,7 @@ namespace {
 constexpr std::uint32_t kFireCard = 44001;
 constexpr std::uint32_t kWaterCard = 44002;
 constexpr std::uint32_t kWindCard = 44003;
+constexpr int kTopVip = 3;
 
 class ShenHeWindowsTest : public ::testing::Test {
   protected:
@@ -53,6 +63,8 @@ class ShenHeWindowsTest : public ::testing::Test {
         }
         InventoryData::get().initData();
         PlayerData::get().level = 70;
+        // The top VIP level the start-up counts from the vip table.
+        GlobaVar::setCountedMaxima(kTopVip, 0);
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
                                       if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
                                           tips.push_back(client.text("//Text_1"));
@@ -111,7 +123,8 @@ TEST_F(ShenHeWindowsTest, ChaptersOpenByLevelAndTheActivatedChartsOfTheChapterBe
     for (const Case& c : cases) {
         PlayerData::get().level = c.level;
         charts({chapterWith(1, 1001, c.activated)});
-        EXPECT_EQ(window->openChapters(), c.open) << "level " << c.level << ", " << c.activated << " activated";
+        EXPECT_EQ(window->openChapters(), c.open)
+            << "level " << c.level << ", " << c.activated << " activated";
     }
     EXPECT_EQ(ShenHeBattleChartUI::lockText(2, 90, 50), "等级达到90级\n激活第1章50张斗图");
     window->enterChapter(3);
@@ -127,9 +140,14 @@ TEST_F(ShenHeWindowsTest, TheListPutsActivatableThenStarrableThenMissingThenFini
         return e;
     };
     std::vector<ShenHeChartEntry> entries{
-        entry(1001, 1, 5),       entry(1009, 2, std::nullopt), entry(1008, 2, 0),
-        entry(1007, 3, 1),       entry(1006, 3, 4),            entry(1005, 4, std::nullopt),
-        entry(1004, 4, std::nullopt), entry(1002, 2, 0),
+        entry(1001, 1, 5),
+        entry(1009, 2, std::nullopt),
+        entry(1008, 2, 0),
+        entry(1007, 3, 1),
+        entry(1006, 3, 4),
+        entry(1005, 4, std::nullopt),
+        entry(1004, 4, std::nullopt),
+        entry(1002, 2, 0),
     };
     ShenHeBattleChartListUI::sortEntries(entries);
     std::vector<std::int64_t> order;
@@ -338,7 +356,6 @@ TEST_F(ShenHeWindowsTest, TheShopMarksBoughtAndNeededGoodsCountsDownAndGuardsRef
     PlayerData::get().vip = VipRecord{};
     shop->refresh();
     EXPECT_EQ(client.sentCount(PktType::CS_MasterRefresh), 0u);
-    ASSERT_GT(GlobaVar::kGlobalVar_MaxVipLevel(), 0);
     EXPECT_TRUE(client.isOpen(eUI::UI_CommonUIMsgBox));
     client.close(eUI::UI_CommonUIMsgBox);
     PlayerData::get().vip->level = GlobaVar::kGlobalVar_MaxVipLevel();
@@ -390,7 +407,12 @@ TEST_F(ShenHeWindowsTest, TheChallengeGuardsTheAllowanceAndTheStageChangeAndTheW
     ASSERT_TRUE(win);
     EXPECT_EQ(win->stage(), 3);
     EXPECT_EQ(win->getFightResult(), eFightResult::FR_WanSheng);
-    EXPECT_EQ(client.text("//Panel_reward//Text_name"), "神核·雷魂") << "stage 3's card, 64003";
+    std::vector<std::string> names;
+    for (engine::Node* label : engine::ui::findAllByName(client.find("//Panel_reward"), "Text_name")) {
+        names.push_back(dynamic_cast<engine::ui::Text*>(label)->getString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"", "神核·雷魂"}))
+        << "stage 3: a currency without a picture, 64003";
     EXPECT_FALSE(pool().getCurChallegeID().has_value()) << "consumed once";
 }
 
@@ -405,9 +427,202 @@ TEST_F(ShenHeWindowsTest, TheHubShowsTheValuesAndItsFourPoints) {
     EXPECT_EQ(client.text("//Label_zhentuzhi"), "777");
     EXPECT_EQ(client.text("//Label_jihuo"), "1");
 
-    client.tap("//Button_chart");
-    EXPECT_EQ(client.sentCount(PktType::CS_BattleChart_Main), 1u);
+    EXPECT_TRUE(client.tap("//Button_altar"));
+    EXPECT_TRUE(client.isOpen(eUI::UI_SHENHE_ALTAR_UI));
+    client.close(eUI::UI_SHENHE_ALTAR_UI);
+    EXPECT_TRUE(client.tap("//Button_chart"));
+    EXPECT_EQ(client.sentCount(PktType::CS_BattleChart_Main), 2u)
+        << "the hub's request, then the window's show";
     EXPECT_TRUE(client.isOpen(eUI::UI_SHENHE_BATTLECHARTUI));
+}
+
+TEST_F(ShenHeWindowsTest, BasesShowTheStandardInUseAndAUseMovesTheMarkKeepingTheSelection) {
+    // No base in use: the window shows 1001 in use and selects it.
+    client.push(PktType::SC_BattleBase_MainRet, pkt::SC_BattleBase_MainRet{{{1002, 1}, {1003, 0}}});
+    client.step();
+    auto bases = client.window<ShenHeBattleBaseUI>(eUI::UI_SHENHE_BATTLEBASE_UI);
+    ASSERT_TRUE(bases);
+    EXPECT_EQ(bases->selected(), 1001);
+    EXPECT_EQ(bases->stateShown(), "in use");
+    EXPECT_EQ(pool().getBattleBase(), 0) << "the reply did not list 1001";
+
+    bases->select(1003);
+    EXPECT_EQ(bases->stateShown(), "locked");
+    EXPECT_EQ(client.text("//Label_progress"), "[0/3]")
+        << "an entry of use 0 shows the real progress: none yet";
+    bases->select(1004);
+    EXPECT_EQ(client.text("//Label_progress"), "[0/2]") << "no entry";
+    EXPECT_EQ(client.text("//Label_unlock"), "第4章激活2条组合可获得");
+    bases->use();
+    EXPECT_EQ(tips, std::vector<std::string>{"该底座暂未解锁"});
+    bases->select(1002);
+    EXPECT_EQ(bases->stateShown(), "use");
+    bases->use();
+    EXPECT_EQ(client.lastSent<pkt::CS_BattleBase_Use>(PktType::CS_BattleBase_Use)->id, 1002u);
+    client.push(PktType::SC_BattleBase_UseRet, pkt::SC_BattleBase_UseRet{0});
+    EXPECT_EQ(bases->selected(), 1002) << "the selection stays";
+    EXPECT_EQ(bases->stateShown(), "in use");
+    EXPECT_EQ(pool().getBattleBase(), 1002);
+    bases->use();
+    EXPECT_EQ(tips.back(), "正在使用该底座！");
+    bases->select(1001);
+    EXPECT_EQ(bases->stateShown(), "locked") << "the reply never listed the standard base";
+
+    // Listed: the former base in use shows the use button after a change.
+    client.push(PktType::SC_BattleBase_MainRet, pkt::SC_BattleBase_MainRet{{{1001, 1}, {1002, 1}}});
+    EXPECT_EQ(bases->selected(), 1001) << "a new map keeps the selection";
+    EXPECT_EQ(bases->stateShown(), "in use");
+    bases->select(1002);
+    bases->use();
+    client.push(PktType::SC_BattleBase_UseRet, pkt::SC_BattleBase_UseRet{0});
+    bases->select(1001);
+    EXPECT_EQ(bases->stateShown(), "use");
+    // A refused use changes nothing.
+    bases->use();
+    client.push(PktType::SC_BattleBase_UseRet, pkt::SC_BattleBase_UseRet{1});
+    EXPECT_EQ(bases->stateShown(), "use");
+    EXPECT_EQ(pool().getBattleBase(), 1002);
+}
+
+TEST_F(ShenHeWindowsTest, TheBagSortsAndBatchesSurplusAndTheDecomposeStepsStayInRange) {
+    std::vector<ShenHeBagUI::Row> rows{
+        {44003, 1, 5, 2, 50}, {44001, 1, 5, 2, 50}, {44900, 9, 4, 9, 10}, {64001, 1, 6, 0, 80}};
+    ShenHeBagUI::sortRows(rows);
+    std::vector<std::int64_t> order;
+    for (const auto& row : rows) {
+        order.push_back(row.id);
+    }
+    EXPECT_EQ(order, (std::vector<std::int64_t>{64001, 44001, 44003, 44900}));
+    EXPECT_EQ(ShenHeBagUI::batchText({{1, 3, 5, 3, 10}, {2, 1, 5, 1, 20}}),
+              "是否分量批解掉所有建议分解的神核？\n本次批量分解可获得魂晶：50");
+
+    // No cards: the empty page and no batch; the empty batch is never sent.
+    client.open(eUI::UI_SHENHE_BAGUI);
+    client.step();
+    auto bag = client.window<ShenHeBagUI>(eUI::UI_SHENHE_BAGUI);
+    ASSERT_TRUE(bag);
+    EXPECT_TRUE(client.isOpen(eUI::UI_NoGoods));
+    EXPECT_FALSE(client.find("//Button_batch")->isVisible());
+    bag->askBatch();
+    sendShenHeFenJie({});
+    EXPECT_EQ(client.sentCount(PktType::CS_ShenHeFenJie), 0u);
+
+    // 44900 in no activated chart: 380 charts keep 6 each, so 9 held are all kept.
+    cards({{44900, 9, 0}, {kFireCard, 40, 0}});
+    pool().getShenHeDecomposeData();
+    client.close(eUI::UI_SHENHE_BAGUI);
+    client.open(eUI::UI_SHENHE_BAGUI);
+    client.step();
+    bag = client.window<ShenHeBagUI>(eUI::UI_SHENHE_BAGUI);
+    ASSERT_EQ(bag->rows().size(), 2u);
+    EXPECT_EQ(bag->rows().front().id, kFireCard) << "quality 5 before 4";
+    EXPECT_EQ(bag->batch().size(), 1u);
+    EXPECT_EQ(bag->batch().front().count, 40u - 24u) << "1001, 1003, 4001, 4002 keep 6 each";
+    bag->askBatch();
+    ASSERT_TRUE(client.isOpen(eUI::UI_CommonYesOrNo));
+
+    EXPECT_EQ(ShenHeDecomposeUI::stepped(1, 10, 3), 3);
+    EXPECT_EQ(ShenHeDecomposeUI::stepped(3, -10, 3), 1);
+    EXPECT_EQ(ShenHeDecomposeUI::stepped(2, -1, 3), 1);
+    client.open(eUI::UI_SHENHE_DECOMPOSEUI, std::int64_t{kFireCard});
+    client.step();
+    auto decompose = client.window<ShenHeDecomposeUI>(eUI::UI_SHENHE_DECOMPOSEUI);
+    ASSERT_TRUE(decompose);
+    decompose->step(10);
+    EXPECT_EQ(client.text("//Label_gain"), "550");
+    decompose->decompose();
+    const auto sent = client.lastSent<pkt::CS_ShenHeFenJie>(PktType::CS_ShenHeFenJie);
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->idlist.size(), 1u);
+    EXPECT_EQ(sent->idlist[0].count, 11u);
+    client.push(PktType::SC_ShenHeFenJie, pkt::SC_ShenHeFenJie{550});
+    EXPECT_FALSE(client.isOpen(eUI::UI_SHENHE_DECOMPOSEUI));
+    EXPECT_TRUE(client.isOpen(eUI::UI_CommonAwardTips)) << "the bag shows the soul crystals";
+}
+
+TEST_F(ShenHeWindowsTest, AchievementsClaimInOrderTheRankingReadsPlainNamesAndTheViewPairsAttributes) {
+    EXPECT_EQ(ShenHeZTAchievementUI::nextOf({}, 5), 1);
+    EXPECT_EQ(ShenHeZTAchievementUI::nextOf({1, 2, 4}, 5), 3);
+    EXPECT_EQ(ShenHeZTAchievementUI::nextOf({1, 2, 3, 4, 5}, 5), 5);
+
+    const auto& rows = gamedata::loader().table<bag::ZhentuChengjiuRow>().rows();
+    ASSERT_GE(rows.size(), 2u);
+    client.push(PktType::SC_BattleChart_MainRet, pkt::SC_BattleChart_MainRet{{}, 100000});
+    client.open(eUI::UI_SHENHE_ACHIEVEMENT_UI);
+    client.step();
+    auto achievements = client.window<ShenHeZTAchievementUI>(eUI::UI_SHENHE_ACHIEVEMENT_UI);
+    ASSERT_TRUE(achievements);
+    client.push(PktType::SC_ZHENTUACHIEVE_MAINRET, pkt::SC_ZHENTUACHIEVE_MAINRET{{}});
+    EXPECT_EQ(achievements->selected(), 1);
+    EXPECT_TRUE(achievements->claimEnabled());
+    achievements->select(2);
+    EXPECT_FALSE(achievements->claimEnabled()) << "reached, but not the next one";
+    achievements->claim();
+    EXPECT_EQ(client.sentCount(PktType::CS_ZHENTUACHIEVE_ACHIEVATION), 0u);
+    achievements->select(1);
+    achievements->claim();
+    EXPECT_EQ(
+        client.lastSent<pkt::CS_ZHENTUACHIEVE_ACHIEVATION>(PktType::CS_ZHENTUACHIEVE_ACHIEVATION)->activateid,
+        1u);
+    client.push(PktType::SC_ZHENTUACHIEVE_ACHIEVATIONRET, pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{0, 1});
+    EXPECT_EQ(achievements->selected(), 2) << "the success moves on";
+    achievements->select(1);
+    achievements->claim();
+    EXPECT_EQ(tips, std::vector<std::string>{"该成就已激活！"});
+    achievements->showAttributes();
+    auto view = client.window<ShenHeZTShowAttrUI>(eUI::UI_SHENHE_ZTATTR_UI);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(client.find("//Label_none")->isVisible());
+    client.close(eUI::UI_SHENHE_ZTATTR_UI);
+
+    gamedata::AttrMap three;
+    three["atk"] = 1;
+    three["def"] = 2;
+    three["maxhp"] = 3;
+    client.open(eUI::UI_SHENHE_ZTATTR_UI, three);
+    client.step();
+    EXPECT_EQ(client.window<ShenHeZTShowAttrUI>(eUI::UI_SHENHE_ZTATTR_UI)->rowsShown(), 2u);
+    client.close(eUI::UI_SHENHE_ZTATTR_UI);
+    client.open(eUI::UI_SHENHE_ZTATTR_UI, gamedata::AttrMap{});
+    client.step();
+    EXPECT_TRUE(client.find("//Label_none")->isVisible());
+    client.close(eUI::UI_SHENHE_ZTATTR_UI);
+
+    // The ranking: rank 2 for the player in place 2, the second crown, a name with markup shown as it is.
+    PlayerData::get().guid = "me";
+    const pkt::SC_ShenHeSortRet ranking{
+        {{"甲", "p1", 1, 5, 900, 30, 0}, {"<color=red>我</color>", "me", 2, 4, 800, 20, 3}}};
+    EXPECT_EQ(ShenHeZTRankUI::rankOf(ranking, "me"), "2");
+    EXPECT_EQ(ShenHeZTRankUI::rankOf(ranking, "nobody"), "未上榜");
+    client.push(PktType::SC_ShenHeSortRet, ranking);
+    client.step();
+    ASSERT_TRUE(client.isOpen(eUI::UI_SHENHE_ZHENTUBANG_UI));
+    EXPECT_EQ(client.text("//Label_myRank"), "2");
+    std::vector<std::string> names;
+    for (engine::Node* label : engine::ui::findAllByName(client.find("//ScrollView_list"), "Label_name")) {
+        ASSERT_NE(dynamic_cast<engine::ui::Text*>(label), nullptr) << "a plain label";
+        names.push_back(dynamic_cast<engine::ui::Text*>(label)->getString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"甲", "<color=red>我</color>"}));
+    std::vector<bool> crowns;
+    for (engine::Node* crown : engine::ui::findAllByName(client.find("//ScrollView_list"), "Image_crown")) {
+        crowns.push_back(crown->isVisible());
+    }
+    EXPECT_EQ(crowns, (std::vector<bool>{true, true}));
+}
+
+TEST_F(ShenHeWindowsTest, ThePreviewShowsOneCampAtATime) {
+    EXPECT_EQ(ShenHeAltarReview::campCards(2), (std::vector<std::int64_t>{44002, 64002}));
+    EXPECT_TRUE(ShenHeAltarReview::campCards(4).empty());
+    client.open(eUI::UI_SHENHE_ALTARREVIEW_UI);
+    client.step();
+    auto review = client.window<ShenHeAltarReview>(eUI::UI_SHENHE_ALTARREVIEW_UI);
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->shown().size(), 5u);
+    review->selectCamp(3);
+    EXPECT_EQ(review->shown(), std::vector<std::int64_t>{44003});
+    review->selectCamp(3);
+    EXPECT_EQ(review->camp(), 3) << "the selected tab stays selected";
 }
 
 }  // namespace

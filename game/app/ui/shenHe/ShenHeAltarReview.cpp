@@ -37,7 +37,8 @@ std::vector<std::int64_t> ShenHeAltarReview::campCards(int camp) {
         if (card.is_number_integer()) {
             cards.push_back(card.get<std::int64_t>());
         } else {
-            engine::log::error("ShenHeAltarReview: shenhePreview camp{} holds a value that is not a card id", camp);
+            engine::log::error("ShenHeAltarReview: shenhePreview camp{} holds a value that is not a card id",
+                               camp);
         }
     }
     return cards;
@@ -89,8 +90,9 @@ void ShenHeAltarReview::drawList() {
         const std::int64_t card = shown_[i];
         shenhe::drawItem(binder, RewardType::commodity, card);
         binder.need<engine::ui::Text>("//Label_name")->setFontSize(20);
-        GlobalFun::minMoveClick(binder.need<engine::ui::Widget>("//Image_icon"),
-                                [card](engine::ui::Widget*) { GlobalFun::showInfo(card, ItemShowType::shenhe); });
+        GlobalFun::minMoveClick(binder.need<engine::ui::Widget>("//Image_icon"), [card](engine::ui::Widget*) {
+            GlobalFun::showInfo(card, ItemShowType::shenhe);
+        });
     }
     if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(list_)) {
         scroll->jumpToTop();

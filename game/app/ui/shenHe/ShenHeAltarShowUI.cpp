@@ -79,7 +79,8 @@ void ShenHeAltarShowUI::showNext() {
     content_->setVisible(true);
     if (revealed_ <= cards_.size()) {
         const std::int64_t card = cards_[revealed_ - 1];
-        engine::Node* slot = cards_.size() == 1 ? single_ : (revealed_ <= kSlots ? five_[revealed_ - 1] : nullptr);
+        engine::Node* slot =
+            cards_.size() == 1 ? single_ : (revealed_ <= kSlots ? five_[revealed_ - 1] : nullptr);
         if (slot == nullptr) {
             // Only five slots: a sixth card is not shown.
             showNext();
@@ -95,8 +96,9 @@ void ShenHeAltarShowUI::showNext() {
         const engine::Vec2 home = slot->getPosition();
         slot->setPosition({320, 960});
         slot->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::MoveTo::create(kAltarFlySeconds, home),
-                                  engine::Repeat::create(engine::RotateBy::create(kAltarTurnSeconds, 360), 2)),
+            engine::Spawn::create(
+                engine::MoveTo::create(kAltarFlySeconds, home),
+                engine::Repeat::create(engine::RotateBy::create(kAltarTurnSeconds, 360), 2)),
             engine::CallFunc::create([this] { showNext(); })));
         return;
     }

@@ -9,7 +9,6 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/common/CommonEvents.h"
-#include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -17,6 +16,7 @@
 #include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"

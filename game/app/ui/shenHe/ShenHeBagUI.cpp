@@ -61,7 +61,8 @@ void ShenHeBagUI::init(const UIArgs& args) {
                 }),
                 this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
-                    w_.hunjing->setString(std::to_string(static_cast<std::int64_t>(ShenHeDataPool::get().getHunJing())));
+                    w_.hunjing->setString(
+                        std::to_string(static_cast<std::int64_t>(ShenHeDataPool::get().getHunJing())));
                 }),
                 this);
 }

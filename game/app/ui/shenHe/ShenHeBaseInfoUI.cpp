@@ -61,9 +61,13 @@ void ShenHeBaseInfoUI::build() {
             label->setTextColor(chart.stars >= 0 ? kInfoActivated : kInfoPlain);
         }
     }
-    binder.onClick("//Button_get", [this] { showUI(eUI::UI_DropinfoAcquire, DropinfoAcquireUI::Args{.defineid = card_, .showType = ItemShowType::shenhe}); });
+    binder.onClick("//Button_get", [this] {
+        showUI(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = card_, .showType = ItemShowType::shenhe});
+    });
     binder.onClick("//Button_close", [this] {
-        GlobalFun::closeMsgBoxAni(this, content_, [] { GuideManager::get().touchEnd(eUI::UI_SHENHE_BASEINFO_UI); });
+        GlobalFun::closeMsgBoxAni(this, content_,
+                                  [] { GuideManager::get().touchEnd(eUI::UI_SHENHE_BASEINFO_UI); });
     });
     binder.onClick("//Panel_bg", [this] { GlobalFun::closeMsgBoxAni(this, content_); });
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_continue"));
@@ -79,6 +83,7 @@ void ShenHeBaseInfoUI::onShow(const UIArgs& args) {
     binder.need<engine::Node>("//Image_fragment")->setVisible(false);
     binder.need<engine::ui::Text>("//Label_desc")->setString(row != nullptr ? row->describe : "");
     binder.need<engine::ui::Text>("//Label_count")
-        ->setString(std::to_string(static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::shenhe, card_))));
+        ->setString(
+            std::to_string(static_cast<std::int64_t>(GlobalFun::getGoodsCount(ItemShowType::shenhe, card_))));
     GlobalFun::AttachMsgBoxAni(content_);
 }

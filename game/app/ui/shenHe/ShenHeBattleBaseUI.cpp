@@ -87,8 +87,8 @@ void ShenHeBattleBaseUI::updateData() {
     for (const std::int64_t id : ids_) {
         const auto* row = shenHeBaseRow(id);
         if (row == nullptr) {
-            engine::log::error("ShenHeBattleBaseUI: zhandoudizuo has no row {}; the ids should run without gaps",
-                               id);
+            engine::log::error(
+                "ShenHeBattleBaseUI: zhandoudizuo has no row {}; the ids should run without gaps", id);
             continue;
         }
         engine::ui::Widget* item = shenhe::addCell(*strip_, *itemTemplate_);
@@ -112,7 +112,8 @@ void ShenHeBattleBaseUI::updateData() {
         item->addClickEventListener([this, id](engine::ui::Widget*) { select(id); });
     }
     if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(strip_)) {
-        scroll->setInnerContainerSize({std::max(x, scroll->getContentSize().width), scroll->getContentSize().height});
+        scroll->setInnerContainerSize(
+            {std::max(x, scroll->getContentSize().width), scroll->getContentSize().height});
         const float span = std::max(1.0F, x - scroll->getContentSize().width);
         scroll->scrollToPercentHorizontal(std::min(100.0F, selectedAt.x * 100 / span), 0.1F, false);
     }
@@ -133,10 +134,12 @@ void ShenHeBattleBaseUI::drawDetails() {
     auto* hero = binder.need<engine::ui::ImageView>("//Image_hero");
     if (const bag::HeroPtr main = getMainPartner()) {
         std::int64_t model = 0;
-        if (const auto outfit = getCurDressID() > 0 ? GlobalFun::getFashionFaceMode(getCurDressID()) : std::nullopt) {
+        if (const auto outfit =
+                getCurDressID() > 0 ? GlobalFun::getFashionFaceMode(getCurDressID()) : std::nullopt) {
             model = outfit->model;
         } else {
-            model = GlobalFun::getTuPoFaceModel(main->data.defineid, main->data.tplevel, main->data.fslevel).model;
+            model = GlobalFun::getTuPoFaceModel(main->data.defineid, main->data.tplevel, main->data.fslevel)
+                        .model;
         }
         const std::string picture = GlobalFun::getKnightPictureByModelID(model);
         hero->loadTexture(picture.empty() ? "icon/knight/model_" + std::to_string(model) + ".png" : picture);
@@ -147,7 +150,8 @@ void ShenHeBattleBaseUI::drawDetails() {
     const auto entry = bases_.find(selected_);
     const std::int64_t progress =
         entry == bases_.end() ? 0 : ShenHeDataPool::get().getCurZJProgress(row->lockchapter);
-    binder.need<engine::ui::Text>("//Label_progress")->setString(shenHeFormat("[%lld/%lld]", progress, row->lock));
+    binder.need<engine::ui::Text>("//Label_progress")
+        ->setString(shenHeFormat("[%lld/%lld]", progress, row->lock));
     const int use = entry == bases_.end() ? 0 : entry->second.use;
     state_ = use == 2 ? "in use" : (use == 1 ? "use" : "locked");
     binder.need<engine::Node>("//Image_inUse")->setVisible(use == 2);

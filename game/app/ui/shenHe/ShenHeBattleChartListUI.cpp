@@ -38,8 +38,8 @@ const gamedata::AttrMap* chartRowOf(const gamedata::DouzhentuRow& row, std::int6
 
 }  // namespace
 
-std::vector<ShenHeChartEntry> ShenHeBattleChartListUI::buildEntries(std::int64_t chapter,
-                                                                    const std::optional<std::string>& filter) {
+std::vector<ShenHeChartEntry> ShenHeBattleChartListUI::buildEntries(
+    std::int64_t chapter, const std::optional<std::string>& filter) {
     std::vector<ShenHeChartEntry> entries;
     const auto* chapterRow = gamedata::loader().row<gamedata::DouzhenzhangjieRow>(chapter);
     if (chapterRow == nullptr) {
@@ -84,17 +84,18 @@ std::vector<ShenHeChartEntry> ShenHeBattleChartListUI::buildEntries(std::int64_t
 }
 
 void ShenHeBattleChartListUI::sortEntries(std::vector<ShenHeChartEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const ShenHeChartEntry& a, const ShenHeChartEntry& b) {
-        if (a.priority != b.priority) {
-            return a.priority > b.priority;
-        }
-        const std::int64_t starsA = a.stars.value_or(-1);
-        const std::int64_t starsB = b.stars.value_or(-1);
-        if (starsA != starsB) {
-            return starsA > starsB;
-        }
-        return a.defineid < b.defineid;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ShenHeChartEntry& a, const ShenHeChartEntry& b) {
+                         if (a.priority != b.priority) {
+                             return a.priority > b.priority;
+                         }
+                         const std::int64_t starsA = a.stars.value_or(-1);
+                         const std::int64_t starsB = b.stars.value_or(-1);
+                         if (starsA != starsB) {
+                             return starsA > starsB;
+                         }
+                         return a.defineid < b.defineid;
+                     });
 }
 
 std::vector<std::string> ShenHeBattleChartListUI::gainLines(const std::optional<std::int64_t>& oldStars,
@@ -127,10 +128,12 @@ std::vector<std::string> ShenHeBattleChartListUI::gainLines(const std::optional<
 void ShenHeBattleChartListUI::init(const UIArgs& args) {
     GameUI::init(args);
     args_ = readArgs<Args>(args);
-    registEvent(EventHandler([this](const evt::SHENHE_ZHENTU_UPDATE& update) { onChartReply(update); }), this);
+    registEvent(EventHandler([this](const evt::SHENHE_ZHENTU_UPDATE& update) { onChartReply(update); }),
+                this);
     registEvent(EventHandler([this](const evt::SHENHE_ZHENTU_SELECT& choice) {
-                    filter_ = choice.attributes.empty() ? std::nullopt
-                                                        : std::optional<std::string>(choice.attributes.front());
+                    filter_ = choice.attributes.empty()
+                                  ? std::nullopt
+                                  : std::optional<std::string>(choice.attributes.front());
                     rebuild();
                     redraw();
                 }),
@@ -224,9 +227,8 @@ void ShenHeBattleChartListUI::redraw() {
             auto* icon = cardBinder.need<engine::ui::ImageView>("//Image_icon");
             const bool held = InventoryData::get().GetItemCount(ItemShowType::shenhe, card) > 0;
             icon->setColor(held ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128});
-            GlobalFun::minMoveClick(icon, [card](engine::ui::Widget*) {
-                GlobalFun::showInfo(card, ItemShowType::shenhe);
-            });
+            GlobalFun::minMoveClick(
+                icon, [card](engine::ui::Widget*) { GlobalFun::showInfo(card, ItemShowType::shenhe); });
         }
         const std::int64_t stars = entry.stars.value_or(-1);
         const bool activated = entry.stars.has_value();
@@ -250,15 +252,18 @@ void ShenHeBattleChartListUI::redraw() {
         const gamedata::AttrMap* attrs = chartRowOf(*entry.row, activated ? stars : 0);
         auto* attrText = binder.need<engine::ui::Text>("//Label_attr");
         attrText->setString(attrs ? shenhe::attrLines(*attrs, 3) : "");
-        attrText->setTextColor(activated ? engine::Color4B{255, 255, 255, 255} : engine::Color4B{150, 150, 150, 255});
+        attrText->setTextColor(activated ? engine::Color4B{255, 255, 255, 255}
+                                         : engine::Color4B{150, 150, 150, 255});
         auto* view = binder.need<engine::ui::Button>("//Button_view");
         auto* reset = binder.need<engine::ui::Button>("//Button_reset");
         view->setVisible(activated && stars == 0);
         reset->setVisible(stars > 0);
-        const ShenHeChapterResetUI::Args resetArgs{args_.chapter, std::max<std::int64_t>(stars, 0), entry.defineid};
+        const ShenHeChapterResetUI::Args resetArgs{args_.chapter, std::max<std::int64_t>(stars, 0),
+                                                   entry.defineid};
         for (engine::ui::Button* button : {view, reset}) {
-            button->addClickEventListener(
-                [this, resetArgs](engine::ui::Widget*) { showUI(eUI::UI_SHENHE_CHAPTER_RESET_UI, resetArgs); });
+            button->addClickEventListener([this, resetArgs](engine::ui::Widget*) {
+                showUI(eUI::UI_SHENHE_CHAPTER_RESET_UI, resetArgs);
+            });
         }
     }
 }
@@ -287,7 +292,8 @@ void ShenHeBattleChartListUI::showGain(const std::vector<std::string>& lines, st
         const bool title = i == 0;
         records.push_back(AttrTipsUI_new::makeTextData(
             2, nullptr,
-            AttrTipsUI_new::makeTextInfo(lines[i], title ? engine::Color3B{255, 255, 255} : engine::Color3B{0, 255, 0},
+            AttrTipsUI_new::makeTextInfo(lines[i],
+                                         title ? engine::Color3B{255, 255, 255} : engine::Color3B{0, 255, 0},
                                          title ? 30.0F : 25.0F),
             "topmove"));
     }

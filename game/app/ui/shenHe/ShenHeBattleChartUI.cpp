@@ -38,8 +38,8 @@ std::string ShenHeBattleChartUI::lockText(std::int64_t chapter, std::int64_t loc
 void ShenHeBattleChartUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::SHENHE_OPEN_DOUTU, EventHandler([this](const EventArgs&) { draw(); }), this);
-    registEvent(EVT::SHENHE_UPDATE_REDPOINT, EventHandler([this](const EventArgs&) { drawAchievementPoint(); }),
-                this);
+    registEvent(EVT::SHENHE_UPDATE_REDPOINT,
+                EventHandler([this](const EventArgs&) { drawAchievementPoint(); }), this);
     registEvent(EVT::SHENHE_ACHIEVEMENT_UPDATE,
                 EventHandler([this](const EventArgs&) { drawAchievementPoint(); }), this);
 }
@@ -109,12 +109,14 @@ void ShenHeBattleChartUI::draw() {
         cell->setPosition({0, y});
         WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " chapter");
         const std::string number = std::to_string(id);
-        binder.need<engine::ui::ImageView>("//Image_chapter")->loadTexture("shenhe/zhangjie_" + number + ".png");
+        binder.need<engine::ui::ImageView>("//Image_chapter")
+            ->loadTexture("shenhe/zhangjie_" + number + ".png");
         binder.need<engine::ui::ImageView>("//Image_chapterName")
             ->loadTexture("shenhe/zhangjiename_" + number + ".png");
         binder.need<engine::ui::Text>("//Label_chapter")->setString("第" + number + "章");
         const auto state = pool.getZhentuData().chapters.find(id);
-        const std::int64_t activated = state == pool.getZhentuData().chapters.end() ? 0 : state->second.jihuoNum;
+        const std::int64_t activated =
+            state == pool.getZhentuData().chapters.end() ? 0 : state->second.jihuoNum;
         const std::int64_t stars = state == pool.getZhentuData().chapters.end() ? 0 : state->second.jihuostar;
         const std::int64_t total = static_cast<std::int64_t>(row->zhentu.size());
         binder.need<engine::ui::Text>("//Label_progress")

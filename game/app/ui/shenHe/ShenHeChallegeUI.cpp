@@ -60,7 +60,8 @@ std::int64_t ShenHeChallegeUI::challengesLeft() {
 void ShenHeChallegeUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::SHENHE_CHALLEGE_UPDATE_DATA, EventHandler([this](const EventArgs&) { redraw(); }), this);
-    registEvent(EVT::SHENHE_UPDATE_REDPOINT, EventHandler([this](const EventArgs&) { drawShopPoint(); }), this);
+    registEvent(EVT::SHENHE_UPDATE_REDPOINT, EventHandler([this](const EventArgs&) { drawShopPoint(); }),
+                this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) {
                     if (drawn_) {
                         w_.times->setString(std::to_string(challengesLeft()));
@@ -141,9 +142,10 @@ void ShenHeChallegeUI::redraw() {
     w_.dialogText->setString(stage->Dialog);
     w_.dialog->stopAllActions();
     w_.dialog->setScale(0);
-    w_.dialog->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.2, 1.2F), engine::ScaleTo::create(0.1, 0.9F), engine::ScaleTo::create(0.08, 1.1F),
-        engine::ScaleTo::create(0.05, 1.0F), engine::DelayTime::create(5), engine::ScaleTo::create(0, 0.0F))));
+    w_.dialog->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.2, 1.2F), engine::ScaleTo::create(0.1, 0.9F),
+                                 engine::ScaleTo::create(0.08, 1.1F), engine::ScaleTo::create(0.05, 1.0F),
+                                 engine::DelayTime::create(5), engine::ScaleTo::create(0, 0.0F))));
 
     shenhe::clearCells(*w_.rewards);
     float x = 0;
@@ -167,8 +169,9 @@ void ShenHeChallegeUI::redraw() {
             shenhe::drawNeedMarks(binder, item.DefineID);
         }
         if (shenhe::lookOf(item.RewardType, item.DefineID)) {
-            GlobalFun::minMoveClick(binder.need<engine::ui::Widget>("//Image_frame"),
-                                    [shown](engine::ui::Widget*) { GlobalFun::showInfo(shown.first, shown.second); });
+            GlobalFun::minMoveClick(
+                binder.need<engine::ui::Widget>("//Image_frame"),
+                [shown](engine::ui::Widget*) { GlobalFun::showInfo(shown.first, shown.second); });
         }
     }
     w_.times->setString(std::to_string(challengesLeft()));
@@ -203,10 +206,11 @@ void ShenHeChallegeUI::fight() {
     }
     if (static_cast<std::int64_t>(record->challengsTimes) >= shenHeChallengeAllowance()) {
         if (PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel()) {
-            showUI(eUI::UI_CommonUIMsgBox,
-                   CommonUIMsBox::Args{.text = "英雄，挑战次数已用完，提升VIP等级可提升挑战次数，是否前往充值？",
-                                       .kind = 2,
-                                       .confirm = [] { openWindow(eUI::UI_CHARGE); }});
+            showUI(
+                eUI::UI_CommonUIMsgBox,
+                CommonUIMsBox::Args{.text = "英雄，挑战次数已用完，提升VIP等级可提升挑战次数，是否前往充值？",
+                                    .kind = 2,
+                                    .confirm = [] { openWindow(eUI::UI_CHARGE); }});
         } else {
             GlobalFun::showErroTips("英雄，今日挑战次数已用完，请明日再来！");
         }

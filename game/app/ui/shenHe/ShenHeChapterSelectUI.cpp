@@ -22,7 +22,7 @@ HG_REGISTER_WINDOW(ShenHeChapterSelectUI);
 namespace {
 
 constexpr std::array<std::string_view, 4> kSelectLeftOut{"atkpercent", "defpercent", "maxhppercent",
-                                                          "mdefpercent"};
+                                                         "mdefpercent"};
 constexpr float kSelectRowHeight = 50;
 
 }  // namespace
@@ -38,7 +38,8 @@ std::vector<std::string> ShenHeChapterSelectUI::offered(std::int64_t chapter) {
             for (const auto& level : chart->property) {
                 for (const auto& attribute : level.second) {
                     const std::string key(attribute.first);
-                    if (std::find(kSelectLeftOut.begin(), kSelectLeftOut.end(), key) == kSelectLeftOut.end()) {
+                    if (std::find(kSelectLeftOut.begin(), kSelectLeftOut.end(), key) ==
+                        kSelectLeftOut.end()) {
                         names.insert(key);
                     }
                 }

@@ -48,8 +48,9 @@ void ShenHeDecomposeUI::build() {
     }
     binder.need<engine::ui::ImageView>("//Image_hunjing")
         ->loadTexture(GlobalFun::getMoneyTypeMiniIcon(RewardType::soulcrystal, 0));
-    GlobalFun::minMoveClick(binder.need<engine::ui::Widget>("//Image_icon"),
-                            [this](engine::ui::Widget*) { GlobalFun::showInfo(card_, ItemShowType::shenhe, true); });
+    GlobalFun::minMoveClick(binder.need<engine::ui::Widget>("//Image_icon"), [this](engine::ui::Widget*) {
+        GlobalFun::showInfo(card_, ItemShowType::shenhe, true);
+    });
     binder.onClick("//Button_plus1", [this] { step(1); });
     binder.onClick("//Button_plus10", [this] { step(10); });
     binder.onClick("//Button_minus1", [this] { step(-1); });
@@ -82,5 +83,6 @@ void ShenHeDecomposeUI::decompose() {
         engine::log::info("ShenHeDecomposeUI: card {} is not held; nothing to decompose", card_);
         return;
     }
-    sendShenHeFenJie({pkt::shenHeItem{static_cast<std::uint32_t>(card_), static_cast<std::uint32_t>(chosen_)}});
+    sendShenHeFenJie(
+        {pkt::shenHeItem{static_cast<std::uint32_t>(card_), static_cast<std::uint32_t>(chosen_)}});
 }

@@ -62,25 +62,25 @@ std::string ShenHeShopUI::countdownText(std::int64_t seconds) {
 void ShenHeShopUI::init(const UIArgs& args) {
     GameUI::init(args);
     registEvent(EVT::SHENHE_SHOP_UPDATE_DATA, EventHandler([this](const EventArgs&) { drawAll(); }), this);
-    registEvent(EventHandler([this](const evt::SHENHE_SHOP_BUY_SUC& bought) {
-                    const std::size_t slot = static_cast<std::size_t>(std::max(bought.position, 1) - 1);
-                    drawSlot(slot);
-                    ShenHeDataPool& pool = ShenHeDataPool::get();
-                    if (const auto id = pool.getCurBuyItemDefineid()) {
-                        if (const auto* row = gamedata::loader().row<gamedata::ShenHeShopRow>(*id)) {
-                            CommonAwardTips::Args award;
-                            for (const gamedata::ShenHeShopItem& item : row->Item) {
-                                award.rewards.push_back(CommonAwardTips::make(static_cast<int>(item.RewardType),
-                                                                              static_cast<int>(item.DefineID),
-                                                                              item.Count));
-                            }
-                            showUI(eUI::UI_CommonAwardTips, award);
-                        }
+    registEvent(
+        EventHandler([this](const evt::SHENHE_SHOP_BUY_SUC& bought) {
+            const std::size_t slot = static_cast<std::size_t>(std::max(bought.position, 1) - 1);
+            drawSlot(slot);
+            ShenHeDataPool& pool = ShenHeDataPool::get();
+            if (const auto id = pool.getCurBuyItemDefineid()) {
+                if (const auto* row = gamedata::loader().row<gamedata::ShenHeShopRow>(*id)) {
+                    CommonAwardTips::Args award;
+                    for (const gamedata::ShenHeShopItem& item : row->Item) {
+                        award.rewards.push_back(CommonAwardTips::make(
+                            static_cast<int>(item.RewardType), static_cast<int>(item.DefineID), item.Count));
                     }
-                    pool.setCurBuyItemDefineid(std::nullopt);
-                    drawCounters();
-                }),
-                this);
+                    showUI(eUI::UI_CommonAwardTips, award);
+                }
+            }
+            pool.setCurBuyItemDefineid(std::nullopt);
+            drawCounters();
+        }),
+        this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { drawCounters(); }), this);
     registEvent(EVT::SHENHE_UPDATE_DATA, EventHandler([this](const EventArgs&) { drawCounters(); }), this);
 }
@@ -104,7 +104,8 @@ void ShenHeShopUI::build() {
         slot.buy = cell.onClick("//Button_buy", [this, i] { buy(i); });
         GlobalFun::minMoveClick(cell.need<engine::ui::Widget>("//Image_icon"), [i](engine::ui::Widget*) {
             if (const auto* row = shenHeShopRowAt(i); row != nullptr && !row->Item.empty()) {
-                const auto shown = GlobalFun::rewardType2ItemShowType(row->Item[0].DefineID, row->Item[0].RewardType);
+                const auto shown =
+                    GlobalFun::rewardType2ItemShowType(row->Item[0].DefineID, row->Item[0].RewardType);
                 GlobalFun::showInfo(shown.first, shown.second);
             }
         });
@@ -172,8 +173,8 @@ void ShenHeShopUI::buy(std::size_t slot) {
     if (row == nullptr || !stock || stock->showgoods[slot].flag > 0) {
         return;
     }
-    if (!row->Item.empty() &&
-        GlobalFun::bagIsFullByRewardType(row->Item[0].DefineID, row->Item[0].RewardType, row->Item[0].Count)) {
+    if (!row->Item.empty() && GlobalFun::bagIsFullByRewardType(row->Item[0].DefineID, row->Item[0].RewardType,
+                                                               row->Item[0].Count)) {
         return;
     }
     if (!shenHeShopPriceable(row->moneytype)) {
@@ -191,10 +192,11 @@ void ShenHeShopUI::buy(std::size_t slot) {
 void ShenHeShopUI::refresh() {
     if (ShenHeDataPool::get().getFreeRefreshTime() <= 0) {
         if (PlayerData::get().getVipLevel() < GlobaVar::kGlobalVar_MaxVipLevel()) {
-            showUI(eUI::UI_CommonUIMsgBox,
-                   CommonUIMsBox::Args{.text = "英雄，刷新次数已用完，提升VIP等级可提升刷新次数，是否前往充值？",
-                                       .kind = 2,
-                                       .confirm = [] { openWindow(eUI::UI_CHARGE); }});
+            showUI(
+                eUI::UI_CommonUIMsgBox,
+                CommonUIMsBox::Args{.text = "英雄，刷新次数已用完，提升VIP等级可提升刷新次数，是否前往充值？",
+                                    .kind = 2,
+                                    .confirm = [] { openWindow(eUI::UI_CHARGE); }});
         } else {
             GlobalFun::showErroTips("英雄，今日刷新次数已用完，请明日再来！");
         }

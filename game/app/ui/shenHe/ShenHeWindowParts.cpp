@@ -23,7 +23,8 @@ engine::Color4B qualityColour(std::int64_t quality) {
 
 std::optional<ItemLook> lookOf(std::int64_t rewardType, std::int64_t defineId) {
     const bool pictured = rewardType == RewardType::commodity || rewardType == RewardType::partner ||
-                          rewardType == RewardType::equip || SpecialRewardTypeDefineid(rewardType).has_value();
+                          rewardType == RewardType::equip ||
+                          SpecialRewardTypeDefineid(rewardType).has_value();
     if (!pictured) {
         engine::log::info("soul-master cards: reward type {} has no picture; shown as its count only",
                           rewardType);
@@ -101,7 +102,8 @@ std::string attrLines(const gamedata::AttrMap& attributes, int perLine, const st
 engine::ui::Widget* addCell(engine::Node& list, const engine::Node& cellTemplate) {
     auto cell = engine::ui::cloneAs<engine::ui::Widget>(cellTemplate);
     if (!cell) {
-        engine::log::error("soul-master cards: the cell template '{}' is not a widget", cellTemplate.getName());
+        engine::log::error("soul-master cards: the cell template '{}' is not a widget",
+                           cellTemplate.getName());
         return nullptr;
     }
     cell->setVisible(true);

@@ -38,8 +38,9 @@ std::int64_t ShenHeZTAchievementUI::nextOf(const std::vector<std::int64_t>& clai
 void ShenHeZTAchievementUI::init(const UIArgs& args) {
     GameUI::init(args);
     total_ = static_cast<std::int64_t>(gamedata::loader().table<bag::ZhentuChengjiuRow>().rows().size());
-    registEvent(EventHandler([this](const evt::SHENHE_ACHIEVEMENT_UPDATE& update) { setDataInfo(update.activated); }),
-                this);
+    registEvent(
+        EventHandler([this](const evt::SHENHE_ACHIEVEMENT_UPDATE& update) { setDataInfo(update.activated); }),
+        this);
 }
 
 void ShenHeZTAchievementUI::build() {
@@ -73,10 +74,11 @@ void ShenHeZTAchievementUI::setDataInfo(const std::vector<std::int64_t>& claimed
     selected_.reset();
     const std::int64_t next = nextOf(*record_, total_);
     select(next);
-    if (auto* strip = dynamic_cast<engine::ui::ScrollView*>(binder_->need<engine::Node>("//ScrollView_strip"));
+    if (auto* strip =
+            dynamic_cast<engine::ui::ScrollView*>(binder_->need<engine::Node>("//ScrollView_strip"));
         strip != nullptr && total_ > 1) {
-        strip->scrollToPercentHorizontal(static_cast<float>(next - 1) * 100.0F / static_cast<float>(total_ - 1),
-                                         0.1F, false);
+        strip->scrollToPercentHorizontal(
+            static_cast<float>(next - 1) * 100.0F / static_cast<float>(total_ - 1), 0.1F, false);
     }
 }
 
@@ -84,7 +86,8 @@ void ShenHeZTAchievementUI::buildStrip() {
     engine::Node* strip = binder_->need<engine::Node>("//ScrollView_strip");
     engine::Node* pageTemplate = binder_->need<engine::Node>("//Panel_pageTemplate");
     std::size_t perPage = 0;
-    while (binderFor(*pageTemplate, "page").maybe<engine::Node>("Panel_node" + std::to_string(perPage + 1)) != nullptr) {
+    while (binderFor(*pageTemplate, "page").maybe<engine::Node>("Panel_node" + std::to_string(perPage + 1)) !=
+           nullptr) {
         ++perPage;
     }
     if (perPage == 0) {
@@ -111,8 +114,7 @@ void ShenHeZTAchievementUI::buildStrip() {
         }
     }
     if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(strip)) {
-        scroll->setInnerContainerSize(
-            {static_cast<float>(pages) * width, scroll->getContentSize().height});
+        scroll->setInnerContainerSize({static_cast<float>(pages) * width, scroll->getContentSize().height});
     }
 }
 
@@ -131,7 +133,8 @@ void ShenHeZTAchievementUI::restyle() {
         line->setVisible(id > 1);
         line->setColor(done ? engine::Color3B{255, 220, 80} : engine::Color3B{128, 128, 128});
     }
-    binder_->need<engine::ui::Text>("//Label_value")->setString(std::to_string(ShenHeDataPool::get().getZhenTuZhi()));
+    binder_->need<engine::ui::Text>("//Label_value")
+        ->setString(std::to_string(ShenHeDataPool::get().getZhenTuZhi()));
 }
 
 void ShenHeZTAchievementUI::select(std::int64_t id) {

@@ -39,7 +39,8 @@ void ShenHeZTRankUI::build() {
     const ShenHeDataPool& pool = ShenHeDataPool::get();
     binder.need<engine::ui::Text>("//Label_myValue")->setString(std::to_string(pool.getZhenTuZhi()));
     binder.need<engine::ui::Text>("//Label_myNum")->setString(std::to_string(pool.getActivityZhenTuNum()));
-    binder.need<engine::ui::Text>("//Label_myRank")->setString(rankOf(ranking_, PlayerData::get().getPalyerId()));
+    binder.need<engine::ui::Text>("//Label_myRank")
+        ->setString(rankOf(ranking_, PlayerData::get().getPalyerId()));
     auto* tab = binder.need<engine::ui::CheckBox>("//CheckBox_server");
     tab->setSelected(true);
     tab->addClickEventListener([tab](engine::ui::Widget*) { tab->setSelected(true); });
@@ -66,7 +67,8 @@ void ShenHeZTRankUI::build() {
         }
         auto* head = cells.need<engine::ui::ImageView>("//Image_head");
         head->loadTexture(GlobalFun::getKnightHead(std::to_string(entry.icon)));
-        cells.need<engine::ui::ImageView>("//Image_headFrame")->loadTexture(GlobalFun::getHeroBorder(entry.color));
+        cells.need<engine::ui::ImageView>("//Image_headFrame")
+            ->loadTexture(GlobalFun::getHeroBorder(entry.color));
         auto* name = cells.need<engine::ui::Text>("//Label_name");
         name->setString(entry.name);
         name->setTextColor(shenhe::qualityColour(entry.color));

@@ -52,7 +52,8 @@ void ShenHeZTShowAttrUI::build() {
                 value->setString("");
                 continue;
             }
-            const auto shown = GlobalFun::getEveryAttrShowValue(keys[i + k], attributes_.find(keys[i + k])->second);
+            const auto shown =
+                GlobalFun::getEveryAttrShowValue(keys[i + k], attributes_.find(keys[i + k])->second);
             name->setString(shown.first);
             value->setString(shown.second);
             value->setPositionX(name->getPositionX() + name->getContentSize().width + kAttrViewValueGap);
