@@ -85,7 +85,11 @@ void ShenHeAltarUI::updateShow() {
     w_.times->setString(std::to_string(left) + "次");
     w_.hint1->setVisible(left > 0);
     w_.hint2->setVisible(left == 0);
-    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{}});
+    std::vector<int> fields;
+    for (const TopBarUI::TYPE field : TopBarUI::styleFields(1)) {
+        fields.push_back(static_cast<int>(field));
+    }
+    EventManager::sendEvent(evt::UPDATE_PRO{fields});
 }
 
 void ShenHeAltarUI::drawChartPoint() {
