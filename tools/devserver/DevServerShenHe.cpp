@@ -44,7 +44,7 @@ struct ShenHeTables {
     nlohmann::json start;                                            // fixtures/shenhe.json
     std::map<std::uint32_t, std::vector<std::uint32_t>> chartCards;  // douzhentu: chart -> cards
     std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>
-        shopItems;  // goods -> cards
+        shopItems;                                                         // goods -> cards
     std::map<std::uint32_t, std::pair<std::uint32_t, double>> shopPrices;  // goods -> money type, price
     std::vector<std::uint32_t> summonCards;
 };
@@ -278,7 +278,8 @@ void DevServer::registerShenHeBuiltIns() {
             send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
             return;
         }
-        if (const auto price = tables().shopPrices.find(request.defineid); price != tables().shopPrices.end()) {
+        if (const auto price = tables().shopPrices.find(request.defineid);
+            price != tables().shopPrices.end()) {
             if (stateOf(*roleOf(s)).money[price->second.first] < price->second.second) {
                 send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
                 return;
