@@ -511,6 +511,7 @@ TEST_F(ShenHeWindowsTest, TheBagSortsAndBatchesSurplusAndTheDecomposeStepsStayIn
     cards({{44900, 9, 0}, {kFireCard, 40, 0}});
     pool().getShenHeDecomposeData();
     client.close(eUI::UI_SHENHE_BAGUI);
+    EXPECT_FALSE(client.isOpen(eUI::UI_NoGoods)) << "the empty page goes with the bag";
     client.open(eUI::UI_SHENHE_BAGUI);
     client.step();
     bag = client.window<ShenHeBagUI>(eUI::UI_SHENHE_BAGUI);

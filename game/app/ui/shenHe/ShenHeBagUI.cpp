@@ -92,6 +92,13 @@ void ShenHeBagUI::onHide() {
     }
 }
 
+void ShenHeBagUI::teardown() {
+    // The empty page belongs to the bag and goes with it.
+    if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(eUI::UI_NoGoods)) {
+        scene->closeUI(eUI::UI_NoGoods);
+    }
+}
+
 void ShenHeBagUI::redraw() {
     ShenHeDataPool& pool = ShenHeDataPool::get();
     rows_.clear();

@@ -37,6 +37,7 @@ class ShenHeBagUI : public GameUI {
 
   private:
     void build() override;
+    void teardown() override;
     void redraw();
 
     std::vector<Row> rows_;
