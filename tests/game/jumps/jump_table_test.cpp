@@ -345,7 +345,7 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
         {12, PktType::CS_OpenJdxl, std::nullopt, 20},
         {14, PktType::CS_Sjzd_GetAllLayerInfo, std::nullopt, 14},
         {46, PktType::C2S_GetHallOfFameData, std::nullopt, 34},
-        {78, PktType::CS_MasterChooseChallenge, eUI::UI_SHENHE_CHALLENGEUI, 105},
+        {78, PktType::CS_Master_challengeMain, eUI::UI_SHENHE_CHALLENGEUI, 105},
         {80, PktType::CS_MasterShopOpenMain, eUI::UI_SHENHE_SHOPUI, 105},
         {104, PktType::CS_SoulWpForgingOpenUI, eUI::UI_SHENJIANGGEMANAGEUI, 111},
         {95, PktType::CS_VelkarShop, eUI::UI_VELKARIS_SHOPUI, 0},
