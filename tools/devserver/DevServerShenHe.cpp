@@ -44,7 +44,8 @@ struct ShenHeTables {
     nlohmann::json start;                                            // fixtures/shenhe.json
     std::map<std::uint32_t, std::vector<std::uint32_t>> chartCards;  // douzhentu: chart -> cards
     std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>
-        shopItems;  // goods -> cards
+        shopItems;                                                         // goods -> cards
+    std::map<std::uint32_t, std::pair<std::uint32_t, double>> shopPrices;  // goods -> money type, price
     std::vector<std::uint32_t> summonCards;
 };
 
@@ -69,6 +70,10 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
     if (const auto shop = readJsonFile(dataFolder + "/shenheshop.json"); shop && shop->is_object()) {
         for (const auto& [key, row] : shop->items()) {
             auto& items = tables->shopItems[row.value("defineid", 0u)];
+            if (row.value("moneynumber", 0) > 0) {
+                tables->shopPrices[row.value("defineid", 0u)] = {row.value("moneytype", 0u),
+                                                                 row.value("moneynumber", 0.0)};
+            }
             for (const nlohmann::json& item : row.value("Item", nlohmann::json::array())) {
                 if (item.value("RewardType", 0) == RewardType::commodity) {
                     items.emplace_back(item.value("DefineID", 0u), item.value("Count", 0u));
@@ -259,7 +264,7 @@ void DevServer::registerShenHeBuiltIns() {
                                   }
                                   send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
                               });
-    on<pkt::CS_MasterShopBuy>(packetId(PktType::CS_MasterShopBuy), [this, roleFor, tables, giveCards](
+    on<pkt::CS_MasterShopBuy>(packetId(PktType::CS_MasterShopBuy), [this, roleFor, tables, giveCards, money](
                                                                        Session& s,
                                                                        const pkt::CS_MasterShopBuy& request) {
         ShenHeRole* mine = roleFor(s);
@@ -272,6 +277,14 @@ void DevServer::registerShenHeBuiltIns() {
         if (goods == mine->goods.end()) {
             send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
             return;
+        }
+        if (const auto price = tables().shopPrices.find(request.defineid);
+            price != tables().shopPrices.end()) {
+            if (stateOf(*roleOf(s)).money[price->second.first] < price->second.second) {
+                send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
+                return;
+            }
+            money(s, price->second.first, -price->second.second);
         }
         goods->flag = 1;
         std::vector<std::pair<std::uint32_t, std::int64_t>> gained;

@@ -12,6 +12,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
@@ -84,13 +85,17 @@ TEST_F(ShenHeRoadTest, AChartActivatedWithHeldCardsRaisesThePowerAndSummonsAndTh
     EXPECT_TRUE(waitFor([] { return held(kRoadWaterCard) == 2; }));
     EXPECT_TRUE(waitFor([&] { return pool.getGoodTimes() == 4; })) << "the altar asked again";
 
-    // The shop's goods 2 are two 44002.
+    // The shop's goods 2 are two 44002 for 150 soul crystals.
+    wallet().money[RewardType::soulcrystal] += 150;
+    server.push(packetId(PktType::S2C_PlayerMoneyModify),
+                pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::soulcrystal), 150});
     sendMasterShopOpenMain();
     ASSERT_TRUE(waitFor([&] { return pool.getShenHeShopBaseData().has_value(); }));
     pool.setCurBuyItemDefineid(2);
     sendMasterShopBuy(2);
     ASSERT_TRUE(waitFor([] { return held(kRoadWaterCard) == 4; }));
     EXPECT_TRUE(waitFor([&] { return pool.getShenHeShopBaseData()->showgoods[1].flag == 1; }));
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getHunJing() == 0; })) << "the price was taken";
 
     MainSceneExit::accountChanged();
     EXPECT_EQ(pool.getActivityZhenTuNum(), 0);

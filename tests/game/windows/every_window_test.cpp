@@ -1,4 +1,5 @@
 #include "app/ModuleRegistry.h"
+#include "app/public/ShenHePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/BoxUI.h"
@@ -51,6 +52,8 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
+#include "app/ui/shenHe/ShenHeChapterResetUI.h"
+#include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 #include "app/ui/train/TrainChapterUI.h"
@@ -139,6 +142,36 @@ std::pair<bag::SoulWpPtr, bag::SoulWpPtr>& sampleAdvanced() {
 
 // Windows that mean nothing without a subject (an item, a price, a recipe): opened with a sample one from
 // the sample tables instead of their defaults.
+// The soul-master card windows that show one card, one chart, one reveal, one base map or ranking.
+UIArgs shenHeSampleArgs(std::string_view className) {
+    if (className == "ShenHeAltarShowUI") {
+        return UIArgs::of(pkt::SC_ShenHe_ZhaoJiangRet{0, {44001, 44002, 44003, 44002, 44001}});
+    }
+    if (className == "ShenHeBaseInfoUI" || className == "ShenHeDecomposeUI") {
+        return UIArgs::of(std::int64_t{44001});
+    }
+    if (className == "ShenHeChapterResetUI") {
+        return UIArgs::of(ShenHeChapterResetUI::Args{1, 3, 1001});
+    }
+    if (className == "ShenHeBattleBaseUI") {
+        return UIArgs::of(std::map<std::int64_t, pkt::battleBaseData>{{1001, {1001, 2}}, {1002, {1002, 1}}});
+    }
+    if (className == "ShenHeZTRankUI") {
+        return UIArgs::of(pkt::SC_ShenHeSortRet{{{"甲", "p1", 1, 5, 900, 30, 2},
+                                                 {"乙", "p2", 2, 4, 800, 20, 0},
+                                                 {"丙", "p3", 3, 3, 700, 10, 0},
+                                                 {"丁", "p4", 4, 2, 600, 5, 1}}});
+    }
+    if (className == "ShenHeZTShowAttrUI") {
+        gamedata::AttrMap attributes;
+        attributes["atk"] = 100;
+        attributes["atkpercent"] = 0.02;
+        attributes["maxhp"] = 500;
+        return UIArgs::of(attributes);
+    }
+    return {};
+}
+
 UIArgs sampleArgs(std::string_view className) {
     if (className == "XingMingReward") {
         return UIArgs::of(
@@ -439,6 +472,9 @@ UIArgs sampleArgs(std::string_view className) {
             .record = ShopUnbindPurchaseUI::makeData(RewardType::commodity, kStaminaItem,
                                                      std::vector<PurchaseCost>{{RewardType::unbind}})});
     }
+    if (const UIArgs shenhe = shenHeSampleArgs(className); !shenhe.empty()) {
+        return shenhe;
+    }
     return {};
 }
 
@@ -732,6 +768,9 @@ void prepareFor(std::string_view className) {
     // The foe windows list and show the foes the server pushed.
     if (className.starts_with("EnemyInvasion")) {
         ChapterDataPool::get().saveEnemyInvasion({{1001, 12001, 0}, {1002, 12001, 1}});
+    }  // The master challenge's win shows the stage that was fought.
+    if (className == "FinghtEndShenHeWin") {
+        ShenHeDataPool::get().setCurChallegeID(3);
     }
 }
 

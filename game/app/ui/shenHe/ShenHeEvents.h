@@ -6,6 +6,7 @@
 #include "app/public/ShenHePacket.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A master-shop purchase went through: the goods' position in the shop list, from 1.
@@ -19,3 +20,7 @@ HG_EVENT(SHENHE_ACHIEVEMENT_UPDATE, (std::vector<std::int64_t>, activated));
 HG_EVENT(SHENHE_ALTAR_SUCC, (pkt::SC_ShenHe_ZhaoJiangRet, reply));
 // Soul crystals gained by a decomposition.
 HG_EVENT(SHENHE_FENJIE_RESULT, (std::uint32_t, addNum));
+// The server refused a summon (its error code): the altar gives both buttons back.
+HG_EVENT(SHENHE_ALTAR_REFUSED, (int, errorcode));
+// The attribute filter's choice: at most one attribute name; empty clears the filter.
+HG_EVENT(SHENHE_ZHENTU_SELECT, (std::vector<std::string>, attributes));

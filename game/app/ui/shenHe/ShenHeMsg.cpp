@@ -11,6 +11,8 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 
+#include "engine/base/Log.h"
+
 void openShenHeAltar() {
     SendGamePacket(pkt::CS_OpenShenHe_altarMain{}, awaits<pkt::SC_ShenHe_altarMainRet>);
 }
@@ -82,6 +84,10 @@ void sendShenHeSort() {
 }
 
 void sendShenHeFenJie(const std::vector<pkt::shenHeItem>& cards) {
+    if (cards.empty()) {
+        engine::log::info("soul-master cards: an empty decompose list is not sent");
+        return;
+    }
     SendGamePacket(pkt::CS_ShenHeFenJie{cards}, awaits<pkt::SC_ShenHeFenJie>);
 }
 
@@ -93,9 +99,12 @@ void SC_ShenHeZhaoJiang_Func(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
     if (reply.errorcode == 0) {
         openShenHeAltar();
         EventManager::sendEvent(evt::SHENHE_ALTAR_SUCC{reply});
-    } else if (reply.errorcode == 1) {
+        return;
+    }
+    if (reply.errorcode == 1) {
         BagServices::showTips("钱不够！");
     }
+    EventManager::sendEvent(evt::SHENHE_ALTAR_REFUSED{reply.errorcode});
 }
 
 void SC_ShenHeChallengeMain_Func(const pkt::SC_Master_challengeMainRet& reply) {

@@ -1,0 +1,174 @@
+#include "app/ui/shenHe/ShenHeBattleBaseUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/shenHe/ShenHeMsg.h"
+#include "app/ui/shenHe/ShenHeTables.h"
+#include "app/ui/shenHe/ShenHeWindowParts.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdio>
+
+HG_REGISTER_WINDOW(ShenHeBattleBaseUI);
+
+namespace {
+
+constexpr float kBaseItemWidth = 130;
+
+const gamedata::ZhandoudizuoRow* shenHeBaseRow(std::int64_t id) {
+    return gamedata::loader().row<gamedata::ZhandoudizuoRow>(id);
+}
+
+std::string shenHeFormat(const char* format, long long a, long long b) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+}  // namespace
+
+std::string ShenHeBattleBaseUI::pictureOf(std::int64_t id, const std::string& resource) {
+    if (id == ShenHeDataPool::kStandardBase) {
+        return "battle/wofangdizuo_faguang.png";
+    }
+    return "shenhe/zhandoudizuo/" + resource + ".png";
+}
+
+void ShenHeBattleBaseUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    bases_ = readArgs<BaseMap>(args);
+    const std::size_t count = gamedata::loader().table<gamedata::ZhandoudizuoRow>().rows().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ids_.push_back(ShenHeDataPool::kStandardBase + static_cast<std::int64_t>(i));
+    }
+    selected_ = ShenHeDataPool::kStandardBase;
+    for (const std::int64_t id : ids_) {
+        const auto entry = bases_.find(id);
+        if (entry != bases_.end() && entry->second.use == 2) {
+            selected_ = id;
+            break;
+        }
+    }
+}
+
+void ShenHeBattleBaseUI::build() {
+    binder_.emplace(bindLayout(kLayout));
+    strip_ = binder_->need<engine::Node>("//ScrollView_bases");
+    itemTemplate_ = binder_->need<engine::Node>("//Panel_item");
+    binder_->onClick("//Button_use", [this] { use(); });
+    binder_->onClick("//Button_close", [this] { close(); });
+}
+
+void ShenHeBattleBaseUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    updateData();
+}
+
+void ShenHeBattleBaseUI::setDataInfo(const BaseMap& bases) {
+    bases_ = bases;
+}
+
+void ShenHeBattleBaseUI::select(std::int64_t id) {
+    selected_ = id;
+    updateData();
+}
+
+void ShenHeBattleBaseUI::updateData() {
+    shenhe::clearCells(*strip_);
+    float x = 0;
+    engine::Vec2 selectedAt;
+    for (const std::int64_t id : ids_) {
+        const auto* row = shenHeBaseRow(id);
+        if (row == nullptr) {
+            engine::log::error(
+                "ShenHeBattleBaseUI: zhandoudizuo has no row {}; the ids should run without gaps", id);
+            continue;
+        }
+        engine::ui::Widget* item = shenhe::addCell(*strip_, *itemTemplate_);
+        if (item == nullptr) {
+            continue;
+        }
+        item->setPosition({x, 0});
+        if (id == selected_) {
+            selectedAt = {x, 0};
+        }
+        x += kBaseItemWidth;
+        WidgetBinder cell = binderFor(*item, std::string(kLayout) + " item");
+        cell.need<engine::ui::ImageView>("//Image_base")->loadTexture(pictureOf(id, row->resource));
+        auto* name = cell.need<engine::ui::Text>("//Label_name");
+        name->setString(row->name);
+        name->setTextColor(shenhe::qualityColour(row->color));
+        const auto entry = bases_.find(id);
+        cell.need<engine::Node>("//Image_lock")->setVisible(entry == bases_.end() || entry->second.use == 0);
+        cell.need<engine::Node>("//Image_selected")->setVisible(id == selected_);
+        item->setTouchEnabled(true);
+        item->addClickEventListener([this, id](engine::ui::Widget*) { select(id); });
+    }
+    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(strip_)) {
+        scroll->setInnerContainerSize(
+            {std::max(x, scroll->getContentSize().width), scroll->getContentSize().height});
+        const float span = std::max(1.0F, x - scroll->getContentSize().width);
+        scroll->scrollToPercentHorizontal(std::min(100.0F, selectedAt.x * 100 / span), 0.1F, false);
+    }
+    drawDetails();
+}
+
+void ShenHeBattleBaseUI::drawDetails() {
+    WidgetBinder& binder = *binder_;
+    const auto* row = shenHeBaseRow(selected_);
+    if (row == nullptr) {
+        return;
+    }
+    binder.need<engine::ui::ImageView>("//Image_bigBase")->loadTexture(pictureOf(selected_, row->resource));
+    auto* name = binder.need<engine::ui::Text>("//Label_baseName");
+    name->setString(row->name);
+    name->setTextColor(shenhe::qualityColour(row->color));
+    binder.need<engine::ui::Text>("//Label_desc")->setString(row->desc);
+    auto* hero = binder.need<engine::ui::ImageView>("//Image_hero");
+    if (const bag::HeroPtr main = getMainPartner()) {
+        std::int64_t model = 0;
+        if (const auto outfit =
+                getCurDressID() > 0 ? GlobalFun::getFashionFaceMode(getCurDressID()) : std::nullopt) {
+            model = outfit->model;
+        } else {
+            model = GlobalFun::getTuPoFaceModel(main->data.defineid, main->data.tplevel, main->data.fslevel)
+                        .model;
+        }
+        const std::string picture = GlobalFun::getKnightPictureByModelID(model);
+        hero->loadTexture(picture.empty() ? "icon/knight/model_" + std::to_string(model) + ".png" : picture);
+        hero->setScale(0.8F);
+    }
+    binder.need<engine::ui::Text>("//Label_unlock")
+        ->setString(shenHeFormat("第%lld章激活%lld条组合可获得", row->lockchapter, row->lock));
+    const auto entry = bases_.find(selected_);
+    const std::int64_t progress =
+        entry == bases_.end() ? 0 : ShenHeDataPool::get().getCurZJProgress(row->lockchapter);
+    binder.need<engine::ui::Text>("//Label_progress")
+        ->setString(shenHeFormat("[%lld/%lld]", progress, row->lock));
+    const int use = entry == bases_.end() ? 0 : entry->second.use;
+    state_ = use == 2 ? "in use" : (use == 1 ? "use" : "locked");
+    binder.need<engine::Node>("//Image_inUse")->setVisible(use == 2);
+    binder.need<engine::Node>("//Button_use")->setVisible(use == 1);
+    binder.need<engine::Node>("//Panel_locked")->setVisible(use != 1 && use != 2);
+}
+
+void ShenHeBattleBaseUI::use() {
+    const auto entry = bases_.find(selected_);
+    if (entry == bases_.end() || entry->second.use == 0) {
+        GlobalFun::showErroTips("该底座暂未解锁");
+        return;
+    }
+    if (entry->second.use == 2) {
+        GlobalFun::showErroTips("正在使用该底座！");
+        return;
+    }
+    ShenHeDataPool::get().setZDDZid(selected_);
+    sendBattleBase_Use(selected_);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The battle charts `ShenHeBattleChartUI` (`UI_SHENHE_BATTLECHARTUI`): the chapters with their progress and
+// locks, the summed chart attributes and the ways to the bag, ranking, achievements and bases. It asks for
+// the chart state on every show and draws when it arrives.
+class ShenHeBattleChartUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shenhe_BattleChartUI.csb";
+
+    // "等级达到90级\n激活第1章50张斗图" for a closed chapter.
+    static std::string lockText(std::int64_t chapter, std::int64_t locklv, std::int64_t locknum);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    // The chapters whose open panel is shown, as last drawn.
+    const std::vector<std::int64_t>& openChapters() const { return open_; }
+    void enterChapter(std::int64_t chapter);
+
+  private:
+    void build() override;
+    void draw();
+    void drawAchievementPoint();
+
+    std::vector<std::int64_t> open_;
+    struct Widgets {
+        engine::Node* top = nullptr;
+        engine::ui::Text* hunjing = nullptr;
+        engine::ui::Text* value = nullptr;
+        engine::ui::Text* activated = nullptr;
+        engine::Node* chapters = nullptr;
+        engine::Node* attrs = nullptr;
+        engine::Node* chapterTemplate = nullptr;
+        engine::Node* attrTemplate = nullptr;
+        engine::Node* achievementPoint = nullptr;
+    };
+    Widgets w_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The master shop `ShenHeShopUI` (`UI_SHENHE_SHOPUI`): six goods from the stored stock, each bought once,
+// with the cards the charts still need marked, hand refreshes and the automatic refresh countdown.
+class ShenHeShopUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "shenhe_shopUI.csb";
+    static constexpr std::int64_t kTextCountdown = 110723;
+    static constexpr std::size_t kSlots = 6;
+
+    // Text 110723 from the hours, minutes and seconds of the seconds left; "" below 0.
+    static std::string countdownText(std::int64_t seconds);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    void buy(std::size_t slot);
+    void refresh();
+
+  private:
+    void build() override;
+    void drawAll();
+    void drawSlot(std::size_t slot);
+    void drawCounters();
+
+    struct Slot {
+        engine::Node* panel = nullptr;
+        engine::Node* onSale = nullptr;
+        engine::Node* bought = nullptr;
+        engine::ui::Widget* buy = nullptr;
+        engine::Node* urgent = nullptr;
+        engine::Node* need = nullptr;
+    };
+    std::array<Slot, kSlots> slots_{};
+    struct Widgets {
+        engine::Node* top = nullptr;
+        engine::ui::Text* hunjing = nullptr;
+        engine::ui::Text* refreshes = nullptr;
+        engine::ui::Text* countdown = nullptr;
+    };
+    Widgets w_;
+};
