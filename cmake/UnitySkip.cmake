@@ -78,6 +78,7 @@ set(HG_UNITY_SKIP
   game/app/ui/knight/KnightUIPages.cpp
   game/app/ui/knight/KnightUIPanel.cpp
   game/app/ui/legion/LegionBattleAtkHero.cpp
+  game/app/ui/legion/LegionBattleCity.cpp
   game/app/ui/legion/LegionBattleEnter.cpp
   game/app/ui/legion/LegionBattleInfo.cpp
   game/app/ui/legion/LegionBattleMain.cpp
