@@ -137,4 +137,18 @@ TEST_F(DressTest, TheQualityUpNamesTheBreakthroughOfEachSide) {
     EXPECT_NE(window->shownModel(), 0);
 }
 
+TEST_F(DressTest, TheCombinedSkillsOfTheSampleOutfitsReachTheirRecords) {
+    lineup({outfit(kOrange), outfit(kGold)}, 0);
+    const auto& orange = record(kOrange).skill;
+    ASSERT_EQ(orange.size(), 3u) << "orange: no super combined skill";
+    EXPECT_EQ(orange[2].type, 3);
+    EXPECT_FALSE(orange[2].desc.empty());
+    const auto& gold = record(kGold).skill;
+    ASSERT_EQ(gold.size(), 4u) << "gold: its partner's fourth gold skill";
+    EXPECT_EQ(gold[2].type, 3);
+    EXPECT_EQ(gold[3].type, 4);
+    EXPECT_EQ(gold[3].skillid, 13004);
+    EXPECT_NE(gold[3].name.find("双剑合璧·极"), std::string::npos);
+}
+
 }  // namespace

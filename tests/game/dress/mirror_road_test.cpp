@@ -49,7 +49,8 @@ class MirrorRoadTest : public LoginRoadFixture {
         LoginRoadFixture::TearDown();
     }
     // A copy of row `from` under a new id with some columns changed.
-    void merge(const std::string& table, const std::string& from, std::int64_t id, const nlohmann::json& changes) {
+    void merge(const std::string& table, const std::string& from, std::int64_t id,
+               const nlohmann::json& changes) {
         const std::filesystem::path path = data_->path() / (table + ".json");
         nlohmann::json rows = nlohmann::json::parse(std::ifstream(path));
         nlohmann::json row = rows[from];
@@ -67,9 +68,8 @@ class MirrorRoadTest : public LoginRoadFixture {
         wallet().items[id] += count;
         server.push(packetId(PktType::S2C_InventoryList),
                     pkt::SC_InventoryList{"updateone", {{id, wallet().items[id], 0}}});
-        ASSERT_TRUE(waitFor([id, count] {
-            return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id) >= count;
-        }));
+        ASSERT_TRUE(waitFor(
+            [id, count] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id) >= count; }));
     }
     std::size_t sentToServer(PktType type) {
         return static_cast<std::size_t>(
@@ -87,8 +87,8 @@ class MirrorRoadTest : public LoginRoadFixture {
         return client.window<T>(id);
     }
     devserver::Character* logIn() {
-        return logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", XMData::kModule, MirrorManager::kModule,
-                                WingMsg::kModule});
+        return logInToMainCity({"app/ui/bag/Init", "app/ui/knight/Init", XMData::kModule,
+                                MirrorManager::kModule, WingMsg::kModule});
     }
 
     std::unique_ptr<DataFolder> data_;
@@ -140,17 +140,20 @@ TEST_F(MirrorRoadTest, AHeroConvertsThroughTheHubPickerTargetAndConfirmation) {
 
     giveMoney(RewardType::unbind, 200);
     giveMoney(RewardType::jh, 200);
-    ASSERT_TRUE(waitFor([] { return PlayerData::get().getUnbind() >= 200 && PlayerData::get().getJH() >= 200; }));
+    ASSERT_TRUE(
+        waitFor([] { return PlayerData::get().getUnbind() >= 200 && PlayerData::get().getJH() >= 200; }));
     target->convert();
     confirm = opened<MirrorConfirmUI>(eUI::UI_MIRROR_CONFIRM);
     ASSERT_TRUE(confirm);
     confirm->confirm();
-    ASSERT_TRUE(waitFor([&hero] { return InventoryData::get().GetHeroDataWithUUID(hero)->data.defineid == 21006; }));
+    ASSERT_TRUE(
+        waitFor([&hero] { return InventoryData::get().GetHeroDataWithUUID(hero)->data.defineid == 21006; }));
     EXPECT_TRUE(waitFor([this] { return sentToServer(PktType::CS_Mirror) == 1; }));
     EXPECT_TRUE(hub->heroResultShown());
     EXPECT_TRUE(client.isOpen(eUI::UI_MIRROR_SUCCESS));
     // The flash closes itself and the target window.
-    EXPECT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_MIRROR_TO) && !client.isOpen(eUI::UI_MIRROR_SUCCESS); }));
+    EXPECT_TRUE(waitFor(
+        [this] { return !client.isOpen(eUI::UI_MIRROR_TO) && !client.isOpen(eUI::UI_MIRROR_SUCCESS); }));
     EXPECT_TRUE(client.isOpen(eUI::UI_MIRROR_FROM));
     ASSERT_TRUE(idle());
 
@@ -172,7 +175,8 @@ TEST_F(MirrorRoadTest, AHeroConvertsThroughTheHubPickerTargetAndConfirmation) {
     confirm->confirm();
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
     ASSERT_TRUE(client.tap("//Button_yes"));
-    ASSERT_TRUE(waitFor([&hero] { return InventoryData::get().GetHeroDataWithUUID(hero)->data.defineid == 21001; }));
+    ASSERT_TRUE(
+        waitFor([&hero] { return InventoryData::get().GetHeroDataWithUUID(hero)->data.defineid == 21001; }));
     EXPECT_FALSE(client.isOpen(eUI::UI_MIRROR_CONFIRM));
     EXPECT_EQ(sentToServer(PktType::CS_Mirror), 2u);
     EXPECT_EQ(wallet().items[kTalisman], 0u) << "usetype 1 spent the talisman";
@@ -234,7 +238,8 @@ TEST_F(MirrorRoadTest, AWingConvertsIntoItsPairAndARefusalKeepsTheWindow) {
     confirm = opened<MirrorConfirmWingUI>(eUI::UI_MIRROR_CONFIRM_WING);
     ASSERT_TRUE(confirm);
     confirm->confirm();
-    ASSERT_TRUE(waitFor([&wing] { return InventoryData::get().GetWingDataWithUUID(wing)->data.defineid == 81001; }));
+    ASSERT_TRUE(
+        waitFor([&wing] { return InventoryData::get().GetWingDataWithUUID(wing)->data.defineid == 81001; }));
     EXPECT_TRUE(waitFor([&hub] { return hub->wingResultShown(); }));
     EXPECT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_MIRROR_TO_WING); }));
     ASSERT_TRUE(idle());

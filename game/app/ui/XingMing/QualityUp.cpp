@@ -53,18 +53,21 @@ void QualityUp::showData(WidgetBinder& binder) {
         names_[s] = name;
         auto* label = binder.need<engine::ui::Text>(std::string("//Text_name_") + sides[s]);
         label->setString(name);
-        const Color3B c = GlobaVar::qualityColor(static_cast<int>(std::clamp<std::int64_t>(heroes[s]->row->color, 1, 8)));
+        const Color3B c =
+            GlobaVar::qualityColor(static_cast<int>(std::clamp<std::int64_t>(heroes[s]->row->color, 1, 8)));
         label->setTextColor({c.r, c.g, c.b, 255});
         const gamedata::AttrMap attrs = itemloader::GetPartnerAttr(d.defineid, d.level, d.tplevel, d.fslevel);
         for (std::size_t i = 0; i < 4; ++i) {
             const auto found = attrs.find(kQualityUpKeys[i]);
-            values_[s][i] = std::to_string(static_cast<std::int64_t>(found == attrs.end() ? 0 : found->second));
+            values_[s][i] =
+                std::to_string(static_cast<std::int64_t>(found == attrs.end() ? 0 : found->second));
             binder.need<engine::ui::Text>("//Text_" + std::string(sides[s]) + "_" + std::to_string(i + 1))
                 ->setString(values_[s][i]);
         }
     }
     const pkt::InventoryPartner& after = args_.after->data;
-    if (const auto outfit = getCurDressID() > 0 ? GlobalFun::getFashionFaceMode(getCurDressID()) : std::nullopt) {
+    if (const auto outfit =
+            getCurDressID() > 0 ? GlobalFun::getFashionFaceMode(getCurDressID()) : std::nullopt) {
         model_ = outfit->model;
     } else {
         model_ = GlobalFun::getTuPoFaceModel(after.defineid, after.tplevel, after.fslevel).model;
@@ -79,11 +82,15 @@ void QualityUp::showAnim(WidgetBinder& binder) {
     engine::Node* hint = binder.need<engine::Node>("//Text_continue");
     title->setVisible(false);
     title->setScale(2);
-    GlobalFun::delayPerform(title, [title] {
-        title->setVisible(true);
-        GlobalFun::popDialogBoxAni(title, 1);
-    }, 1.0);
-    GlobalFun::delayPerform(attr, [attr] { attr->setVisible(true); }, 1.3);
+    GlobalFun::delayPerform(
+        title,
+        [title] {
+            title->setVisible(true);
+            GlobalFun::popDialogBoxAni(title, 1);
+        },
+        1.0);
+    GlobalFun::delayPerform(
+        attr, [attr] { attr->setVisible(true); }, 1.3);
     GlobalFun::rightEaseEnterAction(nameRow, 1.5);
     std::array<engine::Node*, 4> values{};
     std::array<engine::Node*, 4> arrows{};
@@ -93,21 +100,28 @@ void QualityUp::showAnim(WidgetBinder& binder) {
         arrows[i] = binder.need<engine::Node>("//Image_arrow_" + n);
         values[i]->setVisible(false);
         arrows[i]->setVisible(false);
-        GlobalFun::leftEaseEnterAction(binder.need<engine::Node>("//Panel_attr_" + n), 1.5 + 0.1 * static_cast<double>(i));
+        GlobalFun::leftEaseEnterAction(binder.need<engine::Node>("//Panel_attr_" + n),
+                                       1.5 + 0.1 * static_cast<double>(i));
     }
     const double arrived = 1.5 + 0.3 + 0.3;
     for (std::size_t i = 0; i < 4; ++i) {
-        GlobalFun::delayPerform(values[i], [value = values[i]] {
-            value->setVisible(true);
-            GlobalFun::popDialogBoxAni(value, 1);
-        }, arrived + 0.1 * static_cast<double>(i));
+        GlobalFun::delayPerform(
+            values[i],
+            [value = values[i]] {
+                value->setVisible(true);
+                GlobalFun::popDialogBoxAni(value, 1);
+            },
+            arrived + 0.1 * static_cast<double>(i));
     }
-    GlobalFun::delayPerform(hint, [arrows, hint] {
-        for (engine::Node* arrow : arrows) {
-            arrow->setVisible(true);
-            GlobalFun::UpAni(arrow);
-        }
-        hint->setVisible(true);
-        GlobalFun::BlinkAni(hint, 1);
-    }, arrived + 0.6);
+    GlobalFun::delayPerform(
+        hint,
+        [arrows, hint] {
+            for (engine::Node* arrow : arrows) {
+                arrow->setVisible(true);
+                GlobalFun::UpAni(arrow);
+            }
+            hint->setVisible(true);
+            GlobalFun::BlinkAni(hint, 1);
+        },
+        arrived + 0.6);
 }

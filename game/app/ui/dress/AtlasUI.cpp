@@ -115,7 +115,8 @@ void AtlasUI::build() {
         drawCard(*card, i < sets.size() ? sets[i] : 0, i);
         cards_.push_back(card);
     }
-    scroll_->setInnerContainerSize({width * static_cast<float>(cards_.size()), scroll_->getContentSize().height});
+    scroll_->setInnerContainerSize(
+        {width * static_cast<float>(cards_.size()), scroll_->getContentSize().height});
 }
 
 void AtlasUI::drawPanels() {
@@ -127,7 +128,8 @@ void AtlasUI::drawPanels() {
     for (std::size_t r = 0; r * 2 < keys.size(); ++r) {
         engine::Node::Ptr row = rowModel_->clone();
         row->setVisible(true);
-        row->setPositionY(rowModel_->getPosition().y - static_cast<float>(r) * rowModel_->getContentSize().height);
+        row->setPositionY(rowModel_->getPosition().y -
+                          static_cast<float>(r) * rowModel_->getContentSize().height);
         rowModel_->getParent()->addChild(row);
         WidgetBinder cells = binderFor(*row, "bonus row " + std::to_string(r + 1));
         for (std::size_t c = 0; c < 2; ++c) {
@@ -180,7 +182,8 @@ void AtlasUI::drawCard(engine::Node& node, std::int64_t setId, std::size_t index
     for (std::size_t slot = 0; slot < 2; ++slot) {
         const std::string prefix = "//Image_dress_" + std::to_string(slot + 1);
         auto* holder = card.need<engine::ui::Widget>(prefix);
-        WidgetBinder part = binderFor(*holder, "card " + std::to_string(index + 1) + " slot " + std::to_string(slot + 1));
+        WidgetBinder part =
+            binderFor(*holder, "card " + std::to_string(index + 1) + " slot " + std::to_string(slot + 1));
         auto* icon = part.need<engine::ui::ImageView>("//Image_icon");
         auto* name = part.need<engine::ui::Text>("//Label_name");
         auto* nameBg = part.need<engine::Node>("//Image_namebg");
@@ -206,7 +209,8 @@ void AtlasUI::drawCard(engine::Node& node, std::int64_t setId, std::size_t index
         if (record->color >= 8) {
             GlobalFun::setLableTintAction(name);
         } else {
-            const Color3B c = GlobaVar::qualityColor(static_cast<int>(std::clamp<std::int64_t>(record->color, 1, 8)));
+            const Color3B c =
+                GlobaVar::qualityColor(static_cast<int>(std::clamp<std::int64_t>(record->color, 1, 8)));
             name->setTextColor({c.r, c.g, c.b, 255});
         }
         if (record->color >= 5) {

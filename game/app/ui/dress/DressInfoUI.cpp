@@ -154,7 +154,8 @@ void DressInfoUI::draw() {
         }
         const std::string n = std::to_string(++slot);
         const bool defence = bothDefences && (key == "def" || key == "mdef");
-        binder.need<engine::ui::Text>("//Text_base_title_" + n)->setString(defence ? "防御" : GlobalFun::ProtyName(key));
+        binder.need<engine::ui::Text>("//Text_base_title_" + n)
+            ->setString(defence ? "防御" : GlobalFun::ProtyName(key));
         binder.need<engine::ui::Text>("//Text_base_value_" + n)->setString(text);
     }
     for (std::size_t i = 1; i <= 2; ++i) {
@@ -194,7 +195,8 @@ void DressInfoUI::drawSkills(const dress::DressRecord& record) {
         engine::Node::Ptr line = addLine(*skillModel_, i);
         WidgetBinder cell = binderFor(*line, "skill " + std::to_string(i + 1));
         const auto kind = static_cast<std::size_t>(std::clamp<std::size_t>(i + 1, 1, 4));
-        cell.need<engine::ui::ImageView>("//Image_type")->loadTexture(baseinfo::SkillType_Image(static_cast<std::int64_t>(kind)));
+        cell.need<engine::ui::ImageView>("//Image_type")
+            ->loadTexture(baseinfo::SkillType_Image(static_cast<std::int64_t>(kind)));
         auto* text = cell.need<engine::ui::Text>("//Text_desc");
         std::string desc = entry.desc;
         bool lit = entry.type == 1 || entry.type == 2;
@@ -224,7 +226,8 @@ void DressInfoUI::drawSkills(const dress::DressRecord& record) {
 void DressInfoUI::drawTalents(const dress::DressRecord& record) {
     for (std::size_t i = 0; i < record.tianfu.size(); ++i) {
         engine::Node::Ptr line = addLine(*talentModel_, i);
-        auto* text = binderFor(*line, "talent " + std::to_string(i + 1)).need<engine::ui::Text>("//Text_desc");
+        auto* text =
+            binderFor(*line, "talent " + std::to_string(i + 1)).need<engine::ui::Text>("//Text_desc");
         text->setString(record.tianfu[i].desc);
         if (record.strengthenLevel() >= record.tianfu[i].level) {
             text->setTextColor(highlight_);
@@ -265,7 +268,8 @@ void DressInfoUI::drawSet(const dress::DressRecord& record) {
         if (set != DressData::get().getBookData().end() && i < set->second.dressIds.size()) {
             member = DressData::get().getDataByDressID(set->second.dressIds[i]);
         }
-        binder.need<engine::ui::ImageView>(head + "/Image_bg")->loadTexture(std::string(GlobaVar::icon_equip_bg[c]));
+        binder.need<engine::ui::ImageView>(head + "/Image_bg")
+            ->loadTexture(std::string(GlobaVar::icon_equip_bg[c]));
         binder.need<engine::ui::ImageView>(head + "/Image_frame")
             ->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[c]));
         auto* icon = binder.need<engine::ui::ImageView>(head + "/Image_icon");

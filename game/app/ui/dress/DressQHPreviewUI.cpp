@@ -22,9 +22,8 @@ void DressQHPreviewUI::init(const UIArgs& args) {
 void DressQHPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     content_ = binder.need<engine::Node>("//Panel_content");
-    auto* root = binder.onClick<engine::ui::Widget>("//Panel_Root", [this] {
-        GlobalFun::closeMsgBoxAni(this, content_);
-    });
+    auto* root = binder.onClick<engine::ui::Widget>("//Panel_Root",
+                                                    [this] { GlobalFun::closeMsgBoxAni(this, content_); });
     root->setTouchEnabled(true);
     auto* flag = binder.need<engine::ui::Text>("//Text_colorFlag");
     flag->setVisible(false);

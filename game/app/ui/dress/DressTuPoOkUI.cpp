@@ -70,13 +70,13 @@ void DressTuPoOkUI::build() {
         binder.need<engine::Node>("//Text_name_" + n)->setVisible(false);
         binder.need<engine::Node>("//Text_unlock_" + n)->setVisible(false);
     }
-    reveal(binder.need<engine::Node>("//Image_title"), binder.need<engine::Node>("//Panel_attr"), rows, values,
-           arrows, binder.need<engine::Node>("//Text_continue"));
+    reveal(binder.need<engine::Node>("//Image_title"), binder.need<engine::Node>("//Panel_attr"), rows,
+           values, arrows, binder.need<engine::Node>("//Text_continue"));
 }
 
 void DressTuPoOkUI::reveal(engine::Node* title, engine::Node* panel, const std::array<engine::Node*, 4>& rows,
-                           const std::array<engine::Node*, 4>& values, const std::array<engine::Node*, 4>& arrows,
-                           engine::Node* hint) {
+                           const std::array<engine::Node*, 4>& values,
+                           const std::array<engine::Node*, 4>& arrows, engine::Node* hint) {
     title->setVisible(false);
     panel->setVisible(false);
     hint->setVisible(false);
@@ -85,33 +85,43 @@ void DressTuPoOkUI::reveal(engine::Node* title, engine::Node* panel, const std::
         arrows[i]->setVisible(false);
         rows[i]->setVisible(false);
     }
-    GlobalFun::delayPerform(title, [title] {
-        title->setVisible(true);
-        title->setScale(2);
-        GlobalFun::popDialogBoxAni(title, 1);
-    }, 1.0);
-    GlobalFun::delayPerform(panel, [panel] { panel->setVisible(true); }, 1.3);
+    GlobalFun::delayPerform(
+        title,
+        [title] {
+            title->setVisible(true);
+            title->setScale(2);
+            GlobalFun::popDialogBoxAni(title, 1);
+        },
+        1.0);
+    GlobalFun::delayPerform(
+        panel, [panel] { panel->setVisible(true); }, 1.3);
     for (std::size_t i = 0; i < 4; ++i) {
         GlobalFun::leftEaseEnterAction(rows[i], 1.5 + 0.1 * static_cast<double>(i));
-        GlobalFun::delayPerform(rows[i], [row = rows[i]] { row->setVisible(true); },
-                                1.5 + 0.1 * static_cast<double>(i));
+        GlobalFun::delayPerform(
+            rows[i], [row = rows[i]] { row->setVisible(true); }, 1.5 + 0.1 * static_cast<double>(i));
     }
     // After the last row has arrived the new values pop in one by one, then the arrows and the hint show.
     const double popped = 1.5 + 0.3 + 0.3;
     for (std::size_t i = 0; i < 4; ++i) {
-        GlobalFun::delayPerform(values[i], [value = values[i]] {
-            value->setVisible(true);
-            GlobalFun::popDialogBoxAni(value, 1);
-        }, popped + 0.1 * static_cast<double>(i));
+        GlobalFun::delayPerform(
+            values[i],
+            [value = values[i]] {
+                value->setVisible(true);
+                GlobalFun::popDialogBoxAni(value, 1);
+            },
+            popped + 0.1 * static_cast<double>(i));
     }
-    GlobalFun::delayPerform(hint, [arrows, hint] {
-        for (engine::Node* arrow : arrows) {
-            arrow->setVisible(true);
-            GlobalFun::UpAni(arrow);
-        }
-        hint->setVisible(true);
-        GlobalFun::BlinkAni(hint, 1);
-    }, popped + 0.5);
+    GlobalFun::delayPerform(
+        hint,
+        [arrows, hint] {
+            for (engine::Node* arrow : arrows) {
+                arrow->setVisible(true);
+                GlobalFun::UpAni(arrow);
+            }
+            hint->setVisible(true);
+            GlobalFun::BlinkAni(hint, 1);
+        },
+        popped + 0.5);
 }
 
 void DressTuPoOkUI::onHide() {

@@ -47,7 +47,8 @@ void MirrorConfirmUI::build() {
         const std::int64_t face = d.jinjiang == 1
                                       ? row.goldfaceID
                                       : GlobalFun::getTuPoFaceModel(row.defineid, d.tplevel, d.fslevel).face;
-        const std::int64_t colour = GlobalFun::getFsLevel(row.color, d.fslevel).color + (d.jinjiang == 1 ? 1 : 0);
+        const std::int64_t colour =
+            GlobalFun::getFsLevel(row.color, d.fslevel).color + (d.jinjiang == 1 ? 1 : 0);
         mirrorcells::drawHead(binder.need<engine::ui::ImageView>(panel + "/Image_head_bg"),
                               binder.need<engine::ui::ImageView>(panel + "/Image_head"),
                               binder.need<engine::ui::ImageView>(panel + "/Image_head_frame"), face, colour);
@@ -61,11 +62,13 @@ void MirrorConfirmUI::build() {
     if (!fee) {
         return;
     }
-    binder.need<engine::ui::Text>("//Text_coupon")->setString(std::to_string(static_cast<std::int64_t>(fee->coupons)));
+    binder.need<engine::ui::Text>("//Text_coupon")
+        ->setString(std::to_string(static_cast<std::int64_t>(fee->coupons)));
     binder.need<engine::ui::Text>("//Text_essence")
         ->setString(std::to_string(static_cast<std::int64_t>(fee->essence)));
     redPanel->setVisible(fee->redEssence > 0);
-    binder.need<engine::ui::Text>("//Text_red")->setString(std::to_string(static_cast<std::int64_t>(fee->redEssence)));
+    binder.need<engine::ui::Text>("//Text_red")
+        ->setString(std::to_string(static_cast<std::int64_t>(fee->redEssence)));
 }
 
 void MirrorConfirmUI::confirm() {

@@ -46,11 +46,13 @@ void MirrorConfirmWingUI::build() {
         card("//Panel_target", *target);
     }
     const MirrorWingFee fee = MirrorManager::getWingMirrorCost();
-    binder.need<engine::ui::Text>("//Text_coupon")->setString(std::to_string(static_cast<std::int64_t>(fee.coupons)));
+    binder.need<engine::ui::Text>("//Text_coupon")
+        ->setString(std::to_string(static_cast<std::int64_t>(fee.coupons)));
     binder.need<engine::Node>("//Panel_red")->setVisible(fee.redEquipmentEssence > 0);
     binder.need<engine::ui::Text>("//Text_red")
         ->setString(std::to_string(static_cast<std::int64_t>(fee.redEquipmentEssence)));
-    binder.need<engine::Node>("//Panel_talisman")->setVisible(mirrorWingConfirmHeld(MirrorManager::ITEM_ID_HSJHTS) >= 1);
+    binder.need<engine::Node>("//Panel_talisman")
+        ->setVisible(mirrorWingConfirmHeld(MirrorManager::ITEM_ID_HSJHTS) >= 1);
 }
 
 void MirrorConfirmWingUI::confirm() {

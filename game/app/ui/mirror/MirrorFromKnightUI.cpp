@@ -64,11 +64,10 @@ void MirrorFromKnightUI::showHeroResult() {
     if (!hero || hero->row == nullptr) {
         return;
     }
-    heroResultModel_ = hero->data.jinjiang == 1
-                           ? hero->row->goldmodelID
-                           : GlobalFun::getTuPoFaceModel(hero->data.defineid, hero->data.tplevel,
-                                                         hero->data.fslevel)
-                                 .model;
+    heroResultModel_ =
+        hero->data.jinjiang == 1
+            ? hero->row->goldmodelID
+            : GlobalFun::getTuPoFaceModel(hero->data.defineid, hero->data.tplevel, hero->data.fslevel).model;
     GlobalFun::setHeroModle(widgets_.heroPicture, heroResultModel_);
     widgets_.heroEffect->removeAllChildren();
     if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow)) {
@@ -85,7 +84,8 @@ void MirrorFromKnightUI::showWingResult(const pkt::SC_WingMirrorCopy& reply) {
     if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow)) {
         widgets_.wingEffect->addChild(glow);
     }
-    if (const auto* row = gamedata::loader().row<bag::WingsRow>(reply.defineid); row != nullptr && !row->effect.empty()) {
+    if (const auto* row = gamedata::loader().row<bag::WingsRow>(reply.defineid);
+        row != nullptr && !row->effect.empty()) {
         if (engine::Armature::Ptr wing = GlobalFun::createUiEffect(row->effect)) {
             widgets_.wingEffect->addChild(wing);
         }

@@ -3,13 +3,13 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/data/BattleTypes.h"
-#include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
@@ -67,7 +67,8 @@ void MirrorPreviewUI::build() {
         side.caption = binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_caption");
         side.value = binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_value");
         for (std::size_t a = 0; a < 4; ++a) {
-            side.attrs[a] = binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_attr_" + std::to_string(a + 1));
+            side.attrs[a] =
+                binder.need<engine::ui::Text>(panel + "/Panel_prop/Text_attr_" + std::to_string(a + 1));
         }
         for (std::size_t k = 0; k < 2; ++k) {
             const std::string line = panel + "/Panel_prop/Panel_skill_" + std::to_string(k + 1);
@@ -78,7 +79,8 @@ void MirrorPreviewUI::build() {
         side.awaken = binder.need<engine::Node>(panel + "/Panel_awaken");
         side.awakenText = binder.need<engine::ui::Text>(panel + "/Panel_awaken/Text_awaken");
         for (std::size_t k = 0; k < 7; ++k) {
-            side.stars[k] = binder.need<engine::ui::ImageView>(panel + "/Panel_awaken/Image_star" + std::to_string(k + 1));
+            side.stars[k] = binder.need<engine::ui::ImageView>(panel + "/Panel_awaken/Image_star" +
+                                                               std::to_string(k + 1));
         }
         drawHeader(binder, panel + "/Panel_head", s);
     }
@@ -91,9 +93,11 @@ void MirrorPreviewUI::drawHeader(WidgetBinder& binder, const std::string& panel,
         return;
     }
     const pkt::InventoryPartner& d = source_->data;
-    const std::int64_t face =
-        d.jinjiang == 1 ? row->goldfaceID : GlobalFun::getTuPoFaceModel(row->defineid, d.tplevel, d.fslevel).face;
-    const std::int64_t colour = GlobalFun::getFsLevel(bag::colorOf(*source_), d.fslevel).color + (d.jinjiang == 1 ? 1 : 0);
+    const std::int64_t face = d.jinjiang == 1
+                                  ? row->goldfaceID
+                                  : GlobalFun::getTuPoFaceModel(row->defineid, d.tplevel, d.fslevel).face;
+    const std::int64_t colour =
+        GlobalFun::getFsLevel(bag::colorOf(*source_), d.fslevel).color + (d.jinjiang == 1 ? 1 : 0);
     mirrorcells::drawHead(binder.need<engine::ui::ImageView>(panel + "/Image_head_bg"),
                           binder.need<engine::ui::ImageView>(panel + "/Image_head"),
                           binder.need<engine::ui::ImageView>(panel + "/Image_head_frame"), face, colour);
@@ -129,12 +133,15 @@ MirrorPreviewUI::SideView MirrorPreviewUI::viewFor(int tab, int side) const {
         case 3: {
             const bag::PartnerPeiyangRow* band = itemloader::GetPartnerPeiyangConf(d.level);
             const auto colour = static_cast<std::size_t>(std::max<std::int64_t>(bag::colorOf(*source_), 1));
-            const double factor = band != nullptr && colour <= band->pyfactor.size() ? band->pyfactor[colour - 1] : 0;
+            const double factor =
+                band != nullptr && colour <= band->pyfactor.size() ? band->pyfactor[colour - 1] : 0;
             const gamedata::AttrMap base = itemloader::GetPartnerAttr(row->defineid, 1, 0, 0);
             const std::array<double, 4> held = {static_cast<double>(d.addatk), static_cast<double>(d.addhp),
-                                                static_cast<double>(d.addphydef), static_cast<double>(d.addmagicdef)};
+                                                static_cast<double>(d.addphydef),
+                                                static_cast<double>(d.addmagicdef)};
             for (std::size_t a = 0; a < 4; ++a) {
-                const auto cap = static_cast<std::int64_t>(std::floor(factor * previewAttr(base, kPreviewKeys[a])));
+                const auto cap =
+                    static_cast<std::int64_t>(std::floor(factor * previewAttr(base, kPreviewKeys[a])));
                 const auto shown = std::min<std::int64_t>(static_cast<std::int64_t>(held[a]), cap);
                 view.attrs[a] = std::to_string(shown) + "/" + std::to_string(cap);
             }
@@ -143,7 +150,8 @@ MirrorPreviewUI::SideView MirrorPreviewUI::viewFor(int tab, int side) const {
         case 4: {
             view.caption = "神赐:";
             view.value = std::to_string(d.tmlevel);
-            const std::string bonus = "+" + std::to_string((static_cast<std::int64_t>(d.tmlevel) - 1) * 6) + "%";
+            const std::string bonus =
+                "+" + std::to_string((static_cast<std::int64_t>(d.tmlevel) - 1) * 6) + "%";
             view.attrs.fill(bonus);
             // Slots by kind from the source's definition; the target takes its own k-th listed skill.
             std::array<std::int64_t, 4> slots{};
@@ -162,8 +170,10 @@ MirrorPreviewUI::SideView MirrorPreviewUI::viewFor(int tab, int side) const {
                     }
                 }
             }
-            const bool allFilled = std::all_of(slots.begin(), slots.end(), [](std::int64_t id) { return id != 0; });
-            const std::array<std::int64_t, 2> lines = {slots[1], allFilled && d.tplevel == 10 ? slots[3] : slots[2]};
+            const bool allFilled =
+                std::all_of(slots.begin(), slots.end(), [](std::int64_t id) { return id != 0; });
+            const std::array<std::int64_t, 2> lines = {slots[1],
+                                                       allFilled && d.tplevel == 10 ? slots[3] : slots[2]};
             for (std::size_t k = 0; k < 2; ++k) {
                 if (const battleactor::SkillRow* skill = previewSkill(lines[k])) {
                     view.skills[k] = skill->skillname;

@@ -34,7 +34,8 @@ std::vector<bag::HeroPtr> eligibleHeroes(std::int64_t playerLevel) {
     }
     const auto key = [](const bag::HeroPtr& hero) {
         const pkt::InventoryPartner& d = hero->data;
-        const std::int64_t colour = hero->row->color == 5 && d.fslevel >= kDeifiedAsRed ? 6 : hero->row->color;
+        const std::int64_t colour =
+            hero->row->color == 5 && d.fslevel >= kDeifiedAsRed ? 6 : hero->row->color;
         return std::make_tuple(colour, d.fslevel, d.level, d.tplevel, d.tmlevel, d.jxlevel, d.defineid);
     };
     std::stable_sort(heroes.begin(), heroes.end(),
@@ -49,9 +50,10 @@ std::vector<const gamedata::PartnerBaseRow*> candidates(std::int64_t sourceDefin
             rows.push_back(row.get());
         }
     }
-    std::sort(rows.begin(), rows.end(), [](const gamedata::PartnerBaseRow* a, const gamedata::PartnerBaseRow* b) {
-        return a->defineid > b->defineid;
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](const gamedata::PartnerBaseRow* a, const gamedata::PartnerBaseRow* b) {
+                  return a->defineid > b->defineid;
+              });
     return rows;
 }
 
@@ -65,7 +67,8 @@ std::vector<const gamedata::PartnerBaseRow*> campCandidates(
     return rows;
 }
 
-bool campOpen(std::int64_t sourceColour, std::int64_t sourceCamp, std::int64_t camp, std::int64_t playerLevel) {
+bool campOpen(std::int64_t sourceColour, std::int64_t sourceCamp, std::int64_t camp,
+              std::int64_t playerLevel) {
     return sourceColour != 5 || camp == sourceCamp || playerLevel >= GlobalFun::getOpenLevel(kFuncOtherCamp);
 }
 
@@ -116,7 +119,8 @@ gamedata::AttrMap eclosionAttrs(const bag::WingRecord& source, const bag::WingsR
     if (stars == 0 && exp == 0) {
         return attrs;
     }
-    const std::vector<const bag::WingsUpstarRow*> table = WingDataPool::get().getWingUpstarCfg(side.star_type);
+    const std::vector<const bag::WingsUpstarRow*> table =
+        WingDataPool::get().getWingUpstarCfg(side.star_type);
     for (std::int64_t star = 1; star <= stars && static_cast<std::size_t>(star) <= table.size(); ++star) {
         const bag::WingsUpstarRow* row = table[static_cast<std::size_t>(star - 1)];
         for (const auto& [key, value] : row->equip_maxatk) {

@@ -35,7 +35,8 @@ std::vector<const gamedata::PartnerBaseRow*> candidates(std::int64_t sourceDefin
 std::vector<const gamedata::PartnerBaseRow*> campCandidates(
     const std::vector<const gamedata::PartnerBaseRow*>& all, std::int64_t camp, std::int64_t colour);
 // Whether an orange source may look at another camp's tab at this player level.
-bool campOpen(std::int64_t sourceColour, std::int64_t sourceCamp, std::int64_t camp, std::int64_t playerLevel);
+bool campOpen(std::int64_t sourceColour, std::int64_t sourceCamp, std::int64_t camp,
+              std::int64_t playerLevel);
 // The picture the target window shows for a candidate with the source's development.
 std::int64_t candidateModel(const gamedata::PartnerBaseRow& candidate, const bag::HeroRecord& source);
 

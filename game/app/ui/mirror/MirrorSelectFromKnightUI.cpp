@@ -30,8 +30,9 @@ void MirrorSelectFromKnightUI::drawCell(engine::Node& node, const bag::HeroRecor
     WidgetBinder cell = binderFor(node, "hero " + std::to_string(index + 1));
     const pkt::InventoryPartner& d = hero.data;
     const gamedata::PartnerBaseRow& row = *hero.row;
-    const std::int64_t face = d.jinjiang == 1 ? row.goldmodelID
-                                              : GlobalFun::getTuPoFaceModel(d.defineid, d.tplevel, d.fslevel).face;
+    const std::int64_t face = d.jinjiang == 1
+                                  ? row.goldmodelID
+                                  : GlobalFun::getTuPoFaceModel(d.defineid, d.tplevel, d.fslevel).face;
     const std::int64_t colour = MirrorRules::displayColour(hero);
     mirrorcells::drawHead(cell.need<engine::ui::ImageView>("//Image_head_bg"),
                           cell.need<engine::ui::ImageView>("//Image_head"),

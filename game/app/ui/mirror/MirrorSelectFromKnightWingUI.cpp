@@ -1,11 +1,11 @@
 #include "app/ui/mirror/MirrorSelectFromKnightWingUI.h"
 
 #include "app/global/helper/HeroRules.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/wing/WingDataPool.h"
 
 HG_REGISTER_WINDOW(MirrorSelectFromKnightWingUI);
@@ -41,7 +41,8 @@ void MirrorSelectFromKnightWingUI::build() {
                 break;
             }
             cell.need<engine::ui::Text>("//Text_attr_" + std::to_string(++row))
-                ->setString(GlobalFun::ProtyName(key) + ":+" + std::to_string(static_cast<std::int64_t>(value)));
+                ->setString(GlobalFun::ProtyName(key) + ":+" +
+                            std::to_string(static_cast<std::int64_t>(value)));
         }
         for (std::size_t r = row + 1; r <= kAttrRows; ++r) {
             cell.need<engine::Node>("//Text_attr_" + std::to_string(r))->setVisible(false);

@@ -30,8 +30,8 @@ bag::HeroPtr mirrorToSource() {
 
 void MirrorToKnightUI::init(const UIArgs& args) {
     GameUI::init(args);
-    registEvent(EVT::MIRROR_SUCCESS, EventHandler([this](const EventArgs&) { showUI(eUI::UI_MIRROR_SUCCESS); }),
-                this);
+    registEvent(EVT::MIRROR_SUCCESS,
+                EventHandler([this](const EventArgs&) { showUI(eUI::UI_MIRROR_SUCCESS); }), this);
     MirrorManager::send_CS_MirrorCost(MirrorManager::getKnightId());
 }
 
@@ -40,7 +40,8 @@ void MirrorToKnightUI::build() {
     Widgets& w = widgets_;
     w.picture = binder.need<engine::ui::Widget>("//Image_source");
     w.convert = binder.onClick<engine::ui::Widget>("//Button_convert", [this] { convert(); });
-    w.preview = binder.onClick<engine::ui::Widget>("//Button_preview", [this] { showUI(eUI::UI_MIRROR_PREVIEW); });
+    w.preview =
+        binder.onClick<engine::ui::Widget>("//Button_preview", [this] { showUI(eUI::UI_MIRROR_PREVIEW); });
     w.fee = binder.need<engine::Node>("//Panel_fee");
     w.coupon = binder.need<engine::ui::Text>("//Text_coupon");
     w.essence = binder.need<engine::ui::Text>("//Text_essence");
@@ -56,10 +57,11 @@ void MirrorToKnightUI::build() {
         const auto i = static_cast<std::size_t>(camp - 1);
         w.camps[i] = binder.onClick<engine::ui::Widget>("//Button_camp_" + std::to_string(camp),
                                                         [this, camp] { touchCamp(camp); });
-        w.campTitles[i] = binderFor(*w.camps[i], "camp " + std::to_string(camp)).need<engine::ui::Text>("//Text_title");
+        w.campTitles[i] =
+            binderFor(*w.camps[i], "camp " + std::to_string(camp)).need<engine::ui::Text>("//Text_title");
     }
-    for (engine::Node* node : {static_cast<engine::Node*>(w.convert), static_cast<engine::Node*>(w.preview), w.fee,
-                               w.redPanel, w.talisman}) {
+    for (engine::Node* node : {static_cast<engine::Node*>(w.convert), static_cast<engine::Node*>(w.preview),
+                               w.fee, w.redPanel, w.talisman}) {
         node->setVisible(false);
     }
     const bag::HeroPtr source = mirrorToSource();
@@ -67,9 +69,9 @@ void MirrorToKnightUI::build() {
         return;
     }
     const pkt::InventoryPartner& d = source->data;
-    GlobalFun::setHeroModle(w.picture, d.jinjiang == 1
-                                           ? source->row->goldfaceID
-                                           : GlobalFun::getTuPoFaceModel(d.defineid, d.tplevel, d.fslevel).model);
+    GlobalFun::setHeroModle(
+        w.picture, d.jinjiang == 1 ? source->row->goldfaceID
+                                   : GlobalFun::getTuPoFaceModel(d.defineid, d.tplevel, d.fslevel).model);
     sourceCamp_ = source->row->faction;
     all_ = MirrorRules::candidates(d.defineid);
     showCamp(static_cast<int>(sourceCamp_));
@@ -139,9 +141,9 @@ void MirrorToKnightUI::drawCell(engine::Node& panel, const gamedata::PartnerBase
     const bag::HeroPtr source = mirrorToSource();
     const pkt::InventoryPartner& d = source->data;
     WidgetBinder cell = binderFor(panel, name);
-    const std::int64_t face = d.jinjiang == 1
-                                  ? candidate.goldfaceID
-                                  : GlobalFun::getTuPoFaceModel(candidate.defineid, d.tplevel, d.fslevel).face;
+    const std::int64_t face =
+        d.jinjiang == 1 ? candidate.goldfaceID
+                        : GlobalFun::getTuPoFaceModel(candidate.defineid, d.tplevel, d.fslevel).face;
     const std::int64_t colour = MirrorRules::displayColour(*source);
     mirrorcells::drawHead(cell.need<engine::ui::ImageView>("//Image_head_bg"),
                           cell.need<engine::ui::ImageView>("//Image_head"),
@@ -192,13 +194,14 @@ void MirrorToKnightUI::drawFee() {
         return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, item));
     };
     widgets_.coupon->setString(std::to_string(static_cast<std::int64_t>(fee->coupons)));
-    widgets_.coupon->setTextColor(player.getUnbind() < fee->coupons ? mirrorcells::kRed : mirrorcells::kWhite);
+    widgets_.coupon->setTextColor(player.getUnbind() < fee->coupons ? mirrorcells::kRed
+                                                                    : mirrorcells::kWhite);
     widgets_.essence->setString(std::to_string(static_cast<std::int64_t>(fee->essence)));
     widgets_.essence->setTextColor(player.getJH() < fee->essence ? mirrorcells::kRed : mirrorcells::kWhite);
     widgets_.redPanel->setVisible(fee->redEssence > 0);
     widgets_.redEssence->setString(std::to_string(static_cast<std::int64_t>(fee->redEssence)));
-    widgets_.redEssence->setTextColor(held(MirrorManager::ITEM_ID_HSJH) < fee->redEssence ? mirrorcells::kRed
-                                                                                          : mirrorcells::kWhite);
+    widgets_.redEssence->setTextColor(
+        held(MirrorManager::ITEM_ID_HSJH) < fee->redEssence ? mirrorcells::kRed : mirrorcells::kWhite);
     widgets_.talisman->setVisible(held(MirrorManager::ITEM_ID_HSJHTS) >= 1);
 }
 

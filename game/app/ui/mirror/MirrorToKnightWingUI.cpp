@@ -24,10 +24,12 @@ std::string mirrorWingPlain(double value) {
     return std::to_string(static_cast<std::int64_t>(value));
 }
 
-void mirrorWingAttrRows(std::vector<MirrorToKnightWingUI::Row>& rows, const gamedata::AttrMap& attrs, bool shown) {
+void mirrorWingAttrRows(std::vector<MirrorToKnightWingUI::Row>& rows, const gamedata::AttrMap& attrs,
+                        bool shown) {
     for (const auto& [key, value] : attrs) {
-        rows.emplace_back(GlobalFun::ProtyName(key) + ":",
-                          shown ? GlobalFun::getEveryAttrShowValue(key, value).second : mirrorWingPlain(value));
+        rows.emplace_back(
+            GlobalFun::ProtyName(key) + ":",
+            shown ? GlobalFun::getEveryAttrShowValue(key, value).second : mirrorWingPlain(value));
     }
 }
 
@@ -59,8 +61,10 @@ void MirrorToKnightWingUI::build() {
     }
     for (int tab = 1; tab <= 5; ++tab) {
         const auto i = static_cast<std::size_t>(tab - 1);
-        w.tabs[i] = binder.onClick<engine::ui::Widget>("//Button_tab_" + std::to_string(tab), [this, tab] { showTab(tab); });
-        w.tabTitles[i] = binderFor(*w.tabs[i], "tab " + std::to_string(tab)).need<engine::ui::Text>("//Text_title");
+        w.tabs[i] = binder.onClick<engine::ui::Widget>("//Button_tab_" + std::to_string(tab),
+                                                       [this, tab] { showTab(tab); });
+        w.tabTitles[i] =
+            binderFor(*w.tabs[i], "tab " + std::to_string(tab)).need<engine::ui::Text>("//Text_title");
         w.tabs[i]->setVisible(false);
     }
     const std::array<const char*, 2> sideNames = {"left", "right"};
@@ -87,7 +91,8 @@ void MirrorToKnightWingUI::build() {
                               binder.need<engine::ui::ImageView>(head + "/Image_icon"),
                               binder.need<engine::ui::ImageView>(head + "/Image_frame"),
                               binder.need<engine::ui::Text>(head + "/Text_name"), *row);
-        engine::Node* holder = binder.need<engine::Node>(std::string("//Node_wing_") + sideNames[static_cast<std::size_t>(s)]);
+        engine::Node* holder =
+            binder.need<engine::Node>(std::string("//Node_wing_") + sideNames[static_cast<std::size_t>(s)]);
         if (!row->effect.empty()) {
             if (engine::Armature::Ptr figure = GlobalFun::createUiEffect(row->effect)) {
                 holder->addChild(figure);
@@ -186,7 +191,8 @@ void MirrorToKnightWingUI::showTab(int tab) {
 void MirrorToKnightWingUI::convert() {
     const std::string uuid = MirrorManager::getWingKnightId();
     const std::int64_t target = MirrorManager::getWingDefineId();
-    showUI(eUI::UI_MIRROR_CONFIRM_WING, MirrorConfirmWingUI::Args{.onAnswer = [uuid, target](std::uint8_t usetype) {
+    showUI(eUI::UI_MIRROR_CONFIRM_WING,
+           MirrorConfirmWingUI::Args{.onAnswer = [uuid, target](std::uint8_t usetype) {
                MirrorManager::send_CS_WingMirrorCopy(uuid, target, usetype);
            }});
 }

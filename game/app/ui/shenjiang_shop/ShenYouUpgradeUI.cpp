@@ -94,7 +94,8 @@ void ShenYouUpgradeUI::build() {
         WidgetBinder part = binderFor(*slots_[i].panel, "cost " + std::to_string(i + 1));
         part.onClick<engine::ui::Widget>("//Image_icon", [this, i] {
             showUI(eUI::UI_DropinfoAcquire,
-                   DropinfoAcquireUI::Args{.defineid = slots_[i].item, .showType = 0, .rewardType = RewardType::commodity});
+                   DropinfoAcquireUI::Args{
+                       .defineid = slots_[i].item, .showType = 0, .rewardType = RewardType::commodity});
         });
     }
     for (engine::Node* node : {broken_, cost_, max_, success_, listModel_}) {
@@ -135,14 +136,16 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
     }
     const gamedata::GodLevelRow* first = ShenYouMainUI::levelRow(b.defineid, 1);
     if (!effectMade_ && first != nullptr && !first->GodIconSkill.empty()) {
-        if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(first->GodIconSkill, static_cast<int>(first->EffectIndex))) {
+        if (engine::Armature::Ptr effect =
+                GlobalFun::createUiEffect(first->GodIconSkill, static_cast<int>(first->EffectIndex))) {
             effect_->addChild(effect);
         }
         effectMade_ = true;
     }
     name_->setString(first != nullptr ? first->GodName : "");
     level_->setString("当等级:" + std::to_string(shown) + "/" + std::to_string(max));
-    binder_->need<engine::ui::ImageView>("//Image_btn")->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
+    binder_->need<engine::ui::ImageView>("//Image_btn")
+        ->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
 
     for (const engine::Node::Ptr& row : drawnRows_) {
         row->removeFromParent();
@@ -163,11 +166,13 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
     const std::vector<std::string> keys = AttributeWeight::order({union_.begin(), union_.end()});
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string& key = keys[i];
-        AttrRow row{key, godShown(key, godValue(cur, key)), atMax ? "???" : godShown(key, godValue(next, key)),
+        AttrRow row{key, godShown(key, godValue(cur, key)),
+                    atMax ? "???" : godShown(key, godValue(next, key)),
                     !atMax && godValue(cur, key) < godValue(next, key)};
         engine::Node::Ptr node = listModel_->clone();
         node->setVisible(true);
-        node->setPositionY(listModel_->getPosition().y - static_cast<float>(i) * listModel_->getContentSize().height);
+        node->setPositionY(listModel_->getPosition().y -
+                           static_cast<float>(i) * listModel_->getContentSize().height);
         listModel_->getParent()->addChild(node);
         WidgetBinder cell = binderFor(*node, "attribute " + key);
         const std::string title = GlobalFun::ProtyName(key) + ":";
@@ -235,8 +240,10 @@ void ShenYouUpgradeUI::updateCost() {
         const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8));
         part.need<engine::ui::Text>("//Text_name")->setString(shown.name);
         part.need<engine::ui::ImageView>("//Image_icon")->loadTexture(shown.icon);
-        part.need<engine::ui::ImageView>("//Image_bg")->loadTexture(std::string(GlobaVar::icon_equip_bg[colour - 1]));
-        part.need<engine::ui::ImageView>("//Image_frame")->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[colour - 1]));
+        part.need<engine::ui::ImageView>("//Image_bg")
+            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour - 1]));
+        part.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[colour - 1]));
         const std::int64_t held = GlobalFun::getCountById(ItemShowType::nomalcom, cost[1]);
         auto* count = part.need<engine::ui::Text>("//Text_count");
         count->setString(std::to_string(held) + "/" + std::to_string(cost[2]));
@@ -253,7 +260,8 @@ void ShenYouUpgradeUI::updateGoMess(std::int64_t level) {
     auto* text = binder.need<engine::ui::Text>("//Text_broken");
     text->setString(row != nullptr ? row->ActDesc : "");
     text->setTextColor(kGodRed);
-    goKind_ = row == nullptr || row->ActType.empty() ? std::nullopt : std::optional<std::int64_t>(row->ActType.front());
+    goKind_ = row == nullptr || row->ActType.empty() ? std::nullopt
+                                                     : std::optional<std::int64_t>(row->ActType.front());
 }
 
 void ShenYouUpgradeUI::upgrade() {
@@ -295,7 +303,8 @@ void ShenYouUpgradeUI::updateUpGrade(const evt::GOD_SPEED_ACK& ack) {
     const std::int64_t before = args_.blessing.level;
     args_.blessing.level = ack.reply.level;
     success_->setVisible(true);
-    GlobalFun::delayPerform(success_, [node = success_] { node->setVisible(false); }, 1.0);
+    GlobalFun::delayPerform(
+        success_, [node = success_] { node->setVisible(false); }, 1.0);
     GlobalFun::showErroTips("升级成功！");
     (void)before;
     max_->setVisible(false);
