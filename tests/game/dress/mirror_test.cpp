@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
+#include "app/ui/mirror/MirrorPreviewUI.h"
 #include "app/ui/mirror/MirrorRules.h"
 
 namespace {
@@ -237,6 +238,27 @@ TEST(MirrorWingRules, PairsAndComparisonTabs) {
             EXPECT_TRUE(MirrorRules::eclosionAttrs(wing, own).empty()) << c.name;
         }
     }
+}
+
+TEST_F(MirrorTest, ThePreviewFeedsTheSourcesDevelopmentIntoBothDefinitions) {
+    MirrorManager::setSelectedKnightId("h1");
+    MirrorManager::setTargetDefineId(21002);
+    client.open(eUI::UI_MIRROR_PREVIEW);
+    auto preview = client.window<MirrorPreviewUI>(eUI::UI_MIRROR_PREVIEW);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->shownTab(), 1);
+    for (int side = 0; side < 2; ++side) {
+        const MirrorPreviewUI::SideView level = preview->viewFor(1, side);
+        EXPECT_EQ(level.caption, "等级:");
+        EXPECT_EQ(level.value, "30") << "the source's level on both sides";
+        // Destiny level 1 gives +0% on every line.
+        EXPECT_EQ(preview->viewFor(4, side).attrs[0], "+0%");
+        const MirrorPreviewUI::SideView grown = preview->viewFor(3, side);
+        EXPECT_NE(grown.attrs[0].find('/'), std::string::npos);
+        EXPECT_EQ(preview->viewFor(5, side).awakening, "0星0级");
+    }
+    preview->showTab(5);
+    EXPECT_EQ(preview->shownTab(), 5);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
@@ -78,6 +80,13 @@ void MirrorPreviewUI::build() {
         }
         side.awaken = binder.need<engine::Node>(panel + "/Panel_awaken");
         side.awakenText = binder.need<engine::ui::Text>(panel + "/Panel_awaken/Text_awaken");
+        for (std::size_t k = 0; k < side.items.size(); ++k) {
+            const std::string item = panel + "/Panel_awaken/Panel_item_" + std::to_string(k + 1);
+            side.items[k] = {binder.need<engine::Node>(item),
+                             binder.need<engine::ui::ImageView>(item + "/Image_bg"),
+                             binder.need<engine::ui::ImageView>(item + "/Image_icon"),
+                             binder.need<engine::ui::ImageView>(item + "/Image_frame")};
+        }
         for (std::size_t k = 0; k < 7; ++k) {
             side.stars[k] = binder.need<engine::ui::ImageView>(panel + "/Panel_awaken/Image_star" +
                                                                std::to_string(k + 1));
@@ -149,9 +158,10 @@ MirrorPreviewUI::SideView MirrorPreviewUI::viewFor(int tab, int side) const {
         }
         case 4: {
             view.caption = "神赐:";
-            view.value = std::to_string(d.tmlevel);
-            const std::string bonus =
-                "+" + std::to_string((static_cast<std::int64_t>(d.tmlevel) - 1) * 6) + "%";
+            // A record without a destiny level stands at the first.
+            const std::int64_t destiny = std::max<std::int64_t>(d.tmlevel, 1);
+            view.value = std::to_string(destiny);
+            const std::string bonus = "+" + std::to_string((destiny - 1) * 6) + "%";
             view.attrs.fill(bonus);
             // Slots by kind from the source's definition; the target takes its own k-th listed skill.
             std::array<std::int64_t, 4> slots{};
@@ -222,6 +232,7 @@ void MirrorPreviewUI::showTab(int tab) {
                                                ? "common/xingxing.png"
                                                : "common/xingxing1_hui.png");
             }
+            drawAwakeningItems(side, s);
             continue;
         }
         side.caption->setVisible(tab != 3);
@@ -236,7 +247,40 @@ void MirrorPreviewUI::showTab(int tab) {
             const bool shown = tab == 4 && !view.skills[k].empty();
             side.skillLines[k]->setVisible(shown);
             side.skillNames[k]->setString(view.skills[k]);
-            side.skillLevels[k]->setString(std::to_string(source_->data.tmlevel));
+            side.skillLevels[k]->setString(std::to_string(std::max<std::int64_t>(source_->data.tmlevel, 1)));
+        }
+    }
+}
+
+void MirrorPreviewUI::drawAwakeningItems(Side& side, int s) {
+    const gamedata::PartnerBaseRow* row = sideRow(s);
+    const pkt::InventoryPartner& d = source_->data;
+    const auto* path =
+        row != nullptr ? gamedata::loader().row<gamedata::PartnerJuexingRow>(row->juexingid) : nullptr;
+    for (std::size_t k = 0; k < side.items.size(); ++k) {
+        ItemSlot& slot = side.items[k];
+        slot.panel->setVisible(false);
+        if (path == nullptr || path->jxitems.empty()) {
+            continue;
+        }
+        // The next step, or the last one reached when the path has no further step.
+        const auto entries = static_cast<std::int64_t>(path->jxitems.size());
+        const std::int64_t step = d.jxlevel >= entries ? d.jxlevel : d.jxlevel + 1;
+        const std::vector<std::int64_t>& entry =
+            path->jxitems[static_cast<std::size_t>(std::clamp<std::int64_t>(step, 1, entries) - 1)];
+        if (entry.size() <= 3 + k) {
+            continue;
+        }
+        const std::int64_t item = entry[3 + k];
+        const GlobalFun::ShowInfo shown =
+            GlobalFun::getCommodityShowInfoWithShowType(item, ItemShowType::jxcom);
+        slot.panel->setVisible(true);
+        slot.bg->loadTexture("zhengrong/dikuang.png");
+        slot.icon->loadTexture(shown.icon);
+        slot.frame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        const bool filled = k < d.jxitems.size() && d.jxitems[k] > 0;
+        for (engine::ui::ImageView* image : {slot.bg, slot.icon, slot.frame}) {
+            GlobalFun::SetImageViewGray(image, nullptr, !filled);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -34,6 +35,12 @@ class MirrorPreviewUI : public GameUI {
     void showTab(int tab);
 
   private:
+    struct ItemSlot {
+        engine::Node* panel = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+    };
     struct Side {
         engine::ui::Text* caption = nullptr;
         engine::ui::Text* value = nullptr;
@@ -45,6 +52,7 @@ class MirrorPreviewUI : public GameUI {
         engine::Node* awaken = nullptr;
         engine::ui::Text* awakenText = nullptr;
         std::array<engine::ui::ImageView*, 7> stars{};
+        std::array<ItemSlot, 4> items{};
     };
     struct Widgets {
         std::array<engine::ui::Widget*, kTabs> tabs{};
@@ -54,6 +62,7 @@ class MirrorPreviewUI : public GameUI {
 
     void build() override;
     const gamedata::PartnerBaseRow* sideRow(int side) const;
+    void drawAwakeningItems(Side& side, int s);
     void drawHeader(WidgetBinder& binder, const std::string& panel, int side);
 
     Widgets widgets_;

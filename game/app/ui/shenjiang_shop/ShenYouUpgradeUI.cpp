@@ -1,5 +1,6 @@
 #include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
 
+#include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
