@@ -118,6 +118,16 @@ TEST_F(DressTest, TheAtlasSumsOnlyCompleteSetsUpToTheSetsBreakthroughLevel) {
     EXPECT_FALSE(atlas->noAttrShown());
     EXPECT_TRUE(atlas->moreShown());
     EXPECT_EQ(atlas->expandedRows(), 2u) << "four attributes, two to a row";
+    client.close(eUI::UI_Atlas);
+    client.step();
+
+    // The hub's fourth tab shows the atlas; its removal closes it.
+    client.open(eUI::UI_DressMain);
+    EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{4});
+    EXPECT_TRUE(client.isShown(eUI::UI_Atlas));
+    client.close(eUI::UI_DressMain);
+    client.step();
+    EXPECT_FALSE(client.isOpen(eUI::UI_Atlas));
 }
 
 TEST_F(DressTest, TheQualityUpNamesTheBreakthroughOfEachSide) {
