@@ -2,7 +2,11 @@
 
 #include "game/dress/DressFixture.h"
 
+#include "app/public/InventoryPacket.h"
+#include "app/public/PlayerPacket.h"
+#include "app/ui/shenjiang_shop/ShenYouAllPro.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
+#include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
 
 namespace {
 
@@ -22,6 +26,121 @@ TEST_F(DressTest, BlessingsTakeTheLineupsLevelsAndNeedTheLineupToHold) {
     EXPECT_EQ(ShenYouMainUI::checkOldGrade(1, 0), std::make_pair(true, std::int64_t{0}));
     EXPECT_EQ(ShenYouMainUI::checkOldGrade(1, 3), std::make_pair(false, std::int64_t{1}));
     EXPECT_FALSE(ShenYouMainUI::checkMianRed());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dresstest;
+
+// Six battle heroes at level 20: the hero-level conditions of the second blessing hold up to level 2
+// (thresholds 10, 20, 30).
+class BlessingWindowTest : public DressTest {
+  protected:
+    static constexpr std::uint32_t kHeroLevelGod = 2;
+
+    void SetUp() override {
+        DressTest::SetUp();
+        std::vector<pkt::InventoryPartner> heroes;
+        for (int p = 1; p <= 6; ++p) {
+            pkt::InventoryPartner hero{};
+            hero.uuid = "b" + std::to_string(p);
+            hero.defineid = p == 1 ? 20001 : 21001;
+            hero.level = 20;
+            heroes.push_back(hero);
+        }
+        client.push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateone", heroes});
+        PlayerData::get().guid = "me";
+    }
+    void lineupWith(std::uint8_t level) {
+        pkt::FormationPartnerPacket msg;
+        for (int p = 1; p <= 6; ++p) {
+            pkt::FormationOnePartner position;
+            position.uuidlist.assign(19, "");
+            position.uuidlist[0] = "b" + std::to_string(p);
+            msg.partners.push_back(position);
+        }
+        msg.backpartners.assign(6, "");
+        msg.godspeed = {pkt::GodOne{kHeroLevelGod, level}};
+        client.push(PktType::S2C_PlayerFormation, msg);
+    }
+    std::shared_ptr<ShenYouUpgradeUI> openLevelWindow(std::uint8_t level) {
+        client.open(eUI::UI_ShenYouUpgradeUI, ShenYouUpgradeUI::Args{.blessing = {kHeroLevelGod, level}});
+        return client.window<ShenYouUpgradeUI>(eUI::UI_ShenYouUpgradeUI);
+    }
+};
+
+TEST_F(BlessingWindowTest, ABlessingIsActivatedOnceItsCostsArePaidAndOneRequestGoesAtATime) {
+    lineupWith(0);
+    ASSERT_TRUE(ShenYouMainUI::levelHolds(kHeroLevelGod, 1));
+    ASSERT_FALSE(ShenYouMainUI::levelHolds(kHeroLevelGod, 3));
+    auto window = openLevelWindow(0);
+    ASSERT_TRUE(window);
+    const std::int64_t max = ShenYouMainUI::getMaxLevel(kHeroLevelGod);
+    EXPECT_EQ(window->levelLine(), "当等级:0/" + std::to_string(max));
+    EXPECT_TRUE(window->costShown());
+    EXPECT_FALSE(window->brokenShown());
+    ASSERT_EQ(window->attrRows().size(), 1u);
+    EXPECT_EQ(window->attrRows()[0].key, "maxhp");
+    EXPECT_EQ(window->attrRows()[0].left, "0");
+    EXPECT_EQ(window->attrRows()[0].right, "1000");
+    EXPECT_TRUE(window->attrRows()[0].rises);
+    EXPECT_EQ(window->itemSlotsShown(), 1u) << "one item cost, the other is a currency";
+    EXPECT_EQ(window->moneyText(), "10000");
+    EXPECT_EQ(window->goKind(), 1);
+
+    // Short of the currency: its acquisition window, no request.
+    window->upgrade();
+    EXPECT_EQ(client.sentCount(PktType::CS_GodLevelUp), 0u);
+    EXPECT_FALSE(ShenYouMainUI::checkMianRed()) << "the condition holds but the costs are not covered";
+
+    client.push(PktType::S2C_PlayerMoneyModify, pkt::SC_PlayerMoneyModify{52, 10000});
+    client.push(PktType::S2C_InventoryList, pkt::SC_InventoryList{"updateone", {{40352, 1, 0}}});
+    EXPECT_TRUE(ShenYouMainUI::checkMianRed());
+    window->upgrade();
+    window->upgrade();
+    EXPECT_EQ(client.sentCount(PktType::CS_GodLevelUp), 1u) << "one request at a time";
+    EXPECT_FALSE(window->upgradeTouchable());
+
+    client.push(PktType::SC_GodlevelUp, pkt::SC_GodlevelUp{kHeroLevelGod, 1});
+    EXPECT_EQ(window->blessing().level, 1);
+    EXPECT_TRUE(window->upgradeTouchable());
+    EXPECT_EQ(window->levelLine(), "当等级:1/" + std::to_string(max));
+    ASSERT_EQ(window->attrRows().size(), 1u);
+    EXPECT_EQ(window->attrRows()[0].left, "1000");
+    EXPECT_EQ(window->attrRows()[0].right, "2000");
+}
+
+TEST_F(BlessingWindowTest, ABrokenLowerLevelShowsItsConditionAndTheOverviewAndTotalCountWhatHolds) {
+    // Stored level 3: level 3's threshold (30) fails while 1 and 2 hold.
+    lineupWith(3);
+    auto window = openLevelWindow(3);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->brokenShown());
+    EXPECT_FALSE(window->costShown());
+    EXPECT_EQ(window->levelLine(), "当等级:2/" + std::to_string(ShenYouMainUI::getMaxLevel(kHeroLevelGod)));
+    EXPECT_EQ(window->goKind(), 1);
+    EXPECT_EQ(ShenYouUpgradeUI::goWay(1), 5);
+    EXPECT_EQ(ShenYouUpgradeUI::goWay(5), 6);
+    EXPECT_EQ(ShenYouUpgradeUI::goWay(7), 7);
+    window->go();
+    EXPECT_FALSE(client.isOpen(eUI::UI_ShenYouUpgradeUI));
+
+    client.open(eUI::UI_ShenYouMainUI);
+    auto overview = client.window<ShenYouMainUI>(eUI::UI_ShenYouMainUI);
+    ASSERT_TRUE(overview);
+    ASSERT_EQ(overview->shownPanels(), 2u);
+    EXPECT_TRUE(overview->soonShown()) << "fewer than seven blessings";
+    EXPECT_EQ(overview->panelLabel(0), "战神0/5") << "level 0 reads 0 over the highest open level";
+    EXPECT_EQ(overview->panelLabel(1), "仁神2/" + std::to_string(ShenYouMainUI::getMaxLevel(kHeroLevelGod)));
+
+    client.open(eUI::UI_ShenYouAll);
+    auto total = client.window<ShenYouAllPro>(eUI::UI_ShenYouAll);
+    ASSERT_TRUE(total);
+    ASSERT_EQ(total->lines().size(), 1u);
+    EXPECT_EQ(total->lines()[0].second, "+2000") << "level 3 fails, so level 2 counts";
+    EXPECT_FALSE(total->noAttrShown());
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "game/dress/DressFixture.h"
 
+#include "app/global/helper/Checks.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
+#include "app/ui/mirror/MirrorPreviewUI.h"
+#include "app/ui/mirror/MirrorRules.h"
 
 namespace {
 
@@ -129,6 +132,133 @@ TEST_F(MirrorTest, FiguresFeedTheFeesAndWingRefusalsShowTheirText) {
     EXPECT_EQ(tips, std::vector<std::string>{"神翼装备中"});
     client.push(PktType::SC_WingMirrorCopy, pkt::SC_WingMirrorCopy{"w1", 82002, 0});
     EXPECT_EQ(wingDone, std::vector<std::int64_t>{82002});
+}
+
+TEST_F(MirrorTest, ThePickerOffersHeroesOutOfTheLineupByColourAndOpenLevel) {
+    const auto hero = [](const char* uuid, std::uint32_t define, std::int8_t gold, std::uint8_t fslevel) {
+        pkt::InventoryPartner h{};
+        h.uuid = uuid;
+        h.defineid = define;
+        h.level = 20;
+        h.jinjiang = gold;
+        h.fslevel = fslevel;
+        return h;
+    };
+    client.push(PktType::S2C_InventoryPartnerList,
+                pkt::SC_InventoryPartnerList{
+                    "updateone",
+                    {hero("red", 21002, 0, 0), hero("gold", 21001, 1, 0), hero("main", 20001, 0, 0),
+                     hero("placed", 21001, 0, 0), hero("deified", 21001, 0, 12)}});
+    pkt::FormationPartnerPacket lineup;
+    lineup.backpartners = {"placed", "", "", "", "", ""};
+    client.push(PktType::S2C_PlayerFormation, lineup);
+
+    const std::int64_t red = GlobalFun::getOpenLevel(MirrorRules::kFuncRedSource);
+    const std::int64_t gold = GlobalFun::getOpenLevel(MirrorRules::kFuncGoldSource);
+    ASSERT_LT(red, gold);
+    struct Case {
+        std::int64_t level;
+        std::vector<std::string> offered;
+    };
+    // The deified orange hero counts as red, and among red heroes the higher deification comes first; h1
+    // (level 30) comes before the gold hero (level 20).
+    const Case cases[] = {
+        {red - 1, {"deified", "h1"}},
+        {red, {"deified", "red", "h1"}},
+        {gold, {"deified", "red", "h1", "gold"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> offered;
+        for (const bag::HeroPtr& h : MirrorRules::eligibleHeroes(c.level)) {
+            offered.push_back(h->data.uuid);
+        }
+        EXPECT_EQ(offered, c.offered) << "player level " << c.level;
+    }
+}
+
+TEST_F(MirrorTest, TargetsKeepTheColourAndOtherCampsOpenLaterForOrange) {
+    const auto all = MirrorRules::candidates(21001);
+    ASSERT_FALSE(all.empty());
+    for (const gamedata::PartnerBaseRow* row : all) {
+        EXPECT_NE(row->defineid, 21001) << "never the source's own definition";
+        EXPECT_GE(row->color, 5);
+        EXPECT_FALSE(gamedata::IsMainPartner(row->defineid));
+    }
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const auto* a, const auto* b) { return a->defineid > b->defineid; }));
+    const auto red = MirrorRules::campCandidates(all, 2, 6);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0]->defineid, 21002);
+    EXPECT_TRUE(MirrorRules::campCandidates(all, 2, 5).empty());
+
+    const std::int64_t open = GlobalFun::getOpenLevel(MirrorRules::kFuncOtherCamp);
+    struct Case {
+        std::int64_t colour, camp, level;
+        bool open;
+    };
+    const Case cases[] = {{5, 1, 1, true}, {5, 2, open - 1, false}, {5, 2, open, true}, {6, 2, 1, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(MirrorRules::campOpen(c.colour, 1, c.camp, c.level), c.open)
+            << "colour " << c.colour << " camp " << c.camp << " level " << c.level;
+    }
+}
+
+TEST(MirrorWingRules, PairsAndComparisonTabs) {
+    bag::WingsRow row;
+    row.defineid = 80001;
+    row.star_type = 1;
+    EXPECT_EQ(MirrorRules::pairedWing(row), 81001);
+    row.defineid = 81001;
+    row.star_type = 2;
+    EXPECT_EQ(MirrorRules::pairedWing(row), 80001);
+
+    struct Case {
+        const char* name;
+        std::uint32_t tplevel, jllevel;
+        std::uint8_t stars;
+        std::int64_t colour;
+        std::array<bool, 5> tabs;
+    };
+    const Case cases[] = {
+        {"fresh white", 0, 0, 0, 1, {true, false, false, false, false}},
+        {"breakthrough 4", 4, 0, 0, 2, {true, false, false, false, true}},
+        {"breakthrough 5", 5, 3, 0, 2, {true, true, false, false, true}},
+        {"refine 4 and a star", 5, 4, 1, 5, {true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        bag::WingsRow own;
+        own.color = c.colour;
+        bag::WingRecord wing;
+        wing.row = &own;
+        wing.data.tplevel = c.tplevel;
+        wing.data.jllevel = c.jllevel;
+        wing.data.exdata = {{c.stars, 0}};
+        EXPECT_EQ(MirrorRules::wingTabs(wing), c.tabs) << c.name;
+        if (c.stars == 0) {
+            EXPECT_TRUE(MirrorRules::eclosionAttrs(wing, own).empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(MirrorTest, ThePreviewFeedsTheSourcesDevelopmentIntoBothDefinitions) {
+    MirrorManager::setSelectedKnightId("h1");
+    MirrorManager::setTargetDefineId(21002);
+    client.open(eUI::UI_MIRROR_PREVIEW);
+    auto preview = client.window<MirrorPreviewUI>(eUI::UI_MIRROR_PREVIEW);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->shownTab(), 1);
+    for (int side = 0; side < 2; ++side) {
+        const MirrorPreviewUI::SideView level = preview->viewFor(1, side);
+        EXPECT_EQ(level.caption, "等级:");
+        EXPECT_EQ(level.value, "30") << "the source's level on both sides";
+        // Destiny level 1 gives +0% on every line.
+        EXPECT_EQ(preview->viewFor(4, side).attrs[0], "+0%");
+        const MirrorPreviewUI::SideView grown = preview->viewFor(3, side);
+        EXPECT_NE(grown.attrs[0].find('/'), std::string::npos);
+        EXPECT_EQ(preview->viewFor(5, side).awakening, "0星0级");
+    }
+    preview->showTab(5);
+    EXPECT_EQ(preview->shownTab(), 5);
 }
 
 }  // namespace

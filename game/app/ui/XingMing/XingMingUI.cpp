@@ -1,5 +1,7 @@
 #include "app/ui/XingMing/XingMingUI.h"
 
+#include "app/ui/XingMing/QualityUp.h"
+
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
@@ -244,5 +246,7 @@ void XingMingUI::showAttrLayer() {
 void XingMingUI::showQualityUp(const evt::SHOW_MAIN_HERO_QUALITY_UP& up) {
     const bag::HeroPtr before = up.before;
     const bag::HeroPtr after = up.after;
-    GlobalFun::showFullLight([this, before, after] { showUI(eUI::UI_QualityUp, before, after); });
+    GlobalFun::showFullLight([this, before, after] {
+        showUI(eUI::UI_QualityUp, QualityUp::Args{.before = before, .after = after});
+    });
 }

@@ -47,7 +47,7 @@ void DressHuanYuanUI::build() {
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(reward.type, itemId);
         const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8));
         cell.need<engine::ui::ImageView>("//Image_bg")
-            ->loadTexture(std::string("common/") + std::string(GlobaVar::icon_equip_bg[colour - 1]));
+            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour - 1]));
         auto* icon = cell.need<engine::ui::ImageView>("//Image_icon");
         icon->loadTexture(shown.icon);
         GlobalFun::setFrameImg(cell.need<engine::ui::ImageView>("//Image_frame"), shown.color, showType);

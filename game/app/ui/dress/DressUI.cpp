@@ -20,8 +20,11 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/dress/DressData.h"
+#include "app/ui/dress/DressInfoUI.h"
 #include "app/ui/dress/DressMsg.h"
+#include "app/ui/dress/DressQHPreviewUI.h"
 #include "app/ui/dress/DressStars.h"
+#include "app/ui/dress/DressTuPoOkUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationTable.h"
@@ -124,7 +127,7 @@ void DressUI::build() {
     w.role = binder.onClick<engine::ui::Widget>("//Image_role", [this] {
         const DressRecord* record = selected();
         if (record != nullptr && !record->ownLook) {
-            showUI(eUI::UI_DressInfo, record->dressid);
+            showUI(eUI::UI_DressInfo, DressInfoUI::Args{.dressid = record->dressid});
         }
     });
     w.timePanel = binder.need<engine::Node>("//Panel_left_time");
@@ -185,7 +188,7 @@ void DressUI::build() {
     binder.onClick<engine::ui::Widget>("//Button_streng", [this] { strengthen(); });
     w.preview = binder.onClick<engine::ui::Widget>("//Button_qhPreview", [this] {
         if (const DressRecord* record = selected()) {
-            showUI(eUI::UI_DressQHPreview, record->dressid);
+            showUI(eUI::UI_DressQHPreview, DressQHPreviewUI::Args{.dressid = record->dressid});
         }
     });
     w.revertLevel = binder.need<engine::ui::Text>("//Text_cn_level_value");
@@ -672,7 +675,7 @@ void DressUI::onStrengthened(const evt::DRESS_STRENG_SUCCESS& done) {
 void DressUI::onBrokenThrough(const evt::DRESS_TUPO_SUCCESS& done) {
     const DressRecord* record = selected();
     if (record != nullptr && record->dressid == done.dressId) {
-        showUI(eUI::UI_DressTuPoOk, record->dressid);
+        showUI(eUI::UI_DressTuPoOk, DressTuPoOkUI::Args{.record = *record});
         if (curSelDressIndex_ <= cards_.size()) {
             drawCardLevels(cards_[curSelDressIndex_ - 1], *record);
         }

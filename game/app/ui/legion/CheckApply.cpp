@@ -24,9 +24,7 @@ namespace {
 constexpr double kPowerThreshold = 10000;
 constexpr const char* kFullTip = "公会成员已满!";
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 std::int64_t cap() {
     return actor().getMaxMemCnt(actor().getLv());

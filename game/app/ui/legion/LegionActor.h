@@ -389,6 +389,13 @@ LegionActor& g_getLegionActor();
 void g_clearLegionActor();
 bool g_hasLegionActor();
 
+namespace legion {
+// The guild windows' short name for the singleton; one definition so their units can share a batch.
+inline LegionActor& actor() {
+    return g_getLegionActor();
+}
+}  // namespace legion
+
 // The sacrifice queries of the guild singleton (`getSfcAddPro`, `getSfcAddExp`, `getSfcAddGX` of
 // `g_getLegionActor()`): what a sacrifice type of `faction_praytype` adds. Free functions until the guild
 // singleton carries them.

@@ -21,9 +21,7 @@ namespace {
 
 constexpr engine::Color4B kOutline{0, 0, 0, 255};
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 std::string colourPath(const auto& table, std::int64_t color) {
     const std::size_t index = color >= 1 && color <= static_cast<std::int64_t>(table.size())

@@ -22,9 +22,7 @@ namespace {
 
 constexpr const char* kTowerFolder = "LegionBattle/";
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 int weekDay() {
     return GlobalFun::getTimeData(GlobalFun::getServerTime()).WeekDay;

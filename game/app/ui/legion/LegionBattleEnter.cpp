@@ -29,9 +29,7 @@ constexpr std::int64_t kUntilStart = 150235;
 constexpr std::int64_t kUntilEnd = 150236;
 constexpr std::int64_t kCountdown = 130108;
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 }  // namespace
 

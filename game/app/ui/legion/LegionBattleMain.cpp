@@ -29,9 +29,7 @@ constexpr float kDesignWidth = 640;
 constexpr float kDesignHeight = 960;
 constexpr int kAboveMap = 12;
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 // Tuesday is war day 1, Sunday war day 6.
 std::string warDay() {

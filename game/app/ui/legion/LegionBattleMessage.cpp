@@ -24,9 +24,7 @@ constexpr float kTwoLineWidth = 450;
 constexpr float kTwoLineHeight = 50;
 constexpr float kOneLineHeight = 25;
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 }  // namespace
 

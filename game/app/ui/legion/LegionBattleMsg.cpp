@@ -10,9 +10,7 @@
 namespace LegionBattleMsg {
 namespace {
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 void RecvSC_BuyAttackCount(const pkt::SC_FactionPvp_BuyAttackCount& msg) {
     actor().setBatAtkTimes(msg.battletimes);

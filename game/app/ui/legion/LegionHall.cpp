@@ -47,9 +47,7 @@ constexpr float kWideInfoScale = 0.95F;
 constexpr std::size_t kSafeMembers = 3;
 constexpr std::uint32_t kSafeLevel = 2;
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 void setPicture(engine::Node* button, const std::string& picture) {
     DialogParts::setVisible(button, !picture.empty());

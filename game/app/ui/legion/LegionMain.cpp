@@ -29,9 +29,7 @@ constexpr float kNoticeFolded = 0.01f;
 constexpr float kPressedScale = 1.01f;
 constexpr const char* kSkillsLocked = "公会等级达到4级，点击可以进入公会魂技的学习、研究界面";
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 }  // namespace
 

@@ -17,9 +17,7 @@
 namespace LegionMsg {
 namespace {
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 void RecvS2C_LegionBaseInfo(const pkt::SC_FactionBaseInfo& msg) {
     actor().setBaseInfo(msg);

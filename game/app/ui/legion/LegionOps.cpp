@@ -31,9 +31,7 @@ constexpr std::int64_t kImpeachCost = 200;
 constexpr std::int64_t kDeputyImpeachDays = 5;
 constexpr std::int64_t kMemberImpeachDays = 7;
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 void tip(const std::string& text) {
     GlobalFun::showErroTips(text);

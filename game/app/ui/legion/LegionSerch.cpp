@@ -22,9 +22,7 @@ constexpr int kTopBarStyle = 1;
 constexpr std::int64_t kNoDeclaration = 110308;
 constexpr const char* kRowTag = "legionRow";
 
-LegionActor& actor() {
-    return g_getLegionActor();
-}
+using legion::actor;
 
 engine::Node* child(engine::Node& row, const char* name) {
     return engine::ui::findByName(&row, std::string("//") + name);

@@ -1,13 +1,25 @@
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GodBlessingTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
+
+#include "engine/ui/ImageView.h"
+
+HG_REGISTER_WINDOW(ShenYouMainUI);
 
 namespace {
 
@@ -19,18 +31,22 @@ const gamedata::GodLevelRow* godRowOf(std::int64_t godId, std::int64_t level) {
     return &(*ladder)[static_cast<std::size_t>(level - 1)];
 }
 
-// A cost (reward type, id, count) covered without opening any acquisition window.
-bool godCostCovered(const std::vector<std::int64_t>& cost) {
+}  // namespace
+
+bool ShenYouMainUI::costCovered(const std::vector<std::int64_t>& cost, bool prompt) {
     if (cost.size() < 3) {
         return false;
     }
     if (cost[0] == RewardType::commodity) {
-        return InventoryData::get().ItemEnough(ItemShowType::nomalcom, cost[1], cost[2], std::nullopt, false);
+        return InventoryData::get().ItemEnough(ItemShowType::nomalcom, cost[1], cost[2], std::nullopt,
+                                               prompt);
     }
-    return PlayerData::get().isGoodsEnough(cost[0], static_cast<double>(cost[2]), false);
+    return PlayerData::get().isGoodsEnough(cost[0], static_cast<double>(cost[2]), prompt);
 }
 
-}  // namespace
+const gamedata::GodLevelRow* ShenYouMainUI::levelRow(std::int64_t godId, std::int64_t level) {
+    return godRowOf(godId, level);
+}
 
 std::map<std::int64_t, GodBlessing> ShenYouMainUI::getGoldData() {
     std::map<std::int64_t, GodBlessing> blessings;
@@ -78,11 +94,103 @@ bool ShenYouMainUI::checkMianRed() {
         }
         bool covered = true;
         for (const std::vector<std::int64_t>& cost : row->GainCost) {
-            covered = covered && godCostCovered(cost);
+            covered = covered && costCovered(cost, false);
         }
         if (covered) {
             return true;
         }
     }
     return false;
+}
+
+std::string ShenYouMainUI::panelText(const GodBlessing& blessing) {
+    const std::int64_t max = getMaxLevel(blessing.defineid);
+    const gamedata::GodLevelRow* row =
+        blessing.level > 0 ? godRowOf(blessing.defineid, blessing.level) : nullptr;
+    if (row == nullptr) {
+        const gamedata::GodLevelRow* first = godRowOf(blessing.defineid, 1);
+        return (first != nullptr ? first->GodName : "") + "0/" + std::to_string(max);
+    }
+    const auto [intact, failing] = checkOldGrade(blessing.defineid, blessing.level);
+    const std::int64_t shown = intact ? blessing.level : failing - 1;
+    return row->GodName + std::to_string(shown) + "/" + std::to_string(max);
+}
+
+void ShenYouMainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent([this](const evt::GOD_SPEED_ACK&) { updateUpGrade(); });
+}
+
+void ShenYouMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));
+    topBar_ = binder.need<engine::Node>("//ProjectNode_top");
+    for (std::size_t k = 0; k < kPanels; ++k) {
+        panels_[k] = binder.need<engine::Node>("//Panel_god_" + std::to_string(k + 1));
+        WidgetBinder part = binderFor(*panels_[k], "blessing " + std::to_string(k + 1));
+        texts_[k] = part.need<engine::ui::Text>("//Text_name");
+        holders_[k] = part.onClick<engine::ui::Widget>("//Panel_effect", [this, k] { openBlessing(k); });
+        panels_[k]->setVisible(false);
+    }
+    soon_ = binder.need<engine::Node>("//Panel_soon");
+    soon_->setVisible(false);
+    auto* soonIcon = binder.need<engine::ui::ImageView>("//Image_soon");
+    soonIcon->loadTexture(GlobalFun::getGodSpeedIcon(std::to_string(kSoonIcon)));
+    binder.onClick<engine::ui::Widget>("//Button_return", [this] { hide(); });
+    binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(kHelpEntry); });
+    binder.onClick<engine::ui::Widget>("//Button_skill", [] { GlobalFun::showErroTips(kSkillNotOpen); });
+    binder.onClick<engine::ui::Widget>("//Button_all", [this] { showUI(eUI::UI_ShenYouAll); });
+    for (const auto& [id, blessing] : getGoldData()) {
+        blessings_.push_back(blessing);
+    }
+}
+
+void ShenYouMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 5);
+    initData();
+}
+
+void ShenYouMainUI::initData() {
+    const std::size_t filled = std::min(blessings_.size(), kPanels);
+    for (std::size_t k = 0; k < filled; ++k) {
+        const GodBlessing& blessing = blessings_[k];
+        texts_[k]->setString(panelText(blessing));
+        if (!effectMade_[k]) {
+            if (const gamedata::GodLevelRow* first = godRowOf(blessing.defineid, 1);
+                first != nullptr && !first->GodIconSkill.empty()) {
+                if (engine::Armature::Ptr effect = GlobalFun::createUiEffect(
+                        first->GodIconSkill, static_cast<int>(first->EffectIndex))) {
+                    holders_[k]->addChild(effect);
+                }
+            }
+            effectMade_[k] = true;
+        }
+        panels_[k]->setVisible(true);
+    }
+    soon_->setVisible(filled < kPanels);
+    if (soon_->isVisible()) {
+        WidgetBinder part = binderFor(*soon_, "coming soon");
+        GlobalFun::SetImageViewGray(part.need<engine::ui::ImageView>("//Image_soon"), nullptr, true);
+    }
+}
+
+void ShenYouMainUI::updateUpGrade() {
+    blessings_.clear();
+    for (const auto& [id, blessing] : getGoldData()) {
+        blessings_.push_back(blessing);
+    }
+    initData();
+}
+
+std::size_t ShenYouMainUI::shownPanels() const {
+    return static_cast<std::size_t>(std::count_if(
+        panels_.begin(), panels_.end(), [](const engine::Node* panel) { return panel->isVisible(); }));
+}
+
+void ShenYouMainUI::openBlessing(std::size_t index) {
+    if (index >= blessings_.size()) {
+        return;
+    }
+    showUI(eUI::UI_ShenYouUpgradeUI, ShenYouUpgradeUI::Args{.blessing = blessings_[index]});
 }

@@ -1,20 +1,33 @@
 #pragma once
 
-// God blessings: the rules the blessing windows share and the main city's red point. A blessing is a ladder
-// of levels of `godspeed`; its attributes count only while the lineup meets the condition of the level they
-// come from. The levels live in the lineup store.
+// God blessings: the rules the blessing windows share and the main city's red point, and the overview window
+// `UI_ShenYouMainUI`. A blessing is a ladder of levels of `godspeed`; its attributes count only while the
+// lineup meets the condition of the level they come from. The levels live in the lineup store.
 
+#include "app/public/config/GodBlessingTable.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <array>
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 struct GodBlessing {
     std::int64_t defineid = 0;
     std::int64_t level = 0;
 };
 
-class ShenYouMainUI {
+class ShenYouMainUI : public GameUI {
   public:
+    static constexpr const char* kLayout = "Shen_you";
+    static constexpr std::size_t kPanels = 7;
+    static constexpr std::int64_t kHelpEntry = 34;
+    static constexpr std::int64_t kSoonIcon = 107;
+    static constexpr const char* kSkillNotOpen = "暂未开放，敬请期待";
+
     // Every blessing of the table by id, at level 0 unless the lineup store holds a level for it.
     static std::map<std::int64_t, GodBlessing> getGoldData();
     // The highest open level.
@@ -26,4 +39,31 @@ class ShenYouMainUI {
     // Some blessing below its highest open level whose next level's condition holds and whose every cost is
     // covered.
     static bool checkMianRed();
+    // The row of a level; null outside the ladder.
+    static const gamedata::GodLevelRow* levelRow(std::int64_t godId, std::int64_t level);
+    // A cost (reward type, id, count) covered; with the prompt a short one opens its acquisition window.
+    static bool costCovered(const std::vector<std::int64_t>& cost, bool prompt);
+    // "name intact/highest" of a blessing's panel.
+    static std::string panelText(const GodBlessing& blessing);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    std::size_t shownPanels() const;
+    const std::string& panelLabel(std::size_t index) const { return texts_.at(index)->getString(); }
+    bool soonShown() const { return soon_->isVisible(); }
+    void openBlessing(std::size_t index);
+
+  private:
+    void build() override;
+    void initData();
+    void updateUpGrade();
+
+    std::vector<GodBlessing> blessings_;
+    std::array<engine::Node*, kPanels> panels_{};
+    std::array<engine::ui::Text*, kPanels> texts_{};
+    std::array<engine::Node*, kPanels> holders_{};
+    std::array<bool, kPanels> effectMade_{};
+    engine::Node* soon_ = nullptr;
+    engine::Node* topBar_ = nullptr;
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/dress/DressTypes.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The outfit info window `UI_DressInfo`: one outfit in full, from its look to its set's bonus rows. Its two
+// jump buttons (for an owned outfit) ask the outfit hub for the strengthen or breakthrough tab and close.
+class DressInfoUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dress_DressInfo";
+    static constexpr std::int64_t kTextAptitude = 110262;
+    static constexpr std::int64_t kTextInactive = 110626;
+
+    struct Args {
+        std::int64_t dressid = 0;
+    };
+    // A bonus row of the set: its attributes in display order (name, text) and whether its star is lit.
+    struct BonusRow {
+        std::vector<std::pair<std::string, std::string>> attrs;
+        bool wide = false;
+        bool lit = false;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    bool jumpsEnabled() const;
+    std::size_t skillCount() const { return skillTexts_.size(); }
+    bool skillHighlighted(std::size_t index) const;
+    const std::string& skillText(std::size_t index) const { return skillTexts_.at(index)->getString(); }
+    std::size_t talentCount() const { return talentTexts_.size(); }
+    bool talentHighlighted(std::size_t index) const;
+    const std::vector<BonusRow>& bonusRows() const { return bonus_; }
+    bool breakthroughShown() const { return tupoSection_ != nullptr && tupoSection_->getParent() != nullptr; }
+    std::int64_t setBreakthroughLevel() const;
+    void jump(int page);
+
+  private:
+    void build() override;
+    void draw();
+    void drawSkills(const dress::DressRecord& record);
+    void drawTalents(const dress::DressRecord& record);
+    void drawSet(const dress::DressRecord& record);
+    engine::Node::Ptr addLine(engine::Node& model, std::size_t index);
+
+    Args args_;
+    std::optional<WidgetBinder> binder_;
+    engine::Color4B highlight_{};
+    engine::ui::Widget* streng_ = nullptr;
+    engine::ui::Widget* tupo_ = nullptr;
+    engine::Node* tupoSection_ = nullptr;
+    engine::Node* skillModel_ = nullptr;
+    engine::Node* talentModel_ = nullptr;
+    engine::Node* rowModel1_ = nullptr;
+    engine::Node* rowModel2_ = nullptr;
+    std::vector<engine::Node::Ptr> drawn_;
+    std::vector<engine::ui::Text*> skillTexts_;
+    std::vector<engine::ui::Text*> talentTexts_;
+    std::vector<BonusRow> bonus_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <vector>
+
+// The strengthen preview `UI_DressQHPreview`: the outfit's strengthen attributes, its level against the cap
+// and every talent, the opened ones highlighted. A tap anywhere closes it.
+class DressQHPreviewUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dress_streng_preview";
+    static constexpr std::int64_t kTextLevel = 110288;
+
+    struct Args {
+        std::int64_t dressid = 0;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    std::size_t talentRows() const { return rows_.size(); }
+    // Whether talent row i (from 0) is drawn in the highlight colour, and whether it has its separator.
+    bool talentLit(std::size_t index) const;
+    bool talentSeparated(std::size_t index) const;
+
+  private:
+    void build() override;
+
+    Args args_;
+    engine::Node* content_ = nullptr;
+    engine::Color4B highlight_{};
+    std::vector<engine::Node::Ptr> rows_;
+    std::vector<engine::ui::Text*> talentTexts_;
+    std::vector<engine::Node*> talentLines_;
+};

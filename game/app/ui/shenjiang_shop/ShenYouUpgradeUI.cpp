@@ -1,0 +1,322 @@
+#include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/HeroRules.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/enum/AttributeWeight.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/KnightMsg.h"
+
+#include "engine/ui/ImageView.h"
+
+#include <set>
+
+HG_REGISTER_WINDOW(ShenYouUpgradeUI);
+
+namespace {
+
+constexpr engine::Color4B kGodGreen{0, 255, 0, 255};
+constexpr engine::Color4B kGodWhite{255, 255, 255, 255};
+constexpr engine::Color4B kGodRed{255, 0, 0, 255};
+constexpr engine::Color4B kGodOrange{255, 165, 0, 255};
+
+double godValue(const gamedata::GodLevelRow* row, const std::string& key) {
+    if (row == nullptr) {
+        return 0;
+    }
+    const auto found = row->GodAttr.find(key);
+    return found == row->GodAttr.end() ? 0 : found->second;
+}
+
+// Percentages as the value x 100 with no decimals.
+std::string godShown(const std::string& key, double value) {
+    if (GlobalFun::isPercentAttr(key)) {
+        return std::to_string(static_cast<std::int64_t>(value * 100 + 1e-9)) + "%";
+    }
+    return std::to_string(static_cast<std::int64_t>(value));
+}
+
+}  // namespace
+
+std::optional<int> ShenYouUpgradeUI::goWay(std::int64_t kind) {
+    using namespace gamedata::GodCheck;
+    switch (kind) {
+        case HeroLevel:
+        case HeroBreakthrough:
+        case HeroDestiny:
+        case HeroAwakening:
+        case SoulGrid:
+            return 5;
+        case EquipStrengthen:
+        case EquipRefine:
+        case EquipStar:
+        case EquipJewel:
+            return 6;
+        case TreasureStrengthen:
+        case TreasureRefine:
+            return 7;
+        default:
+            return std::nullopt;
+    }
+}
+
+void ShenYouUpgradeUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+    registMember<&ShenYouUpgradeUI::updateUpGrade>();
+}
+
+void ShenYouUpgradeUI::build() {
+    binder_.emplace(bindLayout(kLayout));
+    WidgetBinder& binder = *binder_;
+    binder.onClick<engine::ui::Widget>("//Button_close", [this] { close(); });
+    level_ = binder.need<engine::ui::Text>("//Text_level");
+    name_ = binder.need<engine::ui::Text>("//Text_name");
+    broken_ = binder.need<engine::Node>("//Panel_broken");
+    cost_ = binder.need<engine::Node>("//Panel_cost");
+    max_ = binder.need<engine::Node>("//Panel_max");
+    effect_ = binder.need<engine::Node>("//Node_effect");
+    success_ = binder.need<engine::Node>("//Image_success");
+    money_ = binder.need<engine::ui::Text>("//Text_money");
+    titleRow_ = binder.need<engine::Node>("//Panel_attr_title");
+    listModel_ = binder.need<engine::Node>("//Panel_attr_row");
+    upgrade_ = binder.onClick<engine::ui::Widget>("//Button_upgrade", [this] { upgrade(); });
+    binder.onClick<engine::ui::Widget>("//Button_go", [this] { go(); });
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].panel = binder.need<engine::Node>("//Panel_item_" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(*slots_[i].panel, "cost " + std::to_string(i + 1));
+        part.onClick<engine::ui::Widget>("//Image_icon", [this, i] {
+            showUI(eUI::UI_DropinfoAcquire,
+                   DropinfoAcquireUI::Args{
+                       .defineid = slots_[i].item, .showType = 0, .rewardType = RewardType::commodity});
+        });
+    }
+    for (engine::Node* node : {broken_, cost_, max_, success_, listModel_}) {
+        node->setVisible(false);
+    }
+}
+
+void ShenYouUpgradeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    initData();
+}
+
+void ShenYouUpgradeUI::initData() {
+    const GodBlessing& b = args_.blessing;
+    const auto [intact, failing] = ShenYouMainUI::checkOldGrade(b.defineid, b.level);
+    if (b.level == 0 || intact) {
+        broken_->setVisible(false);
+        cost_->setVisible(true);
+        updateData(b.level);
+        updateCost();
+        return;
+    }
+    broken_->setVisible(true);
+    cost_->setVisible(false);
+    updateData(failing - 1);
+    updateGoMess(failing);
+}
+
+void ShenYouUpgradeUI::updateData(std::int64_t shown) {
+    const GodBlessing& b = args_.blessing;
+    const std::int64_t max = ShenYouMainUI::getMaxLevel(b.defineid);
+    const bool atMax = max <= shown;
+    if (atMax) {
+        max_->setVisible(true);
+        broken_->setVisible(false);
+        cost_->setVisible(false);
+        goKind_.reset();
+    }
+    const gamedata::GodLevelRow* first = ShenYouMainUI::levelRow(b.defineid, 1);
+    if (!effectMade_ && first != nullptr && !first->GodIconSkill.empty()) {
+        if (engine::Armature::Ptr effect =
+                GlobalFun::createUiEffect(first->GodIconSkill, static_cast<int>(first->EffectIndex))) {
+            effect_->addChild(effect);
+        }
+        effectMade_ = true;
+    }
+    name_->setString(first != nullptr ? first->GodName : "");
+    level_->setString("当等级:" + std::to_string(shown) + "/" + std::to_string(max));
+    binder_->need<engine::ui::ImageView>("//Image_btn")
+        ->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
+
+    for (const engine::Node::Ptr& row : drawnRows_) {
+        row->removeFromParent();
+    }
+    drawnRows_.clear();
+    rows_.clear();
+    const gamedata::GodLevelRow* cur = ShenYouMainUI::levelRow(b.defineid, shown);
+    const gamedata::GodLevelRow* next = atMax ? nullptr : ShenYouMainUI::levelRow(b.defineid, shown + 1);
+    std::set<std::string> union_;
+    for (const gamedata::GodLevelRow* row : {cur, next}) {
+        if (row != nullptr) {
+            for (const auto& [key, value] : row->GodAttr) {
+                union_.insert(key);
+            }
+        }
+    }
+    titleRow_->setVisible(true);
+    const std::vector<std::string> keys = AttributeWeight::order({union_.begin(), union_.end()});
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string& key = keys[i];
+        AttrRow row{key, godShown(key, godValue(cur, key)),
+                    atMax ? "???" : godShown(key, godValue(next, key)),
+                    !atMax && godValue(cur, key) < godValue(next, key)};
+        engine::Node::Ptr node = listModel_->clone();
+        node->setVisible(true);
+        node->setPositionY(listModel_->getPosition().y -
+                           static_cast<float>(i) * listModel_->getContentSize().height);
+        listModel_->getParent()->addChild(node);
+        WidgetBinder cell = binderFor(*node, "attribute " + key);
+        const std::string title = GlobalFun::ProtyName(key) + ":";
+        for (const char* side : {"left", "right"}) {
+            auto* label = cell.need<engine::ui::Text>(std::string("//Text_name_") + side);
+            label->setString(title);
+            label->enableOutline({0, 0, 0, 255}, 1);
+        }
+        auto* left = cell.need<engine::ui::Text>("//Text_value_left");
+        left->setString(row.left);
+        left->enableOutline({0, 0, 0, 255}, 1);
+        auto* right = cell.need<engine::ui::Text>("//Text_value_right");
+        right->setString(row.right);
+        right->setTextColor(row.rises ? kGodGreen : kGodWhite);
+        right->enableOutline({0, 0, 0, 255}, 1);
+        auto* arrow = cell.need<engine::Node>("//Image_arrow");
+        arrow->setVisible(row.rises);
+        if (row.rises) {
+            GlobalFun::UpAni(arrow);
+        }
+        drawnRows_.push_back(node);
+        rows_.push_back(std::move(row));
+    }
+    for (Slot& slot : slots_) {
+        slot.panel->setVisible(false);
+        slot.item = 0;
+    }
+    money_->setString("0");
+}
+
+void ShenYouUpgradeUI::updateCost() {
+    const GodBlessing& b = args_.blessing;
+    const std::int64_t next = b.level + 1;
+    if (ShenYouMainUI::getMaxLevel(b.defineid) <= b.level) {
+        return;
+    }
+    const gamedata::GodLevelRow* row = ShenYouMainUI::levelRow(b.defineid, next);
+    if (row == nullptr) {
+        return;
+    }
+    WidgetBinder& binder = *binder_;
+    goKind_ = row->ActType.empty() ? std::nullopt : std::optional<std::int64_t>(row->ActType.front());
+    auto* cond = binder.need<engine::ui::Text>("//Text_cond");
+    cond->setString(row->ActDesc);
+    cond->setTextColor(ShenYouMainUI::levelHolds(b.defineid, next) ? kGodGreen : kGodRed);
+    binder.need<engine::ui::Text>("//Text_cond_caption")->setString(b.level == 0 ? "激活条件:" : "升级条件:");
+    std::size_t slot = 0;
+    for (const std::vector<std::int64_t>& cost : row->GainCost) {
+        if (cost.size() < 3) {
+            continue;
+        }
+        if (cost[0] != RewardType::commodity) {
+            money_->setString(GlobalFun::GetWan(static_cast<double>(cost[2]), 100000));
+            money_->setTextColor(ShenYouMainUI::costCovered(cost, false) ? kGodOrange : kGodRed);
+            continue;
+        }
+        if (slot >= slots_.size()) {
+            continue;
+        }
+        Slot& s = slots_[slot++];
+        s.item = cost[1];
+        s.panel->setVisible(true);
+        WidgetBinder part = binderFor(*s.panel, "cost " + std::to_string(slot));
+        const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(cost[0], cost[1]);
+        const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8));
+        part.need<engine::ui::Text>("//Text_name")->setString(shown.name);
+        part.need<engine::ui::ImageView>("//Image_icon")->loadTexture(shown.icon);
+        part.need<engine::ui::ImageView>("//Image_bg")
+            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour - 1]));
+        part.need<engine::ui::ImageView>("//Image_frame")
+            ->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[colour - 1]));
+        const std::int64_t held = GlobalFun::getCountById(ItemShowType::nomalcom, cost[1]);
+        auto* count = part.need<engine::ui::Text>("//Text_count");
+        count->setString(std::to_string(held) + "/" + std::to_string(cost[2]));
+        count->setTextColor(held >= cost[2] ? kGodWhite : kGodRed);
+    }
+}
+
+void ShenYouUpgradeUI::updateGoMess(std::int64_t level) {
+    const gamedata::GodLevelRow* row = ShenYouMainUI::levelRow(args_.blessing.defineid, level);
+    WidgetBinder& binder = *binder_;
+    binder.need<engine::ui::Text>("//Text_next_caption")->setString("下一等级:");
+    binder.need<engine::ui::Text>("//Text_next_level")->setString(std::to_string(level));
+    binder.need<engine::ui::Text>("//Text_broken_caption")->setString(level == 1 ? "激活条件:" : "升级条件:");
+    auto* text = binder.need<engine::ui::Text>("//Text_broken");
+    text->setString(row != nullptr ? row->ActDesc : "");
+    text->setTextColor(kGodRed);
+    goKind_ = row == nullptr || row->ActType.empty() ? std::nullopt
+                                                     : std::optional<std::int64_t>(row->ActType.front());
+}
+
+void ShenYouUpgradeUI::upgrade() {
+    if (!upgrade_->isTouchEnabled()) {
+        return;
+    }
+    const GodBlessing& b = args_.blessing;
+    const std::int64_t next = b.level + 1;
+    if (!ShenYouMainUI::levelHolds(b.defineid, next)) {
+        GlobalFun::showErroTips(b.level > 0 ? kNoUpgrade : kNoActivate);
+        return;
+    }
+    if (const gamedata::GodLevelRow* row = ShenYouMainUI::levelRow(b.defineid, next)) {
+        for (const std::vector<std::int64_t>& cost : row->GainCost) {
+            if (!ShenYouMainUI::costCovered(cost, true)) {
+                return;
+            }
+        }
+    }
+    // One request at a time: the button takes touches again with the page update after the reply.
+    upgrade_->setTouchEnabled(false);
+    KnightMsg::SendC2S_GodLevelUpPacket(static_cast<std::uint32_t>(b.defineid));
+}
+
+void ShenYouUpgradeUI::go() {
+    const std::optional<std::int64_t> kind = goKind_;
+    close();
+    if (kind) {
+        if (const std::optional<int> jump = goWay(*kind)) {
+            TransitionManager::jump_(std::int64_t{*jump});
+        }
+    }
+}
+
+void ShenYouUpgradeUI::updateUpGrade(const evt::GOD_SPEED_ACK& ack) {
+    if (ack.reply.defineid != args_.blessing.defineid) {
+        return;
+    }
+    const std::int64_t before = args_.blessing.level;
+    args_.blessing.level = ack.reply.level;
+    success_->setVisible(true);
+    GlobalFun::delayPerform(
+        success_, [node = success_] { node->setVisible(false); }, 1.0);
+    GlobalFun::showErroTips("升级成功！");
+    (void)before;
+    max_->setVisible(false);
+    cost_->setVisible(true);
+    broken_->setVisible(false);
+    updateData(args_.blessing.level);
+    updateCost();
+    upgrade_->setTouchEnabled(true);
+}
+
+std::size_t ShenYouUpgradeUI::itemSlotsShown() const {
+    return static_cast<std::size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.panel->isVisible(); }));
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/KnightEvents.h"
+#include "app/ui/shenjiang_shop/ShenYouMainUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The god-blessing level window `UI_ShenYouUpgradeUI`: one blessing's level against the next, the next
+// level's condition and costs, and a level-up button that sends one request at a time. When the lineup no
+// longer holds a level already reached, the broken condition shows instead, with a way to the feature that
+// mends it.
+class ShenYouUpgradeUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Shen_youUpgrade";
+    static constexpr const char* kNoUpgrade = "Vashtor，不满足升级条件";
+    static constexpr const char* kNoActivate = "Vashtor，不满足激活条件";
+
+    struct Args {
+        GodBlessing blessing{};
+    };
+    // One row of the attribute list: key, left and right values as drawn, whether it rises.
+    struct AttrRow {
+        std::string key;
+        std::string left;
+        std::string right;
+        bool rises = false;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+
+    const GodBlessing& blessing() const { return args_.blessing; }
+    const std::vector<AttrRow>& attrRows() const { return rows_; }
+    const std::string& levelLine() const { return level_->getString(); }
+    bool brokenShown() const { return broken_->isVisible(); }
+    bool costShown() const { return cost_->isVisible(); }
+    bool maxShown() const { return max_->isVisible(); }
+    std::size_t itemSlotsShown() const;
+    const std::string& moneyText() const { return money_->getString(); }
+    std::optional<std::int64_t> goKind() const { return goKind_; }
+    bool upgradeTouchable() const { return upgrade_->isTouchEnabled(); }
+    // The controls.
+    void upgrade();
+    void go();
+
+    // The feature jump that mends a condition kind.
+    static std::optional<int> goWay(std::int64_t kind);
+
+  private:
+    struct Slot {
+        engine::Node* panel = nullptr;
+        std::int64_t item = 0;
+    };
+
+    void build() override;
+    void initData();
+    void updateData(std::int64_t shown);
+    void updateCost();
+    void updateGoMess(std::int64_t level);
+    void updateUpGrade(const evt::GOD_SPEED_ACK& ack);
+
+    Args args_;
+    std::optional<WidgetBinder> binder_;
+    engine::Node* listModel_ = nullptr;
+    engine::Node* titleRow_ = nullptr;
+    engine::ui::Text* level_ = nullptr;
+    engine::ui::Text* name_ = nullptr;
+    engine::Node* broken_ = nullptr;
+    engine::Node* cost_ = nullptr;
+    engine::Node* max_ = nullptr;
+    engine::Node* effect_ = nullptr;
+    engine::Node* success_ = nullptr;
+    engine::ui::Text* money_ = nullptr;
+    engine::ui::Widget* upgrade_ = nullptr;
+    std::array<Slot, 2> slots_{};
+    std::vector<engine::Node::Ptr> drawnRows_;
+    std::vector<AttrRow> rows_;
+    std::optional<std::int64_t> goKind_;
+    bool effectMade_ = false;
+};
