@@ -359,9 +359,7 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     bool haveAni_ = false;
     SoulWidgets hw_;
     int hhType_ = 0;
-    bool openedOnPage4_ = false;
     bool soulLocked_ = false;
-    bool waitingTakeOff_ = false;
     // The up-colour price of the last (quality, refine level).
     std::optional<std::pair<std::int64_t, std::int64_t>> priced_;
     double pricedAt_ = 0;
