@@ -2,6 +2,7 @@
 
 #include "game/dress/DressFixture.h"
 
+#include "app/global/helper/HeroRules.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/ui/shenjiang_shop/ShenYouAllPro.h"
@@ -105,6 +106,13 @@ TEST_F(BlessingWindowTest, ABlessingIsActivatedOnceItsCostsArePaidAndOneRequestG
 
     client.push(PktType::SC_GodlevelUp, pkt::SC_GodlevelUp{kHeroLevelGod, 1});
     EXPECT_EQ(window->blessing().level, 1);
+    ASSERT_EQ(window->lastTips().size(), 2u);
+    EXPECT_EQ(window->lastTips()[0].text, "升级成功！");
+    EXPECT_FALSE(window->lastTips()[0].hasTarget);
+    EXPECT_EQ(window->lastTips()[1].text, GlobalFun::ProtyName("maxhp") + ":+1000");
+    EXPECT_TRUE(window->lastTips()[1].hasTarget) << "the gain flies to the row's current value";
+    EXPECT_FALSE(window->upgradeTouchable()) << "the button waits for the tips to end";
+    client.runFor(3);
     EXPECT_TRUE(window->upgradeTouchable());
     EXPECT_EQ(window->levelLine(), "当等级:1/" + std::to_string(max));
     ASSERT_EQ(window->attrRows().size(), 1u);

@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/KnightMsg.h"
 
+#include "engine/actions/IntervalActions.h"
 #include "engine/ui/ImageView.h"
 
 #include <set>
@@ -102,6 +103,52 @@ void ShenYouUpgradeUI::build() {
     for (engine::Node* node : {broken_, cost_, max_, success_, listModel_}) {
         node->setVisible(false);
     }
+    makeTips();
+}
+
+void ShenYouUpgradeUI::makeTips() {
+    tipsDelegate_ = std::make_shared<AttrTipsUIDelegate>();
+    tipsDelegate_->attrTipsUI_needUpdate = [](const std::string&, const EventArgs&) { return true; };
+    tipsDelegate_->attrTipsUI_getAction = [](const std::string&,
+                                             const std::string& textTag) -> engine::FiniteTimeActionPtr {
+        if (textTag != "topmove") {
+            return nullptr;
+        }
+        return engine::Spawn::create(engine::MoveBy::create(0.5, {0, 150}), engine::FadeOut::create(0.5));
+    };
+    tipsDelegate_->attrTipsUI_endAni = [this](const std::string&,
+                                              const EventArgs&) -> AttrTipsUIDelegate::EndResult {
+        const std::int64_t id = args_.blessing.defineid;
+        const gamedata::GodLevelRow* old = ShenYouMainUI::levelRow(id, levelBefore_);
+        const gamedata::GodLevelRow* now = ShenYouMainUI::levelRow(id, args_.blessing.level);
+        if (now == nullptr) {
+            return {std::nullopt, false};
+        }
+        AttrTipsRollData data;
+        for (const auto& [key, value] : now->GodAttr) {
+            const double before = godValue(old, key);
+            if (value <= before) {
+                continue;
+            }
+            // Percentages roll in the hundreds they are written in.
+            const bool percent = GlobalFun::isPercentAttr(key);
+            const double scale = percent ? 100 : 1;
+            data.formats[key] = percent ? "%s%%" : "%s";
+            data.from[key] = before * scale;
+            data.to[key] = value * scale;
+            data.rates[key] = {"value", (value - before) * scale};
+        }
+        return {data, false};
+    };
+    tipsDelegate_->attrTipsUI_updatePage = [this](const std::string&, const std::any&) {
+        max_->setVisible(false);
+        cost_->setVisible(true);
+        broken_->setVisible(false);
+        updateData(args_.blessing.level);
+        updateCost();
+        upgrade_->setTouchEnabled(true);
+    };
+    tips_ = AttrTipsUI_new::create(binder_->need<engine::Node>("//Panel_tips"), tipsDelegate_, "sj");
 }
 
 void ShenYouUpgradeUI::onShow(const UIArgs& args) {
@@ -153,6 +200,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
     }
     drawnRows_.clear();
     rows_.clear();
+    valueLabels_.clear();
     const gamedata::GodLevelRow* cur = ShenYouMainUI::levelRow(b.defineid, shown);
     const gamedata::GodLevelRow* next = atMax ? nullptr : ShenYouMainUI::levelRow(b.defineid, shown + 1);
     std::set<std::string> union_;
@@ -185,6 +233,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
         auto* left = cell.need<engine::ui::Text>("//Text_value_left");
         left->setString(row.left);
         left->enableOutline({0, 0, 0, 255}, 1);
+        valueLabels_[key] = left;
         auto* right = cell.need<engine::ui::Text>("//Text_value_right");
         right->setString(row.right);
         right->setTextColor(row.rises ? kGodGreen : kGodWhite);
@@ -301,19 +350,36 @@ void ShenYouUpgradeUI::updateUpGrade(const evt::GOD_SPEED_ACK& ack) {
     if (ack.reply.defineid != args_.blessing.defineid) {
         return;
     }
-    const std::int64_t before = args_.blessing.level;
+    levelBefore_ = args_.blessing.level;
     args_.blessing.level = ack.reply.level;
     success_->setVisible(true);
     GlobalFun::delayPerform(
         success_, [node = success_] { node->setVisible(false); }, 1.0);
-    GlobalFun::showErroTips("升级成功！");
-    (void)before;
-    max_->setVisible(false);
-    cost_->setVisible(true);
-    broken_->setVisible(false);
-    updateData(args_.blessing.level);
-    updateCost();
-    upgrade_->setTouchEnabled(true);
+
+    constexpr auto kOrange = GlobaVar::COLOR_3B::ORANGE;
+    const engine::Color3B orange{kOrange.r, kOrange.g, kOrange.b};
+    std::vector<AttrTipsUI_new::TextData> lines;
+    lines.push_back(AttrTipsUI_new::makeTextData(
+        1, nullptr, AttrTipsUI_new::makeTextInfo("升级成功！", orange, 24), "topmove"));
+    const gamedata::GodLevelRow* old = ShenYouMainUI::levelRow(args_.blessing.defineid, levelBefore_);
+    if (const gamedata::GodLevelRow* now =
+            ShenYouMainUI::levelRow(args_.blessing.defineid, args_.blessing.level)) {
+        for (const auto& [key, value] : now->GodAttr) {
+            const double before = godValue(old, key);
+            if (value <= before) {
+                continue;
+            }
+            const auto label = valueLabels_.find(key);
+            lines.push_back(AttrTipsUI_new::makeTextData(
+                1, label == valueLabels_.end() ? nullptr : label->second,
+                AttrTipsUI_new::makeTextInfo(GlobalFun::ProtyName(key) + ":+" + godShown(key, value - before),
+                                             orange, 22),
+                key));
+        }
+    }
+    lastTips_ = lines;
+    tips_->setTextData(std::move(lines));
+    tips_->startUp(levelBefore_, args_.blessing.level);
 }
 
 std::size_t ShenYouUpgradeUI::itemSlotsShown() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/AttrTipsUI_new.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 
@@ -8,6 +9,8 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +49,8 @@ class ShenYouUpgradeUI : public GameUI {
     const std::string& moneyText() const { return money_->getString(); }
     std::optional<std::int64_t> goKind() const { return goKind_; }
     bool upgradeTouchable() const { return upgrade_->isTouchEnabled(); }
+    // The success tips of the last level-up, the first being "升级成功！".
+    const std::vector<AttrTipsUI_new::TextData>& lastTips() const { return lastTips_; }
     // The controls.
     void upgrade();
     void go();
@@ -65,6 +70,7 @@ class ShenYouUpgradeUI : public GameUI {
     void updateCost();
     void updateGoMess(std::int64_t level);
     void updateUpGrade(const evt::GOD_SPEED_ACK& ack);
+    void makeTips();
 
     Args args_;
     std::optional<WidgetBinder> binder_;
@@ -82,6 +88,12 @@ class ShenYouUpgradeUI : public GameUI {
     std::array<Slot, 2> slots_{};
     std::vector<engine::Node::Ptr> drawnRows_;
     std::vector<AttrRow> rows_;
+    // The current-value label of each drawn attribute row, where its gain line flies to.
+    std::map<std::string, engine::ui::Text*> valueLabels_;
+    std::int64_t levelBefore_ = 0;
+    std::shared_ptr<AttrTipsUIDelegate> tipsDelegate_;
+    AttrTipsUI_new::Ptr tips_;
+    std::vector<AttrTipsUI_new::TextData> lastTips_;
     std::optional<std::int64_t> goKind_;
     bool effectMade_ = false;
 };
