@@ -71,8 +71,10 @@ std::shared_ptr<ShenHeTables> loadShenHeTables(const std::string& dataFolder, co
         for (const auto& [key, row] : shop->items()) {
             auto& items = tables->shopItems[row.value("defineid", 0u)];
             if (row.value("moneynumber", 0) > 0) {
-                tables->shopPrices[row.value("defineid", 0u)] = {row.value("moneytype", 0u),
-                                                                 row.value("moneynumber", 0.0)};
+                // Money type 1 is the private shops' coupons; the others are reward types.
+                const std::uint32_t type = row.value("moneytype", 0u);
+                tables->shopPrices[row.value("defineid", 0u)] = {
+                    type == 1 ? std::uint32_t{RewardType::unbind} : type, row.value("moneynumber", 0.0)};
             }
             for (const nlohmann::json& item : row.value("Item", nlohmann::json::array())) {
                 if (item.value("RewardType", 0) == RewardType::commodity) {

@@ -215,7 +215,9 @@ TEST_F(ShenHeWindowsTest, TheStarViewResetsForFiveCouponsAndTheFilterKeepsOneAtt
     view->reset();
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_EQ(client.sentCount(PktType::CS_BattleChart_Reset), 0u);
-    client.close(eUI::UI_ShopGoldNotEnough);
+    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
+    client.close(eUI::UI_DropinfoAcquire);
+    client.close(eUI::UI_WAITINGLAYER);
     money(RewardType::unbind, 1);
     view->reset();
     EXPECT_EQ(client.sentCount(PktType::CS_BattleChart_Reset), 1u);
@@ -256,7 +258,9 @@ TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndGivesButtonsBackO
     altar->summonFive();
     EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 0u) << "too few diamonds";
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
-    client.close(eUI::UI_ShopGoldNotEnough);
+    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
+    client.close(eUI::UI_DropinfoAcquire);
+    client.close(eUI::UI_WAITINGLAYER);
 
     // The free flag sends the single with no diamonds at all, never the five.
     money(RewardType::liquan, -1887);
@@ -264,7 +268,9 @@ TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndGivesButtonsBackO
     EXPECT_TRUE(client.find("//Label_free")->isVisible());
     altar->summonFive();
     EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 0u);
-    client.close(eUI::UI_ShopGoldNotEnough);
+    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
+    client.close(eUI::UI_DropinfoAcquire);
+    client.close(eUI::UI_WAITINGLAYER);
     altar->summonOne();
     ASSERT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 1u);
     EXPECT_EQ(client.lastSent<pkt::CS_ShenHe_ZhaoJiang>(PktType::CS_ShenHe_ZhaoJiang)->time, 1);
@@ -303,7 +309,9 @@ TEST_F(ShenHeWindowsTest, TheResultRevealsTheCardsInTheirSlotsAndRepeatsWithoutT
     shown->repeat(1);
     EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 0u);
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
-    client.close(eUI::UI_ShopGoldNotEnough);
+    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
+    client.close(eUI::UI_DropinfoAcquire);
+    client.close(eUI::UI_WAITINGLAYER);
     money(RewardType::liquan, 6888);
     shown->repeat(2);
     EXPECT_EQ(client.lastSent<pkt::CS_ShenHe_ZhaoJiang>(PktType::CS_ShenHe_ZhaoJiang)->time, 2);
@@ -352,6 +360,22 @@ TEST_F(ShenHeWindowsTest, TheShopMarksBoughtAndNeededGoodsCountsDownAndGuardsRef
     EXPECT_FALSE(pool().getCurBuyItemDefineid().has_value());
     client.close(eUI::UI_CommonAwardTips);
 
+    // Coupon goods ask first through the coupon dialog; its OK buys the remembered goods.
+    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
+    client.close(eUI::UI_DropinfoAcquire);
+    client.close(eUI::UI_WAITINGLAYER);
+    client.push(PktType::SC_MasterShopOpenMainRet,
+                pkt::SC_MasterShopOpenMainRet{90061, {{1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}, 2});
+    money(RewardType::unbind, 200);
+    shop->buy(4);
+    ASSERT_TRUE(client.isShown(eUI::UI_ShopUnbindPurchase));
+    EXPECT_EQ(client.sentCount(PktType::CS_MasterShopBuy), 1u) << "nothing sent before the OK";
+    client.runFor(0.5);
+    ASSERT_TRUE(client.tap("//Button_ok"));
+    EXPECT_EQ(client.sentCount(PktType::CS_MasterShopBuy), 2u);
+    EXPECT_EQ(client.lastSent<pkt::CS_MasterShopBuy>(PktType::CS_MasterShopBuy)->defineid, 5u);
+    EXPECT_EQ(pool().getCurBuyItemDefineid(), 5);
+
     // No hand refresh left (VIP 0 allows 2, 2 used).
     PlayerData::get().vip = VipRecord{};
     shop->refresh();
@@ -387,7 +411,9 @@ TEST_F(ShenHeWindowsTest, TheChallengeGuardsTheAllowanceAndTheStageChangeAndTheW
     challenge->changeStage();
     EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_EQ(client.sentCount(PktType::CS_MasterChooseLevel), 0u);
-    client.close(eUI::UI_ShopGoldNotEnough);
+    // Without the guide loaded the fixture's waiting layer outlives the replies and would take the tap.
+    client.close(eUI::UI_DropinfoAcquire);
+    client.close(eUI::UI_WAITINGLAYER);
     money(RewardType::unbind, 1);
     challenge->changeStage();
     EXPECT_EQ(client.sentCount(PktType::CS_MasterChooseLevel), 1u);

@@ -15,6 +15,8 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
+#include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
@@ -48,6 +50,21 @@ bool shenHeShopPriceable(std::int64_t moneytype) {
            moneytype == RewardType::sh || moneytype == RewardType::soulcrystal ||
            moneytype == RewardType::xuefen || moneytype == RewardType::liquan;
 }
+
+class ShenHeCouponHost final : public PurchaseHost {
+  public:
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
+        PurchaseQuote quote;
+        quote.count = count;
+        return quote;
+    }
+    void purchase(std::int64_t, const PurchaseExtras& extras) override {
+        const auto shop = extras.get<std::weak_ptr<GameUI>>(0).lock();
+        if (auto* window = dynamic_cast<ShenHeShopUI*>(shop.get())) {
+            window->purchaseRemembered();
+        }
+    }
+};
 
 }  // namespace
 
@@ -177,6 +194,23 @@ void ShenHeShopUI::buy(std::size_t slot) {
                                                                row->Item[0].Count)) {
         return;
     }
+    if (row->moneytype == PrivateShopCostType::UnBind) {
+        if (!PlayerData::get().isGoodsEnough(RewardType::unbind, static_cast<double>(row->moneynumber))) {
+            return;
+        }
+        couponSlot_ = slot;
+        const gamedata::ShenHeShopItem first = row->Item.empty() ? gamedata::ShenHeShopItem{} : row->Item[0];
+        const UnbindPurchaseRecord record =
+            ShopUnbindPurchaseUI::makeData(first.RewardType, first.DefineID,
+                                           std::vector<PurchaseCost>{PurchaseCost{
+                                               RewardType::unbind, 0, static_cast<double>(row->moneynumber)}},
+                                           std::nullopt, std::nullopt, first.Count);
+        static const PurchaseHost::Ptr host = std::make_shared<ShenHeCouponHost>();
+        showUI(eUI::UI_ShopUnbindPurchase,
+               ShopUnbindPurchaseUI::Args{
+                   .host = host, .record = record, .extras = UIArgs::of(weak_from_this())});
+        return;
+    }
     if (!shenHeShopPriceable(row->moneytype)) {
         engine::log::error("ShenHeShopUI: shop row {} is priced in reward type {}, which has no balance",
                            row->defineid, row->moneytype);
@@ -187,6 +221,18 @@ void ShenHeShopUI::buy(std::size_t slot) {
     }
     ShenHeDataPool::get().setCurBuyItemDefineid(row->defineid);
     sendMasterShopBuy(row->defineid);
+}
+
+void ShenHeShopUI::purchaseRemembered() {
+    if (!couponSlot_) {
+        return;
+    }
+    const std::size_t slot = *couponSlot_;
+    couponSlot_.reset();
+    if (const auto* row = shenHeShopRowAt(slot)) {
+        ShenHeDataPool::get().setCurBuyItemDefineid(row->defineid);
+        sendMasterShopBuy(row->defineid);
+    }
 }
 
 void ShenHeShopUI::refresh() {

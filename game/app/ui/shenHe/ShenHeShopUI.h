@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The master shop `ShenHeShopUI` (`UI_SHENHE_SHOPUI`): six goods from the stored stock, each bought once,
@@ -23,6 +24,8 @@ class ShenHeShopUI : public GameUI {
     void onShow(const UIArgs& args) override;
 
     void buy(std::size_t slot);
+    // The coupon dialog's OK: buys the slot remembered when it opened.
+    void purchaseRemembered();
     void refresh();
 
   private:
@@ -47,4 +50,5 @@ class ShenHeShopUI : public GameUI {
         engine::ui::Text* countdown = nullptr;
     };
     Widgets w_;
+    std::optional<std::size_t> couponSlot_;
 };

@@ -36,8 +36,6 @@ HG_REGISTER_WINDOW(ShenJiangShopUI);
 
 namespace {
 
-constexpr std::int64_t kCouponCost = 1;  // `PrivateShopCostType.UnBind`; greater values are the essence
-
 // The dialog's OK buys the cell the shop remembered.
 class CouponHost final : public PurchaseHost {
   public:
@@ -241,7 +239,7 @@ void ShenJiangShopUI::drawCell(std::size_t index) {
     cell.bundle->setString(GlobalFun::getConsStr(110229, goods.num));
     cell.price->setString(std::to_string(goods.money));
     cell.priceIcon->loadTexture(
-        goods.moneytype == kCouponCost
+        goods.moneytype == PrivateShopCostType::UnBind
             ? GlobalFun::getMoneyTypeMiniIcon(RewardType::unbind, 0)
             : (kind_ == PrivateShopType::JueXing ? "common/shenhun.png" : "common/icon_jianghun.png"));
     const bool bought = goods.buycd > 0;
@@ -306,7 +304,7 @@ void ShenJiangShopUI::buy(std::size_t index) {
     if (GlobalFun::bagIsFullByRewardType(goods.defineid, goods.itemtype, goods.num)) {
         return;
     }
-    if (goods.moneytype == kCouponCost) {
+    if (goods.moneytype == PrivateShopCostType::UnBind) {
         if (!PlayerData::get().isGoodsEnough(RewardType::unbind, goods.money)) {
             return;
         }

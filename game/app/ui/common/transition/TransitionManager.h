@@ -23,6 +23,11 @@ inline constexpr std::uint8_t Normal = 1;
 inline constexpr std::uint8_t JueXing = 2;
 }  // namespace PrivateShopType
 
+// The price currencies of the private shops: `UnBind` is the coupons; greater values are a shop's essence.
+namespace PrivateShopCostType {
+inline constexpr std::int64_t UnBind = 1;
+}  // namespace PrivateShopCostType
+
 namespace TransitionManager {
 
 // Get-way ids with a fixed role.
