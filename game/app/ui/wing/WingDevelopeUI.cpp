@@ -231,15 +231,7 @@ WingStrengthUI::WingStrengthUI(WingDevelopeUI& host) : host_(host) {
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     name_ = binder.need<engine::ui::Text>("//Label_name");
     wingArea_ = binder.need<engine::Node>("//Panel_wing");
-    curLevel_ = binder.need<engine::ui::Text>("//Label_curLevel");
-    nextLevel_ = binder.need<engine::ui::Text>("//Label_nextLevel");
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::string n = std::to_string(i + 1);
-        curTitle_[i] = binder.need<engine::ui::Text>("//Label_curTitle" + n);
-        curValue_[i] = binder.need<engine::ui::Text>("//Label_curValue" + n);
-        nextTitle_[i] = binder.need<engine::ui::Text>("//Label_nextTitle" + n);
-        nextValue_[i] = binder.need<engine::ui::Text>("//Label_nextValue" + n);
-    }
+    panel_.bind(binder);
     max_ = binder.need<engine::Node>("//Image_max");
     cost_ = binder.need<engine::Node>("//Panel_cost");
     coin_ = binder.need<engine::ui::Text>("//Label_coin");
@@ -274,21 +266,23 @@ void WingStrengthUI::updateUI(const bag::WingPtr& wing) {
     const auto tplevel = static_cast<std::int64_t>(wing->data.tplevel);
     const std::int64_t defineid = wing->data.defineid;
     qhData_ = WingRules::chooseQhRow(level, tplevel);
-    curLevel_->setString("当前强化等级：" + std::to_string(level) + "级");
-    wingDevFill(pool.calcBasicProp(defineid, level, tplevel), curTitle_, curValue_, true);
+    panel_.curLevel->setString("当前强化等级：" + std::to_string(level) + "级");
+    wingDevFill(pool.calcBasicProp(defineid, level, tplevel), panel_.curTitle, panel_.curValue, true);
     const bool top = level >= pool.wingMaxQhLevel && tplevel >= pool.wingMaxTpLevel;
     max_->setVisible(top);
-    nextLevel_->setVisible(!top);
+    panel_.nextLevel->setVisible(!top);
     const bool due = WingDataPool::isNeedBreakout(level, tplevel);
     if (top) {
-        wingDevFill({}, nextTitle_, nextValue_, false);
+        wingDevFill({}, panel_.nextTitle, panel_.nextValue, false);
     } else if (due) {
-        wingDevFill(pool.calcBasicProp(defineid, level, tplevel + 1), nextTitle_, nextValue_, true);
-        nextLevel_->setString("下级突破等级：" + std::to_string(tplevel + 1) + "级");
-        curLevel_->setString("当前突破等级：" + std::to_string(tplevel) + "级");
+        wingDevFill(pool.calcBasicProp(defineid, level, tplevel + 1), panel_.nextTitle, panel_.nextValue,
+                    true);
+        panel_.nextLevel->setString("下级突破等级：" + std::to_string(tplevel + 1) + "级");
+        panel_.curLevel->setString("当前突破等级：" + std::to_string(tplevel) + "级");
     } else {
-        wingDevFill(pool.calcBasicProp(defineid, level + 1, tplevel), nextTitle_, nextValue_, true);
-        nextLevel_->setString("下级强化等级：" + std::to_string(level + 1) + "级");
+        wingDevFill(pool.calcBasicProp(defineid, level + 1, tplevel), panel_.nextTitle, panel_.nextValue,
+                    true);
+        panel_.nextLevel->setString("下级强化等级：" + std::to_string(level + 1) + "级");
     }
     for (engine::ui::Widget* button : {qh_, qhTen_}) {
         button->setVisible(!due);
@@ -402,10 +396,10 @@ void WingStrengthUI::onStrengthened(const evt::WINGQIANGHUA_OK& done) {
                  std::to_string(static_cast<std::int64_t>(value));
     }
     std::vector<AttrTipsUI::TextData> lines{AttrTipsUI::makeTextData(
-        1, head, kWingDevGreen, 24, AttrTipsUI::Target{"level", curLevel_->sharedPtr()})};
+        1, head, kWingDevGreen, 24, AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()})};
     if (!gains.empty()) {
-        lines.push_back(AttrTipsUI::makeTextData(1, gains, kWingDevWhite, 24,
-                                                 AttrTipsUI::Target{"attr", curValue_[1]->sharedPtr()}));
+        lines.push_back(AttrTipsUI::makeTextData(
+            1, gains, kWingDevWhite, 24, AttrTipsUI::Target{"attr", panel_.curValue[1]->sharedPtr()}));
     }
     tips_->setTextData(std::move(lines));
     tips_->renderAndAni();
@@ -413,12 +407,13 @@ void WingStrengthUI::onStrengthened(const evt::WINGQIANGHUA_OK& done) {
     GlobalFun::delayPerform(
         root_.get(),
         [this, rows, now] {
-            for (std::size_t i = 0; i < curValue_.size(); ++i) {
-                const bool last = i + 1 == curValue_.size();
+            for (std::size_t i = 0; i < panel_.curValue.size(); ++i) {
+                const bool last = i + 1 == panel_.curValue.size();
                 if (i < rows.size()) {
-                    curValue_[i]->setString("+" + std::to_string(static_cast<std::int64_t>(rows[i].second)));
+                    panel_.curValue[i]->setString("+" +
+                                                  std::to_string(static_cast<std::int64_t>(rows[i].second)));
                 }
-                wingDevPulse(curValue_[i], [this, last, now] {
+                wingDevPulse(panel_.curValue[i], [this, last, now] {
                     if (last) {
                         updateUI(now);
                         EventManager::sendEvent(EVT::WINGDEVELOPEUI_UPDATE);
@@ -440,15 +435,7 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
     WidgetBinder binder = host_.pageBinder(*root_, kLayout);
     name_ = binder.need<engine::ui::Text>("//Label_name");
     wingArea_ = binder.need<engine::Node>("//Panel_wing");
-    curLevel_ = binder.need<engine::ui::Text>("//Label_curLevel");
-    nextLevel_ = binder.need<engine::ui::Text>("//Label_nextLevel");
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string n = std::to_string(i + 1);
-        curTitle_[i] = binder.need<engine::ui::Text>("//Label_curTitle" + n);
-        curValue_[i] = binder.need<engine::ui::Text>("//Label_curValue" + n);
-        nextTitle_[i] = binder.need<engine::ui::Text>("//Label_nextTitle" + n);
-        nextValue_[i] = binder.need<engine::ui::Text>("//Label_nextValue" + n);
-    }
+    panel_.bind(binder);
     max_ = binder.need<engine::Node>("//Image_max");
     bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
     exp_ = binder.need<engine::ui::Text>("//Label_exp");
@@ -525,13 +512,13 @@ void WingRefiningUI::updateUI(const bag::WingPtr& wing) {
     const WingDataPool& pool = WingDataPool::get();
     const auto level = static_cast<std::int64_t>(wing->data.jllevel);
     const std::int64_t defineid = wing->data.defineid;
-    curLevel_->setString("当前精炼等级：" + std::to_string(level) + "级");
-    nextLevel_->setString("下级精炼等级：" + std::to_string(level + 1) + "级");
-    wingDevFill(pool.calcJinglianProp(defineid, level), curTitle_, curValue_, true);
+    panel_.curLevel->setString("当前精炼等级：" + std::to_string(level) + "级");
+    panel_.nextLevel->setString("下级精炼等级：" + std::to_string(level + 1) + "级");
+    wingDevFill(pool.calcJinglianProp(defineid, level), panel_.curTitle, panel_.curValue, true);
     const bool top = atTop();
-    nextLevel_->setVisible(!top);
+    panel_.nextLevel->setVisible(!top);
     max_->setVisible(top);
-    wingDevFill(pool.calcJinglianProp(defineid, level + 1), nextTitle_, nextValue_, !top);
+    wingDevFill(pool.calcJinglianProp(defineid, level + 1), panel_.nextTitle, panel_.nextValue, !top);
     name_->setString(wing->row->wingsname);
     UIExtends::setColor(name_, wingDevColour(wing->row->color));
     effect_ = wingDevEffect(wingArea_, effect_, wing->row->effect);
@@ -669,14 +656,14 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
             kWingDevWhite, 24, AttrTipsUI::Target{"skill", awake_->sharedPtr()}));
     }
     lines.push_back(AttrTipsUI::makeTextData(1, "精炼等级+" + std::to_string(gained), kWingDevGreen, 24,
-                                             AttrTipsUI::Target{"level", curLevel_->sharedPtr()}));
+                                             AttrTipsUI::Target{"level", panel_.curLevel->sharedPtr()}));
     std::string gains;
     for (const auto& [key, text] : GlobalFun::getAttributeShowValue(gain)) {
         gains += (gains.empty() ? "" : "\n") + GlobalFun::ProtyName(key) + "+" + text;
     }
     if (!gains.empty()) {
-        lines.push_back(AttrTipsUI::makeTextData(1, gains, kWingDevWhite, 24,
-                                                 AttrTipsUI::Target{"attr", curValue_[1]->sharedPtr()}));
+        lines.push_back(AttrTipsUI::makeTextData(
+            1, gains, kWingDevWhite, 24, AttrTipsUI::Target{"attr", panel_.curValue[1]->sharedPtr()}));
     }
     tips_->setTextData(std::move(lines));
     tips_->renderAndAni();
@@ -684,12 +671,12 @@ void WingRefiningUI::onRefined(const evt::WINGREFINE_OK& done) {
     GlobalFun::delayPerform(
         root_.get(),
         [this, rows, now] {
-            for (std::size_t i = 0; i < curValue_.size(); ++i) {
-                const bool last = i + 1 == curValue_.size();
+            for (std::size_t i = 0; i < panel_.curValue.size(); ++i) {
+                const bool last = i + 1 == panel_.curValue.size();
                 if (i < rows.size()) {
-                    curValue_[i]->setString(fmt::format("+{:.1f}%", rows[i].second * 100));
+                    panel_.curValue[i]->setString(fmt::format("+{:.1f}%", rows[i].second * 100));
                 }
-                wingDevPulse(curValue_[i], [this, last, now] {
+                wingDevPulse(panel_.curValue[i], [this, last, now] {
                     if (!last) {
                         return;
                     }

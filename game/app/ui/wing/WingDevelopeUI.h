@@ -27,6 +27,29 @@
 
 class WingDevelopeUI;
 
+// The current level against the next, with their attribute rows, that the strengthen and refine pages share.
+template <std::size_t Rows>
+struct WingLevelPanel {
+    engine::ui::Text* curLevel = nullptr;
+    engine::ui::Text* nextLevel = nullptr;
+    std::array<engine::ui::Text*, Rows> curTitle{};
+    std::array<engine::ui::Text*, Rows> curValue{};
+    std::array<engine::ui::Text*, Rows> nextTitle{};
+    std::array<engine::ui::Text*, Rows> nextValue{};
+
+    void bind(WidgetBinder& binder) {
+        curLevel = binder.need<engine::ui::Text>("//Label_curLevel");
+        nextLevel = binder.need<engine::ui::Text>("//Label_nextLevel");
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const std::string n = std::to_string(i + 1);
+            curTitle[i] = binder.need<engine::ui::Text>("//Label_curTitle" + n);
+            curValue[i] = binder.need<engine::ui::Text>("//Label_curValue" + n);
+            nextTitle[i] = binder.need<engine::ui::Text>("//Label_nextTitle" + n);
+            nextValue[i] = binder.need<engine::ui::Text>("//Label_nextValue" + n);
+        }
+    }
+};
+
 // A tab page: a plain layer made with its layout, given the wing on every selection of its tab.
 class WingPage {
   public:
@@ -102,12 +125,7 @@ class WingStrengthUI : public WingPage {
     engine::ui::Text* name_ = nullptr;
     engine::Node* wingArea_ = nullptr;
     engine::Node* effect_ = nullptr;
-    engine::ui::Text* curLevel_ = nullptr;
-    engine::ui::Text* nextLevel_ = nullptr;
-    std::array<engine::ui::Text*, 4> curTitle_{};
-    std::array<engine::ui::Text*, 4> curValue_{};
-    std::array<engine::ui::Text*, 4> nextTitle_{};
-    std::array<engine::ui::Text*, 4> nextValue_{};
+    WingLevelPanel<4> panel_;
     engine::Node* max_ = nullptr;
     engine::Node* cost_ = nullptr;
     engine::ui::Text* coin_ = nullptr;
@@ -162,12 +180,7 @@ class WingRefiningUI : public WingPage {
     engine::ui::Text* name_ = nullptr;
     engine::Node* wingArea_ = nullptr;
     engine::Node* effect_ = nullptr;
-    engine::ui::Text* curLevel_ = nullptr;
-    engine::ui::Text* nextLevel_ = nullptr;
-    std::array<engine::ui::Text*, 2> curTitle_{};
-    std::array<engine::ui::Text*, 2> curValue_{};
-    std::array<engine::ui::Text*, 2> nextTitle_{};
-    std::array<engine::ui::Text*, 2> nextValue_{};
+    WingLevelPanel<2> panel_;
     engine::Node* max_ = nullptr;
     engine::ui::LoadingBar* bar_ = nullptr;
     engine::ui::Text* exp_ = nullptr;
