@@ -5,6 +5,11 @@ function(hg_target_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wcast-align -Woverloaded-virtual $<$<CONFIG:Debug>:-Wnull-dereference>
                                            -Wimplicit-fallthrough)
+  # GCC 12's optimiser sees a write past the small-string buffer in `std::string(literal) + "..."` that
+  # never happens (a known false positive of that release); the check stays on for every other compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
+  endif()
   if(HG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
