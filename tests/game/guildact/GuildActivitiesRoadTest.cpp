@@ -17,7 +17,7 @@
 #include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
 
-#include "engine/base/ArmatureDataManager.h"
+#include "engine/armature/ArmatureData.h"
 
 namespace legionhubtest {
 namespace {
@@ -59,7 +59,8 @@ class GuildActivitiesRoadTest : public LegionHubTest {
 TEST_F(GuildActivitiesRoadTest, HubChapterAttackResultAndRedraw) {
     ASSERT_NO_FATAL_FAILURE(enterGuild(kTuesday1330));
     legion().openDungeonUI();
-    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_DungeonMain) && legion().dungeon().dungeonBaseInfo; }));
+    ASSERT_TRUE(waitFor(
+        [this] { return client.isShown(eUI::UI_DungeonMain) && legion().dungeon().dungeonBaseInfo; }));
     ASSERT_TRUE(settled());
     client.runFor(1);
     auto hub = client.window<DungeonMain>(eUI::UI_DungeonMain);
@@ -67,7 +68,8 @@ TEST_F(GuildActivitiesRoadTest, HubChapterAttackResultAndRedraw) {
     EXPECT_EQ(client.text("//Label_times"), "剩余次数:3") << "4 free at 13:30 and 1 bought, 2 made";
     EXPECT_EQ(legion().getNextAddTime(), kTuesday1330 + 30 * 60);
     EXPECT_EQ(client.text("//Panel_tile1//Label_name"), "第1章");
-    EXPECT_EQ(hub->shownChapters(), (std::vector<std::int64_t>{1, 2})) << "the open chapter and the first closed";
+    EXPECT_EQ(hub->shownChapters(), (std::vector<std::int64_t>{1, 2}))
+        << "the open chapter and the first closed";
     EXPECT_EQ(client.text("//Panel_tile2//Label_need"), "需通关第1章");
     EXPECT_GE(hub->redraws(), 1);
 
@@ -83,7 +85,8 @@ TEST_F(GuildActivitiesRoadTest, HubChapterAttackResultAndRedraw) {
     const int redrawsBefore = map->redraws();
     client.window<DungeonLevel>(eUI::UI_DungeonLevel)->fight();
     EXPECT_FALSE(client.isOpen(eUI::UI_DungeonLevel)) << "the dialog closes as the attack goes";
-    const auto sent = server.lastReceived<pkt::CS_FactionDupStartAtk>(packetId(PktType::CS_FactionDupStartAtk));
+    const auto sent =
+        server.lastReceived<pkt::CS_FactionDupStartAtk>(packetId(PktType::CS_FactionDupStartAtk));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->dupid, 1);
     EXPECT_EQ(sent->duppos, 2);
@@ -95,7 +98,8 @@ TEST_F(GuildActivitiesRoadTest, HubChapterAttackResultAndRedraw) {
     EXPECT_EQ(legion().getCurAtkCompleteData()->islastatk, 0) << "group 2 holds 60000";
     EXPECT_EQ(map->redraws(), redrawsBefore) << "the sync came, the battle is still on";
     ASSERT_TRUE(tapAway(eUI::UI_LegionFightEnd, "Panel_Bg"));
-    ASSERT_TRUE(waitFor([&] { return map->redraws() == redrawsBefore + 1; })) << "one redraw once the battle ends";
+    ASSERT_TRUE(waitFor([&] { return map->redraws() == redrawsBefore + 1; }))
+        << "one redraw once the battle ends";
     client.runFor(1);
     EXPECT_EQ(map->redraws(), redrawsBefore + 1);
     EXPECT_EQ(legion().calcOneLevelPercent(2), 14) << "8000 of 60000 left, rounded up";
@@ -129,7 +133,8 @@ TEST_F(GuildActivitiesRoadTest, BossFightInTheBonusHours) {
     EXPECT_EQ(client.text("//Label_times"), "3");
     client.window<LegionBossMainUI>(eUI::UI_LegionBoss_MainUI)->onClickFight();
     EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_LEGIONBOSS_BATTLE);
-    ASSERT_TRUE(battleOver(eUI::UI_LegionBoss_FightEndUI)) << "stuck at step " << BattleManager::getStepIndex();
+    ASSERT_TRUE(battleOver(eUI::UI_LegionBoss_FightEndUI))
+        << "stuck at step " << BattleManager::getStepIndex();
     ASSERT_TRUE(legion().getBossFightData());
     EXPECT_EQ(legion().getBossFightData()->dechp, 12346) << "12345.2 rounded up";
     EXPECT_EQ(legion().getLegionBossData()->FightTime, 2);
@@ -141,7 +146,8 @@ TEST_F(GuildActivitiesRoadTest, BossFightInTheBonusHours) {
 TEST_F(GuildActivitiesRoadTest, FirstPrayPressAfterEnteringOpensTheDrawAndDealsAndCollects) {
     ASSERT_NO_FATAL_FAILURE(enterGuild(kTuesday1330));
     sendGetDrawInfoEvent();
-    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_LegionDrawCard); })) << "the first press opens it";
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_LegionDrawCard); }))
+        << "the first press opens it";
     ASSERT_TRUE(settled());
     EXPECT_EQ(client.text("//Label_left"), "剩余翻牌次数:2") << "two free deals at guild level 2";
     ASSERT_TRUE(client.tap("//Button_deal"));

@@ -68,14 +68,15 @@ TEST_F(GuildActivitiesTest, BossStatesOverTheWeekAndOneChangeEventPerRealChange)
         std::int64_t time;
         int state;
     };
-    for (const Case c : {Case{bossAt(2, 5, 59, 59), CanNotFight}, Case{bossAt(2, 6), CanFight},
-                         Case{bossAt(2, 11, 29, 59), CanFight}, Case{bossAt(2, 11, 30), AdditionFight},
-                         Case{bossAt(2, 12, 59, 59), AdditionFight}, Case{bossAt(2, 13), CanFight},
-                         Case{bossAt(2, 17, 30), AdditionFight}, Case{bossAt(2, 18, 59, 59), AdditionFight},
-                         Case{bossAt(2, 19), CanFight}, Case{bossAt(2, 21, 59, 59), CanFight},
-                         Case{bossAt(2, 22), ActiviteEnd}, Case{bossAt(1, 12), NoOpen}, Case{bossAt(3, 12), NoOpen},
-                         Case{bossAt(5, 12), NoOpen}, Case{bossAt(4, 12), AdditionFight},
-                         Case{bossAt(7, 23, 59), ActiviteEnd}, Case{bossAt(8, 0), NoOpen}}) {
+    for (const Case c :
+         {Case{bossAt(2, 5, 59, 59), CanNotFight}, Case{bossAt(2, 6), CanFight},
+          Case{bossAt(2, 11, 29, 59), CanFight}, Case{bossAt(2, 11, 30), AdditionFight},
+          Case{bossAt(2, 12, 59, 59), AdditionFight}, Case{bossAt(2, 13), CanFight},
+          Case{bossAt(2, 17, 30), AdditionFight}, Case{bossAt(2, 18, 59, 59), AdditionFight},
+          Case{bossAt(2, 19), CanFight}, Case{bossAt(2, 21, 59, 59), CanFight},
+          Case{bossAt(2, 22), ActiviteEnd}, Case{bossAt(1, 12), NoOpen}, Case{bossAt(3, 12), NoOpen},
+          Case{bossAt(5, 12), NoOpen}, Case{bossAt(4, 12), AdditionFight},
+          Case{bossAt(7, 23, 59), ActiviteEnd}, Case{bossAt(8, 0), NoOpen}}) {
         EXPECT_EQ(LegionBoss::stateAt(c.time), c.state) << c.time;
     }
     engine::Clock::setFixed(static_cast<double>(bossAt(7, 23, 59)));
@@ -104,7 +105,8 @@ TEST_F(GuildActivitiesTest, BossPurchaseAndFightReplies) {
     for (std::uint8_t code : {1, 2, 3, 9}) {
         client.push(PktType::SC_LegionBoss_BuyFightTime, pkt::SC_LegionBoss_BuyFightTime{code, 1});
     }
-    EXPECT_EQ(tips, (std::vector<std::string>{"挑战次数购买失败", "没有挑战次数可购买", "礼券不足，请先充值"}));
+    EXPECT_EQ(tips,
+              (std::vector<std::string>{"挑战次数购买失败", "没有挑战次数可购买", "礼券不足，请先充值"}));
     EXPECT_EQ(legion().getLegionBossData()->FightTime, 3);
 
     tips.clear();
@@ -122,6 +124,7 @@ TEST_F(GuildActivitiesTest, BossPurchaseAndFightReplies) {
 }
 
 TEST_F(GuildActivitiesTest, BossWindowJudgesOnlyTheReplyToItsOwnOpening) {
+    legion().updateLegionBossState();
     // An earlier reply said there is no boss.
     client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{0, 0, 0, 0});
     client.open(eUI::UI_LegionBoss_MainUI);
@@ -249,7 +252,8 @@ TEST_F(GuildSacrificeTest, ProgressFillsFiveFifthsAndBoxesOpenByTheirNeed) {
         std::uint32_t progress;
         double percent;
     };
-    for (const Case c : {Case{0, 0}, Case{40, 20}, Case{135, 80}, Case{150, 100}, Case{200, 100}, Case{20, 10}}) {
+    for (const Case c :
+         {Case{0, 0}, Case{40, 20}, Case{135, 80}, Case{150, 100}, Case{200, 100}, Case{20, 10}}) {
         legion().setSfcProgress(c.progress);
         EXPECT_DOUBLE_EQ(legion().getCurSfcPercent(), c.percent) << c.progress;
     }

@@ -10,12 +10,15 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionDungeonWindows.h"
 
 #include "engine/base/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,10 +79,11 @@ class GuildDungeonTest : public ::testing::Test {
                    std::vector<pkt::OneFactionDupInfo> chapters = {}) {
         pkt::SC_FactionGetDupBaseInfoRet record{};
         record.findupid = findupid;
-        record.duplist = chapters.empty()
-                             ? std::vector{chapter(1, false, {group(1000, 1000), group(1000, 1000), group(1000, 1000),
-                                                              group(1000, 1000)})}
-                             : std::move(chapters);
+        record.duplist =
+            chapters.empty()
+                ? std::vector{chapter(
+                      1, false, {group(1000, 1000), group(1000, 1000), group(1000, 1000), group(1000, 1000)})}
+                : std::move(chapters);
         record.playerlist.push_back({"role-me", "我", made, bought});
         client.push(PktType::SC_FactionGetDupBaseInfoRet, record);
     }
@@ -236,7 +240,8 @@ TEST_F(GuildDungeonTest, StartAttackAndEggCodes) {
     client.push(PktType::SC_FactionDupOpenBoxRet, pkt::SC_FactionDupOpenBoxRet{4, 7, 0, 3, 1});
     EXPECT_EQ(tips, (std::vector<std::string>{"宝箱已被领取"}));
     EXPECT_EQ(client.sentCount(PktType::CS_FactionDupGetOpenBoxInfo), lists + 1);
-    const auto again = client.lastSent<pkt::CS_FactionDupGetOpenBoxInfo>(PktType::CS_FactionDupGetOpenBoxInfo);
+    const auto again =
+        client.lastSent<pkt::CS_FactionDupGetOpenBoxInfo>(PktType::CS_FactionDupGetOpenBoxInfo);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->duppos, 3);
 }
@@ -254,6 +259,52 @@ TEST_F(GuildDungeonTest, ClearRewardsListUncollectedChaptersFirst) {
     EXPECT_FALSE(legion().checkCanCollectRwd());
     EXPECT_EQ(legion().getDgnRwdCfg(1)->chapter, 3);
     EXPECT_TRUE(legion().getDgnRwdCfg(2)->iscollect);
+}
+
+TEST_F(GuildDungeonTest, ResultCellsSplitTheKillBonusOutOfTheContribution) {
+    dayRecord(0, 0);
+    legion().openDungeonMap(1);
+    client.close(eUI::UI_DungeonMap);
+    struct Case {
+        int last;
+        const char* gx;
+        bool killShown;
+    };
+    for (const Case c : {Case{0, "300", false}, Case{1, "200", true}}) {
+        legion().setCurAtkCompleteData(52000, 300, c.last);
+        client.open(eUI::UI_LegionFightEnd);
+        EXPECT_EQ(client.text("//ProjectNode_hurt//Label_value"), "52000");
+        EXPECT_EQ(client.text("//ProjectNode_gx//Label_value"), c.gx) << "last blow " << c.last;
+        auto* kill = client.find("//ProjectNode_kill");
+        ASSERT_NE(kill, nullptr);
+        EXPECT_EQ(kill->isVisible(), c.killShown);
+        if (c.killShown) {
+            EXPECT_EQ(client.text("//ProjectNode_kill//Label_value"), "100") << "chapter 1's kill bonus";
+        }
+        client.close(eUI::UI_LegionFightEnd);
+    }
+}
+
+TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
+    for (const auto& [egg, row, slot] :
+         {std::tuple{1, 1, 1}, std::tuple{3, 1, 3}, std::tuple{7, 3, 1}, std::tuple{48, 16, 3}}) {
+        EXPECT_EQ(HitEgg::eggPlace(egg), std::make_pair(row, slot)) << "egg " << egg;
+    }
+    EXPECT_EQ(HurtRanking::damageText(9999), "9999");
+    EXPECT_EQ(HurtRanking::damageText(50000), "5万");
+
+    dayRecord(0, 0, 2);
+    legion().setRewardData({1});
+    client.open(eUI::UI_LegionReward);
+    auto rewards = client.window<LegionReward>(eUI::UI_LegionReward);
+    ASSERT_TRUE(rewards);
+    using State = LegionReward::RowState;
+    EXPECT_EQ(rewards->rows(), (std::vector<std::pair<std::int64_t, State>>{
+                                   {2, State::Collect}, {3, State::NotFinished}, {1, State::Collected}}));
+    client.push(PktType::SC_FactionDupGetTGJLRet, pkt::SC_FactionDupGetTGJLRet{2});
+    EXPECT_TRUE(client.isOpen(eUI::UI_CommonAwardTips));
+    EXPECT_EQ(rewards->rows().back(), (std::pair<std::int64_t, State>{2, State::Collected}))
+        << "a collected chapter moves to the end";
 }
 
 }  // namespace
