@@ -18,6 +18,7 @@
 #include "app/ui/legion/LegionDungeonWindows.h"
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/ui/TouchInput.h"
 
 namespace legionhubtest {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(GuildActivitiesRoadTest, HubChapterAttackResultAndRedraw) {
     const int redrawsBefore = map->redraws();
     client.window<DungeonLevel>(eUI::UI_DungeonLevel)->fight();
     EXPECT_FALSE(client.isOpen(eUI::UI_DungeonLevel)) << "the dialog closes as the attack goes";
+    ASSERT_TRUE(waitFor([this] { return received(PktType::CS_FactionDupStartAtk) == 1; }));
     const auto sent =
         server.lastReceived<pkt::CS_FactionDupStartAtk>(packetId(PktType::CS_FactionDupStartAtk));
     ASSERT_TRUE(sent);
@@ -150,7 +152,11 @@ TEST_F(GuildActivitiesRoadTest, FirstPrayPressAfterEnteringOpensTheDrawAndDealsA
         << "the first press opens it";
     ASSERT_TRUE(settled());
     EXPECT_EQ(client.text("//Label_left"), "剩余翻牌次数:2") << "two free deals at guild level 2";
-    ASSERT_TRUE(client.tap("//Button_deal"));
+    auto* deal = dynamic_cast<engine::ui::Widget*>(client.find("//Button_deal"));
+    ASSERT_NE(deal, nullptr);
+    EXPECT_TRUE(deal->isTouchEnabled());
+    EXPECT_TRUE(visible(deal));
+    ASSERT_TRUE(engine::ui::tap(*deal));
     ASSERT_TRUE(waitFor([] {
         const auto& info = LegionDrawDataPool::get().getInfoData();
         return info && info->pray_count == 1;
@@ -158,10 +164,10 @@ TEST_F(GuildActivitiesRoadTest, FirstPrayPressAfterEnteringOpensTheDrawAndDealsA
     auto draw = client.window<LegionDrawCard>(eUI::UI_LegionDrawCard);
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->shownPool(), 3) << "the fixture's hand holds three lucky cards";
-    ASSERT_TRUE(client.tap("//Button_change"));
+    ASSERT_TRUE(engine::ui::tap(*client.find("//Button_change")));
     ASSERT_TRUE(waitFor([] { return LegionDrawDataPool::get().getChangeList().size() == 3; }));
     EXPECT_EQ(draw->shownPool(), 5);
-    ASSERT_TRUE(client.tap("//Button_collect"));
+    ASSERT_TRUE(engine::ui::tap(*client.find("//Button_collect")));
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_CommonAwardTips); }));
     ASSERT_TRUE(settled());
     const auto& info = LegionDrawDataPool::get().getInfoData();

@@ -125,12 +125,12 @@ std::vector<LegionDrawDataPool::Box> LegionDrawDataPool::boxes() {
 }
 
 void LegionDrawDataPool::setInfoData(const pkt::SC_FactionGetPrayBaseInfoRet& reply) {
+    const bool asked = asked_;
+    asked_ = false;
     if (reply.errorcode != 0) {
         return;
     }
     info_ = reply;
-    const bool asked = asked_;
-    asked_ = false;
     // Only a reply nobody asked for is stored silently: the pray button's own request must open the window.
     if (silentFirst_ && !asked) {
         silentFirst_ = false;
