@@ -290,6 +290,15 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
          {std::tuple{1, 1, 1}, std::tuple{3, 1, 3}, std::tuple{7, 3, 1}, std::tuple{48, 16, 3}}) {
         EXPECT_EQ(HitEgg::eggPlace(egg), std::make_pair(row, slot)) << "egg " << egg;
     }
+    dayRecord(0, 0);
+    legion().openDungeonMap(1);
+    client.open(eUI::UI_DungeonTreasure);
+    auto preview = client.window<DungeonTreasure>(eUI::UI_DungeonTreasure);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->rowCount(), 2u) << "five treasure entries fill two rows of three";
+    auto* sixth = client.find("//Label_entry6");
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_FALSE(sixth->isVisible());
     EXPECT_EQ(HurtRanking::damageText(9999), "9999");
     EXPECT_EQ(HurtRanking::damageText(50000), "5万");
 

@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionDungeonWindows.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
@@ -30,6 +31,7 @@ HG_REGISTER_WINDOW(ChooseAim);
 HG_REGISTER_WINDOW(DungeonMap);
 HG_REGISTER_WINDOW(DungeonLevel);
 HG_REGISTER_WINDOW(HitEgg);
+HG_REGISTER_WINDOW(DungeonTreasure);
 HG_REGISTER_WINDOW(LegionFightEnd);
 HG_REGISTER_WINDOW(HurtRanking);
 HG_REGISTER_WINDOW(LegionReward);
@@ -646,6 +648,78 @@ void HitEgg::updateEgg(std::uint32_t egg, std::uint32_t) {
     refreshTop();
     if (egg >= 1 && egg <= kEggs) {
         showOpenEgg(static_cast<int>(egg), legion::actor().getOpenBoxID(group_), PlayerData::get().getName());
+    }
+}
+
+// --- Treasure preview ---
+
+void DungeonTreasure::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void DungeonTreasure::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    for (const char* name : {"//Button_close", "//Button_close2"}) {
+        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    }
+    for (int g = 1; g <= 4; ++g) {
+        auto* tab = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(g));
+        tabs_[static_cast<std::size_t>(g - 1)] = tab;
+        tab->addEventListener([this, g](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { select(g); });
+    }
+    list_ = binder.need<engine::ui::ListView>("//ListView_treasure");
+    countdown_ = binder.need<engine::ui::Text>("//Label_countdown");
+    select(1);
+}
+
+void DungeonTreasure::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+    registHearbeat();
+}
+
+void DungeonTreasure::onHide() {
+    unregistHearbeat();
+}
+
+void DungeonTreasure::heartbeat(double) {
+    dgnSetText(countdown_, LegionActor::getDgnResetTimeStr().clock);
+}
+
+std::size_t DungeonTreasure::rowCount() const {
+    return list_ != nullptr ? list_->getItemCount() : 0;
+}
+
+void DungeonTreasure::select(int group) {
+    LegionActor& legion = legion::actor();
+    for (int g = 1; g <= 4; ++g) {
+        tabs_[static_cast<std::size_t>(g - 1)]->setSelected(g == group);
+    }
+    list_->removeAllItems();
+    const std::int64_t chapter = legion.getOpenDgnID();
+    const std::size_t entries = legion.getTreasureCnt(chapter, group);
+    for (std::size_t first = 1; first <= entries; first += 3) {
+        auto row = engine::ui::Layout::create();
+        row->setContentSize({540, 60});
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const std::size_t k = first + slot;
+            const auto entry = legion.getOneTreasureCfg(chapter, group, k);
+            auto label = engine::ui::Text::create("", std::string(GAME_FONT), 18);
+            label->setName("Label_entry" + std::to_string(k));
+            label->setPosition(90 + 180 * static_cast<float>(slot), 30);
+            if (!entry || entry->size() < 4) {
+                label->setVisible(false);
+                row->addChild(label);
+                break;
+            }
+            label->setString(gamedata::getConsStr(110229, {(*entry)[2]}) +
+                             " 数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
+                             std::to_string((*entry)[3]));
+            row->addChild(label);
+        }
+        list_->pushBackCustomItem(row);
     }
 }
 

@@ -181,6 +181,25 @@ class HitEgg : public GameUI {
     engine::Node* topBarNode_ = nullptr;
 };
 
+// `UI_DungeonTreasure`: what each group's treasure holds and how many of its eggs are still closed.
+class DungeonTreasure : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonTreasure.csb";
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+    void heartbeat(double seconds) override;
+    void select(int group);
+    std::size_t rowCount() const;
+
+  private:
+    void build() override;
+    engine::Node* content_ = nullptr;
+    std::array<engine::ui::CheckBox*, 4> tabs_{};
+    engine::ui::ListView* list_ = nullptr;
+    engine::ui::Text* countdown_ = nullptr;
+};
+
 // `UI_LegionFightEnd`: the end of a guild-dungeon attack.
 class LegionFightEnd : public FightEndBaseUI {
   public:
