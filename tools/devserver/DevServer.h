@@ -478,6 +478,9 @@ class DevServer {
     void registerMirrorBuiltIns();
     // The soul weapons (DevServerSoulWp.cpp).
     void registerSoulWpBuiltIns();
+    // The guild dungeon, boss and pray draw (DevServerGuildActivities.cpp): start state in
+    // fixtures/guild_activities.json.
+    void registerGuildActivitiesBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -329,16 +329,7 @@ void DevServer::registerLegionBuiltIns() {
             send(s, packetId(PktType::SC_FactionCreateRet), reply);
         });
 
-    // The guild activities' requests that the guild windows send.
-    builtIn<pkt::CS_FactionGetDupBaseInfo>(packetId(PktType::CS_FactionGetDupBaseInfo),
-                                           [this](Session& s, const pkt::CS_FactionGetDupBaseInfo&) {
-                                               pkt::SC_FactionGetDupBaseInfoRet reply{};
-                                               send(s, packetId(PktType::SC_FactionGetDupBaseInfoRet), reply);
-                                           });
-    builtIn<pkt::CS_FactionDayLimit>(
-        packetId(PktType::CS_FactionDayLimit), [this](Session& s, const pkt::CS_FactionDayLimit&) {
-            send(s, packetId(PktType::SC_FactionDayLimit), pkt::SC_FactionDayLimit{});
-        });
+    // The guild rename requests of the hall.
     builtIn<pkt::CS_getLegionChangeNameTime>(
         packetId(PktType::CS_getLegionChangeNameTime),
         [this](Session& s, const pkt::CS_getLegionChangeNameTime&) {

@@ -8,6 +8,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -68,14 +69,21 @@ class ModePanelsTest : public ::testing::Test {
         for (const char* name : {"panel_win_condition", "panel_gongxun", "panel_drop_extral"}) {
             find(name)->setVisible(false);
         }
-        LegionActorActivities::State::get().reset();
+        LegionBossStore::get().reset();
     }
     void TearDown() override {
         window_->unregistAllEvents();
         BattleDataPool::get().reset();
-        LegionActorActivities::State::get().reset();
+        LegionBossStore::get().reset();
+        g_clearLegionActor();
     }
 
+    // The day record names chapter 1 unfinished, so it is the chapter under attack.
+    static void attackChapterOne() {
+        pkt::SC_FactionGetDupBaseInfoRet day{};
+        day.duplist.push_back(pkt::OneFactionDupInfo{1, false, {}, {}, {}});
+        g_getLegionActor().setDungeonBaseInfo(day);
+    }
     engine::Node* find(const std::string& path) const {
         return engine::ui::findByName(root_.get(), "//" + path);
     }
@@ -103,8 +111,7 @@ TEST_F(ModePanelsTest, EachFightTypeShowsOnlyItsOwnPanel) {
         std::int64_t type;
         const char* shown;
     };
-    g_getLegionActor();
-    LegionActorActivities::State::get().attackDgnId = 1;
+    attackChapterOne();
     for (const Case& c :
          {Case{eFightType::FT_SJZD, "panel_win_condition"}, Case{eFightType::FT_MoShen, "panel_gongxun"},
           Case{eFightType::FT_LEGION, "panel_drop_extral"}, Case{eFightType::FT_Dup_Normal, ""}}) {
@@ -163,24 +170,22 @@ TEST_F(ModePanelsTest, MeritCountsWholeDamageAndOnePerThousand) {
 }
 
 TEST_F(ModePanelsTest, ContributionGrowsFromTheBaseWithTheDamage) {
-    // The dungeon state belongs to the guild state: made with it, so set after it.
-    g_getLegionActor();
-    LegionActorActivities::State::get().attackDgnId = 1;  // base 10
+    attackChapterOne();  // base 190
     setUp(eFightType::FT_LEGION);
     const double cap = static_cast<double>(g_getLegionActor().getCurLvMemCnt());
     ASSERT_GT(cap, 0);
     panels_->enemyTotalHp = 1'000'000;
     panels_->showGongXian();
     EXPECT_FALSE(find("panel_drop_extral")->getChildByName("panel_1")->isVisible());
-    EXPECT_EQ(text("panel_drop_extral", "panel_3", "value"), "10");
+    EXPECT_EQ(text("panel_drop_extral", "panel_3", "value"), "190");
     const double share = 1'000'000 / cap;
     const double damage = share * 0.525;  // a bonus of 10.5
     EventManager::sendEvent(EVT::BATTLE_UPDATE_HURT, damage);
     EXPECT_EQ(text("panel_drop_extral", "panel_2", "value"), std::to_string(static_cast<long long>(damage)));
-    EXPECT_EQ(text("panel_drop_extral", "panel_3", "value"), "20")
+    EXPECT_EQ(text("panel_drop_extral", "panel_3", "value"), "200")
         << "about half a share earns about half the bonus";
     EventManager::sendEvent(EVT::BATTLE_UPDATE_HURT, share * 3);
-    EXPECT_EQ(text("panel_drop_extral", "panel_3", "value"), "30") << "the bonus stops at 20";
+    EXPECT_EQ(text("panel_drop_extral", "panel_3", "value"), "210") << "the bonus stops at 20";
 }
 
 TEST_F(ModePanelsTest, GuildDungeonWithoutAnAttackedChapterShowsNothing) {
@@ -194,7 +199,7 @@ TEST_F(ModePanelsTest, GuildBossOutsideTheBonusPeriodStartsAtOnce) {
     int started = 0;
     panels_->showLegionBossAddtion([&started] { ++started; });
     EXPECT_EQ(started, 1);
-    LegionActorActivities::State::get().legionBossState = LegionActorActivities::AdditionFight;
+    LegionBossStore::get().state = legionBossStateEnum::AdditionFight;
     panels_->showLegionBossAddtion([&started] { ++started; });
     EXPECT_EQ(started, 1) << "in the bonus period the labels play first";
     client_.runFor(3.6);

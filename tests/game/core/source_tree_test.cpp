@@ -74,7 +74,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/jindixiulian/JinDiData.h", "training lands"},
         {"game/app/ui/kuangdong/KuangDongDataPoll.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
-        {"game/app/ui/legion/LegionActivities.h", "guild activities"},
         {"game/app/ui/midas/MidasDataPool.h", "small timed events"},
         {"game/app/ui/mystery/MysteryDataPool.h", "mini-games"},
         {"game/app/ui/redPackets/RedPacketsDataPool.h", "recharge promotions"},

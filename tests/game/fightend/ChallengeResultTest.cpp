@@ -12,6 +12,7 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndChallengeUI.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
 
 #include "engine/armature/Armature.h"
@@ -238,7 +239,7 @@ TEST_F(ChallengeResultTest, GuildBossAndDemonShowBattleOverAndTheDamageInTenThou
         GlMonsterFightData().data = demon;
         pkt::SC_LegionBoss_Fight boss;
         boss.dechp = c.damage;
-        LegionActorActivities::State::get().bossFightData = boss;
+        LegionBossStore::get().fightData = boss;
         auto window = finishBattle(of(c.fightType, c.win), c.window);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->getFightResult(), eFightResult::FR_FightOver) << (c.win ? "won" : "lost");

@@ -384,7 +384,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
         {eFightType::FT_WORLDBOSS, true, eUI::UI_FightEndWorldBoss,
          [] { g_getWorldBossActor().fightEndData = WorldBossActor::FightEndData{}; }},
         {eFightType::FT_LEGION, true, eUI::UI_LegionFightEnd,
-         [] { LegionActorActivities::State::get().curAtkCompleteHurt = 10.0; }},
+         [] { g_getLegionActor().setCurAtkCompleteData(10, 0, 0); }},
         {eFightType::FT_LEGION_BATTLE, false, eUI::UI_LegionBattleFightEnd,
          [] { g_getLegionActor().battle().lastFight = pkt::SC_FactionPvp_Battle{}; }},
     };

@@ -7,7 +7,7 @@
 
 #include "app/ui/legion/ChangeManifesto.h"
 #include "app/ui/legion/CheckApply.h"
-#include "app/ui/legion/LegionActivities.h"
+#include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionChangeIcon.h"
 #include "app/ui/legion/LegionChangeName.h"
 #include "app/ui/legion/LegionMsg.h"
@@ -300,7 +300,7 @@ TEST_F(ReviewAndDialogsTest, TheServersRenameRefusalsAreTipped) {
         devserver::legion::memberOf(guild, role_->guid)->memposition = c.position;
         guild.base.facmasguid = c.position == 1 ? role_->guid : guild.members.front().memid;
         server.roleState(*session_)->money[legionhalltest::kUnbind] = c.coupons;
-        LegionActorActivities::sendLegionChangeName("新名堂");
+        sendLegionChangeName("新名堂");
         EXPECT_TRUE(waitFor([&] { return tipShown(c.tip); })) << c.tip;
         EXPECT_EQ(guild.base.facname, "青云阁");
     }

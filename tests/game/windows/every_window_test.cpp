@@ -49,6 +49,7 @@
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
@@ -533,7 +534,7 @@ void prepareModeRecords() {
 
     pkt::SC_LegionBoss_Fight boss;
     boss.dechp = 123456.2;
-    LegionActorActivities::State::get().bossFightData = boss;
+    LegionBossStore::get().fightData = boss;
 
     GlMonsterFightResult demon;
     demon.hurthp = 88000;

@@ -816,8 +816,8 @@ void jumpToLastStep() {
         model->checkDead();
     }
     if (pool().getBattleType() == eFightType::FT_LEGION) {
-        const std::optional<double> hurt = LegionActorActivities::State::get().curAtkCompleteHurt;
-        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{hurt.value_or(0)});
+        const auto& attack = g_getLegionActor().getCurAtkCompleteData();
+        EventManager::sendEvent(evt::BATTLE_UPDATE_HURT{attack ? static_cast<double>(attack->hurt) : 0.0});
     }
     driver.step = kStepAfterSkip;
     sendDelayPerform(kResultDelayAfterSkip, showResult);

@@ -276,7 +276,7 @@ int FightEndSJZDLoseUI::getFightResult() const {
 // --- Guild boss ---
 
 void FightEndLegionBossUI::initView() {
-    const std::optional<pkt::SC_LegionBoss_Fight>& fight = LegionActorActivities::getBossFightData();
+    const std::optional<pkt::SC_LegionBoss_Fight>& fight = g_getLegionActor().getBossFightData();
     if (!fight) {
         engine::log::error("FightEndLegionBossUI: opened without the boss fight's reply");
     }

@@ -65,7 +65,7 @@ bool hasArenaResult() {
 }
 
 bool hasGuildDungeonAttack() {
-    return LegionActorActivities::State::get().curAtkCompleteHurt.has_value();
+    return g_getLegionActor().getCurAtkCompleteData().has_value();
 }
 
 bool hasWorldBossFightEnd() {

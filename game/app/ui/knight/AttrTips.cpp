@@ -633,12 +633,10 @@ void AttrTips::branchSacrifice() {
         engine::Color4B colour;
     } shown[] = {
         {lines_[1], GlobalFun::getConsStr(kTextSacrificeDone), kWhite},
-        {lines_[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActorSacrifice::getSfcAddPro(*type)),
+        {lines_[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActor::getSfcAddPro(*type)), kGain},
+        {lines_[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActor::getSfcAddExp(*type)), kGain},
+        {lines_[2], GlobalFun::getConsStr(kTextSacrificeContribution, LegionActor::getSfcAddGX(*type)),
          kGain},
-        {lines_[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActorSacrifice::getSfcAddExp(*type)),
-         kGain},
-        {lines_[2],
-         GlobalFun::getConsStr(kTextSacrificeContribution, LegionActorSacrifice::getSfcAddGX(*type)), kGain},
     };
     for (const auto& entry : shown) {
         if (entry.line != nullptr) {

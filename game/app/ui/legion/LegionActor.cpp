@@ -41,13 +41,14 @@ const std::string& myGuid() {
 
 LegionActor::LegionActor() {
     // `init`: the guild activities' state, then the boss clock.
-    LegionActorActivities::initDgn();
-    LegionActorActivities::initSfc();
+    initDgn();
+    initSfc();
     initRank();
-    updateLegionBossSche_ = LegionActorActivities::startLegionBossUpdate();
+    startLegionBossUpdate();
 }
 
 LegionActor::~LegionActor() {
+    EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &dgn_);
     auto& scheduler = engine::Director::get().scheduler();
     for (const auto& entry : {updateLegionBossSche_, updateEnty_}) {
         if (entry) {
@@ -358,42 +359,6 @@ void LegionActor::removeOneMsg(const std::string& msgid) {
 
 HG_REGISTER_POOL("LegionActor", [] { g_clearLegionActor(); });
 
-namespace {
-
-struct FactionPrayTypeRow {
-    static constexpr std::string_view kTable = "faction_praytype";
-    std::int64_t defineid = 0;
-    std::int64_t prayadd = 0;
-    std::int64_t getexp = 0;
-    std::int64_t getgx = 0;
-};
-HG_CONFIG_ROW(FactionPrayTypeRow, defineid, prayadd, getexp, getgx);
-
-const FactionPrayTypeRow* prayType(std::int64_t sacrificeType) {
-    return gamedata::loader().requireRow<FactionPrayTypeRow>(sacrificeType, "sacrifice gains");
-}
-
-}  // namespace
-
-namespace LegionActorSacrifice {
-
-std::int64_t getSfcAddPro(std::int64_t sacrificeType) {
-    const FactionPrayTypeRow* row = prayType(sacrificeType);
-    return row == nullptr ? 0 : row->prayadd;
-}
-
-std::int64_t getSfcAddExp(std::int64_t sacrificeType) {
-    const FactionPrayTypeRow* row = prayType(sacrificeType);
-    return row == nullptr ? 0 : row->getexp;
-}
-
-std::int64_t getSfcAddGX(std::int64_t sacrificeType) {
-    const FactionPrayTypeRow* row = prayType(sacrificeType);
-    return row == nullptr ? 0 : row->getgx;
-}
-
-}  // namespace LegionActorSacrifice
-
 void LegionActor::openLegionUI() {
     constexpr std::int64_t kGuildFunction = 24;
     const std::int64_t openLevel = GlobalFun::getOpenLevel(kGuildFunction);
@@ -408,7 +373,7 @@ void LegionActor::getLegionInfo() {
     if (!isgetall_) {
         isgetall_ = true;
         LegionMsg::getMemberList();
-        LegionActorActivities::getDungeonBaseInfo();
+        getDungeonBaseInfo();
         LegionSkillMsg::sendFactionGetSkillInfo(false);
     }
     LegionBattleMsg::getDestoryTower();

@@ -2,10 +2,11 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/legionBossPacket.h"
-#include "app/ui/legion/LegionActivities.h"
+#include "app/ui/legion/LegionDungeon.h"
 #include "app/ui/legion/LegionWindowArgs.h"
 
 #include "engine/base/Node.h"
+#include "engine/base/Scheduler.h"
 
 #include <cstdint>
 #include <map>
@@ -208,6 +209,144 @@ class LegionActor {
     static std::int64_t getHurtRankRwd(std::uint32_t place);
     static std::string getRankIconPath(std::uint32_t place);
 
+    // --- Guild dungeon (LegionDungeon.cpp) ---
+    void initDgn();
+    std::int64_t getDgnLevelMax() const;
+    std::int64_t getDgnNeedLv(std::int64_t chapter) const;
+    std::int64_t getDgnKillGxRwd() const;
+    std::int64_t getDgnExpRwd(std::optional<std::int64_t> chapter = std::nullopt) const;
+    std::vector<std::int64_t> getDgnGxRwd(int group = 0) const;
+    std::string getDgnName(std::int64_t chapter) const;
+    static std::string getZyAddDesc(int group);
+    std::vector<std::vector<std::vector<std::int64_t>>> getTreasureCfg(std::int64_t chapter) const;
+    std::size_t getTreasureCnt(std::int64_t chapter, int group) const;
+    std::optional<std::vector<std::int64_t>> getOneTreasureCfg(std::int64_t chapter, int group,
+                                                               std::size_t index) const;
+    // Seconds to the server's next midnight, as "%02d:%02d:%02d" and as "%d小时%02d分%02d秒".
+    struct ResetTime {
+        std::int64_t seconds = 0;
+        std::string clock;
+        std::string words;
+    };
+    static ResetTime getDgnResetTimeStr();
+    std::string getDgnIconPath(std::int64_t chapter) const;
+    bool dgnIsOpen() const;
+    // 10:00-21:59 and a guild above level 1.
+    bool dgnIsActivated() const;
+    // 10:00-23:59.
+    static bool dgnIsCollectTime();
+    void openDungeonUI();
+    void openDungeonMap(std::int64_t chapter);
+    std::int64_t getOpenDgnID() const { return dgn_.openDgnID; }
+    void getDungeonBaseInfo();
+    void setCanAttak(bool flag) { dgn_.canAttar = flag; }
+    bool getCanAttak() const { return dgn_.canAttar; }
+    void startAtk(int group);
+    void openBox(int egg, int group);
+    void getBoxInfo(int group);
+    void setTomorrowTarget(int mode);
+    std::int64_t calcBuyPrice(std::int64_t count) const;
+    void buyTimes();
+    void buyAtkTime(std::int64_t price, std::int64_t count);
+    void setDungeonBaseInfo(const pkt::SC_FactionGetDupBaseInfoRet& record);
+    std::optional<std::int64_t> getAttackDgnID() const { return dgn_.atkdgnid; }
+    void setNextAtkTarget(int mode);
+    int getSetNextStyle() const;
+    std::int64_t getNextAttackId() const;
+    void setMyDgnInfo();
+    const std::optional<pkt::OnePlayerStruct>& getMyDgnInfo() const { return dgn_.myDgnInfo; }
+    bool isOpen(std::int64_t chapter) const;
+    std::int64_t getNeedUnlockDgnID() const;
+    std::int64_t getFinishDgnID() const;
+    std::int64_t getCanSetNextID() const;
+    bool getIsCanAttack(std::int64_t chapter) const { return dgn_.dgnlist.contains(chapter); }
+    bool getCurDngIsFinish() const;
+    void setCurDngIsFinish();
+    std::int64_t getBuyCnt();
+    std::int64_t getAtkTimes() const;
+    void addHadAtktimes();
+    void autoAddTims();
+    void addAtkTims(std::int64_t count);
+    // Seconds to the next free attempt and "%d小时%02d分%02d秒".
+    std::pair<std::int64_t, std::string> getAddTimesStr() const;
+    void setAtktims();
+    std::int64_t getCanAtkTimes() const;
+    std::int64_t getBaseTimes() const { return dgn_.basetimes; }
+    std::int64_t getNextAddTime() const { return dgn_.nexttime; }
+    std::int64_t getRwdLeftNum(int group, std::size_t index) const;
+    void setOpenBoxList(int group, const std::vector<pkt::OneOpenBoxInfo>& list);
+    bool getBoxIsOpen(int group, std::uint32_t egg) const;
+    std::optional<std::uint32_t> getBoxRwdID(int group, std::uint32_t egg) const;
+    std::string getOpenedPlayerName(int group, std::uint32_t egg) const;
+    bool isOpenDgnBox(int group, std::optional<std::int64_t> chapter = std::nullopt) const;
+    void setIsOpenDgnBox(int group, std::uint32_t egg, std::uint32_t index);
+    std::uint32_t getOpenBoxID(int group) const;
+    void battle_sync_exec();
+    void battle_over_sync();
+    void syncHp(const pkt::SC_FactionDupSync& sync);
+    std::string getLstFighter(int group) const;
+    std::int64_t getOneEmyMaxHp(int group, int position,
+                                std::optional<std::int64_t> chapter = std::nullopt) const;
+    std::int64_t getOneEmyHp(int group, int position,
+                             std::optional<std::int64_t> chapter = std::nullopt) const;
+    void calcDgnLevelHpInfo();
+    std::int64_t calcCurDngPercent(std::optional<std::int64_t> chapter = std::nullopt) const;
+    std::int64_t getCurDngFinishPer(std::optional<std::int64_t> chapter = std::nullopt) const;
+    std::int64_t calcOneLevelPercent(int group, std::optional<std::int64_t> chapter = std::nullopt) const;
+    bool oneLevelIsFinish(int group, std::optional<std::int64_t> chapter = std::nullopt) const;
+    void setCurAtkCompleteData(std::int64_t hurt, std::int64_t gx, int islastatk);
+    const std::optional<LegionDgnAttack>& getCurAtkCompleteData() const { return dgn_.completeData; }
+    bool checkIsCanOpenBoxByDgnid(std::int64_t chapter) const;
+    bool checkIsCanOpenBox() const;
+    bool checkCanAttack() const;
+    bool checkDgnRedPoint() const;
+    void setRewardData(const std::vector<std::int64_t>& collected);
+    void addCollectedData(std::int64_t chapter);
+    std::optional<LegionDgnReward> getDgnRwdCfg(std::size_t position) const;
+    std::vector<std::vector<std::int64_t>> getDgnRwdCfgByDgnId(std::int64_t chapter) const;
+    bool checkCanCollectRwd() const;
+    void collectReward(std::int64_t chapter);
+    const LegionDungeonState& dungeon() const { return dgn_; }
+
+    // --- Guild boss (LegionBoss.cpp); the store itself outlives the guild state ---
+    void startLegionBossUpdate();
+    void updateLegionBossState();
+    int getLegionBossState() const;
+    const std::optional<pkt::SC_LegionBoss_Main>& getLegionBossData() const;
+    void setLegionBossData(const pkt::SC_LegionBoss_Main& reply);
+    void setBuyFightTimeSucData(const pkt::SC_LegionBoss_BuyFightTime& reply);
+    void setFightSucData(const pkt::SC_LegionBoss_Fight& reply);
+    const std::optional<pkt::SC_LegionBoss_Fight>& getBossFightData() const;
+    void setBossRankList(const std::vector<pkt::LegionBossRankData>& list);
+    const std::vector<pkt::LegionBossRankData>& getBossRankList() const;
+    void setChangeNameTime(std::int64_t seconds);
+    std::int64_t getChangeNameTime() const;
+
+    // --- Sacrifice (LegionSacrifice.cpp) ---
+    void initSfc();
+    std::int64_t getSfcRewardType(int box) const;
+    std::int64_t getSfcRewardDefined(int box) const;
+    std::int64_t getSfcRewardCnt(int box) const;
+    std::int64_t getSfcRewardNeed(int box) const;
+    static std::int64_t getLegionMaxPray(std::int64_t level);
+    static std::int64_t getSfcNedBind(std::int64_t kind);
+    static std::int64_t getSfcNedUnbind(std::int64_t kind);
+    static std::int64_t getSfcNedVip(std::int64_t kind);
+    static std::int64_t getSfcAddPro(std::int64_t kind);
+    static std::int64_t getSfcAddExp(std::int64_t kind);
+    static std::int64_t getSfcAddGX(std::int64_t kind);
+    static std::string getSfcTypeName(std::int64_t kind);
+    std::int64_t getCurSfcProgress() const { return baseInfo_ ? baseInfo_->facpray : 0; }
+    void setOpendBoxList(std::vector<std::int64_t> boxes) { sfcOpendBox_ = std::move(boxes); }
+    void addOpendBox(int box);
+    bool isCollectedSfcRwd(int box) const;
+    void setIsSacrifice();
+    double getCurSfcPercent() const;
+    // No request behind these is defined: they send nothing.
+    void openSacrificeUI() {}
+    void startSfc(std::int64_t) {}
+    void openSfcBox(int) {}
+
     // --- Rules texts ---
     static const std::vector<LegionHelpSection>& getHelpDesc(LegionHelpType key);
 
@@ -381,6 +520,8 @@ class LegionActor {
     std::optional<engine::Scheduler::Handle> updateLegionBossSche_;
     std::optional<pkt::SC_FactionGetRankRet> rankInfo_;
     std::optional<int> curNedRank_;
+    LegionDungeonState dgn_;
+    std::optional<std::vector<std::int64_t>> sfcOpendBox_;
 };
 
 // The guild state, made on first use.
@@ -395,15 +536,3 @@ inline LegionActor& actor() {
     return g_getLegionActor();
 }
 }  // namespace legion
-
-// The sacrifice queries of the guild singleton (`getSfcAddPro`, `getSfcAddExp`, `getSfcAddGX` of
-// `g_getLegionActor()`): what a sacrifice type of `faction_praytype` adds. Free functions until the guild
-// singleton carries them.
-namespace LegionActorSacrifice {
-
-// `prayadd`, `getexp` and `getgx` of the type's row; 0 (logged) without a row.
-std::int64_t getSfcAddPro(std::int64_t sacrificeType);
-std::int64_t getSfcAddExp(std::int64_t sacrificeType);
-std::int64_t getSfcAddGX(std::int64_t sacrificeType);
-
-}  // namespace LegionActorSacrifice

@@ -127,7 +127,7 @@ bool LegionActor::checkSfcBox() const {
         return false;
     }
     for (int box = 1; box <= 4; ++box) {
-        if (isCanCollectSfcRwd(box) && !LegionActorActivities::isCollectedSfcRwd(box)) {
+        if (isCanCollectSfcRwd(box) && !isCollectedSfcRwd(box)) {
             return true;
         }
     }
@@ -145,8 +145,7 @@ bool LegionActor::checkShopRedPoint() const {
 void LegionActor::showRedPoint() const {
     const bool guild = isHaveLegion();
     const bool lit = (guild && !isSacrifice()) || checkSfcBox() ||
-                     (guild && (isOwner() || isDeputy()) && isHaveApply()) ||
-                     (guild && LegionActorActivities::checkDgnRedPoint(baseInfo_->facdupcanatktime)) ||
+                     (guild && (isOwner() || isDeputy()) && isHaveApply()) || (guild && checkDgnRedPoint()) ||
                      checkShopRedPoint();
     if (lit) {
         EventManager::sendEvent(evt::UI_RED_POINT_OPEN{eUI::UI_LegionMainUI});
@@ -181,7 +180,7 @@ void LegionActor::startCountdown() {
 }
 
 void LegionActor::update(double) {
-    const std::string left = LegionActorActivities::getDgnResetTimeStr().second;
+    const std::string left = getDgnResetTimeStr().clock;
     for (const std::weak_ptr<engine::Node>& held : updateLabs_) {
         if (auto* text = dynamic_cast<engine::ui::Text*>(held.lock().get())) {
             text->setString(left);

@@ -1,4 +1,5 @@
 #include "app/ui/legion/LegionBattleEnter.h"
+#include "app/ui/legion/LegionBoss.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
@@ -126,7 +127,7 @@ void LegionBattleEnter::build() {
 }
 
 void LegionBattleEnter::drawBoss() {
-    const bool closed = LegionActorActivities::getLegionBossState() == kBossNoOpen;
+    const bool closed = actor().getLegionBossState() == kBossNoOpen;
     UIExtends::setGray(areas_[0], closed ? 1 : 0);
     areas_[0]->setGrayed(closed);
     open_[0]->loadTexture(closed ? kNotOpen : kOpen);
@@ -206,12 +207,12 @@ void LegionBattleEnter::onTouch(engine::ui::TouchEventType type) {
 
 void LegionBattleEnter::actOn(int area) {
     if (area == kBossArea) {
-        if (LegionActorActivities::getLegionBossState() == kBossNoOpen) {
+        if (actor().getLegionBossState() == kBossNoOpen) {
             GlobalFun::showErroTips("今日活动未开启！");
             return;
         }
         showUI(eUI::UI_LegionBoss_MainUI);
-        LegionActorActivities::sendLegionBoss_Main();
+        sendLegionBoss_Main();
         close();
         return;
     }

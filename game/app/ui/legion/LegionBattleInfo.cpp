@@ -23,7 +23,7 @@ HG_REGISTER_WINDOW(LegionBattleInfo);
 
 namespace {
 
-constexpr std::int64_t kTowerLine = 151019;
+constexpr std::int64_t kInfoTowerLine = 151019;
 constexpr std::int64_t kScoreTip = 151022;
 
 }  // namespace
@@ -137,10 +137,10 @@ void LegionBattleInfo::draw(int tab) {
                     auto* label = row.need<engine::ui::Text>("//Text_tower" + std::to_string(t + 1));
                     if (t < guild.info.size()) {
                         const pkt::FactionPvpBattleDefenseDetailInfo& tower = guild.info[t];
-                        label->setString(
-                            GlobalFun::getConsStr(kTowerLine, static_cast<std::int64_t>(tower.formationnum),
-                                                  static_cast<std::int64_t>(LegionActor::getTowerHeroMax()),
-                                                  static_cast<std::int64_t>(tower.defensecount)));
+                        label->setString(GlobalFun::getConsStr(
+                            kInfoTowerLine, static_cast<std::int64_t>(tower.formationnum),
+                            static_cast<std::int64_t>(LegionActor::getTowerHeroMax()),
+                            static_cast<std::int64_t>(tower.defensecount)));
                     } else {
                         label->setString("");
                     }

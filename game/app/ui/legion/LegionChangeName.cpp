@@ -9,7 +9,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActivities.h"
+#include "app/ui/legion/LegionBoss.h"
 
 HG_REGISTER_WINDOW(LegionChangeName);
 
@@ -29,7 +29,7 @@ std::string trimmed(const std::string& text) {
 }
 
 std::int64_t waitNow() {
-    return LegionChangeName::waitLeft(LegionActorActivities::getChangeNameTime(), GlobalFun::getServerTime());
+    return LegionChangeName::waitLeft(legion::actor().getChangeNameTime(), GlobalFun::getServerTime());
 }
 
 }  // namespace
@@ -125,5 +125,5 @@ void LegionChangeName::pressOk() {
         GlobalFun::showErroTips(kBadNameTip);
         return;
     }
-    LegionActorActivities::sendLegionChangeName(name);
+    sendLegionChangeName(name);
 }

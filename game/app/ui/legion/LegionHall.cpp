@@ -14,8 +14,8 @@
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/ChangeManifesto.h"
-#include "app/ui/legion/LegionActivities.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMsg.h"
 
@@ -56,7 +56,7 @@ void setPicture(engine::Node* button, const std::string& picture) {
     }
 }
 
-std::string countText(std::size_t count, std::int64_t cap) {
+std::string hallCountText(std::size_t count, std::int64_t cap) {
     return std::to_string(count) + "/" + std::to_string(cap);
 }
 
@@ -126,7 +126,7 @@ void LegionHall::build() {
     });
     rename_ = binder.onClick("//Button_rename", [] {
         if (actor().isOwner()) {
-            LegionActorActivities::sendgetLegionChangeNameTime();
+            sendgetLegionChangeNameTime();
         }
     });
     members_ = binder.need<engine::ui::ListView>("//ListView_member");
@@ -248,7 +248,8 @@ void LegionHall::updateInfoLayer() {
 
 void LegionHall::membersChange() {
     LegionActor& legion = actor();
-    DialogParts::setText(memberCount_, countText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
+    DialogParts::setText(memberCount_,
+                         hallCountText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
 }
 
 void LegionHall::updateMemberListView() {

@@ -6,7 +6,6 @@
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/legion/LegionActivities.h"
 #include "app/ui/legion/LegionHall.h"
 #include "app/ui/legion/LegionMsg.h"
 
@@ -52,21 +51,21 @@ std::string runs(std::initializer_list<Run> list) {
 }
 
 // A parameter as a number; 0 for anything else.
-std::int64_t number(const std::string& text) {
+std::int64_t eventLogNumber(const std::string& text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 std::string groupName(const std::string& index) {
-    const std::int64_t group = number(index);
+    const std::int64_t group = eventLogNumber(index);
     return group >= 1 && group <= static_cast<std::int64_t>(kGroupNames.size())
                ? kGroupNames[static_cast<std::size_t>(group - 1)]
                : std::string();
 }
 
 std::string buildingName(const std::string& building) {
-    const std::int64_t type = number(building);
+    const std::int64_t type = eventLogNumber(building);
     return type >= 1 && type <= 4 ? GlobalFun::getConsStr(kFirstTowerText + type - 1) : std::string();
 }
 
@@ -102,8 +101,7 @@ std::string LegionHall::frshStr(const pkt::OneFactionLog& entry) {
                      {"暂为代理", kWhite}});
     }
     if (kind == "praylog") {
-        const std::string sacrifice =
-            LegionActorActivities::getSfcTypeName(static_cast<int>(number(entry.p4)));
+        const std::string sacrifice = LegionActor::getSfcTypeName(static_cast<int>(eventLogNumber(entry.p4)));
         if (entry.p6 == "0") {
             return runs({{"成员", kWhite},
                          {entry.p3, kGreen},
@@ -123,7 +121,7 @@ std::string LegionHall::frshStr(const pkt::OneFactionLog& entry) {
     }
     if (kind == "dupfinish") {
         const std::string target =
-            "《" + LegionActorActivities::getDgnName(number(entry.p3)) + "》" + groupName(entry.p4);
+            "《" + g_getLegionActor().getDgnName(eventLogNumber(entry.p3)) + "》" + groupName(entry.p4);
         return runs({{"众成员齐心协力，击退", kWhite},
                      {target, kGreen},
                      {"，为公会增加", kWhite},

@@ -1,4 +1,5 @@
 #include "app/ui/legion/LegionMain.h"
+#include "app/ui/legion/LegionDrawDataPool.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
@@ -23,7 +24,7 @@ HG_REGISTER_WINDOW(LegionMain);
 
 namespace {
 
-constexpr int kTopBarStyle = 4;
+constexpr int kLegionMainTopBarStyle = 4;
 constexpr double kNoticeSeconds = 0.1;
 constexpr float kNoticeFolded = 0.01f;
 constexpr float kPressedScale = 1.01f;
@@ -68,8 +69,8 @@ void LegionMain::build() {
     binder.onClick("//Button_order_list", [this] { showUI(eUI::UI_LegionRanking); });
     binder.onClick("//Button_hall", [this] { showUI(eUI::UI_LegionHallUI); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::juntuan)); });
-    binder.onClick("//Button_Sacrifice", [] { LegionActorActivities::sendGetDrawInfoEvent(); });
-    binder.onClick("//Button_dungeon", [] { LegionActorActivities::openDungeonUI(actor().getLv()); });
+    binder.onClick("//Button_Sacrifice", [] { sendGetDrawInfoEvent(); });
+    binder.onClick("//Button_dungeon", [] { actor().openDungeonUI(); });
     binder.onClick("//btnSkill", [this] { pressSkills(); });
     w_.battle->setTouchEnabled(true);
     w_.battle->addTouchEventListener([this](engine::ui::Widget* widget, engine::ui::TouchEventType type) {
@@ -103,7 +104,7 @@ void LegionMain::teardown() {
 
 void LegionMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(w_.topBar, this, kLegionMainTopBarStyle, true);
     actor().getLegionInfo();
 }
 
@@ -116,15 +117,14 @@ void LegionMain::updateBaseInfo() {
     DialogParts::setText(w_.notice, legion.getInnerTips());
     DialogParts::setText(w_.contribution, DialogParts::plainNumber(PlayerData::get().getJTGX()));
 
-    DialogParts::setVisible(w_.drawDot, LegionActorActivities::isCanPlay());
+    DialogParts::setVisible(w_.drawDot, LegionDrawDataPool::get().isCanPlay());
     DialogParts::setVisible(w_.sacrificeDot, legion.checkSfcBox());
     DialogParts::setVisible(w_.hallDot, legion.isHaveApply() && legion.isOwnerOrDeputy());
 
-    const bool dungeonDot =
-        LegionActorActivities::checkCanCollectRwd() || LegionActorActivities::checkIsCanOpenBox();
+    const bool dungeonDot = legion.checkCanCollectRwd() || legion.checkIsCanOpenBox();
     DialogParts::setVisible(w_.dungeonDot, dungeonDot);
-    DialogParts::setVisible(w_.attackAni, !dungeonDot && LegionActorActivities::getCanAtkTimes() > 0 &&
-                                              LegionActorActivities::dgnIsActivated(legion.getLv()));
+    DialogParts::setVisible(w_.attackAni,
+                            !dungeonDot && legion.getCanAtkTimes() > 0 && legion.dgnIsActivated());
 
     const bool shopDot = legion.checkShopRedPoint();
     DialogParts::setVisible(w_.shopDot, shopDot);

@@ -10,6 +10,9 @@
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
+#include "app/ui/legion/LegionDrawDataPool.h"
+#include "app/ui/legion/LegionDungeonMsg.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
 #include "engine/base/Log.h"
@@ -57,7 +60,7 @@ void RecvS2C_syncBaseInfo(const pkt::SC_FactionBaseInfoSync& msg) {
         EventManager::sendEvent(EVT::LEGION_CLOSE_UI);
         GlobalFun::showErroTips(msg.svalue + "拒绝了你的入会申请！");
     } else if (msg.key == "dupfinished") {
-        LegionActorActivities::setCurDngIsFinish();
+        legion.setCurDngIsFinish();
     } else {
         engine::log::info("guild base sync with the unknown key \"{}\"", msg.key);
     }
@@ -181,7 +184,9 @@ void onModuleLoad() {
     LegionSkillMsg::registHandlers();
     registOperationHandlers();
     registRankHandlers();
-    LegionActorActivities::registHandlers();
+    LegionDungeonMsg::registHandlers();
+    LegionBossMsg::registHandlers();
+    LegionDrawMsg::registHandlers();
     EnterMainCall::replace("g_getLegionActor.showRedPoint", [] { g_getLegionActor().showRedPoint(); });
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
 }

@@ -18,10 +18,10 @@ HG_REGISTER_WINDOW(LegionRanking);
 
 namespace {
 
-constexpr std::int64_t kNotRanked = 110200;
+constexpr std::int64_t kRankingNotRanked = 110200;
 constexpr float kEmblemSize = 80;
 
-std::int64_t number(const std::string& text) {
+std::int64_t rankingNumber(const std::string& text) {
     std::int64_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -104,8 +104,8 @@ void LegionRanking::fillRow(engine::Node& row, int rankList, std::size_t place) 
     DialogParts::setText(at<engine::ui::Text>(row, "Label_owner"), field("owner"));
     DialogParts::setText(at<engine::ui::Text>(row, "Label_num"), field("memcnt"));
     DialogParts::setText(at<engine::ui::Text>(row, "Label_dungeon"),
-                         LegionActorActivities::getDgnName(number(field("dgnid"))));
-    const std::int64_t icon = number(field("iconid"));
+                         g_getLegionActor().getDgnName(rankingNumber(field("dgnid"))));
+    const std::int64_t icon = rankingNumber(field("iconid"));
     if (auto* emblem = at<engine::ui::ImageView>(row, "Image_icon")) {
         emblem->loadTexture(LegionActor::getLegionIconPath(icon / 100));
         emblem->ignoreContentAdaptWithSize(false);
@@ -134,6 +134,7 @@ void LegionRanking::selectTab(int tab) {
     dungeon_->setVisible(!levels);
     const LegionActor& legion = g_getLegionActor();
     const std::uint32_t place = levels ? legion.getMyLvlRank() : legion.getMyDgnRank();
-    DialogParts::setText(myRank_, place > 0 ? std::to_string(place) : GlobalFun::getConsStr(kNotRanked));
+    DialogParts::setText(myRank_,
+                         place > 0 ? std::to_string(place) : GlobalFun::getConsStr(kRankingNotRanked));
     DialogParts::setVisible(empty_, (levels ? levelCount_ : dungeonCount_) == 0);
 }

@@ -1,4 +1,5 @@
 #include "app/ui/battle/mode/BattleModePanels.h"
+#include "app/ui/legion/LegionBoss.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -255,7 +256,7 @@ void BattleModePanels::showGongXian() {
     if (!enemyTotalHp) {
         enemyTotalHp = pool.calcEnemyTotalHp();
     }
-    const std::optional<std::int64_t> dungeon = LegionActorActivities::getAttackDgnID();
+    const std::optional<std::int64_t> dungeon = g_getLegionActor().getAttackDgnID();
     const auto* row = dungeon ? gamedata::loader().row<gamedata::FactionDupRow>(*dungeon) : nullptr;
     if (row == nullptr || row->atkgetgx.empty()) {
         return;
@@ -427,7 +428,7 @@ void BattleModePanels::showWorldBossAddtion(std::function<void()> then) {
 }
 
 void BattleModePanels::showLegionBossAddtion(std::function<void()> then) {
-    if (LegionActorActivities::getLegionBossState() != LegionActorActivities::AdditionFight) {
+    if (g_getLegionActor().getLegionBossState() != legionBossStateEnum::AdditionFight) {
         if (then) {
             then();
         }
@@ -450,7 +451,7 @@ void BattleModePanels::startWithIntro(bool firstWaveBuilt) {
     } else if (type == eFightType::FT_WORLDBOSS) {
         showWorldBossAddtion(start);
     } else if (type == eFightType::FT_LEGIONBOSS_BATTLE &&
-               LegionActorActivities::getLegionBossState() == LegionActorActivities::AdditionFight) {
+               g_getLegionActor().getLegionBossState() == legionBossStateEnum::AdditionFight) {
         showLegionBossAddtion(start);
     } else if (pool.getServerBattleType() == g_BattleType::BattlePlay && firstWaveBuilt) {
         beginSpecialFlow();

@@ -1,0 +1,311 @@
+#include "app/ui/legion/LegionBossWindows.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TextTable.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(LegionBossMainUI);
+HG_REGISTER_WINDOW(LegionBossRankUI);
+
+namespace {
+
+constexpr int kBossTopBarStyle = 4;
+constexpr std::int64_t kBossHelpRow = 63;
+
+std::int64_t bossNumber(const gamedata::Json& row, const char* key) {
+    const auto found = row.find(key);
+    return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
+}
+
+void bossClose(eUI id) {
+    if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(id) != nullptr) {
+        scene->closeUI(id);
+    }
+}
+
+}  // namespace
+
+// --- Boss window ---
+
+void LegionBossMainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::LEGIONBOSS_MAIN, EventHandler([this](const EventArgs&) {
+                    replied_ = true;
+                    updateBossUI();
+                }),
+                this);
+    registEvent(EVT::LEGIONBOSS_STATECHANGE,
+                EventHandler([this](const EventArgs&) { legionBossStateChange(); }), this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void LegionBossMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    bossPanel_ = binder.need<engine::Node>("//Panel_boss");
+    endMark_ = binder.need<engine::Node>("//Image_end");
+    bossPanel_->setVisible(false);
+    endMark_->setVisible(false);
+    name_ = binder.need<engine::ui::Text>("//Label_name");
+    times_ = binder.need<engine::ui::Text>("//Label_times");
+    animHolder_ = binder.need<engine::Node>("//Node_anim");
+    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kBossHelpRow); });
+    binder.onClick("//Button_back", [this] { close(); });
+    binder.onClick("//Button_rank", [] { sendLegionBossSort(); });
+    fight_ = binder.onClick("//Button_fight", [this] { onClickFight(); });
+    binder.onClick("//Button_buy", [this] {
+        if (legion::actor().getLegionBossState() == legionBossStateEnum::ActiviteEnd) {
+            LoginWindows::showTip("本日挑战已结束！");
+            return;
+        }
+        tryBuyFightTimes();
+    });
+    updateBossUI();
+}
+
+void LegionBossMainUI::teardown() {
+    for (int id = 1; id <= 3; ++id) {
+        GlobalFun::removeArmatureData("uieffect/effect_gonghuiboss_boss_" + std::to_string(id) + "/");
+    }
+}
+
+void LegionBossMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBarNode_, this, kBossTopBarStyle, true);
+    legionBossStateChange();
+}
+
+bool LegionBossMainUI::heldDataIsFresh() const {
+    return replied_ && !LegionBossStore::get().bossDataStale;
+}
+
+std::optional<std::int64_t> LegionBossMainUI::getMonsterData(std::int64_t monsterid) {
+    const gamedata::ConfigTable* table = gamedata::loader().getTable("gonghuiboss");
+    if (table == nullptr) {
+        engine::log::error("guild boss: the table gonghuiboss is missing");
+        return std::nullopt;
+    }
+    for (const auto& [key, row] : table->rows()) {
+        if (row != nullptr && row->is_object() && bossNumber(*row, "MonsterFormation") == monsterid) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+void LegionBossMainUI::updateBossUI() {
+    LegionActor& legion = legion::actor();
+    endMark_->setVisible(false);
+    const auto& data = legion.getLegionBossData();
+    if (!data || data->errorcode == 0) {
+        bossPanel_->setVisible(false);
+        legionBossStateChange();
+        return;
+    }
+    bossPanel_->setVisible(true);
+    const std::optional<std::int64_t> row = getMonsterData(data->monsterid);
+    if (!row) {
+        engine::log::error("guild boss: no gonghuiboss row for monster {}", data->monsterid);
+        return;
+    }
+    animHolder_->removeAllChildren();
+    if (auto anim = GlobalFun::createUiEffect("effect_gonghuiboss_boss_" + std::to_string(*row))) {
+        animHolder_->addChild(anim);
+    }
+    const gamedata::Json* raw = gamedata::loader().getConfigByID("gonghuiboss", *row);
+    if (raw != nullptr && raw->is_object()) {
+        const auto found = raw->find("name");
+        name_->setString(found != raw->end() && found->is_string() ? found->get<std::string>()
+                                                                   : std::string());
+        const std::int64_t colour = std::clamp<std::int64_t>(bossNumber(*raw, "color"), 1, 8);
+        const auto& rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(colour - 1)];
+        name_->setTextColor(engine::Color4B{rgb.r, rgb.g, rgb.b, 255});
+    }
+    times_->setString(std::to_string(data->FightTime));
+    endMark_->setVisible(legion.getLegionBossState() == legionBossStateEnum::ActiviteEnd);
+}
+
+void LegionBossMainUI::legionBossStateChange() {
+    LegionActor& legion = legion::actor();
+    fight_->setEnabled(false);
+    fight_->setBright(false);
+    const int state = legion.getLegionBossState();
+    const auto& data = legion.getLegionBossData();
+    // A no-boss answer counts only when it answers this opening; the stored one may be an old reply.
+    const bool noBoss = data && data->errorcode == 0 && heldDataIsFresh();
+    if (state == legionBossStateEnum::NoOpen || noBoss) {
+        close();
+        for (eUI id : {eUI::UI_LegionBoss_RankUI, eUI::UI_LegionBoss_FightEndUI, eUI::UI_HELP,
+                       eUI::UI_Legion_ChangeName}) {
+            bossClose(id);
+        }
+        return;
+    }
+    if (state == legionBossStateEnum::CanFight || state == legionBossStateEnum::AdditionFight) {
+        fight_->setEnabled(true);
+        fight_->setBright(true);
+    } else if (state == legionBossStateEnum::ActiviteEnd) {
+        bossClose(eUI::UI_Legion_ChangeName);
+    }
+}
+
+void LegionBossMainUI::onClickFight() {
+    LegionActor& legion = legion::actor();
+    const auto& data = legion.getLegionBossData();
+    if (!data) {
+        return;
+    }
+    switch (legion.getLegionBossState()) {
+        case legionBossStateEnum::NoOpen:
+            LoginWindows::showTip("活动未开启");
+            return;
+        case legionBossStateEnum::CanNotFight:
+            LoginWindows::showTip("未到挑战时间！");
+            return;
+        case legionBossStateEnum::ActiviteEnd:
+            LoginWindows::showTip("本日挑战已结束！");
+            return;
+        default:
+            break;
+    }
+    if (data->FightTime > 0) {
+        BattleDataPool::get().setBattleType(eFightType::FT_LEGIONBOSS_BATTLE);
+        sendLegionBoss_Fight();
+    } else if (data->CanBuyTime > 0) {
+        LoginWindows::showTip("挑战次数已用完，请先购买挑战次数！");
+    } else {
+        LoginWindows::showTip("今日挑战次数已用完");
+    }
+}
+
+void LegionBossMainUI::tryBuyFightTimes() {
+    const auto& data = legion::actor().getLegionBossData();
+    if (!data) {
+        return;
+    }
+    if (data->CanBuyTime < 1) {
+        GlobalFun::showErroTips("今日购买次数已用完");
+        return;
+    }
+    openWindow(
+        eUI::UI_CommonBuyTimesUI,
+        CommonBuyTimesUI::Args{
+            .callback =
+                [](double total, std::int64_t count) {
+                    if (PlayerData::get().getUnbind() < total) {
+                        openWindow(eUI::UI_ShopGoldNotEnough);
+                        return;
+                    }
+                    sendLegionBoss_BuyFightTime_Main(count);
+                },
+            .curtimes = data->FightTime,
+            .canbuy = data->CanBuyTime,
+            .calcfun = [](std::int64_t count) { return static_cast<double>(kPricePerAttempt * count); },
+            .desc = "时空乱流挑战次数",
+        });
+}
+
+// --- Ranking ---
+
+std::string LegionBossRankUI::rankRangeText(std::int64_t min, std::int64_t max) {
+    return min == max ? gamedata::getConsStr(110341, {min}) : gamedata::getConsStr(110342, {min, max});
+}
+
+void LegionBossRankUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    const auto& list = legion::actor().getBossRankList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].playerid == PlayerData::get().guid) {
+            myRank_ = i + 1;
+            myDamage_ = list[i].hurt;
+            break;
+        }
+    }
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void LegionBossRankUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    for (const char* name : {"//Button_close", "//Button_close2"}) {
+        binder.onClick(name, [this] { close(); });
+    }
+    ranks_ = binder.need<engine::ui::ListView>("//ListView_rank");
+    rewards_ = binder.need<engine::ui::ListView>("//ListView_reward");
+    myRankText_ = binder.need<engine::ui::Text>("//Label_myRank");
+    myHurt_ = binder.need<engine::ui::Text>("//Label_myHurt");
+    for (int tab = 1; tab <= 2; ++tab) {
+        auto* box = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+        tabs_[static_cast<std::size_t>(tab - 1)] = box;
+        box->addEventListener(
+            [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { changePage(tab); });
+    }
+    const auto& list = legion::actor().getBossRankList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const pkt::LegionBossRankData& record = list[i];
+        auto row =
+            engine::ui::Text::create((i < 3 ? "[" + std::to_string(i + 1) + "]" : std::to_string(i + 1)) +
+                                         " Lv." + std::to_string(record.level) + " " + record.name + " " +
+                                         GlobalFun::GetWan(record.zdl) + " " + GlobalFun::GetWan(record.hurt),
+                                     std::string(GAME_FONT), 20);
+        row->setName("Label_rank" + std::to_string(i + 1));
+        ranks_->pushBackCustomItem(row);
+    }
+    const gamedata::ConfigTable* table = gamedata::loader().getTable("gonghuireward");
+    if (table != nullptr) {
+        for (const auto& [key, row] : table->rows()) {
+            if (row == nullptr || !row->is_object()) {
+                continue;
+            }
+            std::string text = rankRangeText(bossNumber(*row, "min"), bossNumber(*row, "max"));
+            const auto rewards = row->find("bossreward");
+            if (rewards != row->end() && rewards->is_array()) {
+                for (const auto& reward : *rewards) {
+                    text += " " + gamedata::getConsStr(110229, {GlobalFun::numberChange(static_cast<double>(
+                                                                   bossNumber(reward, "num")))});
+                }
+            }
+            auto label = engine::ui::Text::create(text, std::string(GAME_FONT), 20);
+            label->setName("Label_reward" + std::to_string(key));
+            rewards_->pushBackCustomItem(label);
+        }
+    }
+    changePage(1);
+}
+
+void LegionBossRankUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    myRankText_->setString(myRank_ == 0 ? std::string("未上榜") : std::to_string(myRank_));
+    myHurt_->setString(GlobalFun::GetWan(myDamage_));
+}
+
+void LegionBossRankUI::changePage(int tab) {
+    tab_ = tab == 2 ? 2 : 1;
+    for (int k = 1; k <= 2; ++k) {
+        tabs_[static_cast<std::size_t>(k - 1)]->setSelected(k == tab_);
+    }
+    ranks_->setVisible(tab_ == 1);
+    ranks_->setTouchEnabled(tab_ == 1);
+    rewards_->setVisible(tab_ == 2);
+    rewards_->setTouchEnabled(tab_ == 2);
+}

@@ -1,0 +1,358 @@
+#include "app/ui/legion/LegionDrawWindows.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/legion/LegionActor.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(LegionDrawCard);
+HG_REGISTER_WINDOW(LegionDrawCardRewardUI);
+HG_REGISTER_WINDOW(LegionDrawRank);
+HG_REGISTER_WINDOW(LegionDrawRule);
+
+namespace {
+
+constexpr int kDrawTopBarStyle = 4;
+
+const char* drawBoxImage(std::size_t position, int state) {
+    static constexpr const char* kImages[3][3] = {
+        {"common/baoxiangtong_guan.png", "common/baoxiangtong_kai.png", "common/baoxiangtong_kong.png"},
+        {"common/baoxiangyin_guan.png", "common/baoxiangyin_kai.png", "common/baoxiangyin_kong.png"},
+        {"common/baoxiangjin_guan.png", "common/baoxiangjin_kai.png", "common/baoxiangjin_kong.png"}};
+    const std::size_t kind = position < 2 ? 0 : position < 4 ? 1 : 2;
+    return kImages[kind][static_cast<std::size_t>(std::clamp(state, 0, 2))];
+}
+
+void drawEnable(engine::ui::Widget* button, bool enabled) {
+    button->setBright(enabled);
+    button->setTouchEnabled(enabled);
+}
+
+int drawLuckyCount() {
+    const auto& info = LegionDrawDataPool::get().getInfoData();
+    int lucky = 0;
+    if (info) {
+        for (const pkt::DealCard& card : info->cards) {
+            lucky += card.is_reward ? 1 : 0;
+        }
+    }
+    return lucky;
+}
+
+void drawRewardLabels(engine::ui::ListView* list, const std::vector<LegionDrawReward>& rewards) {
+    list->removeAllItems();
+    for (const LegionDrawReward& reward : rewards) {
+        auto label = engine::ui::Text::create(
+            gamedata::getConsStr(110229, {GlobalFun::numberChange(static_cast<double>(reward.count))}),
+            std::string(GAME_FONT), 18);
+        label->setName("Label_reward" + std::to_string(reward.defineid));
+        list->pushBackCustomItem(label);
+    }
+}
+
+}  // namespace
+
+// --- Draw window ---
+
+void LegionDrawCard::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::LEGION_DRAW_PLAY, EventHandler([this](const EventArgs&) { playEvent(); }), this);
+    registEvent(EVT::LEGION_DRAW_GET, EventHandler([this](const EventArgs&) { resetCard(); }), this);
+    registEvent(EVT::LEGION_DRAW_CHANGE, EventHandler([this](const EventArgs&) { changeCard(); }), this);
+    registEvent(EVT::LEGION_UPDATE_BOX_STATE, EventHandler([this](const EventArgs& e) {
+                    const bool popup = e.size() > 0 && e.get<bool>(0);
+                    updateRewardBox(popup, e.size() > 1 ? e.get<std::int64_t>(1) : 0);
+                }),
+                this);
+}
+
+void LegionDrawCard::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_close", [this] {
+        close();
+        EventManager::sendEvent(EVT::LEGION_UPDATE_INFO);
+    });
+    binder.onClick("//Button_rule", [] { openWindow(eUI::UI_LegionDrawRule); });
+    binder.onClick("//Button_rank", [] { sendGetRankEvent(); });
+    deal_ = binder.onClick("//Button_deal", [] { sendPlayDrawEvent(); });
+    collect_ = binder.onClick("//Button_collect", [] { sendGetDrawEvent(); });
+    change_ = binder.onClick("//Button_change", [] {
+        if (static_cast<double>(LegionDrawDataPool::get().getCostNum()) > PlayerData::get().getUnbind()) {
+            openWindow(eUI::UI_ShopGoldNotEnough);
+            return;
+        }
+        sendChangeDrawEvent();
+    });
+    for (std::size_t n = 0; n < 6; ++n) {
+        const std::string k = std::to_string(n + 1);
+        cards_[n].back = binder.need<engine::Node>("//Image_back" + k);
+        cards_[n].lucky = binder.need<engine::Node>("//Image_lucky" + k);
+        cards_[n].unlucky = binder.need<engine::Node>("//Image_unlucky" + k);
+    }
+    for (std::size_t n = 0; n < 5; ++n) {
+        boxImages_[n] = binder.onClick<engine::ui::ImageView>("//Image_box" + std::to_string(n + 1),
+                                                              [this, n] { touchBox(n); });
+        boxImages_[n]->setTouchEnabled(true);
+    }
+    left_ = binder.need<engine::ui::Text>("//Label_left");
+    cost_ = binder.need<engine::ui::Text>("//Label_cost");
+    progress_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_box");
+    strip_ = binder.need<engine::ui::ListView>("//ListView_reward");
+    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+}
+
+void LegionDrawCard::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBarNode_, this, kDrawTopBarStyle, true);
+    initInfo();
+}
+
+void LegionDrawCard::showFace(std::size_t card, std::optional<bool> lucky) {
+    cards_[card].back->setVisible(!lucky.has_value());
+    cards_[card].lucky->setVisible(lucky.value_or(false));
+    cards_[card].unlucky->setVisible(lucky.has_value() && !*lucky);
+}
+
+void LegionDrawCard::showDealState() {
+    for (std::size_t n = 0; n < 6; ++n) {
+        showFace(n, std::nullopt);
+    }
+    strip_->setVisible(false);
+    deal_->setVisible(true);
+    collect_->setVisible(false);
+    change_->setVisible(false);
+    left_->setVisible(true);
+    progress_->setVisible(true);
+    shownPool_ = -1;
+}
+
+void LegionDrawCard::initInfo() {
+    const auto& info = LegionDrawDataPool::get().getInfoData();
+    if (!info || !info->flag) {
+        showDealState();
+    } else {
+        for (std::size_t n = 0; n < 6; ++n) {
+            showFace(n, n < info->cards.size() && info->cards[n].is_reward);
+        }
+        strip_->setVisible(true);
+        showReward();
+        deal_->setVisible(false);
+        collect_->setVisible(true);
+        change_->setVisible(true);
+        updateCost();
+    }
+    updateRewardBox(false, 0);
+    updateNum();
+}
+
+void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
+    const auto& info = LegionDrawDataPool::get().getInfoData();
+    const std::vector<LegionDrawDataPool::Box> boxes = LegionDrawDataPool::boxes();
+    const double total = info ? info->total_count : 0;
+    const double last = boxes.empty() ? 0 : static_cast<double>(boxes.back().integral);
+    progress_->setPercent(last > 0 ? static_cast<float>(total / last * 100) : 0.0f);
+    for (std::size_t n = 0; n < boxes.size() && n < 5; ++n) {
+        const int state = info && n < info->box_state.size() ? info->box_state[n].is_get : 0;
+        boxTags_[n] = BoxTag{boxes[n].defineid, boxes[n].integral, state};
+        boxImages_[n]->loadTexture(drawBoxImage(n, state));
+        if (showPopup && boxes[n].defineid == defineid) {
+            std::vector<RewardEntry> entries;
+            for (const LegionDrawReward& reward : boxes[n].reward) {
+                entries.push_back(CommonAwardTips::make(static_cast<int>(reward.type),
+                                                        static_cast<int>(reward.defineid), reward.count));
+            }
+            if (!entries.empty()) {
+                openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = std::move(entries)});
+            }
+        }
+    }
+}
+
+void LegionDrawCard::touchBox(std::size_t box) {
+    if (!boxTags_[box]) {
+        return;
+    }
+    openWindow(
+        eUI::UI_LegionDrawRewardUI,
+        LegionDrawCardRewardUI::Args{boxTags_[box]->defineid, boxTags_[box]->state, boxTags_[box]->integral});
+}
+
+void LegionDrawCard::updateNum() {
+    const std::int64_t left = LegionDrawDataPool::get().leftDeals();
+    left_->setString(gamedata::getConsStr(110960, {std::max<std::int64_t>(left, 0)}));
+    drawEnable(deal_, left > 0);
+}
+
+void LegionDrawCard::updateCost() {
+    const std::int64_t price = LegionDrawDataPool::get().getCostNum();
+    cost_->setVisible(price > 0);
+    if (price > 0) {
+        cost_->setString("消耗：" + std::to_string(price) + "礼券");
+    }
+    drawEnable(change_, drawLuckyCount() < 6);
+}
+
+void LegionDrawCard::playEvent() {
+    deal_->setVisible(false);
+    left_->setVisible(false);
+    progress_->setVisible(false);
+    drawEnd();
+}
+
+void LegionDrawCard::drawEnd() {
+    const auto& info = LegionDrawDataPool::get().getInfoData();
+    for (std::size_t n = 0; n < 6; ++n) {
+        showFace(n, info && n < info->cards.size() && info->cards[n].is_reward);
+    }
+    strip_->setVisible(true);
+    showReward();
+    collect_->setVisible(true);
+    change_->setVisible(true);
+    updateCost();
+    updateNum();
+}
+
+void LegionDrawCard::showReward() {
+    shownPool_ = drawLuckyCount();
+    drawRewardLabels(strip_, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
+}
+
+void LegionDrawCard::resetCard() {
+    // The held info still shows the collected hand; the fresh info, asked for at once, redraws the rest.
+    showDealState();
+    updateNum();
+    sendGetDrawInfoEvent();
+}
+
+void LegionDrawCard::changeCard() {
+    const auto& info = LegionDrawDataPool::get().getInfoData();
+    for (int position : LegionDrawDataPool::get().getChangeList()) {
+        const auto n = static_cast<std::size_t>(position - 1);
+        showFace(n, info && n < info->cards.size() && info->cards[n].is_reward);
+    }
+    showReward();
+    updateCost();
+}
+
+// --- Point box ---
+
+void LegionDrawCardRewardUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+    for (const LegionDrawDataPool::Box& box : LegionDrawDataPool::boxes()) {
+        if (box.defineid == args_.defineid) {
+            box_ = box;
+        }
+    }
+}
+
+void LegionDrawCardRewardUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.need<engine::ui::Text>("//Label_desc")
+        ->setString(fmt::format("公会翻牌次数达到{}次可领取", args_.need));
+    binder.onClick("//Button_close", [this] { close(); });
+    auto* open = binder.onClick("//Button_open", [this] { this->open(); });
+    auto* got = binder.need<engine::Node>("//Image_got");
+    got->setVisible(args_.state == 2);
+    open->setVisible(args_.state != 2);
+    drawEnable(open, args_.state == 1);
+    auto* list = binder.need<engine::ui::ListView>("//ListView_reward");
+    drawRewardLabels(list, box_ ? box_->reward : std::vector<LegionDrawReward>{});
+}
+
+void LegionDrawCardRewardUI::open() {
+    const std::int64_t price = box_ ? box_->diamond : 0;
+    const std::weak_ptr<GameUI> self = weak_from_this();
+    showUI(
+        eUI::UI_CommonYesOrNo,
+        CommonYesOrNoUI::Args{
+            .text = gamedata::getConsStr(8210, {price}) + "钻石",
+            .first = {gamedata::getConsStr(110735), {}},
+            .second = {"确定", [self] {
+                           if (auto window = std::dynamic_pointer_cast<LegionDrawCardRewardUI>(self.lock())) {
+                               window->confirmOpen();
+                           }
+                       }}});
+}
+
+void LegionDrawCardRewardUI::confirmOpen() {
+    if (!box_) {
+        return;
+    }
+    if (PlayerData::get().getUnbind() < static_cast<double>(box_->diamond)) {
+        openWindow(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    sendOpenBoxEvent(args_.defineid);
+    close();
+}
+
+// --- Ranking and rules ---
+
+void LegionDrawRank::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    auto* root = binder.need<engine::ui::Widget>("//Panel_root");
+    root->setTouchEnabled(true);
+    UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"), 1);
+    auto* list = binder.need<engine::ui::ListView>("//ListView_rank");
+    const auto& ranks = LegionDrawDataPool::get().getRankList();
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        auto row = engine::ui::Text::create(std::to_string(i + 1) + " " + ranks[i].name + " " +
+                                                std::to_string(ranks[i].card_count) + " " +
+                                                std::to_string(ranks[i].do_count),
+                                            std::string(GAME_FONT), 20);
+        row->setName("Label_rank" + std::to_string(i + 1));
+        list->pushBackCustomItem(row);
+    }
+}
+
+void LegionDrawRank::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void LegionDrawRule::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    auto* root = binder.need<engine::ui::Widget>("//Panel_root");
+    root->setTouchEnabled(true);
+    UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"), 1);
+    binder.need<engine::ui::Text>("//Label_desc")->setString(gamedata::getConsStr(110959));
+    auto* list = binder.need<engine::ui::ListView>("//ListView_rule");
+    const std::int64_t level = legion::actor().getLv();
+    for (int lucky = 1; lucky <= 6; ++lucky) {
+        auto title =
+            engine::ui::Text::create(gamedata::getConsStr(110987, {lucky}), std::string(GAME_FONT), 20);
+        title->setName("Label_rule" + std::to_string(lucky));
+        list->pushBackCustomItem(title);
+        auto strip = engine::ui::ListView::create();
+        strip->setDirection(engine::ui::ScrollDirection::Horizontal);
+        strip->setContentSize({500, 30});
+        drawRewardLabels(strip.get(), LegionDrawDataPool::rewardPool(level, lucky));
+        list->pushBackCustomItem(strip);
+    }
+}
+
+void LegionDrawRule::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// The guild pray draw's windows: the draw itself, a point box, the ranking and the rules.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/legion/LegionDrawDataPool.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// `UI_LegionDrawCard`.
+class LegionDrawCard : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DrawCardLayer.csb";
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void initInfo();
+    void updateRewardBox(bool showPopup, std::int64_t defineid);
+    void updateNum();
+    void updateCost();
+    void playEvent();
+    void drawEnd();
+    void showReward();
+    void resetCard();
+    void changeCard();
+    void touchBox(std::size_t box);
+    // What the reward strip shows: the lucky count of the held hand.
+    int shownPool() const { return shownPool_; }
+
+  private:
+    struct Card {
+        engine::Node* back = nullptr;
+        engine::Node* lucky = nullptr;
+        engine::Node* unlucky = nullptr;
+    };
+    struct BoxTag {
+        std::int64_t defineid = 0;
+        std::int64_t integral = 0;
+        int state = 0;
+    };
+    void build() override;
+    void showDealState();
+    void showFace(std::size_t card, std::optional<bool> lucky);
+
+    std::array<Card, 6> cards_{};
+    std::array<std::optional<BoxTag>, 5> boxTags_{};
+    std::array<engine::ui::ImageView*, 5> boxImages_{};
+    engine::ui::Widget* deal_ = nullptr;
+    engine::ui::Widget* collect_ = nullptr;
+    engine::ui::Widget* change_ = nullptr;
+    engine::ui::Text* left_ = nullptr;
+    engine::ui::Text* cost_ = nullptr;
+    engine::ui::LoadingBar* progress_ = nullptr;
+    engine::ui::ListView* strip_ = nullptr;
+    engine::Node* topBarNode_ = nullptr;
+    int shownPool_ = -1;
+};
+
+// `UI_LegionDrawRewardUI`: one point box.
+class LegionDrawCardRewardUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Legion_DrawCardRewardLayer.csb";
+    struct Args {
+        std::int64_t defineid = 1;
+        int state = 0;
+        std::int64_t need = 0;
+    };
+    void init(const UIArgs& args) override;
+    void open();
+    void confirmOpen();
+
+  private:
+    void build() override;
+    Args args_;
+    std::optional<LegionDrawDataPool::Box> box_;
+};
+
+// `UI_LegionDrawRank`.
+class LegionDrawRank : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DrawRankLayer.csb";
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void build() override;
+    engine::Node* content_ = nullptr;
+};
+
+// `UI_LegionDrawRule`.
+class LegionDrawRule : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DrawRuleLayer.csb";
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void build() override;
+    engine::Node* content_ = nullptr;
+};

@@ -1,0 +1,880 @@
+#include "app/ui/legion/LegionDungeonWindows.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+HG_REGISTER_WINDOW(DungeonMain);
+HG_REGISTER_WINDOW(ChooseAim);
+HG_REGISTER_WINDOW(DungeonMap);
+HG_REGISTER_WINDOW(DungeonLevel);
+HG_REGISTER_WINDOW(HitEgg);
+HG_REGISTER_WINDOW(DungeonTreasure);
+HG_REGISTER_WINDOW(LegionFightEnd);
+HG_REGISTER_WINDOW(HurtRanking);
+HG_REGISTER_WINDOW(LegionReward);
+
+namespace {
+
+constexpr int kDgnTopBarStyle = 4;
+constexpr std::int64_t kDgnTimesText = 110298;
+constexpr const char* kDgnMarkerEffect = "effect_battle_target";
+
+template <class T>
+T* dgnFind(engine::Node* root, const std::string& name) {
+    return root != nullptr ? dynamic_cast<T*>(engine::ui::findByName(root, "//" + name)) : nullptr;
+}
+
+void dgnSetText(engine::ui::Text* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setString(text);
+    }
+}
+
+void dgnShow(engine::Node* node, bool visible) {
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+std::string dgnTimesText() {
+    return gamedata::getConsStr(kDgnTimesText, {legion::actor().getCanAtkTimes()});
+}
+
+}  // namespace
+
+// --- Hub ---
+
+void DungeonMain::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::UPDATE_LEGION_DGN_INFO, EventHandler([this](const EventArgs&) {
+                    // The first redraw after a showing waits for the page build.
+                    buildShownTiles();
+                    drawTimes();
+                    dgnShow(rewardDot_, legion::actor().checkCanCollectRwd());
+                    drawTop();
+                    if (redrawDelay_ > 0) {
+                        pendingRedraw_ = redrawDelay_;
+                    } else {
+                        redraw();
+                    }
+                }),
+                this);
+    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
+        registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
+    }
+    registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) {
+                    dgnShow(rewardDot_, legion::actor().checkCanCollectRwd());
+                }),
+                this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void DungeonMain::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_return", [this] { close(); });
+    binder.onClick("//Button_attack", [] { openWindow(eUI::UI_ChooseAim); });
+    binder.onClick("//Button_help", [] { openWindow(eUI::UI_LegionHelp, LegionHelpType::DGN); });
+    binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
+    binder.onClick("//Button_reward", [] { openWindow(eUI::UI_LegionReward); });
+    binder.onClick("//Button_rank", [] { openWindow(eUI::UI_HurtRanking); });
+    scroll_ = binder.need<engine::ui::ScrollView>("//ScrollView_chapters");
+    auto* model = binder.need<engine::Node>("//Panel_tile");
+    model->setVisible(false);
+    tileModel_ = model->sharedPtr();
+    openTip_ = binder.need<engine::ui::Text>("//Label_openTip");
+    dgnSetText(static_cast<engine::ui::Text*>(openTip_), "每日10:00-21：59开启公会副本");
+    top_ = binder.need<engine::Node>("//Panel_top");
+    topName_ = binder.need<engine::ui::Text>("//Label_topName");
+    topBar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_top");
+    topPer_ = binder.need<engine::ui::Text>("//Label_topPer");
+    timesArea_ = binder.need<engine::Node>("//Panel_times");
+    times_ = binder.need<engine::ui::Text>("//Label_times");
+    nextTime_ = binder.need<engine::ui::Text>("//Label_nextTime");
+    reset_ = binder.need<engine::ui::Text>("//Label_reset");
+    rewardDot_ = binder.need<engine::Node>("//Image_rewardDot");
+    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+    marker_ = GlobalFun::createUiEffect(kDgnMarkerEffect);
+    // One tile per chapter, chapter 1 at the bottom.
+    const std::int64_t chapters = legion::actor().getDgnLevelMax();
+    const engine::Size tileSize = model->getContentSize();
+    scroll_->setInnerContainerSize(
+        {tileSize.width, tileSize.height * static_cast<float>(std::max<std::int64_t>(chapters, 1))});
+    for (std::int64_t chapter = 1; chapter <= chapters; ++chapter) {
+        Tile tile;
+        tile.node = tileModel_->clone();
+        tile.node->setName("Panel_tile" + std::to_string(chapter));
+        tile.node->setPosition(0, tileSize.height * static_cast<float>(chapter - 1));
+        tile.node->setVisible(false);
+        tile.city = dgnFind<engine::ui::ImageView>(tile.node.get(), "Image_city");
+        tile.name = dgnFind<engine::ui::Text>(tile.node.get(), "Label_name");
+        tile.box = dgnFind<engine::Node>(tile.node.get(), "Image_box");
+        tile.cleared = dgnFind<engine::Node>(tile.node.get(), "Image_clear");
+        tile.bar = dgnFind<engine::ui::LoadingBar>(tile.node.get(), "LoadingBar_pro");
+        tile.percent = dgnFind<engine::ui::Text>(tile.node.get(), "Label_pro");
+        tile.hint = dgnFind<engine::Node>(tile.node.get(), "Label_hint");
+        tile.need = dgnFind<engine::ui::Text>(tile.node.get(), "Label_need");
+        if (auto* touch = dynamic_cast<engine::ui::Widget*>(tile.node.get())) {
+            touch->setTouchEnabled(true);
+            UIExtends::onClicked(touch, [this, chapter](engine::ui::Widget*) { touchChapter(chapter); });
+        }
+        scroll_->addChild(tile.node);
+        tiles_.push_back(std::move(tile));
+    }
+    scroll_->jumpToBottom();
+}
+
+void DungeonMain::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBarNode_, this, kDgnTopBarStyle, false);
+    redrawDelay_ = kRedrawDelay;
+    inside_ = legion::actor().dgnIsActivated();
+    registHearbeat();
+}
+
+void DungeonMain::onHide() {
+    unregistHearbeat();
+}
+
+void DungeonMain::buildShownTiles() {
+    LegionActor& legion = legion::actor();
+    shown_.clear();
+    const std::int64_t last = std::min(legion.getNeedUnlockDgnID(), legion.getDgnLevelMax());
+    for (std::int64_t chapter = 1; chapter <= last; ++chapter) {
+        dgnShow(tiles_[static_cast<std::size_t>(chapter - 1)].node.get(), false);
+        shown_.push_back(chapter);
+    }
+}
+
+void DungeonMain::redraw() {
+    LegionActor& legion = legion::actor();
+    ++redraws_;
+    const std::optional<std::int64_t> attacked = legion.getAttackDgnID();
+    bool markerPlaced = false;
+    for (std::int64_t chapter : shown_) {
+        Tile& tile = tiles_[static_cast<std::size_t>(chapter - 1)];
+        dgnShow(tile.node.get(), true);
+        if (tile.city != nullptr) {
+            tile.city->loadTexture(legion.getDgnIconPath(chapter));
+        }
+        dgnSetText(tile.name, legion.getDgnName(chapter));
+        for (engine::Node* part : {tile.box, tile.cleared, static_cast<engine::Node*>(tile.bar),
+                                   static_cast<engine::Node*>(tile.percent), tile.hint}) {
+            dgnShow(part, false);
+        }
+        if (legion.isOpen(chapter)) {
+            dgnShow(tile.need, false);
+            if (tile.city != nullptr) {
+                tile.city->setGrayed(false);
+            }
+            if (attacked && *attacked == chapter) {
+                if (legion.dgnIsActivated() && marker_ && tile.city != nullptr) {
+                    marker_->removeFromParent();
+                    tile.city->addChild(marker_);
+                    markerPlaced = true;
+                }
+                const std::int64_t done = legion.getCurDngFinishPer(chapter);
+                dgnShow(tile.bar, true);
+                if (tile.bar != nullptr) {
+                    tile.bar->setPercent(static_cast<float>(done));
+                }
+                dgnShow(tile.percent, true);
+                dgnSetText(tile.percent, std::to_string(done) + "%");
+                dgnShow(tile.hint, true);
+            }
+            if (legion.checkIsCanOpenBoxByDgnid(chapter)) {
+                dgnShow(tile.box, true);
+            }
+            if (chapter <= legion.getFinishDgnID() && !(attacked && *attacked == chapter)) {
+                dgnShow(tile.cleared, true);
+            }
+        } else {
+            if (tile.city != nullptr) {
+                tile.city->setGrayed(true);
+            }
+            dgnShow(tile.need, true);
+            const std::int64_t level = legion.getDgnNeedLv(chapter);
+            dgnSetText(tile.need, static_cast<std::int64_t>(legion.getLv()) >= level
+                                      ? fmt::format("需通关{}", legion.getDgnName(chapter - 1))
+                                      : gamedata::getConsStr(110303, {level}));
+        }
+    }
+    if (!markerPlaced && marker_) {
+        marker_->removeFromParent();
+    }
+    redrawDelay_ = 0;
+}
+
+void DungeonMain::drawTimes() {
+    dgnSetText(times_, dgnTimesText());
+}
+
+void DungeonMain::drawTop() {
+    LegionActor& legion = legion::actor();
+    const std::int64_t chapter = legion.getAttackDgnID().value_or(legion.getFinishDgnID());
+    dgnSetText(topName_, legion.getDgnName(chapter));
+    const std::int64_t done = legion.getAttackDgnID() ? legion.getCurDngFinishPer(chapter) : 100;
+    if (topBar_ != nullptr) {
+        topBar_->setPercent(static_cast<float>(done));
+    }
+    dgnSetText(topPer_, std::to_string(done) + "%");
+}
+
+void DungeonMain::touchChapter(std::int64_t chapter) {
+    LegionActor& legion = legion::actor();
+    if (legion.isOpen(chapter)) {
+        if (!LegionActor::dgnIsCollectTime()) {
+            LoginWindows::showTip("公会副本每天10点开启");
+            return;
+        }
+        if (!legion.getIsCanAttack(chapter)) {
+            const std::optional<std::int64_t> attacked = legion.getAttackDgnID();
+            if (attacked && *attacked < chapter) {
+                GlobalFun::showTips(110302);
+            } else {
+                LoginWindows::showTip("本章节已通关");
+            }
+            return;
+        }
+        if (chapter > legion.getFinishDgnID() && !legion.getCanAttak()) {
+            GlobalFun::showTips(8209);
+            return;
+        }
+        legion.openDungeonMap(chapter);
+        return;
+    }
+    const std::int64_t level = legion.getDgnNeedLv(chapter);
+    if (static_cast<std::int64_t>(legion.getLv()) >= level) {
+        LoginWindows::showTip(fmt::format("需通关{}", legion.getDgnName(chapter - 1)));
+    } else {
+        GlobalFun::showTips(110303, {level});
+    }
+}
+
+void DungeonMain::heartbeat(double seconds) {
+    if (pendingRedraw_ >= 0) {
+        pendingRedraw_ -= seconds;
+        if (pendingRedraw_ <= 0) {
+            pendingRedraw_ = -1;
+            redraw();
+        }
+    }
+    LegionActor& legion = legion::actor();
+    const bool inside = legion.dgnIsActivated();
+    if (inside != inside_) {
+        inside_ = inside;
+        legion.getDungeonBaseInfo();
+    }
+    if (inside) {
+        const auto [left, text] = legion.getAddTimesStr();
+        dgnSetText(nextTime_, text);
+        if (left <= 0) {
+            legion.autoAddTims();
+        }
+        dgnSetText(reset_, fmt::format("{}后重置至{}章节", LegionActor::getDgnResetTimeStr().words,
+                                       legion.getNextAttackId()));
+        dgnShow(openTip_, false);
+        dgnShow(top_, true);
+        dgnShow(timesArea_, true);
+    } else {
+        dgnShow(top_, false);
+        dgnShow(timesArea_, false);
+        dgnShow(openTip_, true);
+    }
+}
+
+// --- Reset choice ---
+
+void ChooseAim::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void ChooseAim::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    auto* root = binder.need<engine::ui::Widget>("//Panel_root");
+    root->setTouchEnabled(true);
+    UIExtends::onClicked(root, [this](engine::ui::Widget*) { close(); });
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_tip"), 1);
+    LegionActor& legion = legion::actor();
+    const std::int64_t highest = legion.getCanSetNextID();
+    binder.need<engine::ui::Text>("//Label_option1")->setString(fmt::format("可重置至{}章", highest));
+    binder.need<engine::ui::Text>("//Label_option2")
+        ->setString(fmt::format("可重置至{}章", std::max<std::int64_t>(highest - 1, 1)));
+    binder.need<engine::ui::Text>("//Label_current")->setString(std::to_string(highest) + "章");
+    for (int mode = 0; mode < 2; ++mode) {
+        auto* option = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(mode + 1));
+        options_[static_cast<std::size_t>(mode)] = option;
+        option->setSelected(legion.getSetNextStyle() == 0 ? mode == 0 : mode == 1);
+        option->addEventListener(
+            [this, mode](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { choose(mode); });
+    }
+}
+
+void ChooseAim::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void ChooseAim::choose(int mode) {
+    LegionActor& legion = legion::actor();
+    if (!legion.isOwner()) {
+        LoginWindows::showTip("只有会长才可以进行重置");
+        // The touched box goes back to where it was.
+        const bool before = legion.getSetNextStyle() == 0 ? mode == 0 : mode == 1;
+        options_[static_cast<std::size_t>(mode)]->setSelected(before);
+        return;
+    }
+    for (int other = 0; other < 2; ++other) {
+        options_[static_cast<std::size_t>(other)]->setSelected(other == mode);
+    }
+    legion.setTomorrowTarget(mode);
+}
+
+// --- Chapter map ---
+
+void DungeonMap::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::UPDATE_LEGION_DGN_INFO, EventHandler([this](const EventArgs&) { redraw(); }), this);
+    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
+        registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
+    }
+    registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) {
+                    dgnShow(rewardDot_, legion::actor().checkCanCollectRwd());
+                }),
+                this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void DungeonMap::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_return", [this] { close(); });
+    binder.onClick("//Button_reward", [] { openWindow(eUI::UI_LegionReward); });
+    binder.onClick("//Button_treasure", [] { openWindow(eUI::UI_HitEgg); });
+    binder.onClick("//Button_rank", [] { openWindow(eUI::UI_HurtRanking); });
+    binder.onClick("//Button_attack", [] { openWindow(eUI::UI_ChooseAim); });
+    binder.onClick("//Button_help", [] { openWindow(eUI::UI_LegionHelp, LegionHelpType::DGN); });
+    binder.onClick("//Button_add", [] { legion::actor().buyTimes(); });
+    for (int g = 1; g <= 4; ++g) {
+        Group& group = groups_[static_cast<std::size_t>(g - 1)];
+        const std::string n = std::to_string(g);
+        group.button = binder.onClick("//Button_group" + n, [this, g] { touchGroup(g); });
+        group.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_hp" + n);
+        group.hpImage = binder.need<engine::Node>("//Image_hp" + n);
+        group.defeated = binder.need<engine::Node>("//Image_defeated" + n);
+        group.camp = binder.need<engine::ui::ImageView>("//Image_camp" + n);
+        group.attacker = binder.need<engine::ui::Text>("//Label_attacker" + n);
+    }
+    name_ = binder.need<engine::ui::Text>("//Label_chapter");
+    doneBar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_done");
+    donePer_ = binder.need<engine::ui::Text>("//Label_done");
+    timesArea_ = binder.need<engine::Node>("//Panel_times");
+    times_ = binder.need<engine::ui::Text>("//Label_times");
+    nextTime_ = binder.need<engine::ui::Text>("//Label_nextTime");
+    reset_ = binder.need<engine::ui::Text>("//Label_reset");
+    resetTip_ = binder.need<engine::ui::Text>("//Label_resetTip");
+    treasureHint_ = binder.need<engine::Node>("//Image_treasureHint");
+    rewardDot_ = binder.need<engine::Node>("//Image_rewardDot");
+    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+}
+
+void DungeonMap::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBarNode_, this, kDgnTopBarStyle, false);
+    registHearbeat();
+}
+
+void DungeonMap::onHide() {
+    unregistHearbeat();
+}
+
+void DungeonMap::redraw() {
+    LegionActor& legion = legion::actor();
+    ++redraws_;
+    bool hint = false;
+    for (int g = 1; g <= 4; ++g) {
+        Group& group = groups_[static_cast<std::size_t>(g - 1)];
+        const std::int64_t left = legion.calcOneLevelPercent(g);
+        group.bar->setPercent(static_cast<float>(left));
+        const bool defeated = legion.oneLevelIsFinish(g);
+        dgnShow(group.defeated, defeated);
+        dgnShow(group.hpImage, !defeated);
+        dgnSetText(group.attacker, defeated ? legion.getLstFighter(g) : std::string());
+        group.button->setBright(!defeated);
+        group.camp->loadTexture(baseinfo::FactionTypeIcon(g));
+        if (left <= 0 && !legion.isOpenDgnBox(g)) {
+            hint = true;
+        }
+    }
+    dgnSetText(name_, legion.getDgnName(legion.getOpenDgnID()));
+    drawTimes();
+    const std::int64_t done = legion.getCurDngFinishPer();
+    doneBar_->setPercent(static_cast<float>(done));
+    dgnSetText(donePer_, std::to_string(done) + "%");
+    dgnShow(treasureHint_, hint);
+    dgnShow(rewardDot_, legion.checkCanCollectRwd());
+}
+
+void DungeonMap::drawTimes() {
+    dgnSetText(times_, dgnTimesText());
+}
+
+void DungeonMap::touchGroup(int group) {
+    LegionActor& legion = legion::actor();
+    if (legion.oneLevelIsFinish(group)) {
+        GlobalFun::showTips(110304, {GroupName(group)});
+        return;
+    }
+    if (!legion.dgnIsActivated()) {
+        LoginWindows::showTip("每日10：00-21:59才可攻打");
+        return;
+    }
+    openWindow(eUI::UI_DungeonLevel, group);
+}
+
+void DungeonMap::heartbeat(double) {
+    LegionActor& legion = legion::actor();
+    dgnSetText(reset_, LegionActor::getDgnResetTimeStr().clock);
+    dgnSetText(resetTip_, fmt::format("重置至第{}章", legion.getNextAttackId()));
+    if (legion.dgnIsActivated()) {
+        const auto [left, text] = legion.getAddTimesStr();
+        dgnSetText(nextTime_, text);
+        if (left <= 0) {
+            legion.autoAddTims();
+        }
+        dgnShow(timesArea_, true);
+    } else {
+        dgnShow(timesArea_, false);
+    }
+}
+
+// --- Group dialog ---
+
+void DungeonLevel::init(const UIArgs& args) {
+    GameUI::init(args);
+    group_ = std::clamp(readArgs<Args>(args), 1, 4);
+    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
+        registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
+    }
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void DungeonLevel::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    auto* content = binder.need<engine::Node>("//Panel_content");
+    if (GlobalFun::isWideScene()) {
+        content->setScale(0.8f);
+    }
+    GlobalFun::AttachMsgBoxAni(content);
+    binder.onClick("//Button_close", [this, content] { GlobalFun::closeMsgBoxAni(this, content); });
+    binder.onClick("//Button_lineup", [] { openWindow(eUI::UI_BuZhen); });
+    binder.onClick("//Button_fight", [this] { fight(); });
+    LegionActor& legion = legion::actor();
+    binder.need<engine::ui::ImageView>("//Image_camp")->loadTexture(baseinfo::FactionTypeIcon(group_));
+    binder.need<engine::ui::Text>("//Label_desc")->setString(LegionActor::getZyAddDesc(group_));
+    binder.need<engine::ui::Text>("//Label_group")->setString(GroupName(group_));
+    const std::vector<std::int64_t> gx = legion.getDgnGxRwd(group_);
+    binder.need<engine::ui::Text>("//Label_gx")
+        ->setString(fmt::format("数量: {}~{}", gx.size() > 0 ? gx[0] : 0, gx.size() > 1 ? gx[1] : 0));
+    binder.need<engine::ui::Text>("//Label_exp")->setString("+" + std::to_string(legion.getDgnExpRwd()));
+    binder.need<engine::ui::Text>("//Label_kill")->setString(std::to_string(legion.getDgnKillGxRwd()));
+    const std::int64_t left = legion.calcOneLevelPercent(group_);
+    binder.need<engine::ui::LoadingBar>("//LoadingBar_hp")->setPercent(static_cast<float>(left));
+    binder.need<engine::ui::Text>("//Label_hp")->setString(std::to_string(left) + "%");
+    times_ = binder.need<engine::ui::Text>("//Label_times");
+    drawTimes();
+}
+
+void DungeonLevel::drawTimes() {
+    dgnSetText(times_, dgnTimesText());
+}
+
+void DungeonLevel::fight() {
+    LegionActor& legion = legion::actor();
+    if (legion.getCanAtkTimes() > 0) {
+        legion.startAtk(group_);
+        close();
+    } else {
+        legion.buyTimes();
+    }
+}
+
+// --- Treasure eggs ---
+
+std::pair<int, int> HitEgg::eggPlace(int egg) {
+    const int slot = egg % 3 == 0 ? 3 : egg % 3;
+    return {(egg - 1) / 3 + 1, slot};
+}
+
+void HitEgg::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::UPDATE_LEGION_HIT_EGG, EventHandler([this](const EventArgs&) {
+                    refreshTop();
+                    drawEggs();
+                }),
+                this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void HitEgg::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_return", [this] { close(); });
+    binder.onClick("//Button_preview", [] { openWindow(eUI::UI_DungeonTreasure); });
+    for (int g = 1; g <= 4; ++g) {
+        const std::string n = std::to_string(g);
+        binder.onClick("//Button_tab" + n, [this, g] { selectGroup(g); });
+        bars_[static_cast<std::size_t>(g - 1)] = binder.need<engine::ui::LoadingBar>("//LoadingBar_hp" + n);
+        collectable_[static_cast<std::size_t>(g - 1)] = binder.need<engine::Node>("//Image_can" + n);
+        collected_[static_cast<std::size_t>(g - 1)] = binder.need<engine::Node>("//Image_got" + n);
+    }
+    countdown_ = binder.need<engine::ui::Text>("//Label_countdown");
+    topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+    auto* list = binder.need<engine::ui::ListView>("//ListView_eggs");
+    engine::Node::Ptr row = GlobalFun::loadUI("legion_DungeonEggItem.csb");
+    if (!row) {
+        engine::log::error("HitEgg: the egg row layout cannot be loaded");
+        row = engine::ui::Layout::create();
+    }
+    for (int r = 1; r <= kRows; ++r) {
+        engine::Node::Ptr cell = row->clone();
+        for (int slot = 1; slot <= 3; ++slot) {
+            const int egg = (r - 1) * 3 + slot;
+            Egg& held = eggs_[static_cast<std::size_t>(egg - 1)];
+            const std::string n = std::to_string(slot);
+            held.button = dgnFind<engine::ui::Widget>(cell.get(), "Button_egg" + n);
+            held.open = dgnFind<engine::Node>(cell.get(), "Panel_open" + n);
+            held.icon = dgnFind<engine::ui::ImageView>(cell.get(), "Image_icon" + n);
+            held.count = dgnFind<engine::ui::Text>(cell.get(), "Label_count" + n);
+            held.opener = dgnFind<engine::ui::Text>(cell.get(), "Label_name" + n);
+            if (held.button != nullptr) {
+                held.button->setName("Button_egg_" + std::to_string(egg));
+                UIExtends::onClicked(held.button, [this, egg](engine::ui::Widget*) { touchEgg(egg); });
+            }
+            if (auto* number = dgnFind<engine::ui::Text>(cell.get(), "Label_num" + n)) {
+                number->setString(std::to_string(egg));
+            }
+        }
+        list->pushBackCustomItem(cell);
+    }
+    refreshTop();
+    selectGroup(1);
+}
+
+void HitEgg::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBarNode_, this, kDgnTopBarStyle, false);
+    dgnSetText(countdown_, LegionActor::getDgnResetTimeStr().words);
+}
+
+void HitEgg::refreshTop() {
+    LegionActor& legion = legion::actor();
+    for (int g = 1; g <= 4; ++g) {
+        const auto k = static_cast<std::size_t>(g - 1);
+        const std::int64_t left = legion.calcOneLevelPercent(g);
+        bars_[k]->setPercent(static_cast<float>(left));
+        const bool defeated = left <= 0;
+        const bool opened = legion.isOpenDgnBox(g);
+        dgnShow(collectable_[k], defeated && !opened);
+        dgnShow(collected_[k], defeated && opened);
+    }
+}
+
+void HitEgg::selectGroup(int group) {
+    group_ = std::clamp(group, 1, 4);
+    legion::actor().getBoxInfo(group_);
+}
+
+void HitEgg::showOpenEgg(int egg, std::uint32_t index, const std::string& opener) {
+    Egg& held = eggs_[static_cast<std::size_t>(egg - 1)];
+    dgnShow(held.button, false);
+    dgnShow(held.open, true);
+    const auto entry = legion::actor().getOneTreasureCfg(legion::actor().getOpenDgnID(), group_, index);
+    dgnSetText(held.count, entry && entry->size() >= 3 ? "x" + std::to_string((*entry)[2]) : std::string());
+    dgnSetText(held.opener, opener);
+}
+
+void HitEgg::drawEggs() {
+    LegionActor& legion = legion::actor();
+    for (int egg = 1; egg <= kEggs; ++egg) {
+        const auto k = static_cast<std::uint32_t>(egg);
+        if (legion.getBoxIsOpen(group_, k)) {
+            showOpenEgg(egg, legion.getBoxRwdID(group_, k).value_or(0),
+                        legion.getOpenedPlayerName(group_, k));
+        } else {
+            Egg& held = eggs_[static_cast<std::size_t>(egg - 1)];
+            dgnShow(held.button, true);
+            dgnShow(held.open, false);
+        }
+    }
+}
+
+void HitEgg::touchEgg(int egg) {
+    LegionActor& legion = legion::actor();
+    if (!legion.oneLevelIsFinish(group_)) {
+        LoginWindows::showTip(fmt::format("击败[{}]才能开宝箱哦", GroupName(group_)));
+        return;
+    }
+    if (legion.isOpenDgnBox(group_)) {
+        LoginWindows::showTip("已经领取过了");
+        return;
+    }
+    legion.openBox(egg, group_);
+}
+
+void HitEgg::updateEgg(std::uint32_t egg, std::uint32_t) {
+    refreshTop();
+    if (egg >= 1 && egg <= kEggs) {
+        showOpenEgg(static_cast<int>(egg), legion::actor().getOpenBoxID(group_), PlayerData::get().getName());
+    }
+}
+
+// --- Treasure preview ---
+
+void DungeonTreasure::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void DungeonTreasure::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    for (const char* name : {"//Button_close", "//Button_close2"}) {
+        binder.onClick(name, [this] { GlobalFun::closeMsgBoxAni(this, content_); });
+    }
+    for (int g = 1; g <= 4; ++g) {
+        auto* tab = binder.need<engine::ui::CheckBox>("//CheckBox_" + std::to_string(g));
+        tabs_[static_cast<std::size_t>(g - 1)] = tab;
+        tab->addEventListener([this, g](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { select(g); });
+    }
+    list_ = binder.need<engine::ui::ListView>("//ListView_treasure");
+    countdown_ = binder.need<engine::ui::Text>("//Label_countdown");
+    select(1);
+}
+
+void DungeonTreasure::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+    registHearbeat();
+}
+
+void DungeonTreasure::onHide() {
+    unregistHearbeat();
+}
+
+void DungeonTreasure::heartbeat(double) {
+    dgnSetText(countdown_, LegionActor::getDgnResetTimeStr().clock);
+}
+
+std::size_t DungeonTreasure::rowCount() const {
+    return list_ != nullptr ? list_->getItemCount() : 0;
+}
+
+void DungeonTreasure::select(int group) {
+    LegionActor& legion = legion::actor();
+    for (int g = 1; g <= 4; ++g) {
+        tabs_[static_cast<std::size_t>(g - 1)]->setSelected(g == group);
+    }
+    list_->removeAllItems();
+    const std::int64_t chapter = legion.getOpenDgnID();
+    const std::size_t entries = legion.getTreasureCnt(chapter, group);
+    for (std::size_t first = 1; first <= entries; first += 3) {
+        auto row = engine::ui::Layout::create();
+        row->setContentSize({540, 60});
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            const std::size_t k = first + slot;
+            const auto entry = legion.getOneTreasureCfg(chapter, group, k);
+            auto label = engine::ui::Text::create("", std::string(GAME_FONT), 18);
+            label->setName("Label_entry" + std::to_string(k));
+            label->setPosition(90 + 180 * static_cast<float>(slot), 30);
+            if (!entry || entry->size() < 4) {
+                label->setVisible(false);
+                row->addChild(label);
+                break;
+            }
+            label->setString(gamedata::getConsStr(110229, {(*entry)[2]}) +
+                             " 数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
+                             std::to_string((*entry)[3]));
+            row->addChild(label);
+        }
+        list_->pushBackCustomItem(row);
+    }
+}
+
+// --- Fight result ---
+
+int LegionFightEnd::getFightResult() const {
+    return eFightResult::FR_FightOver;
+}
+
+void LegionFightEnd::initView() {
+    LegionActor& legion = legion::actor();
+    const LegionDgnAttack attack = legion.getCurAtkCompleteData().value_or(LegionDgnAttack{});
+    const bool kill = attack.islastatk == 1;
+    const std::int64_t bonus = kill ? legion.getDgnKillGxRwd() : 0;
+    addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
+    addCell<FightEndPassStaticUI>("ProjectNode_Img", std::string("text/txt-common/zhandoujiangli.png"));
+    addCell<FightEndClickContinuUI>("ProjectNode_Click");
+    addCell<FightEndGainMoneyUI>("ProjectNode_hurt", FightEndGainMoneyUI::Kind{11, std::nullopt},
+                                 std::to_string(attack.hurt));
+    addCell<FightEndGainMoneyUI>("ProjectNode_gx", FightEndGainMoneyUI::Kind{MoneyType::jtgx, std::nullopt},
+                                 std::to_string(attack.gx - bonus));
+    engine::Node* killNode = engine::ui::findByName(root.get(), "//ProjectNode_kill");
+    dgnShow(killNode, kill);
+    if (kill) {
+        addCell<FightEndGainMoneyUI>("ProjectNode_kill", FightEndGainMoneyUI::Kind{12, std::nullopt},
+                                     std::to_string(bonus));
+    }
+}
+
+// --- Damage ranking ---
+
+std::string HurtRanking::damageText(std::int64_t damage) {
+    return damage < 10000 ? std::to_string(damage)
+                          : std::to_string(damage / 10000) + gamedata::getConsStr(110021);
+}
+
+void HurtRanking::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EventHandler([this](const evt::LEGION_RANK_CHANGED& changed) {
+                    if (changed.kind == getRankType::HURT) {
+                        updateUI();
+                    }
+                }),
+                this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void HurtRanking::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    auto* content = binder.need<engine::Node>("//Panel_content");
+    for (const char* name : {"//Button_close", "//Button_close2"}) {
+        binder.onClick(name, [this, content] { GlobalFun::closeMsgBoxAni(this, content); });
+    }
+    list_ = binder.need<engine::ui::ListView>("//ListView_rank");
+    myRank_ = binder.need<engine::ui::Text>("//Label_myRank");
+    myHurt_ = binder.need<engine::ui::Text>("//Label_myHurt");
+    myTimes_ = binder.need<engine::ui::Text>("//Label_myTimes");
+    noData_ = binder.need<engine::Node>("//Label_noData");
+    rowModel_ = GlobalFun::loadUI("legion_DungeonAllMemberRankItem.csb");
+}
+
+void HurtRanking::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    legion::actor().getRankInfo(getRankType::HURT);
+}
+
+void HurtRanking::updateUI() {
+    LegionActor& legion = legion::actor();
+    const std::size_t n = legion.getRankMemCnt(RankType::HURT);
+    list_->removeAllItems();
+    dgnShow(noData_, n == 0);
+    for (std::size_t i = 1; i <= n && rowModel_; ++i) {
+        engine::Node::Ptr row = rowModel_->clone();
+        const auto field = [&](std::string_view key) {
+            return legion.getRankPlayerMemInfo(RankType::HURT, i, key);
+        };
+        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_name"), field("name"));
+        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_times"), "今日攻打次数:" + field("atktimes"));
+        const std::string hurt = field("hurt");
+        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_hurt"),
+                   damageText(std::strtoll(hurt.c_str(), nullptr, 10)));
+        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_rank"), std::to_string(i));
+        const std::string vip = field("vip");
+        dgnShow(dgnFind<engine::Node>(row.get(), "Image_vip"), !vip.empty() && vip != "0");
+        list_->pushBackCustomItem(row);
+    }
+    const std::uint32_t mine = legion.getMyHurtRank();
+    dgnSetText(myRank_, mine == 0 ? gamedata::getConsStr(110200) : std::to_string(mine));
+    dgnSetText(myHurt_, damageText(legion.getMyHurt(RankType::HURT)));
+    dgnSetText(myTimes_, std::to_string(legion.getAtkTimes()));
+}
+
+// --- Clear rewards ---
+
+void LegionReward::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) { reload(); }), this);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void LegionReward::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    for (const char* name : {"//Button_close", "//Button_close2"}) {
+        binder.onClick(name, [this] { close(); });
+    }
+    list_ = binder.need<engine::ui::ListView>("//ListView_rewards");
+    current_ = binder.need<engine::ui::Text>("//Label_current");
+    rowModel_ = GlobalFun::loadUI("LegionRewardItem.csb");
+}
+
+void LegionReward::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    LegionActor& legion = legion::actor();
+    const std::int64_t shown = legion.getNeedUnlockDgnID() - 1;
+    dgnSetText(current_, legion.getDgnName(shown <= 0 ? 1 : shown));
+    reload();
+}
+
+void LegionReward::reload() {
+    LegionActor& legion = legion::actor();
+    list_->removeAllItems();
+    rows_.clear();
+    const std::int64_t finished = legion.getFinishDgnID();
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(legion.getDgnLevelMax()); ++i) {
+        const std::optional<LegionDgnReward> entry = legion.getDgnRwdCfg(i);
+        if (!entry) {
+            break;
+        }
+        const RowState state = entry->chapter > finished ? RowState::NotFinished
+                               : entry->iscollect        ? RowState::Collected
+                                                         : RowState::Collect;
+        rows_.emplace_back(entry->chapter, state);
+        if (!rowModel_) {
+            continue;
+        }
+        engine::Node::Ptr row = rowModel_->clone();
+        row->setName("Panel_reward" + std::to_string(entry->chapter));
+        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_name"), legion.getDgnName(entry->chapter));
+        auto* collect = dgnFind<engine::ui::Widget>(row.get(), "Button_collect");
+        dgnShow(collect, state == RowState::Collect);
+        dgnShow(dgnFind<engine::Node>(row.get(), "Image_collected"), state == RowState::Collected);
+        dgnShow(dgnFind<engine::Node>(row.get(), "Image_notFinished"), state == RowState::NotFinished);
+        if (collect != nullptr) {
+            const std::int64_t chapter = entry->chapter;
+            UIExtends::onClicked(collect,
+                                 [chapter](engine::ui::Widget*) { legion::actor().collectReward(chapter); });
+        }
+        const auto rewards = legion.getDgnRwdCfgByDgnId(entry->chapter);
+        for (std::size_t j = 1; j <= 3; ++j) {
+            auto* count = dgnFind<engine::ui::Text>(row.get(), "Label_count" + std::to_string(j));
+            dgnShow(count, j <= rewards.size());
+            if (j <= rewards.size() && rewards[j - 1].size() >= 3) {
+                dgnSetText(count, "x" + std::to_string(rewards[j - 1][2]));
+            }
+        }
+        list_->pushBackCustomItem(row);
+    }
+}

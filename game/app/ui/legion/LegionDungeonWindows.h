@@ -1,0 +1,250 @@
+#pragma once
+
+// The guild dungeon's windows: the hub with its reset choice, the chapter map with its group dialog, the
+// treasure eggs, the fight result, the damage ranking and the clear rewards. All read the dungeon state of
+// the guild singleton.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/fightend/FightEndBaseUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// `UI_DungeonMain`: the chapter tiles, the chapter under attack, the attempts and the reset countdown.
+class DungeonMain : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonLayerCopy.csb";
+    static constexpr double kRedrawDelay = 0.6;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+    void heartbeat(double seconds) override;
+    // The tile rule of chapter i.
+    void touchChapter(std::int64_t chapter);
+    const std::vector<std::int64_t>& shownChapters() const { return shown_; }
+    int redraws() const { return redraws_; }
+
+  private:
+    struct Tile {
+        engine::Node::Ptr node;
+        engine::ui::ImageView* city = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::Node* box = nullptr;
+        engine::Node* cleared = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::Text* percent = nullptr;
+        engine::Node* hint = nullptr;
+        engine::ui::Text* need = nullptr;
+    };
+    void build() override;
+    void buildShownTiles();
+    void redraw();
+    void drawTimes();
+    void drawTop();
+
+    engine::ui::ScrollView* scroll_ = nullptr;
+    engine::Node::Ptr tileModel_;
+    std::vector<Tile> tiles_;
+    std::vector<std::int64_t> shown_;
+    engine::Node::Ptr marker_;
+    engine::Node* openTip_ = nullptr;
+    engine::Node* top_ = nullptr;
+    engine::ui::Text* topName_ = nullptr;
+    engine::ui::LoadingBar* topBar_ = nullptr;
+    engine::ui::Text* topPer_ = nullptr;
+    engine::Node* timesArea_ = nullptr;
+    engine::ui::Text* times_ = nullptr;
+    engine::ui::Text* nextTime_ = nullptr;
+    engine::ui::Text* reset_ = nullptr;
+    engine::Node* rewardDot_ = nullptr;
+    engine::Node* topBarNode_ = nullptr;
+    double redrawDelay_ = kRedrawDelay;
+    double pendingRedraw_ = -1;
+    bool inside_ = false;
+    int redraws_ = 0;
+};
+
+// `UI_ChooseAim`: the leader's reset choice.
+class ChooseAim : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonChooseAim.csb";
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void choose(int mode);
+
+  private:
+    void build() override;
+    std::array<engine::ui::CheckBox*, 2> options_{};
+    engine::Node* content_ = nullptr;
+};
+
+// `UI_DungeonMap`: the four groups of the opened chapter.
+class DungeonMap : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonMap.csb";
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+    void heartbeat(double seconds) override;
+    void touchGroup(int group);
+    int redraws() const { return redraws_; }
+
+  private:
+    struct Group {
+        engine::ui::Widget* button = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::Node* hpImage = nullptr;
+        engine::Node* defeated = nullptr;
+        engine::ui::ImageView* camp = nullptr;
+        engine::ui::Text* attacker = nullptr;
+    };
+    void build() override;
+    void redraw();
+    void drawTimes();
+
+    std::array<Group, 4> groups_{};
+    engine::ui::Text* name_ = nullptr;
+    engine::ui::LoadingBar* doneBar_ = nullptr;
+    engine::ui::Text* donePer_ = nullptr;
+    engine::Node* timesArea_ = nullptr;
+    engine::ui::Text* times_ = nullptr;
+    engine::ui::Text* nextTime_ = nullptr;
+    engine::ui::Text* reset_ = nullptr;
+    engine::ui::Text* resetTip_ = nullptr;
+    engine::Node* treasureHint_ = nullptr;
+    engine::Node* rewardDot_ = nullptr;
+    engine::Node* topBarNode_ = nullptr;
+    int redraws_ = 0;
+};
+
+// `UI_DungeonLevel`: what an attack on one group earns, and the attack.
+class DungeonLevel : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonLevel.csb";
+    using Args = int;
+    void init(const UIArgs& args) override;
+    void fight();
+    int group() const { return group_; }
+
+  private:
+    void build() override;
+    void drawTimes();
+    int group_ = 1;
+    engine::ui::Text* times_ = nullptr;
+};
+
+// `UI_HitEgg`: the 48 eggs of one group of the opened chapter.
+class HitEgg : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonHitEgg.csb";
+    static constexpr int kRows = 16;
+    static constexpr int kEggs = 48;
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void selectGroup(int group);
+    void touchEgg(int egg);
+    // The own egg just opened.
+    void updateEgg(std::uint32_t egg, std::uint32_t index);
+    int currentGroup() const { return group_; }
+    // Row (1 to 16) and slot (1 to 3) of an egg.
+    static std::pair<int, int> eggPlace(int egg);
+
+  private:
+    struct Egg {
+        engine::ui::Widget* button = nullptr;
+        engine::Node* open = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* opener = nullptr;
+    };
+    void build() override;
+    void refreshTop();
+    void drawEggs();
+    void showOpenEgg(int egg, std::uint32_t index, const std::string& opener);
+
+    int group_ = 1;
+    std::array<Egg, kEggs> eggs_{};
+    std::array<engine::ui::LoadingBar*, 4> bars_{};
+    std::array<engine::Node*, 4> collectable_{};
+    std::array<engine::Node*, 4> collected_{};
+    engine::ui::Text* countdown_ = nullptr;
+    engine::Node* topBarNode_ = nullptr;
+};
+
+// `UI_DungeonTreasure`: what each group's treasure holds and how many of its eggs are still closed.
+class DungeonTreasure : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonTreasure.csb";
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+    void heartbeat(double seconds) override;
+    void select(int group);
+    std::size_t rowCount() const;
+
+  private:
+    void build() override;
+    engine::Node* content_ = nullptr;
+    std::array<engine::ui::CheckBox*, 4> tabs_{};
+    engine::ui::ListView* list_ = nullptr;
+    engine::ui::Text* countdown_ = nullptr;
+};
+
+// `UI_LegionFightEnd`: the end of a guild-dungeon attack.
+class LegionFightEnd : public FightEndBaseUI {
+  public:
+    int getFightResult() const override;
+
+  protected:
+    std::string layoutFile() const override { return "legion_fight_win.csb"; }
+    std::string cellPanel() const override { return "Panel_Container"; }
+    void initView() override;
+};
+
+// `UI_HurtRanking`: the members by dungeon damage.
+class HurtRanking : public GameUI {
+  public:
+    static constexpr const char* kLayout = "legion_DungeonRankList.csb";
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void updateUI();
+    static std::string damageText(std::int64_t damage);
+
+  private:
+    void build() override;
+    engine::ui::ListView* list_ = nullptr;
+    engine::Node::Ptr rowModel_;
+    engine::ui::Text* myRank_ = nullptr;
+    engine::ui::Text* myHurt_ = nullptr;
+    engine::ui::Text* myTimes_ = nullptr;
+    engine::Node* noData_ = nullptr;
+};
+
+// `UI_LegionReward`: every chapter's clear reward, uncollected first.
+class LegionReward : public GameUI {
+  public:
+    static constexpr const char* kLayout = "LegionRewardList.csb";
+    // What row i shows: 1 collect, 2 collected, 3 not finished.
+    enum class RowState { Collect = 1, Collected = 2, NotFinished = 3 };
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void reload();
+    const std::vector<std::pair<std::int64_t, RowState>>& rows() const { return rows_; }
+
+  private:
+    void build() override;
+    engine::ui::ListView* list_ = nullptr;
+    engine::Node::Ptr rowModel_;
+    engine::ui::Text* current_ = nullptr;
+    std::vector<std::pair<std::int64_t, RowState>> rows_;
+};

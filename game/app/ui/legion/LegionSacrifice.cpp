@@ -1,0 +1,136 @@
+// The guild sacrifice on the guild state: the kinds of faction_praytype, the boxes of the guild level's
+// faction row, the opened boxes and the progress bar.
+
+#include "app/global/EventManager.h"
+#include "app/public/config/ConfigRow.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/GuildTables.h"
+#include "app/ui/legion/LegionActor.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+struct FactionPrayTypeRow {
+    static constexpr std::string_view kTable = "faction_praytype";
+    std::int64_t defineid = 0;
+    std::int64_t needbind = 0;
+    std::int64_t needunbind = 0;
+    std::int64_t needvip = 0;
+    std::int64_t prayadd = 0;
+    std::int64_t getexp = 0;
+    std::int64_t getgx = 0;
+};
+HG_CONFIG_ROW(FactionPrayTypeRow, defineid, needbind, needunbind, needvip, prayadd, getexp, getgx);
+
+const FactionPrayTypeRow* sfcKindRow(std::int64_t kind) {
+    return gamedata::loader().requireRow<FactionPrayTypeRow>(kind, "sacrifice kind");
+}
+
+// Column item1 to item4 of the guild level's row: reward type, definition id, count, progress needed.
+std::int64_t sfcBoxField(std::int64_t level, int box, std::size_t field) {
+    const auto* row = gamedata::loader().row<gamedata::FactionRow>(level);
+    if (row == nullptr || box < 1 || box > 4) {
+        return 0;
+    }
+    const std::vector<std::int64_t>* items[] = {&row->item1, &row->item2, &row->item3, &row->item4};
+    const auto& item = *items[box - 1];
+    return field < item.size() ? item[field] : 0;
+}
+
+}  // namespace
+
+void LegionActor::initSfc() {
+    sfcOpendBox_.reset();
+}
+
+std::int64_t LegionActor::getSfcRewardType(int box) const {
+    return sfcBoxField(getLv(), box, 0);
+}
+
+std::int64_t LegionActor::getSfcRewardDefined(int box) const {
+    return sfcBoxField(getLv(), box, 1);
+}
+
+std::int64_t LegionActor::getSfcRewardCnt(int box) const {
+    return sfcBoxField(getLv(), box, 2);
+}
+
+std::int64_t LegionActor::getSfcRewardNeed(int box) const {
+    return sfcBoxField(getLv(), box, 3);
+}
+
+std::int64_t LegionActor::getLegionMaxPray(std::int64_t level) {
+    const auto* row = gamedata::loader().row<gamedata::FactionRow>(level);
+    return row != nullptr ? row->maxpray : 0;
+}
+
+std::int64_t LegionActor::getSfcNedBind(std::int64_t kind) {
+    const auto* row = sfcKindRow(kind);
+    return row != nullptr ? row->needbind : 0;
+}
+
+std::int64_t LegionActor::getSfcNedUnbind(std::int64_t kind) {
+    const auto* row = sfcKindRow(kind);
+    return row != nullptr ? row->needunbind : 0;
+}
+
+std::int64_t LegionActor::getSfcNedVip(std::int64_t kind) {
+    const auto* row = sfcKindRow(kind);
+    return row != nullptr ? row->needvip : 0;
+}
+
+std::int64_t LegionActor::getSfcAddPro(std::int64_t kind) {
+    const auto* row = sfcKindRow(kind);
+    return row != nullptr ? row->prayadd : 0;
+}
+
+std::int64_t LegionActor::getSfcAddExp(std::int64_t kind) {
+    const auto* row = sfcKindRow(kind);
+    return row != nullptr ? row->getexp : 0;
+}
+
+std::int64_t LegionActor::getSfcAddGX(std::int64_t kind) {
+    const auto* row = sfcKindRow(kind);
+    return row != nullptr ? row->getgx : 0;
+}
+
+std::string LegionActor::getSfcTypeName(std::int64_t kind) {
+    switch (kind) {
+        case 1:
+            return "普通献祭";
+        case 2:
+            return "传奇献祭";
+        case 3:
+            return "史诗献祭";
+        default:
+            return {};
+    }
+}
+
+void LegionActor::addOpendBox(int box) {
+    if (!sfcOpendBox_) {
+        sfcOpendBox_.emplace();
+    }
+    sfcOpendBox_->push_back(box);
+}
+
+bool LegionActor::isCollectedSfcRwd(int box) const {
+    return sfcOpendBox_ && std::find(sfcOpendBox_->begin(), sfcOpendBox_->end(), box) != sfcOpendBox_->end();
+}
+
+void LegionActor::setIsSacrifice() {
+    record().hadpray = 1;
+    showRedPoint();
+}
+
+double LegionActor::getCurSfcPercent() const {
+    const auto* row = gamedata::loader().row<gamedata::FactionRow>(getLv());
+    if (row == nullptr) {
+        engine::log::error("guild sacrifice: no faction row for guild level {}", getLv());
+        return 0;
+    }
+    return gamedata::sacrificeProgressPercent(*row, getCurSfcProgress());
+}

@@ -1,0 +1,43 @@
+#include "app/ui/legion/SacrificeBox.h"
+
+#include "app/global/EventManager.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/legion/LegionActor.h"
+
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(SacrificeBox);
+
+void SacrificeBox::init(const UIArgs& args) {
+    GameUI::init(args);
+    box_ = std::clamp(readArgs<Args>(args), 1, 4);
+    registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
+}
+
+void SacrificeBox::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    LegionActor& legion = legion::actor();
+    binder.onClick("//Button_close", [this] { close(); });
+    binder.need<engine::ui::Text>("//Label_count")
+        ->setString(gamedata::getConsStr(110229, {legion.getSfcRewardCnt(box_)}));
+    binder.need<engine::ui::Text>("//Label_need")
+        ->setString("达到" + std::to_string(legion.getSfcRewardNeed(box_)) + "点祭天进度可以领取此宝箱奖励");
+    auto* collect = binder.onClick("//Button_collect", [this] { this->collect(); });
+    const bool collected = legion.isCollectedSfcRwd(box_);
+    binder.need<engine::Node>("//Image_collected")->setVisible(collected);
+    collect->setVisible(!collected);
+    // No request opens a box yet: the button stays dimmed so nothing looks collected.
+    collect->setBright(false);
+    collect->setTouchEnabled(false);
+}
+
+void SacrificeBox::collect() {
+    LegionActor& legion = legion::actor();
+    if (!legion.isCanCollectSfcRwd(box_) || legion.isCollectedSfcRwd(box_)) {
+        return;
+    }
+    legion.openSfcBox(box_);
+}

@@ -1,0 +1,283 @@
+// The guild boss clock, store and replies with the boss window's closing rule; the pray draw pool with its
+// prices and silent first reply; the sacrifice queries.
+
+#include "support/DataFolder.h"
+#include "support/TestClient.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/public/FactionPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/legionBossPacket.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionBoss.h"
+#include "app/ui/legion/LegionBossWindows.h"
+#include "app/ui/legion/LegionDrawDataPool.h"
+
+#include "engine/base/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Tuesday 29 December 2026, 00:00 in the server's zone (UTC+8).
+constexpr std::int64_t kBossTuesday = 1798473600;
+constexpr std::int64_t bossAt(int day, int hour, int minute = 0, int second = 0) {
+    return kBossTuesday + (day - 2) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+class GuildActivitiesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Clock::setFixed(static_cast<double>(bossAt(2, 13)));
+        client.connectGameServer();
+        client.enterMainScene();
+        ModuleRegistry::require("app/ui/legion/LegionMsg");
+        PlayerData::get().guid = "role-me";
+        pkt::SC_FactionBaseInfo base{};
+        base.facid = 12;
+        base.faclevel = 2;
+        g_getLegionActor().setBaseInfo(base);
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
+        EventManager::registEvent(EVT::LEGIONBOSS_STATECHANGE,
+                                  EventHandler([this](const EventArgs&) { ++stateChanges; }), this);
+    }
+    void TearDown() override {
+        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
+        EventManager::removeObjectAllFunc(EVT::LEGIONBOSS_STATECHANGE, this);
+    }
+    static LegionActor& legion() { return g_getLegionActor(); }
+
+    TestClient client;
+    std::vector<std::string> tips;
+    int stateChanges = 0;
+};
+
+TEST_F(GuildActivitiesTest, BossStatesOverTheWeekAndOneChangeEventPerRealChange) {
+    using namespace legionBossStateEnum;
+    struct Case {
+        std::int64_t time;
+        int state;
+    };
+    for (const Case c :
+         {Case{bossAt(2, 5, 59, 59), CanNotFight}, Case{bossAt(2, 6), CanFight},
+          Case{bossAt(2, 11, 29, 59), CanFight}, Case{bossAt(2, 11, 30), AdditionFight},
+          Case{bossAt(2, 12, 59, 59), AdditionFight}, Case{bossAt(2, 13), CanFight},
+          Case{bossAt(2, 17, 30), AdditionFight}, Case{bossAt(2, 18, 59, 59), AdditionFight},
+          Case{bossAt(2, 19), CanFight}, Case{bossAt(2, 21, 59, 59), CanFight},
+          Case{bossAt(2, 22), ActiviteEnd}, Case{bossAt(1, 12), NoOpen}, Case{bossAt(3, 12), NoOpen},
+          Case{bossAt(5, 12), NoOpen}, Case{bossAt(4, 12), AdditionFight},
+          Case{bossAt(7, 23, 59), ActiviteEnd}, Case{bossAt(8, 0), NoOpen}}) {
+        EXPECT_EQ(LegionBoss::stateAt(c.time), c.state) << c.time;
+    }
+    engine::Clock::setFixed(static_cast<double>(bossAt(7, 23, 59)));
+    legion().updateLegionBossState();
+    stateChanges = 0;
+    legion().updateLegionBossState();
+    EXPECT_EQ(stateChanges, 0) << "no change, no event";
+    engine::Clock::setFixed(static_cast<double>(bossAt(8, 0)));
+    client.runFor(1.5);
+    EXPECT_EQ(stateChanges, 1) << "the one-second clock sees Monday begin";
+    EXPECT_EQ(legion().getLegionBossState(), NoOpen);
+    // A new guild state keeps the stored state, so its clock reports no change.
+    g_clearLegionActor();
+    legion();
+    client.runFor(1.5);
+    EXPECT_EQ(stateChanges, 1);
+}
+
+TEST_F(GuildActivitiesTest, BossPurchaseAndFightReplies) {
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{1000001, 0, 5, 1});
+    sendLegionBoss_BuyFightTime_Main(3);
+    client.push(PktType::SC_LegionBoss_BuyFightTime, pkt::SC_LegionBoss_BuyFightTime{0, 3});
+    ASSERT_TRUE(legion().getLegionBossData());
+    EXPECT_EQ(legion().getLegionBossData()->FightTime, 3);
+    EXPECT_EQ(legion().getLegionBossData()->CanBuyTime, 2);
+    for (std::uint8_t code : {1, 2, 3, 9}) {
+        client.push(PktType::SC_LegionBoss_BuyFightTime, pkt::SC_LegionBoss_BuyFightTime{code, 1});
+    }
+    EXPECT_EQ(tips,
+              (std::vector<std::string>{"挑战次数购买失败", "没有挑战次数可购买", "礼券不足，请先充值"}));
+    EXPECT_EQ(legion().getLegionBossData()->FightTime, 3);
+
+    tips.clear();
+    client.push(PktType::SC_LegionBoss_Fight, pkt::SC_LegionBoss_Fight{12.2, 2});
+    ASSERT_TRUE(legion().getBossFightData());
+    EXPECT_EQ(legion().getBossFightData()->dechp, 13);
+    EXPECT_EQ(legion().getLegionBossData()->FightTime, 2);
+    client.push(PktType::SC_LegionBoss_Fight, pkt::SC_LegionBoss_Fight{12.0, 2});
+    EXPECT_EQ(legion().getBossFightData()->dechp, 12);
+    client.push(PktType::SC_LegionBoss_Fight, pkt::SC_LegionBoss_Fight{50, 0});
+    client.push(PktType::SC_LegionBoss_Fight, pkt::SC_LegionBoss_Fight{50, 1});
+    EXPECT_EQ(tips, (std::vector<std::string>{"没有挑战次数", "当前时间不可攻击Boss"}));
+    EXPECT_EQ(legion().getBossFightData()->dechp, 12);
+    EXPECT_EQ(legion().getLegionBossData()->FightTime, 1);
+}
+
+TEST_F(GuildActivitiesTest, BossWindowJudgesOnlyTheReplyToItsOwnOpening) {
+    legion().updateLegionBossState();
+    // An earlier reply said there is no boss.
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{0, 0, 0, 0});
+    client.open(eUI::UI_LegionBoss_MainUI);
+    sendLegionBoss_Main();
+    EXPECT_TRUE(client.isOpen(eUI::UI_LegionBoss_MainUI)) << "the old no-boss reply does not close it";
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{1000001, 3, 5, 1});
+    EXPECT_TRUE(client.isOpen(eUI::UI_LegionBoss_MainUI));
+    EXPECT_EQ(client.text("//Label_times"), "3");
+    EXPECT_EQ(client.text("//Label_name"), "幽冥魔蛟");
+    // A fresh no-boss reply closes it.
+    sendLegionBoss_Main();
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{0, 0, 0, 0});
+    EXPECT_FALSE(client.isOpen(eUI::UI_LegionBoss_MainUI));
+    // So does a day without the boss.
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{1000001, 3, 5, 1});
+    engine::Clock::setFixed(static_cast<double>(bossAt(3, 12)));
+    legion().updateLegionBossState();
+    client.open(eUI::UI_LegionBoss_MainUI);
+    EXPECT_FALSE(client.isOpen(eUI::UI_LegionBoss_MainUI));
+}
+
+TEST_F(GuildActivitiesTest, BossWindowGuardsAndPrices) {
+    engine::Clock::setFixed(static_cast<double>(bossAt(2, 13)));
+    legion().updateLegionBossState();
+    client.open(eUI::UI_LegionBoss_MainUI);
+    sendLegionBoss_Main();
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{1000001, 0, 0, 1});
+    auto window = client.window<LegionBossMainUI>(eUI::UI_LegionBoss_MainUI);
+    ASSERT_TRUE(window);
+    window->onClickFight();
+    client.push(PktType::SC_LegionBoss_Main, pkt::SC_LegionBoss_Main{1000001, 0, 2, 1});
+    window->onClickFight();
+    EXPECT_EQ(tips, (std::vector<std::string>{"今日挑战次数已用完", "挑战次数已用完，请先购买挑战次数！"}));
+    EXPECT_EQ(LegionBossRankUI::rankRangeText(1, 1), "第1名");
+    EXPECT_EQ(LegionBossRankUI::rankRangeText(4, 5), "第4-5名");
+}
+
+TEST_F(GuildActivitiesTest, ExchangePriceFollowsTheExchangesMadeAndStopsAtTheLastRow) {
+    LegionDrawDataPool& pool = LegionDrawDataPool::get();
+    struct Case {
+        std::uint32_t changes;
+        std::int64_t price;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 5}, Case{10, 50}, Case{23, 50}, Case{60, 50}}) {
+        pkt::SC_FactionGetPrayBaseInfoRet info{};
+        info.change_count = c.changes;
+        pool.setSilentFirst(false);
+        pool.setInfoData(info);
+        EXPECT_EQ(pool.getCostNum(), c.price) << c.changes << " exchanges";
+    }
+    struct Deal {
+        std::uint32_t made;
+        bool canPlay;
+    };
+    for (const Deal d : {Deal{0, true}, Deal{1, true}, Deal{2, false}}) {
+        pkt::SC_FactionGetPrayBaseInfoRet info{};
+        info.pray_count = d.made;
+        pool.setInfoData(info);
+        EXPECT_EQ(pool.isCanPlay(), d.canPlay) << d.made << " deals at guild level 2";
+    }
+    pool.reset();
+    EXPECT_FALSE(pool.isCanPlay()) << "no info, no hint";
+}
+
+TEST_F(GuildActivitiesTest, ExchangeRecordsTheUnluckyPositionsAndCollectPaysThePool) {
+    LegionDrawDataPool& pool = LegionDrawDataPool::get();
+    pkt::SC_FactionGetPrayBaseInfoRet info{};
+    info.flag = true;
+    info.cards = {{true}, {false}, {true}, {false}, {false}, {true}};
+    pool.setSilentFirst(false);
+    pool.setInfoData(info);
+    client.push(PktType::SC_FactionPrayChangeCardsRet,
+                pkt::SC_FactionPrayChangeCardsRet{0, {{true}, {true}, {true}, {true}, {false}, {true}}});
+    EXPECT_EQ(pool.getChangeList(), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(pool.getInfoData()->change_count, 1u);
+    client.push(PktType::SC_FactionPrayChangeCardsRet, pkt::SC_FactionPrayChangeCardsRet{3, {}});
+    EXPECT_EQ(pool.getInfoData()->change_count, 1u) << "a refusal changes nothing";
+
+    const std::vector<LegionDrawReward> six = LegionDrawDataPool::rewardPool(2, 6);
+    ASSERT_EQ(six.size(), 4u);
+    EXPECT_EQ(six[0].defineid, 40531);
+    EXPECT_EQ(LegionDrawDataPool::rewardPool(2, 0).back().count, 55);
+    client.push(PktType::SC_FactionPrayGetRewardsRet, pkt::SC_FactionPrayGetRewardsRet{0, 6});
+    EXPECT_TRUE(client.isOpen(eUI::UI_CommonAwardTips));
+
+    client.push(PktType::SC_FactionOpenBox, pkt::SC_FactionOpenBox{0, 3, 120, {}});
+    EXPECT_EQ(pool.getInfoData()->total_count, 120u);
+}
+
+TEST_F(GuildActivitiesTest, OnlyAReplyNobodyAskedForIsStoredSilently) {
+    LegionDrawDataPool& pool = LegionDrawDataPool::get();
+    EventManager::sendEvent(EVT::ENTER_MAIN);
+    ASSERT_TRUE(pool.silentFirst());
+    pkt::SC_FactionGetPrayBaseInfoRet info{};
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
+    EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard)) << "a push nobody asked for is stored";
+    EXPECT_TRUE(pool.getInfoData());
+
+    // After the next entry the pray button's own first request opens the window.
+    EventManager::sendEvent(EVT::ENTER_MAIN);
+    sendGetDrawInfoEvent();
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
+    EXPECT_TRUE(client.isOpen(eUI::UI_LegionDrawCard));
+    client.close(eUI::UI_LegionDrawCard);
+    info.errorcode = 1;
+    sendGetDrawInfoEvent();
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
+    EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard)) << "a refusal opens nothing";
+}
+
+class GuildSacrificeTest : public GuildActivitiesTest {
+  protected:
+    void SetUp() override {
+        GuildActivitiesTest::SetUp();
+        data.table("faction", R"([{"defineid": 1, "maxexp": 1000, "members": 22, "maxpray": 150,
+            "item1": [4, 40020, 3, 40], "item2": [52, 0, 50000, 85], "item3": [51, 0, 50, 110],
+            "item4": [57, 0, 500, 135]}])");
+        legion().setLv(1);
+    }
+    DataFolder data{client.tempDir() / "sacrifice-data"};
+};
+
+TEST_F(GuildSacrificeTest, ProgressFillsFiveFifthsAndBoxesOpenByTheirNeed) {
+    struct Case {
+        std::uint32_t progress;
+        double percent;
+    };
+    for (const Case c :
+         {Case{0, 0}, Case{40, 20}, Case{135, 80}, Case{150, 100}, Case{200, 100}, Case{20, 10}}) {
+        legion().setSfcProgress(c.progress);
+        EXPECT_DOUBLE_EQ(legion().getCurSfcPercent(), c.percent) << c.progress;
+    }
+    legion().setSfcProgress(100);
+    EXPECT_TRUE(legion().isCanCollectSfcRwd(2));
+    EXPECT_FALSE(legion().isCanCollectSfcRwd(3));
+    EXPECT_TRUE(legion().checkSfcBox());
+    legion().setOpendBoxList({1, 2});
+    EXPECT_FALSE(legion().checkSfcBox()) << "both reachable boxes are opened";
+    EXPECT_EQ(legion().getSfcRewardNeed(4), 135);
+    EXPECT_EQ(LegionActor::getSfcTypeName(3), "史诗献祭");
+    EXPECT_EQ(LegionActor::getSfcTypeName(4), "");
+    EXPECT_EQ(LegionActor::getSfcAddGX(3), 3000);
+}
+
+TEST_F(GuildSacrificeTest, BoxWindowNeverLooksCollectedWhileNoRequestExists) {
+    legion().setSfcProgress(100);
+    client.open(eUI::UI_SacrificeBox, 1);
+    auto* collect = dynamic_cast<engine::ui::Widget*>(client.find("//Button_collect"));
+    ASSERT_NE(collect, nullptr);
+    EXPECT_FALSE(collect->isBright());
+    client.tap("//Button_collect");
+    EXPECT_TRUE(client.isOpen(eUI::UI_SacrificeBox)) << "nothing was collected, so nothing closes";
+    EXPECT_FALSE(legion().isCollectedSfcRwd(1));
+}
+
+}  // namespace
