@@ -526,6 +526,8 @@ void DevServer::registerBuiltIns() {
     registerDressBuiltIns();
     registerMirrorBuiltIns();
     registerSoulWpBuiltIns();
+    registerCrossServerBuiltIns();
+    registerTeamBattleBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -478,6 +478,10 @@ class DevServer {
     void registerMirrorBuiltIns();
     // The soul weapons (DevServerSoulWp.cpp).
     void registerSoulWpBuiltIns();
+    // The cross-server contest (DevServerCrossServer.cpp): fixtures/crossserver.json.
+    void registerCrossServerBuiltIns();
+    // The five-player team battle (DevServerTeamBattle.cpp): fixtures/teambattle.json.
+    void registerTeamBattleBuiltIns();
 
     Options options_;
     bool running_ = false;
