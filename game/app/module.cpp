@@ -126,6 +126,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/shenHe/ShenHeMsg",
             "app/ui/XingMing/XMData",
             "app/ui/mirror/MirrorManager",
+            "app/ui/crossserver/CrossServerMsg",
+            "app/ui/dragonlegend/DragonMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -527,6 +527,8 @@ void DevServer::registerBuiltIns() {
     registerMirrorBuiltIns();
     registerSoulWpBuiltIns();
     registerGuildActivitiesBuiltIns();
+    registerCrossServerBuiltIns();
+    registerTeamBattleBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -481,6 +481,10 @@ class DevServer {
     // The guild dungeon, boss and pray draw (DevServerGuildActivities.cpp): start state in
     // fixtures/guild_activities.json.
     void registerGuildActivitiesBuiltIns();
+    // The cross-server contest (DevServerCrossServer.cpp): fixtures/crossserver.json.
+    void registerCrossServerBuiltIns();
+    // The five-player team battle (DevServerTeamBattle.cpp): fixtures/teambattle.json.
+    void registerTeamBattleBuiltIns();
 
     Options options_;
     bool running_ = false;

@@ -389,7 +389,7 @@ TEST_F(ChapterDataPoolTest, TheDayChangeRefreshesTheNewestChaptersThenTellsTheNe
     pushChapters(DT_Normal, {chapter(11001, DT_Normal), chapter(11002, DT_Normal)});
     pushChapters(DT_General, {chapter(14001, DT_General), chapter(14002, DT_General, true)});
     client().peer().takeSentFrames();
-    CrossServerDataPoll::get().waiting = true;
+    CrossServerDataPoll::get().initFromServerPackage(pkt::SC_OpenKFDlg{.camp = 2});
     std::vector<std::string> order;
     EventManager::registEvent(
         EVT::FUBEN_RESET_CACH, EventHandler([&](const EventArgs&) {
@@ -398,7 +398,7 @@ TEST_F(ChapterDataPoolTest, TheDayChangeRefreshesTheNewestChaptersThenTellsTheNe
         this);
     EventManager::registEvent(
         EVT::TIME_TO_NEW_DAY, EventHandler([&](const EventArgs&) {
-            order.push_back(CrossServerDataPoll::get().waiting ? "new day, cross kept" : "new day");
+            order.push_back(CrossServerDataPoll::get().getCamp() != 0 ? "new day, cross kept" : "new day");
         }),
         this);
     listened_.insert(listened_.end(), {EVT::FUBEN_RESET_CACH, EVT::TIME_TO_NEW_DAY});

@@ -7,6 +7,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
@@ -308,18 +309,20 @@ class TeamBattleResultTest : public ChallengeResultTest {
         return kDay + hour * 3600 + minute * 60 - GlobalFun::getServerUtcOffset();
     }
     static void storeTeamBattle(int winner, bool replay) {
-        DragonDataPool::BattleInfo battle;
-        battle.info.mvps = {"甲", "乙"};
-        battle.info.baselwry = 100;
-        battle.info.alllwry = 130;
-        battle.info.baselwjf = 40;
-        battle.info.alllwjf = 52;
-        battle.info.expbuff = 30;
-        battle.isReplay = replay;
-        DragonDataPool::get().battleInfo = battle;
-        DragonDataPool::get().winResult = winner;
-        DragonDataPool::get().boughtTimes = 1;
-        DragonDataPool::get().usedTimes = 2;
+        pkt::SC_TeamBattleInfo battle;
+        battle.mvps = {"甲", "乙"};
+        battle.baselwry = 100;
+        battle.alllwry = 130;
+        battle.baselwjf = 40;
+        battle.alllwjf = 52;
+        battle.expbuff = 30;
+        // One round the player's (lower) side won, or lost; any other winner stands as it is.
+        battle.round = {pkt::TeamPvpOneRound{static_cast<std::uint8_t>(winner), 1, 1, 0, 0}};
+        battle.downinfo = {pkt::TeamMemberInfo{.playerId = PlayerData::get().getPalyerId()}};
+        DragonDataPool& pool = DragonDataPool::get();
+        pool.setBattleInfo(battle, replay);
+        pool.preCalcBattleDetails();
+        pool.setTeamInfo(pkt::SC_GetTeam{.buytimes = 1, .atktimes = 2});
     }
     std::shared_ptr<FightEndBaseUI> openResult() {
         client().open(eUI::UI_DRAGON_RESUALT);

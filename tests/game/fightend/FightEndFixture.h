@@ -79,7 +79,7 @@ class FightEndTest : public ::testing::Test {
         BattleDataPool::get().clear();
         BattleDataPool::get().setBattleType(eFightType::None);
         ChapterDataPool::get().clear();
-        CrossServerDataPoll::get().arenaTimes = 0;
+        CrossServerDataPoll::get().reset();
         ShouChongMainUI::pendingFlag() = false;
         client_.reset();
     }

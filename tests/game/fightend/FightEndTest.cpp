@@ -150,18 +150,18 @@ TEST_F(FightEndTest, GuildWarOpensOneWindowWithTheWinFlag) {
 }
 
 TEST_F(FightEndTest, CrossServerArenaTakesOneChallengeWhateverTheOutcomeAndNotBelowZero) {
-    CrossServerDataPoll::get().arenaTimes = 1;
+    CrossServerDataPoll::get().addArenaTimes(1);
     int told = 0;
     EventManager::registEvent(EVT::UPDATE_ARENA_TIMES, EventHandler([&told](const EventArgs&) { ++told; }),
                               &told);
     for (bool win : {false, true}) {
         setBattle(of(eFightType::FT_CROSSSERVER_ARENA, win));
         dispatch();
-        EXPECT_EQ(CrossServerDataPoll::get().arenaTimes, 0) << (win ? "won" : "lost");
+        EXPECT_EQ(CrossServerDataPoll::get().getArenaTimes(), 0) << (win ? "won" : "lost");
         client().close(win ? eUI::UI_CS_ARENA_FIGHTEND_WIN : eUI::UI_CS_ARENA_FIGHTEND_FAILED);
         client().step();
     }
-    EXPECT_EQ(told, 2) << "the arena's windows hear of every fought challenge";
+    EXPECT_EQ(told, 1) << "the arena's windows hear of a challenge taken, and none is taken below zero";
     EventManager::removeObjectAllFunc(EVT::UPDATE_ARENA_TIMES, &told);
 }
 

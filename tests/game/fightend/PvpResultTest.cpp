@@ -230,7 +230,7 @@ TEST_F(ArenaTest, ChampionshipAndPointsMatchGradeByTheEndResults) {
         {eFightType::FT_JIFENSAI, false, 1, 3, eUI::UI_JIFEN_FIGHTEND_FAILED, eFightResult::FR_Shibai},
     };
     for (const Case& c : cases) {
-        CrossServerDataPoll::get().battleResult = points;
+        CrossServerDataPoll::get().saveBttleResult(points);
         Battle battle = losses(c.ownDead, c.enemyDead);
         battle.fightType = c.fightType;
         battle.win = c.win;
@@ -246,7 +246,7 @@ TEST_F(ArenaTest, PointsMatchShowsItsPointsTwice) {
     pkt::SC_KFBattle points;
     points.jifen = 12;
     for (bool win : {true, false}) {
-        CrossServerDataPoll::get().battleResult = points;
+        CrossServerDataPoll::get().saveBttleResult(points);
         const eUI id = win ? eUI::UI_JIFEN_FIGHTEND_WIN : eUI::UI_JIFEN_FIGHTEND_FAILED;
         finishBattle(of(eFightType::FT_JIFENSAI, win), id);
         playCells();
@@ -372,7 +372,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
         {eFightType::FT_Arena, true, eUI::UI_Arena_Win, [] { storeArena(0, {}); }},
         {eFightType::FT_Arena, false, eUI::UI_Arena_Lose, [] { storeArena(0, {}); }},
         {eFightType::FT_JIFENSAI, false, eUI::UI_JIFEN_FIGHTEND_FAILED,
-         [] { CrossServerDataPoll::get().battleResult = pkt::SC_KFBattle{}; }},
+         [] { CrossServerDataPoll::get().saveBttleResult(pkt::SC_KFBattle{}); }},
         {eFightType::FT_PEAKROAD, true, eUI::UI_PeakRoad_Win,
          [] { PeakRoadDataPool::get().receiveAtkEvent(peakReply(true)); }},
         {eFightType::FT_FaBao, false, eUI::UI_FaBao_FAILED,

@@ -48,7 +48,7 @@ void resetPools() {
     AncientRuinsDataPool::get().reset();
     ArenaDataPool::get().reset();
     BattleDataPool::get().reset();
-    CrossServerDataPoll::get().resetForTest();
+    CrossServerDataPoll::get().reset();
     DayTaskData::get().reset();
     DragonDataPool::get().reset();
     FamousPersonData::get().reset();

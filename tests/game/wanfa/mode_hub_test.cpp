@@ -375,20 +375,20 @@ TEST_F(ModeHubTest, TheBackgroundRequestsAskOnlyForWhatIsMissing) {
     EXPECT_NE(getTargetRetCmd(), packetId(PktType::SC_KFArenaGetMain))
         << "the season arena is asked silently";
     EXPECT_EQ(sentSince(PktType::CS_TeamDupMain), 1u);
-    EXPECT_EQ(DragonDataPool::get().teamRequests, 0) << "no team yet: nothing to refresh";
+    EXPECT_EQ(sentSince(PktType::CS_GetTeam), 0u) << "no team yet: nothing to refresh";
 
     takeSent();
     KuangDongDataPoll::get().data = pkt::SC_SMMine{};
     GroupDupDataPool::get().setBaseInfo(pkt::SC_TeamDupMain{});
     GenericArenaDataPool::get().setMainInfoData(pkt::SC_KFArenaGetMain{});
-    DragonDataPool::get().teamInfo = "team";
+    DragonDataPool::get().setTeamInfo(pkt::SC_GetTeam{});
     client_.hide(eUI::UI_WanFaUI, true);
     client_.open(eUI::UI_WanFaUI);
     EXPECT_EQ(sentSince(PktType::CS_SMMine), 0u);
     EXPECT_EQ(sentSince(PktType::CS_KFArenaGetMain), 0u);
     EXPECT_EQ(sentSince(PktType::CS_TeamDupMain), 0u);
-    EXPECT_EQ(DragonDataPool::get().teamRequests, 1);
-    EXPECT_EQ(DragonDataPool::get().inviteRequests, 1);
+    EXPECT_EQ(sentSince(PktType::CS_GetTeam), 1u);
+    EXPECT_EQ(sentSince(PktType::CS_GetTeamInviteList), 1u);
 }
 
 TEST_F(ModeHubTest, GetBtnScrollsThePanelToItsSpot) {
@@ -431,14 +431,19 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
         {"merit reward, function 21 open", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 30,
          true},
         {"reputation shop", [] { ShopScoreSupport::makeBuyable(Enum_Shop::shengwang); }, 20, true},
-        {"cross-server contest", [] { CrossServerDataPoll::get().waiting = true; }, 50, true},
+        {"cross-server contest",
+         [] {
+             CrossServerDataPoll::get().initFromServerPackage(
+                 pkt::SC_OpenKFDlg{.begintime = 0, .endtime = 600, .battletimes = 1});
+         },
+         50, true},
         {"peak arena lights only its panel", [] { markPeakArenaRunning(); }, 120, false},
     };
     for (const Case& c : cases) {
         JinDiData::redState() = {};
         MoShenRewardState::get().reset();
         ShopScoreDataMgr::get().reset();
-        CrossServerDataPoll::get().waiting = false;
+        CrossServerDataPoll::get().reset();
         PeakArenaDataPool::get().reset();
         c.arrange();
         setLevel(c.level);

@@ -501,7 +501,7 @@ void prepareModeRecords() {
 
     pkt::SC_KFBattle points;
     points.jifen = 12;
-    CrossServerDataPoll::get().battleResult = points;
+    CrossServerDataPoll::get().saveBttleResult(points);
 
     pkt::S2C_SubmitArenaChallenge peak;
     peak.Sucess = true;
@@ -542,12 +542,14 @@ void prepareModeRecords() {
     demon.getzg = 6;
     GlMonsterFightData().data = demon;
 
-    DragonDataPool::BattleInfo team;
-    team.info.mvps = {"甲"};
-    team.info.baselwry = 100;
-    team.info.alllwry = 130;
-    DragonDataPool::get().battleInfo = team;
-    DragonDataPool::get().winResult = 2;
+    pkt::SC_TeamBattleInfo team;
+    team.mvps = {"甲"};
+    team.baselwry = 100;
+    team.alllwry = 130;
+    team.round = {pkt::TeamPvpOneRound{2, 1, 1, 0, 0}};
+    team.downinfo = {pkt::TeamMemberInfo{.playerId = PlayerData::get().getPalyerId()}};
+    DragonDataPool::get().setBattleInfo(team, false);
+    DragonDataPool::get().preCalcBattleDetails();
 }
 
 // What a window reads from a data pool instead of its arguments, set up before it opens: the result windows

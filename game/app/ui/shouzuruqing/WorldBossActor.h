@@ -27,6 +27,10 @@ class WorldBossActor {
     const std::optional<FightEndData>& getFightEndData() const { return fightEndData; }
     std::optional<FightEndData> fightEndData;
 
+    // The camp chosen in the shared camp window for the boss fight (1 to 4); nothing before a choice.
+    void selectFormation(int camp) { selectedCamp = camp; }
+    std::optional<int> selectedCamp;
+
     void reset() { *this = WorldBossActor(); }
 };
 

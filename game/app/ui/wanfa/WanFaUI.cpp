@@ -23,6 +23,7 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/guide/GuideManager.h"
@@ -467,10 +468,9 @@ void WanFaUI::reqRelatedMessage() {
     if (!KuangDongDataPoll::get().getSMKDData()) {
         reqGetSMKDData();
     }
-    DragonDataPool& dragon = DragonDataPool::get();
-    if (dragon.getTeamInfo()) {
-        dragon.getDragonTeam();
-        dragon.reqInviteList();
+    if (DragonDataPool::get().getTeamInfo()) {
+        getDragonTeam();
+        reqInviteList();
     }
     if (!GroupDupDataPool::get().baseInfo) {
         reqInitGroupDupData();

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the two contest reward dialogs share: a row reacts to a touch that did not move, or moved at most
+// 30 on each axis, and the reward icon with its quality frame, fragment badge and count.
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace crossserver {
+
+inline constexpr float kRowTapSlack = 30;
+
+// The row keeps the list scrolling (it does not swallow) and runs `onTap` for a touch that stayed put.
+inline void bindRowTap(engine::ui::Widget* row, std::function<void()> onTap) {
+    row->setTouchEnabled(true);
+    row->setSwallowTouches(false);
+    auto moved = std::make_shared<bool>(false);
+    row->addTouchEventListener([moved, onTap = std::move(onTap)](engine::ui::Widget* widget,
+                                                                 engine::ui::TouchEventType type) {
+        switch (type) {
+            case engine::ui::TouchEventType::Began:
+                *moved = false;
+                break;
+            case engine::ui::TouchEventType::Moved:
+                *moved = true;
+                break;
+            case engine::ui::TouchEventType::Ended: {
+                const engine::Vec2 start = widget->getTouchBeganPosition();
+                const engine::Vec2 end = widget->getTouchEndPosition();
+                const bool still =
+                    std::abs(end.x - start.x) <= kRowTapSlack && std::abs(end.y - start.y) <= kRowTapSlack;
+                if (!*moved || still) {
+                    onTap();
+                }
+                break;
+            }
+            case engine::ui::TouchEventType::Canceled:
+                break;
+        }
+    });
+}
+
+struct RewardIconParts {
+    engine::ui::ImageView* background = nullptr;
+    engine::ui::ImageView* icon = nullptr;
+    engine::ui::ImageView* frame = nullptr;
+    engine::ui::Text* count = nullptr;
+};
+
+inline void drawRewardIcon(const RewardIconParts& parts, std::int64_t rewardType, std::int64_t defineId,
+                           std::int64_t count) {
+    const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(rewardType, defineId);
+    const std::size_t quality =
+        shown.color >= 1 && shown.color <= 8 ? static_cast<std::size_t>(shown.color - 1) : 0;
+    parts.background->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    parts.icon->loadTexture(shown.icon);
+    parts.frame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+    GlobalFun::showFragment(parts.icon, defineId, rewardType);
+    parts.count->setString(std::to_string(count));
+    parts.count->enableOutline({0, 0, 0, 255});
+}
+
+}  // namespace crossserver

@@ -1,0 +1,46 @@
+#pragma once
+
+// The cross-server contest's tables: the challenge prices of both stages (`kfbuyprice`, one row per
+// purchase of a day), the points match's win-count rewards (`jifenwinenc`, keyed by the wins that earn
+// them) and the championship's place rewards (`kfarenaotherenc`, one row per place).
+
+#include "app/public/config/ConfigRow.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamedata {
+
+struct KfBuyPriceRow {
+    static constexpr std::string_view kTable = "kfbuyprice";
+    std::int64_t defineId = 0;
+    std::int64_t price = 0;       // points match, coupons
+    std::int64_t arenaprice = 0;  // championship, coupons
+};
+HG_CONFIG_ROW(KfBuyPriceRow, defineId, price, arenaprice);
+
+struct JifenWinEncEntry {
+    std::int64_t enctype = 0;
+    std::int64_t id = 0;
+    std::int64_t num = 0;
+};
+HG_CONFIG_ROW(JifenWinEncEntry, enctype, id, num);
+
+struct JifenWinEncRow {
+    static constexpr std::string_view kTable = "jifenwinenc";
+    std::int64_t defineid = 0;  // the wins needed
+    std::string encstr;
+    std::vector<JifenWinEncEntry> enclist;
+};
+HG_CONFIG_ROW(JifenWinEncRow, defineid, encstr, enclist);
+
+struct KfArenaOtherEncRow {
+    static constexpr std::string_view kTable = "kfarenaotherenc";
+    std::int64_t defineid = 0;  // the place
+    std::int64_t encid = 0;     // the item given, one of it
+};
+HG_CONFIG_ROW(KfArenaOtherEncRow, defineid, encid);
+
+}  // namespace gamedata

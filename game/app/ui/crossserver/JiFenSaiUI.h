@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/public/KFPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+
+// The points-match window `JiFenSaiUI` (`UI_JIFEN`): up to three targets of other servers, weakest first,
+// with the player's camp rank, points and challenges; target refreshes, challenge purchases and fights; the
+// four camps' final standing once the match is over.
+class JiFenSaiUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "cross_server_jifen.csb";
+    static constexpr const char* kAppearEffect = "effect_liumangxing_guang";
+    static constexpr int kTopBarStyle = 1;
+    static constexpr double kPaidRefreshPrice = 10;
+    static constexpr float kFigureScale = 0.68f;
+    static constexpr std::size_t kTargetPanels = 3;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+    void heartbeat(double seconds) override;
+    void refreshBaseInfo();
+    void refreshTargets(bool animate);
+    void showJifenResult();
+    void tryBuyTimes();
+    void updateRedPoint();
+    void touchTarget(std::size_t index);
+    void touchRefresh();
+    // The coupons of `count` more challenges after `buytimes` bought today.
+    static double calcBuyPrice(std::int64_t count);
+    static std::int64_t calcZhengbadian(double power);
+
+  private:
+    struct TargetPanel {
+        engine::ui::Widget* root = nullptr;
+        engine::ui::Text* server = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::ImageView* camp = nullptr;
+        engine::ui::ImageView* figure = nullptr;
+        engine::Node* pedestal = nullptr;
+        engine::Node* info = nullptr;
+        engine::Node* beaten = nullptr;
+        engine::Node* defeat = nullptr;
+        engine::ui::Text* points = nullptr;
+        engine::Node* effect = nullptr;
+    };
+    struct CampPlate {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* server = nullptr;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::Node* infoPanel = nullptr;
+        engine::Node* resultPanel = nullptr;
+        engine::Node* freeRefresh = nullptr;
+        engine::ui::Text* freeCount = nullptr;
+        engine::Node* paidRefresh = nullptr;
+        engine::ui::Button* refresh = nullptr;
+        engine::ui::Text* battleTimes = nullptr;
+        engine::ui::Text* rank = nullptr;
+        engine::ui::Text* zhengbadian = nullptr;
+        engine::ui::Text* jifen = nullptr;
+        engine::Node* endCaption = nullptr;
+        engine::ui::Text* endTime = nullptr;
+        engine::Node* winRed = nullptr;
+        engine::ui::Text* resultTip = nullptr;
+        std::array<TargetPanel, kTargetPanels> targets{};
+        std::array<CampPlate, 4> plates{};
+    };
+
+    void build() override;
+    void teardown() override;
+    void initTarget(TargetPanel& panel, const pkt::KFTargetItem& item, bool animate);
+    void setRefreshEnabled(bool enabled);
+    void onRefresh(bool animate);
+    void onBuy(double total, std::int64_t count);
+
+    Widgets widgets_;
+    bool redrawOnShow_ = false;
+    // The automatic refresh goes once until a live target shows again: a server that keeps answering with
+    // no live target would otherwise raise this window and be asked again for ever.
+    bool autoRefreshSent_ = false;
+};

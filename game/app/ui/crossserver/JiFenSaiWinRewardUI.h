@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The points match's win-count rewards `JiFenSaiWinRewardUI` (`UI_JIFEN_WIN_REWARD`): one row per
+// `jifenwinenc` row, unclaimed before claimed and by wins within each, claimed one at a time or all at once.
+class JiFenSaiWinRewardUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "cross_server_jifen_win_reward.csb";
+    static constexpr std::int64_t kNothingToClaimText = 110777;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void redraw();
+    void claim(std::int64_t wins);
+    void claimAll();
+    // The win counts in their drawn order.
+    const std::vector<std::int64_t>& rows() const { return rows_; }
+
+  private:
+    void build() override;
+
+    engine::Node* content_ = nullptr;
+    engine::ui::Text* wins_ = nullptr;
+    engine::Node::Ptr rowTemplate_;
+    engine::ui::TableView::Ptr table_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::vector<std::int64_t> rows_;
+};

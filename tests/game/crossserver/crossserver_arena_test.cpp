@@ -1,0 +1,252 @@
+// The championship ladder's challenge rules and its rank swap, which re-requests the ladder from the end
+// of its animation and leaves nothing behind when the window closes mid-way; the place rewards' claim
+// days; the invitation's two readings of the invite rank; the win-count rewards' order and claim-all.
+
+#include "support/ProbeWindow.h"
+#include "support/TestClient.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/CoreHooks.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/KFPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/BattleEvents.h"
+#include "app/ui/crossserver/ArenaWinRewardUI.h"
+#include "app/ui/crossserver/CrossServerArenaUI.h"
+#include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/CrossServerInviteUI.h"
+#include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/JiFenSaiWinRewardUI.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+pkt::KFArenaItem entryAt(const std::string& id, std::uint32_t rank) {
+    pkt::KFArenaItem entry;
+    entry.playerId = id;
+    entry.name = id;
+    entry.rank = rank;
+    entry.model = 10011;
+    return entry;
+}
+
+class CrossServerArenaTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        client.connectGameServer();
+        client.enterMainScene();
+        for (const char* module : {"app/ui/LoginModule/Init", CrossServerMsg::kModule}) {
+            ModuleRegistry::require(module);
+        }
+        PlayerData::get().level = 50;
+        PlayerData::get().guid = "me";
+        CoreHooks::get().isGuideLoaded = [] { return true; };
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips.push_back(client.text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
+        for (const eUI probe :
+             {eUI::UI_FullScreenShadeUI, eUI::UI_CommonUIMsgBox, eUI::UI_CommonBuyTimesUI}) {
+            probeWindow(probe);
+        }
+        client.step();
+    }
+    void TearDown() override {
+        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
+        GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
+    }
+
+    // The championship running, the player at `own` with challenges left, the ladder drawn.
+    void openLadder(std::uint32_t own, std::uint32_t challenges = 3) {
+        pkt::SC_OpenKFDlg contest;
+        contest.arenaendtime = 3600;
+        contest.arenatimes = challenges;
+        client.push(PktType::SC_OpenKFDlg, contest);
+        client.open(eUI::UI_CROSS_SERVER_ARENA);
+        client.step();
+        client.push(PktType::SC_KFArenaSelectPlayer,
+                    pkt::SC_KFArenaSelectPlayer{
+                        own, {entryAt("p1", 1), entryAt("p10", 10), entryAt("p11", 11), entryAt("me", own)}});
+        client.step();
+    }
+    engine::Node* row(int tag) {
+        auto* ladder = dynamic_cast<engine::ui::ScrollView*>(client.find("//ScrollView_ladder"));
+        return ladder == nullptr ? nullptr : ladder->getInnerContainer()->getChildByTag(tag);
+    }
+    // A touch on the row's figure, through the touch path.
+    bool touchRow(int tag) {
+        engine::Node* found = row(tag);
+        engine::Node* figure = found == nullptr ? nullptr : engine::ui::findByName(found, "//Panel_figure");
+        return figure != nullptr && engine::ui::tap(*figure);
+    }
+    std::string rowName(int tag) {
+        auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row(tag), "//Text_name"));
+        return name != nullptr ? name->getString() : "";
+    }
+
+    TestClient client;
+    std::vector<std::string> tips;
+};
+
+TEST_F(CrossServerArenaTest, TheTopTenAreForTheTopTwentyOnly) {
+    struct Case {
+        std::uint32_t own;
+        int tag;  // 1 rank 1, 2 rank 10, 3 rank 11
+        bool fights;
+    };
+    for (const Case& c : std::vector<Case>{{21, 2, false}, {20, 1, true}, {21, 3, true}}) {
+        openLadder(c.own);
+        const std::size_t before = client.sentCount(PktType::CS_KFArenaBattle);
+        ASSERT_TRUE(touchRow(c.tag)) << c.own << " -> row " << c.tag;
+        EXPECT_EQ(client.sentCount(PktType::CS_KFArenaBattle), before + (c.fights ? 1 : 0))
+            << c.own << " -> row " << c.tag;
+        EXPECT_EQ(client.isOpen(eUI::UI_CommonUIMsgBox), !c.fights) << "refused with the message box";
+        client.close(eUI::UI_CommonUIMsgBox);
+        client.close(eUI::UI_CROSS_SERVER_ARENA);
+        client.step();
+    }
+
+    openLadder(0);
+    ASSERT_TRUE(touchRow(4));
+    EXPECT_EQ(tips.back(), "Vashtor，您暂未获得争霸赛资格，请继续努力！")
+        << "not qualified: even the own row";
+    client.close(eUI::UI_CROSS_SERVER_ARENA);
+    client.step();
+
+    openLadder(21, 0);
+    ASSERT_TRUE(touchRow(3));
+    EXPECT_TRUE(client.isOpen(eUI::UI_CommonBuyTimesUI)) << "no challenge left but purchases: the purchase";
+    EXPECT_EQ(client.sentCount(PktType::CS_KFArenaBattle), 2u);
+}
+
+TEST_F(CrossServerArenaTest, AWonChallengeSwapsTheRowsAndAsksForTheLadderAtTheEnd) {
+    openLadder(21);
+    ASSERT_TRUE(touchRow(3));
+    auto arena = client.window<CrossServerArenaUI>(eUI::UI_CROSS_SERVER_ARENA);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->isFight());
+    client.push(PktType::SC_KFArenaUpdateRank, pkt::SC_KFArenaUpdateRank{1, "me", 11, "p11", 21});
+    const std::size_t asked = client.sentCount(PktType::CS_KFArenaSelectPlayer);
+    EventManager::sendEvent(evt::BATTLE_OVER{});
+    EXPECT_TRUE(client.isOpen(eUI::UI_FullScreenShadeUI));
+    EXPECT_TRUE(arena->isAnim());
+    EXPECT_EQ(rowName(3), "me");
+    EXPECT_EQ(rowName(4), "p11");
+    EXPECT_FALSE(CrossServerDataPoll::get().getFightResult().has_value());
+
+    client.runFor(3.0);
+    EXPECT_EQ(client.sentCount(PktType::CS_KFArenaSelectPlayer), asked + 1)
+        << "the ladder again, from the end";
+    EXPECT_FALSE(arena->isFight());
+    EXPECT_FALSE(client.isOpen(eUI::UI_FullScreenShadeUI));
+
+    // A lost challenge, or one against a player ranked below, leaves the ladder as it is.
+    client.push(PktType::SC_KFArenaUpdateRank, pkt::SC_KFArenaUpdateRank{0, "me", 21, "p10", 10});
+    EventManager::sendEvent(evt::BATTLE_OVER{});
+    EXPECT_FALSE(client.isOpen(eUI::UI_FullScreenShadeUI));
+}
+
+TEST_F(CrossServerArenaTest, ClosingMidSwapLeavesNoShadeAndNoRequest) {
+    openLadder(21);
+    ASSERT_TRUE(touchRow(3));
+    client.push(PktType::SC_KFArenaUpdateRank, pkt::SC_KFArenaUpdateRank{1, "me", 11, "p11", 21});
+    EventManager::sendEvent(evt::BATTLE_OVER{});
+    ASSERT_TRUE(client.isOpen(eUI::UI_FullScreenShadeUI));
+    const std::size_t asked = client.sentCount(PktType::CS_KFArenaSelectPlayer);
+    client.runFor(0.3);
+    client.close(eUI::UI_CROSS_SERVER_ARENA);
+    client.runFor(3.0);
+    EXPECT_FALSE(client.isOpen(eUI::UI_FullScreenShadeUI));
+    EXPECT_EQ(client.sentCount(PktType::CS_KFArenaSelectPlayer), asked)
+        << "the dropped animation sends nothing";
+}
+
+TEST(CrossServerClaimDays, FromSaturdayTwentyTwoFourToTheEndOfSunday) {
+    TestClient client;
+    GlobalFun::setServerUtcOffset(0);
+    constexpr std::int64_t kSaturday = 1'704'499'200;  // 2024-01-06 00:00 UTC
+    struct Case {
+        std::int64_t time;
+        bool claimable;
+    };
+    for (const Case& c : std::vector<Case>{{kSaturday + 22 * 3600 + 3 * 60, false},
+                                           {kSaturday + 22 * 3600 + 4 * 60, true},
+                                           {kSaturday + 23 * 3600, true},
+                                           {kSaturday + 86400 + 23 * 3600 + 59 * 60, true},
+                                           {kSaturday + 2 * 86400, false},
+                                           {kSaturday + 12 * 3600, false}}) {
+        EXPECT_EQ(ArenaWinRewardUI::isClaimTime(c.time), c.claimable) << c.time - kSaturday;
+    }
+    GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
+}
+
+TEST(CrossServerInvite, InviteRanksReadAsArenaOrCampPlaces) {
+    struct Case {
+        std::uint32_t rank;
+        int camp;
+        std::uint32_t place;
+        std::string label;
+    };
+    for (const Case& c : std::vector<Case>{{7, 0, 7, "斗武场7名"},
+                                           {10000, 0, 10000, "斗武场10000名"},
+                                           {20005, 2, 5, "预选赛5名"},
+                                           {40012, 4, 12, "预选赛12名"}}) {
+        const CrossServerInviteUI::Qualification read = CrossServerInviteUI::decode(c.rank);
+        EXPECT_EQ(read.camp, c.camp) << c.rank;
+        EXPECT_EQ(read.place, c.place) << c.rank;
+        EXPECT_EQ(CrossServerInviteUI::placeLabel(read), c.label);
+    }
+    const auto camp = CrossServerInviteUI::messageRuns(CrossServerInviteUI::decode(20005), "一服");
+    ASSERT_EQ(camp.size(), 5u);
+    EXPECT_EQ(camp[1], (std::pair<std::string, bool>{"(邪恶)阵营", true}));
+    const auto own = CrossServerInviteUI::messageRuns(CrossServerInviteUI::decode(7), "<b>一服</b>");
+    EXPECT_EQ(own[1].first, "（<b>一服</b>）") << "the server name is a plain run, never markup";
+    EXPECT_EQ(own[3].first, "第7");
+}
+
+TEST_F(CrossServerArenaTest, WinCountRewardsListUnclaimedFirstAndClaimAllTakesTheReachedOnes) {
+    pkt::SC_OpenKFDlg running;
+    running.endtime = 600;
+    running.wintimes = 12;
+    client.push(PktType::SC_OpenKFDlg, running);
+    client.push(PktType::SC_OpenWinTimesEnc, pkt::SC_OpenWinTimesEnc{{3}});
+    client.open(eUI::UI_JIFEN_WIN_REWARD);
+    client.step();
+    auto rewards = client.window<JiFenSaiWinRewardUI>(eUI::UI_JIFEN_WIN_REWARD);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->rows(), (std::vector<std::int64_t>{5, 10, 15, 20, 25, 30, 40, 50, 3}));
+    client.tap("//Button_getAll");
+    const auto claim = client.lastSent<pkt::CS_KFGetEnc>(PktType::CS_KFGetEnc);
+    ASSERT_TRUE(claim.has_value());
+    EXPECT_EQ(claim->id, (std::vector<std::uint8_t>{5, 10}));
+    EXPECT_EQ(claim->onekey, 1);
+    client.push(PktType::SC_KFGetEnc, pkt::SC_KFGetEnc{1, {5, 10}});
+    client.runFor(0.5);
+    EXPECT_FALSE(client.isOpen(eUI::UI_JIFEN_WIN_REWARD)) << "claimed all: the window closes";
+
+    running.wintimes = 2;
+    client.push(PktType::SC_OpenKFDlg, running);
+    client.open(eUI::UI_JIFEN_WIN_REWARD);
+    client.step();
+    const std::size_t sent = client.sentCount(PktType::CS_KFGetEnc);
+    client.tap("//Button_getAll");
+    EXPECT_EQ(client.sentCount(PktType::CS_KFGetEnc), sent);
+    EXPECT_EQ(tips.back(), "暂无可领取的奖励");
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The devserver's five-player team battle, from fixtures/teambattle.json: a team of the role's own that the
+// automatic queue fills with the fixture's four mates (each pushed as it enters), ready marks that the mates
+// follow at once, and one full 5-against-5 battle sent with the role's team on the upper side, as a server
+// that does not know which side the client shows below would.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/TeamPacket.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Log.h"
+#include "engine/net/Json.h"
+
+#include <algorithm>
+#include <array>
+
+namespace devserver {
+namespace {
+
+constexpr std::array<double, 10> kTeamBattlePrices{100, 250, 400, 600, 700, 800, 900, 1000, 1000, 1200};
+
+struct TeamBattleRole {
+    bool started = false;
+    pkt::SC_GetTeam team;
+    std::string leaderId;
+    bool inTeam = false;
+    std::optional<pkt::SC_TeamBattleInfo> lastBattle;
+};
+
+struct TeamBattleServerState {
+    bool loaded = false;
+    nlohmann::json fixture;
+    std::map<std::string, TeamBattleRole> roles;
+};
+
+template <class S>
+std::vector<S> teamBattleListOf(const nlohmann::json& fixture, const char* name) {
+    std::vector<S> list;
+    for (const nlohmann::json& item : fixture.value(name, nlohmann::json::array())) {
+        S entry{};
+        std::string error;
+        if (engine::net::fromJson(item, entry, error)) {
+            list.push_back(std::move(entry));
+        } else {
+            engine::log::error("devserver: teambattle.json {}: {}", name, error);
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+void DevServer::registerTeamBattleBuiltIns() {
+    const std::string fixtures = options_.fixtures;
+    const auto stateFor = [this, fixtures]() -> TeamBattleServerState& {
+        TeamBattleServerState& state = featureState<TeamBattleServerState>();
+        if (!state.loaded) {
+            state.loaded = true;
+            if (auto fixture = readJsonFile(fixtures + "/teambattle.json"); fixture && fixture->is_object()) {
+                state.fixture = std::move(*fixture);
+            } else {
+                engine::log::error("devserver: the team battle needs the fixture teambattle.json");
+            }
+        }
+        return state;
+    };
+    const auto roleFor = [this, stateFor](Session& s) -> TeamBattleRole* {
+        const Character* role = roleOf(s);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        TeamBattleServerState& state = stateFor();
+        TeamBattleRole& mine = state.roles[role->guid];
+        if (!mine.started) {
+            mine.started = true;
+            mine.team.teamtype = 1;
+            mine.team.lwry = state.fixture.value("lwry", 0u);
+            mine.team.sort = state.fixture.value("sort", std::uint16_t{0});
+        }
+        return &mine;
+    };
+    const auto self = [this](Session& s, std::uint8_t pos) {
+        const Character* role = roleOf(s);
+        pkt::TeamMemberInfo member;
+        member.playerId = role->guid;
+        member.name = role->name;
+        member.gsid = 1;
+        member.servername = "1";
+        member.pos = pos;
+        member.maxhp = 100000;
+        member.model = 10011;
+        member.level = 70;
+        member.active = 1;
+        member.expbuff = 10;
+        return member;
+    };
+    const auto pushMembers = [this](Session& s, const TeamBattleRole& mine) {
+        send(s, packetId(PktType::SC_MemberMemberList),
+             pkt::SC_MemberMemberList{1, mine.leaderId, mine.team.memberlist});
+    };
+
+    builtIn<pkt::CS_GetTeam>(packetId(PktType::CS_GetTeam),
+                             [this, roleFor](Session& s, const pkt::CS_GetTeam&) {
+                                 if (TeamBattleRole* mine = roleFor(s)) {
+                                     send(s, packetId(PktType::SC_GetTeam), mine->team);
+                                 }
+                             });
+    builtIn<pkt::CS_GetTeamInviteList>(
+        packetId(PktType::CS_GetTeamInviteList), [this](Session& s, const pkt::CS_GetTeamInviteList&) {
+            send(s, packetId(PktType::SC_GetTeamInviteList), pkt::SC_GetTeamInviteList{1, {}, {}, {}});
+        });
+    builtIn<pkt::CS_CreateTeam>(packetId(PktType::CS_CreateTeam),
+                                [this, roleFor, self, pushMembers](Session& s, const pkt::CS_CreateTeam&) {
+                                    TeamBattleRole* mine = roleFor(s);
+                                    if (mine == nullptr) {
+                                        return;
+                                    }
+                                    const bool fresh = !mine->inTeam;
+                                    if (fresh) {
+                                        mine->inTeam = true;
+                                        mine->leaderId = roleOf(s)->guid;
+                                        mine->team.memberlist = {self(s, 1)};
+                                    }
+                                    send(s, packetId(PktType::SC_CreateTeam),
+                                         pkt::SC_CreateTeam{1, fresh ? std::uint8_t{0} : std::uint8_t{1}});
+                                    pushMembers(s, *mine);
+                                });
+    // The queue fills the role's team with the fixture's mates, one push per member.
+    builtIn<pkt::CS_RequestAutoTeam>(
+        packetId(PktType::CS_RequestAutoTeam),
+        [this, roleFor, self, pushMembers, stateFor](Session& s, const pkt::CS_RequestAutoTeam& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            send(s, packetId(PktType::SC_RequestAutoTeam), pkt::SC_RequestAutoTeam{1, request.flag, 0});
+            if (request.flag != 1) {
+                return;
+            }
+            if (!mine->inTeam) {
+                mine->inTeam = true;
+                mine->leaderId = roleOf(s)->guid;
+                mine->team.memberlist = {self(s, 1)};
+                pushMembers(s, *mine);
+            }
+            std::uint8_t pos = 2;
+            for (pkt::TeamMemberInfo mate :
+                 teamBattleListOf<pkt::TeamMemberInfo>(stateFor().fixture, "mates")) {
+                if (mine->team.memberlist.size() >= 5) {
+                    break;
+                }
+                mate.pos = pos++;
+                mine->team.memberlist.push_back(mate);
+                send(s, packetId(PktType::SC_OnMemberEnter), pkt::SC_OnMemberEnter{1, mate});
+            }
+        });
+    builtIn<pkt::CS_ChangePos>(packetId(PktType::CS_ChangePos), [this, roleFor](
+                                                                    Session& s,
+                                                                    const pkt::CS_ChangePos& request) {
+        TeamBattleRole* mine = roleFor(s);
+        if (mine == nullptr) {
+            return;
+        }
+        for (pkt::TeamMemberInfo& member : mine->team.memberlist) {
+            if (member.pos == request.srcpos) {
+                member.pos = request.targetpos;
+            } else if (member.pos == request.targetpos) {
+                member.pos = request.srcpos;
+            }
+        }
+        send(s, packetId(PktType::SC_ChangePos), pkt::SC_ChangePos{1, request.srcpos, request.targetpos, 0});
+    });
+    // The mates are ready as soon as the role is.
+    builtIn<pkt::CS_TeamBattleReady>(
+        packetId(PktType::CS_TeamBattleReady),
+        [this, roleFor](Session& s, const pkt::CS_TeamBattleReady& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr || !mine->inTeam) {
+                return;
+            }
+            for (pkt::TeamMemberInfo& member : mine->team.memberlist) {
+                const bool own = member.playerId == roleOf(s)->guid;
+                if (!own && member.ready != 0) {
+                    continue;
+                }
+                member.ready = own ? request.ready : std::uint8_t{1};
+                send(s, packetId(PktType::SC_TeamBattleReady),
+                     pkt::SC_TeamBattleReady{1, member.playerId, member.ready, 0});
+            }
+        });
+    builtIn<pkt::CS_TeamBattleBegin>(
+        packetId(PktType::CS_TeamBattleBegin),
+        [this, roleFor, stateFor](Session& s, const pkt::CS_TeamBattleBegin& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            const bool allReady =
+                mine->team.memberlist.size() == 5 &&
+                std::all_of(mine->team.memberlist.begin(), mine->team.memberlist.end(),
+                            [](const pkt::TeamMemberInfo& member) { return member.ready == 1; });
+            if (request.begin == 1 && !allReady) {
+                send(s, packetId(PktType::SC_TeamBattleBegin), pkt::SC_TeamBattleBegin{1, 1, 1, {}});
+                return;
+            }
+            const std::int64_t left = 3 + mine->team.buytimes - mine->team.atktimes;
+            std::vector<std::uint32_t> leftlist(5,
+                                                static_cast<std::uint32_t>(std::max<std::int64_t>(0, left)));
+            send(s, packetId(PktType::SC_TeamBattleBegin),
+                 pkt::SC_TeamBattleBegin{1, request.begin, 0, leftlist});
+            if (request.begin != 1) {
+                return;
+            }
+            const nlohmann::json& fixture = stateFor().fixture;
+            pkt::SC_TeamBattleInfo battle;
+            battle.upinfo = mine->team.memberlist;
+            battle.downinfo = teamBattleListOf<pkt::TeamMemberInfo>(fixture, "enemies");
+            // The fixture's rounds are told from the role's side as the lower one: turned for the upper.
+            for (pkt::TeamPvpOneRound round : teamBattleListOf<pkt::TeamPvpOneRound>(fixture, "rounds")) {
+                std::swap(round.uppos, round.downpos);
+                std::swap(round.uphpleft, round.downhpleft);
+                round.win = static_cast<std::uint8_t>(3 - round.win);
+                battle.round.push_back(round);
+            }
+            battle.mvps = fixture.value("mvps", std::vector<std::string>{});
+            const nlohmann::json reward = fixture.value("reward", nlohmann::json::object());
+            battle.baselwry = reward.value("baselwry", std::uint16_t{0});
+            battle.baselwjf = reward.value("baselwjf", std::uint16_t{0});
+            battle.alllwry = reward.value("alllwry", std::uint16_t{0});
+            battle.alllwjf = reward.value("alllwjf", std::uint16_t{0});
+            battle.expbuff = reward.value("expbuff", std::uint8_t{0});
+            if (left > 0) {
+                ++mine->team.atktimes;
+            }
+            mine->team.lwry += battle.alllwry;
+            for (pkt::TeamMemberInfo& member : mine->team.memberlist) {
+                member.ready = 0;
+            }
+            mine->lastBattle = battle;
+            send(s, packetId(PktType::SC_TeamBattleInfo), battle);
+        });
+    builtIn<pkt::CS_TeamBattleBack>(
+        packetId(PktType::CS_TeamBattleBack), [this](Session& s, const pkt::CS_TeamBattleBack&) {
+            send(s, packetId(PktType::SC_TeamBattleBack), pkt::SC_TeamBattleBack{});
+        });
+    builtIn<pkt::CS_BuyTeamTimes>(
+        packetId(PktType::CS_BuyTeamTimes), [this, roleFor](Session& s, const pkt::CS_BuyTeamTimes& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr || request.buycount == 0) {
+                return;
+            }
+            double price = 0;
+            for (int nth = mine->team.buytimes + 1; nth <= mine->team.buytimes + request.buycount; ++nth) {
+                price += kTeamBattlePrices[static_cast<std::size_t>(std::min(nth, 10) - 1)];
+            }
+            RoleState& wallet = stateOf(*roleOf(s));
+            if (wallet.money[RewardType::unbind] < price) {
+                send(s, packetId(PktType::SC_BuyTeamTimes),
+                     pkt::SC_BuyTeamTimes{1, 1, request.buycount, mine->team.buytimes});
+                return;
+            }
+            wallet.money[RewardType::unbind] -= price;
+            send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -price});
+            mine->team.buytimes = static_cast<std::uint8_t>(mine->team.buytimes + request.buycount);
+            send(s, packetId(PktType::SC_BuyTeamTimes),
+                 pkt::SC_BuyTeamTimes{0, 1, request.buycount, mine->team.buytimes});
+        });
+    builtIn<pkt::CS_LeaveTeam>(
+        packetId(PktType::CS_LeaveTeam), [this, roleFor](Session& s, const pkt::CS_LeaveTeam&) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr || !mine->inTeam) {
+                return;
+            }
+            mine->inTeam = false;
+            mine->team.memberlist.clear();
+            send(s, packetId(PktType::SC_LeaveTeam), pkt::SC_LeaveTeam{1, 0});
+            send(s, packetId(PktType::SC_OnMemberLeave), pkt::SC_OnMemberLeave{1, roleOf(s)->guid, ""});
+        });
+    builtIn<pkt::CS_GetTeamLogList>(
+        packetId(PktType::CS_GetTeamLogList), [this, roleFor](Session& s, const pkt::CS_GetTeamLogList&) {
+            TeamBattleRole* mine = roleFor(s);
+            pkt::SC_GetTeamLogList reply;
+            if (mine != nullptr && mine->lastBattle) {
+                pkt::OneTeamLog log;
+                log.wincamp = 1;
+                for (const pkt::TeamMemberInfo& member : mine->lastBattle->upinfo) {
+                    log.upnames.push_back(member.name);
+                }
+                for (const pkt::TeamMemberInfo& member : mine->lastBattle->downinfo) {
+                    log.downnames.push_back(member.name);
+                }
+                reply.loglist.push_back(log);
+            }
+            send(s, packetId(PktType::SC_GetTeamLogList), reply);
+        });
+    builtIn<pkt::CS_GetTeamOneLogInfo>(
+        packetId(PktType::CS_GetTeamOneLogInfo),
+        [this, roleFor](Session& s, const pkt::CS_GetTeamOneLogInfo& request) {
+            TeamBattleRole* mine = roleFor(s);
+            const bool known = mine != nullptr && mine->lastBattle && request.pos == 1;
+            send(s, packetId(PktType::SC_GetTeamOneLogInfo),
+                 pkt::SC_GetTeamOneLogInfo{known ? std::uint8_t{0} : std::uint8_t{1}, request.pos,
+                                           known ? *mine->lastBattle : pkt::SC_TeamBattleInfo{}});
+        });
+}
+
+}  // namespace devserver
