@@ -478,6 +478,8 @@ class DevServer {
     void registerMirrorBuiltIns();
     // The soul weapons (DevServerSoulWp.cpp).
     void registerSoulWpBuiltIns();
+    // The activity pages of funds, investments, lotteries and gifts (DevServerActivityPages.cpp).
+    void registerActivityPagesBuiltIns();
 
     Options options_;
     bool running_ = false;

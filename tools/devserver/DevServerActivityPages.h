@@ -1,0 +1,49 @@
+#pragma once
+
+// The activity pages of funds, investments and lotteries: what the devserver keeps of them, per role guid.
+// The start state comes from fixtures/activity_pages.json; prices and rewards from the client's tables.
+
+#include "app/public/MiningPackets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+struct ActivityPagesRole {
+    // The opening fund.
+    bool fundBought = false;
+    std::vector<std::uint32_t> fundBack;
+    std::vector<std::uint32_t> fundReward;
+    // The mining investment.
+    pkt::SC_InvestInfoRet invest;
+    std::optional<pkt::investItem> investWant;
+    std::optional<pkt::investgoodData> investOffer;
+};
+
+struct ActivityPagesState {
+    bool loaded = false;
+    nlohmann::json fixture;
+    nlohmann::json fundBackTable;
+    nlohmann::json fundRewardTable;
+    // The server's buyer count of the fund; tests may set it.
+    std::uint32_t fundBuyers = 0;
+    std::uint8_t fundOnSale = 1;
+    // The roles' VIP level; when set it is pushed at the entry to the main scene.
+    std::optional<std::uint32_t> vipLevel;
+    std::map<std::string, ActivityPagesRole> roles;
+    nlohmann::json investTable;
+    nlohmann::json investPrices;
+    // The payment of the newest session's waiting recharge choice arrived: pushes S2C_InvestChargeSuc; false
+    // when no choice waits.
+    std::function<bool()> payInvestment;
+};
+
+}  // namespace devserver
