@@ -32,7 +32,7 @@ namespace {
 
 using Op = InvestOperationType;
 
-constexpr std::int64_t kTextBusy = 154026;
+constexpr std::int64_t kPageTextBusy = 154026;
 constexpr std::int64_t kTextNoStage = 154031;
 constexpr std::int64_t kTextCannotStart = 154032;
 constexpr std::int64_t kTextNotNow = 154030;
@@ -63,7 +63,7 @@ bool shownOnMap(const InvestEntry& entry) {
     return entry.operationType != Op::None && entry.operationType != Op::InvestSelNoCharge;
 }
 
-std::int64_t kuangshiNumber(const gamedata::Json& row, const char* name) {
+std::int64_t kuangshiPriceNumber(const gamedata::Json& row, const char* name) {
     const auto found = row.find(name);
     return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
 }
@@ -133,8 +133,8 @@ std::vector<PriceRow> priceRows() {
         if (!row || !row->is_object()) {
             continue;
         }
-        PriceRow one{kuangshiNumber(*row, "Rangemine"), kuangshiNumber(*row, "Rangemax"),
-                     kuangshiNumber(*row, "CostPrice"), 0};
+        PriceRow one{kuangshiPriceNumber(*row, "Rangemine"), kuangshiPriceNumber(*row, "Rangemax"),
+                     kuangshiPriceNumber(*row, "CostPrice"), 0};
         if (const auto rebate = row->find("Rebate"); rebate != row->end() && rebate->is_number()) {
             one.Rebate = rebate->get<double>();
         }
@@ -339,7 +339,7 @@ void ActivityKuangshi::projectClick(std::uint8_t type, std::uint32_t id) {
         for (const std::uint32_t other : data.projectIds(type)) {
             const InvestEntry* otherEntry = data.entry(type, other);
             if (other != id && otherEntry != nullptr && shownOnMap(*otherEntry)) {
-                GlobalFun::showTips(kTextBusy);
+                GlobalFun::showTips(kPageTextBusy);
                 return;
             }
         }
