@@ -9,6 +9,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
@@ -25,6 +26,10 @@ namespace {
 constexpr std::uint32_t kPagesCoupons = 53;
 constexpr std::uint32_t kFundMinVip = 2;
 constexpr double kFundPrice = 1500;
+constexpr std::uint32_t kPagesKeys = 80;
+constexpr double kPagesKeysPerDraw = 10;
+// The server's zone, as the client reads its hours (UTC+8).
+constexpr std::int64_t kPagesServerZone = 8 * 3600;
 
 std::uint32_t pagesUnsigned(const nlohmann::json& row, const char* name) {
     const auto found = row.find(name);
@@ -138,6 +143,12 @@ void DevServer::registerActivityPagesBuiltIns() {
                 readJsonFile(folder + "/wakuangxiangmu.json").value_or(nlohmann::json::object());
             state.investPrices =
                 readJsonFile(folder + "/wakuangshangpin.json").value_or(nlohmann::json::array());
+            state.zeroTable = readJsonFile(folder + "/zerobuy.json").value_or(nlohmann::json::object());
+            state.mealTable =
+                readJsonFile(folder + "/CopperBirdPavilion.json").value_or(nlohmann::json::array());
+            const nlohmann::json hsjb = state.fixture.value("hsjb", nlohmann::json::object());
+            state.jackpot = pagesUnsigned(hsjb, "curreward");
+            state.topPrize = pagesUnsigned(hsjb, "biggestreward");
         }
         return state;
     };
@@ -154,6 +165,12 @@ void DevServer::registerActivityPagesBuiltIns() {
             found->second.fundReward = pagesList(fund, "fundrewardlist");
             const nlohmann::json invest = state.fixture.value("invest", nlohmann::json::object());
             found->second.invest.isNotOpenAct = static_cast<std::uint8_t>(invest.value("isNotOpenAct", 1));
+            const nlohmann::json hsjb = state.fixture.value("hsjb", nlohmann::json::object());
+            for (const nlohmann::json& task : hsjb.value("tasks", nlohmann::json::array())) {
+                found->second.keyTasks.push_back({pagesUnsigned(task, "taskid"),
+                                                  static_cast<std::uint8_t>(pagesUnsigned(task, "state")),
+                                                  pagesUnsigned(task, "completedegree")});
+            }
         }
         return &found->second;
     };
@@ -421,6 +438,142 @@ void DevServer::registerActivityPagesBuiltIns() {
         }
         send(s, packetId(PktType::SC_FundRewardRet), pkt::SC_FundRewardRet{code, request.defineid});
     });
+
+    // The zero-price gifts: bought in order from VIP 1, each once.
+    pushAtEnterMain([this, pagesState, roleOfPages](Session& s, const Character&) {
+        ActivityPagesRole* role = roleOfPages(s);
+        if (role == nullptr) {
+            return;
+        }
+        const nlohmann::json zero = pagesState().fixture.value("zerobuy", nlohmann::json::object());
+        if (role->zeroEnd == 0) {
+            role->zeroEnd =
+                static_cast<std::uint32_t>(engine::Clock::nowSeconds()) + pagesUnsigned(zero, "endInSeconds");
+        }
+        send(s, packetId(PktType::SC_OpenZeroRewardUI),
+             pkt::SC_OpenZeroRewardUI{role->zeroBuyable, role->zeroEnd});
+    });
+    builtIn<pkt::CS_BuyZeroReward>(
+        packetId(PktType::CS_BuyZeroReward),
+        [this, pagesState, roleOfPages, vipOfPages](Session& s, const pkt::CS_BuyZeroReward& request) {
+            pkt::SC_BuyZeroRewardRet reply{3, {}};
+            ActivityPagesRole* role = roleOfPages(s);
+            const std::size_t gift = request.type;
+            if (role == nullptr || gift < 1 || gift > role->zeroBuyable.size() ||
+                role->zeroBuyable[gift - 1] == 0) {
+                send(s, packetId(PktType::SC_BuyZeroRewardRet), reply);
+                return;
+            }
+            bool earlierBought = gift == 1;
+            for (std::size_t i = gift; i <= role->zeroBuyable.size(); ++i) {
+                earlierBought = earlierBought || (i >= 2 && role->zeroBuyable[i - 2] == 0);
+            }
+            if (static_cast<std::int64_t>(role->zeroEnd) <= engine::Clock::nowSeconds()) {
+                reply.errorcode = 4;
+            } else if (vipOfPages() < 1) {
+                reply.errorcode = 1;
+            } else if (earlierBought) {
+                role->zeroBuyable[gift - 1] = 0;
+                reply.errorcode = 0;
+                const nlohmann::json& table = pagesState().zeroTable;
+                const std::string key = std::to_string(gift);
+                if (table.is_object() && table.contains(key)) {
+                    for (const nlohmann::json& one : table[key].value("enclist", nlohmann::json::array())) {
+                        reply.enclist.push_back({pagesUnsigned(one, "RewardType"),
+                                                 pagesUnsigned(one, "DefineID"),
+                                                 pagesUnsigned(one, "Count")});
+                    }
+                }
+            }
+            send(s, packetId(PktType::SC_BuyZeroRewardRet), reply);
+        });
+
+    // The monster treasure: a draw takes ten keys and pays the next outcome of the fixture's list.
+    builtIn<pkt::CS_TianLongXianBaoMain>(
+        packetId(PktType::CS_TianLongXianBaoMain),
+        [this, pagesState](Session& s, const pkt::CS_TianLongXianBaoMain&) {
+            const nlohmann::json hsjb = pagesState().fixture.value("hsjb", nlohmann::json::object());
+            const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+            send(s, packetId(PktType::SC_TianLongXianBaoMain),
+                 pkt::SC_TianLongXianBaoMain{static_cast<std::uint8_t>(pagesUnsigned(hsjb, "openflag")), now,
+                                             now + pagesUnsigned(hsjb, "endInSeconds")});
+        });
+    builtIn<pkt::CS_TianLongXianBaoJCChange>(
+        packetId(PktType::CS_TianLongXianBaoJCChange),
+        [this, pagesState](Session& s, const pkt::CS_TianLongXianBaoJCChange&) {
+            const ActivityPagesState& state = pagesState();
+            send(s, packetId(PktType::SC_TianLongXianBaoJCChange),
+                 pkt::SC_TianLongXianBaoJCChange{state.topPrize, state.jackpot});
+        });
+    builtIn<pkt::CS_TianLongXianBaoChouJiang>(
+        packetId(PktType::CS_TianLongXianBaoChouJiang),
+        [this, pagesState, roleOfPages](Session& s, const pkt::CS_TianLongXianBaoChouJiang&) {
+            ActivityPagesState& state = pagesState();
+            RoleState* money = roleState(s);
+            const Character* character = roleOf(s);
+            pkt::SC_TianLongXianBaoChouJiang reply{4, 0};
+            const nlohmann::json draws =
+                state.fixture.value("hsjb", nlohmann::json::object()).value("draws", nlohmann::json::array());
+            if (money != nullptr && character != nullptr && roleOfPages(s) != nullptr &&
+                money->money[kPagesKeys] >= kPagesKeysPerDraw && draws.is_array() && !draws.empty()) {
+                money->money[kPagesKeys] -= kPagesKeysPerDraw;
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{kPagesKeys, -kPagesKeysPerDraw});
+                const nlohmann::json& outcome = draws[state.drawsMade++ % draws.size()];
+                reply.flag = static_cast<std::uint8_t>(pagesUnsigned(outcome, "flag"));
+                reply.bingcount = std::min(pagesUnsigned(outcome, "bingcount"), state.jackpot);
+                state.jackpot = state.jackpot - reply.bingcount + 100;
+                if (reply.flag == 3) {
+                    state.drawLog.push_back({static_cast<std::uint32_t>(engine::Clock::nowSeconds()),
+                                             character->name, 5, reply.bingcount, 1, "开发服"});
+                }
+            }
+            send(s, packetId(PktType::SC_TianLongXianBaoChouJiang), reply);
+        });
+    builtIn<pkt::CS_TianLongXianBaoDailyTaskMain>(
+        packetId(PktType::CS_TianLongXianBaoDailyTaskMain),
+        [this, roleOfPages](Session& s, const pkt::CS_TianLongXianBaoDailyTaskMain&) {
+            if (ActivityPagesRole* role = roleOfPages(s)) {
+                send(s, packetId(PktType::SC_TianLongXianBaoDailyTaskMain),
+                     pkt::SC_TianLongXianBaoDailyTaskMain{role->keyTasks});
+            }
+        });
+    builtIn<pkt::CS_TianLongXianBaoLog>(packetId(PktType::CS_TianLongXianBaoLog),
+                                        [this, pagesState](Session& s, const pkt::CS_TianLongXianBaoLog&) {
+                                            send(s, packetId(PktType::SC_TianLongXianBaoLog),
+                                                 pkt::SC_TianLongXianBaoLog{pagesState().drawLog});
+                                        });
+
+    // The meals: free inside their hours (server zone), for their price after them, once a day.
+    builtIn<pkt::C2S_GetCBPData>(
+        packetId(PktType::C2S_GetCBPData), [this, roleOfPages](Session& s, const pkt::C2S_GetCBPData&) {
+            if (ActivityPagesRole* role = roleOfPages(s)) {
+                send(s, packetId(PktType::S2C_GetCBPData), pkt::S2C_GetCBPData{0, role->meals});
+            }
+        });
+    builtIn<pkt::C2S_GetCBPReward>(
+        packetId(PktType::C2S_GetCBPReward),
+        [this, pagesState, roleOfPages, payPages](Session& s, const pkt::C2S_GetCBPReward& request) {
+            pkt::S2C_GetCBPReward reply{request.DefineID, 1};
+            ActivityPagesRole* role = roleOfPages(s);
+            const nlohmann::json* meal = pagesRow(pagesState().mealTable, request.DefineID);
+            pkt::CBPRecordItem* record = nullptr;
+            for (pkt::CBPRecordItem& one :
+                 role != nullptr ? role->meals : std::vector<pkt::CBPRecordItem>{}) {
+                record = one.DefineID == request.DefineID ? &one : record;
+            }
+            const auto hour =
+                static_cast<std::uint32_t>((engine::Clock::nowSeconds() + kPagesServerZone) % 86400 / 3600);
+            if (meal != nullptr && record != nullptr && record->GetState == 0 &&
+                hour >= pagesUnsigned(*meal, "StartHour")) {
+                const bool late = hour >= pagesUnsigned(*meal, "EndHour");
+                if (!late || payPages(s, pagesUnsigned(*meal, "Cost"))) {
+                    record->GetState = 1;
+                    reply.Ret = 0;
+                }
+            }
+            send(s, packetId(PktType::S2C_GetCBPReward), reply);
+        });
 }
 
 }  // namespace devserver

@@ -3,6 +3,8 @@
 // The activity pages of funds, investments and lotteries: what the devserver keeps of them, per role guid.
 // The start state comes from fixtures/activity_pages.json; prices and rewards from the client's tables.
 
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CopperBirdPavilionPacket.h"
 #include "app/public/MiningPackets.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,13 @@ struct ActivityPagesRole {
     pkt::SC_InvestInfoRet invest;
     std::optional<pkt::investItem> investWant;
     std::optional<pkt::investgoodData> investOffer;
+    // The zero-price gifts (1 buyable, 0 bought) and their end.
+    std::vector<std::uint8_t> zeroBuyable{1, 1, 1, 1};
+    std::uint32_t zeroEnd = 0;
+    // The monster treasure's key tasks.
+    std::vector<pkt::TianLongXianBaoDailyTask> keyTasks;
+    // Today's meals.
+    std::vector<pkt::CBPRecordItem> meals{{1, 0}, {2, 0}, {3, 0}};
 };
 
 struct ActivityPagesState {
@@ -40,6 +49,13 @@ struct ActivityPagesState {
     std::optional<std::uint32_t> vipLevel;
     std::map<std::string, ActivityPagesRole> roles;
     nlohmann::json investTable;
+    nlohmann::json zeroTable;
+    nlohmann::json mealTable;
+    // The monster treasure's jackpot and top prize, shared by every role, and the winners of the top prize.
+    std::uint32_t jackpot = 0;
+    std::uint32_t topPrize = 0;
+    std::size_t drawsMade = 0;
+    std::vector<pkt::TianLongXianBaoLog> drawLog;
     nlohmann::json investPrices;
     // The payment of the newest session's waiting recharge choice arrived: pushes S2C_InvestChargeSuc; false
     // when no choice waits.
