@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
@@ -143,6 +144,7 @@ void DevServer::registerActivityPagesBuiltIns() {
                 readJsonFile(folder + "/wakuangxiangmu.json").value_or(nlohmann::json::object());
             state.investPrices =
                 readJsonFile(folder + "/wakuangshangpin.json").value_or(nlohmann::json::array());
+            state.raceTable = readJsonFile(folder + "/OpenServerUpg.json").value_or(nlohmann::json::array());
             state.zeroTable = readJsonFile(folder + "/zerobuy.json").value_or(nlohmann::json::object());
             state.mealTable =
                 readJsonFile(folder + "/CopperBirdPavilion.json").value_or(nlohmann::json::array());
@@ -573,6 +575,52 @@ void DevServer::registerActivityPagesBuiltIns() {
                 }
             }
             send(s, packetId(PktType::S2C_GetCBPReward), reply);
+        });
+
+    // The opening level race: pushed at every entry, so the page is listed; a level is claimed once reached.
+    const auto raceReply = [this, pagesState, roleOfPages](Session& s) {
+        ActivityPagesRole* role = roleOfPages(s);
+        const Character* character = roleOf(s);
+        if (role == nullptr || character == nullptr) {
+            return;
+        }
+        const nlohmann::json race = pagesState().fixture.value("openserver", nlohmann::json::object());
+        pkt::SC_OpenserverUpgMainRet reply;
+        reply.openflag = static_cast<std::uint8_t>(pagesUnsigned(race, "openflag"));
+        reply.endtime =
+            static_cast<std::uint32_t>(engine::Clock::nowSeconds()) + pagesUnsigned(race, "endInSeconds");
+        reply.actover = static_cast<std::uint8_t>(pagesUnsigned(race, "actover"));
+        for (const nlohmann::json& row : pagesState().raceTable) {
+            const std::uint32_t level = pagesUnsigned(row, "level");
+            const bool claimed = pagesHolds(role->raceClaimed, level);
+            reply.getreward.push_back({level, static_cast<std::uint8_t>(claimed                     ? 2
+                                                                        : character->level >= level ? 1
+                                                                                                    : 0)});
+        }
+        send(s, packetId(PktType::SC_OpenserverUpgMainRet), reply);
+    };
+    pushAtEnterMain([raceReply](Session& s, const Character&) { raceReply(s); });
+    builtIn<pkt::CS_OpenserverUpgMain>(
+        packetId(PktType::CS_OpenserverUpgMain),
+        [raceReply](Session& s, const pkt::CS_OpenserverUpgMain&) { raceReply(s); });
+    builtIn<pkt::CS_GetOpenserverUpgReward>(
+        packetId(PktType::CS_GetOpenserverUpgReward),
+        [this, pagesState, roleOfPages, grantPages](Session& s,
+                                                    const pkt::CS_GetOpenserverUpgReward& request) {
+            ActivityPagesRole* role = roleOfPages(s);
+            const Character* character = roleOf(s);
+            pkt::SC_GetOpenserverUpgRewarRet reply{request.level, 2};
+            const nlohmann::json race = pagesState().fixture.value("openserver", nlohmann::json::object());
+            bool listed = false;
+            for (const nlohmann::json& row : pagesState().raceTable) {
+                listed = listed || pagesUnsigned(row, "level") == request.level;
+            }
+            if (role != nullptr && character != nullptr && listed && pagesUnsigned(race, "actover") != 1 &&
+                character->level >= request.level && !pagesHolds(role->raceClaimed, request.level)) {
+                role->raceClaimed.push_back(request.level);
+                reply.state = 1;
+            }
+            send(s, packetId(PktType::SC_GetOpenserverUpgRewarRet), reply);
         });
 }
 

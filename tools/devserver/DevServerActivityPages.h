@@ -35,6 +35,8 @@ struct ActivityPagesRole {
     std::vector<pkt::TianLongXianBaoDailyTask> keyTasks;
     // Today's meals.
     std::vector<pkt::CBPRecordItem> meals{{1, 0}, {2, 0}, {3, 0}};
+    // The opening level race's claimed levels.
+    std::vector<std::uint32_t> raceClaimed;
 };
 
 struct ActivityPagesState {
@@ -51,6 +53,7 @@ struct ActivityPagesState {
     nlohmann::json investTable;
     nlohmann::json zeroTable;
     nlohmann::json mealTable;
+    nlohmann::json raceTable;
     // The monster treasure's jackpot and top prize, shared by every role, and the winners of the top prize.
     std::uint32_t jackpot = 0;
     std::uint32_t topPrize = 0;
