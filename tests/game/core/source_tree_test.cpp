@@ -58,7 +58,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/NightMarket/NightFairDataPool.h", "small timed events"},
         {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
         {"game/app/ui/activity/ActivityQFCongZhiRank.h", "activity pages"},
-        {"game/app/ui/activity/GmShopData.h", "activity pages"},
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
         {"game/app/ui/crossserver/CrossServerDataPoll.h", "cross-server PvP"},
         {"game/app/ui/day7target/Day7TargetDataPool.h", "seven-day events"},
