@@ -14,6 +14,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
@@ -71,6 +72,10 @@ class ActivityPagesTest : public LoginRoadFixture {
         EventManager::registEvent(catcher);
         EventManager::sendEvent(evt::ACTIVITY_INITPANEL{toInt(kind)});
         EventManager::unregistEvent(catcher);
+        // On the running scene, as in the activity window, so that the page's frame updates run.
+        if (made && made->getParent() == nullptr) {
+            GameScene::current()->addChild(made);
+        }
         return std::dynamic_pointer_cast<Page>(made);
     }
 

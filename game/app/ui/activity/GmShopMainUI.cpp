@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -351,6 +352,7 @@ void loadGmShop() {
         EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{47, msg.errorcode == 1});
     });
     EnterMainCall::replace("SendCS_GMStoreMain", [] { SendCS_GMStoreMain(); });
+    MainSceneExit::keepForReconnect("GmShopData", [] { GmShopData::get().reset(); });
 }
 
 }  // namespace
