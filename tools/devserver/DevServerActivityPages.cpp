@@ -560,9 +560,10 @@ void DevServer::registerActivityPagesBuiltIns() {
             ActivityPagesRole* role = roleOfPages(s);
             const nlohmann::json* meal = pagesRow(pagesState().mealTable, request.DefineID);
             pkt::CBPRecordItem* record = nullptr;
-            for (pkt::CBPRecordItem& one :
-                 role != nullptr ? role->meals : std::vector<pkt::CBPRecordItem>{}) {
-                record = one.DefineID == request.DefineID ? &one : record;
+            if (role != nullptr) {
+                for (pkt::CBPRecordItem& one : role->meals) {
+                    record = one.DefineID == request.DefineID ? &one : record;
+                }
             }
             const auto hour =
                 static_cast<std::uint32_t>((engine::Clock::nowSeconds() + kPagesServerZone) % 86400 / 3600);

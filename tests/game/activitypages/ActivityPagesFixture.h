@@ -13,6 +13,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
@@ -26,12 +27,20 @@
 #include "app/ui/activity/d_activity.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The repository's tables, for the rules that read them.
+class RepoTablesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { gamedata::loader().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/"); }
+    void TearDown() override { gamedata::loader().reset(); }
+};
 
 class ActivityPagesTest : public LoginRoadFixture {
   protected:

@@ -7,7 +7,9 @@
 
 namespace {
 
-TEST(FundRules, BuyerDigitsSplitTheCountWithTheThousandsUncapped) {
+class FundRules : public RepoTablesTest {};
+
+TEST_F(FundRules, BuyerDigitsSplitTheCountWithTheThousandsUncapped) {
     struct Case {
         std::uint32_t count;
         std::array<std::uint32_t, 4> digits;
@@ -22,7 +24,7 @@ TEST(FundRules, BuyerDigitsSplitTheCountWithTheThousandsUncapped) {
     }
 }
 
-TEST(FundRules, ClaimableRowsComeFirstThenLockedThenClaimed) {
+TEST_F(FundRules, ClaimableRowsComeFirstThenLockedThenClaimed) {
     KaiFuJJData data;
     data.bought = 1;
     data.fundbackIds = {1, 2};

@@ -9,6 +9,8 @@
 
 namespace {
 
+class GmShopRulesTest : public RepoTablesTest {};
+
 gamedata::ShopGoodsRow gmGood(std::int64_t id, std::int64_t maxbuy, std::int64_t totalmaxbuy) {
     gamedata::ShopGoodsRow row;
     row.defineid = id;
@@ -18,7 +20,7 @@ gamedata::ShopGoodsRow gmGood(std::int64_t id, std::int64_t maxbuy, std::int64_t
     return row;
 }
 
-TEST(GmShopRules, PurchasesLeftComeFromTheServerOnceItNamesTheGood) {
+TEST_F(GmShopRulesTest, PurchasesLeftComeFromTheServerOnceItNamesTheGood) {
     const std::map<std::int64_t, double> left{{7, 0}, {8, 3}};
     EXPECT_EQ(GmShopRules::remaining(gmGood(1, 0, 0), left, 13), std::nullopt) << "no limit";
     EXPECT_EQ(GmShopRules::remaining(gmGood(2, 2, 0), left, 13), 2.0) << "the daily limit, multiplier 1";

@@ -193,12 +193,13 @@ void ActivityOpenServer::drawCell(engine::Node& cell, const pkt::OpenserverUpgSt
     const bool over = race().actover == 1;
     const bool reached = static_cast<std::int64_t>(row.level) <= PlayerData::get().getLevel();
     const bool reacts = !over && reached && row.state != 2;
-    button->setTouchEnabled(reacts);
-    button->setBright(over ? row.state != 2 : !(reached && row.state == 2));
     const std::uint32_t level = row.level;
     DialogParts::onClick(button,
                          reacts ? std::function<void()>([level] { SendCS_GetOpenserverUpgReward(level); })
                                 : std::function<void()>{});
+    // Binding makes the button touchable; only a reached, unclaimed level of a running race reacts.
+    button->setTouchEnabled(reacts);
+    button->setBright(over ? row.state != 2 : !(reached && row.state == 2));
     engine::Node* effect = cell.getChildByName(kRaceEffect);
     if (reacts && effect == nullptr) {
         auto light = engine::Node::create();

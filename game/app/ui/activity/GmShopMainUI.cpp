@@ -203,11 +203,12 @@ void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& ro
     const ShopBuyCheck check =
         ShopScoreDataMgr::get().CanBuyByDefined(ShopType::GMSHOP, subType_, row.defineid);
     auto* button = binder.need<engine::ui::Button>("//Button_buy");
-    button->setEnabled(check.ok);
-    button->setBright(check.ok);
     const std::int64_t id = row.defineid;
     DialogParts::onClick(button,
                          check.ok ? std::function<void()>([this, id] { buy(id); }) : std::function<void()>{});
+    button->setEnabled(check.ok);
+    button->setTouchEnabled(check.ok);
+    button->setBright(check.ok);
     auto* limit = binder.need<engine::ui::Text>("//Text_limit");
     auto* soldOut = binder.need<engine::Node>("//Image_soldout");
     const std::optional<double> left = GmShopRules::remaining(row, left_, gmVip());

@@ -368,9 +368,10 @@ void KaiFuJJ::fillButton(engine::Node& cell, FundRowState state, std::function<v
     binder.need<engine::Node>("//Image_got")->setVisible(state == FundRowState::Claimed);
     button->setVisible(state != FundRowState::Claimed);
     const bool open = state == FundRowState::Claimable;
+    // Binding makes the button touchable; a locked row's is made untouchable after it.
+    DialogParts::onClick(button, open ? std::move(claim) : std::function<void()>{});
     button->setBright(open);
     button->setTouchEnabled(open);
-    DialogParts::onClick(button, open ? std::move(claim) : std::function<void()>{});
 }
 
 namespace {
