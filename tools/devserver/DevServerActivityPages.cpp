@@ -134,6 +134,12 @@ void DevServer::registerActivityPagesBuiltIns() {
                                    options_.fixtures);
                 state.fixture = nlohmann::json::object();
             }
+            if (!state.open) {
+                state.fixture["fund"]["buycount"] = 0;
+                state.fixture["invest"]["isNotOpenAct"] = 0;
+                state.fixture["hsjb"]["openflag"] = 0;
+                state.fixture["openserver"]["openflag"] = 0;
+            }
             const nlohmann::json fund = state.fixture.value("fund", nlohmann::json::object());
             state.fundBuyers = pagesUnsigned(fund, "buycount");
             state.fundOnSale = static_cast<std::uint8_t>(pagesUnsigned(fund, "canbuy"));
@@ -246,7 +252,8 @@ void DevServer::registerActivityPagesBuiltIns() {
         }
         return rates;
     };
-    pagesState().payInvestment = [this, roleOfPages]() {
+    // Set without loading the fixture: a test opens the events before the first use.
+    featureState<ActivityPagesState>().payInvestment = [this, roleOfPages]() {
         Session* session = latestSession(Side::Game);
         ActivityPagesRole* role = session != nullptr ? roleOfPages(*session) : nullptr;
         if (role == nullptr || !role->investWant) {
@@ -444,7 +451,7 @@ void DevServer::registerActivityPagesBuiltIns() {
     // The zero-price gifts: bought in order from VIP 1, each once.
     pushAtEnterMain([this, pagesState, roleOfPages](Session& s, const Character&) {
         ActivityPagesRole* role = roleOfPages(s);
-        if (role == nullptr) {
+        if (role == nullptr || !pagesState().open) {
             return;
         }
         const nlohmann::json zero = pagesState().fixture.value("zerobuy", nlohmann::json::object());

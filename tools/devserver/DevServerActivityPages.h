@@ -40,6 +40,10 @@ struct ActivityPagesRole {
 };
 
 struct ActivityPagesState {
+    // The fixture's events run only when a test opens them before the role's first use: by default the fund
+    // has no buyers and the investment, the lottery, the level race and the gifts are closed, so that the
+    // other roads see no more tips than before.
+    bool open = false;
     bool loaded = false;
     nlohmann::json fixture;
     nlohmann::json fundBackTable;

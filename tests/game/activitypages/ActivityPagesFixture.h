@@ -50,6 +50,7 @@ class ActivityPagesTest : public LoginRoadFixture {
     void login(std::uint32_t vipLevel = 3, std::int64_t at = kMidnight + 10 * 3600) {
         engine::Clock::setFixed(static_cast<double>(at));
         server.featureState<devserver::ActivityPagesState>().vipLevel = vipLevel;
+        server.featureState<devserver::ActivityPagesState>().open = true;
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
