@@ -613,8 +613,7 @@ void DevServer::registerActivityPagesBuiltIns() {
         [raceReply](Session& s, const pkt::CS_OpenserverUpgMain&) { raceReply(s); });
     builtIn<pkt::CS_GetOpenserverUpgReward>(
         packetId(PktType::CS_GetOpenserverUpgReward),
-        [this, pagesState, roleOfPages, grantPages](Session& s,
-                                                    const pkt::CS_GetOpenserverUpgReward& request) {
+        [this, pagesState, roleOfPages](Session& s, const pkt::CS_GetOpenserverUpgReward& request) {
             ActivityPagesRole* role = roleOfPages(s);
             const Character* character = roleOf(s);
             pkt::SC_GetOpenserverUpgRewarRet reply{request.level, 2};

@@ -3,6 +3,7 @@
 // The zero-price gifts window `LingYuanGouUI` (`UI_LingYuanGou`): one page per gift with its contents and
 // its buy button, and four gift buttons that open the pages up to the open level.
 
+#include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
