@@ -529,6 +529,7 @@ void DevServer::registerBuiltIns() {
     registerGuildActivitiesBuiltIns();
     registerCrossServerBuiltIns();
     registerTeamBattleBuiltIns();
+    registerActivityPagesBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

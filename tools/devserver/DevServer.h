@@ -485,6 +485,8 @@ class DevServer {
     void registerCrossServerBuiltIns();
     // The five-player team battle (DevServerTeamBattle.cpp): fixtures/teambattle.json.
     void registerTeamBattleBuiltIns();
+    // The activity pages of funds, investments, lotteries and gifts (DevServerActivityPages.cpp).
+    void registerActivityPagesBuiltIns();
 
     Options options_;
     bool running_ = false;

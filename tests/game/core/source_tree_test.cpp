@@ -58,8 +58,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/NightMarket/NightFairDataPool.h", "small timed events"},
         {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
         {"game/app/ui/activity/ActivityQFCongZhiRank.h", "activity pages"},
-        {"game/app/ui/activity/GmShopData.h", "activity pages"},
-        {"game/app/ui/activity/KaiFuJJ.h", "activity pages"},
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
         {"game/app/ui/day7target/Day7TargetDataPool.h", "seven-day events"},
         {"game/app/ui/dayTask/DayTaskData.h", "seven-day and daily-task"},

@@ -64,7 +64,7 @@ void resetMainCityStandins() {
     GmShopData::get().reset();
     GroupDupDataPool::get().reset();
     HorseDataPool::get().reset();
-    KaiFuJJ::reset();
+    KaiFuJJData::get().reset();
     LuckyDrawActivityDataPool::get().reset();
     MailDataPool::reset();
     ShopScoreDataMgr::get().reset();

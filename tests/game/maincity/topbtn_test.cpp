@@ -112,12 +112,12 @@ TEST_F(TopBtnTest, EveryShowHidesTheFundButtonOnceTheFundCannotBeBought) {
     };
     setState(5, true);
     showAgain();
-    EXPECT_FALSE(isShown(5)) << "no fund data yet counts as nothing left to buy";
-    KaiFuJJ::remainingPurchases() = 2;
+    EXPECT_FALSE(isShown(5)) << "before the first fund info the fund is not on sale";
+    KaiFuJJData::get().canbuy = 1;
     setState(5, true);
     showAgain();
     EXPECT_TRUE(isShown(5));
-    KaiFuJJ::remainingPurchases() = 0;
+    KaiFuJJData::get().canbuy = 0;
     showAgain();
     EXPECT_FALSE(isShown(5));
 }

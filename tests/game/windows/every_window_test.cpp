@@ -73,6 +73,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include "app/ui/activity/ActivityKuangshiBuyUI.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
@@ -475,6 +476,10 @@ UIArgs sampleArgs(std::string_view className) {
     }
     if (const UIArgs shenhe = shenHeSampleArgs(className); !shenhe.empty()) {
         return shenhe;
+    }
+    if (className == "ActivityKuangshiBuyUI") {
+        return UIArgs::of(
+            ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
     }
     return {};
 }

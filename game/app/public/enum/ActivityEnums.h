@@ -55,6 +55,17 @@ enum class ActivityType : std::int64_t {
     NewbiesWelfare = 900043,
     Welfare = 900044,
     VipGift = 900045,
+    // The pages of funds, investments, lotteries and gifts, numbered apart so that other features' kinds
+    // added meanwhile do not meet them.
+    ActivityKuangshi = 920720,
+    Wine = 920721,
+    FightRank = 920722,
+    AllPeopleCharge = 920723,
+    Novice = 920724,
+    Share = 920725,
+    Comment = 920726,
+    GiftCode = 920727,
+    WeixinFocus = 920728,
 };
 
 constexpr std::int64_t toInt(ActivityType type) {

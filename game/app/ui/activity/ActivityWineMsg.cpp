@@ -54,12 +54,18 @@ namespace {
 
 void RecvS2C_getWineInfo(const pkt::S2C_GetCBPData& msg) {
     ActivityWineData::get().setRecords(msg);
+    if (hooks().recordsArrived) {
+        hooks().recordsArrived();
+    }
 }
 
 // A refused take changes nothing.
 void RecvS2C_getWineReward(const pkt::S2C_GetCBPReward& msg) {
     if (msg.Ret == 0) {
         ActivityWineData::get().setTaken(msg.DefineID);
+        if (hooks().mealTaken) {
+            hooks().mealTaken(msg.DefineID);
+        }
     }
 }
 
@@ -69,6 +75,11 @@ void RecvS2C_getWineReward(const pkt::S2C_GetCBPReward& msg) {
 }();
 
 }  // namespace
+
+Hooks& hooks() {
+    static Hooks kept;
+    return kept;
+}
 
 void getWineInfo() {
     SendGamePacket(pkt::C2S_GetCBPData{}, awaits<pkt::S2C_GetCBPData>);

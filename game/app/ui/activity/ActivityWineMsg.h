@@ -3,6 +3,7 @@
 #include "app/public/CopperBirdPavilionPacket.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The meal records of the stamina meal page: which of the day's three meals were taken. Kept for the whole
@@ -36,5 +37,13 @@ void getWineInfo();
 void sendWineReward(std::uint32_t mealId);
 
 void onModuleLoad();
+
+// What the page adds to the two replies: the tip timer after the records, the tip and the redraw after a
+// take. Set by the page module.
+struct Hooks {
+    std::function<void()> recordsArrived;
+    std::function<void(std::uint32_t mealId)> mealTaken;
+};
+Hooks& hooks();
 
 }  // namespace ActivityWineMsg

@@ -1,8 +1,7 @@
-// stand-in: activity pages
 #pragma once
 
-// Stand-in for the VIP-level shop's state (the activity pages feature will own it): the buy-all flag that
-// top button 47 clears before it opens the shop, and the remaining purchases of the shop's last open reply.
+// The VIP-level shop's state for the whole run: the buy-all flag that top button 47 clears before it opens
+// the shop, and the remaining purchases of the shop's last open reply.
 
 #include "app/public/ShopPacket.h"
 

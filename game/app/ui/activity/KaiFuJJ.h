@@ -1,18 +1,134 @@
-// stand-in: activity pages
 #pragma once
 
-// Stand-in for the opening fund page (the activity pages feature will own it): the check the main city
-// screen runs at every show, which hides top button 5 once the fund cannot be bought any more.
+// The opening fund page (`KaiFuJJ`, "开服基金"): a one-time purchase that pays coupons back at player levels
+// 10 to 70 (the fund tab), and welfare rewards for every player as the server's buyer count passes its
+// thresholds (the welfare tab). The server owns the fund; the module keeps its copy for the whole run.
 
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
 #include <cstdint>
-#include <optional>
+#include <vector>
 
-namespace KaiFuJJ {
-// The fund's remaining purchases; nothing until the fund data has arrived.
-std::optional<std::int64_t>& remainingPurchases();
-void reset();
-}  // namespace KaiFuJJ
+struct FundBackRow {
+    std::int64_t defineid = 0;
+    std::int64_t needlevel = 0;
+    std::int64_t backunbind = 0;
+};
 
-// Sends UPDATE_MAIN_TOPBTN (5, false) when the remaining purchases are 0 or fewer (0 until the fund data
-// arrives) or in review mode.
+struct FundRewardRow {
+    std::int64_t defineid = 0;
+    std::int64_t neednum = 0;
+    RewardEntry rewarditem;
+};
+
+// The fund state, kept for the whole run (a reconnect keeps it; another account starts afresh).
+struct KaiFuJJData {
+    static KaiFuJJData& get();
+
+    std::int64_t bought = 0;
+    std::vector<std::uint32_t> fundbackIds;
+    std::vector<std::uint32_t> fundRewardIds;
+    std::uint32_t buycount = 0;
+    // 0 until the first `SC_FundInfo`, so top button 5 hides until the server says the fund is on sale.
+    std::uint8_t canbuy = 0;
+    bool firstPassDone = false;
+
+    void reset() { *this = KaiFuJJData{}; }
+};
+
+enum class FundRowState { Claimable, Locked, Claimed };
+
+namespace KaiFuJJRules {
+
+inline constexpr std::int64_t FundMinVip = 2;
+inline constexpr std::int64_t FundUseUnBind = 1500;
+inline constexpr int JIJIN = 1;
+inline constexpr int FULI = 2;
+
+std::vector<FundBackRow> fundBackRows();
+std::vector<FundRewardRow> fundRewardRows();
+// Thousands (not limited to one digit), hundreds, tens, units.
+std::array<std::uint32_t, 4> buyerDigits(std::uint32_t count);
+FundRowState stateOf(const KaiFuJJData& data, const FundBackRow& row, std::int64_t level);
+FundRowState stateOf(const KaiFuJJData& data, const FundRewardRow& row);
+// Claimable rows, then locked ones, then claimed ones, each in table order.
+std::vector<FundBackRow> sortJJCfgTable(std::vector<FundBackRow> rows, const KaiFuJJData& data,
+                                        std::int64_t level);
+std::vector<FundRewardRow> sortRwdCfg(std::vector<FundRewardRow> rows, const KaiFuJJData& data);
+std::int64_t calcCollectUnbind(const KaiFuJJData& data, const std::vector<FundBackRow>& rows);
+std::int64_t calcCanCollectAll(const KaiFuJJData& data, const std::vector<FundBackRow>& rows);
+
+}  // namespace KaiFuJJRules
+
+void g_setIsBuyKaiFuJJ(std::int64_t value);
+void g_setFundbackData(const std::vector<std::uint32_t>& list);
+void g_setFundRwdData(const std::vector<std::uint32_t>& list);
+// The red-point pass: the tabs' marks, the fund button's red point and the activity tip.
+void KaiFuJJ_checkShowRedPoint();
+// Sends UPDATE_MAIN_TOPBTN (5, false) while the fund is not on sale (also before the first `SC_FundInfo`)
+// or in review mode; it never shows the button.
 void g_checkKFJJActivityTime();
+
+namespace KaiFuJJMsg {
+void sendBuyMsg();
+void getFundBack(std::uint32_t defineid);
+void getReward(std::uint32_t defineid);
+}  // namespace KaiFuJJMsg
+
+class KaiFuJJ : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "fund_MainLayer";
+
+    void build();
+    void updateUI();
+    void selectedEvent(int kind);
+    void showRewPoint(int kind, bool visible);
+    void showRewardLayer(std::uint32_t defineid, int kind);
+    // The buy button's steps: the VIP and coupon checks, then the confirmation.
+    void buyKaiFuJJ();
+
+    int kind() const { return kind_; }
+    const std::vector<FundBackRow>& fundRows() const { return fundRows_; }
+    const std::vector<FundRewardRow>& welfareRows() const { return welfareRows_; }
+    engine::ui::ListView* fundList() const { return fundList_; }
+    engine::ui::ListView* welfareList() const { return welfareList_; }
+    std::array<engine::ui::Text*, 4> digitLabels() const { return digits_; }
+    engine::ui::Text* collectedLabel() const { return collected_; }
+    engine::ui::Text* leftLabel() const { return left_; }
+    engine::ui::Text* buyersLabel() const { return buyers_; }
+
+  private:
+    void updateJiJinLayer();
+    void updateFuLiLayer();
+    void fillButton(engine::Node& cell, FundRowState state, std::function<void()> claim);
+
+    std::vector<FundBackRow> fundRows_;
+    std::vector<FundRewardRow> welfareRows_;
+    int kind_ = KaiFuJJRules::JIJIN;
+    engine::ui::CheckBox* fundTab_ = nullptr;
+    engine::ui::CheckBox* welfareTab_ = nullptr;
+    engine::Node* fundPanel_ = nullptr;
+    engine::Node* welfarePanel_ = nullptr;
+    engine::ui::ListView* fundList_ = nullptr;
+    engine::ui::ListView* welfareList_ = nullptr;
+    engine::Node::Ptr cell_;
+    engine::ui::Text* vip_ = nullptr;
+    engine::Node* vipHint_ = nullptr;
+    engine::Node* buyButton_ = nullptr;
+    engine::Node* boughtPanel_ = nullptr;
+    engine::ui::Text* collected_ = nullptr;
+    engine::ui::Text* left_ = nullptr;
+    engine::ui::Text* buyers_ = nullptr;
+    std::array<engine::ui::Text*, 4> digits_{};
+};
+
+namespace KaiFuJJPage {
+KaiFuJJ* instance();
+}  // namespace KaiFuJJPage

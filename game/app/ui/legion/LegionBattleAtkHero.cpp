@@ -23,7 +23,7 @@ constexpr engine::Color4B kOutline{0, 0, 0, 255};
 
 using legion::actor;
 
-std::string colourPath(const auto& table, std::int64_t color) {
+std::string atkHeroColourPath(const auto& table, std::int64_t color) {
     const std::size_t index = color >= 1 && color <= static_cast<std::int64_t>(table.size())
                                   ? static_cast<std::size_t>(color - 1)
                                   : 0;
@@ -157,8 +157,8 @@ void LegionBattleAtkHero::drawSlots() {
             continue;
         }
         const pkt::FactionPvpFormationInfo& record = defender->record;
-        slot.bg->loadTexture(colourPath(GlobaVar::icon_equip_bg, record.color));
-        slot.frame->loadTexture(colourPath(GlobaVar::hero_color, record.color));
+        slot.bg->loadTexture(atkHeroColourPath(GlobaVar::icon_equip_bg, record.color));
+        slot.frame->loadTexture(atkHeroColourPath(GlobaVar::hero_color, record.color));
         slot.head->loadTexture(GlobalFun::getKnightIcon(std::to_string(record.avatar)));
         slot.name->setString(record.name);
         slot.power->setString(GlobalFun::GetWan(record.zdl));

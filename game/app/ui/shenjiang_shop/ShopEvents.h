@@ -30,8 +30,9 @@ HG_EVENT(REFRESH_STOREONE, (std::int64_t, id));
 // Tab 1 (recruitment) or 3 (gifts) of the store window, and whether its mark is on.
 HG_EVENT(SHOP_TOPREDSTATE, (int, tab), (bool, on));
 HG_EVENT(RECV_CHARGELIST, (pkt::SC_ChargeQueryGoods, list));
-HG_EVENT(BUYOK_MARKET_SHOP, (std::int64_t, itemid), (std::int64_t, left),
-         (std::optional<std::int64_t>, code));
+// The shop the reply is for travels with it: every currency shop's purchase reply is this one event.
+HG_EVENT(BUYOK_MARKET_SHOP, (std::int64_t, itemid), (std::int64_t, left), (std::optional<std::int64_t>, code),
+         (std::optional<std::int64_t>, shoptype));
 // The product id paid and the goods' new record.
 HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
 // The recruitment window's pool (`PoolType`).

@@ -453,7 +453,7 @@ void onModuleLoad() {
     RegistScriptPacket(RecvSC_StoreBuyVipData);
     RegistScriptPacket(RecvSC_StoreBuyVipEncOk);
     RegistScriptPacket([](const pkt::SC_MarketBuyOk& msg) {
-        EventManager::sendEvent(evt::BUYOK_MARKET_SHOP{msg.itemid, msg.left});
+        EventManager::sendEvent(evt::BUYOK_MARKET_SHOP{msg.itemid, msg.left, std::nullopt, msg.shoptype});
     });
     RegistScriptPacket(RecvSC_MarketBuyAllOk);
     mgr().initTimer();

@@ -82,9 +82,9 @@ void ShopMarket::onFactionShopBuy(const pkt::SC_FactionShopBuyRet& msg) {
         return;
     }
     factionShopStock[msg.itemid] = {msg.itemid, msg.leftnum, msg.myleftnum};
-    EventManager::sendEvent(
-        evt::BUYOK_MARKET_SHOP{msg.itemid, msg.myleftnum,
-                               msg.errorcode == kSoldOut ? std::optional<std::int64_t>(4) : std::nullopt});
+    EventManager::sendEvent(evt::BUYOK_MARKET_SHOP{
+        msg.itemid, msg.myleftnum, msg.errorcode == kSoldOut ? std::optional<std::int64_t>(4) : std::nullopt,
+        static_cast<std::int64_t>(toInt(ShopType::JTSD))});
 }
 
 void ShopMarket::reset() {

@@ -1,0 +1,112 @@
+#pragma once
+
+// The mining investment page `ActivityKuangshi`: the short and the long projects in two lists of three cells,
+// the map whose five-segment line follows the selected running stage step by step, and the start/stop
+// button. The state and its messages are ActivityKuangshiMsg; the goods offer is ActivityKuangshiBuyUI.
+
+#include "app/ui/activity/ActivityKuangshiMsg.h"
+
+#include "engine/base/Scheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KuangshiRules {
+
+inline constexpr int kMaxSteps = 5;
+double stepLength(std::uint8_t type);
+// Where the steps count from: the start itself for a short stage; for a long one 12:00 (server zone) of the
+// start's day when it started at or after noon, else of the day before.
+std::int64_t baseTime(std::uint8_t type, std::int64_t investTime);
+int stepOf(double elapsed, double length);
+// How far the growing segment of `step` is, 0 to 1.
+double segmentFraction(std::uint8_t type, int step, double elapsed, std::int64_t investTime);
+// The rate at step k (1 at step 0 or less) and whether it rose or held against the step before.
+double rateAt(const std::vector<double>& rates, int step);
+bool rose(const std::vector<double>& rates, int step);
+
+struct PriceRow {
+    std::int64_t Rangemine = 0;
+    std::int64_t Rangemax = 0;
+    std::int64_t CostPrice = 0;
+    double Rebate = 0;
+};
+std::vector<PriceRow> priceRows();
+const PriceRow* priceFor(const std::vector<PriceRow>& rows, std::int64_t price);
+
+}  // namespace KuangshiRules
+
+class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityKuangshi";
+
+    ~ActivityKuangshi() override;
+    void build();
+    void onHide();
+
+    // KuangshiPagePort
+    void updateUI() override;
+    void chargeSuccess(std::uint8_t type, std::uint32_t id) override;
+    void startInvestAction(std::uint8_t type, std::uint32_t id) override;
+    void investEndShowGetUnbindReward(std::uint8_t type, std::uint32_t id) override;
+    void showGetReward(std::optional<InvestKey> project, std::uint32_t goodId, std::uint32_t goodType,
+                       std::uint32_t goodNum, std::uint32_t price) override;
+    void investEndChangeNext(std::uint8_t type, std::uint32_t id) override;
+    void investEndRefused() override;
+
+    void updateInvestPanel(std::uint8_t type, std::uint32_t id);
+    void projectClick(std::uint8_t type, std::uint32_t id);
+    void pressButton();
+
+    const std::optional<InvestKey>& selected() const { return selInvest_; }
+    int jinduStep() const { return jinduStep_; }
+    bool clicksBlocked() const { return IsClickShouShou_; }
+    bool lineRunning() const { return lineUpdate_ != 0; }
+    engine::ui::Button* button() const { return button_; }
+    engine::ui::Text* incomeLabel() const { return income_; }
+    engine::ui::Text* bubbleText() const { return tipsText_; }
+    engine::Node* segment(int index) const { return segments_[static_cast<std::size_t>(index)]; }
+    // The cell of a project in its list; null before the lists are drawn.
+    engine::Node* cell(std::uint8_t type, std::uint32_t id) const;
+
+  private:
+    void drawCell(engine::Node& cell, std::uint8_t type, std::uint32_t id);
+    void rebuildLists();
+    void resetMap(std::optional<InvestOperationType> state);
+    void buttonLook(std::optional<InvestOperationType> state);
+    void drawPath();
+    void stopLine();
+    void lineFrame(double seconds);
+    void updateDialogText();
+    void highlight(std::uint8_t type, std::uint32_t id);
+
+    std::optional<InvestKey> selInvest_;
+    int jinduStep_ = -1;
+    bool IsClickShouShou_ = false;
+    bool WillEndUnupdate_ = false;
+    double elapsed_ = 0;
+    engine::Scheduler::Handle lineUpdate_ = 0;
+    std::array<engine::Node*, 5> segments_{};
+    std::array<engine::Vec2, 5> points_{};
+    std::array<float, 5> anchorsX_{};
+    engine::Node* tips_ = nullptr;
+    engine::ui::Text* tipsText_ = nullptr;
+    engine::ui::Text* income_ = nullptr;
+    engine::ui::Button* button_ = nullptr;
+    engine::Node* map_ = nullptr;
+    engine::ui::ListView* shortList_ = nullptr;
+    engine::ui::ListView* longList_ = nullptr;
+    engine::Node::Ptr model_;
+    std::vector<std::vector<std::string>> lines_;
+};
+
+namespace ActivityKuangshiPage {
+ActivityKuangshi* instance();
+}  // namespace ActivityKuangshiPage

@@ -1,0 +1,361 @@
+#include "app/ui/activity/GmShopMainUI.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/GmShopData.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/enccenter/EncCenterGiftLayer.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(GmShopMainUI);
+
+namespace {
+
+constexpr std::int64_t kTextExplain = 200005;
+constexpr std::int64_t kTextNotEnoughTitle = 110299;
+
+std::int64_t gmVip() {
+    return PlayerData::get().getVipLevel();
+}
+
+void gmTip(const std::string& text) {
+    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
+}
+
+const gamedata::ShopGoodsRow* gmRow(std::int64_t tab, std::int64_t goodsId) {
+    return ShopScoreDataMgr::get().row(ShopType::GMSHOP, tab, goodsId);
+}
+
+// The row's prices up to the first without a type or amount.
+std::vector<gamedata::Price> gmPrices(const gamedata::ShopGoodsRow& row) {
+    std::vector<gamedata::Price> prices;
+    for (const gamedata::Price& price : gamedata::shopPrices(row)) {
+        if (price.type == 0 || price.amount <= 0) {
+            break;
+        }
+        prices.push_back(price);
+    }
+    return prices;
+}
+
+double gmHolding(const gamedata::Price& price) {
+    if (price.type == RewardType::commodity) {
+        return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, price.id));
+    }
+    return GlobalFun::getMoneyTypeCount(price.type);
+}
+
+}  // namespace
+
+namespace GmShopRules {
+
+double multiplier(const gamedata::ShopGoodsRow& row, std::int64_t vipLevel) {
+    const gamedata::Json* times = gamedata::GameDataLoader::get().getConfigByID("viptimes", vipLevel);
+    if (times == nullptr) {
+        return 1;
+    }
+    const auto found = times->find(gamedata::privilegeFactorColumn(row));
+    return gamedata::privilegeFactor(found != times->end() && found->is_number() ? found->get<double>() : 0);
+}
+
+std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::map<std::int64_t, double>& left,
+                                std::int64_t vipLevel) {
+    if (row.maxbuy == 0 && row.totalmaxbuy == 0) {
+        return std::nullopt;
+    }
+    if (const auto found = left.find(row.defineid); found != left.end()) {
+        return found->second;
+    }
+    const double limit = static_cast<double>(row.maxbuy == 0 ? row.totalmaxbuy : row.maxbuy);
+    return limit * multiplier(row, vipLevel);
+}
+
+}  // namespace GmShopRules
+
+void SendCS_GMStoreMain() {
+    SendGamePacket(pkt::CS_GMStoreMain{}, awaits<pkt::SC_GMStoreMain>);
+}
+
+void GmShopMainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    subType_ = 1;
+    registEvent([this](const evt::BUYOK_MARKET_SHOP& reply) { onBuyOk(reply); }, this);
+    registEvent(EVT::GMSHIP_BUYALL_SUCC, EventHandler([this](const EventArgs&) { onBuyAllDone(); }), this);
+}
+
+void GmShopMainUI::fillRemaining() {
+    left_.clear();
+    for (const pkt::OneBuyItem& item : GmShopData::get().buylist) {
+        left_[item.itemid] = static_cast<double>(item.left);
+    }
+}
+
+void GmShopMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//Panel_top");
+    list_ = binder.need<engine::ui::ListView>("//ListView_goods");
+    tip_ = binder.need<engine::ui::Text>("//Text_tip");
+    binder.need<engine::ui::Text>("//Text_explain")->setString(GlobalFun::getConsStr(kTextExplain));
+    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
+    model->setVisible(false);
+    cell_ = model->clone();
+    binder.onClick("//Button_back", [this] { close(); });
+    binder.onClick("//Button_buyAll", [this] { buyAll(); });
+    auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
+    engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
+    tabModel->setVisible(false);
+    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    if (shops.ShopDataClientCache.empty()) {
+        shops.InitData();
+    }
+    const auto found = shops.ShopDataClientCache.find(ShopType::GMSHOP);
+    if (found != shops.ShopDataClientCache.end()) {
+        for (const auto& [tab, rows] : found->second) {
+            engine::Node::Ptr button = tabModel->clone();
+            button->setVisible(true);
+            button->setTag(static_cast<int>(tab));
+            for (const char* name : {"Text_selected", "Text_normal"}) {
+                if (auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName(name))) {
+                    label->setString("GM" + std::to_string(tab));
+                }
+            }
+            const std::int64_t index = tab;
+            DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(button.get()),
+                                 [this, index] { showTab(index); });
+            tabs->pushBackCustomItem(button);
+        }
+    }
+    fillRemaining();
+    showTab(1);
+}
+
+void GmShopMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 4);
+}
+
+void GmShopMainUI::showTab(std::int64_t tab) {
+    subType_ = tab;
+    const std::int64_t vip = gmVip();
+    shown_ = gamedata::shopTabRows(gamedata::kGMShopTable, tab, PlayerData::get().getLevel(),
+                                   [this, vip](const gamedata::ShopGoodsRow& row) {
+                                       const std::optional<double> left =
+                                           GmShopRules::remaining(row, left_, vip);
+                                       return left && *left <= 0;
+                                   });
+    list_->removeAllItems();
+    for (const gamedata::ShopGoodsRow* row : shown_) {
+        engine::Node::Ptr cell = cell_->clone();
+        cell->setVisible(true);
+        cell->setTag(static_cast<int>(row->defineid));
+        drawCell(*cell, *row);
+        list_->pushBackCustomItem(cell);
+    }
+    list_->refreshView();
+    tip_->setString("GM" + std::to_string(tab) + "可解锁");
+}
+
+void GmShopMainUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
+    WidgetBinder binder(*this, cell, std::string(kLayout) + " cell");
+    const DialogParts::ItemLook look = DialogParts::lookOf(row.itemtype, row.itemid);
+    DialogParts::paintHead(
+        {binder.need<engine::ui::ImageView>("//Image_bg"), binder.need<engine::ui::ImageView>("//Image_icon"),
+         binder.need<engine::ui::ImageView>("//Image_color")},
+        look, row.itemtype, row.itemid);
+    DialogParts::paintName(binder.need<engine::ui::Text>("//Text_name"), look.name, look.color);
+    const std::string discount = gamedata::rebateText(row.rebate);
+    auto* mark = binder.need<engine::Node>("//Image_discount");
+    mark->setVisible(!discount.empty());
+    binder.need<engine::ui::Text>("//Image_discount//Text_discount")->setString(discount);
+    auto* count = binder.need<engine::ui::Text>("//Text_num");
+    count->setVisible(row.num != 1);
+    count->setString("x" + std::to_string(row.num));
+    const std::vector<gamedata::Price> prices = gmPrices(row);
+    binder.need<engine::ui::Text>("//Text_price")
+        ->setString(prices.empty() ? std::string()
+                                   : DialogParts::plainNumber(static_cast<double>(prices[0].amount)));
+    const ShopBuyCheck check =
+        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::GMSHOP, subType_, row.defineid);
+    auto* button = binder.need<engine::ui::Button>("//Button_buy");
+    const std::int64_t id = row.defineid;
+    DialogParts::onClick(button,
+                         check.ok ? std::function<void()>([this, id] { buy(id); }) : std::function<void()>{});
+    button->setEnabled(check.ok);
+    button->setTouchEnabled(check.ok);
+    button->setBright(check.ok);
+    auto* limit = binder.need<engine::ui::Text>("//Text_limit");
+    auto* soldOut = binder.need<engine::Node>("//Image_soldout");
+    const std::optional<double> left = GmShopRules::remaining(row, left_, gmVip());
+    const std::string prefix = row.totalmaxbuy == 1 ? "" : "今日";
+    soldOut->setVisible(left && *left <= 0);
+    button->setVisible(!(left && *left <= 0));
+    if (!left) {
+        limit->setVisible(!check.ok && check.reason == 1);
+        limit->setString(gamedata::gmShopConditionText(row.cond));
+    } else if (*left <= 0) {
+        limit->setVisible(true);
+        limit->setString(prefix + "已达购买上限");
+    } else {
+        limit->setVisible(true);
+        limit->setString(prefix + "可买" + DialogParts::plainNumber(*left) + "次");
+    }
+}
+
+PurchaseQuote GmShopMainUI::calPrice(std::int64_t count, const PurchaseExtras&) {
+    PurchaseQuote quote;
+    if (current_ == nullptr) {
+        return quote;
+    }
+    const std::vector<gamedata::Price> prices = gmPrices(*current_);
+    double affordable = 99999999;
+    for (const gamedata::Price& price : prices) {
+        affordable = std::min(affordable, std::floor(gmHolding(price) / static_cast<double>(price.amount)));
+    }
+    quote.count = std::min<std::int64_t>(count, static_cast<std::int64_t>(affordable));
+    for (const gamedata::Price& price : prices) {
+        quote.totals.push_back(std::floor(static_cast<double>(price.amount * quote.count)));
+    }
+    return quote;
+}
+
+void GmShopMainUI::purchase(std::int64_t count, const PurchaseExtras&) {
+    if (current_ == nullptr) {
+        return;
+    }
+    CSMarketBuyGoods(toInt(ShopType::GMSHOP), current_->defineid, count);
+    buyNum_ = count;
+}
+
+void GmShopMainUI::buy(std::int64_t goodsId) {
+    const gamedata::ShopGoodsRow* row = gmRow(subType_, goodsId);
+    if (row == nullptr) {
+        return;
+    }
+    current_ = row;
+    if (calPrice(1, {}).count == 0) {
+        gmTip("钻石不足！");
+        return;
+    }
+    std::vector<PurchaseCost> costs;
+    for (const gamedata::Price& price : gmPrices(*row)) {
+        costs.push_back({price.type, price.id, static_cast<double>(price.amount)});
+    }
+    const std::optional<double> left = GmShopRules::remaining(*row, left_, gmVip());
+    openWindow(eUI::UI_ShopPurchaseUI,
+               ShopPurchaseUI::Args{
+                   .host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
+                   .record = ShopPurchaseUI::makeData(
+                       row->itemtype, row->itemid, costs,
+                       left ? std::optional<std::int64_t>(static_cast<std::int64_t>(*left)) : std::nullopt,
+                       std::nullopt, row->num)});
+}
+
+void GmShopMainUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
+    if (reply.shoptype != toInt(ShopType::GMSHOP)) {
+        return;
+    }
+    left_[reply.itemid] = static_cast<double>(reply.left);
+    if (current_ != nullptr && buyNum_ > 0) {
+        openWindow(eUI::UI_CommonAwardTips,
+                   CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
+                                             static_cast<int>(current_->itemtype),
+                                             static_cast<int>(current_->itemid), buyNum_ * current_->num)}});
+        buyNum_ = 0;
+    }
+    for (const engine::Node::Ptr& cell : list_->getItems()) {
+        if (const gamedata::ShopGoodsRow* row = gmRow(subType_, cell->getTag())) {
+            drawCell(*cell, *row);
+        }
+    }
+}
+
+void GmShopMainUI::buyAll() {
+    selection_.clear();
+    std::map<std::int64_t, double> moneySums;
+    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    const auto found = shops.ShopDataClientCache.find(ShopType::GMSHOP);
+    if (found != shops.ShopDataClientCache.end()) {
+        for (const auto& [tab, rows] : found->second) {
+            for (const gamedata::ShopGoodsRow* row : rows) {
+                const std::optional<double> left = GmShopRules::remaining(*row, left_, gmVip());
+                if (!left || *left <= 0 || !shops.CanBuyByDefined(ShopType::GMSHOP, tab, row->defineid)) {
+                    continue;
+                }
+                const auto times = static_cast<std::int64_t>(*left);
+                selection_.emplace_back(row, times);
+                for (const gamedata::Price& price : gmPrices(*row)) {
+                    if (price.type != RewardType::commodity) {
+                        moneySums[price.type] += static_cast<double>(price.amount * times);
+                    }
+                }
+            }
+        }
+    }
+    if (selection_.empty()) {
+        gmTip("无可购买的物品！");
+        return;
+    }
+    const double coupons = PlayerData::get().getNewUnBind();
+    for (const auto& [type, sum] : moneySums) {
+        if (coupons < sum) {
+            openWindow(eUI::UI_ShopGoldNotEnough,
+                       ShopGoldNotEnoughUI::Args{.title = GlobalFun::getConsStr(kTextNotEnoughTitle),
+                                                 .moneyType = static_cast<std::int64_t>(MoneyType::liquan)});
+            return;
+        }
+    }
+    sendStoreBuyAll(toInt(ShopType::GMSHOP));
+}
+
+void GmShopMainUI::onBuyAllDone() {
+    fillRemaining();
+    if (!GmShopData::get().buylist.empty()) {
+        showTab(1);
+    }
+    std::vector<RewardEntry> rewards;
+    for (const auto& [row, times] : selection_) {
+        rewards.push_back(CommonAwardTips::make(static_cast<int>(row->itemtype),
+                                                static_cast<int>(row->itemid), times * row->num));
+    }
+    openWindow(eUI::UI_EncCenterGift, EncCenterGiftLayer::rewardsOf(rewards));
+}
+
+namespace {
+
+void loadGmShop() {
+    ScriptPacketManager::RegistScriptPacket([](const pkt::SC_GMStoreMain& msg) {
+        EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{47, msg.errorcode == 1});
+    });
+    EnterMainCall::replace("SendCS_GMStoreMain", [] { SendCS_GMStoreMain(); });
+    MainSceneExit::keepForReconnect("GmShopData", [] { GmShopData::get().reset(); });
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/activity/GmShopMainUI", loadGmShop);

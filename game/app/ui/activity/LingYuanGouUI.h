@@ -1,0 +1,44 @@
+#pragma once
+
+// The zero-price gifts window `LingYuanGouUI` (`UI_LingYuanGou`): one page per gift with its contents and
+// its buy button, and four gift buttons that open the pages up to the open level.
+
+#include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/PageView.h"
+
+#include <array>
+
+class LingYuanGouUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "LingYuanGou";
+    static constexpr int kGifts = 4;
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void updatePages();
+    void updateButtonShowState();
+    void updateZeroBuyShow(int gift, const std::vector<pkt::OneReward>& rewards);
+    void updatePageBtn();
+    // The release of gift button i.
+    void pressGift(int gift);
+    void pressBuy(int gift);
+
+    long currentPage() const { return currentPage_; }
+    engine::Node* page(int gift) const { return pages_[static_cast<std::size_t>(gift - 1)]; }
+    engine::ui::Button* giftButton(int gift) const { return buttons_[static_cast<std::size_t>(gift - 1)]; }
+
+  protected:
+    void build() override;
+
+  private:
+    engine::Node* topBar_ = nullptr;
+    engine::Node::Ptr cell_;
+    engine::ui::PageView* pageView_ = nullptr;
+    std::array<engine::Node*, kGifts> marks_{};
+    std::array<engine::Node*, kGifts> pages_{};
+    std::array<engine::ui::Button*, kGifts> buttons_{};
+    long currentPage_ = 0;
+};
