@@ -126,6 +126,12 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/shenHe/ShenHeMsg",
             "app/ui/XingMing/XMData",
             "app/ui/mirror/MirrorManager",
+            "app/ui/sevenDay/SevenDayMsg",
+            "app/ui/dayTask/DayTaskMsg",
+            "app/ui/roulette/RouletteDataPool",
+            "app/ui/festivalActivity/FestivalActivityDataPool",
+            "app/ui/day7target/Day7TargetDataPool",
+            "app/ui/oneDiamondIndiana/IndianaDataPool",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

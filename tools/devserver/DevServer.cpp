@@ -526,6 +526,7 @@ void DevServer::registerBuiltIns() {
     registerDressBuiltIns();
     registerMirrorBuiltIns();
     registerSoulWpBuiltIns();
+    registerDayEventsBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -20,7 +20,7 @@ constexpr int kLastWarDay = 6;
 // Until 10:59 the day's fights count as the coming ones.
 constexpr int kMorningHour = 10;
 
-std::string colourPath(const auto& table, std::int64_t color) {
+std::string battleEndColourPath(const auto& table, std::int64_t color) {
     const std::size_t index = color >= 1 && color <= static_cast<std::int64_t>(table.size())
                                   ? static_cast<std::size_t>(color - 1)
                                   : 0;
@@ -73,9 +73,9 @@ void LegionBattleEnd::build() {
     }
     binder.need<engine::ui::ImageView>("//imgHead")->loadTexture(portrait.path);
     binder.need<engine::ui::ImageView>("//imgHeadBg")
-        ->loadTexture(colourPath(GlobaVar::icon_equip_bg, portrait.quality));
+        ->loadTexture(battleEndColourPath(GlobaVar::icon_equip_bg, portrait.quality));
     binder.need<engine::ui::ImageView>("//imgHeadFrame")
-        ->loadTexture(colourPath(GlobaVar::hero_color, portrait.quality));
+        ->loadTexture(battleEndColourPath(GlobaVar::hero_color, portrait.quality));
     binder.need<engine::Node>("//imgLevel")->setVisible(false);
     auto* name = binder.need<engine::ui::Text>("//lbName");
     name->setString(PlayerData::get().getName());

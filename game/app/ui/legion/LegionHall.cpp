@@ -41,7 +41,7 @@ constexpr std::int64_t kLeaveText = 110099;
 constexpr std::int64_t kOwnerLeaveInWarText = 151034;
 constexpr std::int64_t kLeaveInWarText = 151061;
 constexpr std::int64_t kRemoveInWarText = 151062;
-constexpr int kTopBarStyle = 4;
+constexpr int kLegionHallTopBarStyle = 4;
 constexpr float kWideInfoScale = 0.95F;
 // Below both the guild is disbanded by itself.
 constexpr std::size_t kSafeMembers = 3;
@@ -56,7 +56,7 @@ void setPicture(engine::Node* button, const std::string& picture) {
     }
 }
 
-std::string countText(std::size_t count, std::int64_t cap) {
+std::string hallCountText(std::size_t count, std::int64_t cap) {
     return std::to_string(count) + "/" + std::to_string(cap);
 }
 
@@ -176,7 +176,7 @@ void LegionHall::onShow(const UIArgs& args) {
     shown_ = true;
     LegionMsg::getLegionBaseInfo();
     LegionMsg::getMemberList();
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(topBar_, this, kLegionHallTopBarStyle, false);
     if (GlobalFun::isWideScene()) {
         panels_[0]->setScale(kWideInfoScale);
     }
@@ -248,7 +248,7 @@ void LegionHall::updateInfoLayer() {
 
 void LegionHall::membersChange() {
     LegionActor& legion = actor();
-    DialogParts::setText(memberCount_, countText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
+    DialogParts::setText(memberCount_, hallCountText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
 }
 
 void LegionHall::updateMemberListView() {

@@ -23,7 +23,7 @@ HG_REGISTER_WINDOW(LegionMain);
 
 namespace {
 
-constexpr int kTopBarStyle = 4;
+constexpr int kLegionMainTopBarStyle = 4;
 constexpr double kNoticeSeconds = 0.1;
 constexpr float kNoticeFolded = 0.01f;
 constexpr float kPressedScale = 1.01f;
@@ -103,7 +103,7 @@ void LegionMain::teardown() {
 
 void LegionMain::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(w_.topBar, this, kTopBarStyle, true);
+    TopBarUI::entrance(w_.topBar, this, kLegionMainTopBarStyle, true);
     actor().getLegionInfo();
 }
 

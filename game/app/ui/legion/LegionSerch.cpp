@@ -18,7 +18,7 @@ HG_REGISTER_WINDOW(LegionSerch);
 
 namespace {
 
-constexpr int kTopBarStyle = 1;
+constexpr int kLegionSerchTopBarStyle = 1;
 constexpr std::int64_t kNoDeclaration = 110308;
 constexpr const char* kRowTag = "legionRow";
 
@@ -83,7 +83,7 @@ void LegionSerch::teardown() {
 
 void LegionSerch::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, true);
+    TopBarUI::entrance(topBar_, this, kLegionSerchTopBarStyle, true);
 }
 
 void LegionSerch::scrolledToBottom() {

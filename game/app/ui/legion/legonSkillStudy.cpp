@@ -22,7 +22,7 @@ HG_REGISTER_WINDOW(legonSkillStudy);
 
 namespace {
 
-constexpr int kTopBarStyle = 1;
+constexpr int kLegonSkillStudyTopBarStyle = 1;
 constexpr float kIconScale = 0.8f;
 constexpr const char* kTop = "已满级";
 constexpr const char* kNotLearnt = "未学习";
@@ -174,7 +174,7 @@ void legonSkillStudy::build() {
 
 void legonSkillStudy::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(topBar_, this, kTopBarStyle, false);
+    TopBarUI::entrance(topBar_, this, kLegonSkillStudyTopBarStyle, false);
     selectTab(kStudyTab);
 }
 
