@@ -248,7 +248,8 @@ void LegionHall::updateInfoLayer() {
 
 void LegionHall::membersChange() {
     LegionActor& legion = actor();
-    DialogParts::setText(memberCount_, hallCountText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
+    DialogParts::setText(memberCount_,
+                         hallCountText(legion.getMemberCnt(), legion.getMaxMemCnt(legion.getLv())));
 }
 
 void LegionHall::updateMemberListView() {
