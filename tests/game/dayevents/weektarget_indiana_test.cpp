@@ -9,6 +9,7 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
+#include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
 
 #include "engine/ui/Button.h"
 
@@ -147,6 +148,30 @@ TEST_F(IndianaTest, TheDrawStateDrivesTopButtonTwentyOneAndAnEmptyRecordListOpen
     push(PktType::SC_PddGetBuyData, pkt::SC_PddGetBuyData{0, {{77, 3}}});
     EXPECT_TRUE(IndianaDataPool::get().records().empty()) << "a record outside the table is left out";
     EXPECT_FALSE(client_->isOpen(eUI::UI_IndianaRecordUI));
+}
+
+TEST_F(IndianaTest, TheDrawWindowAsksForProgressOnEachTabAndEveryThirtySecondsAndShowsTheResult) {
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 1, {}});
+    const std::size_t before = client_->sentCount(PktType::CS_PddGetInfo);
+    client_->open(eUI::UI_IndianaMainUI);
+    client_->step();
+    auto window = client_->window<IndianaMainUI>(eUI::UI_IndianaMainUI);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->bindMisses().empty());
+    EXPECT_EQ(client_->sentCount(PktType::CS_PddGetInfo), before + 1) << "tab 1 asks once";
+    client_->runFor(31);
+    EXPECT_EQ(client_->sentCount(PktType::CS_PddGetInfo), before + 2) << "and again after 30 s";
+    window->turnPage(5);
+    EXPECT_EQ(window->page(), 2) << "limited to the tab's last page";
+    window->selectTab(2);
+    EXPECT_EQ(window->page(), 0) << "the second tab has one good";
+
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 3, {}});
+    push(PktType::SC_PddGetInfo, pkt::SC_PddGetInfo{0, {{4, 5000, 0, "<b>王</b>"}}});
+    EXPECT_NE(window->resultText().find("&lt;b&gt;"), std::string::npos) << window->resultText();
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 2, {}});
+    push(PktType::SC_PddGetInfo, pkt::SC_PddGetInfo{0, {}});
+    EXPECT_EQ(window->resultText(), "中奖结果即将揭晓，请耐心等待");
 }
 
 }  // namespace
