@@ -8,6 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
+#include "app/ui/day7target/Day7TargetMainUI.h"
 #include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
 #include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
 
@@ -84,6 +85,50 @@ TEST_F(WeekTargetTest, ANewDayAsksAgainOnlyWhileAnEventIsShown) {
     push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{2, 2}}});
     EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
     EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetMain), 1U);
+}
+
+TEST_F(WeekTargetTest, TheBarStandsBetweenTheMarkersOfTheThresholdsAroundTheValue) {
+    const std::array<std::int64_t, 3> thresholds{100, 200, 400};
+    struct Case {
+        std::int64_t value;
+        float percent;
+    };
+    for (const Case c : {Case{0, 0}, Case{50, 100.0F / 6}, Case{150, 50}, Case{300, 250.0F / 3},
+                         Case{400, 100}, Case{900, 100}}) {
+        EXPECT_NEAR(Day7TargetMainUI::barPercent(c.value, thresholds), c.percent, 1e-3) << c.value;
+    }
+    EXPECT_EQ(Day7TargetMainUI::bandText(4, 4, 10), "第4-10名");
+    EXPECT_EQ(Day7TargetMainUI::bandText(2, 7, 9), "第2名");
+}
+
+TEST_F(WeekTargetTest, TheWindowRefreshesEveryThirtySecondsOnlyWhileTheEventRuns) {
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
+    client_->open(eUI::UI_DAT7TARGET_MAINUI, std::int64_t{1});
+    client_->step();
+    auto window = client_->window<Day7TargetMainUI>(eUI::UI_DAT7TARGET_MAINUI);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->bindMisses().empty());
+    client_->runFor(31);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 0U) << "no refresh before the first reply";
+    const auto end = static_cast<std::uint32_t>(dayevents::kWednesday + 3600);
+    push(PktType::SC_WeekTargetRank,
+         pkt::SC_WeekTargetRank{0, 1, 1, end, 100000, {}, {{2, "someone", "对手"}}});
+    EXPECT_EQ(window->boxState(1), 1) << "reached at exactly its condition";
+    EXPECT_EQ(window->caption(), "活动时间:");
+    client_->runFor(31);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 1U);
+    window->touchBox(1);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetOpenBox), 1U);
+    window->selectTab(2);
+    EXPECT_EQ(window->ownRank(), "未上榜");
+
+    push(PktType::SC_WeekTargetRank, pkt::SC_WeekTargetRank{0, 1, 2, end, 100000, {1}, {}});
+    EXPECT_EQ(window->caption(), "展示时间:");
+    EXPECT_EQ(window->boxState(1), 2);
+    client_->runFor(61);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 1U) << "no refresh in the display period";
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{2, 1}}});
+    EXPECT_FALSE(client_->isOpen(eUI::UI_DAT7TARGET_MAINUI)) << "closed once its kind is no longer shown";
 }
 
 class IndianaTest : public DayEventsTest {
