@@ -128,6 +128,12 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/mirror/MirrorManager",
             "app/ui/crossserver/CrossServerMsg",
             "app/ui/dragonlegend/DragonMsg",
+            "app/ui/sevenDay/SevenDayMsg",
+            "app/ui/dayTask/DayTaskMsg",
+            "app/ui/roulette/RouletteDataPool",
+            "app/ui/festivalActivity/FestivalActivityDataPool",
+            "app/ui/day7target/Day7TargetDataPool",
+            "app/ui/oneDiamondIndiana/IndianaDataPool",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -530,6 +530,7 @@ void DevServer::registerBuiltIns() {
     registerCrossServerBuiltIns();
     registerTeamBattleBuiltIns();
     registerActivityPagesBuiltIns();
+    registerDayEventsBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

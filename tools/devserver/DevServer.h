@@ -49,6 +49,10 @@ class Server;
 // A test runs it in-process on port 0 and polls it from the frame loop (attachToDirector); it can replace the
 // handler of any message type, push any message and read what the client sent. The HTTP side runs on its own
 // thread; everything else runs on the thread that polls.
+namespace pkt {
+struct CS_ActivityGetEnc;
+}  // namespace pkt
+
 namespace devserver {
 
 enum class Side { Login, Game };
@@ -487,6 +491,10 @@ class DevServer {
     void registerTeamBattleBuiltIns();
     // The activity pages of funds, investments, lotteries and gifts (DevServerActivityPages.cpp).
     void registerActivityPagesBuiltIns();
+    // The opening event, daily tasks and weekend roulette (DevServerDayEvents.cpp): fixtures/dayevents.json.
+    void registerDayEventsBuiltIns();
+    // A festival row's claim (flag 2), answered from the festival sample; false for any other flag.
+    bool answerFestivalClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
 
     Options options_;
     bool running_ = false;

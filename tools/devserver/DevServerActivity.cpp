@@ -212,6 +212,9 @@ void DevServer::registerActivityBuiltIns() {
     builtIn<pkt::CS_ActivityGetEnc>(
         packetId(PktType::CS_ActivityGetEnc),
         [this, roleOfSession, pay](Session& s, const pkt::CS_ActivityGetEnc& request) {
+            if (answerFestivalClaim(s, request)) {
+                return;
+            }
             pkt::SC_ActivityGetEncRet reply{request.avtid, request.no, -1, request.num, request.flag};
             ActivityRole* role = request.flag == kCentre ? roleOfSession(s) : nullptr;
             pkt::ActivityOneItem* activity = role != nullptr ? findActivity(*role, request.avtid) : nullptr;

@@ -237,16 +237,31 @@ TEST_F(MessagesTest, AnUpdatePushFetchesTheActivityAndTipsOnlyTheCentresOwn) {
 }
 
 TEST_F(MessagesTest, RepliesOfTheFestivalAndLuckyDrawFamiliesGoToTheirPools) {
-    one(activity(601, T::LeiChong), 2);
+    // A festival whose first page holds rows 1 and 2 of activity 601.
+    pkt::FestivalItem festivalItem;
+    festivalItem.listitem = {
+        {2,
+         1,
+         {{0, static_cast<std::uint32_t>(toInt(T::LeiChong)), 0, 0, 601, row(1, EncTabShowType::Jump)},
+          {0, static_cast<std::uint32_t>(toInt(T::LeiChong)), 0, 0, 601, row(2, EncTabShowType::GetEnc)}}}};
+    FestivalActivityDataPool::get().setInfoData(pkt::SC_FestivalDataList{{festivalItem}});
+    const auto festivalState = [](std::uint32_t no) {
+        for (const auto& shown : *FestivalActivityDataPool::get().getCurPage()) {
+            if (shown.item.avtlistitem.no == no) {
+                return shown.item.avtlistitem.show;
+            }
+        }
+        return 0u;
+    };
+    one(activity(601, T::LeiChong, {row(1, EncTabShowType::GetEnc)}), 2);
     one(activity(602, T::LeiChong), 3);
     one(activity(603, T::LeiChong), 9);
-    client_->push(PktType::SC_ActivityGetEncRet, pkt::SC_ActivityGetEncRet{601, 1, 0, 1, 2});
+    client_->push(PktType::SC_ActivityGetEncRet, pkt::SC_ActivityGetEncRet{601, 2, 0, 1, 2});
     client_->push(PktType::SC_ActivityGetEncRet, pkt::SC_ActivityGetEncRet{602, 1, 0, 1, 3});
-    ASSERT_TRUE(FestivalActivityDataPool::get().lastActivity);
-    EXPECT_EQ(FestivalActivityDataPool::get().lastActivity->activity.id, 601u);
+    EXPECT_EQ(festivalState(1), toInt(EncTabShowType::GetEnc)) << "the refresh reached the festival row";
+    EXPECT_EQ(festivalState(2), toInt(EncTabShowType::Already)) << "the claim reached the festival row";
     ASSERT_TRUE(LuckyDrawActivityDataPool::get().lastActivity);
     EXPECT_EQ(LuckyDrawActivityDataPool::get().lastActivity->activity.id, 602u);
-    EXPECT_EQ(FestivalActivityDataPool::get().lastClaim->avtid, 601u);
     EXPECT_EQ(LuckyDrawActivityDataPool::get().lastClaim->avtid, 602u);
     EXPECT_TRUE(pool().getCommonActList().empty()) << "no family's activity reaches the centre";
 }

@@ -123,6 +123,7 @@ class CommonTest : public ::testing::Test {
         client_->connectGameServer();
         ModuleRegistry::require("app/ui/LoginModule/Init");
         ModuleRegistry::require("app/ui/activity/ActivityInit");
+        ModuleRegistry::require("app/ui/festivalActivity/FestivalActivityDataPool");
         client_->enterMainScene();
         PlayerData::reload();
         PlayerData& player = PlayerData::get();
@@ -179,6 +180,8 @@ class CommonTest : public ::testing::Test {
     }
     void hold(std::vector<pkt::ActivityOneItem> activities) {
         push(PktType::SC_ActivityDataList, pkt::SC_ActivityDataList{std::move(activities)});
+        // Every activity list asks for the festival list, and the server answers it.
+        push(PktType::SC_FestivalDataList, pkt::SC_FestivalDataList{});
     }
     // The window stand-in open with the templates loaded.
     void openHost() {

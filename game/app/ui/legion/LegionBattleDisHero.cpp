@@ -26,7 +26,7 @@ constexpr float kBigRise = 50;
 constexpr float kLongMove = 1.0f;
 constexpr float kShortMove = 0.5f;
 
-std::string countText(std::size_t placed, bool bracketed) {
+std::string disHeroCountText(std::size_t placed, bool bracketed) {
     const std::string inner = std::to_string(placed) + "/" + std::to_string(LegionActor::getTowerHeroMax());
     return bracketed ? "(" + inner + ")" : inner;
 }
@@ -81,7 +81,7 @@ void LegionBattleDisHero::build() {
         }
         binder.onClick(cell, [this, i] { tapSlot(i); });
     }
-    LegionWarInfoParts::setText(count_, countText(placedCount(), false));
+    LegionWarInfoParts::setText(count_, disHeroCountText(placedCount(), false));
     // One page of four: both arrows stay hidden.
     DialogParts::setVisible(binder.need<engine::Node>("//Button_left"), false);
     DialogParts::setVisible(binder.need<engine::Node>("//Button_right"), false);
@@ -159,7 +159,7 @@ void LegionBattleDisHero::updateModel(const Pick& member) {
     }
     slots_[chosen_ - 1] = member.playerId;
     drawSlot(chosen_, member.name, member.avatar, member.color);
-    LegionWarInfoParts::setText(count_, countText(placedCount(), true));
+    LegionWarInfoParts::setText(count_, disHeroCountText(placedCount(), true));
 }
 
 void LegionBattleDisHero::pressSave() {

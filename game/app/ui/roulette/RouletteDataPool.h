@@ -1,21 +1,44 @@
-// stand-in: seven-day and festival events
 #pragma once
 
-// Stand-in for the sign-in roulette (the seven-day and festival events feature will own it), used by top
-// button 13 and by the daily sign-in, which feeds it the advanced sign-in entry.
+// The sign-in roulette (`RouletteDataPool`): the weekday wheel's data handed in by the sign-in page, the
+// weekend wheel's data, the two prize tables, the two record lists, the draw-pending flag, and top button 13
+// with its red point. Monday to Friday is the weekday wheel, Saturday and Sunday the weekend wheel, by the
+// server's calendar. Nothing of it is cleared when the main scene is left.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace gamedata {
+
+struct SignRandomEncRow;
+
+// One weekend stage: the recharge that attains it and its eight prizes.
+struct WeekendSignRow {
+    static constexpr std::string_view kTable = "weekendsign";
+    std::int64_t defineid = 0;
+    std::int64_t money = 0;
+    std::vector<RewardRecord> enclist;
+};
+HG_CONFIG_ROW(WeekendSignRow, defineid, money, enclist);
+
+}  // namespace gamedata
 
 namespace RouletteDataPool {
 
 // Item that pays a weekday draw without a sign-in.
 inline constexpr std::int64_t kDrawTicket = 40445;
 inline constexpr int kTopButton = 13;
-// Signs a weekend allows.
-inline constexpr int kWeekendSigns = 4;
+inline constexpr int kStages = 4;
+inline constexpr int kSlots = 8;
+inline constexpr double kSlotDegrees = 45;
 
 struct NormalData {
     // The sign-in record's own advanced entry, shared: a draw counted there is seen here.
@@ -23,20 +46,48 @@ struct NormalData {
     std::uint8_t charge = 0;
 };
 
-// The weekday wheel Monday to Friday, the weekend wheel on Saturday and Sunday (server day).
-void openEvent();
-// Keeps the data, tells the roulette window (ROULETTE_NORMALUPDATE) unless its own draw is under way (that
-// one update is swallowed), and refreshes the red point.
+// Saturday and Sunday of the server's calendar (weekday 6 or 7).
+bool isWeekend();
+// Where the spin stops for a slot (1-8): the middle of the slot's eighth, clockwise from rest.
+constexpr double stopAngle(int slot) {
+    return (slot - 1) * kSlotDegrees + kSlotDegrees / 2;
+}
+
+void initNormalTab();
+std::vector<const gamedata::SignRandomEncRow*> getNormalTab();
+// The prize band of the level: the first row in table order holding it, or null.
+const gamedata::SignRandomEncRow* bandFor(std::int64_t level);
+void initWeekendTab();
+const gamedata::WeekendSignRow* getWeekendTab(int stage);
+
+// Keeps the data, tells the weekday wheel (ROULETTE_NORMALUPDATE) unless a draw is pending (that update is
+// swallowed and the flag cleared), and refreshes the red point.
 void setNormalData(NormalData data);
 const NormalData& normalData();
-// The roulette window marks its own draw so that the next data update does not redraw it mid-spin.
-void setDrawing(bool drawing);
-// Top button 13, and the red point of the roulette window's key: weekdays while the advanced sign-in is open
-// or a draw ticket is owned, weekends while fewer than four weekend signs are done; never in store review.
+std::optional<NormalData> getNormalData();
+// A luxury draw is available: the entry's draws earned differ from those done.
+bool luxuryDrawAvailable();
+void setWeekendData(const pkt::SC_WeekendSign& data);
+const std::optional<pkt::SC_WeekendSign>& getWeekendData();
+bool stageAttained(int stage);
+bool stageDrawn(int stage);
+void setRecordList(const pkt::SC_WeekendRecord& message);
+const std::vector<pkt::WeekendSignRecord>& getRecordList(int tab);
+void receiveWeekendSign(const pkt::SC_WeekendSignRet& message);
+// Set by a wheel right after its draw request.
+void setChou(bool pending);
+bool drawPending();
+void selectActivePage();
+void openEvent();
+void closeUI();
+void initInfo();
+// Top button 13, and the red point of the roulette window's key; never lit in store review.
 void showRedPoint();
 bool redPointLit();
-// Weekend signs done (the weekend wheel's own data; 0 until it reports).
-void setWeekendSigns(int done);
 void reset();
 
 }  // namespace RouletteDataPool
+
+void sendWeekendSignEvent(int stage);
+// 1 fills record list 1; any other list opens the record window when it arrives.
+void sendWeekendRecordEvent(int tp);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The week target window `Day7TargetMainUI` (`UI_DAT7TARGET_MAINUI`, argument the kind): the event's period
+// and countdown, the player's value against three target boxes, and the player's own rank. It asks for the
+// ranking every 30 s while the event runs, never in the display period.
+class Day7TargetMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "day7Target_MainUI.csb";
+    static constexpr double kRefreshSeconds = 30;
+    static constexpr std::size_t kBoxes = 3;
+
+    // The bar's percent for a value against the three thresholds, the markers at 0, 1/3, 2/3 and the end.
+    static float barPercent(std::int64_t value, const std::array<std::int64_t, kBoxes>& thresholds);
+    // "第2名" for bands 1 to 3, "第4-10名" for the others.
+    static std::string bandText(std::size_t band, std::int64_t minlevel, std::int64_t maxlevel);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void heartbeat(double seconds) override;
+    void selectTab(int tab);
+    void touchBox(std::size_t position);
+    int boxState(std::size_t position) const {
+        return position >= 1 && position <= kBoxes ? boxes_[position - 1] : 0;
+    }
+    std::string caption() const { return caption_->getString(); }
+    std::string ownRank() const { return ownRank_->getString(); }
+    float shownPercent() const { return bar_->getPercent(); }
+
+  private:
+    void build() override;
+    void teardown() override;
+    void onRanking(const EventArgs& args);
+    void onBox(const EventArgs& args);
+    void drawTop();
+    void drawTargets();
+    void drawRanking();
+
+    std::int64_t kind_ = 1;
+    int tab_ = 1;
+    std::optional<pkt::SC_WeekTargetRank> reply_;
+    std::array<int, kBoxes> boxes_{};
+    double clock_ = 0;
+    bool targetsDrawn_ = false;
+    engine::Node* topBar_ = nullptr;
+    engine::ui::ImageView* title_ = nullptr;
+    engine::ui::Text* tips_ = nullptr;
+    engine::ui::Text* caption_ = nullptr;
+    engine::ui::Text* time_ = nullptr;
+    engine::Node* first_ = nullptr;
+    engine::ui::Text* firstName_ = nullptr;
+    engine::Node* silhouette_ = nullptr;
+    std::array<engine::ui::CheckBox*, 2> tabs_{};
+    engine::Node* targets_ = nullptr;
+    engine::Node* ranking_ = nullptr;
+    engine::ui::LoadingBar* bar_ = nullptr;
+    engine::ui::Text* under_ = nullptr;
+    engine::Node* bands_ = nullptr;
+    std::array<engine::ui::ImageView*, kBoxes> boxImages_{};
+    std::array<engine::ui::Text*, kBoxes> boxLabels_{};
+    engine::Node* noRank_ = nullptr;
+    engine::ui::Text* ownRank_ = nullptr;
+    engine::ui::Text* ownValue_ = nullptr;
+};

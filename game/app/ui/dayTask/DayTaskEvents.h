@@ -1,0 +1,11 @@
+#pragma once
+
+// The daily tasks' notices to their windows.
+
+#include "app/global/EventPayload.h"
+#include "app/ui/common/transition/PageEvents.h"
+
+// A score box (position from 1) became claimable, or, with `opening`, was claimed and plays its opening.
+HG_EVENT(DAYTASK_UPDATE_BOX, (int, position), (bool, opening));
+// A score box (position from 1) was claimed.
+HG_EVENT(DAYTASK_UPDATE_BTNSTATE, (int, position));

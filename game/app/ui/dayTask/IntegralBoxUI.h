@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/dayTask/DayTaskData.h"
+#include "app/ui/dayTask/DayTaskEvents.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <functional>
+
+// The score-box window `IntegralBoxUI` (`UI_IntegralBox`): grows out of the touched box, lists the box's
+// rewards and claims it. With a callback (the line-draw tower's boxes) the claim runs the callback and
+// closes at once; without one it sends the claim and waits for `DAYTASK_UPDATE_BTNSTATE`.
+class IntegralBoxUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dailytask_boxLayer.csb";
+    static constexpr std::size_t kSlots = 5;
+    static constexpr double kGrowSeconds = 0.3;
+
+    struct Args {
+        daytask::TaskRecord record{};
+        engine::Vec2 from{};
+        std::function<void()> onClaim{};
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void claim();
+    bool claimEnabled() const;
+
+  private:
+    void build() override;
+    void fill();
+    void closeBack();
+    void onClaimed(const evt::DAYTASK_UPDATE_BTNSTATE& claimed);
+
+    Args args_;
+    engine::Node* content_ = nullptr;
+    engine::Node* mask_ = nullptr;
+    engine::Node* got_ = nullptr;
+    engine::ui::Widget* claimButton_ = nullptr;
+    engine::ui::Text* desc_ = nullptr;
+    engine::Vec2 endPlace_{};
+    std::array<engine::Node*, kSlots> slots_{};
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/TableView.h"
+
+#include <memory>
+
+// The player's purchase records of the one-diamond draw `IndianaRecordUI` (`UI_IndianaRecordUI`): one row per
+// record with the good, the shares bought and their share of all shares.
+class IndianaRecordUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "indianaRecordLayer.csb";
+
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void build() override;
+
+    engine::Node* content_ = nullptr;
+    engine::Node* rowTemplate_ = nullptr;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};

@@ -1,0 +1,187 @@
+#include "app/ui/roulette/RouletteNormalMainUI.h"
+
+#include "app/global/helper/Openers.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/SignInTables.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/roulette/RouletteDataPool.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+
+HG_REGISTER_WINDOW(RouletteNormalMainUI);
+
+namespace {
+
+constexpr int kNormalTopBarStyle = 4;
+constexpr std::int64_t kTextNoDraw = 110772;
+constexpr std::int64_t kTextNoTicket = 154006;
+constexpr const char* kPictureCharge = "activity/chongzhitu.png";
+constexpr const char* kPictureDraw = "activity/choujiangtu.png";
+
+std::int64_t normalTickets() {
+    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, RouletteDataPool::kDrawTicket);
+}
+
+std::vector<gamedata::RewardRecord> normalPrizes() {
+    const auto* band = RouletteDataPool::bandFor(PlayerData::get().getLevel());
+    return band != nullptr ? band->enclist : std::vector<gamedata::RewardRecord>{};
+}
+
+}  // namespace
+
+void RouletteNormalMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    for (std::size_t i = 0; i < 2; ++i) {
+        pages_[i] = binder.need<engine::Node>("//Panel_page" + std::to_string(i + 1));
+        WidgetBinder page = binderFor(*pages_[i], std::string(kLayout) + " page");
+        wheels_[i] = RouletteWheel::bind(*this, *page.need<engine::Node>("//Panel_wheel"), kLayout);
+        DialogParts::onClick(wheels_[i].draw, [this] { pressDraw(); });
+    }
+    topBar_ = binder.need<engine::Node>("//ProjectNode_topBar");
+    tickets_ = binder.need<engine::ui::Text>("//Label_ticket");
+    prev_ = DialogParts::onClick(binder, "//Image_prev", [this] { turnTo(0); });
+    next_ = DialogParts::onClick(binder, "//Image_next", [this] { turnTo(1); });
+    DialogParts::onClick(binder, "//Button_close", [this] {
+        close();
+        RouletteDataPool::closeUI();
+    });
+    DialogParts::onClick(binder, "//Button_help", [] { GlobalFun::showHelp(kHelpId); });
+    DialogParts::onClick(binder, "//Button_record", [] {
+        sendWeekendRecordEvent(1);
+        sendWeekendRecordEvent(0);
+    });
+    registEvent(EVT::ROULETTE_NORMALUPDATE, EventHandler([this](const EventArgs&) { redraw(); }), this);
+    registEvent(EVT::ROULETTE_NORMALSTARTRANDOM,
+                EventHandler([this](const EventArgs& args) { startSpin(args.getOr<int>(0, 0)); }), this);
+    registHearbeat();
+    turnTo(0);
+}
+
+void RouletteNormalMainUI::teardown() {
+    unregistHearbeat();
+}
+
+void RouletteNormalMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, kNormalTopBarStyle, true);
+}
+
+void RouletteNormalMainUI::heartbeat(double seconds) {
+    GameUI::heartbeat(seconds);
+    spin_.heartbeat();
+}
+
+void RouletteNormalMainUI::turnTo(int page) {
+    page_ = page == 1 ? 1 : 0;
+    pages_[0]->setVisible(page_ == 0);
+    pages_[1]->setVisible(page_ == 1);
+    prev_->setVisible(page_ == 1);
+    next_->setVisible(page_ == 0);
+    wheels_[static_cast<std::size_t>(page_)].fill(*this, normalPrizes(), kLayout);
+    redraw();
+}
+
+void RouletteNormalMainUI::redraw() {
+    const RouletteWheel& wheel = wheels_[static_cast<std::size_t>(page_)];
+    bool live = false;
+    picture_ = kPictureDraw;
+    if (page_ == 0) {
+        const auto data = RouletteDataPool::getNormalData();
+        live = RouletteDataPool::luxuryDrawAvailable();
+        if (live && data && data->charge == 0) {
+            picture_ = kPictureCharge;
+        }
+    } else {
+        const std::int64_t tickets = normalTickets();
+        tickets_->setString(std::to_string(tickets));
+        live = tickets > 0;
+    }
+    if (auto* button = dynamic_cast<engine::ui::Button*>(wheel.draw)) {
+        button->loadTextureNormal(picture_);
+        button->loadTexturePressed(picture_);
+    }
+    wheel.setLive(live);
+}
+
+bool RouletteNormalMainUI::drawLive() const {
+    return page_ == 0 ? RouletteDataPool::luxuryDrawAvailable() : normalTickets() > 0;
+}
+
+void RouletteNormalMainUI::pressDraw() {
+    if (spin_.spinning()) {
+        return;
+    }
+    if (page_ == 1) {
+        if (normalTickets() < 1) {
+            GlobalFun::showTips(kTextNoTicket);
+            return;
+        }
+        SendGamePacket(pkt::CS_SignUpItem{}, awaits<pkt::SC_SignUpOk>);
+        RouletteDataPool::setChou(true);
+        return;
+    }
+    const auto data = RouletteDataPool::getNormalData();
+    if (!data || !RouletteDataPool::luxuryDrawAvailable()) {
+        GlobalFun::showTips(kTextNoDraw);
+        return;
+    }
+    if (data->charge == 0) {
+        showUI(eUI::UI_CHARGE);
+        return;
+    }
+    if (data->charge != 1) {
+        return;
+    }
+    SendGamePacket(pkt::CS_SignUp{static_cast<std::uint8_t>(SignType::High), data->info->alreaydtimes,
+                                  data->info->curtimes},
+                   awaits<pkt::SC_SignUpOk>);
+    RouletteDataPool::setChou(true);
+}
+
+void RouletteNormalMainUI::startSpin(int slot) {
+    if (!shield_) {
+        shield_ = engine::ui::Layout::create();
+        shield_->setContentSize(frameNode->getContentSize());
+        shield_->setTouchEnabled(true);
+        shield_->setSwallowTouches(true);
+        frameNode->addChild(shield_, 100);
+    }
+    shield_->setVisible(true);
+    spin_.start(wheels_[static_cast<std::size_t>(page_)].arrow, slot, [this, slot] { showPrize(slot); });
+}
+
+void RouletteNormalMainUI::showPrize(int slot) {
+    if (shield_) {
+        shield_->setVisible(false);
+    }
+    const auto prizes = normalPrizes();
+    if (prizes.empty()) {
+        return;
+    }
+    if (slot >= 1 && slot <= static_cast<int>(prizes.size())) {
+        const gamedata::RewardRecord& prize = prizes[static_cast<std::size_t>(slot) - 1];
+        showUI(
+            eUI::UI_CommonAwardTips,
+            CommonAwardTips::Args{.rewards = {CommonAwardTips::make(static_cast<int>(prize.enctype),
+                                                                    static_cast<int>(prize.id), prize.num)}});
+    }
+    redraw();
+}
+
+float RouletteNormalMainUI::arrowRotation() const {
+    return wheels_[static_cast<std::size_t>(page_)].arrow->getRotation();
+}
+
+bool RouletteNormalMainUI::shielded() const {
+    return shield_ && shield_->isVisible();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/roulette/RouletteSpin.h"
+
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+
+// The weekday wheel `RouletteNormalMainUI` (`UI_RouletteNormalMain`): page 0 spends luxury sign-in draws,
+// page 1 wheel tickets; both show the prize band of the player's level. The sign-in page's draw reply starts
+// the spin (`ROULETTE_NORMALSTARTRANDOM`); a touch shield holds while it turns.
+class RouletteNormalMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "roulette_NormalMainLayer.csb";
+    static constexpr std::int64_t kHelpId = 21;
+
+    void onShow(const UIArgs& args) override;
+    void heartbeat(double seconds) override;
+
+    void turnTo(int page);
+    int page() const { return page_; }
+    void pressDraw();
+    // The draw button's picture on the current page.
+    const std::string& drawPicture() const { return picture_; }
+    bool drawLive() const;
+    const RouletteSpin& spin() const { return spin_; }
+    float arrowRotation() const;
+    bool shielded() const;
+
+  private:
+    void build() override;
+    void teardown() override;
+    void redraw();
+    void startSpin(int slot);
+    void showPrize(int slot);
+
+    std::array<RouletteWheel, 2> wheels_{};
+    std::array<engine::Node*, 2> pages_{};
+    engine::Node* topBar_ = nullptr;
+    engine::Node* prev_ = nullptr;
+    engine::Node* next_ = nullptr;
+    engine::ui::Text* tickets_ = nullptr;
+    engine::ui::Widget::Ptr shield_;
+    int page_ = 0;
+    std::string picture_;
+    RouletteSpin spin_;
+};

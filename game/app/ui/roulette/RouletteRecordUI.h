@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/TableView.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The roulette records `RouletteRecordUI` (`UI_RouletteRecord`): two tabs over the pool's two record lists.
+class RouletteRecordUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "roulette_RecordLayer.csb";
+
+    // The row's markup; the player's name is escaped, so it cannot add runs of its own.
+    static std::string recordMarkup(const pkt::WeekendSignRecord& record);
+
+    void onShow(const UIArgs& args) override;
+    void selectTab(int tab);
+    int tab() const { return tab_; }
+
+  private:
+    void build() override;
+
+    engine::Node* content_ = nullptr;
+    engine::Node* rowTemplate_ = nullptr;
+    std::array<engine::ui::CheckBox*, 2> tabs_{};
+    int tab_ = 1;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/roulette/RouletteSpin.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+
+// The weekend wheel `RouletteWeekendMainUI` (`UI_RouletteWeekendMain`): four stages attained by the weekend
+// recharge, each drawn once; the cover holds from the draw request until 1.5 s after the prize.
+class RouletteWeekendMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "roulette_WeekendMainLayer.csb";
+    static constexpr double kRedrawDelay = 1.5;
+
+    // 0, 33, 66 or 99: each attained stage after the first adds 33.
+    static int stageProgress();
+
+    void onShow(const UIArgs& args) override;
+    void heartbeat(double seconds) override;
+    void selectStage(int stage);
+    void pressDraw();
+    int stage() const { return stage_; }
+    const std::string& drawPicture() const { return picture_; }
+    const RouletteSpin& spin() const { return spin_; }
+    float arrowRotation() const { return wheel_.arrow->getRotation(); }
+    bool covered() const { return cover_->isVisible(); }
+
+  private:
+    void build() override;
+    void teardown() override;
+    void drawStages();
+    void redrawDraw();
+    void showPrize(int slot);
+
+    RouletteWheel wheel_;
+    engine::ui::ImageView* face_ = nullptr;
+    engine::ui::LoadingBar* progress_ = nullptr;
+    engine::Node* cover_ = nullptr;
+    engine::Node* topBar_ = nullptr;
+    std::array<engine::ui::Widget*, 4> stageButtons_{};
+    std::array<engine::ui::Text*, 4> stageLabels_{};
+    std::array<engine::Node*, 4> marks_{};
+    int stage_ = 1;
+    std::string picture_;
+    RouletteSpin spin_;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDayShopRows.h"
+#include "app/ui/sevenDay/SevenDayTypes.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The opening event window `SevenDayUI` (`UI_SevenDayUI`), opened with the week: true days 1-7, false days
+// 8-14. It shows the week's days, four tabs of the chosen day (task pages, the half-price offer and, in the
+// second week, the day's shop), the countdowns and the red marks; claims and buys go through SevenDayMsg.
+class SevenDayUI : public GameUI, public PurchaseHost {
+  public:
+    static constexpr const char* kLayout = "day7_MainLayer.csb";
+    static constexpr std::size_t kDayButtons = 7;
+    static constexpr std::size_t kTabs = 4;
+
+    // A count as the rows write it: whole ten-thousands followed by "万" from 10000 on.
+    static std::string countText(std::int64_t count);
+    // "1天1时1分1秒", each part only above 0; 0 is text 110317.
+    static std::string countdownText(std::int64_t seconds);
+    // The note with the pieces left in place of its %d.
+    static std::string explainText(const sevenday::OfferPage& offer);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
+    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
+
+    // What the day buttons, tabs and row buttons do.
+    void touchEvent(int day);
+    void checkBoxEvent(int tab);
+    void pressGet(std::size_t row);
+    void pressGo(std::size_t row);
+    void pressBuyOffer();
+    void pressShopBuy(std::size_t row);
+
+    bool firstWeek() const { return week_; }
+    int shownDay() const { return day_; }
+    int shownTab() const { return tab_; }
+    int currentDay() const;
+    bool dayOpen(int day) const;
+    const std::vector<sevenday::TaskRow>& shownRows() const { return rows_; }
+    // What the row's buttons show: "go", "get", "got", "expired" or "grey".
+    std::string rowState(std::size_t row) const;
+    bool offerBuyEnabled() const;
+    bool dayMarked(int day) const;
+    bool tabMarked(int tab) const;
+    std::string playTimeText() const;
+
+  private:
+    struct Widgets {
+        std::array<engine::ui::Widget*, kDayButtons> days{};
+        std::array<engine::Node*, kDayButtons> dayReds{};
+        std::array<engine::ui::CheckBox*, kTabs> tabs{};
+        std::array<engine::ui::Text*, kTabs> tabLabels{};
+        std::array<engine::Node*, kTabs> tabReds{};
+        engine::Node* topBar = nullptr;
+        engine::ui::ImageView* title = nullptr;
+        engine::Node* decorations[2] = {nullptr, nullptr};
+        engine::Node* shopButton = nullptr;
+        engine::Node* hero = nullptr;
+        engine::ui::Text* playTime = nullptr;
+        engine::ui::Text* rewardTime = nullptr;
+        engine::Node* listPanel = nullptr;
+        engine::Node* shopPanel = nullptr;
+        engine::Node* offerPanel = nullptr;
+        engine::Node* rowTemplate = nullptr;
+        engine::Node* shopTemplate = nullptr;
+        engine::Node* offerItem = nullptr;
+        engine::ui::Text* offerName = nullptr;
+        engine::ui::Text* price = nullptr;
+        engine::ui::Text* fullPrice = nullptr;
+        engine::ui::Text* explain = nullptr;
+        engine::ui::Widget* buy = nullptr;
+        engine::ui::ImageView* buyLabel = nullptr;
+    };
+
+    void build() override;
+    int firstDayOfWeek() const { return week_ ? 1 : sevenday::kFirstWeekDays + 1; }
+    int offerPageTab() const { return sevenday::offerTab(day_); }
+    // The page shown by a tab: tab 4 of the second week is page 3, its tab 3 (the shop) none.
+    std::optional<int> pageOfTab(int tab) const;
+    void drawRow(engine::Node& cell, std::size_t index);
+    void updatePurchase();
+    void updateEndTime();
+    void checkDayReward();
+    void checkPageReward();
+    void redrawRows();
+    bool shopTabShown() const { return !week_ && tab_ == 3; }
+    void updateCellInfo(const evt::SEVEN_UPDATEINFO& update);
+    void choiseResult(const evt::SEVEN_CHOISERESULT& result);
+    void updateCell(const evt::SEVEN_SHOPUPDATECELL& update);
+
+    Widgets w_;
+    bool week_ = true;
+    int day_ = 1;
+    int tab_ = 1;
+    int chosen_ = 0;
+    std::optional<std::int64_t> choosingRow_;
+    std::vector<sevenday::TaskRow> rows_;
+    std::vector<const gamedata::Day7HotRow*> shopRows_;
+    sevendayshop::Buyer buyer_{eUI::UI_SevenDayUI};
+    std::shared_ptr<engine::ui::TableViewCallbacks> taskDelegate_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> shopDelegate_;
+    engine::ui::TableView::Ptr taskTable_;
+    engine::ui::TableView::Ptr shopTable_;
+};

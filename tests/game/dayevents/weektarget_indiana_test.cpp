@@ -1,0 +1,222 @@
+// The week targets' open list, main-screen buttons, box marks and new-day asks; the one-diamond draw's share
+// percent, cost checks, replies and top button.
+
+#include "game/dayevents/DayEventsFixture.h"
+
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/day7target/Day7TargetDataPool.h"
+#include "app/ui/day7target/Day7TargetMainUI.h"
+#include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
+#include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
+
+#include "engine/ui/Button.h"
+
+namespace {
+
+using dayevents::DayEventsTest;
+
+class WeekTargetTest : public DayEventsTest {
+  protected:
+    void SetUp() override {
+        DayEventsTest::SetUp();
+        ModuleRegistry::require("app/ui/day7target/Day7TargetDataPool");
+        for (int i = 0; i < 4; ++i) {
+            auto button = engine::ui::Button::create();
+            button->addChild(engine::ui::ImageView::create());
+            buttons_.push_back(button);
+        }
+        std::vector<engine::ui::Widget*> nodes;
+        for (const auto& button : buttons_) {
+            nodes.push_back(button.get());
+        }
+        Day7TargetDataPool::get().setMainUINode(nodes);
+    }
+    void TearDown() override {
+        Day7TargetDataPool::get().setMainUINode({});
+        DayEventsTest::TearDown();
+    }
+    static int slotKey(int slot) {
+        return RedPoint::key(eUI::UI_DAT7TARGET_MAINUI, RedPoint::kWeekTargetSlot + slot);
+    }
+    std::vector<engine::ui::Button::Ptr> buttons_;
+};
+
+TEST_F(WeekTargetTest, OnlyRunningAndDisplayedEventsGetButtonsAndAtMostFour) {
+    push(PktType::SC_WeekTargetMain,
+         pkt::SC_WeekTargetMain{0, {{1, 1}, {2, 0}, {3, 2}, {4, 3}, {5, 1}, {6, 1}, {7, 2}}});
+    const auto& shown = Day7TargetDataPool::get().getShowUITypeList();
+    ASSERT_EQ(shown.size(), 5U);
+    EXPECT_EQ(shown[1].openintype, 3);
+    for (int slot = 41; slot <= 44; ++slot) {
+        EXPECT_EQ(button(slot), true) << "top button " << slot;
+    }
+    EXPECT_EQ(lit(slotKey(1)), true) << "marked from the start";
+
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
+    EXPECT_EQ(button(41), true);
+    EXPECT_EQ(button(42), false);
+    EXPECT_EQ(button(44), false);
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{7, {{1, 1}}});
+    EXPECT_TRUE(Day7TargetDataPool::get().getShowUITypeList().empty()) << "a failed list hides every button";
+    EXPECT_EQ(button(41), false);
+}
+
+TEST_F(WeekTargetTest, ABoxReachedAtExactlyItsConditionMarksTheKindAgainAfterItWasOpened) {
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
+    Day7TargetDataPool::get().openTypeUISetRedPoint(1);
+    Day7TargetDataPool::get().showMainRedPoint();
+    EXPECT_EQ(lit(slotKey(1)), false);
+    // Kind 1's first box opens at 100000.
+    push(PktType::SC_WeekTargetRank, pkt::SC_WeekTargetRank{0, 1, 1, 0, 99999, {}, {}});
+    EXPECT_EQ(lit(slotKey(1)), false);
+    push(PktType::SC_WeekTargetRank, pkt::SC_WeekTargetRank{0, 1, 1, 0, 100000, {}, {}});
+    EXPECT_EQ(lit(slotKey(1)), true);
+    push(PktType::SC_WeekTargetOpenBox, pkt::SC_WeekTargetOpenBox{0, 1, 1});
+    EXPECT_EQ(takeAwards().size(), 2U);
+    EXPECT_EQ(Day7TargetDataPool::get().progressOf(1)->getbxlist, (std::vector<std::uint32_t>{1}));
+}
+
+TEST_F(WeekTargetTest, ANewDayAsksAgainOnlyWhileAnEventIsShown) {
+    EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetMain), 0U);
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{2, 2}}});
+    EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetMain), 1U);
+}
+
+TEST_F(WeekTargetTest, TheBarStandsBetweenTheMarkersOfTheThresholdsAroundTheValue) {
+    const std::array<std::int64_t, 3> thresholds{100, 200, 400};
+    struct Case {
+        std::int64_t value;
+        float percent;
+    };
+    for (const Case c : {Case{0, 0}, Case{50, 100.0F / 6}, Case{150, 50}, Case{300, 250.0F / 3},
+                         Case{400, 100}, Case{900, 100}}) {
+        EXPECT_NEAR(Day7TargetMainUI::barPercent(c.value, thresholds), c.percent, 1e-3) << c.value;
+    }
+    EXPECT_EQ(Day7TargetMainUI::bandText(4, 4, 10), "第4-10名");
+    EXPECT_EQ(Day7TargetMainUI::bandText(2, 7, 9), "第2名");
+}
+
+TEST_F(WeekTargetTest, TheWindowRefreshesEveryThirtySecondsOnlyWhileTheEventRuns) {
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
+    client_->open(eUI::UI_DAT7TARGET_MAINUI, std::int64_t{1});
+    client_->step();
+    auto window = client_->window<Day7TargetMainUI>(eUI::UI_DAT7TARGET_MAINUI);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->bindMisses().empty());
+    client_->runFor(31);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 0U) << "no refresh before the first reply";
+    const auto end = static_cast<std::uint32_t>(dayevents::kWednesday + 3600);
+    push(PktType::SC_WeekTargetRank,
+         pkt::SC_WeekTargetRank{0, 1, 1, end, 100000, {}, {{2, "someone", "对手"}}});
+    EXPECT_EQ(window->boxState(1), 1) << "reached at exactly its condition";
+    EXPECT_EQ(window->caption(), "活动时间:");
+    client_->runFor(31);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 1U);
+    window->touchBox(1);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetOpenBox), 1U);
+    window->selectTab(2);
+    EXPECT_EQ(window->ownRank(), "未上榜");
+
+    push(PktType::SC_WeekTargetRank, pkt::SC_WeekTargetRank{0, 1, 2, end, 100000, {1}, {}});
+    EXPECT_EQ(window->caption(), "展示时间:");
+    EXPECT_EQ(window->boxState(1), 2);
+    client_->runFor(61);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 1U) << "no refresh in the display period";
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{2, 1}}});
+    EXPECT_FALSE(client_->isOpen(eUI::UI_DAT7TARGET_MAINUI)) << "closed once its kind is no longer shown";
+}
+
+class IndianaTest : public DayEventsTest {
+  protected:
+    void SetUp() override {
+        DayEventsTest::SetUp();
+        ModuleRegistry::require("app/ui/oneDiamondIndiana/IndianaDataPool");
+        IndianaDataPool::get().initData();
+    }
+};
+
+TEST_F(IndianaTest, TheShareIsTruncatedToTwoDecimalsInItsShortestForm) {
+    struct Case {
+        std::int64_t bought;
+        std::int64_t total;
+        const char* text;
+    };
+    for (const Case c : {Case{2, 3000, "0.06%"}, Case{3, 1000, "0.3%"}, Case{1, 3000, "0.03%"},
+                         Case{300, 1000, "30%"}, Case{1000, 1000, "100%"}, Case{1, 0, "0%"}}) {
+        EXPECT_EQ(indiana::sharePercent(c.bought, c.total), c.text) << c.bought << " of " << c.total;
+    }
+}
+
+TEST_F(IndianaTest, BuyingChecksSharesLeftAndThePricePerShareTimesTheCount) {
+    const indiana::Good* good = IndianaDataPool::get().good(1);
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(indiana::shareCost(*good->row, 10), 400) << "40000 over 1000 shares";
+    EXPECT_EQ(indiana::checkBuy(*good, 1), indiana::BuyCheck::SoldOut) << "no progress reply yet";
+    push(PktType::SC_PddGetInfo, pkt::SC_PddGetInfo{0, {{1, 1000, 5, ""}, {99, 1, 1, "nobody"}}});
+    EXPECT_EQ(IndianaDataPool::get().good(1)->nowparts, 5);
+    PlayerData::get().MoneyBag[MoneyType::bind] = 399;
+    EXPECT_EQ(indiana::checkBuy(*good, 10), indiana::BuyCheck::ShortOfCoins);
+    PlayerData::get().MoneyBag[MoneyType::bind] = 400;
+    EXPECT_EQ(indiana::checkBuy(*good, 10), indiana::BuyCheck::Ok);
+    sendBuyMessage(*good, 10);
+    const auto sent = client_->lastSent<pkt::CS_PddBuy>(PktType::CS_PddBuy);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->BuyCount, 10U) << "not limited to the shares left";
+    push(PktType::SC_PddBuy, pkt::SC_PddBuy{3, 0});
+    EXPECT_EQ(client_->sentCount(PktType::CS_PddGetInfo), 1U) << "a failed buy still asks for progress";
+}
+
+TEST_F(IndianaTest, TheWinnerLineEscapesTheWinnersName) {
+    indiana::Good good = *IndianaDataPool::get().good(1);
+    good.playerName = "<img src='http://x'/>王";
+    const std::string markup = indiana::resultMarkup(good);
+    EXPECT_EQ(markup.find("<img"), std::string::npos) << markup;
+    EXPECT_NE(markup.find("&lt;img"), std::string::npos) << markup;
+    good.playerName.clear();
+    EXPECT_NE(indiana::resultMarkup(good).find("没有玩家中奖"), std::string::npos);
+}
+
+TEST_F(IndianaTest, TheDrawStateDrivesTopButtonTwentyOneAndAnEmptyRecordListOpensNothing) {
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 3, {}});
+    EXPECT_EQ(lit(static_cast<int>(eUI::UI_IndianaMainUI)), true);
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 4, {}});
+    EXPECT_EQ(button(21), false);
+    EXPECT_EQ(lit(static_cast<int>(eUI::UI_IndianaMainUI)), false);
+    push(PktType::SC_PddMain, pkt::SC_PddMain{5, 100, 200, 1, {}});
+    EXPECT_FALSE(IndianaDataPool::get().state().has_value());
+    EXPECT_EQ(button(21), false);
+    push(PktType::SC_PddGetBuyData, pkt::SC_PddGetBuyData{0, {{77, 3}}});
+    EXPECT_TRUE(IndianaDataPool::get().records().empty()) << "a record outside the table is left out";
+    EXPECT_FALSE(client_->isOpen(eUI::UI_IndianaRecordUI));
+}
+
+TEST_F(IndianaTest, TheDrawWindowAsksForProgressOnEachTabAndEveryThirtySecondsAndShowsTheResult) {
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 1, {}});
+    const std::size_t before = client_->sentCount(PktType::CS_PddGetInfo);
+    client_->open(eUI::UI_IndianaMainUI);
+    client_->step();
+    auto window = client_->window<IndianaMainUI>(eUI::UI_IndianaMainUI);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->bindMisses().empty());
+    EXPECT_EQ(client_->sentCount(PktType::CS_PddGetInfo), before + 1) << "tab 1 asks once";
+    client_->runFor(31);
+    EXPECT_EQ(client_->sentCount(PktType::CS_PddGetInfo), before + 2) << "and again after 30 s";
+    window->turnPage(5);
+    EXPECT_EQ(window->page(), 2) << "limited to the tab's last page";
+    window->selectTab(2);
+    EXPECT_EQ(window->page(), 0) << "the second tab has one good";
+
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 3, {}});
+    push(PktType::SC_PddGetInfo, pkt::SC_PddGetInfo{0, {{4, 5000, 0, "<b>王</b>"}}});
+    EXPECT_NE(window->resultText().find("&lt;b&gt;"), std::string::npos) << window->resultText();
+    push(PktType::SC_PddMain, pkt::SC_PddMain{0, 100, 200, 2, {}});
+    push(PktType::SC_PddGetInfo, pkt::SC_PddGetInfo{0, {}});
+    EXPECT_EQ(window->resultText(), "中奖结果即将揭晓，请耐心等待");
+}
+
+}  // namespace

@@ -1,0 +1,610 @@
+// The devserver's opening event, daily tasks and weekend roulette, from fixtures/dayevents.json: the daily
+// tasks and score of every new role, the opening event's counters and claimable rows (every other row in
+// progress, every offer on sale to its `param2` buyers), the weekend recharge and the roulette records. The
+// opening event's days come from the client's `day7` table. State is kept per role guid for the server's run.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/MissionCDPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+constexpr std::uint32_t kDayEventsGetEnc = 1;
+constexpr std::uint32_t kDayEventsAlready = 2;
+constexpr std::uint32_t kDayEventsJump = 3;
+constexpr std::uint32_t kScoreReward = 16;
+constexpr std::uint32_t kWheelSlots = 8;
+
+struct MissionTask {
+    std::uint32_t type = 0;
+    std::uint32_t group = 0;
+    std::uint8_t state = 1;
+    std::vector<std::uint32_t> param;
+};
+
+struct Day7Row {
+    std::uint8_t day = 0;
+    std::uint8_t tab = 0;
+    std::int32_t process = 0;
+    std::uint32_t show = kDayEventsJump;
+    bool offer = false;
+    std::uint32_t price = 0;
+};
+
+struct DayEventsRole {
+    bool started = false;
+    std::uint32_t score = 0;
+    std::map<std::uint32_t, MissionTask> tasks;  // defineid -> task
+    std::map<std::uint32_t, Day7Row> day7;       // defineid -> row
+    std::map<std::uint32_t, std::uint8_t> bought;
+    std::uint32_t charge = 0;
+    std::vector<std::uint32_t> signlist;
+    std::uint32_t weekendDraws = 0;
+    std::map<std::uint32_t, std::vector<std::uint32_t>> weekBoxes;  // kind -> boxes claimed
+    std::map<std::pair<std::uint32_t, std::uint32_t>, pkt::ActivityListItem> festivalRows;
+    std::map<std::uint32_t, std::uint32_t> pddLeft;    // good -> shares left
+    std::map<std::uint32_t, std::uint32_t> pddBought;  // good -> shares bought
+};
+
+struct DayEventsTables {
+    nlohmann::json start;
+    pkt::SC_Day7Cfg config;
+    std::map<std::uint32_t, nlohmann::json> missions;                        // mission_cd
+    std::map<std::uint32_t, std::vector<pkt::MissionCDRewardItem>> rewards;  // lowest band of each task
+    std::map<std::uint32_t, std::uint32_t> hotLimits;                        // day7hot defineid -> maxcount
+    std::map<std::uint32_t, std::vector<std::uint32_t>>
+        weekBoxConditions;  // weektargetbaodi: kind -> conditions
+};
+
+struct DayEventsState {
+    std::shared_ptr<DayEventsTables> tables;
+    std::map<std::string, DayEventsRole> roles;
+};
+
+std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, const std::string& fixtures) {
+    auto tables = std::make_shared<DayEventsTables>();
+    if (auto start = readJsonFile(fixtures + "/dayevents.json"); start && start->is_object()) {
+        tables->start = std::move(*start);
+    }
+    if (const auto days = readJsonFile(folder + "/day7.json"); days && days->is_array()) {
+        for (const nlohmann::json& day : *days) {
+            pkt::Day7_OneDay oneDay;
+            for (const nlohmann::json& tab : day) {
+                pkt::Day7_OneAct act;
+                act.tabstrid = tab.value("tabstrid", 0u);
+                const nlohmann::json listItems = tab.value("listitem", nlohmann::json::object());
+                for (const auto& [key, item] : listItems.items()) {
+                    pkt::Day7_OneItem one;
+                    one.defineid = item.value("defineid", 0u);
+                    one.day = item.value("day", 0u);
+                    one.tabno = item.value("tabno", 0u);
+                    one.listitemstrid = item.value("listitemstrid", 0u);
+                    one.condtype = item.value("condtype", 0u);
+                    one.param1 = item.value("param1", 0u);
+                    one.param2 = item.value("param2", 0u);
+                    one.param3 = item.value("param3", 0u);
+                    one.jump = item.value("jump", 0u);
+                    one.seaoect = item.value("seaoect", 0u);
+                    one.time_actend = item.value("time_actend", 0u);
+                    one.time_encend = item.value("time_encend", 0u);
+                    for (const nlohmann::json& reward : item.value("enclist", nlohmann::json::array())) {
+                        one.enclist.push_back(
+                            {reward.value("id", 0u), reward.value("enctype", 0u), reward.value("num", 0u)});
+                    }
+                    act.listitemtb.push_back({one.defineid, one});
+                }
+                oneDay.actlist.push_back(std::move(act));
+            }
+            tables->config.day7list.push_back(std::move(oneDay));
+        }
+    }
+    if (const auto missions = readJsonFile(folder + "/mission_cd.json"); missions && missions->is_object()) {
+        for (const auto& [key, row] : missions->items()) {
+            tables->missions[row.value("defineid", 0u)] = row;
+        }
+    }
+    if (const auto rewards = readJsonFile(folder + "/mission_cd_reward.json");
+        rewards && rewards->is_array()) {
+        std::map<std::uint32_t, std::int64_t> lowest;
+        for (const nlohmann::json& row : *rewards) {
+            const auto mission = row.value("MissionID", 0u);
+            const auto level = row.value("Level", std::int64_t{0});
+            if (lowest.contains(mission) && lowest[mission] <= level) {
+                continue;
+            }
+            lowest[mission] = level;
+            auto& items = tables->rewards[mission];
+            items.clear();
+            for (const nlohmann::json& item : row.value("Reward", nlohmann::json::array())) {
+                items.push_back({item.value("type", 0u), item.value("goods", 0u), item.value("count", 0u)});
+            }
+        }
+    }
+    if (const auto boxes = readJsonFile(folder + "/weektargetbaodi.json"); boxes && boxes->is_object()) {
+        for (const auto& [key, row] : boxes->items()) {
+            for (const nlohmann::json& box : row.value("boxes", nlohmann::json::array())) {
+                tables->weekBoxConditions[row.value("defineid", 0u)].push_back(box.value("DrawConditon", 0u));
+            }
+        }
+    }
+    if (const auto hot = readJsonFile(folder + "/day7hot.json"); hot && hot->is_array()) {
+        for (const nlohmann::json& row : *hot) {
+            tables->hotLimits[row.value("defineid", 0u)] = row.value("maxcount", 0u);
+        }
+    }
+    return tables;
+}
+
+void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables) {
+    role.started = true;
+    const nlohmann::json missions = tables.start.value("missions", nlohmann::json::object());
+    role.score = missions.value("score", 0u);
+    const nlohmann::json groups = missions.value("groups", nlohmann::json::object());
+    for (const auto& [group, list] : groups.items()) {
+        for (const nlohmann::json& entry : list) {
+            if (!entry.is_array() || entry.size() < 3) {
+                continue;
+            }
+            const auto id = entry[0].get<std::uint32_t>();
+            const auto row = tables.missions.find(id);
+            MissionTask task;
+            task.type = row == tables.missions.end() ? 0 : row->second.value("MissionType", 0u);
+            task.group = static_cast<std::uint32_t>(std::stoul(group));
+            task.state = entry[1].get<std::uint8_t>();
+            task.param = entry[2].get<std::vector<std::uint32_t>>();
+            role.tasks[id] = task;
+        }
+    }
+    const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
+    const std::set<std::uint32_t> claimable = day7.value("claimable", std::set<std::uint32_t>{});
+    for (std::size_t d = 0; d < tables.config.day7list.size(); ++d) {
+        const auto& acts = tables.config.day7list[d].actlist;
+        for (std::size_t t = 0; t < acts.size(); ++t) {
+            for (const pkt::Day7_OneItemTb& entry : acts[t].listitemtb) {
+                Day7Row row;
+                row.day = static_cast<std::uint8_t>(d + 1);
+                row.tab = static_cast<std::uint8_t>(t + 1);
+                row.offer = t + 1 == acts.size();
+                if (row.offer) {
+                    row.process = static_cast<std::int32_t>(entry.listitem.param2);
+                    row.show = kDayEventsGetEnc;
+                    row.price = entry.listitem.param1 / 2;
+                } else if (claimable.contains(entry.defineid)) {
+                    row.process = static_cast<std::int32_t>(entry.listitem.param1);
+                    row.show = kDayEventsGetEnc;
+                }
+                role.day7[entry.defineid] = row;
+            }
+        }
+    }
+    const nlohmann::json weekend = tables.start.value("weekend", nlohmann::json::object());
+    role.charge = weekend.value("charge", 0u);
+    role.signlist = weekend.value("signlist", std::vector<std::uint32_t>{});
+    for (const nlohmann::json& target : tables.start.value("weektargets", nlohmann::json::array())) {
+        role.weekBoxes[target.value("type", 0u)] = target.value("claimed", std::vector<std::uint32_t>{});
+    }
+    for (const nlohmann::json& row :
+         tables.start.value("festival", nlohmann::json::object()).value("rows", nlohmann::json::array())) {
+        pkt::ActivityListItem state;
+        state.no = row.value("no", 0u);
+        state.show = row.value("show", 0u);
+        state.exchange = row.value("exchange", std::uint8_t{0});
+        state.limit = row.value("limit", std::uint8_t{1});
+        state.left = row.value("left", 1u);
+        state.total = row.value("total", 1u);
+        for (const nlohmann::json& reward : row.value("reward", nlohmann::json::array())) {
+            if (reward.is_array() && reward.size() == 3) {
+                state.reward.push_back({reward[0].get<std::uint32_t>(), reward[1].get<std::uint32_t>(),
+                                        reward[2].get<std::uint32_t>()});
+            }
+        }
+        role.festivalRows[{row.value("id", 0u), state.no}] = state;
+    }
+    for (const auto& [good, left] : tables.start.value("indiana", nlohmann::json::object())
+                                        .value("left", std::map<std::string, std::uint32_t>{})) {
+        role.pddLeft[static_cast<std::uint32_t>(std::stoul(good))] = left;
+    }
+}
+
+std::uint32_t dayEventsNow() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+pkt::SC_FestivalDataList festivalList(const DayEventsRole& role, const nlohmann::json& start) {
+    const nlohmann::json festival = start.value("festival", nlohmann::json::object());
+    pkt::SC_FestivalDataList list;
+    if (festival.empty()) {
+        return list;
+    }
+    pkt::FestivalItem item;
+    item.id = 1;
+    item.name = festival.value("name", std::string());
+    item.starttime = dayEventsNow() - festival.value("startDaysAgo", 0u) * 86400;
+    item.endtime = dayEventsNow() + festival.value("endDaysAhead", 1u) * 86400;
+    item.exchangestart = item.starttime;
+    item.exchangeend = item.endtime;
+    item.desc = festival.value("desc", 0u);
+    item.tabnamelist = festival.value("tabs", std::vector<std::string>{});
+    std::map<std::pair<std::uint8_t, std::uint32_t>, pkt::FestivalOneAvt> groups;
+    for (const nlohmann::json& row : festival.value("rows", nlohmann::json::array())) {
+        const auto key = std::make_pair(row.value("tabno", std::uint8_t{2}), row.value("order", 0u));
+        groups[key].tabno = key.first;
+        groups[key].order = key.second;
+        pkt::FestivalListItem one;
+        one.avttype = row.value("avttype", 0u);
+        one.id = row.value("id", 0u);
+        if (const auto held = role.festivalRows.find({one.id, row.value("no", 0u)});
+            held != role.festivalRows.end()) {
+            one.avtlistitem = held->second;
+        }
+        groups[key].onelistitem.push_back(std::move(one));
+    }
+    for (auto& [key, group] : groups) {
+        item.listitem.push_back(std::move(group));
+    }
+    list.festivallist.push_back(std::move(item));
+    return list;
+}
+
+pkt::S2C_GetMissionCDData missionData(const DayEventsRole& role, std::uint32_t level) {
+    pkt::S2C_GetMissionCDData data;
+    data.PlayerLevelWhenReset = level;
+    data.Score = role.score;
+    std::map<std::uint32_t, pkt::MissionCDGroupData> groups;
+    for (const auto& [id, task] : role.tasks) {
+        groups[task.group].Group = task.group;
+        groups[task.group].List.push_back({task.type, id, task.state, task.param});
+    }
+    for (auto& [group, list] : groups) {
+        data.Container.push_back(std::move(list));
+    }
+    return data;
+}
+
+pkt::SC_Day7Data day7Data(const DayEventsRole& role, const nlohmann::json& day7) {
+    pkt::SC_Day7Data data;
+    data.endtime = day7.value("endtime", 0u);
+    data.encendtime = day7.value("encendtime", 0u);
+    data.endtime2 = day7.value("endtime2", 0u);
+    data.encendtime2 = day7.value("encendtime2", 0u);
+    data.activityend = day7.value("activityend", std::uint8_t{1});
+    data.init = 1;
+    for (const auto& [id, row] : role.day7) {
+        data.datalist.push_back({row.day, row.tab, id, row.process, row.show});
+    }
+    for (const auto& [id, count] : role.bought) {
+        data.buylist.push_back({id, count});
+    }
+    return data;
+}
+
+}  // namespace
+
+void DevServer::registerDayEventsBuiltIns() {
+    const std::string folder =
+        options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder;
+    const std::string fixtures = options_.fixtures;
+    const auto roleFor = [this, folder, fixtures](Session& s) -> DayEventsRole* {
+        const Character* character = roleOf(s);
+        if (character == nullptr) {
+            return nullptr;
+        }
+        DayEventsState& state = featureState<DayEventsState>();
+        if (!state.tables) {
+            state.tables = loadDayEventsTables(folder, fixtures);
+        }
+        DayEventsRole& role = state.roles[character->guid];
+        if (!role.started) {
+            startDayEventsRole(role, *state.tables);
+        }
+        return &role;
+    };
+    const auto pay = [this](Session& s, std::uint32_t type, double amount) {
+        RoleState* wallet = roleState(s);
+        if (wallet == nullptr || wallet->money[type] < amount) {
+            return false;
+        }
+        wallet->money[type] -= amount;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, -amount});
+        return true;
+    };
+
+    pushAtEnterMain([this, roleFor](Session& s, const Character& character) {
+        DayEventsRole* role = roleFor(s);
+        if (role == nullptr) {
+            return;
+        }
+        const DayEventsTables& tables = *featureState<DayEventsState>().tables;
+        const nlohmann::json missions = tables.start.value("missions", nlohmann::json::object());
+        send(s, packetId(PktType::S2C_GetMissionCDData),
+             missionData(*role, missions.value("level", character.level)));
+        const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
+        if (day7.value("dataFirst", true)) {
+            send(s, packetId(PktType::SC_Day7Data), day7Data(*role, day7));
+            send(s, packetId(PktType::SC_Day7Cfg), tables.config);
+        } else {
+            send(s, packetId(PktType::SC_Day7Cfg), tables.config);
+            send(s, packetId(PktType::SC_Day7Data), day7Data(*role, day7));
+        }
+        send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
+    });
+
+    builtIn<
+        pkt::
+            C2S_GetMissionCDReward>(packetId(PktType::C2S_GetMissionCDReward), [this, roleFor](
+                                                                                   Session& s,
+                                                                                   const pkt::
+                                                                                       C2S_GetMissionCDReward&
+                                                                                           r) {
+        DayEventsRole* role = roleFor(s);
+        const auto& rewards = featureState<DayEventsState>().tables->rewards;
+        const auto task =
+            role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
+        if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
+            task->second.type != r.Type) {
+            // The reply has no error code: a refused claim answers with nothing to give.
+            engine::log::info("devserver: daily task {} is not claimable", r.DefineID);
+            send(s, packetId(PktType::S2C_GetMissionCDReward), pkt::S2C_GetMissionCDReward{r.Type, 0, {}});
+            return;
+        }
+        task->second.state = 3;
+        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, {}};
+        if (const auto found = rewards.find(r.DefineID); found != rewards.end()) {
+            reply.Reward = found->second;
+        }
+        send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
+        const auto score = std::find_if(
+            reply.Reward.begin(), reply.Reward.end(),
+            [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
+        if (score != reply.Reward.end()) {
+            role->score += score->Count;
+            for (auto& [id, box] : role->tasks) {
+                if (box.group == 2 && box.state == 1) {
+                    const auto row = featureState<DayEventsState>().tables->missions.find(id);
+                    if (row != featureState<DayEventsState>().tables->missions.end() &&
+                        row->second.value("Param1", 0u) <= role->score) {
+                        box.state = 2;
+                    }
+                }
+            }
+            send(s, packetId(PktType::S2C_MissionCDDailyScore), pkt::S2C_MissionCDDailyScore{role->score});
+        }
+    });
+
+    builtIn<pkt::CS_Day7GetEnc>(
+        packetId(PktType::CS_Day7GetEnc), [this, roleFor, pay](Session& s, const pkt::CS_Day7GetEnc& r) {
+            DayEventsRole* role = roleFor(s);
+            pkt::Day7DataItem item{r.day, r.tabno, r.defineid, -1, kDayEventsJump};
+            const auto found =
+                role == nullptr ? std::map<std::uint32_t, Day7Row>::iterator{} : role->day7.find(r.defineid);
+            if (role != nullptr && found != role->day7.end() && found->second.day == r.day &&
+                found->second.tab == r.tabno && found->second.show == kDayEventsGetEnc) {
+                Day7Row& row = found->second;
+                const bool paid = !row.offer || pay(s, RewardType::unbind, row.price);
+                if (paid) {
+                    row.show = kDayEventsAlready;
+                    if (row.offer) {
+                        row.process = std::max(0, row.process - 1);
+                    }
+                    item.process = row.process;
+                }
+                item.show = row.show;
+            } else if (role != nullptr && found != role->day7.end()) {
+                item.show = found->second.show;
+            }
+            send(s, packetId(PktType::SC_Day7GetEnc), pkt::SC_Day7GetEnc{item});
+        });
+
+    builtIn<pkt::CS_Day7BuyOne>(
+        packetId(PktType::CS_Day7BuyOne), [this, roleFor](Session& s, const pkt::CS_Day7BuyOne& r) {
+            DayEventsRole* role = roleFor(s);
+            pkt::SC_Day7BuyOneRet reply{1, r.buyid, r.buyselect, r.buycount};
+            const auto& limits = featureState<DayEventsState>().tables->hotLimits;
+            if (const auto limit = limits.find(r.buyid);
+                role != nullptr && limit != limits.end() && r.buycount > 0 &&
+                role->bought[r.buyid] + r.buycount <= limit->second) {
+                role->bought[r.buyid] = static_cast<std::uint8_t>(role->bought[r.buyid] + r.buycount);
+                reply.err = 0;
+            }
+            send(s, packetId(PktType::SC_Day7BuyOneRet), reply);
+        });
+
+    builtIn<pkt::CS_WeekendSign>(
+        packetId(PktType::CS_WeekendSign), [this, roleFor](Session& s, const pkt::CS_WeekendSign& r) {
+            DayEventsRole* role = roleFor(s);
+            pkt::SC_WeekendSignRet reply{0};
+            if (role != nullptr && r.no >= 1 && r.no <= 4 &&
+                std::find(role->signlist.begin(), role->signlist.end(), r.no) == role->signlist.end()) {
+                role->signlist.push_back(r.no);
+                ++role->weekendDraws;
+                reply.encno = (role->weekendDraws * 3 - 1) % kWheelSlots + 1;
+            }
+            send(s, packetId(PktType::SC_WeekendSignRet), reply);
+            if (role != nullptr) {
+                send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
+            }
+        });
+
+    builtIn<pkt::CS_WeekendRecord>(
+        packetId(PktType::CS_WeekendRecord), [this, roleFor](Session& s, const pkt::CS_WeekendRecord& r) {
+            roleFor(s);
+            pkt::SC_WeekendRecord reply{r.tp, {}};
+            for (const nlohmann::json& record :
+                 featureState<DayEventsState>().tables->start.value("records", nlohmann::json::array())) {
+                reply.recordlist.push_back({record.value("name", std::string()),
+                                            record.value("color", std::uint8_t{1}), record.value("time", 0u),
+                                            record.value("enctype", 0u), record.value("id", 0u),
+                                            record.value("num", 0u)});
+            }
+            send(s, packetId(PktType::SC_WeekendRecord), reply);
+        });
+    builtIn<pkt::CS_WeekTargetMain>(
+        packetId(PktType::CS_WeekTargetMain), [this, roleFor](Session& s, const pkt::CS_WeekTargetMain&) {
+            roleFor(s);
+            pkt::SC_WeekTargetMain reply{0, {}};
+            for (const nlohmann::json& target :
+                 featureState<DayEventsState>().tables->start.value("weektargets", nlohmann::json::array())) {
+                reply.opentypelist.push_back(
+                    {target.value("type", std::uint8_t{0}), target.value("state", std::uint8_t{0})});
+            }
+            send(s, packetId(PktType::SC_WeekTargetMain), reply);
+        });
+    const auto weekTarget = [this](std::uint32_t type) -> nlohmann::json {
+        for (const nlohmann::json& target :
+             featureState<DayEventsState>().tables->start.value("weektargets", nlohmann::json::array())) {
+            if (target.value("type", 0u) == type) {
+                return target;
+            }
+        }
+        return nlohmann::json();
+    };
+    builtIn<pkt::CS_WeekTargetRank>(packetId(PktType::CS_WeekTargetRank),
+                                    [this, roleFor, weekTarget](Session& s, const pkt::CS_WeekTargetRank& r) {
+                                        DayEventsRole* role = roleFor(s);
+                                        const nlohmann::json target = weekTarget(r.ranktype);
+                                        pkt::SC_WeekTargetRank reply;
+                                        reply.ranktype = r.ranktype;
+                                        if (role == nullptr || target.is_null()) {
+                                            reply.errorcode = 1;
+                                        } else {
+                                            reply.openstate = target.value("state", std::uint8_t{1});
+                                            reply.timetmp = dayEventsNow() + 3 * 86400;
+                                            reply.rankvalue = target.value("value", 0u);
+                                            reply.getbxlist = role->weekBoxes[r.ranktype];
+                                            pkt::WeekTargetRank first;
+                                            first.rank = 1;
+                                            first.playerid = "role-rival";
+                                            first.playername = "风云";
+                                            first.rankvalue = reply.rankvalue * 2;
+                                            reply.weekranklist.push_back(first);
+                                        }
+                                        send(s, packetId(PktType::SC_WeekTargetRank), reply);
+                                    });
+    builtIn<pkt::CS_WeekTargetOpenBox>(
+        packetId(PktType::CS_WeekTargetOpenBox),
+        [this, roleFor, weekTarget](Session& s, const pkt::CS_WeekTargetOpenBox& r) {
+            DayEventsRole* role = roleFor(s);
+            const auto& conditions = featureState<DayEventsState>().tables->weekBoxConditions;
+            const nlohmann::json target = weekTarget(r.openintype);
+            pkt::SC_WeekTargetOpenBox reply{1, r.openintype, r.openindex};
+            const auto found = conditions.find(r.openintype);
+            if (role != nullptr && !target.is_null() && found != conditions.end() && r.openindex >= 1 &&
+                r.openindex <= found->second.size() &&
+                found->second[r.openindex - 1U] <= target.value("value", 0u)) {
+                auto& claimed = role->weekBoxes[r.openintype];
+                if (std::find(claimed.begin(), claimed.end(), r.openindex) == claimed.end()) {
+                    claimed.push_back(r.openindex);
+                    reply.errorcode = 0;
+                }
+            }
+            send(s, packetId(PktType::SC_WeekTargetOpenBox), reply);
+        });
+
+    builtIn<pkt::CS_FestivalDataList>(
+        packetId(PktType::CS_FestivalDataList), [this, roleFor](Session& s, const pkt::CS_FestivalDataList&) {
+            DayEventsRole* role = roleFor(s);
+            send(s, packetId(PktType::SC_FestivalDataList),
+                 role == nullptr ? pkt::SC_FestivalDataList{}
+                                 : festivalList(*role, featureState<DayEventsState>().tables->start));
+        });
+
+    builtIn<pkt::CS_PddMain>(
+        packetId(PktType::CS_PddMain), [this, roleFor](Session& s, const pkt::CS_PddMain&) {
+            roleFor(s);
+            const nlohmann::json sample =
+                featureState<DayEventsState>().tables->start.value("indiana", nlohmann::json::object());
+            pkt::SC_PddMain reply;
+            reply.errorcode = sample.empty() ? 1 : 0;
+            reply.PddState = sample.value("state", 1u);
+            reply.EndTime = dayEventsNow() + sample.value("endHoursAhead", 24u) * 3600;
+            reply.EncEndTime = dayEventsNow() + sample.value("rewardEndHoursAhead", 48u) * 3600;
+            send(s, packetId(PktType::SC_PddMain), reply);
+        });
+    const auto pddGoods = [](const DayEventsRole& role) {
+        std::vector<pkt::SC_PddGoods> goods;
+        for (const auto& [good, left] : role.pddLeft) {
+            goods.push_back({good, 0, left, ""});
+        }
+        return goods;
+    };
+    builtIn<pkt::CS_PddGetInfo>(
+        packetId(PktType::CS_PddGetInfo), [this, roleFor, pddGoods](Session& s, const pkt::CS_PddGetInfo&) {
+            DayEventsRole* role = roleFor(s);
+            send(s, packetId(PktType::SC_PddGetInfo),
+                 pkt::SC_PddGetInfo{role == nullptr ? 1u : 0u,
+                                    role == nullptr ? std::vector<pkt::SC_PddGoods>{} : pddGoods(*role)});
+        });
+    builtIn<pkt::CS_PddBuy>(
+        packetId(PktType::CS_PddBuy), [this, roleFor](Session& s, const pkt::CS_PddBuy& r) {
+            DayEventsRole* role = roleFor(s);
+            pkt::SC_PddBuy reply{1, 0};
+            if (role != nullptr && role->pddLeft[r.DefineId] > 0 && r.BuyCount > 0) {
+                const std::uint32_t real = std::min(r.BuyCount, role->pddLeft[r.DefineId]);
+                role->pddLeft[r.DefineId] -= real;
+                role->pddBought[r.DefineId] += real;
+                reply = {0, real};
+            }
+            send(s, packetId(PktType::SC_PddBuy), reply);
+        });
+    builtIn<pkt::CS_PddGetBuyData>(packetId(PktType::CS_PddGetBuyData),
+                                   [this, roleFor](Session& s, const pkt::CS_PddGetBuyData&) {
+                                       DayEventsRole* role = roleFor(s);
+                                       pkt::SC_PddGetBuyData reply{role == nullptr ? 1u : 0u, {}};
+                                       if (role != nullptr) {
+                                           for (const auto& [good, bought] : role->pddBought) {
+                                               reply.AllGoods.push_back({good, bought});
+                                           }
+                                       }
+                                       send(s, packetId(PktType::SC_PddGetBuyData), reply);
+                                   });
+}
+
+bool DevServer::answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& request) {
+    constexpr std::uint8_t kFestivalClaims = 2;
+    if (request.flag != kFestivalClaims) {
+        return false;
+    }
+    DayEventsState& state = featureState<DayEventsState>();
+    const Character* character = roleOf(s);
+    pkt::SC_ActivityGetEncRet reply{request.avtid, request.no, -1, request.num, request.flag};
+    auto role = character == nullptr ? state.roles.end() : state.roles.find(character->guid);
+    if (role != state.roles.end()) {
+        auto row = role->second.festivalRows.find({request.avtid, request.no});
+        if (row != role->second.festivalRows.end() && request.num >= 1) {
+            pkt::ActivityListItem& item = row->second;
+            if (item.show == kDayEventsGetEnc) {
+                item.show = kDayEventsAlready;
+                reply.encno = static_cast<std::int32_t>(request.encno);
+            } else if (item.show == 4 && item.left >= static_cast<std::uint32_t>(request.num)) {
+                item.left -= static_cast<std::uint32_t>(request.num);
+                if (item.left == 0 || item.limit == 1) {
+                    item.show = kDayEventsAlready;
+                }
+                reply.encno = static_cast<std::int32_t>(request.encno);
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_ActivityGetEncRet), reply);
+    return true;
+}
+
+}  // namespace devserver
