@@ -290,7 +290,9 @@ TEST_F(SevenDayPoolTest, ThePreviewListsEachRewardOnceSplitBySignInRows) {
     cfg.day7list[0].actlist[1].listitemtb[0].listitem.enclist = {{40100, 4, 3}, {0, 52, 5}, {0, 53, 7}};
     cfg.day7list[0].actlist[2].listitemtb[0].listitem.enclist = {{0, 52, 9}, {40101, 4, 1}};
     push(PktType::SC_Day7Cfg, cfg);
-    const auto [signIn, other] = pool().getRewardInfo(1);
+    const auto info = pool().getRewardInfo(1);
+    const auto& signIn = info.first;
+    const auto& other = info.second;
     EXPECT_EQ(signIn.size(), 2U);
     ASSERT_EQ(other.size(), 4U) << "a repeated id, and id 0 of a listed type, are left out";
     const auto has = [&](std::int64_t id, std::int64_t type, std::int64_t num) {

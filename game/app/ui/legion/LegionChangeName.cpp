@@ -9,6 +9,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
 
 HG_REGISTER_WINDOW(LegionChangeName);

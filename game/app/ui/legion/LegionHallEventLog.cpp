@@ -6,6 +6,7 @@
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionHall.h"
 #include "app/ui/legion/LegionMsg.h"
 
