@@ -393,6 +393,18 @@ TableViewCell::Ptr TableView::dequeueCell() {
     return cell;
 }
 
+TableViewCell::Ptr TableView::dequeueCellFrom(const Node& model) {
+    if (TableViewCell::Ptr cell = dequeueCell()) {
+        return cell;
+    }
+    TableViewCell::Ptr cell = TableViewCell::create();
+    Node::Ptr row = model.clone();
+    row->setPosition({0, 0});
+    row->setVisible(true);
+    cell->addChild(row);
+    return cell;
+}
+
 std::vector<TableViewCell*> TableView::getUsedCells() const {
     std::vector<TableViewCell*> cells;
     for (const auto& [index, cell] : used_) {

@@ -116,6 +116,9 @@ class TableView : public ScrollView {
     TableViewCell* cellAtIndex(std::size_t index) const;
     // A cell taken back earlier, or null.
     TableViewCell::Ptr dequeueCell();
+    // A cell taken back earlier, or a new one holding a shown copy of `model` at its origin as its only
+    // child: the rows of a list drawn from one layout template.
+    TableViewCell::Ptr dequeueCellFrom(const Node& model);
 
     std::size_t numberOfCells() const { return count_; }
     // The built cells by row.

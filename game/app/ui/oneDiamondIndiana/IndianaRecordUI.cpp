@@ -23,14 +23,7 @@ void IndianaRecordUI::build() {
         return rowTemplate_->getContentSize();
     };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowTemplate_->clone();
-            row->setPosition({0, 0});
-            row->setVisible(true);
-            made->addChild(row);
-        }
+        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*rowTemplate_);
         const indiana::BuyRecord& record = IndianaDataPool::get().records()[index];
         WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
         DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_iconbg"),

@@ -51,21 +51,6 @@ bool shenHeShopPriceable(std::int64_t moneytype) {
            moneytype == RewardType::xuefen || moneytype == RewardType::liquan;
 }
 
-class ShenHeCouponHost final : public PurchaseHost {
-  public:
-    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
-        PurchaseQuote quote;
-        quote.count = count;
-        return quote;
-    }
-    void purchase(std::int64_t, const PurchaseExtras& extras) override {
-        const auto shop = extras.get<std::weak_ptr<GameUI>>(0).lock();
-        if (auto* window = dynamic_cast<ShenHeShopUI*>(shop.get())) {
-            window->purchaseRemembered();
-        }
-    }
-};
-
 }  // namespace
 
 std::string ShenHeShopUI::countdownText(std::int64_t seconds) {
@@ -205,7 +190,7 @@ void ShenHeShopUI::buy(std::size_t slot) {
                                            std::vector<PurchaseCost>{PurchaseCost{
                                                RewardType::unbind, 0, static_cast<double>(row->moneynumber)}},
                                            std::nullopt, std::nullopt, first.Count);
-        static const PurchaseHost::Ptr host = std::make_shared<ShenHeCouponHost>();
+        static const PurchaseHost::Ptr host = std::make_shared<RememberedPurchaseHost<ShenHeShopUI>>();
         showUI(eUI::UI_ShopUnbindPurchase,
                ShopUnbindPurchaseUI::Args{
                    .host = host, .record = record, .extras = UIArgs::of(weak_from_this())});

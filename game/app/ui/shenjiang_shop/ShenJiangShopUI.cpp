@@ -36,22 +36,6 @@ HG_REGISTER_WINDOW(ShenJiangShopUI);
 
 namespace {
 
-// The dialog's OK buys the cell the shop remembered.
-class CouponHost final : public PurchaseHost {
-  public:
-    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
-        PurchaseQuote quote;
-        quote.count = count;
-        return quote;
-    }
-    void purchase(std::int64_t, const PurchaseExtras& extras) override {
-        const auto shop = extras.get<std::weak_ptr<GameUI>>(0).lock();
-        if (auto* window = dynamic_cast<ShenJiangShopUI*>(shop.get())) {
-            window->purchaseRemembered();
-        }
-    }
-};
-
 std::int64_t tokensHeld() {
     return InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_SXL);
 }
@@ -313,7 +297,7 @@ void ShenJiangShopUI::buy(std::size_t index) {
             goods.itemtype, goods.defineid,
             std::vector<PurchaseCost>{PurchaseCost{RewardType::unbind, 0, static_cast<double>(goods.money)}},
             std::nullopt, std::nullopt, goods.num);
-        static const PurchaseHost::Ptr host = std::make_shared<CouponHost>();
+        static const PurchaseHost::Ptr host = std::make_shared<RememberedPurchaseHost<ShenJiangShopUI>>();
         showUI(eUI::UI_ShopUnbindPurchase,
                ShopUnbindPurchaseUI::Args{
                    .host = host, .record = record, .extras = UIArgs::of(weak_from_this())});

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,24 @@ struct UnbindPurchaseRecord {
     std::optional<std::string> name;
     // Units received (bundle size).
     std::int64_t num = 1;
+};
+
+// A host whose OK goes back to the window that opened the dialog, passed as the dialog's first extra (a weak
+// window pointer): `Window::purchaseRemembered` buys what the window remembered when it opened the dialog.
+template <class Window>
+class RememberedPurchaseHost final : public PurchaseHost {
+  public:
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras&) override {
+        PurchaseQuote quote;
+        quote.count = count;
+        return quote;
+    }
+    void purchase(std::int64_t, const PurchaseExtras& extras) override {
+        const auto opener = extras.get<std::weak_ptr<GameUI>>(0).lock();
+        if (auto* window = dynamic_cast<Window*>(opener.get())) {
+            window->purchaseRemembered();
+        }
+    }
 };
 
 class ShopUnbindPurchaseUI : public GameUI {
