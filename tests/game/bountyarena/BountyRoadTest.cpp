@@ -52,7 +52,9 @@ TEST_F(BountyRoadTest, AnAttackPlaysAndTheWonResultBringsNewOpponents) {
     ASSERT_TRUE(waitFor([&] { return pool.getInfoData().has_value(); }))
         << "the hub's check fetched base info";
     ASSERT_TRUE(FenZhengquickEntry::shownStatuses(FenZhengquickEntry::DFZL).contains(1)) << "the quick entry";
-    EXPECT_EQ(pool.getTime(), 7 * 3600) << "till 20:00";
+    // Counted down by the running clock: a second may pass between the reply and this line.
+    EXPECT_LE(pool.getTime(), 7 * 3600) << "till 20:00";
+    EXPECT_GE(pool.getTime(), 7 * 3600 - 2) << "till 20:00";
 
     for (const FenZhengquickEntry::Entry* entry : FenZhengquickEntry::getDisplayData()) {
         if (entry->type == FenZhengquickEntry::DFZL && entry->callback) {
