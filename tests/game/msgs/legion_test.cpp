@@ -4,7 +4,7 @@
 
 namespace {
 
-pkt::OneFactionMember member(const std::string& id, std::uint8_t position) {
+pkt::OneFactionMember joinedMember(const std::string& id, std::uint8_t position) {
     pkt::OneFactionMember one;
     one.memid = id;
     one.memname = "n" + id;
@@ -12,7 +12,7 @@ pkt::OneFactionMember member(const std::string& id, std::uint8_t position) {
     return one;
 }
 
-pkt::SC_FactionBaseInfo guild(std::uint32_t id = 42) {
+pkt::SC_FactionBaseInfo baseInfo(std::uint32_t id = 42) {
     pkt::SC_FactionBaseInfo info;
     info.facid = id;
     info.facname = "guild";
@@ -48,29 +48,29 @@ TEST_F(LegionTest, WithoutARecordThePlayerHasNoGuild) {
     EXPECT_FALSE(legion().isHaveLegion());
     EXPECT_EQ(legion().getLv(), 1u);
     EXPECT_EQ(legion().getBatState(), -1);
-    push(PktType::SC_FactionBaseInfo, guild(0));
+    push(PktType::SC_FactionBaseInfo, baseInfo(0));
     EXPECT_FALSE(legion().isHaveLegion()) << "a record with guild id 0 is no guild";
-    push(PktType::SC_FactionBaseInfo, guild());
+    push(PktType::SC_FactionBaseInfo, baseInfo());
     EXPECT_TRUE(legion().isHaveLegion());
     EXPECT_EQ(legion().getLv(), 3u);
 }
 
 TEST_F(LegionTest, MembersAreOrderedByPositionWithThePlayerFirstInTheirs) {
-    pushMembers(
-        {member("A", 3), member("B", 2), member("C", 1), member("me", 2), member("D", 3), member("X", 4)});
+    pushMembers({joinedMember("A", 3), joinedMember("B", 2), joinedMember("C", 1), joinedMember("me", 2),
+                 joinedMember("D", 3), joinedMember("X", 4)});
     const std::vector<std::string> formal = ids(legion().memberList());
     ASSERT_EQ(formal.size(), 5u);
     EXPECT_EQ((std::vector<std::string>{formal[0], formal[1], formal[2]}),
               (std::vector<std::string>{"C", "me", "B"}));
     EXPECT_EQ(ids(legion().getApplyList()), std::vector<std::string>{"X"});
-    push(PktType::SC_FactionBaseInfo, guild());
+    push(PktType::SC_FactionBaseInfo, baseInfo());
     EXPECT_TRUE(legion().isDeputy());
     EXPECT_FALSE(legion().isOwner());
 }
 
 TEST_F(LegionTest, PositionPushes) {
-    push(PktType::SC_FactionBaseInfo, guild());
-    pushMembers({member("C", 1), member("A", 3), member("B", 3), member("X", 4)});
+    push(PktType::SC_FactionBaseInfo, baseInfo());
+    pushMembers({joinedMember("C", 1), joinedMember("A", 3), joinedMember("B", 3), joinedMember("X", 4)});
     client_.peer().takeSentFrames();
     events_.listen(EVT::LEGION_UPDATE_INFO);
 
@@ -106,7 +106,7 @@ TEST_F(LegionTest, PositionPushes) {
 }
 
 TEST_F(LegionTest, BaseSyncKeys) {
-    push(PktType::SC_FactionBaseInfo, guild());
+    push(PktType::SC_FactionBaseInfo, baseInfo());
     events_.listen({EVT::LEGION_UPDATE_INFO, EVT::LEGION_CLOSE_UI});
     push(PktType::SC_FactionBaseInfoSync, sync("faclevel", 5));
     push(PktType::SC_FactionBaseInfoSync, sync("facexp", 77));
@@ -129,7 +129,7 @@ TEST_F(LegionTest, BaseSyncKeys) {
     EXPECT_EQ(events_.count(EVT::LEGION_CLOSE_UI), 1u);
 
     for (const char* key : {"facleave", "facId"}) {
-        push(PktType::SC_FactionBaseInfo, guild());
+        push(PktType::SC_FactionBaseInfo, baseInfo());
         push(PktType::SC_FactionBaseInfoSync, sync(key));
         EXPECT_FALSE(legion().isHaveLegion()) << key;
         EXPECT_EQ(legion().getLv(), 1u) << key;
@@ -173,7 +173,7 @@ TEST_F(LegionTest, GuildListAndEventLogPaging) {
 }
 
 TEST_F(LegionTest, LeavingTheMainSceneDropsTheGuildState) {
-    push(PktType::SC_FactionBaseInfo, guild());
+    push(PktType::SC_FactionBaseInfo, baseInfo());
     client_.enterLoginScene();
     EXPECT_FALSE(g_hasLegionActor());
 }
@@ -182,7 +182,7 @@ class LegionBattleTest : public LegionTest {
   protected:
     void SetUp() override {
         LegionTest::SetUp();
-        push(PktType::SC_FactionBaseInfo, guild());
+        push(PktType::SC_FactionBaseInfo, baseInfo());
         client_.peer().takeSentFrames();
     }
 };

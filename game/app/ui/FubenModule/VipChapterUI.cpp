@@ -36,11 +36,11 @@ namespace {
 using gamedata::DailyGroup;
 using gamedata::eDupType::DT_Daliy;
 
-constexpr int kTopBarStyle = 6;
+constexpr int kVipTopBarStyle = 6;
 constexpr int kDungeonMusic = 103;
 constexpr int kMainMusic = 101;
 constexpr const char* kIconFolder = "vipdungeon/";
-constexpr engine::Color4B kBlack{0, 0, 0, 255};
+constexpr engine::Color4B kVipOutline{0, 0, 0, 255};
 constexpr float kGuardianScale = 0.9F;
 constexpr std::array<const char*, 7> kDayNames = {"一", "二", "三", "四", "五", "六", "日"};
 constexpr std::int64_t kDailyChapterMissing = 0;
@@ -214,7 +214,7 @@ void VipChapterUI::teardown() {
 
 void VipChapterUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    TopBarUI::entrance(widgets_.topBar, this, kTopBarStyle);
+    TopBarUI::entrance(widgets_.topBar, this, kVipTopBarStyle);
     GlobalFun::PlayMusic(kDungeonMusic, true);
 }
 
@@ -277,7 +277,7 @@ void VipChapterUI::initView() {
 
 void VipChapterUI::initHeadCell(Head& head, const DailyGroup& group) {
     head.map->setString(group.Description);
-    GlobalFun::addOutLine(head.map, kBlack);
+    GlobalFun::addOutLine(head.map, kVipOutline);
     head.hero->loadTexture(std::string(kIconFolder) + group.IconRes);
     head.bg->setGrayed(true);
     head.tips->setVisible(checkRedPoint(group));
