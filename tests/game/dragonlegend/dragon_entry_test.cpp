@@ -13,6 +13,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/DragonFightUI.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,10 @@ TEST_F(DragonEntryTest, CountersTitleAndTheWindowsItOpens) {
     ASSERT_TRUE(client.isOpen(eUI::UI_DRAGON_FIGHT)) << "a battle opens the playback";
     auto fight = client.window<ProbeWindowUI>(eUI::UI_DRAGON_FIGHT);
     ASSERT_NE(fight, nullptr);
-    EXPECT_FALSE(fight->opened.getOr<bool>(0, true)) << "a live battle";
+    ASSERT_EQ(fight->opened.size(), 1u);
+    const auto* request = std::any_cast<DragonFightUI::Args>(&fight->opened.raw(0));
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(request->isReplay) << "a live battle";
     EXPECT_EQ(client.text("//Text_battlesLeft"), "1");
 }
 

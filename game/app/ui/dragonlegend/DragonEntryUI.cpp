@@ -13,6 +13,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
+#include "app/ui/dragonlegend/DragonFightUI.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -32,7 +33,9 @@ void DragonEntryUI::init(const UIArgs& args) {
     registEvent(EVT::DRAGON_CREATE_TEAM_SUCCESS,
                 EventHandler([this](const EventArgs&) { showUI(eUI::UI_DRAGON_TEAM); }), this);
     registEvent(
-        [this](const evt::DRAGON_START_FIGHT& started) { showUI(eUI::UI_DRAGON_FIGHT, started.replay); },
+        [this](const evt::DRAGON_START_FIGHT& started) {
+            showUI(eUI::UI_DRAGON_FIGHT, DragonFightUI::Args{.isReplay = started.replay});
+        },
         this);
     for (const EVT counters :
          {EVT::DRAGON_TEAMINFO_UPDATE, EVT::DRAGON_UPDATE_AFTER_BUYED, EVT::TIME_TO_NEW_DAY}) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/public/TeamPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The team bonus `DragonAddBuffUI` (`UI_DRAGON_ADD_BUFF`): the activity, friend and guild bonus the members
+// bring, and their total.
+class DragonAddBuffUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "dragon_add_buff.csb";
+
+    void init(const UIArgs& args) override;
+    void updateInfo();
+
+  private:
+    void build() override;
+
+    std::array<engine::ui::Text*, 4> texts_{};
+};

@@ -1,0 +1,101 @@
+#include "app/ui/dragonlegend/DragonBattleDetail.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/DragonDraw.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(DragonBattleDetail);
+
+namespace dragondetail {
+
+constexpr float kWideScale = 0.8f;
+const engine::Color4B kMvpColour{255, 255, 0, 255};
+const engine::Color4B kPlainColour{255, 255, 255, 255};
+
+}  // namespace dragondetail
+
+void DragonBattleDetail::init(const UIArgs& args) {
+    GameUI::init(args);
+    const DragonDataPool& pool = DragonDataPool::get();
+    ownWon_ = pool.getWinResutlt() != 1;
+    mvps_ = pool.getMvps();
+}
+
+void DragonBattleDetail::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_hint"), 1);
+    if (GlobalFun::isWideScene()) {
+        binder.need<engine::Node>("//Panel_content")->setScale(dragondetail::kWideScale);
+    }
+    updateSate(binder.need<engine::ui::ImageView>("//Image_ownResult"), ownWon_);
+    updateSate(binder.need<engine::ui::ImageView>("//Image_enemyResult"), !ownWon_);
+    const DragonDataPool& pool = DragonDataPool::get();
+    const auto kills = [](const std::vector<DragonDataPool::FighterState>& side) {
+        std::vector<int> wins;
+        for (const DragonDataPool::FighterState& fighter : side) {
+            wins.push_back(fighter.wintimes);
+        }
+        return wins;
+    };
+    const std::optional<DragonDataPool::BattleInfo>& battle = pool.getBattleInfo();
+    updateData("//Panel_own", pool.getDownMemberList(), battle ? kills(battle->down) : std::vector<int>{});
+    updateData("//Panel_enemy", pool.getUpMemberList(), battle ? kills(battle->up) : std::vector<int>{});
+    binder.need<engine::ui::Widget>("//Panel_touch")
+        ->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
+            if (type != engine::ui::TouchEventType::Began || leaving_) {
+                return;
+            }
+            leaving_ = true;
+            close();
+            openWindow(eUI::UI_DRAGON_RESUALT);
+        });
+}
+
+void DragonBattleDetail::updateSate(engine::ui::ImageView* picture, bool won) {
+    picture->loadTexture(won ? "dragonlegend/shengli.png" : "dragonlegend/shibai.png");
+    picture->ignoreContentAdaptWithSize(true);
+}
+
+void DragonBattleDetail::updateData(const std::string& column,
+                                    const std::vector<pkt::TeamMemberInfo>& members,
+                                    const std::vector<int>& kills) {
+    for (int k = 0; k < kCells; ++k) {
+        engine::Node* cell = binderFor(*frameNode, std::string(kLayout) + " column")
+                                 .need<engine::Node>(column + "/Panel_cell" + std::to_string(k + 1));
+        const bool shown = static_cast<std::size_t>(k) < members.size();
+        cell->setVisible(shown);
+        if (shown) {
+            WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " cell");
+            updateDateCell(
+                parts, members[static_cast<std::size_t>(k)],
+                static_cast<std::size_t>(k) < kills.size() ? kills[static_cast<std::size_t>(k)] : 0);
+        }
+    }
+}
+
+void DragonBattleDetail::updateDateCell(WidgetBinder& cell, const pkt::TeamMemberInfo& member, int kills) {
+    auto* name = cell.need<engine::ui::Text>("//Text_name");
+    auto* title = cell.need<engine::ui::Text>("//Text_title");
+    auto* killCount = cell.need<engine::ui::Text>("//Text_kills");
+    // Plain labels: names and server names come from other players and servers.
+    name->setString(member.name + dragonlegend::serverInBrackets(member.gsid));
+    const DragonDataPool::TitleText titleText = DragonDataPool::getTitleName(member.sort, member.lwry);
+    title->setString(titleText.name);
+    killCount->setString(std::to_string(kills));
+    const bool mvp = std::find(mvps_.begin(), mvps_.end(), member.name) != mvps_.end();
+    if (mvp) {
+        for (engine::ui::Text* text : {name, killCount, title}) {
+            text->setTextColor(dragondetail::kMvpColour);
+        }
+        return;
+    }
+    name->setTextColor(dragondetail::kPlainColour);
+    killCount->setTextColor(dragondetail::kPlainColour);
+    dragonlegend::paintQuality(title, titleText.color);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/public/TeamPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The battle log `DragonBattleReplay` (`UI_DRAGON_BATTLEREPLAY`): the player's past team battles, each with
+// its result and names and a replay button.
+class DragonBattleReplay : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Dragon_BattleReplay.csb";
+    static constexpr int kNames = 5;
+
+    void init(const UIArgs& args) override;
+    void recvLogList(const std::vector<pkt::OneTeamLog>& loglist);
+
+  private:
+    void build() override;
+    void updateData();
+    void updateModelPanelData(engine::Node& item, const pkt::OneTeamLog& log, std::size_t place);
+    void updateSate(engine::ui::ImageView* picture, bool won, bool small);
+    void updateStringSate(engine::ui::Text* label, bool lost);
+
+    std::vector<pkt::OneTeamLog> logs_;
+    engine::ui::ListView* list_ = nullptr;
+};

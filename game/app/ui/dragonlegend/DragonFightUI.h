@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/public/TeamPacket.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+// Which fighting places need a new fighter.
+namespace eEmptyPos {
+inline constexpr int EP_Friend = 1;
+inline constexpr int EP_Enemy = 2;
+inline constexpr int EP_Both = 3;
+}  // namespace eEmptyPos
+
+// The team battle's playback `DragonFightUI` (`UI_DRAGON_FIGHT`): the record that `DragonDataPool` holds,
+// staged as a chain of duels. Every pause is an action on a node of this window and every animation step
+// goes on from its completion, so closing the window drops whatever is pending. A live battle tells the
+// server once at its end; a replay never, and may be skipped.
+class DragonFightUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Dragon_Battle.csb";
+    static constexpr std::int64_t kHelpEntry = 23;
+
+    struct Args {
+        bool isReplay = false;
+    };
+    enum class HeadStatus { None, Defeated, Retired };
+
+    void init(const UIArgs& args) override;
+
+    // Stage state, read by the tests.
+    std::size_t round() const { return round_; }
+    int streak() const { return continuKill_; }
+    bool isReplay() const { return args_.isReplay; }
+    bool detailShown() const { return detailShown_; }
+    HeadStatus headStatus(int side, int pos) const;
+    float hpPercent(int side) const;
+    // The change numbers that are rising now, as their text.
+    std::vector<std::string> risingNumbers() const;
+    const std::string& killTitle() const;
+
+  private:
+    struct Head {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::Text* number = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::ImageView* vip = nullptr;
+        engine::Node* select = nullptr;
+        engine::ui::ImageView* flag = nullptr;
+        engine::Node* mask = nullptr;
+        HeadStatus status = HeadStatus::None;
+    };
+    struct Stand {
+        engine::ui::Widget* root = nullptr;
+        engine::Vec2 home;
+        engine::Node* info = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::ImageView* vipBg = nullptr;
+        engine::ui::Text* vip = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::LoadingBar* hp = nullptr;
+        engine::Node* placeholder = nullptr;
+        engine::Armature::Ptr figure;
+        int pos = 0;
+    };
+    struct Card {
+        engine::ui::Widget* root = nullptr;
+        engine::ui::Widget* hero = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::Node* first = nullptr;
+    };
+
+    void build() override;
+    void initMemberList();
+    void initMemberHead(Head& head, const pkt::TeamMemberInfo& member);
+    void changeMemberHeadStatus(int side, int pos, HeadStatus state);
+    void selectHead(int side, int pos);
+    void unSelectHead(int side, int pos);
+    void setupArrow(engine::ui::Widget* arrow, engine::Node* panel, float collapseTurn);
+    void toggleArrow(engine::ui::Widget* arrow, engine::Node* panel, float collapseTurn);
+    void startFight();
+    bool readyOneRound();
+    void initFightHero(int side, int pos);
+    void heroEnterBattleMap();
+    void setFighterInfoVisible(bool shown);
+    void initPvpPanel();
+    void showPvpInfo();
+    void playFightAnim();
+    void playDecHpAnim();
+    void createBubbleWord(Stand& stand, std::int64_t change, const std::function<void()>& done);
+    void performDieProcess();
+    void goDie(Stand& stand, std::function<void()> then);
+    void showKillInfo();
+    void beginNextRound();
+    void showDetail();
+    void skipFight();
+    const pkt::TeamPvpOneRound* currentRound() const;
+    Stand& standOf(int side) { return side == 1 ? own_ : enemy_; }
+    std::int64_t& leftHpOf(int side, int pos);
+    const pkt::TeamMemberInfo* fighterOf(int side) const;
+
+    Args args_;
+    bool playStop_ = false;
+    std::size_t round_ = 0;
+    int emptyPos_ = 0;
+    int continuKill_ = 0;
+    int win_ = 0;
+    bool detailShown_ = false;
+    int pendingWords_ = 0;
+    std::array<Head, 5> ownHeads_{};
+    std::array<Head, 5> enemyHeads_{};
+    Stand own_;
+    Stand enemy_;
+    Card ownCard_;
+    Card enemyCard_;
+    engine::Node* centre_ = nullptr;
+    engine::Node* pvpPanel_ = nullptr;
+    engine::Node* mask_ = nullptr;
+    engine::Node* battleArea_ = nullptr;
+    engine::ui::Widget* kill_ = nullptr;
+    engine::Vec2 killHome_;
+    engine::ui::Text* killTitle_ = nullptr;
+    std::array<engine::ui::Text*, 3> killLine1_{};
+    std::array<engine::ui::Text*, 2> killLine2_{};
+    engine::Node* killLine2Panel_ = nullptr;
+    engine::Armature::Ptr fightEffect_;
+    engine::Armature::Ptr pvpEffect_;
+};
