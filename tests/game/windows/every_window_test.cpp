@@ -591,6 +591,20 @@ void prepareFor(std::string_view className) {
         ChapterDataPool::get().saveDupResult(result);
         prepareModeRecords();
     }
+    // The team battle's playback stages the record the pool holds: one round of one fighter a side.
+    if (className == "DragonFightUI") {
+        pkt::SC_TeamBattleInfo record;
+        pkt::TeamMemberInfo fighter;
+        fighter.pos = 1;
+        fighter.maxhp = 100;
+        fighter.model = 10011;
+        record.upinfo = {fighter};
+        fighter.playerId = PlayerData::get().getPalyerId();
+        record.downinfo = {fighter};
+        record.round = {pkt::TeamPvpOneRound{2, 1, 1, 0, 50}};
+        DragonDataPool::get().setBattleInfo(record, false);
+        DragonDataPool::get().preCalcBattleDetails();
+    }
     // The treasure development window shows a treasure the inventory holds.
     if (className == "TreasureDevelopeUI" || className == "TreasureInfoUI") {
         pkt::InventoryFabao treasure{};
