@@ -5,10 +5,28 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TitleTables.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
 #include "app/ui/designation/DesignationInfoUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+
+namespace contestrank {
+
+// The title table is a list: found by its id, not its place.
+const gamedata::TitleRow* contestTitleRow(std::int64_t id) {
+    if (id == 0) {
+        return nullptr;
+    }
+    for (const gamedata::TitleRow* row : gamedata::loader().table<gamedata::TitleRow>().sequence()) {
+        if (row->defineid == id) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace contestrank
 
 std::string ContestRankRewardUI::bandText(const Band& band) {
     return band.min == band.max ? "第" + std::to_string(band.min) + "名"
@@ -142,15 +160,14 @@ void ContestRankRewardUI::initRewardBar(engine::Node& row, const Band& band) {
     icon->addClickEventListener([item](engine::ui::Widget*) { GlobalFun::showPreview(item); });
     auto* title = parts.need<engine::ui::ImageView>("//Image_title");
     auto* caption = parts.need<engine::Node>("//Text_titleCaption");
-    const gamedata::Json* titleRow =
-        band.title != 0 ? gamedata::loader().getConfigByID("title", band.title) : nullptr;
-    const bool titled = titleRow != nullptr && titleRow->is_object() && titleRow->contains("Icon");
+    const gamedata::TitleRow* titleRow = contestrank::contestTitleRow(band.title);
+    const bool titled = titleRow != nullptr;
     title->setVisible(titled);
     caption->setVisible(titled);
     if (!titled) {
         return;
     }
-    title->loadTexture("designation/" + (*titleRow)["Icon"].get<std::string>() + ".png");
+    title->loadTexture(gamedata::titleImagePath(titleRow->Icon));
     title->setTouchEnabled(true);
     const std::int64_t titleId = band.title;
     title->addClickEventListener([this, titleId](engine::ui::Widget*) {
