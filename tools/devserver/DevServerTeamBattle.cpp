@@ -1,7 +1,9 @@
 // The devserver's five-player team battle, from fixtures/teambattle.json: a team of the role's own that the
 // automatic queue fills with the fixture's four mates (each pushed as it enters), ready marks that the mates
 // follow at once, and one full 5-against-5 battle sent with the role's team on the upper side, as a server
-// that does not know which side the client shows below would.
+// that does not know which side the client shows below would. Also the room switch, the quick invitation
+// (answered with its time), kicks, invitations of the fixture's friends (an offline one is refused), the
+// answers to accepting the fixture's inviting leaders (their codes) and the honour ranking.
 
 #include "devserver/DevServer.h"
 
@@ -10,6 +12,7 @@
 #include "app/public/TeamPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
 
@@ -145,14 +148,27 @@ void DevServer::registerTeamBattleBuiltIns() {
                 mine->team.memberlist = {self(s, 1)};
                 pushMembers(s, *mine);
             }
-            std::uint8_t pos = 2;
+            // Mates not in the team yet take the free positions, lowest first.
             for (pkt::TeamMemberInfo mate :
                  teamBattleListOf<pkt::TeamMemberInfo>(stateFor().fixture, "mates")) {
-                if (mine->team.memberlist.size() >= 5) {
+                auto& members = mine->team.memberlist;
+                if (members.size() >= 5) {
                     break;
                 }
-                mate.pos = pos++;
-                mine->team.memberlist.push_back(mate);
+                const auto has = [&](auto&& match) {
+                    return std::any_of(members.begin(), members.end(), match);
+                };
+                if (has([&](const pkt::TeamMemberInfo& member) {
+                        return member.playerId == mate.playerId;
+                    })) {
+                    continue;
+                }
+                std::uint8_t pos = 1;
+                while (has([pos](const pkt::TeamMemberInfo& member) { return member.pos == pos; })) {
+                    ++pos;
+                }
+                mate.pos = pos;
+                members.push_back(mate);
                 send(s, packetId(PktType::SC_OnMemberEnter), pkt::SC_OnMemberEnter{1, mate});
             }
         });
@@ -278,6 +294,94 @@ void DevServer::registerTeamBattleBuiltIns() {
             mine->team.memberlist.clear();
             send(s, packetId(PktType::SC_LeaveTeam), pkt::SC_LeaveTeam{1, 0});
             send(s, packetId(PktType::SC_OnMemberLeave), pkt::SC_OnMemberLeave{1, roleOf(s)->guid, ""});
+        });
+    builtIn<pkt::CS_SetTeamData>(
+        packetId(PktType::CS_SetTeamData), [this, roleFor](Session& s, const pkt::CS_SetTeamData& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr || request.key != "close") {
+                return;
+            }
+            mine->team.close = request.value == "1" ? 1 : 0;
+            send(s, packetId(PktType::SC_SetTeamData), pkt::SC_SetTeamData{1, "close", request.value, 0});
+        });
+    builtIn<pkt::CS_QuickInvite>(
+        packetId(PktType::CS_QuickInvite), [this, roleFor](Session& s, const pkt::CS_QuickInvite&) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            mine->team.quick = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+            send(s, packetId(PktType::SC_SetTeamData),
+                 pkt::SC_SetTeamData{1, "quick", std::to_string(mine->team.quick), 0});
+        });
+    // Only the leader kicks; a player no longer in the team answers 4.
+    builtIn<pkt::CS_RequestKick>(
+        packetId(PktType::CS_RequestKick), [this, roleFor](Session& s, const pkt::CS_RequestKick& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr || !mine->inTeam) {
+                send(s, packetId(PktType::SC_RequestKick), pkt::SC_RequestKick{1, request.targetid, 1});
+                return;
+            }
+            if (mine->leaderId != roleOf(s)->guid) {
+                send(s, packetId(PktType::SC_RequestKick), pkt::SC_RequestKick{1, request.targetid, 2});
+                return;
+            }
+            auto& members = mine->team.memberlist;
+            const auto found = std::find_if(
+                members.begin(), members.end(),
+                [&](const pkt::TeamMemberInfo& member) { return member.playerId == request.targetid; });
+            if (found == members.end()) {
+                send(s, packetId(PktType::SC_RequestKick), pkt::SC_RequestKick{1, request.targetid, 4});
+                return;
+            }
+            members.erase(found);
+            send(s, packetId(PktType::SC_RequestKick), pkt::SC_RequestKick{1, request.targetid, 0});
+            send(s, packetId(PktType::SC_OnMemberLeave), pkt::SC_OnMemberLeave{1, request.targetid, "kick"});
+        });
+    // The fixture's "friends" map an id to whether the friend is online.
+    builtIn<pkt::CS_TeamInviteOne>(
+        packetId(PktType::CS_TeamInviteOne),
+        [this, stateFor](Session& s, const pkt::CS_TeamInviteOne& request) {
+            const nlohmann::json friends = stateFor().fixture.value("friends", nlohmann::json::object());
+            const bool online = friends.value(request.targetId, false);
+            send(s, packetId(PktType::SC_TeamInviteOne),
+                 pkt::SC_TeamInviteOne{1, request.targetId, online ? std::uint8_t{0} : std::uint8_t{2},
+                                       roleOf(s)->guid});
+        });
+    // The fixture's "inviters" map a leader to the code an accept is answered with.
+    builtIn<pkt::CS_RequestTeam>(
+        packetId(PktType::CS_RequestTeam),
+        [this, roleFor, stateFor, pushMembers, self](Session& s, const pkt::CS_RequestTeam& request) {
+            TeamBattleRole* mine = roleFor(s);
+            if (mine == nullptr) {
+                return;
+            }
+            const nlohmann::json inviters = stateFor().fixture.value("inviters", nlohmann::json::object());
+            const auto err = inviters.value(request.leaderId, std::uint8_t{2});
+            send(s, packetId(PktType::SC_RequestTeam), pkt::SC_RequestTeam{1, request.leaderId, err});
+            if (err != 0) {
+                return;
+            }
+            mine->inTeam = true;
+            mine->leaderId = request.leaderId;
+            pkt::TeamMemberInfo leader;
+            leader.playerId = request.leaderId;
+            leader.name = request.leaderId;
+            leader.pos = 1;
+            mine->team.memberlist = {leader, self(s, 2)};
+            pushMembers(s, *mine);
+        });
+    builtIn<pkt::CS_TeamDisagreeOne>(packetId(PktType::CS_TeamDisagreeOne),
+                                     [](Session&, const pkt::CS_TeamDisagreeOne&) {});
+    builtIn<pkt::CS_TeamSortSelect>(
+        packetId(PktType::CS_TeamSortSelect),
+        [this, roleFor, stateFor](Session& s, const pkt::CS_TeamSortSelect& request) {
+            TeamBattleRole* mine = roleFor(s);
+            pkt::SC_TeamSortSelect reply;
+            reply.teamtype = request.teamtype;
+            reply.mysort = mine != nullptr ? mine->team.sort : 0;
+            reply.playerlist = teamBattleListOf<pkt::KFSortPlayerData>(stateFor().fixture, "ranking");
+            send(s, packetId(PktType::SC_TeamSortSelect), reply);
         });
     builtIn<pkt::CS_GetTeamLogList>(
         packetId(PktType::CS_GetTeamLogList), [this, roleFor](Session& s, const pkt::CS_GetTeamLogList&) {
