@@ -275,4 +275,24 @@ TEST_F(DragonRoomTest, AMemberWithoutBattlesLeftIsAskedBeforeReadying) {
     EXPECT_FALSE(client.isOpen(eUI::UI_DRAGON_TEAM)) << "the player left the team";
 }
 
+TEST_F(DragonRoomTest, TheChatTakesTheTeamChannelWhileTheRoomShowsAndGetsItsOwnBackOnce) {
+    std::vector<bool> switches;
+    EventManager::registEvent(
+        EventHandler([&](const evt::CHAT_SET_CHANNEL& set) { switches.push_back(set.on); }), this);
+    holdTeam({member("me", 1)});
+    openRoom();
+    EXPECT_EQ(switches, (std::vector<bool>{true}));
+    client.hide(eUI::UI_DRAGON_TEAM);
+    client.step();
+    EXPECT_EQ(switches, (std::vector<bool>{true, false}));
+    client.close(eUI::UI_DRAGON_TEAM);
+    client.step();
+    EXPECT_EQ(switches, (std::vector<bool>{true, false})) << "closed while hidden: given back once";
+    openRoom();
+    client.close(eUI::UI_DRAGON_TEAM);
+    client.step();
+    EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false})) << "closed while shown";
+    EventManager::removeObjectAllFunc(EVT::CHAT_SET_CHANNEL, this);
+}
+
 }  // namespace

@@ -251,9 +251,15 @@ void DragonTeamUI::onShow(const UIArgs& args) {
     updateRedpoint();
     EventManager::sendEvent(evt::CHAT_SLOTEVENT{true});
     EventManager::sendEvent(evt::CHAT_SET_CHANNEL{true, static_cast<int>(CT_FORMATION)});
+    onTeamChannel_ = true;
 }
 
 void DragonTeamUI::onHide() {
+    // A room closed while hidden has given the channel back already.
+    if (!onTeamChannel_) {
+        return;
+    }
+    onTeamChannel_ = false;
     EventManager::sendEvent(evt::CHAT_SLOTEVENT{GetSystemSetState(ScEnum::ChatBubble) == 1});
     EventManager::sendEvent(evt::CHAT_SET_CHANNEL{false, static_cast<int>(CT_FORMATION)});
 }

@@ -113,4 +113,5 @@ class DragonTeamUI : public GameUI {
     Drag drag_;
     double countdown_ = 0;
     bool counting_ = false;
+    bool onTeamChannel_ = false;
 };
