@@ -17,6 +17,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -561,7 +562,7 @@ void DragonFightUI::goDie(Stand& stand, std::function<void()> then) {
     stand.root->setCascadeOpacityEnabled(true);
     GlobalFun::delayPerform(
         stand.root,
-        [this, &stand, then] {
+        [&stand, then] {
             if (engine::Armature::Ptr death = BattleHelper::createEffect("effect_death", std::nullopt, 100)) {
                 death->setPosition({stand.root->getContentSize().width / 2, 100});
                 stand.root->addChild(death);
