@@ -35,7 +35,11 @@ pkt::SC_TeamBattleInfo sampleBattle() {
         record.downinfo.push_back(own);
         record.upinfo.push_back(foe);
     }
+    record.downinfo[0].zdl = 600;
+    record.upinfo[0].zdl = 600;
     record.upinfo[1].zdl = 500;
+    record.upinfo[4].vip = 13;
+    record.downinfo[1].vip = 3;
     record.round = {{2, 1, 1, 0, 800}, {2, 2, 1, 0, 500}, {2, 3, 1, 0, 300},
                     {1, 4, 2, 900, 0}, {2, 4, 3, 0, 700}, {2, 5, 3, 0, 400}};
     record.mvps = {"名me", "名foe5"};
@@ -61,6 +65,17 @@ TEST_F(DragonPlaybackTest, ALiveBattlePlaysEveryRoundAndTellsTheServerOnceAtItsE
     auto fight = play(false);
     ASSERT_NE(fight, nullptr);
     EXPECT_FALSE(client.find("//Button_skip")->isVisible()) << "no skip in a live battle";
+    const auto shown = [&](const std::string& path) { return client.find(path)->isVisible(); };
+    const auto vipMark = [&](const std::string& head) {
+        return dynamic_cast<engine::ui::ImageView*>(client.find("//" + head + "/Image_vip"))->getRenderFile();
+    };
+    EXPECT_EQ(vipMark("Panel_enemyHead5"), "dragonlegend/GM.png") << "above VIPGMFIRST";
+    EXPECT_EQ(vipMark("Panel_ownHead2"), "dragonlegend/VIP.png");
+    EXPECT_FALSE(shown("//Panel_ownHead1/Image_vip")) << "VIP 0";
+
+    ASSERT_TRUE(client.runUntil([&] { return shown("//Panel_pvp"); }, 30));
+    EXPECT_TRUE(shown("//Panel_enemyCard/Image_first")) << "equal power: the enemy strikes first";
+    EXPECT_FALSE(shown("//Panel_ownCard/Image_first"));
 
     ASSERT_TRUE(client.runUntil([&] { return !fight->risingNumbers().empty(); }, 30));
     std::vector<std::string> numbers = fight->risingNumbers();
@@ -73,6 +88,8 @@ TEST_F(DragonPlaybackTest, ALiveBattlePlaysEveryRoundAndTellsTheServerOnceAtItsE
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::string>{";1000", ";300"})) << "800 kept, 500 left";
     EXPECT_FLOAT_EQ(fight->hpPercent(kOwn), 50) << "the winner kept its HP from round 1";
+    EXPECT_TRUE(shown("//Panel_ownCard/Image_first")) << "600 against 500";
+    EXPECT_FALSE(shown("//Panel_enemyCard/Image_first"));
     EXPECT_EQ(fight->headStatus(kEnemy, 1), Status::Defeated);
 
     ASSERT_TRUE(client.runUntil([&] { return fight->killTitle() == "疯狂杀戮"; }, 30));
