@@ -302,8 +302,8 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
     auto* sixth = client.find("//Label_entry6");
     ASSERT_NE(sixth, nullptr);
     EXPECT_FALSE(sixth->isVisible());
-    auto* icon = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_icon1"));
-    auto* frame = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_color1"));
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_entry1//Image_icon"));
+    auto* frame = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_entry1//Image_color"));
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(icon->getRenderFile(), GlobalFun::getRewardUiInfo(4, 40012).icon);
@@ -311,7 +311,7 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
     EXPECT_EQ(frame->getRenderFile(),
               GlobalFun::getQuilityBorder(GlobalFun::getRewardUiInfo(4, 40012).color));
     EXPECT_EQ(icon->getContentSize().width, 80);
-    EXPECT_EQ(client.text("//Label_count1"), gamedata::getConsStr(110229, {1}));
+    EXPECT_EQ(client.text("//Panel_entry1//Label_num"), gamedata::getConsStr(110229, {1}));
     EXPECT_EQ(client.text("//Label_entry1"), "数量:0/1") << "no group list has come, so none counts as left";
     EXPECT_EQ(HurtRanking::damageText(9999), "9999");
     EXPECT_EQ(HurtRanking::damageText(50000), "5万");

@@ -14,6 +14,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -277,17 +278,27 @@ void LegionBossRankUI::build() {
             if (row == nullptr || !row->is_object()) {
                 continue;
             }
-            std::string text = rankRangeText(bossNumber(*row, "min"), bossNumber(*row, "max"));
+            auto line = engine::ui::Layout::create();
+            line->setName("Panel_reward" + std::to_string(key));
+            line->setContentSize({560, DialogParts::kRewardHeadSize.height});
+            auto range = engine::ui::Text::create(
+                rankRangeText(bossNumber(*row, "min"), bossNumber(*row, "max")), std::string(GAME_FONT), 20);
+            range->setName("Label_range");
+            range->setPosition({70, DialogParts::kRewardHeadSize.height / 2});
+            line->addChild(range);
             const auto rewards = row->find("bossreward");
+            float x = 140;
             if (rewards != row->end() && rewards->is_array()) {
                 for (const auto& reward : *rewards) {
-                    text += " " + gamedata::getConsStr(110229, {GlobalFun::numberChange(static_cast<double>(
-                                                                   bossNumber(reward, "num")))});
+                    auto head =
+                        DialogParts::rewardHead(bossNumber(reward, "enctype"), bossNumber(reward, "id"),
+                                                static_cast<double>(bossNumber(reward, "num")));
+                    head->setPosition(x, 0);
+                    line->addChild(head);
+                    x += DialogParts::kRewardHeadSize.width;
                 }
             }
-            auto label = engine::ui::Text::create(text, std::string(GAME_FONT), 20);
-            label->setName("Label_reward" + std::to_string(key));
-            rewards_->pushBackCustomItem(label);
+            rewards_->pushBackCustomItem(line);
         }
     }
     changePage(1);

@@ -10,6 +10,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/legion/LegionActor.h"
@@ -55,14 +56,12 @@ int drawLuckyCount() {
     return lucky;
 }
 
-void drawRewardLabels(engine::ui::ListView* list, const std::vector<LegionDrawReward>& rewards) {
+void drawRewardHeads(engine::ui::ListView* list, const std::vector<LegionDrawReward>& rewards) {
     list->removeAllItems();
     for (const LegionDrawReward& reward : rewards) {
-        auto label = engine::ui::Text::create(
-            gamedata::getConsStr(110229, {GlobalFun::numberChange(static_cast<double>(reward.count))}),
-            std::string(GAME_FONT), 18);
-        label->setName("Label_reward" + std::to_string(reward.defineid));
-        list->pushBackCustomItem(label);
+        auto head = DialogParts::rewardHead(reward.type, reward.defineid, static_cast<double>(reward.count));
+        head->setName("Panel_reward" + std::to_string(reward.defineid));
+        list->pushBackCustomItem(head);
     }
 }
 
@@ -230,7 +229,7 @@ void LegionDrawCard::drawEnd() {
 
 void LegionDrawCard::showReward() {
     shownPool_ = drawLuckyCount();
-    drawRewardLabels(strip_, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
+    drawRewardHeads(strip_, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
 }
 
 void LegionDrawCard::resetCard() {
@@ -273,7 +272,7 @@ void LegionDrawCardRewardUI::build() {
     open->setVisible(args_.state != 2);
     drawEnable(open, args_.state == 1);
     auto* list = binder.need<engine::ui::ListView>("//ListView_reward");
-    drawRewardLabels(list, box_ ? box_->reward : std::vector<LegionDrawReward>{});
+    drawRewardHeads(list, box_ ? box_->reward : std::vector<LegionDrawReward>{});
 }
 
 void LegionDrawCardRewardUI::open() {
@@ -346,8 +345,8 @@ void LegionDrawRule::build() {
         list->pushBackCustomItem(title);
         auto strip = engine::ui::ListView::create();
         strip->setDirection(engine::ui::ScrollDirection::Horizontal);
-        strip->setContentSize({500, 30});
-        drawRewardLabels(strip.get(), LegionDrawDataPool::rewardPool(level, lucky));
+        strip->setContentSize({500, DialogParts::kRewardHeadSize.height});
+        drawRewardHeads(strip.get(), LegionDrawDataPool::rewardPool(level, lucky));
         list->pushBackCustomItem(strip);
     }
 }

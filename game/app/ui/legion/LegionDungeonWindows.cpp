@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
 HG_REGISTER_WINDOW(DungeonMain);
 HG_REGISTER_WINDOW(ChooseAim);
@@ -68,46 +67,6 @@ void dgnSizeIcon(engine::ui::ImageView* icon) {
         icon->ignoreContentAdaptWithSize(false);
         icon->setContentSize({80, 80});
     }
-}
-
-// One entry of the treasure preview: quality background, icon, frame, count per egg and eggs left.
-struct DgnTreasureSlot {
-    engine::ui::ImageView* background = nullptr;
-    engine::ui::ImageView* icon = nullptr;
-    engine::ui::ImageView* frame = nullptr;
-    engine::ui::Text* count = nullptr;
-    engine::ui::Text* left = nullptr;
-    void hide() const {
-        for (engine::Node* part :
-             std::initializer_list<engine::Node*>{background, icon, frame, count, left}) {
-            part->setVisible(false);
-        }
-    }
-};
-
-DgnTreasureSlot dgnTreasureSlot(engine::Node& row, std::size_t entry, float x) {
-    DgnTreasureSlot made;
-    const std::string n = std::to_string(entry);
-    auto image = [&](const std::string& name, float y) {
-        auto view = engine::ui::ImageView::create();
-        view->setName(name + n);
-        view->setPosition(x, y);
-        row.addChild(view);
-        return view.get();
-    };
-    auto text = [&](const std::string& name, float y) {
-        auto label = engine::ui::Text::create("", std::string(GAME_FONT), 18);
-        label->setName(name + n);
-        label->setPosition(x, y);
-        row.addChild(label);
-        return label.get();
-    };
-    made.background = image("Image_iconbg", 80);
-    made.icon = image("Image_icon", 80);
-    made.frame = image("Image_color", 80);
-    made.count = text("Label_count", 30);
-    made.left = text("Label_entry", 10);
-    return made;
 }
 
 std::string dgnTimesText() {
@@ -767,16 +726,20 @@ void DungeonTreasure::select(int group) {
             const std::size_t k = first + slot;
             const auto entry = legion.getOneTreasureCfg(chapter, group, k);
             const float x = 90 + 180 * static_cast<float>(slot);
-            DgnTreasureSlot made = dgnTreasureSlot(*row, k, x);
+            auto left = engine::ui::Text::create("", std::string(GAME_FONT), 18);
+            left->setName("Label_entry" + std::to_string(k));
+            left->setPosition(x, 10);
+            row->addChild(left);
             if (!entry || entry->size() < 4) {
-                made.hide();
+                left->setVisible(false);
                 break;
             }
-            DialogParts::paintReward({made.background, made.icon, made.frame}, made.count, (*entry)[0],
-                                     (*entry)[1], static_cast<double>((*entry)[2]), false);
-            dgnSizeIcon(made.icon);
-            made.left->setString("数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
-                                 std::to_string((*entry)[3]));
+            auto head = DialogParts::rewardHead((*entry)[0], (*entry)[1], static_cast<double>((*entry)[2]));
+            head->setName("Panel_entry" + std::to_string(k));
+            head->setPosition(x - DialogParts::kRewardHeadSize.width / 2, 25);
+            row->addChild(head);
+            left->setString("数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
+                            std::to_string((*entry)[3]));
         }
         list_->pushBackCustomItem(row);
     }
