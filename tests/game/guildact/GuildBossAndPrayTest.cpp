@@ -18,6 +18,10 @@
 #include "engine/base/Clock.h"
 
 #include <gtest/gtest.h>
+#include "app/global/GlobaVar.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -160,6 +164,39 @@ TEST_F(GuildActivitiesTest, BossWindowGuardsAndPrices) {
     EXPECT_EQ(tips, (std::vector<std::string>{"今日挑战次数已用完", "挑战次数已用完，请先购买挑战次数！"}));
     EXPECT_EQ(LegionBossRankUI::rankRangeText(1, 1), "第1名");
     EXPECT_EQ(LegionBossRankUI::rankRangeText(4, 5), "第4-5名");
+}
+
+TEST_F(GuildActivitiesTest, BossRankingRowsCrownTheTopThreeAndNumberTheRest) {
+    pkt::LegionBossRankData record{};
+    record.name = "<b>甲</b>";
+    record.icon = 21001;
+    record.color = 6;
+    record.level = 88;
+    record.zdl = 1234567;
+    record.hurt = 52000;
+    for (const std::uint32_t place : {1u, 3u, 4u, 11u}) {
+        engine::Node::Ptr row = LegionBossRankUI::rankRow(record, place);
+        auto* crown =
+            dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row.get(), "//Image_crown"));
+        auto* number = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_place"));
+        if (place <= 3) {
+            ASSERT_NE(crown, nullptr) << place;
+            EXPECT_EQ(crown->getRenderFile(), "common/huangguan_" + std::to_string(place) + ".png");
+            EXPECT_EQ(number, nullptr) << place;
+        } else {
+            EXPECT_EQ(crown, nullptr) << place;
+            ASSERT_NE(number, nullptr) << place;
+            EXPECT_EQ(number->getString(), std::to_string(place));
+        }
+        auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_name"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), "<b>甲</b>") << "another player's name is a plain label";
+        const auto& red = GlobaVar::COLOR_ARRAY[5];
+        EXPECT_EQ(name->getTextColor(), (engine::Color4B{red.r, red.g, red.b, 255}));
+        auto* head = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row.get(), "//Image_head"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getRenderFile(), "icon/knight/21001.png");
+    }
 }
 
 TEST_F(GuildActivitiesTest, ExchangePriceFollowsTheExchangesMadeAndStopsAtTheLastRow) {
