@@ -18,6 +18,8 @@
 #include "engine/base/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 #include "app/global/GlobaVar.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -270,6 +272,68 @@ TEST_F(GuildActivitiesTest, OnlyAReplyNobodyAskedForIsStoredSilently) {
     sendGetDrawInfoEvent();
     client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
     EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard)) << "a refusal opens nothing";
+}
+
+TEST_F(GuildActivitiesTest, ADealGathersTheCardsDealsThemHomeAndTurnsThemOneByOne) {
+    pkt::SC_FactionGetPrayBaseInfoRet info{};
+    sendGetDrawInfoEvent();
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
+    auto window = client.window<LegionDrawCard>(eUI::UI_LegionDrawCard);
+    ASSERT_TRUE(window);
+    engine::Node* deal = client.find("//Node_deal");
+    ASSERT_NE(deal, nullptr);
+    const std::array<engine::Vec2, 6> homes = {engine::Vec2{110, 650}, engine::Vec2{320, 650},
+                                               engine::Vec2{530, 650}, engine::Vec2{110, 450},
+                                               engine::Vec2{320, 450}, engine::Vec2{530, 450}};
+    std::array<engine::Node*, 6> cards{};
+    for (std::size_t n = 0; n < 6; ++n) {
+        cards[n] = client.find("//Node_card" + std::to_string(n + 1));
+        ASSERT_NE(cards[n], nullptr);
+        EXPECT_EQ(cards[n]->getPosition().x, deal->getPosition().x + (static_cast<float>(n) - 2) * 5)
+            << "stacked at the deal place, card " << n + 1;
+    }
+    auto faceShown = [this](std::size_t n, const char* face) {
+        return client.find("//" + std::string(face) + std::to_string(n + 1))->isVisible();
+    };
+
+    pkt::SC_FactionPrayDealCardsRet dealt{};
+    dealt.cards = {{true}, {false}, {true}, {false}, {false}, {true}};
+    client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+    EXPECT_FALSE(client.find("//Button_deal")->isVisible());
+    client.runFor(LegionDrawCard::kGatherSeconds + 0.01);
+    EXPECT_NEAR(cards[0]->getPosition().y, deal->getPosition().y - 400, 1) << "gathered below the deal place";
+    // Card 6 leaves last: 0.5 s of waits, then 0.2 s home; the first turn starts as it arrives.
+    client.runFor(LegionDrawCard::kDealGapSeconds * 5 + LegionDrawCard::kDealSeconds);
+    for (std::size_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(cards[n]->getPosition(), homes[n]) << "card " << n + 1 << " is home";
+    }
+    EXPECT_FALSE(faceShown(0, "Image_lucky"));
+    client.runFor(LegionDrawCard::kTurnSeconds);
+    EXPECT_TRUE(faceShown(0, "Image_lucky")) << "the first card has turned";
+    EXPECT_TRUE(faceShown(1, "Image_back")) << "the second has not yet";
+    EXPECT_FALSE(client.find("//Button_collect")->isVisible());
+    client.runFor(LegionDrawCard::kTurnSeconds * 5 + 0.05);
+    for (std::size_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(faceShown(n, "Image_lucky"), dealt.cards[n].is_reward) << "card " << n + 1;
+        EXPECT_EQ(faceShown(n, "Image_unlucky"), !dealt.cards[n].is_reward) << "card " << n + 1;
+    }
+    EXPECT_TRUE(client.find("//Button_collect")->isVisible());
+    EXPECT_EQ(window->shownPool(), 3) << "three lucky cards";
+
+    // An exchange turns the unlucky cards together; the strip follows the last of them.
+    client.push(PktType::SC_FactionPrayChangeCardsRet,
+                pkt::SC_FactionPrayChangeCardsRet{0, {{true}, {true}, {true}, {true}, {false}, {true}}});
+    EXPECT_EQ(window->shownPool(), 3) << "the strip waits for the turns";
+    client.runFor(LegionDrawCard::kTurnSeconds + 0.05);
+    EXPECT_EQ(window->shownPool(), 5);
+    EXPECT_TRUE(faceShown(1, "Image_lucky"));
+
+    // Closing mid-deal leaves nothing running.
+    client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+    client.runFor(LegionDrawCard::kGatherSeconds + 0.3);
+    client.close(eUI::UI_LegionDrawCard);
+    client.runFor(3);
+    EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard));
 }
 
 class GuildSacrificeTest : public GuildActivitiesTest {
