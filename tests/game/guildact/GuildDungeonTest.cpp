@@ -16,6 +16,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +315,47 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
     EXPECT_EQ(icon->getContentSize().width, 80);
     EXPECT_EQ(client.text("//Panel_entry1//Label_num"), gamedata::getConsStr(110229, {1}));
     EXPECT_EQ(client.text("//Label_entry1"), "数量:0/1") << "no group list has come, so none counts as left";
+    client.close(eUI::UI_DungeonTreasure);
+    client.open(eUI::UI_HurtRanking);
+    pkt::SC_FactionGetRankRet ranks{};
+    for (std::uint8_t vip : {std::uint8_t{0}, std::uint8_t{5}, std::uint8_t{13}, std::uint8_t{1}}) {
+        pkt::OneHurtRank one{};
+        one.playerName = "m" + std::to_string(vip);
+        one.playerDefineId = 21001;
+        one.playerVipLevel = vip;
+        one.hurt = 52000;
+        one.avatar = 21001;
+        ranks.HurtRankOnOne.push_back(one);
+    }
+    client.push(PktType::SC_FactionGetRankRet, ranks);
+    auto* list = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_rank"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 4u);
+    struct Row {
+        bool crown;
+        bool badge;
+        const char* badgeImage;
+    };
+    const Row rows[] = {{true, false, nullptr},
+                        {true, true, nullptr},
+                        {true, true, "text/txt-common/SVIP.png"},
+                        {false, true, nullptr}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        engine::Node* row = list->getItem(i);
+        EXPECT_EQ(engine::ui::findByName(row, "//Image_crown") != nullptr, rows[i].crown)
+            << "place " << i + 1;
+        EXPECT_EQ(engine::ui::findByName(row, "//Label_rank")->isVisible(), !rows[i].crown)
+            << "place " << i + 1;
+        auto* badge = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row, "//Image_vip"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->isVisible(), rows[i].badge) << "place " << i + 1;
+        if (rows[i].badgeImage != nullptr) {
+            EXPECT_EQ(badge->getRenderFile(), rows[i].badgeImage) << "above the VIP threshold";
+        }
+        auto* head = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row, "//Image_head"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getRenderFile(), "icon/knight/21001.png");
+    }
     EXPECT_EQ(HurtRanking::damageText(9999), "9999");
     EXPECT_EQ(HurtRanking::damageText(50000), "5万");
 

@@ -2,8 +2,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginWindows.h"
@@ -823,15 +825,51 @@ void HurtRanking::updateUI() {
         const std::string hurt = field("hurt");
         dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_hurt"),
                    damageText(std::strtoll(hurt.c_str(), nullptr, 10)));
-        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_rank"), std::to_string(i));
-        const std::string vip = field("vip");
-        dgnShow(dgnFind<engine::Node>(row.get(), "Image_vip"), !vip.empty() && vip != "0");
+        drawRankPlace(*row, i);
+        const std::int64_t vip = std::strtoll(field("vip").c_str(), nullptr, 10);
+        auto* badge = dgnFind<engine::ui::ImageView>(row.get(), "Image_vip");
+        dgnShow(badge, vip > 0);
+        if (badge != nullptr && vip > gamedata::VIPGMFIRST) {
+            badge->loadTexture("text/txt-common/SVIP.png");
+        }
+        // The head, its frame and the name colour follow the quality of the player's hero.
+        const GlobalFun::ShowInfo hero =
+            GlobalFun::getPartnerIconName(std::strtoll(field("defineid").c_str(), nullptr, 10));
+        if (auto* head = dgnFind<engine::ui::ImageView>(row.get(), "Image_head")) {
+            head->loadTexture("icon/knight/" + field("avatar") + ".png");
+            head->ignoreContentAdaptWithSize(false);
+            head->setContentSize({90, 90});
+            auto frame = engine::ui::ImageView::create(GlobalFun::getHeroBorder(hero.color));
+            frame->setName("Image_headFrame");
+            frame->setPosition(head->getPosition());
+            row->addChild(frame);
+        }
+        if (auto* name = dgnFind<engine::ui::Text>(row.get(), "Label_name")) {
+            const auto& rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
+                std::clamp<std::int64_t>(hero.color, 1, 8) - 1)];
+            name->setTextColor({rgb.r, rgb.g, rgb.b, 255});
+        }
         list_->pushBackCustomItem(row);
     }
     const std::uint32_t mine = legion.getMyHurtRank();
     dgnSetText(myRank_, mine == 0 ? gamedata::getConsStr(110200) : std::to_string(mine));
     dgnSetText(myHurt_, damageText(legion.getMyHurt(RankType::HURT)));
     dgnSetText(myTimes_, std::to_string(legion.getAtkTimes()));
+}
+
+void HurtRanking::drawRankPlace(engine::Node& row, std::size_t place) {
+    auto* number = dgnFind<engine::ui::Text>(&row, "Label_rank");
+    const std::string crown = LegionActor::getRankIconPath(static_cast<std::uint32_t>(place));
+    dgnSetText(number, std::to_string(place));
+    dgnShow(number, crown.empty());
+    if (!crown.empty()) {
+        auto image = engine::ui::ImageView::create(crown);
+        image->setName("Image_crown");
+        if (number != nullptr) {
+            image->setPosition(number->getPosition());
+        }
+        row.addChild(image);
+    }
 }
 
 // --- Clear rewards ---

@@ -221,6 +221,9 @@ class HurtRanking : public GameUI {
     void updateUI();
     static std::string damageText(std::int64_t damage);
 
+    // The crown of places 1 to 3 in the number's place, else the number.
+    static void drawRankPlace(engine::Node& row, std::size_t place);
+
   private:
     void build() override;
     engine::ui::ListView* list_ = nullptr;
