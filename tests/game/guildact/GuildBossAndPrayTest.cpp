@@ -276,10 +276,22 @@ TEST_F(GuildActivitiesTest, OnlyAReplyNobodyAskedForIsStoredSilently) {
 
 TEST_F(GuildActivitiesTest, ADealGathersTheCardsDealsThemHomeAndTurnsThemOneByOne) {
     pkt::SC_FactionGetPrayBaseInfoRet info{};
+    info.box_state = {{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 0}};
     sendGetDrawInfoEvent();
     client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
     auto window = client.window<LegionDrawCard>(eUI::UI_LegionDrawCard);
     ASSERT_TRUE(window);
+    auto glowOf = [this](int box) {
+        return client.find("//Image_box" + std::to_string(box) + "//Armature_boxGlow");
+    };
+    ASSERT_NE(glowOf(1), nullptr) << "an openable box glows";
+    EXPECT_TRUE(glowOf(1)->isVisible());
+    EXPECT_EQ(glowOf(2), nullptr);
+    EXPECT_EQ(glowOf(3), nullptr) << "an opened box does not";
+    client.push(PktType::SC_FactionOpenBox, pkt::SC_FactionOpenBox{0, 1, 0, {}});
+    ASSERT_NE(glowOf(1), nullptr);
+    EXPECT_FALSE(glowOf(1)->isVisible()) << "opened: the glow is hidden, not made again";
+    client.close(eUI::UI_CommonAwardTips);
     engine::Node* deal = client.find("//Node_deal");
     ASSERT_NE(deal, nullptr);
     const std::array<engine::Vec2, 6> homes = {engine::Vec2{110, 650}, engine::Vec2{320, 650},

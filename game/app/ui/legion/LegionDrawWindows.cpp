@@ -20,6 +20,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
 
 #include <fmt/format.h>
 
@@ -193,6 +194,12 @@ void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
         const int state = info && n < info->box_state.size() ? info->box_state[n].is_get : 0;
         boxTags_[n] = BoxTag{boxes[n].defineid, boxes[n].integral, state};
         boxImages_[n]->loadTexture(drawBoxImage(n, state));
+        if (state == 1 && !boxGlows_[n]) {
+            boxGlows_[n] = createBoxEffect(n, drawBoxImage(n, state));
+        }
+        if (boxGlows_[n]) {
+            boxGlows_[n]->setVisible(state == 1);
+        }
         if (showPopup && boxes[n].defineid == defineid) {
             std::vector<RewardEntry> entries;
             for (const LegionDrawReward& reward : boxes[n].reward) {
@@ -204,6 +211,22 @@ void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
             }
         }
     }
+}
+
+// The glow of an openable box wears the box's own picture; it is made once and then only shown or hidden.
+engine::Armature* LegionDrawCard::createBoxEffect(std::size_t box, const std::string& image) {
+    engine::Armature::Ptr glow = GlobalFun::createUiEffect("effect_baoxiang_normal");
+    if (!glow) {
+        return nullptr;
+    }
+    glow->setName("Armature_boxGlow");
+    glow->setPosition(boxImages_[box]->getAnchorPointInPoints());
+    if (engine::Bone* bone = glow->getBone("Layer1")) {
+        bone->addDisplay(engine::ui::Sprite::create(image), 0);
+        bone->changeDisplayWithIndex(0, true);
+    }
+    boxImages_[box]->addChild(glow);
+    return glow.get();
 }
 
 void LegionDrawCard::touchBox(std::size_t box) {

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 // `UI_LegionDrawCard`.
 class LegionDrawCard : public GameUI {
@@ -58,6 +60,7 @@ class LegionDrawCard : public GameUI {
     void showDealState();
     void showFace(std::size_t card, std::optional<bool> lucky);
     bool luckyCard(std::size_t card) const;
+    engine::Armature* createBoxEffect(std::size_t box, const std::string& image);
     // Where card n lies in the stack: the deal position, shifted sideways by (n - 3) x 5.
     engine::Vec2 stackPlace(std::size_t card, float lowered = 0) const;
     void drawEvent(std::size_t card);
@@ -67,6 +70,7 @@ class LegionDrawCard : public GameUI {
     std::array<Card, 6> cards_{};
     std::array<std::optional<BoxTag>, 5> boxTags_{};
     std::array<engine::ui::ImageView*, 5> boxImages_{};
+    std::array<engine::Armature*, 5> boxGlows_{};
     engine::ui::Widget* deal_ = nullptr;
     engine::ui::Widget* collect_ = nullptr;
     engine::ui::Widget* change_ = nullptr;
