@@ -126,7 +126,9 @@ void FestivalActivityExchangeUI::drawCell(festival::ExchangeCell& cell) {
 
 void FestivalActivityExchangeUI::pressRow(std::size_t index) {
     const festival::RowList& rows = festivalExchangeRows();
-    if (index < rows.size()) {
+    const auto shown = shownRow(index);
+    // As a touch would: only a drawn, enabled button exchanges.
+    if (index < rows.size() && shown && shown->enabled) {
         claimer_.pressExchange(rows[index], std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()));
     }
 }

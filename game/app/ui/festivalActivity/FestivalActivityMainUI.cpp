@@ -275,9 +275,13 @@ void FestivalActivityMainUI::pressRow(std::size_t index) {
         return;
     }
     const festival::Row& row = page[index];
+    // As a touch would: only a drawn button that takes touches claims.
     if (festival::isExchangeRow(row)) {
-        claimer_.pressExchange(row, host());
-    } else if (festivalMainShows(row, EncTabShowType::GetEnc)) {
+        const auto shown = shownExchange(index);
+        if (shown && shown->enabled) {
+            claimer_.pressExchange(row, host());
+        }
+    } else if (const auto shown = shownTask(index); shown && shown->get && shown->getTouchable) {
         claimer_.pressGet(row);
     }
 }
