@@ -137,6 +137,18 @@ TEST_F(FestivalWindowTest, TheEntryOpensTheWindowOnTheCurrentFestival) {
     ASSERT_TRUE(window->shownTask(1));
     EXPECT_TRUE(window->shownTask(1)->claimed);
 
+    // A pushed refresh of the claimed row makes it claimable again; the page is drawn anew.
+    pkt::ActivityOneItem refreshed;
+    refreshed.id = 701;
+    refreshed.listitem = {running.listitem[1].onelistitem[0].avtlistitem};
+    refreshed.listitem[0].show = festivalShow(EncTabShowType::GetEnc);
+    push(PktType::SC_ActivityDataOne, pkt::SC_ActivityDataOne{refreshed, 2});
+    for (const std::size_t index : {0U, 1U}) {
+        ASSERT_TRUE(window->shownTask(index));
+        EXPECT_TRUE(window->shownTask(index)->get) << index;
+        EXPECT_FALSE(window->shownTask(index)->claimed) << index;
+    }
+
     window->checkBoxEvent(3);
     EXPECT_EQ(window->listCells(), 0U) << "an empty page has no spacer either";
 
