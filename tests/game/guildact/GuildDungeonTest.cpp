@@ -6,13 +6,16 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
 
 #include "engine/base/Clock.h"
+#include "engine/ui/ImageView.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +302,17 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
     auto* sixth = client.find("//Label_entry6");
     ASSERT_NE(sixth, nullptr);
     EXPECT_FALSE(sixth->isVisible());
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_entry1//Image_icon"));
+    auto* frame = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_entry1//Image_color"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(icon->getRenderFile(), GlobalFun::getRewardUiInfo(4, 40012).icon);
+    EXPECT_FALSE(icon->getRenderFile().empty());
+    EXPECT_EQ(frame->getRenderFile(),
+              GlobalFun::getQuilityBorder(GlobalFun::getRewardUiInfo(4, 40012).color));
+    EXPECT_EQ(icon->getContentSize().width, 80);
+    EXPECT_EQ(client.text("//Panel_entry1//Label_num"), gamedata::getConsStr(110229, {1}));
+    EXPECT_EQ(client.text("//Label_entry1"), "数量:0/1") << "no group list has come, so none counts as left";
     EXPECT_EQ(HurtRanking::damageText(9999), "9999");
     EXPECT_EQ(HurtRanking::damageText(50000), "5万");
 

@@ -11,6 +11,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -18,6 +19,7 @@
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 
@@ -56,6 +58,14 @@ void dgnSetText(engine::ui::Text* label, const std::string& text) {
 void dgnShow(engine::Node* node, bool visible) {
     if (node != nullptr) {
         node->setVisible(visible);
+    }
+}
+
+// Treasure icons show at 80 by 80 whatever the picture's own size.
+void dgnSizeIcon(engine::ui::ImageView* icon) {
+    if (icon != nullptr) {
+        icon->ignoreContentAdaptWithSize(false);
+        icon->setContentSize({80, 80});
     }
 }
 
@@ -567,6 +577,7 @@ void HitEgg::build() {
             held.button = dgnFind<engine::ui::Widget>(cell.get(), "Button_egg" + n);
             held.open = dgnFind<engine::Node>(cell.get(), "Panel_open" + n);
             held.icon = dgnFind<engine::ui::ImageView>(cell.get(), "Image_icon" + n);
+            held.frame = dgnFind<engine::ui::ImageView>(cell.get(), "Image_frame" + n);
             held.count = dgnFind<engine::ui::Text>(cell.get(), "Label_count" + n);
             held.opener = dgnFind<engine::ui::Text>(cell.get(), "Label_name" + n);
             if (held.button != nullptr) {
@@ -612,7 +623,15 @@ void HitEgg::showOpenEgg(int egg, std::uint32_t index, const std::string& opener
     dgnShow(held.button, false);
     dgnShow(held.open, true);
     const auto entry = legion::actor().getOneTreasureCfg(legion::actor().getOpenDgnID(), group_, index);
-    dgnSetText(held.count, entry && entry->size() >= 3 ? "x" + std::to_string((*entry)[2]) : std::string());
+    if (entry && entry->size() >= 3) {
+        DialogParts::paintReward({nullptr, held.icon, held.frame}, held.count, (*entry)[0], (*entry)[1],
+                                 static_cast<double>((*entry)[2]), false);
+        dgnSizeIcon(held.icon);
+    } else {
+        engine::log::error("HitEgg: group {} of chapter {} has no treasure entry {}", group_,
+                           legion::actor().getOpenDgnID(), index);
+        dgnSetText(held.count, "");
+    }
     dgnSetText(held.opener, opener);
 }
 
@@ -702,22 +721,25 @@ void DungeonTreasure::select(int group) {
     const std::size_t entries = legion.getTreasureCnt(chapter, group);
     for (std::size_t first = 1; first <= entries; first += 3) {
         auto row = engine::ui::Layout::create();
-        row->setContentSize({540, 60});
+        row->setContentSize({540, 140});
         for (std::size_t slot = 0; slot < 3; ++slot) {
             const std::size_t k = first + slot;
             const auto entry = legion.getOneTreasureCfg(chapter, group, k);
-            auto label = engine::ui::Text::create("", std::string(GAME_FONT), 18);
-            label->setName("Label_entry" + std::to_string(k));
-            label->setPosition(90 + 180 * static_cast<float>(slot), 30);
+            const float x = 90 + 180 * static_cast<float>(slot);
+            auto left = engine::ui::Text::create("", std::string(GAME_FONT), 18);
+            left->setName("Label_entry" + std::to_string(k));
+            left->setPosition(x, 10);
+            row->addChild(left);
             if (!entry || entry->size() < 4) {
-                label->setVisible(false);
-                row->addChild(label);
+                left->setVisible(false);
                 break;
             }
-            label->setString(gamedata::getConsStr(110229, {(*entry)[2]}) +
-                             " 数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
-                             std::to_string((*entry)[3]));
-            row->addChild(label);
+            auto head = DialogParts::rewardHead((*entry)[0], (*entry)[1], static_cast<double>((*entry)[2]));
+            head->setName("Panel_entry" + std::to_string(k));
+            head->setPosition(x - DialogParts::kRewardHeadSize.width / 2, 25);
+            row->addChild(head);
+            left->setString("数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
+                            std::to_string((*entry)[3]));
         }
         list_->pushBackCustomItem(row);
     }

@@ -164,6 +164,7 @@ class HitEgg : public GameUI {
         engine::ui::Widget* button = nullptr;
         engine::Node* open = nullptr;
         engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
         engine::ui::Text* count = nullptr;
         engine::ui::Text* opener = nullptr;
     };
