@@ -277,7 +277,10 @@ TEST_F(FestivalWindowTest, ExchangeRowsAreEnabledByTheirCostsAndRefusedWhenShort
     items.rate = 8;
     pkt::FestivalListItem coupons = festivalWindowRow(
         ActivityType::Exchange, 701, 1, EncTabShowType::Exchange, {{kUnbind, 0, 50}, {kItem, 40200, 1}}, 1);
-    item.listitem = {{3, 0, {items, coupons}}};
+    // A row in a state other than exchangeable (a task state the server put on an exchange row).
+    pkt::FestivalListItem odd = festivalWindowRow(ActivityType::Exchange, 702, 1, EncTabShowType::GetEnc,
+                                                  {{kUnbind, 0, 1}, {kItem, 40200, 1}}, 1);
+    item.listitem = {{3, 0, {items, coupons, odd}}};
     auto window = openWith({item});
     ASSERT_TRUE(window);
     window->checkBoxEvent(2);
@@ -290,6 +293,8 @@ TEST_F(FestivalWindowTest, ExchangeRowsAreEnabledByTheirCostsAndRefusedWhenShort
         }
         return page.size();
     };
+    ASSERT_TRUE(window->shownExchange(rowOf(702)));
+    EXPECT_FALSE(window->shownExchange(rowOf(702))->enabled) << "only an exchangeable row's button works";
     auto shown = window->shownExchange(rowOf(700));
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->enabled) << "no cost held";

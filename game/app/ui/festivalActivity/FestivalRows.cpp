@@ -65,15 +65,9 @@ std::string progressText(const pkt::ActivityListItem& state) {
     return GlobalFun::numberChange(shownLeft(state)) + "/" + GlobalFun::numberChange(state.total);
 }
 
-std::optional<bool> exchangeEnabled(const Row& row, bool festivalRuns) {
+bool exchangeEnabled(const Row& row, bool festivalRuns) {
     const pkt::ActivityListItem& state = row.item.avtlistitem;
-    if (state.show == static_cast<std::uint32_t>(toInt(EncTabShowType::Already))) {
-        return false;
-    }
-    if (state.show != static_cast<std::uint32_t>(toInt(EncTabShowType::Exchange))) {
-        return std::nullopt;
-    }
-    if (!festivalRuns) {
+    if (state.show != static_cast<std::uint32_t>(toInt(EncTabShowType::Exchange)) || !festivalRuns) {
         return false;
     }
     const std::vector<pkt::OneReward> costs = costsOf(state);
@@ -162,12 +156,11 @@ void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns) {
             cell.sell->loadTexture("activity/" + std::to_string(row.item.rate) + ".png");
         }
     }
-    if (const std::optional<bool> enabled = exchangeEnabled(row, festivalRuns)) {
-        cell.button->setEnabled(*enabled);
-        cell.button->setTouchEnabled(*enabled);
-        cell.button->setBright(*enabled);
-        GlobalFun::SetImageViewGray(nullptr, cell.button, !*enabled);
-    }
+    const bool enabled = exchangeEnabled(row, festivalRuns);
+    cell.button->setEnabled(enabled);
+    cell.button->setTouchEnabled(enabled);
+    cell.button->setBright(enabled);
+    GlobalFun::SetImageViewGray(nullptr, cell.button, !enabled);
     const std::vector<pkt::OneReward> costs = costsOf(state);
     const bool greyShort = !costs.empty() && isCommodity(costs.front());
     cell.strip.fill(costs, true, greyShort, gainsOf(state));

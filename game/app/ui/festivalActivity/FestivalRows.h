@@ -39,9 +39,10 @@ double heldOf(const pkt::OneReward& entry);
 bool isCommodity(const pkt::OneReward& entry);
 // "3/5": `left` held to 0 ... `total`, then `total`.
 std::string progressText(const pkt::ActivityListItem& state);
-// The exchange button of an `Exchange` row: on while the festival runs (when that is checked) and the first
-// cost is not an item or every cost is held; off for `Already`; nothing for any other state.
-std::optional<bool> exchangeEnabled(const Row& row, bool festivalRuns);
+// The exchange button: on for an `Exchange` row while the festival runs (when that is checked) and the first
+// cost is not an item or every cost is held; off for any other state, so a reused cell never keeps the last
+// row's button.
+bool exchangeEnabled(const Row& row, bool festivalRuns);
 
 // A horizontal reward strip filled from the icon template: costs, the exchange arrow, gains.
 class RewardStrip {
