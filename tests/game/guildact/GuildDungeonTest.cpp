@@ -197,9 +197,12 @@ TEST_F(GuildDungeonTest, MapsRedrawOnceBothTheSyncAndTheBattleEndHaveComeInEithe
     EXPECT_EQ(legion().calcOneLevelPercent(2), 40);
     EventManager::sendEvent(EVT::BATTLE_OVER, 11);
     EXPECT_EQ(redraws, 1) << "a battle end alone after a redraw waits for its sync";
+    EXPECT_FALSE(client.find("//Image_treasureHint")->isVisible());
     client.push(PktType::SC_FactionDupSync, pkt::SC_FactionDupSync{1, 2, "我", "0", "1000"});
     EXPECT_EQ(redraws, 2);
     EXPECT_TRUE(legion().oneLevelIsFinish(2));
+    EXPECT_TRUE(client.find("//Image_treasureHint")->isVisible()) << "a defeated group's egg is waiting";
+    EXPECT_NE(client.find("//Image_treasureHint//Armature_boxGlow"), nullptr) << "and glows with the hint";
 
     // A sync for a chapter outside the day, or with hit points that are not numbers, is dropped.
     client.push(PktType::SC_FactionDupSync, pkt::SC_FactionDupSync{7, 1, "", "1", "2"});

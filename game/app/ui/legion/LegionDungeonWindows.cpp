@@ -45,6 +45,7 @@ namespace {
 constexpr int kDgnTopBarStyle = 4;
 constexpr std::int64_t kDgnTimesText = 110298;
 constexpr const char* kDgnMarkerEffect = "effect_battle_target";
+constexpr const char* kDgnBoxGlowEffect = "effect_baoxiang_normal";
 
 template <class T>
 T* dgnFind(engine::Node* root, const std::string& name) {
@@ -156,6 +157,10 @@ void DungeonMain::build() {
         tiles_.push_back(std::move(tile));
     }
     scroll_->jumpToBottom();
+}
+
+void DungeonMain::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kDgnMarkerEffect));
 }
 
 void DungeonMain::onShow(const UIArgs& args) {
@@ -409,8 +414,18 @@ void DungeonMap::build() {
     reset_ = binder.need<engine::ui::Text>("//Label_reset");
     resetTip_ = binder.need<engine::ui::Text>("//Label_resetTip");
     treasureHint_ = binder.need<engine::Node>("//Image_treasureHint");
+    // The glow is a child of the hint, so it shows and hides with it.
+    if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kDgnBoxGlowEffect)) {
+        glow->setName("Armature_boxGlow");
+        glow->setPosition(treasureHint_->getAnchorPointInPoints());
+        treasureHint_->addChild(glow);
+    }
     rewardDot_ = binder.need<engine::Node>("//Image_rewardDot");
     topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+}
+
+void DungeonMap::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kDgnBoxGlowEffect));
 }
 
 void DungeonMap::onShow(const UIArgs& args) {

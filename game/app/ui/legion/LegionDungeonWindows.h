@@ -47,6 +47,7 @@ class DungeonMain : public GameUI {
         engine::ui::Text* need = nullptr;
     };
     void build() override;
+    void teardown() override;
     void buildShownTiles();
     void redraw();
     void drawTimes();
@@ -109,6 +110,7 @@ class DungeonMap : public GameUI {
         engine::ui::Text* attacker = nullptr;
     };
     void build() override;
+    void teardown() override;
     void redraw();
     void drawTimes();
 
