@@ -6,9 +6,10 @@ function(hg_target_warnings target)
                                            -Wcast-align -Woverloaded-virtual $<$<CONFIG:Debug>:-Wnull-dereference>
                                            -Wimplicit-fallthrough)
   # GCC 12's optimiser sees a write past the small-string buffer in `std::string(literal) + "..."` that
-  # never happens (a known false positive of that release); the check stays on for every other compiler.
+  # never happens (known false positives of that release, reported as array bounds or as a string overflow
+  # depending on what was inlined); the checks stay on for every other compiler.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-stringop-overflow>")
   endif()
   if(HG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

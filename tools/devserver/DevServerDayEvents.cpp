@@ -10,6 +10,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/InventoryPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -595,7 +596,43 @@ bool DevServer::answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& re
                 item.show = kDayEventsAlready;
                 reply.encno = static_cast<std::int32_t>(request.encno);
             } else if (item.show == 4 && item.left >= static_cast<std::uint32_t>(request.num)) {
-                item.left -= static_cast<std::uint32_t>(request.num);
+                // The costs are the first `exchange` entries, paid once per exchange; a role short of one
+                // gets no answer, as the game server ignores an exchange it cannot take.
+                RoleState* wallet = roleState(s);
+                const auto times = static_cast<std::uint32_t>(request.num);
+                const auto costs = std::min<std::size_t>(item.exchange, item.reward.size());
+                const auto held = [&](const pkt::OneReward& cost) {
+                    if (cost.RewardType == static_cast<std::uint32_t>(RewardType::commodity)) {
+                        const auto found = wallet->items.find(cost.defineid);
+                        return found != wallet->items.end() && found->second >= cost.count * times;
+                    }
+                    const auto found = wallet->money.find(cost.RewardType);
+                    return found != wallet->money.end() && found->second >= cost.count * times;
+                };
+                if (wallet == nullptr ||
+                    !std::all_of(item.reward.begin(),
+                                 item.reward.begin() + static_cast<std::ptrdiff_t>(costs), held)) {
+                    engine::log::info("devserver: festival exchange {}/{} refused, costs not held",
+                                      request.avtid, request.no);
+                    return true;
+                }
+                pkt::SC_InventoryList spent{"updateone", {}};
+                for (std::size_t i = 0; i < costs; ++i) {
+                    const pkt::OneReward& cost = item.reward[i];
+                    if (cost.RewardType == static_cast<std::uint32_t>(RewardType::commodity)) {
+                        spent.items.push_back(
+                            {cost.defineid, wallet->items[cost.defineid] -= cost.count * times, 0});
+                    } else {
+                        wallet->money[cost.RewardType] -= cost.count * times;
+                        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                             pkt::SC_PlayerMoneyModify{cost.RewardType,
+                                                       -static_cast<double>(cost.count * times)});
+                    }
+                }
+                if (!spent.items.empty()) {
+                    send(s, packetId(PktType::S2C_InventoryList), spent);
+                }
+                item.left -= times;
                 if (item.left == 0 || item.limit == 1) {
                     item.show = kDayEventsAlready;
                 }

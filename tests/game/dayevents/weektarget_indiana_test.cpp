@@ -131,6 +131,65 @@ TEST_F(WeekTargetTest, TheWindowRefreshesEveryThirtySecondsOnlyWhileTheEventRuns
     EXPECT_FALSE(client_->isOpen(eUI::UI_DAT7TARGET_MAINUI)) << "closed once its kind is no longer shown";
 }
 
+TEST_F(WeekTargetTest, TheWindowShowsTheRankBandsTheRankingRowsInListOrderAndTheFirstPlace) {
+    push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{1, 1}}});
+    client_->open(eUI::UI_DAT7TARGET_MAINUI, std::int64_t{1});
+    client_->step();
+    auto window = client_->window<Day7TargetMainUI>(eUI::UI_DAT7TARGET_MAINUI);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->shownBands().empty()) << "no bands before the first reply";
+    const auto end = static_cast<std::uint32_t>(dayevents::kWednesday + 3600);
+    pkt::WeekTargetRank second{2, "someone", "<b>乙</b>", 40, 0, 123456, 3, 5, 0, 0, 0};
+    pkt::WeekTargetRank first{1, "role-me", "我", 30, 0, 234567, 4, 6, 2, 0, 0};
+    push(PktType::SC_WeekTargetRank, pkt::SC_WeekTargetRank{0, 1, 1, end, 234567, {}, {second, first}});
+
+    const auto bands = window->shownBands();
+    ASSERT_EQ(bands.size(), 4U);
+    EXPECT_EQ(bands[0].text, "第1名");
+    EXPECT_EQ(bands[3].text, "第4-10名");
+    EXPECT_EQ(bands[3].icons, 1U);
+    EXPECT_GE(bands[3].innerWidth, 90.0F) << "at least as wide as its view";
+    EXPECT_TRUE(window->firstShown());
+    EXPECT_TRUE(window->strongestShown()) << "the hero kind marks the strongest";
+
+    window->selectTab(2);
+    EXPECT_EQ(window->ownRank(), "1");
+    const auto rows = window->shownRanks();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].place, "第1名") << "places follow the list, not the rank field";
+    EXPECT_EQ(rows[0].name, "<b>乙</b>") << "a plain label, not markup";
+    EXPECT_EQ(rows[0].caption, "武将评分:");
+    EXPECT_EQ(rows[0].value, GlobalFun::GetWan(123456));
+    EXPECT_FALSE(rows[0].avatarFrame);
+    EXPECT_EQ(rows[1].place, "第2名");
+    EXPECT_TRUE(rows[1].avatarFrame);
+
+    push(PktType::SC_WeekTargetRank, pkt::SC_WeekTargetRank{0, 1, 1, end, 234567, {}, {second}});
+    EXPECT_FALSE(window->firstShown()) << "nobody in first place";
+    EXPECT_EQ(window->ownRank(), "未上榜");
+    EXPECT_EQ(window->shownRanks().size(), 1U) << "the ranking tab follows every reply";
+}
+
+TEST_F(WeekTargetTest, ScoreKindsShowACaptionAndStageKindsTheirFormat) {
+    struct Case {
+        WeekTagetType kind;
+        const char* tips;
+        std::int64_t value;
+        std::string caption;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{WeekTagetType::Partner, "武将评分", 1234, "武将评分:", GlobalFun::GetWan(1234)},
+          Case{WeekTagetType::Fabao, "法宝评分", 2500000, "法宝评分:", GlobalFun::GetWan(2500000)},
+          Case{WeekTagetType::Ptgk, "通关第%d关", 12, "", "通关第12关"},
+          Case{WeekTagetType::Sjzd, "神禁之地%d层", 3, "", "神禁之地3层"}}) {
+        const auto shown =
+            Day7TargetMainUI::rankValueText(static_cast<std::int64_t>(c.kind), c.tips, c.value);
+        EXPECT_EQ(shown.caption, c.caption) << c.tips;
+        EXPECT_EQ(shown.value, c.text) << c.tips;
+    }
+}
+
 class IndianaTest : public DayEventsTest {
   protected:
     void SetUp() override {

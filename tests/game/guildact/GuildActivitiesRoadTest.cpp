@@ -163,9 +163,13 @@ TEST_F(GuildActivitiesRoadTest, FirstPrayPressAfterEnteringOpensTheDrawAndDealsA
     }));
     auto draw = client.window<LegionDrawCard>(eUI::UI_LegionDrawCard);
     ASSERT_TRUE(draw);
+    // The cards are dealt and turn one by one before the hand's buttons show.
+    client.runFor(3);
+    EXPECT_TRUE(visible(client.find("//Button_collect")));
     EXPECT_EQ(draw->shownPool(), 3) << "the fixture's hand holds three lucky cards";
     ASSERT_TRUE(engine::ui::tap(*client.find("//Button_change")));
     ASSERT_TRUE(waitFor([] { return LegionDrawDataPool::get().getChangeList().size() == 3; }));
+    client.runFor(LegionDrawCard::kTurnSeconds + 0.05);
     EXPECT_EQ(draw->shownPool(), 5);
     ASSERT_TRUE(engine::ui::tap(*client.find("//Button_collect")));
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_CommonAwardTips); }));

@@ -19,6 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include "app/global/GlobaVar.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -162,6 +168,39 @@ TEST_F(GuildActivitiesTest, BossWindowGuardsAndPrices) {
     EXPECT_EQ(LegionBossRankUI::rankRangeText(4, 5), "第4-5名");
 }
 
+TEST_F(GuildActivitiesTest, BossRankingRowsCrownTheTopThreeAndNumberTheRest) {
+    pkt::LegionBossRankData record{};
+    record.name = "<b>甲</b>";
+    record.icon = 21001;
+    record.color = 6;
+    record.level = 88;
+    record.zdl = 1234567;
+    record.hurt = 52000;
+    for (const std::uint32_t place : {1u, 3u, 4u, 11u}) {
+        engine::Node::Ptr row = LegionBossRankUI::rankRow(record, place);
+        auto* crown =
+            dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row.get(), "//Image_crown"));
+        auto* number = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_place"));
+        if (place <= 3) {
+            ASSERT_NE(crown, nullptr) << place;
+            EXPECT_EQ(crown->getRenderFile(), "common/huangguan_" + std::to_string(place) + ".png");
+            EXPECT_EQ(number, nullptr) << place;
+        } else {
+            EXPECT_EQ(crown, nullptr) << place;
+            ASSERT_NE(number, nullptr) << place;
+            EXPECT_EQ(number->getString(), std::to_string(place));
+        }
+        auto* name = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_name"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), "<b>甲</b>") << "another player's name is a plain label";
+        const auto& red = GlobaVar::COLOR_ARRAY[5];
+        EXPECT_EQ(name->getTextColor(), (engine::Color4B{red.r, red.g, red.b, 255}));
+        auto* head = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row.get(), "//Image_head"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getRenderFile(), "icon/knight/21001.png");
+    }
+}
+
 TEST_F(GuildActivitiesTest, ExchangePriceFollowsTheExchangesMadeAndStopsAtTheLastRow) {
     LegionDrawDataPool& pool = LegionDrawDataPool::get();
     struct Case {
@@ -233,6 +272,80 @@ TEST_F(GuildActivitiesTest, OnlyAReplyNobodyAskedForIsStoredSilently) {
     sendGetDrawInfoEvent();
     client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
     EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard)) << "a refusal opens nothing";
+}
+
+TEST_F(GuildActivitiesTest, ADealGathersTheCardsDealsThemHomeAndTurnsThemOneByOne) {
+    pkt::SC_FactionGetPrayBaseInfoRet info{};
+    info.box_state = {{1, 1}, {2, 0}, {3, 2}, {4, 0}, {5, 0}};
+    sendGetDrawInfoEvent();
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
+    auto window = client.window<LegionDrawCard>(eUI::UI_LegionDrawCard);
+    ASSERT_TRUE(window);
+    auto glowOf = [this](int box) {
+        return client.find("//Image_box" + std::to_string(box) + "//Armature_boxGlow");
+    };
+    ASSERT_NE(glowOf(1), nullptr) << "an openable box glows";
+    EXPECT_TRUE(glowOf(1)->isVisible());
+    EXPECT_EQ(glowOf(2), nullptr);
+    EXPECT_EQ(glowOf(3), nullptr) << "an opened box does not";
+    client.push(PktType::SC_FactionOpenBox, pkt::SC_FactionOpenBox{0, 1, 0, {}});
+    ASSERT_NE(glowOf(1), nullptr);
+    EXPECT_FALSE(glowOf(1)->isVisible()) << "opened: the glow is hidden, not made again";
+    client.close(eUI::UI_CommonAwardTips);
+    engine::Node* deal = client.find("//Node_deal");
+    ASSERT_NE(deal, nullptr);
+    const std::array<engine::Vec2, 6> homes = {engine::Vec2{110, 650}, engine::Vec2{320, 650},
+                                               engine::Vec2{530, 650}, engine::Vec2{110, 450},
+                                               engine::Vec2{320, 450}, engine::Vec2{530, 450}};
+    std::array<engine::Node*, 6> cards{};
+    for (std::size_t n = 0; n < 6; ++n) {
+        cards[n] = client.find("//Node_card" + std::to_string(n + 1));
+        ASSERT_NE(cards[n], nullptr);
+        EXPECT_EQ(cards[n]->getPosition().x, deal->getPosition().x + (static_cast<float>(n) - 2) * 5)
+            << "stacked at the deal place, card " << n + 1;
+    }
+    auto faceShown = [this](std::size_t n, const char* face) {
+        return client.find("//" + std::string(face) + std::to_string(n + 1))->isVisible();
+    };
+
+    pkt::SC_FactionPrayDealCardsRet dealt{};
+    dealt.cards = {{true}, {false}, {true}, {false}, {false}, {true}};
+    client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+    EXPECT_FALSE(client.find("//Button_deal")->isVisible());
+    client.runFor(LegionDrawCard::kGatherSeconds + 0.01);
+    EXPECT_NEAR(cards[0]->getPosition().y, deal->getPosition().y - 400, 1) << "gathered below the deal place";
+    // Card 6 leaves last: 0.5 s of waits, then 0.2 s home; the first turn starts as it arrives.
+    client.runFor(LegionDrawCard::kDealGapSeconds * 5 + LegionDrawCard::kDealSeconds);
+    for (std::size_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(cards[n]->getPosition(), homes[n]) << "card " << n + 1 << " is home";
+    }
+    EXPECT_FALSE(faceShown(0, "Image_lucky"));
+    client.runFor(LegionDrawCard::kTurnSeconds);
+    EXPECT_TRUE(faceShown(0, "Image_lucky")) << "the first card has turned";
+    EXPECT_TRUE(faceShown(1, "Image_back")) << "the second has not yet";
+    EXPECT_FALSE(client.find("//Button_collect")->isVisible());
+    client.runFor(LegionDrawCard::kTurnSeconds * 5 + 0.05);
+    for (std::size_t n = 0; n < 6; ++n) {
+        EXPECT_EQ(faceShown(n, "Image_lucky"), dealt.cards[n].is_reward) << "card " << n + 1;
+        EXPECT_EQ(faceShown(n, "Image_unlucky"), !dealt.cards[n].is_reward) << "card " << n + 1;
+    }
+    EXPECT_TRUE(client.find("//Button_collect")->isVisible());
+    EXPECT_EQ(window->shownPool(), 3) << "three lucky cards";
+
+    // An exchange turns the unlucky cards together; the strip follows the last of them.
+    client.push(PktType::SC_FactionPrayChangeCardsRet,
+                pkt::SC_FactionPrayChangeCardsRet{0, {{true}, {true}, {true}, {true}, {false}, {true}}});
+    EXPECT_EQ(window->shownPool(), 3) << "the strip waits for the turns";
+    client.runFor(LegionDrawCard::kTurnSeconds + 0.05);
+    EXPECT_EQ(window->shownPool(), 5);
+    EXPECT_TRUE(faceShown(1, "Image_lucky"));
+
+    // Closing mid-deal leaves nothing running.
+    client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+    client.runFor(LegionDrawCard::kGatherSeconds + 0.3);
+    client.close(eUI::UI_LegionDrawCard);
+    client.runFor(3);
+    EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard));
 }
 
 class GuildSacrificeTest : public GuildActivitiesTest {

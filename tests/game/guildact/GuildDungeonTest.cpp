@@ -6,13 +6,18 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
 
 #include "engine/base/Clock.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
 
 #include <gtest/gtest.h>
 
@@ -192,9 +197,12 @@ TEST_F(GuildDungeonTest, MapsRedrawOnceBothTheSyncAndTheBattleEndHaveComeInEithe
     EXPECT_EQ(legion().calcOneLevelPercent(2), 40);
     EventManager::sendEvent(EVT::BATTLE_OVER, 11);
     EXPECT_EQ(redraws, 1) << "a battle end alone after a redraw waits for its sync";
+    EXPECT_FALSE(client.find("//Image_treasureHint")->isVisible());
     client.push(PktType::SC_FactionDupSync, pkt::SC_FactionDupSync{1, 2, "我", "0", "1000"});
     EXPECT_EQ(redraws, 2);
     EXPECT_TRUE(legion().oneLevelIsFinish(2));
+    EXPECT_TRUE(client.find("//Image_treasureHint")->isVisible()) << "a defeated group's egg is waiting";
+    EXPECT_NE(client.find("//Image_treasureHint//Armature_boxGlow"), nullptr) << "and glows with the hint";
 
     // A sync for a chapter outside the day, or with hit points that are not numbers, is dropped.
     client.push(PktType::SC_FactionDupSync, pkt::SC_FactionDupSync{7, 1, "", "1", "2"});
@@ -299,6 +307,58 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
     auto* sixth = client.find("//Label_entry6");
     ASSERT_NE(sixth, nullptr);
     EXPECT_FALSE(sixth->isVisible());
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_entry1//Image_icon"));
+    auto* frame = dynamic_cast<engine::ui::ImageView*>(client.find("//Panel_entry1//Image_color"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(icon->getRenderFile(), GlobalFun::getRewardUiInfo(4, 40012).icon);
+    EXPECT_FALSE(icon->getRenderFile().empty());
+    EXPECT_EQ(frame->getRenderFile(),
+              GlobalFun::getQuilityBorder(GlobalFun::getRewardUiInfo(4, 40012).color));
+    EXPECT_EQ(icon->getContentSize().width, 80);
+    EXPECT_EQ(client.text("//Panel_entry1//Label_num"), gamedata::getConsStr(110229, {1}));
+    EXPECT_EQ(client.text("//Label_entry1"), "数量:0/1") << "no group list has come, so none counts as left";
+    client.close(eUI::UI_DungeonTreasure);
+    client.open(eUI::UI_HurtRanking);
+    pkt::SC_FactionGetRankRet ranks{};
+    for (std::uint8_t vip : {std::uint8_t{0}, std::uint8_t{5}, std::uint8_t{13}, std::uint8_t{1}}) {
+        pkt::OneHurtRank one{};
+        one.playerName = "m" + std::to_string(vip);
+        one.playerDefineId = 21001;
+        one.playerVipLevel = vip;
+        one.hurt = 52000;
+        one.avatar = 21001;
+        ranks.HurtRankOnOne.push_back(one);
+    }
+    client.push(PktType::SC_FactionGetRankRet, ranks);
+    auto* list = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_rank"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 4u);
+    struct Row {
+        bool crown;
+        bool badge;
+        const char* badgeImage;
+    };
+    const Row rows[] = {{true, false, nullptr},
+                        {true, true, nullptr},
+                        {true, true, "text/txt-common/SVIP.png"},
+                        {false, true, nullptr}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        engine::Node* row = list->getItem(i);
+        EXPECT_EQ(engine::ui::findByName(row, "//Image_crown") != nullptr, rows[i].crown)
+            << "place " << i + 1;
+        EXPECT_EQ(engine::ui::findByName(row, "//Label_rank")->isVisible(), !rows[i].crown)
+            << "place " << i + 1;
+        auto* badge = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row, "//Image_vip"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->isVisible(), rows[i].badge) << "place " << i + 1;
+        if (rows[i].badgeImage != nullptr) {
+            EXPECT_EQ(badge->getRenderFile(), rows[i].badgeImage) << "above the VIP threshold";
+        }
+        auto* head = dynamic_cast<engine::ui::ImageView*>(engine::ui::findByName(row, "//Image_head"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getRenderFile(), "icon/knight/21001.png");
+    }
     EXPECT_EQ(HurtRanking::damageText(9999), "9999");
     EXPECT_EQ(HurtRanking::damageText(50000), "5万");
 

@@ -1,5 +1,6 @@
 #include "app/ui/day7target/Day7TargetMainUI.h"
 
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
@@ -9,8 +10,10 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 
 #include <algorithm>
+#include <any>
 #include <cstdio>
 
 HG_REGISTER_WINDOW(Day7TargetMainUI);
@@ -18,6 +21,7 @@ HG_REGISTER_WINDOW(Day7TargetMainUI);
 namespace {
 
 constexpr const char* kWeekBoxMetals[] = {"tong", "yin", "jin"};
+constexpr std::int64_t kWeekTextLevel = 110040;
 
 bool weekTargetScoreKind(std::int64_t kind) {
     return kind <= static_cast<std::int64_t>(WeekTagetType::Fabao);
@@ -58,6 +62,14 @@ std::string Day7TargetMainUI::bandText(std::size_t band, std::int64_t minlevel, 
     return "第" + std::to_string(minlevel) + "-" + std::to_string(maxlevel) + "名";
 }
 
+Day7TargetMainUI::ValueText Day7TargetMainUI::rankValueText(std::int64_t kind, const std::string& rankTips,
+                                                            std::int64_t value) {
+    if (weekTargetScoreKind(kind)) {
+        return {rankTips + ":", GlobalFun::GetWan(static_cast<double>(value))};
+    }
+    return {"", weekTargetFormat(rankTips, value)};
+}
+
 void Day7TargetMainUI::init(const UIArgs& args) {
     GameUI::init(args);
     kind_ = args.getOr<std::int64_t>(0, 1);
@@ -78,6 +90,8 @@ void Day7TargetMainUI::build() {
     time_ = binder.need<engine::ui::Text>("//Label_time");
     first_ = binder.need<engine::Node>("//Panel_first");
     firstName_ = binder.need<engine::ui::Text>("//Label_firstName");
+    firstModel_ = binder.need<engine::ui::ImageView>("//Panel_first//Image_model");
+    strongest_ = binder.need<engine::Node>("//Panel_first//Image_strongest");
     silhouette_ = binder.need<engine::Node>("//Image_silhouette");
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
@@ -89,6 +103,37 @@ void Day7TargetMainUI::build() {
     bar_ = binder.need<engine::ui::LoadingBar>("//LoadingBar_target");
     under_ = binder.need<engine::ui::Text>("//Label_under");
     bands_ = binder.need<engine::Node>("//Panel_bands");
+    bandModel_ = binder.need<engine::Node>("//Panel_bandModel");
+    bandItem_ = binder.need<engine::Node>("//Panel_bandItem");
+    rankModel_ = binder.need<engine::Node>("//Panel_rankModel");
+    for (engine::Node* model : {bandModel_, bandItem_, rankModel_}) {
+        model->setVisible(false);
+    }
+    bandDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    bandDelegate_->numberOfCells = [this](engine::ui::TableView*) -> std::size_t {
+        const auto* ranks = gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_);
+        return ranks != nullptr && reply_ ? ranks->bands.size() : 0;
+    };
+    bandDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return bandModel_->getContentSize();
+    };
+    bandDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return makeBandCell(table, index);
+    };
+    bandTable_ = GlobalFun::addTableView(bands_);
+    bandTable_->setDelegate(bandDelegate_);
+    rankDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    rankDelegate_->numberOfCells = [this](engine::ui::TableView*) -> std::size_t {
+        return reply_ ? reply_->weekranklist.size() : 0;
+    };
+    rankDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rankModel_->getContentSize();
+    };
+    rankDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return makeRankCell(table, index);
+    };
+    rankTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_rankList"));
+    rankTable_->setDelegate(rankDelegate_);
     for (std::size_t i = 0; i < kBoxes; ++i) {
         boxImages_[i] = binder.need<engine::ui::ImageView>("//Image_box" + std::to_string(i + 1));
         boxLabels_[i] = binder.need<engine::ui::Text>("//Label_box" + std::to_string(i + 1));
@@ -190,8 +235,16 @@ void Day7TargetMainUI::drawTop() {
                                     [](const pkt::WeekTargetRank& entry) { return entry.rank == 1; });
     first_->setVisible(first != reply_->weekranklist.end());
     silhouette_->setVisible(first == reply_->weekranklist.end());
-    if (first != reply_->weekranklist.end()) {
+    if (first == reply_->weekranklist.end()) {
+        firstShownId_.clear();
+    } else if (const std::string shown =
+                   first->playerid + "/" + first->playername + "/" + std::to_string(first->model);
+               firstShownId_ != shown) {
+        firstShownId_ = shown;
         firstName_->setString(first->playername);
+        GlobalFun::setHeroModle(firstModel_, first->model);
+        firstModel_->setScale(kModelScale);
+        strongest_->setVisible(kind_ == static_cast<std::int64_t>(WeekTagetType::Partner));
     }
 }
 
@@ -231,18 +284,135 @@ void Day7TargetMainUI::drawTargets() {
         boxLabels_[i]->setString(label);
     }
     under_->setString(row != nullptr ? row->shangbangTips : "");
-    bands_->removeAllChildren();
-    if (const auto* ranks = gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_);
-        ranks != nullptr && reply_) {
-        float y = bands_->getContentSize().height;
-        for (std::size_t b = 0; b < ranks->bands.size(); ++b) {
-            auto text = engine::ui::Text::create();
-            text->setString(bandText(b + 1, ranks->bands[b].minlevel, ranks->bands[b].maxlevel));
-            y -= 40;
-            text->setPosition({80, y});
-            bands_->addChild(text);
-        }
+    bandTable_->reloadData();
+}
+
+engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeBandCell(engine::ui::TableView* table,
+                                                              std::size_t index) {
+    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+    if (!made) {
+        made = engine::ui::TableViewCell::create();
+        engine::Node::Ptr row = bandModel_->clone();
+        row->setPosition({0, 0});
+        row->setVisible(true);
+        made->addChild(row);
+        WidgetBinder parts = binderFor(*row, std::string(kLayout) + " band row");
+        made->setUserData(std::make_shared<BandCell>(BandCell{
+            .text = parts.need<engine::ui::Text>("//Text_rank"),
+            .strip = parts.need<engine::ui::ScrollView>("//ScrollView_reward"),
+        }));
     }
+    BandCell& cell = *std::any_cast<std::shared_ptr<BandCell>>(made->getUserData());
+    const auto* ranks = gamedata::loader().row<gamedata::WeekTargetRankRow>(kind_);
+    if (ranks == nullptr || index >= ranks->bands.size()) {
+        return made;
+    }
+    const gamedata::WeekTargetBand& band = ranks->bands[index];
+    cell.text->setString(bandText(index + 1, band.minlevel, band.maxlevel));
+    engine::Node* inner = cell.strip->getInnerContainer();
+    inner->removeAllChildren();
+    const float step = bandItem_->getContentSize().width + kBandIconGap;
+    float x = 0;
+    for (const gamedata::RewardRecord& reward : band.Reward) {
+        engine::Node::Ptr icon = bandItem_->clone();
+        icon->setVisible(true);
+        icon->setPosition({x, 0});
+        WidgetBinder item = binderFor(*icon, std::string(kLayout) + " band reward");
+        DialogParts::paintReward({item.need<engine::ui::ImageView>("//Image_board"),
+                                  item.need<engine::ui::ImageView>("//Image_Icon"),
+                                  item.need<engine::ui::ImageView>("//Image_color")},
+                                 item.need<engine::ui::Text>("//Text_num"), reward.enctype, reward.id,
+                                 static_cast<double>(reward.num), false);
+        inner->addChild(icon);
+        x += step;
+    }
+    cell.icons = band.Reward.size();
+    const engine::Size view = cell.strip->getContentSize();
+    cell.strip->setInnerContainerSize({std::max(view.width, x), view.height});
+    cell.strip->setDirection(engine::ui::ScrollDirection::Horizontal);
+    return made;
+}
+
+engine::ui::TableViewCell::Ptr Day7TargetMainUI::makeRankCell(engine::ui::TableView* table,
+                                                              std::size_t index) {
+    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+    if (!made) {
+        made = engine::ui::TableViewCell::create();
+        engine::Node::Ptr row = rankModel_->clone();
+        row->setPosition({0, 0});
+        row->setVisible(true);
+        made->addChild(row);
+        WidgetBinder parts = binderFor(*row, std::string(kLayout) + " ranking row");
+        made->setUserData(std::make_shared<RankCell>(RankCell{
+            .place = parts.need<engine::ui::Text>("//Text_place"),
+            .name = parts.need<engine::ui::Text>("//Text_name"),
+            .headBg = parts.need<engine::ui::ImageView>("//Image_headBg"),
+            .head = parts.need<engine::ui::ImageView>("//Image_head"),
+            .headFrame = parts.need<engine::ui::ImageView>("//Image_headFrame"),
+            .avatarFrame = parts.need<engine::ui::ImageView>("//Image_avatarFrame"),
+            .level = parts.need<engine::ui::Text>("//Text_level"),
+            .artifact = parts.need<engine::ui::Text>("//Text_artifact"),
+            .caption = parts.need<engine::ui::Text>("//Text_caption"),
+            .value = parts.need<engine::ui::Text>("//Text_value"),
+        }));
+    }
+    RankCell& cell = *std::any_cast<std::shared_ptr<RankCell>>(made->getUserData());
+    if (!reply_ || index >= reply_->weekranklist.size()) {
+        return made;
+    }
+    const pkt::WeekTargetRank& entry = reply_->weekranklist[index];
+    cell.place->setString("第" + std::to_string(index + 1) + "名");
+    DialogParts::paintName(cell.name, entry.playername, entry.color);
+    cell.headBg->loadTexture(DialogParts::qualityBackground(entry.color));
+    cell.head->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
+    cell.headFrame->loadTexture(GlobalFun::getQuilityBorder(entry.color));
+    cell.avatarFrame->setVisible(entry.avatarbox > 0);
+    if (entry.avatarbox > 0) {
+        cell.avatarFrame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");
+    }
+    cell.level->setString(GlobalFun::getConsStr(kWeekTextLevel, entry.playerlevel));
+    const bool artifactKind = kind_ == static_cast<std::int64_t>(WeekTagetType::Artifact);
+    cell.artifact->setVisible(artifactKind);
+    cell.artifact->setString(
+        artifactKind && entry.artifactid != 0 ? GlobalFun::getBoxEquipIconName(entry.artifactid).name : "");
+    const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_);
+    const ValueText text = rankValueText(kind_, row != nullptr ? row->rankTips : "", entry.rankvalue);
+    cell.caption->setString(text.caption);
+    cell.value->setString(text.value);
+    return made;
+}
+
+std::vector<Day7TargetMainUI::ShownRank> Day7TargetMainUI::shownRanks() const {
+    std::vector<std::pair<std::size_t, ShownRank>> rows;
+    for (engine::ui::TableViewCell* used : rankTable_->getUsedCells()) {
+        const RankCell& cell = *std::any_cast<std::shared_ptr<RankCell>>(used->getUserData());
+        rows.emplace_back(
+            static_cast<std::size_t>(used->getIdx()),
+            ShownRank{cell.place->getString(), cell.name->getString(), cell.caption->getString(),
+                      cell.value->getString(), cell.artifact->getString(), cell.avatarFrame->isVisible()});
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ShownRank> shown;
+    for (auto& [index, row] : rows) {
+        shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+std::vector<Day7TargetMainUI::ShownBand> Day7TargetMainUI::shownBands() const {
+    std::vector<std::pair<std::size_t, ShownBand>> rows;
+    for (engine::ui::TableViewCell* used : bandTable_->getUsedCells()) {
+        const BandCell& cell = *std::any_cast<std::shared_ptr<BandCell>>(used->getUserData());
+        rows.emplace_back(
+            static_cast<std::size_t>(used->getIdx()),
+            ShownBand{cell.text->getString(), cell.icons, cell.strip->getInnerContainerSize().width});
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ShownBand> shown;
+    for (auto& [index, row] : rows) {
+        shown.push_back(std::move(row));
+    }
+    return shown;
 }
 
 void Day7TargetMainUI::drawRanking() {
@@ -257,6 +427,7 @@ void Day7TargetMainUI::drawRanking() {
         }
     }
     ownRank_->setString(rank);
+    rankTable_->reloadData();
     const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(kind_);
     const std::int64_t value = reply_ ? reply_->rankvalue : 0;
     ownValue_->setString(row == nullptr               ? std::to_string(value)

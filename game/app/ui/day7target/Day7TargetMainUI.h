@@ -5,15 +5,20 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The week target window `Day7TargetMainUI` (`UI_DAT7TARGET_MAINUI`, argument the kind): the event's period
-// and countdown, the player's value against three target boxes, and the player's own rank. It asks for the
-// ranking every 30 s while the event runs, never in the display period.
+// and countdown, the first-placed player, the player's value against three target boxes, the rank bands with
+// their rewards, and the ranking with the player's own rank. It asks for the ranking every 30 s while the
+// event runs, never in the display period.
 class Day7TargetMainUI : public GameUI {
   public:
     static constexpr const char* kLayout = "day7Target_MainUI.csb";
@@ -24,6 +29,15 @@ class Day7TargetMainUI : public GameUI {
     static float barPercent(std::int64_t value, const std::array<std::int64_t, kBoxes>& thresholds);
     // "第2名" for bands 1 to 3, "第4-10名" for the others.
     static std::string bandText(std::size_t band, std::int64_t minlevel, std::int64_t maxlevel);
+    static constexpr float kModelScale = 0.75F;
+    static constexpr float kBandIconGap = 5;
+
+    // What a ranking row shows for its value: the caption (empty for stage kinds) and the value.
+    struct ValueText {
+        std::string caption;
+        std::string value;
+    };
+    static ValueText rankValueText(std::int64_t kind, const std::string& rankTips, std::int64_t value);
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -36,6 +50,24 @@ class Day7TargetMainUI : public GameUI {
     std::string caption() const { return caption_->getString(); }
     std::string ownRank() const { return ownRank_->getString(); }
     float shownPercent() const { return bar_->getPercent(); }
+    // The ranking rows and band rows in view, top first, as drawn.
+    struct ShownRank {
+        std::string place;
+        std::string name;
+        std::string caption;
+        std::string value;
+        std::string artifact;
+        bool avatarFrame = false;
+    };
+    std::vector<ShownRank> shownRanks() const;
+    struct ShownBand {
+        std::string text;
+        std::size_t icons = 0;
+        float innerWidth = 0;
+    };
+    std::vector<ShownBand> shownBands() const;
+    bool firstShown() const { return first_->isVisible(); }
+    bool strongestShown() const { return strongest_->isVisible(); }
 
   private:
     void build() override;
@@ -45,6 +77,26 @@ class Day7TargetMainUI : public GameUI {
     void drawTop();
     void drawTargets();
     void drawRanking();
+    engine::ui::TableViewCell::Ptr makeBandCell(engine::ui::TableView* table, std::size_t index);
+    engine::ui::TableViewCell::Ptr makeRankCell(engine::ui::TableView* table, std::size_t index);
+
+    struct BandCell {
+        engine::ui::Text* text = nullptr;
+        engine::ui::ScrollView* strip = nullptr;
+        std::size_t icons = 0;
+    };
+    struct RankCell {
+        engine::ui::Text* place = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::ImageView* headBg = nullptr;
+        engine::ui::ImageView* head = nullptr;
+        engine::ui::ImageView* headFrame = nullptr;
+        engine::ui::ImageView* avatarFrame = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* artifact = nullptr;
+        engine::ui::Text* caption = nullptr;
+        engine::ui::Text* value = nullptr;
+    };
 
     std::int64_t kind_ = 1;
     int tab_ = 1;
@@ -59,6 +111,10 @@ class Day7TargetMainUI : public GameUI {
     engine::ui::Text* time_ = nullptr;
     engine::Node* first_ = nullptr;
     engine::ui::Text* firstName_ = nullptr;
+    engine::ui::ImageView* firstModel_ = nullptr;
+    engine::Node* strongest_ = nullptr;
+    // The first-placed player and model last drawn, so the countdown's redraw leaves the picture alone.
+    std::string firstShownId_;
     engine::Node* silhouette_ = nullptr;
     std::array<engine::ui::CheckBox*, 2> tabs_{};
     engine::Node* targets_ = nullptr;
@@ -66,6 +122,13 @@ class Day7TargetMainUI : public GameUI {
     engine::ui::LoadingBar* bar_ = nullptr;
     engine::ui::Text* under_ = nullptr;
     engine::Node* bands_ = nullptr;
+    engine::Node* bandModel_ = nullptr;
+    engine::Node* bandItem_ = nullptr;
+    engine::Node* rankModel_ = nullptr;
+    std::shared_ptr<engine::ui::TableViewCallbacks> bandDelegate_;
+    engine::ui::TableView::Ptr bandTable_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> rankDelegate_;
+    engine::ui::TableView::Ptr rankTable_;
     std::array<engine::ui::ImageView*, kBoxes> boxImages_{};
     std::array<engine::ui::Text*, kBoxes> boxLabels_{};
     engine::Node* noRank_ = nullptr;

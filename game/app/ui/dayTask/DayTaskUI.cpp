@@ -198,7 +198,7 @@ void DayTaskUI::drawBox(std::size_t position, bool opening) {
         return;
     }
     engine::ui::ImageView* box = w_.boxes[position - 1];
-    const int state = position <= boxes_.size() ? boxes_[position - 1].State : daytask::go;
+    const int state = position <= boxes_.size() ? boxes_[position - 1].State : static_cast<int>(daytask::go);
     UIExtends::setImage(box, boxImage(static_cast<int>(position), state), false);
     box->setVisible(true);
     // The opening is shown by the empty image alone; the box effects are not drawn headless.

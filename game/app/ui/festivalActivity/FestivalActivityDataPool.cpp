@@ -49,12 +49,6 @@ int festivalStateGroup(const festival::Row& row) {
     return festivalShows(row, EncTabShowType::Jump) ? 1 : 2;
 }
 
-std::string festivalDate(std::int64_t time) {
-    const GlobalFun::TimeData when = GlobalFun::getTimeData(time);
-    return std::to_string(when.Month) + "月" + std::to_string(when.Day) + "日" + std::to_string(when.Hour) +
-           "时";
-}
-
 bool anyClaimable(const festival::RowList& rows) {
     return std::any_of(rows.begin(), rows.end(),
                        [](const festival::Row& row) { return festivalShows(row, EncTabShowType::GetEnc); });
@@ -69,6 +63,12 @@ FestivalActivityDataPool& FestivalActivityDataPool::get() {
 
 void FestivalActivityDataPool::sendGetFestivalDataListEvent() const {
     SendGamePacket(pkt::CS_FestivalDataList{}, awaits<pkt::SC_FestivalDataList>);
+}
+
+std::string FestivalActivityDataPool::dateText(std::int64_t time) {
+    const GlobalFun::TimeData when = GlobalFun::getTimeData(time);
+    return std::to_string(when.Month) + "月" + std::to_string(when.Day) + "日" + std::to_string(when.Hour) +
+           "时";
 }
 
 bool FestivalActivityDataPool::activityIsOpen(std::int64_t start, std::int64_t end) {
@@ -178,7 +178,7 @@ void FestivalActivityDataPool::rightEvent() {
     }
     const pkt::FestivalItem& next = festivals_[static_cast<std::size_t>(index_)].info;
     if (GlobalFun::getServerTime() < static_cast<std::int64_t>(next.starttime)) {
-        GlobalFun::showTips(kTextNotStarted, {festivalDate(next.starttime)});
+        GlobalFun::showTips(kTextNotStarted, {dateText(next.starttime)});
         return;
     }
     ++index_;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace festival {
@@ -46,6 +47,8 @@ class FestivalActivityDataPool {
     static void resetListInfo(const std::vector<pkt::FestivalOneAvt>& groups, festival::RowList& exchangeList,
                               std::array<festival::RowList, festival::kPages>& pageTable);
     static bool activityIsOpen(std::int64_t start, std::int64_t end);
+    // "3月5日14时", the calendar fields without leading zeros.
+    static std::string dateText(std::int64_t time);
     // One total order over rows of both kinds: state group (claimable or exchangeable, then jump, then the
     // rest), then the group's order, then the row number, then the activity id.
     static bool sortEvent(const festival::Row& a, const festival::Row& b);

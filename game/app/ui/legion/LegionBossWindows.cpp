@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
@@ -14,6 +15,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -21,6 +23,8 @@
 #include "app/ui/legion/LegionBoss.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 
 #include <algorithm>
@@ -42,6 +46,13 @@ void bossClose(eUI id) {
     if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(id) != nullptr) {
         scene->closeUI(id);
     }
+}
+
+// A name colour of `COLOR_ARRAY`, 1 to 8; others are clamped into it.
+engine::Color4B bossNameColour(std::int64_t colour) {
+    const auto& rgb =
+        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
+    return engine::Color4B{rgb.r, rgb.g, rgb.b, 255};
 }
 
 }  // namespace
@@ -138,9 +149,7 @@ void LegionBossMainUI::updateBossUI() {
         const auto found = raw->find("name");
         name_->setString(found != raw->end() && found->is_string() ? found->get<std::string>()
                                                                    : std::string());
-        const std::int64_t colour = std::clamp<std::int64_t>(bossNumber(*raw, "color"), 1, 8);
-        const auto& rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(colour - 1)];
-        name_->setTextColor(engine::Color4B{rgb.r, rgb.g, rgb.b, 255});
+        name_->setTextColor(bossNameColour(bossNumber(*raw, "color")));
     }
     times_->setString(std::to_string(data->FightTime));
     endMark_->setVisible(legion.getLegionBossState() == legionBossStateEnum::ActiviteEnd);
@@ -245,6 +254,43 @@ void LegionBossRankUI::init(const UIArgs& args) {
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);
 }
 
+engine::Node::Ptr LegionBossRankUI::rankRow(const pkt::LegionBossRankData& record, std::uint32_t place) {
+    constexpr float kHeight = 100;
+    auto row = engine::ui::Layout::create();
+    row->setName("Panel_rank" + std::to_string(place));
+    row->setContentSize({560, kHeight});
+    auto image = [&row](const std::string& name, const std::string& file, float x) {
+        auto view = engine::ui::ImageView::create(file);
+        view->setName(name);
+        view->setPosition({x, kHeight / 2});
+        row->addChild(view);
+        return view;
+    };
+    auto text = [&row](const std::string& name, const std::string& words, float x) {
+        auto label = engine::ui::Text::create(words, std::string(GAME_FONT), 20);
+        label->setName(name);
+        label->setPosition({x, kHeight / 2});
+        row->addChild(label);
+        return label;
+    };
+    const std::string crown = LegionActor::getRankIconPath(place);
+    if (crown.empty()) {
+        GlobalFun::addOutLine(text("Label_place", std::to_string(place), 40).get());
+    } else {
+        image("Image_crown", crown, 40);
+    }
+    auto head = image("Image_head", "icon/knight/" + std::to_string(record.icon) + ".png", 110);
+    head->ignoreContentAdaptWithSize(false);
+    head->setContentSize({80, 80});
+    image("Image_headFrame", GlobalFun::getHeroBorder(record.color), 110);
+    text("Label_level", "Lv." + std::to_string(record.level), 190);
+    auto name = text("Label_name", record.name, 290);
+    name->setTextColor(bossNameColour(record.color));
+    text("Label_power", GlobalFun::GetWan(record.zdl), 400);
+    text("Label_hurt", GlobalFun::GetWan(record.hurt), 500);
+    return row;
+}
+
 void LegionBossRankUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     for (const char* name : {"//Button_close", "//Button_close2"}) {
@@ -262,14 +308,7 @@ void LegionBossRankUI::build() {
     }
     const auto& list = legion::actor().getBossRankList();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const pkt::LegionBossRankData& record = list[i];
-        auto row =
-            engine::ui::Text::create((i < 3 ? "[" + std::to_string(i + 1) + "]" : std::to_string(i + 1)) +
-                                         " Lv." + std::to_string(record.level) + " " + record.name + " " +
-                                         GlobalFun::GetWan(record.zdl) + " " + GlobalFun::GetWan(record.hurt),
-                                     std::string(GAME_FONT), 20);
-        row->setName("Label_rank" + std::to_string(i + 1));
-        ranks_->pushBackCustomItem(row);
+        ranks_->pushBackCustomItem(rankRow(list[i], static_cast<std::uint32_t>(i + 1)));
     }
     const gamedata::ConfigTable* table = gamedata::loader().getTable("gonghuireward");
     if (table != nullptr) {
@@ -277,17 +316,27 @@ void LegionBossRankUI::build() {
             if (row == nullptr || !row->is_object()) {
                 continue;
             }
-            std::string text = rankRangeText(bossNumber(*row, "min"), bossNumber(*row, "max"));
+            auto line = engine::ui::Layout::create();
+            line->setName("Panel_reward" + std::to_string(key));
+            line->setContentSize({560, DialogParts::kRewardHeadSize.height});
+            auto range = engine::ui::Text::create(
+                rankRangeText(bossNumber(*row, "min"), bossNumber(*row, "max")), std::string(GAME_FONT), 20);
+            range->setName("Label_range");
+            range->setPosition({70, DialogParts::kRewardHeadSize.height / 2});
+            line->addChild(range);
             const auto rewards = row->find("bossreward");
+            float x = 140;
             if (rewards != row->end() && rewards->is_array()) {
                 for (const auto& reward : *rewards) {
-                    text += " " + gamedata::getConsStr(110229, {GlobalFun::numberChange(static_cast<double>(
-                                                                   bossNumber(reward, "num")))});
+                    auto head =
+                        DialogParts::rewardHead(bossNumber(reward, "enctype"), bossNumber(reward, "id"),
+                                                static_cast<double>(bossNumber(reward, "num")));
+                    head->setPosition(x, 0);
+                    line->addChild(head);
+                    x += DialogParts::kRewardHeadSize.width;
                 }
             }
-            auto label = engine::ui::Text::create(text, std::string(GAME_FONT), 20);
-            label->setName("Label_reward" + std::to_string(key));
-            rewards_->pushBackCustomItem(label);
+            rewards_->pushBackCustomItem(line);
         }
     }
     changePage(1);

@@ -2,8 +2,10 @@
 
 // The guild boss window and its damage ranking with the rank rewards.
 
+#include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/base/Node.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -53,6 +55,9 @@ class LegionBossRankUI : public GameUI {
     int tab() const { return tab_; }
     std::size_t myRank() const { return myRank_; }
     static std::string rankRangeText(std::int64_t min, std::int64_t max);
+    // One ranking row: crown for places 1 to 3, else the outlined number; head in its frame; level, name
+    // in its colour, power and damage.
+    static engine::Node::Ptr rankRow(const pkt::LegionBossRankData& record, std::uint32_t place);
 
   private:
     void build() override;

@@ -10,16 +10,22 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/legion/LegionActor.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 HG_REGISTER_WINDOW(LegionDrawCard);
 HG_REGISTER_WINDOW(LegionDrawCardRewardUI);
@@ -55,14 +61,12 @@ int drawLuckyCount() {
     return lucky;
 }
 
-void drawRewardLabels(engine::ui::ListView* list, const std::vector<LegionDrawReward>& rewards) {
+void drawRewardHeads(engine::ui::ListView* list, const std::vector<LegionDrawReward>& rewards) {
     list->removeAllItems();
     for (const LegionDrawReward& reward : rewards) {
-        auto label = engine::ui::Text::create(
-            gamedata::getConsStr(110229, {GlobalFun::numberChange(static_cast<double>(reward.count))}),
-            std::string(GAME_FONT), 18);
-        label->setName("Label_reward" + std::to_string(reward.defineid));
-        list->pushBackCustomItem(label);
+        auto head = DialogParts::rewardHead(reward.type, reward.defineid, static_cast<double>(reward.count));
+        head->setName("Panel_reward" + std::to_string(reward.defineid));
+        list->pushBackCustomItem(head);
     }
 }
 
@@ -99,8 +103,11 @@ void LegionDrawCard::build() {
         }
         sendChangeDrawEvent();
     });
+    dealPlace_ = binder.need<engine::Node>("//Node_deal")->getPosition();
     for (std::size_t n = 0; n < 6; ++n) {
         const std::string k = std::to_string(n + 1);
+        cards_[n].node = binder.need<engine::Node>("//Node_card" + k);
+        cards_[n].home = cards_[n].node->getPosition();
         cards_[n].back = binder.need<engine::Node>("//Image_back" + k);
         cards_[n].lucky = binder.need<engine::Node>("//Image_lucky" + k);
         cards_[n].unlucky = binder.need<engine::Node>("//Image_unlucky" + k);
@@ -129,8 +136,21 @@ void LegionDrawCard::showFace(std::size_t card, std::optional<bool> lucky) {
     cards_[card].unlucky->setVisible(lucky.has_value() && !*lucky);
 }
 
+bool LegionDrawCard::luckyCard(std::size_t card) const {
+    const auto& info = LegionDrawDataPool::get().getInfoData();
+    return info && card < info->cards.size() && info->cards[card].is_reward;
+}
+
+engine::Vec2 LegionDrawCard::stackPlace(std::size_t card, float lowered) const {
+    const float shift = (static_cast<float>(card + 1) - 3) * 5;
+    return {dealPlace_.x + shift, dealPlace_.y - lowered};
+}
+
 void LegionDrawCard::showDealState() {
     for (std::size_t n = 0; n < 6; ++n) {
+        cards_[n].node->stopAllActions();
+        cards_[n].node->setScale(1);
+        cards_[n].node->setPosition(stackPlace(n));
         showFace(n, std::nullopt);
     }
     strip_->setVisible(false);
@@ -148,7 +168,10 @@ void LegionDrawCard::initInfo() {
         showDealState();
     } else {
         for (std::size_t n = 0; n < 6; ++n) {
-            showFace(n, n < info->cards.size() && info->cards[n].is_reward);
+            cards_[n].node->stopAllActions();
+            cards_[n].node->setScale(1);
+            cards_[n].node->setPosition(cards_[n].home);
+            showFace(n, luckyCard(n));
         }
         strip_->setVisible(true);
         showReward();
@@ -171,6 +194,12 @@ void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
         const int state = info && n < info->box_state.size() ? info->box_state[n].is_get : 0;
         boxTags_[n] = BoxTag{boxes[n].defineid, boxes[n].integral, state};
         boxImages_[n]->loadTexture(drawBoxImage(n, state));
+        if (state == 1 && !boxGlows_[n]) {
+            boxGlows_[n] = createBoxEffect(n, drawBoxImage(n, state));
+        }
+        if (boxGlows_[n]) {
+            boxGlows_[n]->setVisible(state == 1);
+        }
         if (showPopup && boxes[n].defineid == defineid) {
             std::vector<RewardEntry> entries;
             for (const LegionDrawReward& reward : boxes[n].reward) {
@@ -182,6 +211,22 @@ void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
             }
         }
     }
+}
+
+// The glow of an openable box wears the box's own picture; it is made once and then only shown or hidden.
+engine::Armature* LegionDrawCard::createBoxEffect(std::size_t box, const std::string& image) {
+    engine::Armature::Ptr glow = GlobalFun::createUiEffect("effect_baoxiang_normal");
+    if (!glow) {
+        return nullptr;
+    }
+    glow->setName("Armature_boxGlow");
+    glow->setPosition(boxImages_[box]->getAnchorPointInPoints());
+    if (engine::Bone* bone = glow->getBone("Layer1")) {
+        bone->addDisplay(engine::ui::Sprite::create(image), 0);
+        bone->changeDisplayWithIndex(0, true);
+    }
+    boxImages_[box]->addChild(glow);
+    return glow.get();
 }
 
 void LegionDrawCard::touchBox(std::size_t box) {
@@ -208,17 +253,50 @@ void LegionDrawCard::updateCost() {
     drawEnable(change_, drawLuckyCount() < 6);
 }
 
+// Every step runs as an action on a card of this window, so closing it drops whatever is pending.
 void LegionDrawCard::playEvent() {
     deal_->setVisible(false);
     left_->setVisible(false);
     progress_->setVisible(false);
-    drawEnd();
+    arrived_ = 0;
+    for (std::size_t n = 0; n < 6; ++n) {
+        engine::Node* card = cards_[n].node;
+        card->stopAllActions();
+        showFace(n, std::nullopt);
+        card->runAction(engine::Sequence::create(
+            engine::MoveTo::create(kGatherSeconds, stackPlace(n, 400)),
+            engine::DelayTime::create(kDealGapSeconds * static_cast<double>(n)),
+            engine::MoveTo::create(kDealSeconds, cards_[n].home), engine::CallFunc::create([this] {
+                if (++arrived_ == cards_.size()) {
+                    drawEvent(0);
+                }
+            })));
+    }
+}
+
+void LegionDrawCard::drawEvent(std::size_t card) {
+    if (card >= cards_.size()) {
+        drawEnd();
+        return;
+    }
+    drawCard(card, [this, card] { drawEvent(card + 1); });
+}
+
+// The turn: the back narrows to nothing, the face widens from nothing.
+void LegionDrawCard::drawCard(std::size_t card, std::function<void()> onDone) {
+    engine::Node* node = cards_[card].node;
+    node->stopAllActions();
+    node->setPosition(cards_[card].home);
+    node->setScale(1);
+    node->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kTurnSeconds / 2, 0, 1),
+        engine::CallFunc::create([this, card] { showFace(card, luckyCard(card)); }),
+        engine::ScaleTo::create(kTurnSeconds / 2, 1, 1), engine::CallFunc::create(std::move(onDone))));
 }
 
 void LegionDrawCard::drawEnd() {
-    const auto& info = LegionDrawDataPool::get().getInfoData();
     for (std::size_t n = 0; n < 6; ++n) {
-        showFace(n, info && n < info->cards.size() && info->cards[n].is_reward);
+        showFace(n, luckyCard(n));
     }
     strip_->setVisible(true);
     showReward();
@@ -230,23 +308,42 @@ void LegionDrawCard::drawEnd() {
 
 void LegionDrawCard::showReward() {
     shownPool_ = drawLuckyCount();
-    drawRewardLabels(strip_, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
+    drawRewardHeads(strip_, LegionDrawDataPool::rewardPool(legion::actor().getLv(), shownPool_));
 }
 
 void LegionDrawCard::resetCard() {
-    // The held info still shows the collected hand; the fresh info, asked for at once, redraws the rest.
-    showDealState();
-    updateNum();
+    // The held info still shows the collected hand, so the stack is drawn as before a deal; the fresh info,
+    // asked for at once, redraws the rest.
+    for (std::size_t n = 0; n < 6; ++n) {
+        cards_[n].node->stopAllActions();
+        cards_[n].node->runAction(engine::MoveTo::create(kCollectSeconds, stackPlace(n)));
+    }
+    cards_.front().node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kCollectSeconds), engine::CallFunc::create([this] {
+                                     showDealState();
+                                     updateNum();
+                                 })));
     sendGetDrawInfoEvent();
 }
 
 void LegionDrawCard::changeCard() {
-    const auto& info = LegionDrawDataPool::get().getInfoData();
+    std::vector<std::size_t> changed;
     for (int position : LegionDrawDataPool::get().getChangeList()) {
-        const auto n = static_cast<std::size_t>(position - 1);
-        showFace(n, info && n < info->cards.size() && info->cards[n].is_reward);
+        if (position >= 1 && position <= static_cast<int>(cards_.size())) {
+            changed.push_back(static_cast<std::size_t>(position - 1));
+        }
     }
-    showReward();
+    turning_ = changed.size();
+    if (changed.empty()) {
+        showReward();
+    }
+    for (std::size_t n : changed) {
+        drawCard(n, [this] {
+            if (turning_ > 0 && --turning_ == 0) {
+                showReward();
+            }
+        });
+    }
     updateCost();
 }
 
@@ -273,7 +370,7 @@ void LegionDrawCardRewardUI::build() {
     open->setVisible(args_.state != 2);
     drawEnable(open, args_.state == 1);
     auto* list = binder.need<engine::ui::ListView>("//ListView_reward");
-    drawRewardLabels(list, box_ ? box_->reward : std::vector<LegionDrawReward>{});
+    drawRewardHeads(list, box_ ? box_->reward : std::vector<LegionDrawReward>{});
 }
 
 void LegionDrawCardRewardUI::open() {
@@ -346,8 +443,8 @@ void LegionDrawRule::build() {
         list->pushBackCustomItem(title);
         auto strip = engine::ui::ListView::create();
         strip->setDirection(engine::ui::ScrollDirection::Horizontal);
-        strip->setContentSize({500, 30});
-        drawRewardLabels(strip.get(), LegionDrawDataPool::rewardPool(level, lucky));
+        strip->setContentSize({500, DialogParts::kRewardHeadSize.height});
+        drawRewardHeads(strip.get(), LegionDrawDataPool::rewardPool(level, lucky));
         list->pushBackCustomItem(strip);
     }
 }

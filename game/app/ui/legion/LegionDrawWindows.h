@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -12,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 // `UI_LegionDrawCard`.
 class LegionDrawCard : public GameUI {
@@ -32,12 +35,21 @@ class LegionDrawCard : public GameUI {
     void touchBox(std::size_t box);
     // What the reward strip shows: the lucky count of the held hand.
     int shownPool() const { return shownPool_; }
+    // The card movements (seconds): to the lowered deal place, the wait between cards, home, one turn, and
+    // back to the stack when the hand is collected.
+    static constexpr double kGatherSeconds = 0.5;
+    static constexpr double kDealGapSeconds = 0.1;
+    static constexpr double kDealSeconds = 0.2;
+    static constexpr double kTurnSeconds = 0.3;
+    static constexpr double kCollectSeconds = 0.2;
 
   private:
     struct Card {
+        engine::Node* node = nullptr;
         engine::Node* back = nullptr;
         engine::Node* lucky = nullptr;
         engine::Node* unlucky = nullptr;
+        engine::Vec2 home;
     };
     struct BoxTag {
         std::int64_t defineid = 0;
@@ -47,10 +59,18 @@ class LegionDrawCard : public GameUI {
     void build() override;
     void showDealState();
     void showFace(std::size_t card, std::optional<bool> lucky);
+    bool luckyCard(std::size_t card) const;
+    engine::Armature* createBoxEffect(std::size_t box, const std::string& image);
+    // Where card n lies in the stack: the deal position, shifted sideways by (n - 3) x 5.
+    engine::Vec2 stackPlace(std::size_t card, float lowered = 0) const;
+    void drawEvent(std::size_t card);
+    // Turns the card to its face (lucky or not by the held hand), then onDone.
+    void drawCard(std::size_t card, std::function<void()> onDone);
 
     std::array<Card, 6> cards_{};
     std::array<std::optional<BoxTag>, 5> boxTags_{};
     std::array<engine::ui::ImageView*, 5> boxImages_{};
+    std::array<engine::Armature*, 5> boxGlows_{};
     engine::ui::Widget* deal_ = nullptr;
     engine::ui::Widget* collect_ = nullptr;
     engine::ui::Widget* change_ = nullptr;
@@ -59,7 +79,10 @@ class LegionDrawCard : public GameUI {
     engine::ui::LoadingBar* progress_ = nullptr;
     engine::ui::ListView* strip_ = nullptr;
     engine::Node* topBarNode_ = nullptr;
+    engine::Vec2 dealPlace_;
     int shownPool_ = -1;
+    std::size_t arrived_ = 0;
+    std::size_t turning_ = 0;
 };
 
 // `UI_LegionDrawRewardUI`: one point box.

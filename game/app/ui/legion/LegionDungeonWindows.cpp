@@ -2,8 +2,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginWindows.h"
@@ -11,6 +13,7 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -18,6 +21,7 @@
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 
@@ -41,6 +45,7 @@ namespace {
 constexpr int kDgnTopBarStyle = 4;
 constexpr std::int64_t kDgnTimesText = 110298;
 constexpr const char* kDgnMarkerEffect = "effect_battle_target";
+constexpr const char* kDgnBoxGlowEffect = "effect_baoxiang_normal";
 
 template <class T>
 T* dgnFind(engine::Node* root, const std::string& name) {
@@ -56,6 +61,14 @@ void dgnSetText(engine::ui::Text* label, const std::string& text) {
 void dgnShow(engine::Node* node, bool visible) {
     if (node != nullptr) {
         node->setVisible(visible);
+    }
+}
+
+// Treasure icons show at 80 by 80 whatever the picture's own size.
+void dgnSizeIcon(engine::ui::ImageView* icon) {
+    if (icon != nullptr) {
+        icon->ignoreContentAdaptWithSize(false);
+        icon->setContentSize({80, 80});
     }
 }
 
@@ -144,6 +157,10 @@ void DungeonMain::build() {
         tiles_.push_back(std::move(tile));
     }
     scroll_->jumpToBottom();
+}
+
+void DungeonMain::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kDgnMarkerEffect));
 }
 
 void DungeonMain::onShow(const UIArgs& args) {
@@ -397,8 +414,18 @@ void DungeonMap::build() {
     reset_ = binder.need<engine::ui::Text>("//Label_reset");
     resetTip_ = binder.need<engine::ui::Text>("//Label_resetTip");
     treasureHint_ = binder.need<engine::Node>("//Image_treasureHint");
+    // The glow is a child of the hint, so it shows and hides with it.
+    if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kDgnBoxGlowEffect)) {
+        glow->setName("Armature_boxGlow");
+        glow->setPosition(treasureHint_->getAnchorPointInPoints());
+        treasureHint_->addChild(glow);
+    }
     rewardDot_ = binder.need<engine::Node>("//Image_rewardDot");
     topBarNode_ = binder.need<engine::Node>("//Panel_topBar");
+}
+
+void DungeonMap::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kDgnBoxGlowEffect));
 }
 
 void DungeonMap::onShow(const UIArgs& args) {
@@ -567,6 +594,7 @@ void HitEgg::build() {
             held.button = dgnFind<engine::ui::Widget>(cell.get(), "Button_egg" + n);
             held.open = dgnFind<engine::Node>(cell.get(), "Panel_open" + n);
             held.icon = dgnFind<engine::ui::ImageView>(cell.get(), "Image_icon" + n);
+            held.frame = dgnFind<engine::ui::ImageView>(cell.get(), "Image_frame" + n);
             held.count = dgnFind<engine::ui::Text>(cell.get(), "Label_count" + n);
             held.opener = dgnFind<engine::ui::Text>(cell.get(), "Label_name" + n);
             if (held.button != nullptr) {
@@ -612,7 +640,15 @@ void HitEgg::showOpenEgg(int egg, std::uint32_t index, const std::string& opener
     dgnShow(held.button, false);
     dgnShow(held.open, true);
     const auto entry = legion::actor().getOneTreasureCfg(legion::actor().getOpenDgnID(), group_, index);
-    dgnSetText(held.count, entry && entry->size() >= 3 ? "x" + std::to_string((*entry)[2]) : std::string());
+    if (entry && entry->size() >= 3) {
+        DialogParts::paintReward({nullptr, held.icon, held.frame}, held.count, (*entry)[0], (*entry)[1],
+                                 static_cast<double>((*entry)[2]), false);
+        dgnSizeIcon(held.icon);
+    } else {
+        engine::log::error("HitEgg: group {} of chapter {} has no treasure entry {}", group_,
+                           legion::actor().getOpenDgnID(), index);
+        dgnSetText(held.count, "");
+    }
     dgnSetText(held.opener, opener);
 }
 
@@ -702,22 +738,25 @@ void DungeonTreasure::select(int group) {
     const std::size_t entries = legion.getTreasureCnt(chapter, group);
     for (std::size_t first = 1; first <= entries; first += 3) {
         auto row = engine::ui::Layout::create();
-        row->setContentSize({540, 60});
+        row->setContentSize({540, 140});
         for (std::size_t slot = 0; slot < 3; ++slot) {
             const std::size_t k = first + slot;
             const auto entry = legion.getOneTreasureCfg(chapter, group, k);
-            auto label = engine::ui::Text::create("", std::string(GAME_FONT), 18);
-            label->setName("Label_entry" + std::to_string(k));
-            label->setPosition(90 + 180 * static_cast<float>(slot), 30);
+            const float x = 90 + 180 * static_cast<float>(slot);
+            auto left = engine::ui::Text::create("", std::string(GAME_FONT), 18);
+            left->setName("Label_entry" + std::to_string(k));
+            left->setPosition(x, 10);
+            row->addChild(left);
             if (!entry || entry->size() < 4) {
-                label->setVisible(false);
-                row->addChild(label);
+                left->setVisible(false);
                 break;
             }
-            label->setString(gamedata::getConsStr(110229, {(*entry)[2]}) +
-                             " 数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
-                             std::to_string((*entry)[3]));
-            row->addChild(label);
+            auto head = DialogParts::rewardHead((*entry)[0], (*entry)[1], static_cast<double>((*entry)[2]));
+            head->setName("Panel_entry" + std::to_string(k));
+            head->setPosition(x - DialogParts::kRewardHeadSize.width / 2, 25);
+            row->addChild(head);
+            left->setString("数量:" + std::to_string(legion.getRwdLeftNum(group, k)) + "/" +
+                            std::to_string((*entry)[3]));
         }
         list_->pushBackCustomItem(row);
     }
@@ -801,15 +840,51 @@ void HurtRanking::updateUI() {
         const std::string hurt = field("hurt");
         dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_hurt"),
                    damageText(std::strtoll(hurt.c_str(), nullptr, 10)));
-        dgnSetText(dgnFind<engine::ui::Text>(row.get(), "Label_rank"), std::to_string(i));
-        const std::string vip = field("vip");
-        dgnShow(dgnFind<engine::Node>(row.get(), "Image_vip"), !vip.empty() && vip != "0");
+        drawRankPlace(*row, i);
+        const std::int64_t vip = std::strtoll(field("vip").c_str(), nullptr, 10);
+        auto* badge = dgnFind<engine::ui::ImageView>(row.get(), "Image_vip");
+        dgnShow(badge, vip > 0);
+        if (badge != nullptr && vip > gamedata::VIPGMFIRST) {
+            badge->loadTexture("text/txt-common/SVIP.png");
+        }
+        // The head, its frame and the name colour follow the quality of the player's hero.
+        const GlobalFun::ShowInfo hero =
+            GlobalFun::getPartnerIconName(std::strtoll(field("defineid").c_str(), nullptr, 10));
+        if (auto* head = dgnFind<engine::ui::ImageView>(row.get(), "Image_head")) {
+            head->loadTexture("icon/knight/" + field("avatar") + ".png");
+            head->ignoreContentAdaptWithSize(false);
+            head->setContentSize({90, 90});
+            auto frame = engine::ui::ImageView::create(GlobalFun::getHeroBorder(hero.color));
+            frame->setName("Image_headFrame");
+            frame->setPosition(head->getPosition());
+            row->addChild(frame);
+        }
+        if (auto* name = dgnFind<engine::ui::Text>(row.get(), "Label_name")) {
+            const auto& rgb = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(
+                std::clamp<std::int64_t>(hero.color, 1, 8) - 1)];
+            name->setTextColor({rgb.r, rgb.g, rgb.b, 255});
+        }
         list_->pushBackCustomItem(row);
     }
     const std::uint32_t mine = legion.getMyHurtRank();
     dgnSetText(myRank_, mine == 0 ? gamedata::getConsStr(110200) : std::to_string(mine));
     dgnSetText(myHurt_, damageText(legion.getMyHurt(RankType::HURT)));
     dgnSetText(myTimes_, std::to_string(legion.getAtkTimes()));
+}
+
+void HurtRanking::drawRankPlace(engine::Node& row, std::size_t place) {
+    auto* number = dgnFind<engine::ui::Text>(&row, "Label_rank");
+    const std::string crown = LegionActor::getRankIconPath(static_cast<std::uint32_t>(place));
+    dgnSetText(number, std::to_string(place));
+    dgnShow(number, crown.empty());
+    if (!crown.empty()) {
+        auto image = engine::ui::ImageView::create(crown);
+        image->setName("Image_crown");
+        if (number != nullptr) {
+            image->setPosition(number->getPosition());
+        }
+        row.addChild(image);
+    }
 }
 
 // --- Clear rewards ---

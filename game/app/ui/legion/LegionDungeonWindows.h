@@ -47,6 +47,7 @@ class DungeonMain : public GameUI {
         engine::ui::Text* need = nullptr;
     };
     void build() override;
+    void teardown() override;
     void buildShownTiles();
     void redraw();
     void drawTimes();
@@ -109,6 +110,7 @@ class DungeonMap : public GameUI {
         engine::ui::Text* attacker = nullptr;
     };
     void build() override;
+    void teardown() override;
     void redraw();
     void drawTimes();
 
@@ -164,6 +166,7 @@ class HitEgg : public GameUI {
         engine::ui::Widget* button = nullptr;
         engine::Node* open = nullptr;
         engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
         engine::ui::Text* count = nullptr;
         engine::ui::Text* opener = nullptr;
     };
@@ -219,6 +222,9 @@ class HurtRanking : public GameUI {
     void onShow(const UIArgs& args) override;
     void updateUI();
     static std::string damageText(std::int64_t damage);
+
+    // The crown of places 1 to 3 in the number's place, else the number.
+    static void drawRankPlace(engine::Node& row, std::size_t place);
 
   private:
     void build() override;

@@ -8,10 +8,12 @@
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace DialogParts {
 
@@ -98,6 +100,29 @@ void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rew
             GlobalFun::addOutLine(count, engine::Color4B{0, 0, 0, 255});
         }
     }
+}
+
+engine::Node::Ptr rewardHead(std::int64_t rewardType, std::int64_t defineid, double num) {
+    auto slot = engine::ui::Layout::create();
+    slot->setContentSize(kRewardHeadSize);
+    const engine::Vec2 centre{kRewardHeadSize.width / 2, kRewardHeadSize.height - 45};
+    ItemHead head;
+    for (auto [name, part] : {std::pair{"Image_iconbg", &head.background},
+                              std::pair{"Image_icon", &head.icon}, std::pair{"Image_color", &head.frame}}) {
+        auto view = engine::ui::ImageView::create();
+        view->setName(name);
+        view->setPosition(centre);
+        slot->addChild(view);
+        *part = view.get();
+    }
+    auto count = engine::ui::Text::create("", std::string(GAME_FONT), 18);
+    count->setName("Label_num");
+    count->setPosition({centre.x, 10});
+    slot->addChild(count);
+    paintReward(head, count.get(), rewardType, defineid, num, true);
+    head.icon->ignoreContentAdaptWithSize(false);
+    head.icon->setContentSize({80, 80});
+    return slot;
 }
 
 void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color) {

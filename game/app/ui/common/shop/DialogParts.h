@@ -51,6 +51,10 @@ void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardTy
 // window. Any widget may be null.
 void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rewardType,
                  std::int64_t defineid, double num, bool outlined);
+// A reward slot made in code for lists that have no row layout: a node of `kRewardHeadSize` holding
+// "Image_iconbg", "Image_icon" (80 by 80), "Image_color" and "Label_num", painted as `paintReward` does.
+inline constexpr engine::Size kRewardHeadSize{100, 110};
+engine::Node::Ptr rewardHead(std::int64_t rewardType, std::int64_t defineid, double num);
 // The name in the quality colour (white for a colour outside 1 to 8).
 void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color);
 std::string qualityBackground(std::int64_t color);

@@ -1,0 +1,184 @@
+#include "app/ui/festivalActivity/FestivalActivityExchangeUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include <algorithm>
+#include <any>
+
+HG_REGISTER_WINDOW(FestivalActivityExchangeUI);
+
+namespace {
+
+const festival::RowList& festivalExchangeRows() {
+    static const festival::RowList kNone;
+    const festival::Festival* shown = FestivalActivityDataPool::get().getCurInfo();
+    return shown != nullptr ? shown->exchangeList : kNone;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> FestivalActivityExchangeUI::costKinds(
+    const festival::RowList& rows) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kinds;
+    for (const festival::Row& row : rows) {
+        for (const pkt::OneReward& cost : festival::costsOf(row.item.avtlistitem)) {
+            const std::pair<std::uint32_t, std::uint32_t> kind{cost.defineid, cost.RewardType};
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+                kinds.push_back(kind);
+            }
+        }
+    }
+    return kinds;
+}
+
+double FestivalActivityExchangeUI::ownedOf(std::uint32_t defineid, std::uint32_t rewardType) {
+    if (rewardType == static_cast<std::uint32_t>(RewardType::unbind)) {
+        return PlayerData::get().getUnbind();
+    }
+    if (rewardType == static_cast<std::uint32_t>(RewardType::bind)) {
+        return PlayerData::get().getBind();
+    }
+    return festival::heldOf({rewardType, defineid, 0});
+}
+
+void FestivalActivityExchangeUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    wind_ = binder.need<engine::Node>("//Panel_wind");
+    DialogParts::onClick(binder, "//Button_close", [this] { close(); });
+    rowModel_ = binder.need<engine::Node>("//Panel_model");
+    iconModel_ = binder.need<engine::Node>("//Panel_itemModel");
+    rowModel_->setVisible(false);
+    iconModel_->setVisible(false);
+    time_ = binder.need<engine::ui::Text>("//Text_time");
+    for (std::size_t i = 0; i < owned_.size(); ++i) {
+        owned_[i] = binder.need<engine::ui::Text>("//Text_item" + std::to_string(i + 1));
+        owned_[i]->setVisible(false);
+    }
+
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [](engine::ui::TableView*) { return festivalExchangeRows().size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowModel_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = engine::ui::TableViewCell::create();
+            engine::Node::Ptr row = rowModel_->clone();
+            row->setPosition({0, 0});
+            row->setVisible(true);
+            made->addChild(row);
+            auto cell = std::make_shared<Cell>();
+            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " row");
+            cell->parts = festival::bindExchangeCell(*this, parts, iconModel_, false);
+            Cell* raw = cell.get();
+            cell->parts.button->addClickEventListener(
+                [this, raw](engine::ui::Widget*) { pressRow(raw->parts.index); });
+            made->setUserData(cell);
+        }
+        Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(made->getUserData());
+        cell.parts.index = index;
+        drawCell(cell.parts);
+        return made;
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_tablePanel"));
+    table_->setDelegate(delegate_);
+    table_->reloadData();
+
+    registEvent(EVT::FESTIVALACTIVITY_UPDATEEXCHANGECELL, EventHandler([this](const EventArgs& args) {
+                    updateCell(args.getOr<pkt::SC_ActivityGetEncRet>(0, {}));
+                }),
+                this);
+    registMember<&FestivalActivityExchangeUI::choiseResult>();
+    setBaseInfo();
+}
+
+void FestivalActivityExchangeUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(wind_);
+}
+
+void FestivalActivityExchangeUI::setBaseInfo() {
+    const festival::Festival* shown = FestivalActivityDataPool::get().getCurInfo();
+    time_->setString(shown != nullptr ? FestivalActivityDataPool::dateText(shown->info.exchangeend) : "");
+    const auto kinds = costKinds(festivalExchangeRows());
+    for (std::size_t i = 0; i < owned_.size(); ++i) {
+        owned_[i]->setVisible(i < kinds.size());
+        if (i < kinds.size()) {
+            const auto [defineid, rewardType] = kinds[i];
+            const double held = ownedOf(defineid, rewardType);
+            owned_[i]->setString("当前" + GlobalFun::getRewardUiInfo(rewardType, defineid).name +
+                                 "数量:" + std::to_string(static_cast<std::int64_t>(held)));
+        }
+    }
+}
+
+void FestivalActivityExchangeUI::drawCell(festival::ExchangeCell& cell) {
+    const festival::RowList& rows = festivalExchangeRows();
+    if (cell.index < rows.size()) {
+        festival::drawExchangeCell(cell, rows[cell.index], true);
+    }
+}
+
+void FestivalActivityExchangeUI::pressRow(std::size_t index) {
+    const festival::RowList& rows = festivalExchangeRows();
+    const auto shown = shownRow(index);
+    // As a touch would: only a drawn, enabled button exchanges.
+    if (index < rows.size() && shown && shown->enabled) {
+        claimer_.pressExchange(rows[index], std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()));
+    }
+}
+
+PurchaseQuote FestivalActivityExchangeUI::calPrice(std::int64_t count, const PurchaseExtras&) {
+    return claimer_.calPrice(count);
+}
+
+void FestivalActivityExchangeUI::purchase(std::int64_t count, const PurchaseExtras&) {
+    claimer_.purchase(count);
+}
+
+void FestivalActivityExchangeUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
+    claimer_.choiseResult(result.key, result.chosen,
+                          std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()));
+}
+
+void FestivalActivityExchangeUI::updateCell(const pkt::SC_ActivityGetEncRet& reply) {
+    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
+        drawCell(std::any_cast<std::shared_ptr<Cell>>(used->getUserData())->parts);
+    }
+    const festival::RowList& rows = festivalExchangeRows();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const festival::Row& one) {
+        return one.item.id == reply.avtid && one.item.avtlistitem.no == reply.no;
+    });
+    if (row != rows.end() && reply.encno != -1) {
+        std::vector<RewardEntry> rewards = claimer_.rewardsOf(*row, reply);
+        if (!rewards.empty()) {
+            showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = std::move(rewards)});
+        }
+    }
+    setBaseInfo();
+}
+
+std::vector<std::string> FestivalActivityExchangeUI::ownedLabels() const {
+    std::vector<std::string> shown;
+    for (const engine::ui::Text* label : owned_) {
+        if (label->isVisible()) {
+            shown.push_back(label->getString());
+        }
+    }
+    return shown;
+}
+
+std::optional<festival::ShownExchange> FestivalActivityExchangeUI::shownRow(std::size_t index) const {
+    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
+        const Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(used->getUserData());
+        if (cell.parts.index == index) {
+            return festival::readExchangeCell(cell.parts);
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/festivalActivity/FestivalRows.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The festival window `FestivalActivityMainUI` (`UI_FestivalActivityMain`): one festival at a time, its
+// name, pictures and running time, up to four page tabs with red marks and the rows of the selected page.
+// Task rows are claimed or lead to their feature; exchange rows on a page trade costs for gains. The arrows
+// step between festivals; the exchange and explanation windows open over it.
+class FestivalActivityMainUI : public GameUI, public PurchaseHost {
+  public:
+    static constexpr const char* kLayout = "festivalactivity_MainLayer.csb";
+    static constexpr int kTopBarStyle = 4;
+    static constexpr float kSpacerHeight = 100;
+
+    void onShow(const UIArgs& args) override;
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
+    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
+
+    void setBaseInfo();
+    void checkBoxEvent(int page);
+    // The row at `index` of the current page as its button would press it.
+    void pressRow(std::size_t index);
+    void pressGo(std::size_t index);
+    int shownTabs() const { return tabs_; }
+    const festival::Claimer& claimer() const { return claimer_; }
+    // The cells of the list, spacer included.
+    std::size_t listCells() const;
+    // How the cell of row `index` in view reads; nothing when it is not drawn or is of the other kind.
+    struct ShownTask {
+        std::string condition;
+        std::string process;
+        bool get = false;
+        bool getTouchable = false;
+        bool getBright = false;
+        bool go = false;
+        bool claimed = false;
+        bool notReached = false;
+        std::size_t icons = 0;
+    };
+    std::optional<ShownTask> shownTask(std::size_t index) const;
+    std::optional<festival::ShownExchange> shownExchange(std::size_t index) const;
+    bool tabShown(int page) const;
+    bool tabMarked(int page) const;
+    bool exchangeShown() const { return w_.exchange->isVisible(); }
+    bool exchangeMarked() const { return w_.exchangeRed->isVisible(); }
+    bool explainShown() const { return w_.explain->isVisible(); }
+    bool leftMarked() const { return w_.leftRed->isVisible(); }
+    std::string timeText() const { return w_.time->getString(); }
+
+  private:
+    struct TaskParts {
+        engine::ui::Text* condition = nullptr;
+        engine::ui::Text* processPro = nullptr;
+        engine::ui::Text* process = nullptr;
+        engine::ui::Widget* get = nullptr;
+        engine::ui::Widget* go = nullptr;
+        engine::Node* claimed = nullptr;
+        engine::Node* notReached = nullptr;
+        festival::RewardStrip strip;
+    };
+    struct Cell {
+        engine::Node* task = nullptr;
+        engine::Node* exchange = nullptr;
+        TaskParts taskParts;
+        festival::ExchangeCell exchangeParts;
+        std::size_t index = 0;
+    };
+    struct Tab {
+        engine::ui::CheckBox* box = nullptr;
+        engine::ui::Text* checked = nullptr;
+        engine::ui::Text* unchecked = nullptr;
+        engine::Node* tip = nullptr;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::ui::Widget* exchange = nullptr;
+        engine::Node* exchangeRed = nullptr;
+        engine::ui::Widget* explain = nullptr;
+        std::array<Tab, festival::kPages> tabs{};
+        engine::Node* listPanel = nullptr;
+        engine::Node* taskModel = nullptr;
+        engine::Node* exchangeModel = nullptr;
+        engine::Node* iconModel = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* time = nullptr;
+        engine::Node* leftRed = nullptr;
+        engine::ui::ImageView* sign = nullptr;
+        engine::ui::ImageView* girl = nullptr;
+    };
+
+    void build() override;
+    engine::ui::TableViewCell::Ptr makeCell();
+    void drawCell(Cell& cell);
+    void drawTask(TaskParts& parts, const festival::Row& row);
+    void redrawCells();
+    void updateCell(const pkt::SC_ActivityGetEncRet& reply);
+    void choiseResult(const evt::SEVEN_CHOISERESULT& result);
+    PurchaseHost::Ptr host();
+    const Cell* cellOf(std::size_t index) const;
+
+    Widgets w_;
+    int tabs_ = 0;
+    festival::Claimer claimer_{eUI::UI_FestivalActivityMain};
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};

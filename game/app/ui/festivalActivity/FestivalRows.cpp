@@ -1,0 +1,285 @@
+#include "app/ui/festivalActivity/FestivalRows.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/enum/ActivityEnums.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/activity/ActivityMsg.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/sevenDay/SevenDayChoiseUI.h"
+
+#include <algorithm>
+
+namespace festival {
+namespace {
+
+constexpr float kStripGap = 5;
+constexpr const char* kExchangeArrow = "festivalActivity/duihuan.png";
+
+std::size_t costCount(const pkt::ActivityListItem& state) {
+    return std::min<std::size_t>(state.exchange, state.reward.size());
+}
+
+std::uint32_t shownLeft(const pkt::ActivityListItem& state) {
+    return std::min(state.left, state.total);
+}
+
+void greyed(engine::ui::ImageView* image, bool grey) {
+    if (image != nullptr) {
+        image->setColor(grey ? engine::Color3B{120, 120, 120} : engine::Color3B{255, 255, 255});
+    }
+}
+
+RewardEntry entryOf(const pkt::OneReward& reward, std::int64_t times) {
+    return {static_cast<int>(reward.RewardType), static_cast<int>(reward.defineid),
+            static_cast<std::int64_t>(reward.count) * times};
+}
+
+}  // namespace
+
+std::vector<pkt::OneReward> costsOf(const pkt::ActivityListItem& state) {
+    return {state.reward.begin(), state.reward.begin() + static_cast<std::ptrdiff_t>(costCount(state))};
+}
+
+std::vector<pkt::OneReward> gainsOf(const pkt::ActivityListItem& state) {
+    return {state.reward.begin() + static_cast<std::ptrdiff_t>(costCount(state)), state.reward.end()};
+}
+
+double heldOf(const pkt::OneReward& entry) {
+    const auto [id, showType] = GlobalFun::rewardType2ItemShowType(entry.defineid, entry.RewardType);
+    return showType ? GlobalFun::getGoodsCount(*showType, id) : 0;
+}
+
+bool isCommodity(const pkt::OneReward& entry) {
+    return entry.RewardType == static_cast<std::uint32_t>(RewardType::commodity);
+}
+
+std::string progressText(const pkt::ActivityListItem& state) {
+    return GlobalFun::numberChange(shownLeft(state)) + "/" + GlobalFun::numberChange(state.total);
+}
+
+bool exchangeEnabled(const Row& row, bool festivalRuns) {
+    const pkt::ActivityListItem& state = row.item.avtlistitem;
+    if (state.show != static_cast<std::uint32_t>(toInt(EncTabShowType::Exchange)) || !festivalRuns) {
+        return false;
+    }
+    const std::vector<pkt::OneReward> costs = costsOf(state);
+    if (costs.empty() || !isCommodity(costs.front())) {
+        return true;
+    }
+    return std::all_of(costs.begin(), costs.end(),
+                       [](const pkt::OneReward& cost) { return heldOf(cost) >= cost.count; });
+}
+
+float RewardStrip::add(const pkt::OneReward& entry, bool grey, float x) {
+    engine::Node::Ptr icon = model_->clone();
+    icon->setVisible(true);
+    icon->setPosition({x, 0});
+    WidgetBinder parts(*host_, *icon, "festival reward icon");
+    const DialogParts::ItemHead head{parts.need<engine::ui::ImageView>("//Image_board"),
+                                     parts.need<engine::ui::ImageView>("//Image_Icon"),
+                                     parts.need<engine::ui::ImageView>("//Image_color")};
+    DialogParts::paintReward(head, parts.need<engine::ui::Text>("//Text_num"), entry.RewardType,
+                             entry.defineid, entry.count, false);
+    greyed(head.background, grey);
+    greyed(head.icon, grey);
+    greyed(head.frame, grey);
+    view_->getInnerContainer()->addChild(icon);
+    ++icons_;
+    grey_ += grey ? 1 : 0;
+    return x + icon->getContentSize().width + kStripGap;
+}
+
+void RewardStrip::fill(const std::vector<pkt::OneReward>& costs, bool arrow, bool greyShort,
+                       const std::vector<pkt::OneReward>& gains) {
+    if (view_ == nullptr || model_ == nullptr || host_ == nullptr) {
+        return;
+    }
+    view_->getInnerContainer()->removeAllChildren();
+    icons_ = 0;
+    grey_ = 0;
+    float x = 0;
+    for (const pkt::OneReward& cost : costs) {
+        x = add(cost, greyShort && heldOf(cost) < cost.count, x);
+    }
+    if (arrow) {
+        engine::ui::ImageView::Ptr mark = engine::ui::ImageView::create(kExchangeArrow);
+        mark->setName("Image_arrow");
+        mark->setAnchorPoint({0, 0});
+        mark->setPosition({x, 0});
+        view_->getInnerContainer()->addChild(mark);
+        x += model_->getContentSize().width / 2 + kStripGap;
+    }
+    for (const pkt::OneReward& gain : gains) {
+        x = add(gain, false, x);
+    }
+    const engine::Size size = view_->getContentSize();
+    view_->setInnerContainerSize({std::max(size.width, x), size.height});
+    view_->setDirection(engine::ui::ScrollDirection::None);
+    view_->setTouchEnabled(false);
+}
+
+ShownExchange readExchangeCell(const ExchangeCell& cell) {
+    return {cell.countTag->getString(),
+            cell.left->getString(),
+            cell.sell != nullptr && cell.sell->isVisible(),
+            cell.button->isTouchEnabled() && cell.button->isBright(),
+            cell.strip.icons(),
+            cell.strip.greyIcons()};
+}
+
+ExchangeCell bindExchangeCell(GameUI& host, WidgetBinder& binder, const engine::Node* iconModel, bool badge) {
+    ExchangeCell cell;
+    cell.countTag = binder.need<engine::ui::Text>("//Panel_count//Text_lefttimeTag");
+    cell.left = binder.need<engine::ui::Text>("//Panel_count//Text_leftTime");
+    cell.sell = badge ? binder.need<engine::ui::ImageView>("//Image_sell") : nullptr;
+    cell.button = binder.need<engine::ui::Widget>("//Button_btn");
+    cell.strip = RewardStrip(host, binder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+                             iconModel);
+    return cell;
+}
+
+void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns) {
+    const pkt::ActivityListItem& state = row.item.avtlistitem;
+    cell.countTag->setString(GlobalFun::getConsStr(state.limit == 1 ? kTextLimitOnce : kTextLimitMany));
+    cell.left->setString(progressText(state));
+    if (cell.sell != nullptr) {
+        cell.sell->setVisible(row.item.rate != 0);
+        if (row.item.rate != 0) {
+            cell.sell->loadTexture("activity/" + std::to_string(row.item.rate) + ".png");
+        }
+    }
+    const bool enabled = exchangeEnabled(row, festivalRuns);
+    cell.button->setEnabled(enabled);
+    cell.button->setTouchEnabled(enabled);
+    cell.button->setBright(enabled);
+    GlobalFun::SetImageViewGray(nullptr, cell.button, !enabled);
+    const std::vector<pkt::OneReward> costs = costsOf(state);
+    const bool greyShort = !costs.empty() && isCommodity(costs.front());
+    cell.strip.fill(costs, true, greyShort, gainsOf(state));
+}
+
+void Claimer::openChooser(const std::vector<pkt::OneReward>& gains) const {
+    std::vector<ChoiceReward> options;
+    for (const pkt::OneReward& gain : gains) {
+        options.push_back({static_cast<int>(gain.RewardType), static_cast<int>(gain.defineid), gain.count});
+    }
+    openWindow(eUI::UI_SevenDayChoiseUI);
+    EventManager::sendEvent(EVT::SEVEN_CHOISEENTER, key_, options);
+}
+
+void Claimer::openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& host) const {
+    if (!host || !count_) {
+        return;
+    }
+    PurchaseRecord record = ShopPurchaseUI::makeData(
+        gain.RewardType, gain.defineid,
+        std::vector<PurchaseCost>{
+            {static_cast<std::int64_t>(RewardType::unbind), 0, static_cast<double>(count_->cost)}},
+        count_->most, std::nullopt, gain.count, false, std::nullopt, std::nullopt, kTextBuyLimit);
+    openWindow(eUI::UI_ShopPurchaseUI, ShopPurchaseUI::Args{.host = host, .record = std::move(record)});
+}
+
+void Claimer::pressGet(const Row& row) {
+    const pkt::ActivityListItem& state = row.item.avtlistitem;
+    if (state.gettype == 0) {
+        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        return;
+    }
+    id_ = row.item.id;
+    no_ = state.no;
+    index_ = 0;
+    count_.reset();
+    openChooser(gainsOf(state));
+}
+
+void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
+    const pkt::ActivityListItem& state = row.item.avtlistitem;
+    const std::vector<pkt::OneReward> costs = costsOf(state);
+    const std::vector<pkt::OneReward> gains = gainsOf(state);
+    if (costs.empty() || gains.empty()) {
+        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        return;
+    }
+    const pkt::OneReward& first = costs.front();
+    const bool unbind = first.RewardType == static_cast<std::uint32_t>(RewardType::unbind);
+    const double balance = PlayerData::get().getUnbind();
+    if (unbind && balance < first.count) {
+        openWindow(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    const std::int64_t affordable =
+        first.count > 0 ? static_cast<std::int64_t>(balance) / static_cast<std::int64_t>(first.count) : 0;
+    const std::int64_t most = std::min<std::int64_t>(shownLeft(state), affordable);
+    const CountPurchase counted{first.count, most, state.reward};
+    if (state.gettype == 0) {
+        if (unbind && state.reward.size() == 2 && state.limit != 1) {
+            id_ = row.item.id;
+            no_ = state.no;
+            index_ = 0;
+            count_ = counted;
+            openPurchase(gains.front(), host);
+        } else {
+            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        }
+        return;
+    }
+    id_ = row.item.id;
+    no_ = state.no;
+    index_ = state.exchange;
+    count_.reset();
+    if (unbind && state.limit != 1) {
+        count_ = counted;
+    }
+    openChooser(gains);
+}
+
+bool Claimer::choiseResult(const std::any& key, int chosen, const PurchaseHost::Ptr& host) {
+    const eUI* from = std::any_cast<eUI>(&key);
+    if (from == nullptr || *from != key_ || chosen < 1) {
+        return false;
+    }
+    index_ += static_cast<std::uint32_t>(chosen);
+    if (count_) {
+        if (index_ >= 1 && index_ <= count_->reward.size()) {
+            openPurchase(count_->reward[index_ - 1], host);
+        }
+        return true;
+    }
+    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, kClaimFlag);
+    return true;
+}
+
+PurchaseQuote Claimer::calPrice(std::int64_t count) const {
+    const std::int64_t cost = count_ ? count_->cost : 0;
+    return {count, {static_cast<double>(count * cost)}};
+}
+
+void Claimer::purchase(std::int64_t count) const {
+    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), kClaimFlag);
+}
+
+std::vector<RewardEntry> Claimer::rewardsOf(const Row& row, const pkt::SC_ActivityGetEncRet& reply) {
+    const pkt::ActivityListItem& state = row.item.avtlistitem;
+    std::vector<RewardEntry> rewards;
+    if (state.gettype != 0) {
+        if (index_ >= 1 && index_ <= state.reward.size()) {
+            rewards.push_back(entryOf(state.reward[index_ - 1], reply.num));
+        }
+        index_ = 0;
+        return rewards;
+    }
+    for (const pkt::OneReward& gain : gainsOf(state)) {
+        rewards.push_back(entryOf(gain, reply.num));
+    }
+    return rewards;
+}
+
+}  // namespace festival

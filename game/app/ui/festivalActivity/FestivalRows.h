@@ -1,0 +1,133 @@
+#pragma once
+
+// What the festival windows share: the reward strip, the exchange-row cell, and the claim flow of a row
+// (claim at once, pick one gain in the chooser, or buy a count in the quantity dialog) with the pending
+// choice it leaves for the reply.
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/festivalActivity/FestivalActivityDataPool.h"
+
+#include "engine/base/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace festival {
+
+inline constexpr std::uint8_t kClaimFlag = 2;
+inline constexpr std::int64_t kTextCount = 110229;
+inline constexpr std::int64_t kTextBuyLimit = 110206;
+inline constexpr std::int64_t kTextLimitOnce = 110214;
+inline constexpr std::int64_t kTextLimitMany = 110215;
+
+// The first `exchange` entries of the row's rewards, and the rest.
+std::vector<pkt::OneReward> costsOf(const pkt::ActivityListItem& state);
+std::vector<pkt::OneReward> gainsOf(const pkt::ActivityListItem& state);
+// As `getGoodsCount` gives it for the entry's item.
+double heldOf(const pkt::OneReward& entry);
+bool isCommodity(const pkt::OneReward& entry);
+// "3/5": `left` held to 0 ... `total`, then `total`.
+std::string progressText(const pkt::ActivityListItem& state);
+// The exchange button: on for an `Exchange` row while the festival runs (when that is checked) and the first
+// cost is not an item or every cost is held; off for any other state, so a reused cell never keeps the last
+// row's button.
+bool exchangeEnabled(const Row& row, bool festivalRuns);
+
+// A horizontal reward strip filled from the icon template: costs, the exchange arrow, gains.
+class RewardStrip {
+  public:
+    RewardStrip() = default;
+    RewardStrip(GameUI& host, engine::ui::ScrollView* view, const engine::Node* iconModel)
+        : host_(&host), view_(view), model_(iconModel) {}
+
+    // Task rows pass no costs and no arrow; greyed costs are those held below their count.
+    void fill(const std::vector<pkt::OneReward>& costs, bool arrow, bool greyShort,
+              const std::vector<pkt::OneReward>& gains);
+    std::size_t icons() const { return icons_; }
+    std::size_t greyIcons() const { return grey_; }
+
+  private:
+    float add(const pkt::OneReward& entry, bool grey, float x);
+
+    GameUI* host_ = nullptr;
+    engine::ui::ScrollView* view_ = nullptr;
+    const engine::Node* model_ = nullptr;
+    std::size_t icons_ = 0;
+    std::size_t grey_ = 0;
+};
+
+struct ExchangeCell {
+    engine::ui::Text* countTag = nullptr;
+    engine::ui::Text* left = nullptr;
+    // The discount badge; null in the exchange window.
+    engine::ui::ImageView* sell = nullptr;
+    engine::ui::Widget* button = nullptr;
+    RewardStrip strip;
+    std::size_t index = 0;
+};
+
+// How a drawn exchange-row cell reads.
+struct ShownExchange {
+    std::string countTag;
+    std::string left;
+    bool badge = false;
+    bool enabled = false;
+    std::size_t icons = 0;
+    std::size_t greyIcons = 0;
+};
+ShownExchange readExchangeCell(const ExchangeCell& cell);
+
+// Binds an exchange-row cell cloned from its template.
+ExchangeCell bindExchangeCell(GameUI& host, WidgetBinder& binder, const engine::Node* iconModel, bool badge);
+void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns);
+
+// The claim flow of one window; `key` tells its chooser answers from others'.
+class Claimer {
+  public:
+    explicit Claimer(eUI key) : key_(key) {}
+
+    // A task row's get button.
+    void pressGet(const Row& row);
+    // An exchange row's button; `host` hosts the quantity dialog.
+    void pressExchange(const Row& row, const PurchaseHost::Ptr& host);
+    // The chooser's answer (chosen position from 1); false when it was not this window's.
+    bool choiseResult(const std::any& key, int chosen, const PurchaseHost::Ptr& host);
+    PurchaseQuote calPrice(std::int64_t count) const;
+    void purchase(std::int64_t count) const;
+    // The rewards the claim reply of `row` pays out, counts times the reply's `num`; a chosen gain resets
+    // the pending index.
+    std::vector<RewardEntry> rewardsOf(const Row& row, const pkt::SC_ActivityGetEncRet& reply);
+
+    struct CountPurchase {
+        std::int64_t cost = 0;
+        std::int64_t most = 0;
+        std::vector<pkt::OneReward> reward;
+    };
+    std::uint32_t pendingId() const { return id_; }
+    std::uint32_t pendingNo() const { return no_; }
+    std::uint32_t pendingIndex() const { return index_; }
+    const std::optional<CountPurchase>& countPurchase() const { return count_; }
+
+  private:
+    void openChooser(const std::vector<pkt::OneReward>& gains) const;
+    void openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& host) const;
+
+    eUI key_;
+    std::uint32_t id_ = 0;
+    std::uint32_t no_ = 0;
+    std::uint32_t index_ = 0;
+    std::optional<CountPurchase> count_;
+};
+
+}  // namespace festival
