@@ -31,7 +31,7 @@ pkt::S2C_GetTimeLimitPreferentialData state(std::int64_t secondsLeft, std::uint3
     data.TotalBuyTime = bought;
     data.BuyProgress = progress;
     data.ShopData.Goods = {good(1, 53, 100), good(2, 54, 300)};
-    data.ChargeData.ChargeEndTime = static_cast<std::uint32_t>(kNow + secondsLeft);
+    data.ChargeData.ChargeEndTime = static_cast<std::uint32_t>(GlobalFun::getServerTime() + secondsLeft);
     data.ChargeData.ChargeLimit = 98;
     data.ChargeData.ExtraReward = {{53, 0, 500}};
     data.RebateData.Rebates = std::move(rebates);
@@ -77,6 +77,7 @@ TEST_F(TimeDiscountTest, TheCountdownKeepsCountingAfterLeavingAndReenteringTheMa
     client_->runFor(10);
     EXPECT_EQ(pool().getTime(), 95) << "standing still while away";
 
+    client_->connectGameServer();
     client_->enterMainScene();
     EventManager::sendEvent(EVT::ENTER_MAIN);
     EXPECT_TRUE(pool().timerRunning()) << "the entry arms the dead timer again";
@@ -189,7 +190,8 @@ TEST_F(TimeDiscountTest, RepliesPatchTheStateOnlyWhenTheyTook) {
     EXPECT_EQ(pool().getProgress(), 60u) << "a good not in the list is ignored";
 
     push(PktType::S2C_TimeLimitPreferentialBuyProduct,
-         pkt::S2C_TimeLimitPreferentialBuyProduct{true, 2, 40, static_cast<std::uint32_t>(kNow + 500)});
+         pkt::S2C_TimeLimitPreferentialBuyProduct{
+             true, 2, 40, static_cast<std::uint32_t>(GlobalFun::getServerTime() + 500)});
     EXPECT_TRUE(pool().getGoods(2).second->BuyFlag);
     EXPECT_EQ(pool().getProgress(), 40u) << "a lower progress replaces the one held";
     EXPECT_EQ(pool().getTime(), 500);

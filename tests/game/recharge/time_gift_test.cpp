@@ -17,7 +17,8 @@ class TimeGiftTest : public RechargeTest {
     // A state whose start lies that many seconds back.
     void startState(std::int64_t secondsAgo, std::vector<pkt::S2C_BeginnerGiftRecord> records = {}) {
         push(PktType::S2C_BeginnerGiftData,
-             pkt::S2C_BeginnerGiftData{static_cast<std::uint32_t>(kNow - secondsAgo), std::move(records)});
+             pkt::S2C_BeginnerGiftData{static_cast<std::uint32_t>(GlobalFun::getServerTime() - secondsAgo),
+                                       std::move(records)});
     }
 };
 
@@ -76,6 +77,9 @@ TEST_F(TimeGiftTest, GiftsUnlockOnTheirDelaysAndKeepTheRedPointWhileAHalfIsUncla
     EXPECT_LE(pool().getCD(2), 0) << "delay 300 passed before the state came";
     EXPECT_EQ(pool().getCD(3), 200);
     EXPECT_EQ(pool().getCD(99), 0) << "a gift the table lacks";
+    client_->runFor(3);
+    EXPECT_EQ(pool().getCD(3), 200) << "the countdowns run on the timer the entry arms";
+    EventManager::sendEvent(EVT::ENTER_MAIN);
     client_->runFor(3);
     EXPECT_EQ(pool().getCD(3), 197);
 

@@ -37,20 +37,20 @@ void FirstRechargeDataPool::setInfoData(const pkt::SC_ShouChongData& record) {
     std::vector<RewardEntry> rewards;
     bool confirmed = false;
     for (auto it = claims_.begin(); it != claims_.end();) {
-        const bool moved = firstRechargeListed(record.alreadyget, it->first) &&
-                           !firstRechargeListed(claimedBefore, it->first);
+        const bool moved = firstRechargeListed(record.alreadyget, it->second) &&
+                           !firstRechargeListed(claimedBefore, it->second);
         if (!moved) {
             ++it;
             continue;
         }
         confirmed = true;
-        if (const pkt::ChargeGoods* goods = ShopMgr::get().getChargeDataById(it->second)) {
+        if (const pkt::ChargeGoods* goods = ShopMgr::get().getChargeDataById(it->first)) {
             for (const pkt::OneReward& reward : goods->goodslist) {
                 rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.RewardType),
                                                         static_cast<int>(reward.defineid), reward.count));
             }
         }
-        if (claimId_ == it->second) {
+        if (claimId_ == it->first) {
             claimId_.reset();
         }
         it = claims_.erase(it);
@@ -75,7 +75,12 @@ void FirstRechargeDataPool::setGetID(int idmark) {
         return;
     }
     claimId_ = idmark;
-    claims_[goods->goods] = idmark;
+    claims_[idmark] = goods->goods;
+}
+
+bool FirstRechargeDataPool::awaitsClaim(const std::string& goods) const {
+    return std::any_of(claims_.begin(), claims_.end(),
+                       [&](const auto& claim) { return claim.second == goods; });
 }
 
 std::int64_t FirstRechargeDataPool::getBatch(const std::string& goods) const {

@@ -35,7 +35,7 @@ class FirstRechargeDataPool {
     void setGetID(int idmark);
     // The claim sent last; nothing when none awaits its record.
     std::optional<int> getID() const { return claimId_; }
-    bool awaitsClaim(const std::string& goods) const { return claims_.contains(goods); }
+    bool awaitsClaim(const std::string& goods) const;
 
     // Finished batches + 1 of the goods; 1 without an entry or a record.
     std::int64_t getBatch(const std::string& goods) const;
@@ -54,6 +54,6 @@ class FirstRechargeDataPool {
     FirstRechargeDataPool() = default;
     std::optional<pkt::SC_ShouChongData> record_;
     std::optional<int> claimId_;
-    // Goods name -> `idmark` of every claim not yet confirmed.
-    std::map<std::string, int> claims_;
+    // `idmark` -> goods name of every claim not yet confirmed.
+    std::map<int, std::string> claims_;
 };
