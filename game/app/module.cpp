@@ -138,6 +138,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/newshouchong/NewShouChongMsg",
             "app/ui/timeDiscount/TimeDiscountMsg",
             "app/ui/timeGift/TimeGiftInit",
+            "app/ui/FirstTitle/FirstTitleMainUI",
+            "app/ui/cumulativeCharge/CumulativeCharge",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -11,6 +11,8 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/WanFaPackets.h"
@@ -43,6 +45,9 @@ struct RechargeRole {
     std::map<std::uint8_t, std::uint8_t> tiers;
     pkt::S2C_GetTimeLimitPreferentialData discount;
     pkt::S2C_BeginnerGiftData gifts;
+    pkt::SC_TheFirstCharge title;
+    pkt::S2C_CalSpendGoodsList spend;
+    std::uint8_t spendOpen = 0;
 };
 
 struct RechargeState {
@@ -99,6 +104,15 @@ RechargeRole makeRechargeRole(const RechargeState& state) {
     }
     const nlohmann::json gifts = state.fixture.value("beginnerGift", nlohmann::json::object());
     role.gifts.TriggerTime = rechargeNow() - gifts.value("startedSecondsAgo", 0U);
+    const nlohmann::json title = state.fixture.value("firstTitle", nlohmann::json::object());
+    role.title = {title.value("openflag", 1U), title.value("opentime", 3600U), 0,
+                  static_cast<std::uint8_t>(title.value("defineid", 1U))};
+    const nlohmann::json spend = state.fixture.value("calSpend", nlohmann::json::object());
+    role.spendOpen = static_cast<std::uint8_t>(spend.value("open", 1U));
+    role.spend.curday = static_cast<std::uint8_t>(spend.value("curday", 1U));
+    role.spend.standday = static_cast<std::uint8_t>(spend.value("standday", 0U));
+    role.spend.retdays = static_cast<std::uint8_t>(spend.value("retdays", 0U));
+    role.spend.needprice = spend.value("needprice", 0U);
     return role;
 }
 
@@ -310,6 +324,60 @@ void DevServer::registerRechargeBuiltIns() {
             send(s, packetId(PktType::S2C_GetTimeLimitPreferentialRebateReward), reply);
         });
 
+    builtIn<pkt::CS_TheFirstCharge>(packetId(PktType::CS_TheFirstCharge),
+                                    [this, roleOfSession](Session& s, const pkt::CS_TheFirstCharge&) {
+                                        if (RechargeRole* role = roleOfSession(s)) {
+                                            send(s, packetId(PktType::SC_TheFirstCharge), role->title);
+                                        }
+                                    });
+    builtIn<pkt::CS_FirstChargeLingQu>(packetId(PktType::CS_FirstChargeLingQu),
+                                       [this, roleOfSession](Session& s, const pkt::CS_FirstChargeLingQu&) {
+                                           RechargeRole* role = roleOfSession(s);
+                                           pkt::SC_FirstChargeLingQu reply{1, 0, 0, 0};
+                                           if (role != nullptr && role->title.state == 1) {
+                                               role->title.state = 2;
+                                               reply = {0, 40002, 4, 1};
+                                           }
+                                           send(s, packetId(PktType::SC_FirstChargeLingQu), reply);
+                                       });
+    builtIn<pkt::C2S_Openflag>(
+        packetId(PktType::C2S_Openflag), [this, roleOfSession](Session& s, const pkt::C2S_Openflag&) {
+            RechargeRole* role = roleOfSession(s);
+            send(s, packetId(PktType::S2C_CalSpendOpen),
+                 pkt::S2C_CalSpendOpen{role != nullptr ? role->spendOpen : std::uint8_t{0}});
+        });
+    builtIn<pkt::CS_Open>(packetId(PktType::CS_Open), [this, roleOfSession](Session& s, const pkt::CS_Open&) {
+        if (RechargeRole* role = roleOfSession(s)) {
+            send(s, packetId(PktType::S2C_CalSpendGoodsList), role->spend);
+        }
+    });
+    builtIn<pkt::CS_Supflag>(
+        packetId(PktType::CS_Supflag), [this, roleOfSession](Session& s, const pkt::CS_Supflag&) {
+            RechargeRole* role = roleOfSession(s);
+            pkt::SC_Supflag reply{0};
+            if (role != nullptr && role->spend.retdays > 0 &&
+                charge::pay(*this, s, charge::kDiamonds, role->spend.needprice)) {
+                role->spend.standday = static_cast<std::uint8_t>(role->spend.standday + role->spend.retdays);
+                role->spend.retdays = 0;
+                role->spend.needprice = 0;
+                reply.state = 1;
+            }
+            send(s, packetId(PktType::SC_Supflag), reply);
+        });
+    builtIn<pkt::CS_GetEnc>(
+        packetId(PktType::CS_GetEnc), [this, roleOfSession](Session& s, const pkt::CS_GetEnc&) {
+            RechargeRole* role = roleOfSession(s);
+            pkt::SC_GetEnc reply{0};
+            const std::uint32_t needed = featureState<RechargeState>()
+                                             .fixture.value("calSpend", nlohmann::json::object())
+                                             .value("continueday", 5U);
+            if (role != nullptr && role->spend.getencstate != 2 && role->spend.standday >= needed) {
+                role->spend.getencstate = 2;
+                reply.state = 1;
+            }
+            send(s, packetId(PktType::SC_GetEnc), reply);
+        });
+
     builtIn<pkt::C2S_BeginnerGiftGetReward>(
         packetId(PktType::C2S_BeginnerGiftGetReward),
         [this, roleOfSession](Session& s, const pkt::C2S_BeginnerGiftGetReward& r) {
@@ -355,6 +423,10 @@ bool recharge(DevServer& server, std::uint32_t yuan) {
         return false;
     }
     role->chargedYuan += yuan;
+    if (role->title.openflag == 1 && role->title.state == 0) {
+        role->title.state = 1;
+        server.push(packetId(PktType::SC_TheFirstCharge), role->title);
+    }
     for (std::size_t i = 0; i < state.tierYuan.size(); ++i) {
         std::uint8_t& tier = role->tiers[static_cast<std::uint8_t>(i + 1)];
         if (tier == 0 && role->chargedYuan >= std::max<std::uint32_t>(state.tierYuan[i], 1)) {
