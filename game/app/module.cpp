@@ -140,6 +140,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/timeGift/TimeGiftInit",
             "app/ui/FirstTitle/FirstTitleMainUI",
             "app/ui/cumulativeCharge/CumulativeCharge",
+            "app/ui/ConsumeRank/ConsumeRankUI",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

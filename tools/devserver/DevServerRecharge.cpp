@@ -2,7 +2,9 @@
 // 13 to 16 of the recharge list, claimable once paid; the new first-recharge tiers open at 0, 30 and 198 yuan
 // recharged; the discount's goods are bought once each for their price, each purchase adding to the progress
 // and the purchase count, its charge goal opening when the progress is full; beginner gifts unlock at their
-// table delays from the role's start. Everything not claimable is refused.
+// table delays from the role's start; the first-charge title is claimable after a recharge; the cumulative
+// spend pays out at its day count; the spend ranking lists the fixture's rivals in order. Everything not
+// claimable is refused.
 
 #include "devserver/DevServerRecharge.h"
 
@@ -376,6 +378,33 @@ void DevServer::registerRechargeBuiltIns() {
                 reply.state = 1;
             }
             send(s, packetId(PktType::SC_GetEnc), reply);
+        });
+
+    builtIn<pkt::CS_ConsumeRankingMain>(
+        packetId(PktType::CS_ConsumeRankingMain),
+        [this, roleOfSession](Session& s, const pkt::CS_ConsumeRankingMain&) {
+            if (roleOfSession(s) == nullptr) {
+                return;
+            }
+            const nlohmann::json rank =
+                featureState<RechargeState>().fixture.value("consumeRank", nlohmann::json::object());
+            pkt::SC_ConsumeRankingMain reply;
+            reply.openflag = static_cast<std::uint8_t>(rank.value("openflag", 1U));
+            reply.endtime = rechargeNow() + rank.value("endsInSeconds", 86400U);
+            reply.consume = rank.value("ownSpend", 0U);
+            std::uint32_t place = 0;
+            for (const nlohmann::json& entry : rank.value("players", nlohmann::json::array())) {
+                pkt::ConsumePlayerData player;
+                player.rank = ++place;
+                player.consume = entry.value("consume", 0U);
+                player.servername = entry.value("server", std::string("开发服"));
+                player.playername = entry.value("name", std::string());
+                player.color = static_cast<std::uint8_t>(entry.value("color", 1U));
+                player.icon = entry.value("icon", 1U);
+                player.playerid = "dev-rival-" + std::to_string(place);
+                reply.playerList.push_back(player);
+            }
+            send(s, packetId(PktType::SC_ConsumeRankingMain), reply);
         });
 
     builtIn<pkt::C2S_BeginnerGiftGetReward>(
