@@ -32,6 +32,8 @@ TEST_F(RechargeRoadTest, PackOneIsBoughtThroughThePaymentAndClaimedOnceTheServer
     ASSERT_TRUE(waitFor([&] { return SdkMgr::desktopPayments().size() == paidBefore + 1; }))
         << "the order answer reaches the desktop payment";
     EXPECT_EQ(SdkMgr::desktopPayments().back().goods, goods);
+    EXPECT_TRUE(client.log().contains("desktop payment of goods " + goods))
+        << "the payment stand-in logs the goods";
     EXPECT_EQ(pool.pageState(goods), FirstRechargeDataPool::PageState::NotBought);
 
     ASSERT_TRUE(devserver::recharge::payFirstRecharge(server, goods));
