@@ -134,6 +134,13 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/festivalActivity/FestivalActivityDataPool",
             "app/ui/day7target/Day7TargetDataPool",
             "app/ui/oneDiamondIndiana/IndianaDataPool",
+            "app/ui/firstRecharge/FirstRechargeMsg",
+            "app/ui/newshouchong/NewShouChongMsg",
+            "app/ui/timeDiscount/TimeDiscountMsg",
+            "app/ui/timeGift/TimeGiftInit",
+            "app/ui/FirstTitle/FirstTitleMainUI",
+            "app/ui/cumulativeCharge/CumulativeCharge",
+            "app/ui/ConsumeRank/ConsumeRankUI",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

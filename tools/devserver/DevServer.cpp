@@ -505,6 +505,7 @@ void DevServer::registerBuiltIns() {
     registerSignInBuiltIns();
     registerWelfareBuiltIns();
     registerActivityExtrasBuiltIns();
+    registerRechargeBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -439,6 +439,8 @@ class DevServer {
     void registerSignInBuiltIns();
     void registerWelfareBuiltIns();
     void registerActivityExtrasBuiltIns();
+    // The recharge promotions (DevServerRecharge.cpp).
+    void registerRechargeBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

@@ -358,7 +358,9 @@ void doPay(const PayOrder& order) {
         return;
     }
     if (!ios()) {
-        // A desktop build has no SDK: the order is kept so that a test can see what would be paid.
+        // A desktop build has no SDK: the order is logged and kept so that a test can see what would be paid.
+        engine::log::info("desktop payment of goods {} ({} yuan), order {}", order.goods, order.worth_money,
+                          order.serial);
         desktopPaid().push_back(order);
         return;
     }

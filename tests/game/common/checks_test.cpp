@@ -164,9 +164,13 @@ TEST_F(ChecksTest, SamePricePendingOffersAreFoundInOrder) {
     privileges.buylist = {{4001, 0, static_cast<std::uint32_t>(kNow + 100), 0}};
     TeQuanActiveDataPool::get().setInfoData(privileges);
     EXPECT_TRUE(isHaveSameMoney(98));
-    FirstRechargeDataPool::get().gears.push_back({6, ShouChongState::SelNoBuy});
+    // The first-recharge record holds no priced entries, so a first-recharge pack never counts.
+    pkt::SC_ShouChongData firstRecharge;
+    firstRecharge.get = {"p6"};
+    FirstRechargeDataPool::get().setInfoData(firstRecharge);
     VelkarisDataPool::getSeniorData().push_back({128, 1});
-    EXPECT_TRUE(isHaveSameMoney(6));
+    VelkarisDataPool::getSeniorData().push_back({6, 0});
+    EXPECT_TRUE(isHaveSameMoney(6)) << "an academy-pass premium awaiting payment";
     EXPECT_FALSE(isHaveSameMoney(128)) << "a badge that is no longer awaiting payment";
     EXPECT_FALSE(isHaveSameMoney(30));
     XinfaDataPool::get().setTequanTime(tequanType::ZZType, kNow + 900);

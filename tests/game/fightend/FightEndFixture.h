@@ -19,7 +19,7 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
-#include "app/ui/firstRecharge/ShouChongMainUI.h"
+#include "app/ui/newshouchong/NewShouChongMsg.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ class FightEndTest : public ::testing::Test {
         BattleDataPool::get().setBattleType(eFightType::None);
         ChapterDataPool::get().clear();
         CrossServerDataPoll::get().reset();
-        ShouChongMainUI::pendingFlag() = false;
+        NewShouChongMsg::storedBattleOnce().reset();
         client_.reset();
     }
 
@@ -96,7 +96,8 @@ class FightEndTest : public ::testing::Test {
                 eUI::UI_FightEndJXTZLose,
                 eUI::UI_SJZD_WIN,
                 eUI::UI_SJZD_LOSE,
-                eUI::UI_LegionBattleFightEnd};
+                eUI::UI_LegionBattleFightEnd,
+                eUI::UI_NewShouChongUI};
     }
 
     // Puts a probed window's own class back.

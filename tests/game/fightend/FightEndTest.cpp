@@ -12,8 +12,8 @@
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/FightEndGrade.h"
-#include "app/ui/firstRecharge/ShouChongMainUI.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/newshouchong/NewShouChongMsg.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/Bone.h"
@@ -166,16 +166,16 @@ TEST_F(FightEndTest, CrossServerArenaTakesOneChallengeWhateverTheOutcomeAndNotBe
 }
 
 TEST_F(FightEndTest, FirstRechargeCheckRunsAfterTheWindowsAndNotAfterAStop) {
-    ShouChongMainUI::pendingFlag() = true;
+    NewShouChongMsg::RecvSC_BattleOnce(pkt::SC_BattleOnce{1});
     setBattle(of(eFightType::FT_Dup_Normal));
     dispatch();
-    EXPECT_TRUE(ShouChongMainUI::pendingFlag()) << "a stopped battle skips the check";
+    EXPECT_TRUE(NewShouChongMsg::storedBattleOnce()) << "a stopped battle skips the check";
     storeResult(dupResult(true));
     client().open(eUI::UI_BATTLE);
     setBattle(of(eFightType::FT_Dup_Normal));
     dispatch();
-    // The first-recharge window is not built yet; the consumed flag shows that the check ran.
-    EXPECT_FALSE(ShouChongMainUI::pendingFlag()) << "the flag is consumed";
+    EXPECT_FALSE(NewShouChongMsg::storedBattleOnce()) << "the message is consumed";
+    EXPECT_TRUE(client().isOpen(eUI::UI_NewShouChongUI)) << "flag 1 opens the gift window";
 }
 
 TEST_F(FightEndTest, BattleWithoutFightTypeEndsAFifthOfASecondLater) {

@@ -4,7 +4,7 @@
 
 #include "HeartMethodFixture.h"
 
-#include "app/ui/firstRecharge/FirstRechargeDataPool.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/xinfaSystem/XinFaDetailInfo.h"
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"
 #include "app/ui/xinfaSystem/XinFaStrengthenInfo.h"
@@ -195,7 +195,7 @@ TEST_F(HeartMethodWindowsTest, APrivilegeFromItsActivationToItsPaymentAndTheSame
     EXPECT_EQ(takeTip(), XinFaSpecialInfo::kActive);
 
     // Another offer waits for a recharge of 50: the crown card refuses and sends nothing.
-    FirstRechargeDataPool::get().gears.push_back({50, ShouChongState::SelNoBuy});
+    VelkarisDataPool::getSeniorData().push_back({50, 0});
     ASSERT_TRUE(client().tap("//Image_card2"));
     EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIMsgBox));
     EXPECT_EQ(client().sentCount(PktType::CS_HeartSystemActivation), 1u);

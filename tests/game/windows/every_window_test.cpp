@@ -57,6 +57,8 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/timeDiscount/TimeDiscountData.h"
+#include "app/ui/timeGift/TimeGiftLotteryUI.h"
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainShopUI.h"
@@ -481,6 +483,10 @@ UIArgs sampleArgs(std::string_view className) {
         return UIArgs::of(
             ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
     }
+    // The lottery draws a gift's numbers from the claim reply.
+    if (className == "TimeGiftLotteryUI") {
+        return UIArgs::of(TimeGiftLotteryUI::Args{.gift = 1, .numbers = {3, 4, 5}});
+    }
     return {};
 }
 
@@ -793,6 +799,13 @@ void prepareFor(std::string_view className) {
     }  // The master challenge's win shows the stage that was fought.
     if (className == "FinghtEndShenHeWin") {
         ShenHeDataPool::get().setCurChallegeID(3);
+    }
+    // The discount window opens only over a state.
+    if (className == "TimeDiscountUI") {
+        pkt::S2C_GetTimeLimitPreferentialData discount;
+        discount.ShopData.Goods = {{false, 1, {{4, 40002, 20}}, {{53, 0, 100}}, 50, 0}};
+        discount.RebateData.Rebates = {{300, false}};
+        TimeDiscountData::get().setInfoData(discount);
     }
 }
 

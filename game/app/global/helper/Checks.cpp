@@ -17,7 +17,6 @@
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
-#include "app/ui/firstRecharge/FirstRechargeDataPool.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
@@ -124,11 +123,6 @@ bool isItemEnough(std::int64_t rewardType, std::int64_t defineId, double need, b
 bool isHaveSameMoney(std::int64_t price) {
     if (TeQuanActiveDataPool::get().isHaveReadyJihuo(price)) {
         return true;
-    }
-    for (const FirstRechargeGear& gear : FirstRechargeDataPool::get().getInfoData()) {
-        if (gear.money == price && gear.state == ShouChongState::SelNoBuy) {
-            return true;
-        }
     }
     for (const SeniorBadgeOffer& badge : VelkarisDataPool::getSeniorData()) {
         if (badge.price == price && badge.state == 0) {

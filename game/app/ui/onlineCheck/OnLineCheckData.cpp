@@ -71,7 +71,7 @@ void onModuleLoad() {
     MainSceneExit::keepForReconnect("OnLineCheckData", [] { OnLineCheckData::get().reset(); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kOnLineCheckRegistered = [] {
     ModuleRegistry::add("app/ui/onlineCheck/OnLineCheckData", onModuleLoad);
     return true;
 }();

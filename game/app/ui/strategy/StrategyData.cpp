@@ -44,7 +44,7 @@ const std::vector<GonglueCheckPointRow>* StrategyData::getCheckPointDataByChapte
 }
 
 namespace {
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kStrategyDataRegistered = [] {
     ModuleRegistry::add("app/ui/strategy/Init", [] { StrategyData::get().build(); });
     return true;
 }();

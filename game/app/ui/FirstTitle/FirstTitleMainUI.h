@@ -1,0 +1,51 @@
+#pragma once
+
+// The first-charge title event (`app/ui/FirstTitle/FirstTitleMainUI`): its requests and handlers, top button
+// 37 and the window's red point, and the one-screen window `FirstTitleMainUI` (`UI_FirstTitleMainUI`).
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+
+// Every state reply.
+HG_EVENT(FIRSTTITLE_REFRESH, (pkt::SC_TheFirstCharge, reply));
+// Every claim reply.
+HG_EVENT(FIRSTTITLE_GET, (pkt::SC_FirstChargeLingQu, reply));
+
+void SendTheFirstCharge();
+void RecvSC_TheFirstCharge(const pkt::SC_TheFirstCharge& reply);
+void SendCS_FirstChargeLingQu();
+void RecvSC_FirstChargeLingQu(const pkt::SC_FirstChargeLingQu& reply);
+
+class FirstTitleMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "FirstTitle_MainLayer.csb";
+    static constexpr int kTopButton = 37;
+
+    // "HH小时MM分SS秒", the hours not limited to 24.
+    static std::string countdownText(std::int64_t seconds);
+
+  private:
+    struct Widgets {
+        engine::ui::Layout* root = nullptr;
+        engine::ui::Text* time = nullptr;
+        engine::Node* claimed = nullptr;
+        engine::ui::Button* claim = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void draw(const pkt::SC_TheFirstCharge& reply);
+    void claimResult(const pkt::SC_FirstChargeLingQu& reply);
+    void stopCountdown();
+
+    Widgets w_;
+    int timer_ = 0;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+// The cumulative spend event (`app/ui/cumulativeCharge/CumulativeCharge`): its requests and handlers, top
+// button 30 and the window's red point, and the window `CumulativeCharge` (`UI_CumulativeCharge`).
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every event state.
+HG_EVENT(CAL_SPEND_GOODS_LIST, (pkt::S2C_CalSpendGoodsList, state));
+// A claim the server granted.
+HG_EVENT(GET_ENC, (pkt::SC_GetEnc, result));
+
+struct CalSpendReward {
+    std::int64_t RewardType = 0;
+    std::int64_t DefineID = 0;
+    std::int64_t Allnumber = 0;
+};
+HG_CONFIG_ROW(CalSpendReward, RewardType, DefineID, Allnumber);
+
+// The event's one row (`calspend` row 1).
+struct CalSpendRow {
+    static constexpr std::string_view kTable = "calspend";
+    std::int64_t defineid = 0;
+    std::int64_t continueday = 0;
+    std::int64_t price = 0;
+    std::vector<CalSpendReward> enc;
+};
+HG_CONFIG_ROW(CalSpendRow, defineid, continueday, price, enc);
+
+void SendC2S_Openflag();
+void SendCS_Open();
+void SendCS_Supflag();
+void SendCS_GetEnc();
+void RecvS2C_CalSpendOpen(const pkt::S2C_CalSpendOpen& reply);
+void RecvS2C_CalSpendGoodsList(const pkt::S2C_CalSpendGoodsList& state);
+void RecvSC_Supflag(const pkt::SC_Supflag& result);
+void RecvSC_GetEnc(const pkt::SC_GetEnc& result);
+
+class CumulativeCharge : public GameUI {
+  public:
+    static constexpr const char* kLayout = "cumulativeCharge.csb";
+    static constexpr int kTopButton = 30;
+    static constexpr std::int64_t kTextMakeUpFree = 154022;
+    static constexpr std::int64_t kTextNotYetPriced = 154023;
+    static constexpr std::int64_t kTextNotYet = 154024;
+    static constexpr std::int64_t kTextMadeUp = 154025;
+    static constexpr const char* kAskRecharge = "Vashtor，礼券不足是否进入充值界面？";
+
+    void pressClaim();
+    void pressMakeUp();
+
+  private:
+    struct Widgets {
+        engine::ui::Text* time = nullptr;
+        engine::ui::Text* day = nullptr;
+        engine::ui::Button* claim = nullptr;
+        engine::ui::Button* makeUp = nullptr;
+        engine::Node* got = nullptr;
+    };
+
+    void build() override;
+    void draw(const pkt::S2C_CalSpendGoodsList& state);
+    void showReward();
+
+    Widgets w_;
+    CalSpendRow row_;
+    std::optional<pkt::S2C_CalSpendGoodsList> state_;
+    bool makeUpHidden_ = false;
+    bool claimHidden_ = false;
+};

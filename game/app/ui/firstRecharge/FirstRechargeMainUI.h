@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/firstRecharge/FirstRechargeDataPool.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+
+// The first-recharge gifts `FirstRechargeMainUI` (`UI_FirstRechargeMainUI`): four pages, one per pack, each
+// with its look (by the pack's batch), its rewards and its buy or claim button.
+class FirstRechargeMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "firstRecharge_MainLayer.csb";
+    static constexpr std::int64_t kHelp = 57;
+    static constexpr float kTopEdge = 960;
+    static constexpr double kStartDelay = 0.1;
+    static constexpr const char* kBuyCaption = "arena/goumai.png";
+    static constexpr const char* kClaimCaption = "text/txt-small-btn/lingqu.png";
+    static constexpr const char* kGlowBanner = "4001";
+
+    // The page (1 to 4) the window turns to: the first one not claimed, else page 1.
+    static int startPage();
+
+    void onShow(const UIArgs& args) override;
+
+    int currentPage() const;
+    // The look row each page was built with (0 for a page without goods).
+    const std::array<int, FirstRechargeDataPool::kPages>& lookRows() const { return lookRows_; }
+
+  private:
+    struct Page {
+        engine::Node* root = nullptr;
+        engine::ui::ImageView* partner = nullptr;
+        engine::ui::ImageView* title = nullptr;
+        engine::ui::ImageView* glow = nullptr;
+        engine::ui::ListView* rewards = nullptr;
+        engine::ui::Button* action = nullptr;
+        engine::ui::ImageView* caption = nullptr;
+        engine::ui::ImageView* stamp = nullptr;
+        engine::ui::Text* countdown = nullptr;
+    };
+    struct Widgets {
+        engine::ui::PageView* pages = nullptr;
+        std::array<engine::ui::Button*, FirstRechargeDataPool::kPages> tabs{};
+        engine::ui::Widget* marker = nullptr;
+        engine::Node* cell = nullptr;
+        engine::Node* topBar = nullptr;
+        std::array<Page, FirstRechargeDataPool::kPages> pages_{};
+    };
+
+    void build() override;
+    void buildPages();
+    void refreshStates();
+    void moveMarker();
+
+    Widgets w_;
+    std::array<int, FirstRechargeDataPool::kPages> lookRows_{};
+    std::optional<WidgetBinder> binder_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// The new first-recharge gift's notices to its window.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketBeastTreasure.h"
+
+// Every state reply.
+HG_EVENT(NEW_SHOUCHONG_MAIN, (pkt::SC_ShouChongMainRet, reply));
+// A claim the server granted.
+HG_EVENT(NEW_SHOUCHONG_LINGQU, (pkt::SC_ShouChongGetRewardRet, reply));

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/activity/SignInViews.h"
+#include "app/ui/timeDiscount/TimeDiscountEvents.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The time-limited discount `TimeDiscountUI` (`UI_TimeDiscountUI`): the discount shop, the charge goal and
+// the rebates on three tabs, over the purchase progress.
+class TimeDiscountUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "timeDiscount_MainLayer.csb";
+    static constexpr std::int64_t kHelp = 7;
+    static constexpr std::size_t kGoodPanels = 6;
+    static constexpr const char* kNotOpen = "活动未开放";
+
+    // The pre-discount price: the price over `DisCount` percent, in the ten-thousand form from 10000.
+    static std::string oldPrice(std::uint32_t price, std::uint32_t discount);
+    // The five digit labels of a purchase count: every ten-thousand in the first, then one digit each.
+    static std::array<std::uint32_t, 5> buyDigits(std::uint32_t count);
+
+    void onShow(const UIArgs& args) override;
+    int pageShown() const { return page_; }
+    void checkBoxEvent(int page);
+
+  private:
+    struct Good {
+        engine::ui::Widget* panel = nullptr;
+        engine::ui::ImageView* iconBg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Button* buy = nullptr;
+        engine::ui::Text* oldCaption = nullptr;
+        engine::ui::ImageView* oldIcon = nullptr;
+        engine::ui::Text* old = nullptr;
+        engine::ui::ImageView* sale = nullptr;
+        engine::ui::ImageView* curIcon = nullptr;
+        engine::ui::Text* cur = nullptr;
+        engine::Node* bought = nullptr;
+    };
+    struct Cell {
+        engine::ui::ImageView* iconBg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* desPro = nullptr;
+        engine::ui::Text* desNum = nullptr;
+        engine::ui::Button* get = nullptr;
+        engine::Node* got = nullptr;
+        std::size_t index = 0;
+    };
+    struct Widgets {
+        std::array<engine::ui::CheckBox*, 3> tabs{};
+        std::array<engine::Node*, 3> pages{};
+        engine::Node* tip2 = nullptr;
+        engine::Node* tip3 = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::Text* process = nullptr;
+        engine::ui::Button* progress = nullptr;
+        engine::Node* glow = nullptr;
+        engine::ui::Text* timePro = nullptr;
+        engine::ui::Text* timeText = nullptr;
+        std::array<Good, kGoodPanels> goods{};
+        engine::ui::Text* des1 = nullptr;
+        engine::ui::Text* des2 = nullptr;
+        std::array<engine::ui::Button*, 3> pageTwoButtons{};
+        std::array<engine::ui::Text*, 5> digits{};
+        engine::Node* topBar = nullptr;
+    };
+
+    void build() override;
+    void updateInfo();
+    void updatePage(int page);
+    void updatePageOne();
+    void updateGoods(int index);
+    void updatePageTwo();
+    void updateTime();
+    void updatePageThree();
+    void updateBuyNum();
+    void setModelInfo(Cell& cell, const pkt::TLPRebate& rebate, std::size_t index);
+    void updateModelInfo(const pkt::TLPRebate& rebate);
+    void updateTip(int tab, bool on);
+
+    Widgets w_;
+    std::optional<WidgetBinder> binder_;
+    SignInViews::SpacedTable<Cell> table_;
+    int page_ = 1;
+    std::size_t pressed_ = 0;
+};

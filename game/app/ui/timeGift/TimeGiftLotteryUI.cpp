@@ -1,0 +1,168 @@
+#include "app/ui/timeGift/TimeGiftLotteryUI.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/timeGift/TimeGiftDataPool.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+
+HG_REGISTER_WINDOW(TimeGiftLotteryUI);
+
+namespace {
+
+std::string lotteryDigit(std::int64_t digit) {
+    return "timeGift/" + std::to_string(digit) + ".png";
+}
+
+}  // namespace
+
+std::vector<std::string> TimeGiftLotteryUI::sumImages(std::int64_t sum) {
+    std::vector<std::string> images{"timeGift/X.png"};
+    const std::int64_t tens = sum / 10;
+    if (tens > 0) {
+        images.push_back(lotteryDigit(tens));
+    }
+    images.push_back(lotteryDigit(sum - 10 * tens));
+    return images;
+}
+
+void TimeGiftLotteryUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void TimeGiftLotteryUI::build() {
+    const std::optional<std::int64_t> sum = TimeGiftDataPool::lotterySum(args_.numbers);
+    if (!sum) {
+        engine::log::error("TimeGiftLotteryUI: the draw needs three numbers 0 to 9; {} given",
+                           args_.numbers.size());
+        close();
+        return;
+    }
+    sum_ = *sum;
+    WidgetBinder binder = bindLayout(kLayout);
+    wind_ = binder.need<engine::Node>("//Panel_wind");
+    endNum_ = binder.need<engine::Node>("//Panel_endNum");
+    endNum_->setVisible(false);
+    light_ = binder.need<engine::Node>("//ArmatureNode_light");
+    light_->setVisible(false);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        Slot& slot = slots_[i];
+        slot.numPanel = binder.need<engine::Node>("//Panel_num" + n);
+        slot.digit = binder.need<engine::ui::ImageView>("//Image_num" + n);
+        slot.anim = binder.need<engine::Node>("//ArmatureNode_anim" + n);
+        slot.frame = binder.need<engine::Node>("//ArmatureNode_kuang" + n);
+        slot.rest = slot.digit->getPosition();
+        slot.anim->setVisible(false);
+        slot.frame->setVisible(false);
+    }
+    wind_->runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
+                                              engine::CallFunc::create([this] { showAnim(); })));
+}
+
+void TimeGiftLotteryUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(wind_);
+}
+
+void TimeGiftLotteryUI::showAnim() {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        slot.frame->setVisible(true);
+        slot.digit->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.1), engine::MoveTo::create(0.4, {slot.rest.x, slot.rest.y - kDrop})));
+        slot.anim->setVisible(true);
+        slot.anim->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kSpinSeconds), engine::CallFunc::create([this, i] {
+                const double delay = revealDelay_;
+                revealDelay_ += 1;
+                slots_[i].anim->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(delay), engine::CallFunc::create([this, i] { reveal(i); })));
+            })));
+    }
+}
+
+void TimeGiftLotteryUI::reveal(std::size_t index) {
+    Slot& slot = slots_[index];
+    slot.anim->setVisible(false);
+    const std::size_t r = revealed_++;
+    const std::uint32_t n = args_.numbers[r];
+    auto fly = engine::ui::ImageView::create();
+    fly->loadTexture(lotteryDigit(n));
+    fly->setName("flyNum_" + std::to_string(r + 1));
+    fly->setVisible(false);
+    const engine::Node* from = slots_[r].numPanel;
+    const engine::Size size = from->getContentSize();
+    fly->setPosition(from->getPosition().x + size.width / 2, from->getPosition().y + size.height / 2);
+    wind_->addChild(fly);
+    flying_.push_back(fly.get());
+    slot.digit->loadTexture(lotteryDigit(n));
+    slot.digit->setPosition(slot.rest.x, slot.rest.y + kDrop);
+    slot.digit->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.9), engine::MoveTo::create(0.5, slot.rest),
+        engine::CallFunc::create([this, index] {
+            ++landed_;
+            slots_[index].frame->setVisible(false);
+            if (landed_ == slots_.size()) {
+                wind_->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(0.5), engine::CallFunc::create([this] { showFlyNum(); })));
+            }
+        })));
+}
+
+void TimeGiftLotteryUI::showFlyNum() {
+    const engine::Vec2 target{endNum_->getPosition().x, endNum_->getPosition().y + 35};
+    for (engine::ui::ImageView* fly : flying_) {
+        fly->setVisible(true);
+        fly->runAction(engine::Sequence::create(engine::MoveTo::create(0.5, target),
+                                                engine::CallFunc::create([fly] { fly->setVisible(false); })));
+    }
+    endNum_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5),
+                                                engine::CallFunc::create([this] { showEnd(); })));
+}
+
+void TimeGiftLotteryUI::showEnd() {
+    shown_ = sumImages(sum_);
+    std::vector<engine::ui::ImageView::Ptr> images;
+    float width = 0;
+    for (const std::string& name : shown_) {
+        auto image = engine::ui::ImageView::create();
+        image->loadTexture(name);
+        image->setAnchorPoint({0, 0});
+        width += image->getContentSize().width;
+        images.push_back(image);
+    }
+    float x = (endNum_->getContentSize().width - width) / 2;
+    for (const auto& image : images) {
+        image->setPosition(x, 0);
+        x += image->getContentSize().width;
+        endNum_->addChild(image);
+    }
+    light_->setVisible(true);
+    endNum_->setVisible(true);
+    endNum_->setScale(0);
+    const std::int64_t gift = args_.gift;
+    const std::int64_t sum = sum_;
+    endNum_->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.5, 1.5f), engine::ScaleTo::create(0.2, 1.0f),
+        engine::DelayTime::create(1.0), engine::CallFunc::create([this, gift, sum] {
+            const BeginnerGiftRow* row = TimeGiftDataPool::getConfigInfo(gift);
+            close();
+            if (row == nullptr) {
+                return;
+            }
+            std::vector<RewardEntry> rewards;
+            for (const gamedata::RewardEntry& reward : row->ChargeReward) {
+                rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.RewardType),
+                                                        static_cast<int>(reward.DefineID),
+                                                        reward.Count * sum));
+            }
+            openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
+        })));
+}
