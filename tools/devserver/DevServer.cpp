@@ -530,6 +530,7 @@ void DevServer::registerBuiltIns() {
     registerCrossServerBuiltIns();
     registerTeamBattleBuiltIns();
     registerActivityPagesBuiltIns();
+    registerActivityRanksBuiltIns();
     registerDayEventsBuiltIns();
 }
 

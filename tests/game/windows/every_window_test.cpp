@@ -74,6 +74,7 @@
 #include <filesystem>
 #include <fstream>
 #include "app/ui/activity/ActivityKuangshiBuyUI.h"
+#include "app/ui/activity/ActivityTeQuanTouz.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
@@ -480,6 +481,11 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "ActivityKuangshiBuyUI") {
         return UIArgs::of(
             ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
+    }
+    if (className == "ActivityTequanJihuo") {
+        pkt::SC_NewPrivilegeInvestmentMainRet data;
+        data.openflag = 1;
+        return UIArgs::of(ActivityTequanJihuo::Args{data});
     }
     return {};
 }
