@@ -44,14 +44,16 @@ void DevServer::registerActivityRanksBuiltIns() {
             return state;
         }
         state.loaded = true;
-        if (const auto file = readJsonFile(options_.fixtures + "/activity_ranks.json"); file && file->is_object()) {
+        if (const auto file = readJsonFile(options_.fixtures + "/activity_ranks.json");
+            file && file->is_object()) {
             state.fixture = *file;
         } else {
             engine::log::error("devserver: the activity ranks have no fixture {}/activity_ranks.json",
                                options_.fixtures);
             state.fixture = nlohmann::json::object();
         }
-        state.welfareTable = readJsonFile(folder + "/universalrecharge.json").value_or(nlohmann::json::object());
+        state.welfareTable =
+            readJsonFile(folder + "/universalrecharge.json").value_or(nlohmann::json::object());
         state.powerTable = readJsonFile(folder + "/day7zdl.json").value_or(nlohmann::json::object());
         if (!state.open) {
             state.welfareCode = 1;
@@ -68,13 +70,12 @@ void DevServer::registerActivityRanksBuiltIns() {
         state.myChargeScore = static_cast<std::int32_t>(ranksUnsigned(rank, "myscore"));
         state.myChargeRank = static_cast<std::int32_t>(ranksUnsigned(rank, "myrank"));
         for (const nlohmann::json& one : rank.value("ranklist", nlohmann::json::array())) {
-            state.chargeRanks.push_back({ranksUnsigned(one, "rank"), ranksUnsigned(one, "chargescore"),
-                                         ranksUnsigned(one, "serverid"), ranksText(one, "servername"),
-                                         ranksText(one, "playername"),
-                                         static_cast<std::uint8_t>(ranksUnsigned(one, "color")),
-                                         ranksUnsigned(one, "icon"),
-                                         static_cast<std::uint8_t>(ranksUnsigned(one, "viplevel")),
-                                         ranksText(one, "playerid"), ranksUnsigned(one, "avatarbox")});
+            state.chargeRanks.push_back(
+                {ranksUnsigned(one, "rank"), ranksUnsigned(one, "chargescore"),
+                 ranksUnsigned(one, "serverid"), ranksText(one, "servername"), ranksText(one, "playername"),
+                 static_cast<std::uint8_t>(ranksUnsigned(one, "color")), ranksUnsigned(one, "icon"),
+                 static_cast<std::uint8_t>(ranksUnsigned(one, "viplevel")), ranksText(one, "playerid"),
+                 ranksUnsigned(one, "avatarbox")});
         }
         return state;
     };
@@ -98,7 +99,8 @@ void DevServer::registerActivityRanksBuiltIns() {
     pushAtEnterMain([this, ranksState](Session& s, const Character&) {
         const ActivityRanksState& state = ranksState();
         if (state.open) {
-            send(s, packetId(PktType::SC_TopZdlMain), pkt::SC_TopZdlMain{state.powerEndLeft, state.powerRewardLeft});
+            send(s, packetId(PktType::SC_TopZdlMain),
+                 pkt::SC_TopZdlMain{state.powerEndLeft, state.powerRewardLeft});
             send(s, packetId(PktType::SC_NewPrivilegeInvestmentOpen), pkt::SC_NewPrivilegeInvestmentOpen{1});
         }
     });
@@ -113,8 +115,8 @@ void DevServer::registerActivityRanksBuiltIns() {
             const bool active = found != role.teQuanClaimed.end();
             std::vector<pkt::NewPrivilegeInvestmentState>& days = vip == 5 ? reply.vip5 : reply.vip8;
             for (std::uint8_t day = 1; day <= 7; ++day) {
-                const bool claimed =
-                    active && std::find(found->second.begin(), found->second.end(), day) != found->second.end();
+                const bool claimed = active && std::find(found->second.begin(), found->second.end(), day) !=
+                                                   found->second.end();
                 days.push_back({static_cast<std::uint8_t>(claimed ? 2 : active ? 1 : 0), day});
             }
             // The activated state counts the days since activation; the sample keeps it at the current day.
@@ -146,7 +148,8 @@ void DevServer::registerActivityRanksBuiltIns() {
                 vipLevel >= request.vip && !role->teQuanClaimed.contains(request.vip) &&
                 money->money[kRanksCoupons] >= price) {
                 money->money[kRanksCoupons] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kRanksCoupons, -price});
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{kRanksCoupons, -price});
                 role->teQuanClaimed[request.vip] = {};
                 reply.state = 1;
             }
@@ -162,7 +165,8 @@ void DevServer::registerActivityRanksBuiltIns() {
                 const auto found = role->teQuanClaimed.find(request.vip);
                 if (found != role->teQuanClaimed.end() && request.day >= 1 &&
                     request.day <= ranksState().teQuanCurDay &&
-                    std::find(found->second.begin(), found->second.end(), request.day) == found->second.end()) {
+                    std::find(found->second.begin(), found->second.end(), request.day) ==
+                        found->second.end()) {
                     found->second.push_back(request.day);
                     reply.state = 1;
                 }
@@ -188,8 +192,8 @@ void DevServer::registerActivityRanksBuiltIns() {
                 reply.money = ranksUnsigned(welfare, "money");
                 for (const nlohmann::json& tier : welfare.value("tiers", nlohmann::json::array())) {
                     const auto id = static_cast<std::uint8_t>(ranksUnsigned(tier, "id"));
-                    reply.chargeinfo.push_back(
-                        {id, ranksUnsigned(tier, "money"), ranksUnsigned(tier, "count"), role->tierStates[id]});
+                    reply.chargeinfo.push_back({id, ranksUnsigned(tier, "money"),
+                                                ranksUnsigned(tier, "count"), role->tierStates[id]});
                 }
             }
             send(s, packetId(PktType::SC_AllChargeWelfareMain), reply);
@@ -199,29 +203,30 @@ void DevServer::registerActivityRanksBuiltIns() {
         packetId(PktType::CS_AllChargeReward),
         [this, ranksState, roleOfRanks](Session& s, const pkt::CS_AllChargeReward& request) {
             ActivityRanksState& state = ranksState();
-            pkt::SC_AllChargeReward reply{state.welfareCode == 0 ? std::uint8_t{3} : std::uint8_t{1}, request.id,
-                                          request.money, {}};
+            pkt::SC_AllChargeReward reply{
+                state.welfareCode == 0 ? std::uint8_t{3} : std::uint8_t{1}, request.id, request.money, {}};
             ActivityRanksRole* role = roleOfRanks(s);
             const std::string key = std::to_string(request.id);
             if (state.welfareCode == 0 && role != nullptr && role->tierStates[request.id] == 1 &&
                 state.welfareTable.contains(key)) {
                 role->tierStates[request.id] = 2;
                 reply.errorcode = 0;
-                for (const nlohmann::json& entry : state.welfareTable[key].value("encstr", nlohmann::json::array())) {
-                    reply.reward.push_back(
-                        {ranksUnsigned(entry, "enctype"), ranksUnsigned(entry, "id"), ranksUnsigned(entry, "num")});
+                for (const nlohmann::json& entry :
+                     state.welfareTable[key].value("encstr", nlohmann::json::array())) {
+                    reply.reward.push_back({ranksUnsigned(entry, "enctype"), ranksUnsigned(entry, "id"),
+                                            ranksUnsigned(entry, "num")});
                 }
             }
             send(s, packetId(PktType::SC_AllChargeReward), reply);
         });
 
-    builtIn<pkt::CS_AllChargeRankMain>(packetId(PktType::CS_AllChargeRankMain),
-                                       [this, ranksState](Session& s, const pkt::CS_AllChargeRankMain&) {
-                                           const ActivityRanksState& state = ranksState();
-                                           send(s, packetId(PktType::SC_AllChargeRankMain),
-                                                pkt::SC_AllChargeRankMain{0, state.myChargeScore,
-                                                                          state.myChargeRank, state.chargeRanks});
-                                       });
+    builtIn<pkt::CS_AllChargeRankMain>(
+        packetId(PktType::CS_AllChargeRankMain),
+        [this, ranksState](Session& s, const pkt::CS_AllChargeRankMain&) {
+            const ActivityRanksState& state = ranksState();
+            send(s, packetId(PktType::SC_AllChargeRankMain),
+                 pkt::SC_AllChargeRankMain{0, state.myChargeScore, state.myChargeRank, state.chargeRanks});
+        });
 
     builtIn<pkt::CS_Day7ZdlGetList>(
         packetId(PktType::CS_Day7ZdlGetList), [this, ranksState](Session& s, const pkt::CS_Day7ZdlGetList&) {
@@ -229,10 +234,10 @@ void DevServer::registerActivityRanksBuiltIns() {
             pkt::SC_Day7ZdlGetListRet reply;
             const nlohmann::json power = state.fixture.value("power", nlohmann::json::object());
             for (const nlohmann::json& one : power.value("others", nlohmann::json::array())) {
-                reply.list.push_back({static_cast<std::uint8_t>(ranksUnsigned(one, "rank")), ranksText(one, "playerId"),
-                                      one.value("zdl", 0.0), ranksUnsigned(one, "icon"), ranksText(one, "name"),
-                                      ranksText(one, "faction"), ranksUnsigned(one, "level"),
-                                      ranksUnsigned(one, "color")});
+                reply.list.push_back(
+                    {static_cast<std::uint8_t>(ranksUnsigned(one, "rank")), ranksText(one, "playerId"),
+                     one.value("zdl", 0.0), ranksUnsigned(one, "icon"), ranksText(one, "name"),
+                     ranksText(one, "faction"), ranksUnsigned(one, "level"), ranksUnsigned(one, "color")});
             }
             const Character* role = roleOf(s);
             if (role != nullptr && state.powerOwnRank > 0) {

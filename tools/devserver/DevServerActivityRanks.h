@@ -1,7 +1,8 @@
 #pragma once
 
-// The activity pages of rankings, the cross-server recharge welfare and the privilege investment: what the devserver keeps of them.
-// The start state comes from fixtures/activity_ranks.json; rewards from the client's tables.
+// The activity pages of rankings, the cross-server recharge welfare and the privilege investment: what the
+// devserver keeps of them. The start state comes from fixtures/activity_ranks.json; rewards from the client's
+// tables.
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
@@ -33,7 +34,8 @@ struct ActivityRanksState {
     nlohmann::json powerTable;
     // The welfare reply's code; tests may set it (4 asks the client again).
     std::uint8_t welfareCode = 0;
-    // The power ranking's seconds left until its end and its reward end, pushed at the entry to the main scene.
+    // The power ranking's seconds left until its end and its reward end, pushed at the entry to the main
+    // scene.
     std::uint32_t powerEndLeft = 0;
     std::uint32_t powerRewardLeft = 0;
     // The role's place in the power ranking; 0 keeps it out.

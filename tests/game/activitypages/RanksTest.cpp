@@ -5,10 +5,10 @@
 
 #include "devserver/DevServerActivityRanks.h"
 
+#include "app/global/helper/TimeFormats.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
-#include "app/global/helper/TimeFormats.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 
@@ -45,7 +45,7 @@ TEST(RanksRules, WelfareEndReadsTheNextSecond) {
 
 TEST(RanksRules, RankingEndPanelByTimeLeft) {
     const std::pair<std::int64_t, QFEndPanel> cases[] = {
-        {100, QFEndPanel::Running},    {1, QFEndPanel::Running},   {0, QFEndPanel::JustEnded},
+        {100, QFEndPanel::Running},    {1, QFEndPanel::Running},      {0, QFEndPanel::JustEnded},
         {-200, QFEndPanel::JustEnded}, {-299, QFEndPanel::JustEnded}, {-300, QFEndPanel::Ended},
         {-400, QFEndPanel::Ended},
     };
@@ -68,7 +68,8 @@ TEST(RanksRules, PowerCountdownWritesOnlyPartsAboveZero) {
         {0, 0, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FightRankRules::countdown(c.endLeft, c.rewardLeft), c.text) << c.endLeft << " " << c.rewardLeft;
+        EXPECT_EQ(FightRankRules::countdown(c.endLeft, c.rewardLeft), c.text)
+            << c.endLeft << " " << c.rewardLeft;
     }
 }
 
@@ -81,15 +82,15 @@ TEST(RanksRules, PowerClaimButtonAndTip) {
         bool tip;
     };
     const Case cases[] = {
-        {false, 100, 3, C::Grey, false},  {false, 0, 0, C::Hidden, false}, {false, 0, 3, C::Active, true},
-        {true, 0, 3, C::Claimed, false},  {true, 100, 0, C::Claimed, false},
+        {false, 100, 3, C::Grey, false}, {false, 0, 0, C::Hidden, false},   {false, 0, 3, C::Active, true},
+        {true, 0, 3, C::Claimed, false}, {true, 100, 0, C::Claimed, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FightRankRules::claimState(c.claimed, c.endLeft, c.rank), c.state);
         EXPECT_EQ(FightRankRules::tip(c.claimed, c.endLeft, c.rank), c.tip);
     }
-    const std::vector<pkt::OneDay7Zdl> list{{1, "a", 10, 0, "", "", 1, 1}, {7, "me", 5, 0, "", "", 1, 1},
-                                            {9, "me", 4, 0, "", "", 1, 1}};
+    const std::vector<pkt::OneDay7Zdl> list{
+        {1, "a", 10, 0, "", "", 1, 1}, {7, "me", 5, 0, "", "", 1, 1}, {9, "me", 4, 0, "", "", 1, 1}};
     EXPECT_EQ(FightRankRules::ownRank(list, "me"), 9) << "the last entry of the guid";
     EXPECT_EQ(FightRankRules::ownRank(list, "nobody"), 0);
 }
@@ -119,15 +120,14 @@ class RanksRoadTest : public ActivityPagesTest {
         }
         return ids;
     }
-    bool listed(ActivityType kind) const {
-        return ActivityDataPool::get().findEntry(toInt(kind)) != nullptr;
-    }
+    bool listed(ActivityType kind) const { return ActivityDataPool::get().findEntry(toInt(kind)) != nullptr; }
 };
 
 TEST_F(RanksRoadTest, WelfareRegistersOnTheFirstStateAndClaimsATier) {
     open();
     login();
-    ASSERT_TRUE(isActivityPageRegistered(ActivityType::AllPeopleCharge)) << "the enter-main state registered it";
+    ASSERT_TRUE(isActivityPageRegistered(ActivityType::AllPeopleCharge))
+        << "the enter-main state registered it";
     EXPECT_TRUE(listed(ActivityType::AllPeopleCharge));
     const std::size_t waited = shows(eUI::UI_WAITINGLAYER);
     send_CS_AllChargeWelfareMain(false);
@@ -184,7 +184,8 @@ TEST_F(RanksRoadTest, WelfareErrorsTipOnlyWhenAskedAndDropTheListEntry) {
     EventManager::sendEvent(EVT::ACTIVITY_REMOVEPAGE);
     send_CS_AllChargeWelfareMain(true);
     ASSERT_TRUE(answered(PktType::CS_AllChargeWelfareMain, 5));
-    EXPECT_TRUE(listed(ActivityType::AllPeopleCharge)) << "after the window closed, a good state lists it again";
+    EXPECT_TRUE(listed(ActivityType::AllPeopleCharge))
+        << "after the window closed, a good state lists it again";
 }
 
 TEST_F(RanksRoadTest, WelfareAskAgainOnlyWhileThePageExists) {

@@ -12,7 +12,8 @@
 
 namespace {
 
-pkt::SC_NewPrivilegeInvestmentMainRet teQuanData(std::uint8_t state5, std::uint8_t state8, std::uint32_t openday = 20) {
+pkt::SC_NewPrivilegeInvestmentMainRet teQuanData(std::uint8_t state5, std::uint8_t state8,
+                                                 std::uint32_t openday = 20) {
     pkt::SC_NewPrivilegeInvestmentMainRet data;
     data.openflag = 1;
     data.openday = openday;
@@ -29,7 +30,8 @@ TEST(TeQuanRules, DoubleRule) {
         std::uint32_t openday;
         bool doubled;
     };
-    const Case cases[] = {{0, 7, true}, {0, 8, false}, {1, 20, true}, {7, 20, true}, {8, 1, false}, {0, 1, true}};
+    const Case cases[] = {{0, 7, true},  {0, 8, false}, {1, 20, true},
+                          {7, 20, true}, {8, 1, false}, {0, 1, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(TeQuanRules::doubled(teQuanData(c.state, 0, c.openday), 5), c.doubled)
             << int(c.state) << " day " << c.openday;
@@ -47,8 +49,8 @@ TEST(TeQuanRules, DayStates) {
         TeQuanDayState state;
     };
     const Case cases[] = {
-        {5, 1, {true, true, false}},  {5, 2, {false, true, true}}, {5, 3, {false, true, false}},
-        {5, 4, {false, true, false}}, {5, 7, {false, true, false}}, {8, 1, {false, true, true}},
+        {5, 1, {true, true, false}},   {5, 2, {false, true, true}},  {5, 3, {false, true, false}},
+        {5, 4, {false, true, false}},  {5, 7, {false, true, false}}, {8, 1, {false, true, true}},
         {8, 2, {false, false, false}},
     };
     for (const Case& c : cases) {
@@ -74,7 +76,8 @@ TEST(TeQuanRules, RedPointAndActivation) {
         {teQuanData(1, 1), 9, 3, {false, false, false}, TeQuanRules::kTextNothingLeft},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TeQuanRules::marks(c.data, c.vip, c.keys), c.marks) << "vip " << c.vip << " keys " << c.keys;
+        EXPECT_EQ(TeQuanRules::marks(c.data, c.vip, c.keys), c.marks)
+            << "vip " << c.vip << " keys " << c.keys;
         EXPECT_EQ(TeQuanRules::activationRefusal(c.data, c.vip), c.refusal) << "vip " << c.vip;
     }
 }
@@ -93,7 +96,8 @@ class TeQuanRoadTest : public ActivityPagesTest {
   protected:
     engine::ui::Button* claimButton(ActivityTequanTouzi& page, std::size_t day) {
         engine::Node* cell = page.list()->getItem(day - 1);
-        return cell != nullptr ? dynamic_cast<engine::ui::Button*>(cell->getChildByName("Button_getBtn")) : nullptr;
+        return cell != nullptr ? dynamic_cast<engine::ui::Button*>(cell->getChildByName("Button_getBtn"))
+                               : nullptr;
     }
 };
 

@@ -73,6 +73,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/activity/ActivityKuangshiBuyUI.h"
 #include "app/ui/activity/ActivityTeQuanTouz.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
@@ -481,6 +482,9 @@ UIArgs sampleArgs(std::string_view className) {
     if (className == "ActivityKuangshiBuyUI") {
         return UIArgs::of(
             ActivityKuangshiBuyUI::Args{{std::nullopt, RewardType::commodity, 40012, 5, 100, 50}, {}});
+    }
+    if (className == "HSJBRecordUI") {
+        return UIArgs::of(std::vector<pkt::TianLongXianBaoLog>{{1798600000, "青衫", 5, 8888, 2, "二区"}});
     }
     if (className == "ActivityTequanJihuo") {
         pkt::SC_NewPrivilegeInvestmentMainRet data;

@@ -45,7 +45,8 @@ const gamedata::ConfigTable* allChargeTable() {
     try {
         return gamedata::GameDataLoader::get().getTable("universalrecharge");
     } catch (const std::exception& error) {
-        engine::log::error("all-server recharge: the table universalrecharge cannot be read: {}", error.what());
+        engine::log::error("all-server recharge: the table universalrecharge cannot be read: {}",
+                           error.what());
         return nullptr;
     }
 }
@@ -61,8 +62,9 @@ void allChargeTipUpdate() {
         return;
     }
     const auto& tiers = data.state->chargeinfo;
-    const bool claimable = std::any_of(tiers.begin(), tiers.end(),
-                                       [](const pkt::AllChargeWelfare& tier) { return tier.state == AllPeopleChargeRules::kCan; });
+    const bool claimable = std::any_of(tiers.begin(), tiers.end(), [](const pkt::AllChargeWelfare& tier) {
+        return tier.state == AllPeopleChargeRules::kCan;
+    });
     const std::int64_t id = toInt(ActivityType::AllPeopleCharge);
     if (data.registered) {
         ActivityDataPool::get().updateTipInfo(id, claimable);
@@ -126,8 +128,8 @@ void Recv_SC_AllChargeReward(const pkt::SC_AllChargeReward& msg) {
     }
     std::vector<RewardEntry> rewards;
     for (const pkt::OneReward& one : msg.reward) {
-        rewards.push_back(CommonAwardTips::make(static_cast<int>(one.RewardType), static_cast<int>(one.defineid),
-                                                one.count));
+        rewards.push_back(CommonAwardTips::make(static_cast<int>(one.RewardType),
+                                                static_cast<int>(one.defineid), one.count));
     }
     openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
     allChargeTipUpdate();
@@ -138,10 +140,13 @@ void Recv_SC_AllChargeReward(const pkt::SC_AllChargeReward& msg) {
 namespace AllPeopleChargeRules {
 
 std::vector<pkt::AllChargeWelfare> sorted(std::vector<pkt::AllChargeWelfare> tiers) {
-    const auto rank = [](std::uint32_t state) { return state == AllPeopleChargeRules::kCan ? 0 : state == AllPeopleChargeRules::kNone ? 1 : 2; };
-    std::sort(tiers.begin(), tiers.end(), [&](const pkt::AllChargeWelfare& a, const pkt::AllChargeWelfare& b) {
-        return rank(a.state) != rank(b.state) ? rank(a.state) < rank(b.state) : a.id < b.id;
-    });
+    const auto rank = [](std::uint32_t state) {
+        return state == AllPeopleChargeRules::kCan ? 0 : state == AllPeopleChargeRules::kNone ? 1 : 2;
+    };
+    std::sort(tiers.begin(), tiers.end(),
+              [&](const pkt::AllChargeWelfare& a, const pkt::AllChargeWelfare& b) {
+                  return rank(a.state) != rank(b.state) ? rank(a.state) < rank(b.state) : a.id < b.id;
+              });
     return tiers;
 }
 
@@ -216,8 +221,8 @@ void ActivityAllPeopleCharge::cleanup() {
 }
 
 void ActivityAllPeopleCharge::build() {
-    EventManager::registEvent(EVT::CHARGE_SUCCESS, EventHandler([this](const EventArgs&) { chargeSuccess(); }),
-                              this);
+    EventManager::registEvent(EVT::CHARGE_SUCCESS,
+                              EventHandler([this](const EventArgs&) { chargeSuccess(); }), this);
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
     endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
     money_ = binder.need<engine::ui::Text>("//Text_money");
@@ -282,7 +287,8 @@ void ActivityAllPeopleCharge::setModelInfo(engine::Node& row, const pkt::AllChar
     engine::Node* strip = binder.need<engine::Node>("//ScrollView_items");
     auto* condition = binder.need<engine::ui::Text>("//Text_condition");
     auto* progress = binder.need<engine::ui::Text>("//Text_progress");
-    for (engine::Node* hidden : {note, static_cast<engine::Node*>(get), static_cast<engine::Node*>(charge), got}) {
+    for (engine::Node* hidden :
+         {note, static_cast<engine::Node*>(get), static_cast<engine::Node*>(charge), got}) {
         hidden->setVisible(false);
     }
     strip->removeAllChildren();
@@ -292,7 +298,8 @@ void ActivityAllPeopleCharge::setModelInfo(engine::Node& row, const pkt::AllChar
     condition->setString("");
     progress->setString("");
     const gamedata::ConfigTable* table = allChargeTable();
-    const gamedata::Json* config = table != nullptr ? table->row(static_cast<std::int64_t>(tier.id)) : nullptr;
+    const gamedata::Json* config =
+        table != nullptr ? table->row(static_cast<std::int64_t>(tier.id)) : nullptr;
     if (config == nullptr || !config->is_object()) {
         return;
     }
@@ -309,10 +316,10 @@ void ActivityAllPeopleCharge::setModelInfo(engine::Node& row, const pkt::AllChar
         const std::int64_t num = allChargeNumber(entry, "num");
         x = WelfareItems::place(
             *strip,
-            WelfareItems::make(*item_, {allChargeNumber(entry, "enctype"), allChargeNumber(entry, "id"),
-                                        GlobalFun::getConsStr(110229, GlobalFun::numberChange(
-                                                                          static_cast<double>(num))),
-                                        ""}),
+            WelfareItems::make(
+                *item_,
+                {allChargeNumber(entry, "enctype"), allChargeNumber(entry, "id"),
+                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(num))), ""}),
             x);
     }
     WelfareItems::finish(*strip, x);
@@ -351,7 +358,8 @@ void loadAllPeopleCharge() {
     RegistScriptPacket(Recv_SC_AllChargeWelfareMain);
     RegistScriptPacket(Recv_SC_AllChargeReward);
     EventManager::registEvent(EVT::TIME_TO_NEW_DAY, allChargeNewDay());
-    EnterMainCall::replace("send_CS_AllChargeWelfareMain(false)", [] { send_CS_AllChargeWelfareMain(false); });
+    EnterMainCall::replace("send_CS_AllChargeWelfareMain(false)",
+                           [] { send_CS_AllChargeWelfareMain(false); });
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ std::vector<FightRankBand> bands() {
             for (const gamedata::Json& entry : *rewards) {
                 if (entry.is_array() && entry.size() == 3 && entry[0].is_number() && entry[1].is_number() &&
                     entry[2].is_number()) {
-                    band.rewards.push_back(
-                        CommonAwardTips::make(entry[0].get<int>(), entry[1].get<int>(), entry[2].get<std::int64_t>()));
+                    band.rewards.push_back(CommonAwardTips::make(entry[0].get<int>(), entry[1].get<int>(),
+                                                                 entry[2].get<std::int64_t>()));
                 }
             }
         }
@@ -225,7 +225,8 @@ void registFightRankAvt() {
         return;
     }
     g_regActivityPage(
-        ActivityType::FightRank, [] { return fightRankSlot().create(); }, toInt(ActivityType::FightRank), "战力榜",
+        ActivityType::FightRank, [] { return fightRankSlot().create(); }, toInt(ActivityType::FightRank),
+        "战力榜",
         [](std::int64_t id) {
             if (id == toInt(ActivityType::FightRank) && ActivityFightRankPage::instance() != nullptr) {
                 sendDay7ZdlGetListEvent();
@@ -258,8 +259,9 @@ void ActivityFightRank::build() {
     myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
     get_ = binder.need<engine::ui::Button>("//Button_get");
     got_ = binder.need<engine::Node>("//Image_got");
-    for (auto [name, kept] : {std::pair{"//Panel_rankCell", &rankCell_},
-                              std::pair{"//Panel_rewardCell", &rewardCell_}, std::pair{"//Panel_item", &item_}}) {
+    for (auto [name, kept] :
+         {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
+          std::pair{"//Panel_item", &item_}}) {
         engine::Node* model = binder.need<engine::Node>(name);
         model->setVisible(false);
         *kept = model->clone();
@@ -337,10 +339,11 @@ void ActivityFightRank::fillBand(engine::Node& row, const FightRankBand& band) {
     for (const RewardEntry& reward : band.rewards) {
         x = WelfareItems::place(
             *strip,
-            WelfareItems::make(*item_, {reward.type, reward.defineid,
-                                        GlobalFun::getConsStr(110229, GlobalFun::numberChange(
-                                                                          static_cast<double>(reward.count))),
-                                        ""}),
+            WelfareItems::make(
+                *item_,
+                {reward.type, reward.defineid,
+                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))),
+                 ""}),
             x);
     }
     WelfareItems::finish(*strip, x);
@@ -352,7 +355,8 @@ void ActivityFightRank::fillRank(engine::Node& row, std::size_t position, const 
     const auto quality =
         static_cast<std::size_t>(std::clamp<std::int64_t>(entry.color, 1, GlobaVar::kQualityCount) - 1);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"),
-                        std::string(config::dirRes::icon) + "knight/" + std::to_string(entry.icon) + ".png", false);
+                        std::string(config::dirRes::icon) + "knight/" + std::to_string(entry.icon) + ".png",
+                        false);
     UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_frame"),
                         std::string(GlobaVar::hero_color[quality]), false);
     auto* name = binder.need<engine::ui::Text>("//Text_name");
@@ -360,7 +364,8 @@ void ActivityFightRank::fillRank(engine::Node& row, std::size_t position, const 
     const auto colour = GlobaVar::COLOR_ARRAY[quality];
     name->setTextColor({colour.r, colour.g, colour.b, 255});
     binder.need<engine::ui::Text>("//Text_level")->setString(std::to_string(entry.level));
-    binder.need<engine::ui::Text>("//Text_faction")->setString(entry.faction.empty() ? "暂无" : entry.faction);
+    binder.need<engine::ui::Text>("//Text_faction")
+        ->setString(entry.faction.empty() ? "暂无" : entry.faction);
     binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(entry.zdl));
 }
 

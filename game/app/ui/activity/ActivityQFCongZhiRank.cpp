@@ -83,9 +83,9 @@ std::vector<QFRankBand> bands() {
         if (const auto reward = row->find("reward"); reward != row->end() && reward->is_array()) {
             for (const gamedata::Json& entry : *reward) {
                 if (entry.is_object()) {
-                    band.reward.push_back(CommonAwardTips::make(static_cast<int>(qfNumber(entry, "RewardType")),
-                                                                static_cast<int>(qfNumber(entry, "DefineID")),
-                                                                qfNumber(entry, "Count")));
+                    band.reward.push_back(CommonAwardTips::make(
+                        static_cast<int>(qfNumber(entry, "RewardType")),
+                        static_cast<int>(qfNumber(entry, "DefineID")), qfNumber(entry, "Count")));
                 }
             }
         }
@@ -156,8 +156,9 @@ void ActivityQFCongZhiRank::build() {
     empty_ = binder.need<engine::Node>("//Text_empty");
     rankList_ = binder.need<engine::ui::ListView>("//ListView_rank");
     rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
-    for (auto [name, kept] : {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
-                              std::pair{"//Panel_item", &item_}}) {
+    for (auto [name, kept] :
+         {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
+          std::pair{"//Panel_item", &item_}}) {
         engine::Node* model = binder.need<engine::Node>(name);
         model->setVisible(false);
         *kept = model->clone();
@@ -263,7 +264,8 @@ void ActivityQFCongZhiRank::setModelInfo1(engine::Node& row, std::size_t positio
         rank->enableOutline({0, 0, 0, 255}, 2);
     }
     const std::size_t quality = qfQuality(player.color);
-    binder.need<engine::ui::ImageView>("//Image_bg")->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    binder.need<engine::ui::ImageView>("//Image_bg")
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
     binder.need<engine::ui::ImageView>("//Image_icon")
         ->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(player.icon) + ".png");
     auto* frame = binder.need<engine::ui::ImageView>("//Image_frame");
@@ -306,10 +308,11 @@ void ActivityQFCongZhiRank::setModelInfo2(engine::Node& row, std::size_t index) 
     for (const RewardEntry& reward : band.reward) {
         x = WelfareItems::place(
             *strip,
-            WelfareItems::make(*item_, {reward.type, reward.defineid,
-                                        GlobalFun::getConsStr(110229, GlobalFun::numberChange(
-                                                                          static_cast<double>(reward.count))),
-                                        ""}),
+            WelfareItems::make(
+                *item_,
+                {reward.type, reward.defineid,
+                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))),
+                 ""}),
             x);
     }
     WelfareItems::finish(*strip, x);

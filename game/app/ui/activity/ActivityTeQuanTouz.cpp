@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
@@ -61,8 +62,8 @@ std::vector<RewardEntry> teQuanRewards(const gamedata::Json& row, const char* co
     return list;
 }
 
-const std::vector<pkt::NewPrivilegeInvestmentState>& teQuanEntries(const pkt::SC_NewPrivilegeInvestmentMainRet& data,
-                                                                   int vip) {
+const std::vector<pkt::NewPrivilegeInvestmentState>& teQuanEntries(
+    const pkt::SC_NewPrivilegeInvestmentMainRet& data, int vip) {
     return vip == TeQuanRules::kVip1 ? data.vip5 : data.vip8;
 }
 
@@ -84,7 +85,8 @@ void Recv_SC_SC_PrivilegeInvestmentOpen(const pkt::SC_NewPrivilegeInvestmentOpen
     }
     g_regActivityPage(
         ActivityType::TeQuanTouZi, [] { return teQuanSlot().create(); }, toInt(ActivityType::TeQuanTouZi),
-        GlobalFun::getConsStr(160019), [](std::int64_t id) {
+        GlobalFun::getConsStr(160019),
+        [](std::int64_t id) {
             if (id == toInt(ActivityType::TeQuanTouZi)) {
                 send_CS_PrivilegeInvestmentMain();
             }
@@ -147,14 +149,16 @@ std::vector<TeQuanDay> days() {
     try {
         table = gamedata::GameDataLoader::get().getTable("PrivilegeInvestment");
     } catch (const std::exception& error) {
-        engine::log::error("privilege investment: the table PrivilegeInvestment cannot be read: {}", error.what());
+        engine::log::error("privilege investment: the table PrivilegeInvestment cannot be read: {}",
+                           error.what());
     }
     if (table == nullptr) {
         return list;
     }
     for (const auto& [key, row] : table->rows()) {
         if (row && row->is_object()) {
-            list.push_back({teQuanNumber(*row, "day"), teQuanRewards(*row, "V5reward"), teQuanRewards(*row, "V8reward")});
+            list.push_back({teQuanNumber(*row, "day"), teQuanRewards(*row, "V5reward"),
+                            teQuanRewards(*row, "V8reward")});
         }
     }
     return list;
@@ -163,8 +167,9 @@ std::vector<TeQuanDay> days() {
 TeQuanDayState dayState(const pkt::SC_NewPrivilegeInvestmentMainRet& data, int vip, std::int64_t day) {
     TeQuanDayState result;
     const auto& entries = teQuanEntries(data, vip);
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [day](const pkt::NewPrivilegeInvestmentState& one) { return one.curday == day; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(),
+                     [day](const pkt::NewPrivilegeInvestmentState& one) { return one.curday == day; });
     if (found != entries.end()) {
         if (found->state == 2) {
             result.claimed = true;
@@ -185,7 +190,8 @@ bool doubled(const pkt::SC_NewPrivilegeInvestmentMainRet& data, int vip) {
     return (state >= 1 && state <= 7) || (state == 0 && data.openday <= 7);
 }
 
-TeQuanMarks marks(const pkt::SC_NewPrivilegeInvestmentMainRet& data, std::int64_t vipLevel, std::int64_t keys) {
+TeQuanMarks marks(const pkt::SC_NewPrivilegeInvestmentMainRet& data, std::int64_t vipLevel,
+                  std::int64_t keys) {
     const auto tierMark = [&data](int vip) {
         const auto& entries = teQuanEntries(data, vip);
         return teQuanState(data, vip) > 0 &&
@@ -248,11 +254,13 @@ void send_CS_PrivilegeInvestmentMain() {
 }
 
 void send_CS_PrivilegeActivate(int vip) {
-    SendGamePacket(pkt::CS_NewPrivilegeActivate{static_cast<std::uint8_t>(vip)}, awaits<pkt::SC_NewPrivilegeActivate>);
+    SendGamePacket(pkt::CS_NewPrivilegeActivate{static_cast<std::uint8_t>(vip)},
+                   awaits<pkt::SC_NewPrivilegeActivate>);
 }
 
 void send_CS_GetPrivilegeInvestmentReward(int vip, std::int64_t day) {
-    SendGamePacket(pkt::CS_GetNewPrivilegeInvestmentReward{static_cast<std::uint8_t>(vip), static_cast<std::uint8_t>(day)},
+    SendGamePacket(pkt::CS_GetNewPrivilegeInvestmentReward{static_cast<std::uint8_t>(vip),
+                                                           static_cast<std::uint8_t>(day)},
                    awaits<pkt::SC_GetNewPrivilegeInvestmentRewardRet>);
 }
 
@@ -261,14 +269,14 @@ void ActivityTeQuanRedPoint() {
     if (!data.main) {
         return;
     }
-    const TeQuanMarks marks = TeQuanRules::marks(
-        *data.main, PlayerData::get().getVipLevel(),
-        InventoryData::get().GetItemCount(ItemShowType::nomalcom, TeQuanRules::kKeyItem));
+    const TeQuanMarks marks =
+        TeQuanRules::marks(*data.main, PlayerData::get().getVipLevel(),
+                           InventoryData::get().GetItemCount(ItemShowType::nomalcom, TeQuanRules::kKeyItem));
     if (ActivityTequanTouzi* page = ActivityTequanTouziPage::instance()) {
         page->refreshRedPoint(marks.mark5, marks.mark8, marks.activation);
     }
-    EventManager::sendEvent(
-        evt::ACTIVITY_SHOWTIP{toInt(ActivityType::TeQuanTouZi), marks.mark5 || marks.mark8 || marks.activation});
+    EventManager::sendEvent(evt::ACTIVITY_SHOWTIP{toInt(ActivityType::TeQuanTouZi),
+                                                  marks.mark5 || marks.mark8 || marks.activation});
 }
 
 void ActivityTequanTouzi::build() {
@@ -322,7 +330,8 @@ void ActivityTequanTouzi::selectTab(int tab) {
 void ActivityTequanTouzi::fillCell(engine::Node& cell, const TeQuanDay& day) {
     WidgetBinder binder(ActivityPages::host(), cell, std::string(kLayout) + " day");
     const TeQuanData& data = TeQuanData::get();
-    const TeQuanDayState state = data.main ? TeQuanRules::dayState(*data.main, vip_, day.day) : TeQuanDayState{};
+    const TeQuanDayState state =
+        data.main ? TeQuanRules::dayState(*data.main, vip_, day.day) : TeQuanDayState{};
     const bool twice = data.main && TeQuanRules::doubled(*data.main, vip_);
     binder.need<engine::Node>("//Image_yilingqu")->setVisible(state.claimed);
     binder.need<engine::Node>("//Image_weijihuo")->setVisible(!state.active);
@@ -339,12 +348,14 @@ void ActivityTequanTouzi::fillCell(engine::Node& cell, const TeQuanDay& day) {
     float x = 0;
     for (const RewardEntry& reward : vip_ == TeQuanRules::kVip1 ? day.v5 : day.v8) {
         engine::Node::Ptr item = WelfareItems::make(
-            *item_, {reward.type, reward.defineid,
-                     GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))), ""});
+            *item_,
+            {reward.type, reward.defineid,
+             GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))), ""});
         DialogParts::setVisible(item->getChildByName("Image_double"), twice);
         if (!state.claimed) {
             const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(reward.type, reward.defineid);
-            if (auto glow = GlobalFun::createUiEffect("effect_arround_icon", GlobalFun::qualityGlowMovement(info.color))) {
+            if (auto glow = GlobalFun::createUiEffect("effect_arround_icon",
+                                                      GlobalFun::qualityGlowMovement(info.color))) {
                 glow->setName("Effect_glow");
                 glow->setPosition({item->getContentSize().width / 2, item->getContentSize().height / 2});
                 item->addChild(glow);

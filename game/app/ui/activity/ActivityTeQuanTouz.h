@@ -59,7 +59,8 @@ std::vector<TeQuanDay> days();
 TeQuanDayState dayState(const pkt::SC_NewPrivilegeInvestmentMainRet& data, int vip, std::int64_t day);
 // Doubled while the tier's state is 1 to 7, or not activated within the first seven open days.
 bool doubled(const pkt::SC_NewPrivilegeInvestmentMainRet& data, int vip);
-TeQuanMarks marks(const pkt::SC_NewPrivilegeInvestmentMainRet& data, std::int64_t vipLevel, std::int64_t keys);
+TeQuanMarks marks(const pkt::SC_NewPrivilegeInvestmentMainRet& data, std::int64_t vipLevel,
+                  std::int64_t keys);
 // The refusal text of the activation button, or nothing when the dialog opens.
 std::optional<std::int64_t> activationRefusal(const pkt::SC_NewPrivilegeInvestmentMainRet& data,
                                               std::int64_t vipLevel);
