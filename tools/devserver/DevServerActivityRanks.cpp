@@ -220,6 +220,17 @@ void DevServer::registerActivityRanksBuiltIns() {
             send(s, packetId(PktType::SC_AllChargeReward), reply);
         });
 
+    // The recharge-gated shop's cumulative recharge; the pass's claim is taken silently.
+    builtIn<pkt::CS_InfiniteShopMain>(
+        packetId(PktType::CS_InfiniteShopMain),
+        [this, ranksState](Session& s, const pkt::CS_InfiniteShopMain&) {
+            const nlohmann::json shop = ranksState().fixture.value("infiniteShop", nlohmann::json::object());
+            send(s, packetId(PktType::SC_InfiniteShopMain),
+                 pkt::SC_InfiniteShopMain{true, ranksUnsigned(shop, "chargecount")});
+        });
+    builtIn<pkt::CS_InfiniteUnbindGet>(packetId(PktType::CS_InfiniteUnbindGet),
+                                       [](Session&, const pkt::CS_InfiniteUnbindGet&) {});
+
     builtIn<pkt::CS_AllChargeRankMain>(
         packetId(PktType::CS_AllChargeRankMain),
         [this, ranksState](Session& s, const pkt::CS_AllChargeRankMain&) {
