@@ -20,6 +20,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
+#include "config/Config.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -68,6 +69,10 @@ void allChargeTipUpdate() {
     const std::int64_t id = toInt(ActivityType::AllPeopleCharge);
     if (data.registered) {
         ActivityDataPool::get().updateTipInfo(id, claimable);
+        return;
+    }
+    // A page on the server's event data: review mode lists none.
+    if (Config::get().IOSTISHEN) {
         return;
     }
     data.registered = true;
