@@ -531,6 +531,7 @@ void DevServer::registerBuiltIns() {
     registerCrossServerBuiltIns();
     registerTeamBattleBuiltIns();
     registerActivityPagesBuiltIns();
+    registerActivityRanksBuiltIns();
     registerDayEventsBuiltIns();
 }
 

@@ -493,6 +493,8 @@ class DevServer {
     void registerTeamBattleBuiltIns();
     // The activity pages of funds, investments, lotteries and gifts (DevServerActivityPages.cpp).
     void registerActivityPagesBuiltIns();
+    // The recharge welfare and the recharge and power rankings (DevServerActivityRanks.cpp).
+    void registerActivityRanksBuiltIns();
     // The opening event, daily tasks and weekend roulette (DevServerDayEvents.cpp): fixtures/dayevents.json.
     void registerDayEventsBuiltIns();
     // A festival row's claim (flag 2), answered from the festival sample; false for any other flag.

@@ -151,6 +151,8 @@ void DevServer::registerActivityPagesBuiltIns() {
             state.investPrices =
                 readJsonFile(folder + "/wakuangshangpin.json").value_or(nlohmann::json::array());
             state.raceTable = readJsonFile(folder + "/OpenServerUpg.json").value_or(nlohmann::json::array());
+            state.keyTaskTable =
+                readJsonFile(folder + "/hunshou_mission_cd.json").value_or(nlohmann::json::object());
             state.zeroTable = readJsonFile(folder + "/zerobuy.json").value_or(nlohmann::json::object());
             state.mealTable =
                 readJsonFile(folder + "/CopperBirdPavilion.json").value_or(nlohmann::json::array());
@@ -546,6 +548,38 @@ void DevServer::registerActivityPagesBuiltIns() {
                 send(s, packetId(PktType::SC_TianLongXianBaoDailyTaskMain),
                      pkt::SC_TianLongXianBaoDailyTaskMain{role->keyTasks});
             }
+        });
+    // A claimable key task pays its keys and hands its chain on to the next task, or stays claimed as the
+    // last.
+    builtIn<pkt::CS_TianLongXianBaoDailyTaskLingQu>(
+        packetId(PktType::CS_TianLongXianBaoDailyTaskLingQu),
+        [this, pagesState, roleOfPages, grantPages](Session& s,
+                                                    const pkt::CS_TianLongXianBaoDailyTaskLingQu& request) {
+            ActivityPagesRole* role = roleOfPages(s);
+            if (role == nullptr) {
+                return;
+            }
+            const nlohmann::json& table = pagesState().keyTaskTable;
+            const std::string key = std::to_string(request.taskid);
+            for (pkt::TianLongXianBaoDailyTask& task : role->keyTasks) {
+                if (task.taskid != request.taskid || task.state != 1 || !table.contains(key)) {
+                    continue;
+                }
+                grantPages(s, kPagesKeys, static_cast<double>(pagesUnsigned(table[key], "money")));
+                const std::uint32_t next = pagesUnsigned(table[key], "NextID");
+                if (next != 0) {
+                    const std::string nextKey = std::to_string(next);
+                    task.taskid = next;
+                    task.state = table.contains(nextKey) &&
+                                         task.completedegree >= pagesUnsigned(table[nextKey], "Param1")
+                                     ? 1
+                                     : 0;
+                } else {
+                    task.state = 2;
+                }
+            }
+            send(s, packetId(PktType::SC_TianLongXianBaoDailyTaskMain),
+                 pkt::SC_TianLongXianBaoDailyTaskMain{role->keyTasks});
         });
     builtIn<pkt::CS_TianLongXianBaoLog>(packetId(PktType::CS_TianLongXianBaoLog),
                                         [this, pagesState](Session& s, const pkt::CS_TianLongXianBaoLog&) {

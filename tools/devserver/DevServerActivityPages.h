@@ -58,6 +58,7 @@ struct ActivityPagesState {
     nlohmann::json zeroTable;
     nlohmann::json mealTable;
     nlohmann::json raceTable;
+    nlohmann::json keyTaskTable;
     // The monster treasure's jackpot and top prize, shared by every role, and the winners of the top prize.
     std::uint32_t jackpot = 0;
     std::uint32_t topPrize = 0;

@@ -103,6 +103,8 @@ HG_SCHEMA(SC_GMStoreMain, (std::uint8_t, errorcode));
 HG_SCHEMA(CS_InfiniteUnbindMain);
 HG_SCHEMA(SC_InfiniteUnbindMain, (bool, state));
 HG_SCHEMA(CS_InfiniteUnbindGet);
+HG_SCHEMA(CS_InfiniteShopMain);
+HG_SCHEMA(SC_InfiniteShopMain, (bool, state), (std::uint32_t, chargecount));
 HG_SCHEMA(SC_TopZdlMain, (std::uint32_t, endtime), (std::uint32_t, encendtime));
 
 // Shared recharge.
@@ -140,9 +142,9 @@ using CommonPacketNightFairSchemas = SchemaList<
     SC_HeartSystemActOpenRet, CS_HeartSystemActivation, SC_HeartSystemActivationRet, SC_ChargeOkHeartSys,
     CS_HeartSystemClear, SC_HeartSystemClearRet, oneHearSysdata, SC_HeartSystemAllData, AllChargeWelfare,
     CS_AllChargeWelfareMain, SC_AllChargeWelfareMain, CS_AllChargeReward, SC_AllChargeReward, CS_GMStoreMain,
-    SC_GMStoreMain, CS_InfiniteUnbindMain, SC_InfiniteUnbindMain, CS_InfiniteUnbindGet, SC_TopZdlMain,
-    CS_ShareCharge, ShareChargeItem, SC_ShareCharge, CS_ShareChargeOperate, SC_ShareChargeOperate,
-    CS_ShareChargeRank, ShareChargeRankOne, SC_ShareChargeRank, CS_OnlineReward, SC_OnlineReward,
-    CS_OnlineRewardGet, SC_OnlineRewardGet>;
+    SC_GMStoreMain, CS_InfiniteUnbindMain, SC_InfiniteUnbindMain, CS_InfiniteUnbindGet, CS_InfiniteShopMain,
+    SC_InfiniteShopMain, SC_TopZdlMain, CS_ShareCharge, ShareChargeItem, SC_ShareCharge,
+    CS_ShareChargeOperate, SC_ShareChargeOperate, CS_ShareChargeRank, ShareChargeRankOne, SC_ShareChargeRank,
+    CS_OnlineReward, SC_OnlineReward, CS_OnlineRewardGet, SC_OnlineRewardGet>;
 
 }  // namespace pkt

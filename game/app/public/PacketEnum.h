@@ -1257,6 +1257,9 @@
     X(Game, SC_GetArenaEverReward, 1734) \
     X(Game, CS_BuyMatchCount, 1735) \
     X(Game, SC_BuyMatchCount, 1736) \
+    /* The recharge-gated shop's cumulative recharge: ids of its own, no table gives them. */ \
+    X(Game, CS_InfiniteShopMain, 1790) \
+    X(Game, SC_InfiniteShopMain, 1791) \
     X(GameAlias, SC_BattleReply, S2C_BattleQueue)
 // clang-format on
 

@@ -1243,6 +1243,8 @@ inline constexpr std::array kPacketRoutes{
     PacketRoute{"KFArenaPacket", "SC_GetArenaEverReward", ServerToClient, packetId(PktType::SC_GetArenaEverReward)},
     PacketRoute{"KFArenaPacket", "CS_BuyMatchCount", ClientToServer, packetId(PktType::CS_BuyMatchCount)},
     PacketRoute{"KFArenaPacket", "SC_BuyMatchCount", ServerToClient, packetId(PktType::SC_BuyMatchCount)},
+    PacketRoute{"CommonPacket", "CS_InfiniteShopMain", ClientToServer, packetId(PktType::CS_InfiniteShopMain)},
+    PacketRoute{"CommonPacket", "SC_InfiniteShopMain", ServerToClient, packetId(PktType::SC_InfiniteShopMain)},
 };
 // clang-format on
 

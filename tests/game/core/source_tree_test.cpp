@@ -57,7 +57,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
         {"game/app/ui/NightMarket/NightFairDataPool.h", "small timed events"},
         {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
-        {"game/app/ui/activity/ActivityQFCongZhiRank.h", "activity pages"},
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
         {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
         {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},

@@ -75,7 +75,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/activity/ActivityKuangshiBuyUI.h"
+#include "app/ui/activity/ActivityTeQuanTouz.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
@@ -486,6 +488,14 @@ UIArgs sampleArgs(std::string_view className) {
     // The lottery draws a gift's numbers from the claim reply.
     if (className == "TimeGiftLotteryUI") {
         return UIArgs::of(TimeGiftLotteryUI::Args{.gift = 1, .numbers = {3, 4, 5}});
+    }
+    if (className == "HSJBRecordUI") {
+        return UIArgs::of(std::vector<pkt::TianLongXianBaoLog>{{1798600000, "青衫", 5, 8888, 2, "二区"}});
+    }
+    if (className == "ActivityTequanJihuo") {
+        pkt::SC_NewPrivilegeInvestmentMainRet data;
+        data.openflag = 1;
+        return UIArgs::of(ActivityTequanJihuo::Args{data});
     }
     return {};
 }

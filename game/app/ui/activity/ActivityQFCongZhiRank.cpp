@@ -1,38 +1,325 @@
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/network/NetInit.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityPage.h"
+#include "app/ui/activity/WelfareItems.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-std::optional<std::int64_t>& shown() {
+constexpr std::array<const char*, 3> kQFRankImages{"text/txt/phb_1st.png", "text/txt/phb_2st.png",
+                                                   "text/txt/phb_3st.png"};
+constexpr std::array<const char*, 3> kQFCrownImages{"common/huangguan_1.png", "common/huangguan_2.png",
+                                                    "common/huangguan_3.png"};
+
+std::optional<std::int64_t>& qfShown() {
     static std::optional<std::int64_t> id;
     return id;
 }
 
-ActivityPageSlot<ActivityQFCongZhiRank>& slot() {
-    static ActivityPageSlot<ActivityQFCongZhiRank> pages([] { shown().reset(); });
+ActivityPageSlot<ActivityQFCongZhiRank>& qfSlot() {
+    static ActivityPageSlot<ActivityQFCongZhiRank> pages([] { qfShown().reset(); });
     return pages;
 }
 
-void load() {
-    slot().listen();
+std::int64_t qfNumber(const gamedata::Json& row, const char* name) {
+    const auto found = row.find(name);
+    return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
+}
+
+std::size_t qfQuality(std::int64_t color) {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount) - 1);
+}
+
+void qfEndList(engine::ui::ListView& list) {
+    list.refreshView();
+}
+
+void RecvAllChargeRankMain(const pkt::SC_AllChargeRankMain& reply) {
+    if (ActivityQFCongZhiRank* page = ActivityQFCongZhiRank::instance()) {
+        page->updateUI(reply);
+    }
+}
+
+void loadQFCongZhiRank() {
+    qfSlot().listen();
+    ScriptPacketManager::RegistScriptPacket(RecvAllChargeRankMain);
 }
 
 }  // namespace
 
-engine::Node::Ptr ActivityQFCongZhiRank::create() {
-    return slot().create();
+namespace QFCongZhiRankRules {
+
+std::vector<QFRankBand> bands() {
+    std::vector<QFRankBand> list;
+    const gamedata::ConfigTable* table = nullptr;
+    try {
+        table = gamedata::GameDataLoader::get().getTable("repaidgifts_qf");
+    } catch (const std::exception& error) {
+        engine::log::error("recharge ranking: the table repaidgifts_qf cannot be read: {}", error.what());
+    }
+    if (table == nullptr) {
+        return list;
+    }
+    for (const auto& [key, row] : table->rows()) {
+        if (!row || !row->is_object()) {
+            continue;
+        }
+        QFRankBand band{qfNumber(*row, "min"), qfNumber(*row, "max"), {}};
+        if (const auto reward = row->find("reward"); reward != row->end() && reward->is_array()) {
+            for (const gamedata::Json& entry : *reward) {
+                if (entry.is_object()) {
+                    band.reward.push_back(CommonAwardTips::make(
+                        static_cast<int>(qfNumber(entry, "RewardType")),
+                        static_cast<int>(qfNumber(entry, "DefineID")), qfNumber(entry, "Count")));
+                }
+            }
+        }
+        list.push_back(std::move(band));
+    }
+    return list;
 }
 
-void ActivityQFCongZhiRank::updateInfo(const pkt::ActivityOneItem&, std::int64_t id) {
-    if (slot().instance()) {
-        shown() = id;
+QFEndPanel endPanel(std::int64_t endtime, std::int64_t now) {
+    const std::int64_t left = endtime - now;
+    if (left > 0) {
+        return QFEndPanel::Running;
     }
+    return left > -300 ? QFEndPanel::JustEnded : QFEndPanel::Ended;
+}
+
+std::string bandText(const QFRankBand& band) {
+    return band.min == band.max ? GlobalFun::getConsStr(110341, band.min)
+                                : GlobalFun::getConsStr(110342, band.min, band.max);
+}
+
+}  // namespace QFCongZhiRankRules
+
+engine::Node::Ptr ActivityQFCongZhiRank::create() {
+    return qfSlot().create();
+}
+
+ActivityQFCongZhiRank* ActivityQFCongZhiRank::instance() {
+    return qfSlot().instance().get();
+}
+
+void ActivityQFCongZhiRank::reqeatAllChargeRankMain() {
+    SendGamePacket(pkt::CS_AllChargeRankMain{}, awaits<pkt::SC_AllChargeRankMain>);
+}
+
+void ActivityQFCongZhiRank::updateInfo(const pkt::ActivityOneItem& record, std::int64_t id) {
+    ActivityQFCongZhiRank* page = instance();
+    if (page == nullptr) {
+        return;
+    }
+    qfShown() = id;
+    reqeatAllChargeRankMain();
+    page->showEnd(record.endtime);
 }
 
 std::optional<std::int64_t> ActivityQFCongZhiRank::shownActivity() {
-    return shown();
+    return qfShown();
 }
 
-HG_REGISTER_MODULE("app/ui/activity/ActivityQFCongZhiRank", load);
+void ActivityQFCongZhiRank::build() {
+    bands_ = QFCongZhiRankRules::bands();
+    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    std::vector<CheckPageBtn> buttons;
+    for (const char* name : {"//CheckBox_1", "//CheckBox_2"}) {
+        auto* button = binder.need<engine::ui::Widget>(name);
+        buttons.push_back({button, button->getChildByName("CheckText"), button->getChildByName("unCheckText"),
+                           button->getChildByName("Image_mark"), nullptr});
+    }
+    endTime_ = binder.need<engine::ui::Text>("//Text_endTime");
+    running_ = binder.need<engine::Node>("//Panel_running");
+    justEnded_ = binder.need<engine::Node>("//Panel_justEnded");
+    ended_ = binder.need<engine::Node>("//Panel_ended");
+    running_->setVisible(false);
+    justEnded_->setVisible(false);
+    ended_->setVisible(true);
+    myScore_ = binder.need<engine::ui::Text>("//Text_myScore");
+    myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
+    empty_ = binder.need<engine::Node>("//Text_empty");
+    rankList_ = binder.need<engine::ui::ListView>("//ListView_rank");
+    rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
+    for (auto [name, kept] :
+         {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
+          std::pair{"//Panel_item", &item_}}) {
+        engine::Node* model = binder.need<engine::Node>(name);
+        model->setVisible(false);
+        *kept = model->clone();
+    }
+    rewardList_->removeAllItems();
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        engine::Node::Ptr row = rewardCell_->clone();
+        row->setVisible(true);
+        setModelInfo2(*row, i);
+        rewardList_->pushBackCustomItem(row);
+    }
+    qfEndList(*rewardList_);
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_->setShowPage(1);
+}
+
+void ActivityQFCongZhiRank::onFuncEvent(int index) {
+    if (index == tab_) {
+        return;
+    }
+    tab_ = index;
+    for (engine::ui::ListView* list : {rankList_, rewardList_}) {
+        list->setVisible(false);
+        list->setTouchEnabled(false);
+    }
+    empty_->setVisible(false);
+    engine::ui::ListView* shown = index == 1 ? rankList_ : rewardList_;
+    shown->setVisible(true);
+    shown->setTouchEnabled(true);
+    empty_->setVisible(index == 1 && ranks_.empty());
+}
+
+std::optional<QFEndPanel> ActivityQFCongZhiRank::shownPanel() const {
+    if (running_->isVisible()) {
+        return QFEndPanel::Running;
+    }
+    if (justEnded_->isVisible()) {
+        return QFEndPanel::JustEnded;
+    }
+    if (ended_->isVisible()) {
+        return QFEndPanel::Ended;
+    }
+    return std::nullopt;
+}
+
+void ActivityQFCongZhiRank::showEnd(std::int64_t endtime) {
+    running_->setVisible(false);
+    justEnded_->setVisible(false);
+    ended_->setVisible(false);
+    if (endtime > 0) {
+        const GlobalFun::TimeData date = GlobalFun::getTimeData(endtime);
+        endTime_->setString(std::to_string(date.Year) + "年" + std::to_string(date.Month) + "月" +
+                            std::to_string(date.Day) + "日" + std::to_string(date.Hour) + "时");
+    }
+    switch (QFCongZhiRankRules::endPanel(endtime, GlobalFun::getServerTime())) {
+        case QFEndPanel::Running:
+            running_->setVisible(true);
+            break;
+        case QFEndPanel::JustEnded:
+            justEnded_->setVisible(true);
+            break;
+        case QFEndPanel::Ended:
+            ended_->setVisible(true);
+            break;
+    }
+}
+
+void ActivityQFCongZhiRank::updateUI(const pkt::SC_AllChargeRankMain& reply) {
+    myScore_->setString(std::to_string(reply.myscore));
+    myRank_->setString(reply.myrank == 0 ? GlobalFun::getConsStr(110200) : std::to_string(reply.myrank));
+    ranks_ = reply.ranklist;
+    empty_->setVisible(ranks_.empty() && tab_ == 1);
+    reloadRanks();
+    if (tabs_ && tab_ != 0) {
+        // Marks the tab again without switching: the same index keeps the lists as they are.
+        tabs_->setShowPage(tab_);
+    }
+}
+
+void ActivityQFCongZhiRank::reloadRanks() {
+    rankList_->removeAllItems();
+    for (std::size_t i = 0; i < ranks_.size(); ++i) {
+        engine::Node::Ptr row = rankCell_->clone();
+        row->setVisible(true);
+        setModelInfo1(*row, i);
+        rankList_->pushBackCustomItem(row);
+    }
+    qfEndList(*rankList_);
+}
+
+void ActivityQFCongZhiRank::setModelInfo1(engine::Node& row, std::size_t position) {
+    const pkt::AllChargeRankPlayerData& player = ranks_.at(position);
+    WidgetBinder binder(ActivityPages::host(), row, std::string(kLayout) + " ranking row");
+    auto* rankImage = binder.need<engine::ui::ImageView>("//Image_rank");
+    auto* rank = binder.need<engine::ui::Text>("//Text_rank");
+    const bool top = player.rank >= 1 && player.rank <= 3;
+    rankImage->setVisible(top);
+    rank->setVisible(!top);
+    if (top) {
+        UIExtends::setImage(rankImage, kQFRankImages[player.rank - 1], false);
+    } else {
+        rank->setString(std::to_string(player.rank));
+        rank->enableOutline({0, 0, 0, 255}, 2);
+    }
+    const std::size_t quality = qfQuality(player.color);
+    binder.need<engine::ui::ImageView>("//Image_bg")
+        ->loadTexture(std::string(GlobaVar::icon_equip_bg[quality]));
+    binder.need<engine::ui::ImageView>("//Image_icon")
+        ->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(player.icon) + ".png");
+    auto* frame = binder.need<engine::ui::ImageView>("//Image_frame");
+    if (player.avatarbox > 0) {
+        UIExtends::setImage(frame, "vipframe/vip" + std::to_string(player.avatarbox) + ".png", false);
+    } else {
+        frame->loadTexture(GlobalFun::getQuilityBorder(static_cast<std::int64_t>(quality) + 1));
+    }
+    auto* name = binder.need<engine::ui::Text>("//Text_name");
+    // Other players' names are plain text, never markup.
+    name->setString(player.playername);
+    const auto colour = GlobaVar::COLOR_ARRAY[quality];
+    name->setTextColor({colour.r, colour.g, colour.b, 255});
+    binder.need<engine::ui::Text>("//Text_score")->setString(std::to_string(player.chargescore));
+    binder.need<engine::ui::Text>("//Text_serverTitle")->setString("服务器:");
+    binder.need<engine::ui::Text>("//Text_server")->setString("(" + player.servername + ")");
+}
+
+void ActivityQFCongZhiRank::setModelInfo2(engine::Node& row, std::size_t index) {
+    const QFRankBand& band = bands_.at(index);
+    WidgetBinder binder(ActivityPages::host(), row, std::string(kLayout) + " band row");
+    auto* text = binder.need<engine::ui::Text>("//Text_band");
+    auto* rankImage = binder.need<engine::ui::ImageView>("//Image_rank");
+    auto* crown = binder.need<engine::ui::ImageView>("//Image_crown");
+    text->setString(QFCongZhiRankRules::bandText(band));
+    const bool top = band.min == band.max && band.min >= 1 && band.min <= 3;
+    text->setVisible(!top);
+    rankImage->setVisible(top);
+    crown->setVisible(top);
+    if (top) {
+        UIExtends::setImage(rankImage, kQFRankImages[band.min - 1], false);
+        UIExtends::setImage(crown, kQFCrownImages[band.min - 1], false);
+    }
+    engine::Node* strip = binder.need<engine::Node>("//ScrollView_items");
+    strip->removeAllChildren();
+    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(strip)) {
+        scroll->getInnerContainer()->removeAllChildren();
+    }
+    float x = 0;
+    for (const RewardEntry& reward : band.reward) {
+        x = WelfareItems::place(
+            *strip,
+            WelfareItems::make(
+                *item_,
+                {reward.type, reward.defineid,
+                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))),
+                 ""}),
+            x);
+    }
+    WelfareItems::finish(*strip, x);
+    // A drag that starts on the strip still moves the list.
+    if (auto* widget = dynamic_cast<engine::ui::Widget*>(strip)) {
+        widget->setTouchEnabled(false);
+    }
+}
+
+HG_REGISTER_MODULE("app/ui/activity/ActivityQFCongZhiRank", loadQFCongZhiRank);

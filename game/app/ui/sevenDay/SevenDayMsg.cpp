@@ -51,6 +51,9 @@ void applyData(const pkt::SC_Day7Data& data, bool announce) {
     }
     pool.setBuyList(data.buylist);
     pool.showRedPoint();
+    if (dataApplied()) {
+        dataApplied()();
+    }
 }
 
 void onModuleLoad() {
@@ -74,6 +77,11 @@ void onModuleLoad() {
 }
 
 }  // namespace
+
+std::function<void()>& dataApplied() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 const JoinState& joinState() {
     return joined();

@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace SevenDayMsg {
@@ -20,6 +21,9 @@ struct JoinState {
 const JoinState& joinState();
 // Back to nothing received: another login must not join its config with the last account's data.
 void resetJoin();
+
+// Run after the event data has been applied (the power ranking page registers then); empty by default.
+std::function<void()>& dataApplied();
 
 void receiveSevenDayCfg(const pkt::SC_Day7Cfg& config);
 void receiveSevenDayData(const pkt::SC_Day7Data& data);

@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/activity/GmShopData.h"
+#include "app/ui/activity/WxShopData.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
@@ -52,6 +53,7 @@ void ShopMarket::onOpenMarket(const pkt::SC_OpenMarket& msg) {
         return;
     }
     if (*type == ShopType::InfiniteShop) {
+        WxShopData::get().buylist = msg.buylist;
         openWindow(eUI::UI_WUXIANGSHOP_MIANUI);
         return;
     }

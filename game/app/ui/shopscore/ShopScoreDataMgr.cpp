@@ -10,6 +10,7 @@
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/activity/WxShopData.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/legion/LegionActor.h"
@@ -59,8 +60,8 @@ ShopCondSources ShopCondSources::defaults() {
         const std::optional<pkt::SC_SMMine>& mine = KuangDongDataPoll::get().getSMKDData();
         return mine ? std::optional<std::int64_t>(mine->CurrLayer) : std::nullopt;
     };
-    // The infinite shop's main message, which carries the amount, is never asked for: it stays 0.
-    sources.infiniteRecharge = [] { return std::int64_t{0}; };
+    // Asked for each time the shop opens; 0 until its reply.
+    sources.infiniteRecharge = [] { return WxShopData::get().chargecount; };
     return sources;
 }
 

@@ -1,0 +1,386 @@
+#include "app/ui/activity/ActivityFightRank.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/PoolRegistry.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/network/NetInit.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityPage.h"
+#include "app/ui/activity/WelfareItems.h"
+#include "app/ui/activity/d_activity.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/sevenDay/SevenDayDataPool.h"
+#include "app/ui/sevenDay/SevenDayMsg.h"
+#include "config/Config.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+namespace {
+
+ActivityPageSlot<ActivityFightRank>& fightRankSlot() {
+    static ActivityPageSlot<ActivityFightRank> pages([] { FightRankData::get().registered = false; });
+    return pages;
+}
+
+std::int64_t fightRankNumber(const gamedata::Json& row, const char* name) {
+    const auto found = row.find(name);
+    return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
+}
+
+bool fightRankClaimed() {
+    const PlayerData& player = PlayerData::get();
+    const auto found = player.comData.find(COMDATA_ENUM::topzdl_get);
+    if (found == player.comData.end()) {
+        return false;
+    }
+    const auto* value = std::get_if<std::int64_t>(&found->second);
+    return value != nullptr && *value == 1;
+}
+
+std::pair<std::int64_t, std::int64_t> fightRankLeft() {
+    return SevenDayDataPool::get().getDayThreeTime();
+}
+
+std::int64_t fightRankOwn() {
+    return FightRankRules::ownRank(FightRankData::get().list, PlayerData::get().guid);
+}
+
+// A list that has rows ends with one empty row 100 high.
+void fightRankEndList(engine::ui::ListView& list, const engine::Node& model) {
+    if (!list.getItems().empty()) {
+        auto spacer = engine::ui::Layout::create();
+        spacer->setContentSize({model.getContentSize().width, 100});
+        list.pushBackCustomItem(spacer);
+    }
+    list.refreshView();
+}
+
+void SC_Day7ZdlGetListRet_Func(const pkt::SC_Day7ZdlGetListRet& msg) {
+    if (msg.errorcode != 0) {
+        return;
+    }
+    FightRankData::get().list = msg.list;
+    if (ActivityFightRank* page = ActivityFightRankPage::instance()) {
+        page->setBaseInfo();
+        page->updateUI();
+    }
+    ActivityDataPool::get().updateTipInfo(
+        toInt(ActivityType::FightRank),
+        FightRankRules::tip(fightRankClaimed(), fightRankLeft().first, fightRankOwn()));
+}
+
+void SC_Day7ZdlGetRewardsRet_Func(const pkt::SC_Day7ZdlGetRewardsRet& msg) {
+    if (msg.errorcode != 0) {
+        return;
+    }
+    for (const FightRankBand& band : FightRankRules::bands()) {
+        if (band.defineid == msg.getid) {
+            openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = band.rewards});
+        }
+    }
+    if (ActivityFightRank* page = ActivityFightRankPage::instance()) {
+        page->setBaseInfo();
+    }
+}
+
+void SC_Day7TopZdlMainc(const pkt::SC_TopZdlMain& msg) {
+    SevenDayDataPool::get().setDayThreeEndTime(msg.endtime, msg.encendtime);
+    registFightRankAvt();
+}
+
+}  // namespace
+
+namespace FightRankRules {
+
+std::vector<FightRankBand> bands() {
+    std::vector<FightRankBand> list;
+    const gamedata::ConfigTable* table = nullptr;
+    try {
+        table = gamedata::GameDataLoader::get().getTable("day7zdl");
+    } catch (const std::exception& error) {
+        engine::log::error("power ranking: the table day7zdl cannot be read: {}", error.what());
+    }
+    if (table == nullptr) {
+        return list;
+    }
+    for (const auto& [key, row] : table->rows()) {
+        if (!row || !row->is_object()) {
+            continue;
+        }
+        FightRankBand band{fightRankNumber(*row, "defineid"), fightRankNumber(*row, "nextdefineid"), {}};
+        if (const auto rewards = row->find("rewards"); rewards != row->end() && rewards->is_array()) {
+            for (const gamedata::Json& entry : *rewards) {
+                if (entry.is_array() && entry.size() == 3 && entry[0].is_number() && entry[1].is_number() &&
+                    entry[2].is_number()) {
+                    band.rewards.push_back(CommonAwardTips::make(entry[0].get<int>(), entry[1].get<int>(),
+                                                                 entry[2].get<std::int64_t>()));
+                }
+            }
+        }
+        list.push_back(std::move(band));
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const FightRankBand& a, const FightRankBand& b) { return a.defineid < b.defineid; });
+    return list;
+}
+
+std::string bandText(const FightRankBand& band) {
+    return band.defineid == band.nextdefineid
+               ? "第" + std::to_string(band.defineid) + "名"
+               : "第" + std::to_string(band.defineid) + "-" + std::to_string(band.nextdefineid) + "名";
+}
+
+std::int64_t ownRank(const std::vector<pkt::OneDay7Zdl>& list, const std::string& guid) {
+    std::int64_t rank = 0;
+    for (const pkt::OneDay7Zdl& entry : list) {
+        if (entry.playerId == guid) {
+            rank = entry.rank;
+        }
+    }
+    return rank;
+}
+
+std::string countdown(std::int64_t endLeft, std::int64_t rewardLeft) {
+    std::int64_t value = 0;
+    std::string caption;
+    if (endLeft > 0) {
+        value = endLeft;
+        caption = "结束时间：";
+    } else if (rewardLeft > 0) {
+        value = rewardLeft;
+        caption = "领奖时间：";
+    }
+    if (value <= 0) {
+        return "";
+    }
+    const std::int64_t days = value / 86400;
+    const std::int64_t hours = value % 86400 / 3600;
+    const std::int64_t minutes = value % 3600 / 60;
+    const std::int64_t seconds = value % 60;
+    std::string text = caption;
+    for (auto [part, unit] : {std::pair{days, "天"}, std::pair{hours, "时"}, std::pair{minutes, "分"},
+                              std::pair{seconds, "秒"}}) {
+        if (part > 0) {
+            text += std::to_string(part) + unit;
+        }
+    }
+    return text;
+}
+
+FightRankClaim claimState(bool claimed, std::int64_t endLeft, std::int64_t rank) {
+    if (claimed) {
+        return FightRankClaim::Claimed;
+    }
+    if (endLeft > 0) {
+        return FightRankClaim::Grey;
+    }
+    // The reward period is not checked: the server decides a late claim.
+    return rank == 0 ? FightRankClaim::Hidden : FightRankClaim::Active;
+}
+
+bool tip(bool claimed, std::int64_t endLeft, std::int64_t rank) {
+    return endLeft <= 0 && !claimed && rank > 0;
+}
+
+}  // namespace FightRankRules
+
+FightRankData& FightRankData::get() {
+    static FightRankData data;
+    return data;
+}
+
+namespace ActivityFightRankPage {
+ActivityFightRank* instance() {
+    return fightRankSlot().instance().get();
+}
+}  // namespace ActivityFightRankPage
+
+void sendDay7ZdlGetListEvent() {
+    SendGamePacket(pkt::CS_Day7ZdlGetList{}, awaits<pkt::SC_Day7ZdlGetListRet>);
+}
+
+void sendDay7ZdlGetRewardsEvent() {
+    SendGamePacket(pkt::CS_Day7ZdlGetRewards{}, awaits<pkt::SC_Day7ZdlGetRewardsRet>);
+}
+
+void registFightRankAvt() {
+    if (Config::get().IOSTISHEN) {
+        return;
+    }
+    FightRankData& data = FightRankData::get();
+    if (fightRankLeft().second <= 0 || data.registered) {
+        return;
+    }
+    g_regActivityPage(
+        ActivityType::FightRank, [] { return fightRankSlot().create(); }, toInt(ActivityType::FightRank),
+        "战力榜",
+        [](std::int64_t id) {
+            if (id == toInt(ActivityType::FightRank) && ActivityFightRankPage::instance() != nullptr) {
+                sendDay7ZdlGetListEvent();
+            }
+        },
+        true);
+    data.registered = true;
+}
+
+ActivityFightRank::~ActivityFightRank() {
+    EventManager::removeObjectAllFunc(EVT::SEVEN_UPDATETIME, this);
+}
+
+void ActivityFightRank::cleanup() {
+    EventManager::removeObjectAllFunc(EVT::SEVEN_UPDATETIME, this);
+    engine::ui::Layout::cleanup();
+}
+
+void ActivityFightRank::build() {
+    bands_ = FightRankRules::bands();
+    EventManager::registEvent(EVT::SEVEN_UPDATETIME, EventHandler([this](const EventArgs&) { updateTime(); }),
+                              this);
+    sendDay7ZdlGetListEvent();
+    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    rewardList_ = binder.need<engine::ui::ListView>("//ListView_reward");
+    rankList_ = binder.need<engine::ui::ListView>("//ListView_rank");
+    desc_ = binder.need<engine::ui::Text>("//Text_desc");
+    time_ = binder.need<engine::ui::Text>("//Text_time");
+    power_ = binder.need<engine::ui::Text>("//Text_myPower");
+    myRank_ = binder.need<engine::ui::Text>("//Text_myRank");
+    get_ = binder.need<engine::ui::Button>("//Button_get");
+    got_ = binder.need<engine::Node>("//Image_got");
+    for (auto [name, kept] :
+         {std::pair{"//Panel_rankCell", &rankCell_}, std::pair{"//Panel_rewardCell", &rewardCell_},
+          std::pair{"//Panel_item", &item_}}) {
+        engine::Node* model = binder.need<engine::Node>(name);
+        model->setVisible(false);
+        *kept = model->clone();
+    }
+    tab1_ = binder.onClick("//CheckBox_pageBtn1", [this] { selectedEvent(1); });
+    tab2_ = binder.onClick("//CheckBox_pageBtn2", [this] { selectedEvent(2); });
+    DialogParts::onClick(get_, [] { sendDay7ZdlGetRewardsEvent(); });
+    selectedEvent(1);
+    setBaseInfo();
+    updateTime();
+}
+
+void ActivityFightRank::selectedEvent(int tab) {
+    for (auto [box, mine] : {std::pair{tab1_, 1}, std::pair{tab2_, 2}}) {
+        if (auto* check = dynamic_cast<engine::ui::CheckBox*>(box)) {
+            check->setSelected(mine == tab);
+        }
+    }
+    rewardList_->setVisible(tab == 1);
+    rankList_->setVisible(tab == 2);
+    if (tab == 1) {
+        reloadRewards();
+    } else {
+        updateUI();
+    }
+}
+
+void ActivityFightRank::setBaseInfo() {
+    desc_->setString(GlobalFun::getConsStr(110410));
+    power_->setString(GlobalFun::GetWan(static_cast<double>(FormationRuntimeMgr::get().getZDL())));
+    const std::int64_t rank = fightRankOwn();
+    myRank_->setString(rank == 0 ? "未上榜" : std::to_string(rank));
+    const FightRankClaim state = FightRankRules::claimState(fightRankClaimed(), fightRankLeft().first, rank);
+    got_->setVisible(state == FightRankClaim::Claimed);
+    get_->setVisible(state == FightRankClaim::Grey || state == FightRankClaim::Active);
+    get_->setBright(state == FightRankClaim::Active);
+    get_->setTouchEnabled(state == FightRankClaim::Active);
+}
+
+void ActivityFightRank::updateTime() {
+    const auto [endLeft, rewardLeft] = fightRankLeft();
+    time_->setString(FightRankRules::countdown(endLeft, rewardLeft));
+}
+
+void ActivityFightRank::reloadRewards() {
+    rewardList_->removeAllItems();
+    for (const FightRankBand& band : bands_) {
+        engine::Node::Ptr row = rewardCell_->clone();
+        row->setVisible(true);
+        fillBand(*row, band);
+        rewardList_->pushBackCustomItem(row);
+    }
+    fightRankEndList(*rewardList_, *rewardCell_);
+}
+
+void ActivityFightRank::updateUI() {
+    rankList_->removeAllItems();
+    const std::vector<pkt::OneDay7Zdl>& list = FightRankData::get().list;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        engine::Node::Ptr row = rankCell_->clone();
+        row->setVisible(true);
+        fillRank(*row, i + 1, list[i]);
+        rankList_->pushBackCustomItem(row);
+    }
+    fightRankEndList(*rankList_, *rankCell_);
+}
+
+void ActivityFightRank::fillBand(engine::Node& row, const FightRankBand& band) {
+    WidgetBinder binder(ActivityPages::host(), row, std::string(kLayout) + " band row");
+    auto* text = binder.need<engine::ui::Text>("//Text_band");
+    text->setString(FightRankRules::bandText(band));
+    text->enableOutline({0, 0, 0, 255}, 2);
+    engine::Node* strip = binder.need<engine::Node>("//ScrollView_items");
+    float x = 0;
+    for (const RewardEntry& reward : band.rewards) {
+        x = WelfareItems::place(
+            *strip,
+            WelfareItems::make(
+                *item_,
+                {reward.type, reward.defineid,
+                 GlobalFun::getConsStr(110229, GlobalFun::numberChange(static_cast<double>(reward.count))),
+                 ""}),
+            x);
+    }
+    WelfareItems::finish(*strip, x);
+}
+
+void ActivityFightRank::fillRank(engine::Node& row, std::size_t position, const pkt::OneDay7Zdl& entry) {
+    WidgetBinder binder(ActivityPages::host(), row, std::string(kLayout) + " ranking row");
+    binder.need<engine::ui::Text>("//Text_rank")->setString(std::to_string(position));
+    const auto quality =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(entry.color, 1, GlobaVar::kQualityCount) - 1);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_icon"),
+                        std::string(config::dirRes::icon) + "knight/" + std::to_string(entry.icon) + ".png",
+                        false);
+    UIExtends::setImage(binder.need<engine::ui::ImageView>("//Image_frame"),
+                        std::string(GlobaVar::hero_color[quality]), false);
+    auto* name = binder.need<engine::ui::Text>("//Text_name");
+    name->setString(entry.name);
+    const auto colour = GlobaVar::COLOR_ARRAY[quality];
+    name->setTextColor({colour.r, colour.g, colour.b, 255});
+    binder.need<engine::ui::Text>("//Text_level")->setString(std::to_string(entry.level));
+    binder.need<engine::ui::Text>("//Text_faction")
+        ->setString(entry.faction.empty() ? "暂无" : entry.faction);
+    binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(entry.zdl));
+}
+
+namespace {
+
+void loadFightRank() {
+    fightRankSlot().listen();
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket(SC_Day7ZdlGetListRet_Func);
+    RegistScriptPacket(SC_Day7ZdlGetRewardsRet_Func);
+    RegistScriptPacket(SC_Day7TopZdlMainc);
+    ModuleRegistry::require(SevenDayMsg::kModule);
+    SevenDayMsg::dataApplied() = [] { registFightRankAvt(); };
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/activity/ActivityFightRank", loadFightRank);

@@ -1,0 +1,95 @@
+#pragma once
+
+// The power ranking page (`FightRank`, "战力榜") of the opening event: the reward bands of `day7zdl`, the
+// server's power ranking and the one claim of a ranked player after the ranking ends. Its two countdowns
+// live in the seven-day pool; the page registers once the reward period has time left.
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FightRankBand {
+    std::int64_t defineid = 0;
+    std::int64_t nextdefineid = 0;
+    std::vector<RewardEntry> rewards;
+};
+
+enum class FightRankClaim { Grey, Hidden, Active, Claimed };
+
+namespace FightRankRules {
+// The `day7zdl` rows by `defineid`.
+std::vector<FightRankBand> bands();
+std::string bandText(const FightRankBand& band);
+// The own player's rank in the list (the last entry with the guid); 0 when absent.
+std::int64_t ownRank(const std::vector<pkt::OneDay7Zdl>& list, const std::string& guid);
+// The countdown line: "结束时间：" while the ranking runs, "领奖时间：" in the reward period, "" after.
+std::string countdown(std::int64_t endLeft, std::int64_t rewardLeft);
+FightRankClaim claimState(bool claimed, std::int64_t endLeft, std::int64_t rank);
+bool tip(bool claimed, std::int64_t endLeft, std::int64_t rank);
+}  // namespace FightRankRules
+
+struct FightRankData {
+    static FightRankData& get();
+
+    std::vector<pkt::OneDay7Zdl> list;
+    bool registered = false;
+
+    void reset() { *this = FightRankData{}; }
+};
+
+void sendDay7ZdlGetListEvent();
+void sendDay7ZdlGetRewardsEvent();
+// Registers the page once while the reward period has time left; never in review mode.
+void registFightRankAvt();
+
+class ActivityFightRank : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityFightRank";
+
+    ~ActivityFightRank() override;
+    void build();
+    void cleanup() override;
+    void setBaseInfo();
+    void updateTime();
+    void updateUI();
+    void selectedEvent(int tab);
+
+    engine::ui::ListView* rankList() const { return rankList_; }
+    engine::ui::ListView* rewardList() const { return rewardList_; }
+    engine::ui::Text* timeLabel() const { return time_; }
+    engine::ui::Text* rankLabel() const { return myRank_; }
+    engine::ui::Button* claimButton() const { return get_; }
+    engine::Node* claimedImage() const { return got_; }
+
+  private:
+    void reloadRewards();
+    void fillRank(engine::Node& row, std::size_t position, const pkt::OneDay7Zdl& entry);
+    void fillBand(engine::Node& row, const FightRankBand& band);
+
+    std::vector<FightRankBand> bands_;
+    engine::ui::ListView* rankList_ = nullptr;
+    engine::ui::ListView* rewardList_ = nullptr;
+    engine::ui::Widget* tab1_ = nullptr;
+    engine::ui::Widget* tab2_ = nullptr;
+    engine::ui::Text* desc_ = nullptr;
+    engine::ui::Text* time_ = nullptr;
+    engine::ui::Text* power_ = nullptr;
+    engine::ui::Text* myRank_ = nullptr;
+    engine::ui::Button* get_ = nullptr;
+    engine::Node* got_ = nullptr;
+    engine::Node::Ptr rankCell_;
+    engine::Node::Ptr rewardCell_;
+    engine::Node::Ptr item_;
+};
+
+namespace ActivityFightRankPage {
+ActivityFightRank* instance();
+}  // namespace ActivityFightRankPage

@@ -1,0 +1,145 @@
+#include "app/ui/activity/GiftCode.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
+#include "app/network/NetInit.h"
+#include "app/public/WanFaPackets.h"
+#include "app/scene/GameScene.h"
+#include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
+#include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/ActivityPage.h"
+#include "app/ui/activity/d_activity.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "config/Config.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/Text.h"
+
+#include <optional>
+
+namespace {
+
+ActivityPageSlot<GiftCode>& giftSlot() {
+    static ActivityPageSlot<GiftCode> pages;
+    return pages;
+}
+
+ActivityPageSlot<WeixinFocus>& followSlot() {
+    static ActivityPageSlot<WeixinFocus> pages;
+    return pages;
+}
+
+std::optional<double>& lastCodeSent() {
+    static std::optional<double> at;
+    return at;
+}
+
+engine::ui::EditBox* codeField(WidgetBinder& binder, const char* name) {
+    return GlobalFun::replaceTextField(binder.need<engine::ui::Widget>(name));
+}
+
+void S2C_WeiXinFocus_func(const pkt::S2C_WeiXinFocus& msg) {
+    if (Config::get().IOSTISHEN) {
+        return;
+    }
+    if (msg.Open) {
+        g_regActivityPage(
+            ActivityType::WeixinFocus, [] { return followSlot().create(); }, toInt(ActivityType::WeixinFocus),
+            "微信关注", {}, true);
+        return;
+    }
+    ActivityDataPool::get().delActivityToList(toInt(ActivityType::WeixinFocus));
+    EventManager::sendEvent(evt::REMOVE_ACTIVITY_FROM_LIST{toInt(ActivityType::WeixinFocus)});
+}
+
+}  // namespace
+
+namespace GiftCodeRules {
+
+bool sendCode(const std::string& code, const std::string& accepttag) {
+    if (code.empty()) {
+        return false;
+    }
+    // The server answers every code it checks: a second tap within the second is not another try.
+    const double now = engine::Clock::now();
+    if (lastCodeSent() && now - *lastCodeSent() < kGap && now >= *lastCodeSent()) {
+        return false;
+    }
+    lastCodeSent() = now;
+    SendGamePacket(pkt::CS_LiPinMaGetEnc{code, accepttag});
+    return true;
+}
+
+void resetGap() {
+    lastCodeSent().reset();
+}
+
+}  // namespace GiftCodeRules
+
+namespace GiftCodePages {
+GiftCode* gift() {
+    return giftSlot().instance().get();
+}
+WeixinFocus* follow() {
+    return followSlot().instance().get();
+}
+}  // namespace GiftCodePages
+
+void GiftCode::build() {
+    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    box_ = codeField(binder, "//TextField_giftcode");
+    binder.onClick("//Button_ok", [this] { getReward(); });
+}
+
+void GiftCode::getReward() {
+    if (box_ != nullptr && !Config::get().IOSTISHEN) {
+        GiftCodeRules::sendCode(box_->getText(), GiftCodeRules::kGiftTag);
+    }
+}
+
+void WeixinFocus::build() {
+    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    box_ = codeField(binder, "//TextField_code");
+    binder.need<engine::ui::Text>("//Text_desc")->setString(GlobalFun::getConsStr(110776));
+    binder.onClick("//Button_follow", [this] { follow(); });
+    binder.onClick("//Button_get", [this] { getReward(); });
+}
+
+void WeixinFocus::follow() {
+    openWindow(eUI::UI_CommonNewMessage,
+               CommonNewMessageBox::Args{.text = GlobalFun::getConsStr(110775), .kind = 2, .confirm = [] {
+                                             SdkMgr::copy(GlobalFun::getConsStr(110778));
+                                             SdkMgr::openWeiXin();
+                                         }});
+}
+
+void WeixinFocus::getReward() {
+    if (box_ != nullptr) {
+        GiftCodeRules::sendCode(box_->getText(), "");
+    }
+}
+
+namespace {
+
+void loadGiftCode() {
+    giftSlot().listen();
+    if (Config::get().IOSTISHEN) {
+        return;
+    }
+    g_regActivityPage(
+        ActivityType::GiftCode, [] { return giftSlot().create(); }, toInt(ActivityType::GiftCode), "礼品码");
+}
+
+void loadWeixinFocus() {
+    followSlot().listen();
+    ScriptPacketManager::RegistScriptPacket(S2C_WeiXinFocus_func);
+}
+
+}  // namespace
+
+HG_REGISTER_POOL("GiftCodeGap", [] { GiftCodeRules::resetGap(); });
+HG_REGISTER_MODULE("app/ui/activity/GiftCode", loadGiftCode);
+HG_REGISTER_MODULE("app/ui/activity/WeixinFocus", loadWeixinFocus);

@@ -1,0 +1,51 @@
+#pragma once
+
+// The gift code page (`GiftCode`, "礼品码") and the WeChat follow page (`WeixinFocus`, "微信关注"): both send
+// the typed code in `CS_LiPinMaGetEnc`, the gift page with the accept tag "cu_oy", the follow page with none.
+// A code is sent as typed, never empty, and at most one a second from either page.
+
+#include "app/public/CommonPacketActivity.h"
+
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Layout.h"
+
+#include <cstdint>
+#include <string>
+
+namespace GiftCodeRules {
+inline constexpr const char* kGiftTag = "cu_oy";
+inline constexpr double kGap = 1.0;
+// Sends the code unless it is empty or the last code went out less than a second ago; whether it was sent.
+bool sendCode(const std::string& code, const std::string& accepttag);
+void resetGap();
+}  // namespace GiftCodeRules
+
+class GiftCode : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityGiftCode";
+
+    void build();
+    void getReward();
+    engine::ui::EditBox* codeBox() const { return box_; }
+
+  private:
+    engine::ui::EditBox* box_ = nullptr;
+};
+
+class WeixinFocus : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityWeixinFocusLayer";
+
+    void build();
+    void follow();
+    void getReward();
+    engine::ui::EditBox* codeBox() const { return box_; }
+
+  private:
+    engine::ui::EditBox* box_ = nullptr;
+};
+
+namespace GiftCodePages {
+GiftCode* gift();
+WeixinFocus* follow();
+}  // namespace GiftCodePages

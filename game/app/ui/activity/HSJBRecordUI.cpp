@@ -1,0 +1,83 @@
+#include "app/ui/activity/HSJBRecordUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+HG_REGISTER_WINDOW(HSJBRecordUI);
+
+namespace HSJBRecordRules {
+
+std::string line(const pkt::TianLongXianBaoLog& record) {
+    const GlobalFun::TimeData date = GlobalFun::getTimeData(static_cast<std::int64_t>(record.time));
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", date.Year, date.Month, date.Day,
+                  date.Hour, date.Minute, date.Second);
+    const auto colour = GlobaVar::COLOR_VALUE[static_cast<std::size_t>(
+        std::clamp<int>(record.playercolor, 1, GlobaVar::kQualityCount) - 1)];
+    const auto run = [](std::string_view text, std::string_view hex) {
+        return GlobalFun::makeRichTextFontData(text, 22, hex);
+    };
+    return run("【" + std::string(stamp) + "】 ", "000000") + run("【", "000000") +
+           run(SafeMarkup::escape(record.severname), "14a101") + run("】Vashtor【", "000000") +
+           run(SafeMarkup::escape(record.playername), colour) +
+           run("】在灵兽聚宝中好运爆发，获得了特等奖励【", "000000") +
+           run("x" + std::to_string(record.bingcount), "C52D00") + run("】钻石", "000000");
+}
+
+}  // namespace HSJBRecordRules
+
+void HSJBRecordUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    records_ = readArgs<std::vector<pkt::TianLongXianBaoLog>>(args);
+}
+
+void HSJBRecordUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_close", [this] { close(); });
+    panel_ = binder.need<engine::Node>("//Panel_content");
+    list_ = binder.need<engine::ui::ListView>("//ListView_list");
+    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
+    model->setVisible(false);
+    cell_ = model->clone();
+    empty_ = binder.need<engine::Node>("//Text_empty");
+    empty_->setVisible(false);
+}
+
+void HSJBRecordUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::popDialogBoxAni(panel_);
+    list_->removeAllItems();
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        engine::Node::Ptr cell = cell_->clone();
+        cell->setVisible(true);
+        setModelInfo(*cell, records_[i], i + 1);
+        list_->pushBackCustomItem(cell);
+    }
+    list_->refreshView();
+    const float rows = static_cast<float>(records_.size()) * cell_->getContentSize().height;
+    if (!records_.empty() && rows > list_->getContentSize().height) {
+        list_->jumpToItem(records_.size() - 1, {0, 0}, {0, 0});
+    }
+    empty_->setVisible(records_.empty());
+}
+
+void HSJBRecordUI::setModelInfo(engine::Node& cell, const pkt::TianLongXianBaoLog& record, std::size_t) {
+    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " row");
+    engine::Node* panel = binder.need<engine::Node>("//Panel_text");
+    panel->removeAllChildren();
+    auto text = engine::ui::RichText::create();
+    text->setName("RichText_line");
+    text->ignoreContentAdaptWithSize(false);
+    text->setContentSize(panel->getContentSize());
+    SafeMarkup::setString(*text, HSJBRecordRules::line(record));
+    panel->addChild(text);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The monster treasure's draw log (`UI_HSJBShowJournal`): the winners of the top prize, one rich-text line
+// each. Names and server names come from other players and servers: they are escaped before markup.
+
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+
+#include <string>
+#include <vector>
+
+namespace HSJBRecordRules {
+// The markup of one log line.
+std::string line(const pkt::TianLongXianBaoLog& record);
+}  // namespace HSJBRecordRules
+
+class HSJBRecordUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "activity_HSJBRecordUI";
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void setModelInfo(engine::Node& cell, const pkt::TianLongXianBaoLog& record, std::size_t row);
+
+    engine::ui::ListView* list() const { return list_; }
+    engine::Node* emptyTip() const { return empty_; }
+
+  protected:
+    void build() override;
+
+  private:
+    std::vector<pkt::TianLongXianBaoLog> records_;
+    engine::ui::ListView* list_ = nullptr;
+    engine::Node* empty_ = nullptr;
+    engine::Node* panel_ = nullptr;
+    engine::Node::Ptr cell_;
+};

@@ -1,0 +1,103 @@
+#include "app/ui/activity/WuXianZiYuanUI.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/activity/WxShopData.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/chargeMsg.h"
+
+HG_REGISTER_WINDOW(WuXianZiYuanUI);
+
+void SendCS_InfiniteUnbindMain() {
+    SendGamePacket(pkt::CS_InfiniteUnbindMain{}, awaits<pkt::SC_InfiniteUnbindMain>);
+}
+
+void SendCS_InfiniteUnbindGe() {
+    SendGamePacket(pkt::CS_InfiniteUnbindGet{});
+}
+
+void WuXianZiYuanUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    registEvent(EVT::WXZY_STATE_UPDATE, EventHandler([this](const EventArgs&) { redraw(); }), this);
+}
+
+void WuXianZiYuanUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//Panel_top");
+    buy_ = binder.need<engine::ui::Button>("//Button_buy");
+    claim_ = binder.need<engine::ui::Button>("//Button_get");
+    claimPanel_ = binder.need<engine::Node>("//Panel_get");
+    activation_ = binder.need<engine::Node>("//Image_jihuo");
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(buy_), static_cast<engine::Node*>(claim_), claimPanel_, activation_}) {
+        node->setVisible(false);
+    }
+    DialogParts::onClick(buy_, [this] { buy(); });
+    DialogParts::onClick(claim_, [this] { claim(); });
+    binder.onClick("//Button_back", [this] { close(); });
+    redraw();
+}
+
+void WuXianZiYuanUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 1);
+}
+
+void WuXianZiYuanUI::onHide() {
+    if (reenable_ != nullptr && frameNode) {
+        frameNode->stopAction(reenable_);
+    }
+    reenable_ = nullptr;
+}
+
+void WuXianZiYuanUI::redraw() {
+    const bool active = WxzyData::get().state;
+    claimPanel_->setVisible(active);
+    claim_->setVisible(active);
+    buy_->setVisible(!active);
+    activation_->setVisible(!active);
+}
+
+void WuXianZiYuanUI::buy() {
+    // Only the server's state push moves the window to the claim controls.
+    reCharge(ShopMgr::get().getChargeDataById(kPassMark));
+}
+
+void WuXianZiYuanUI::claim() {
+    claim_->setEnabled(false);
+    claim_->setTouchEnabled(false);
+    SendCS_InfiniteUnbindGe();
+    reenable_ = GlobalFun::delayPerform(
+        frameNode.get(),
+        [this] {
+            reenable_ = nullptr;
+            claim_->setEnabled(true);
+            claim_->setTouchEnabled(true);
+        },
+        1.0);
+}
+
+namespace {
+
+void InfiniteUnbindMain(const pkt::SC_InfiniteUnbindMain& msg) {
+    WxzyData::get().state = msg.state;
+    EventManager::sendEvent(EVT::WXZY_STATE_UPDATE);
+}
+
+void loadWuXianZiYuan() {
+    ScriptPacketManager::RegistScriptPacket(InfiniteUnbindMain);
+    EnterMainCall::replace("SendCS_InfiniteUnbindMain", [] { SendCS_InfiniteUnbindMain(); });
+    MainSceneExit::keepForReconnect("WxzyData", [] { WxzyData::get().reset(); });
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/activity/WuXianZiYuanUI", loadWuXianZiYuan);

@@ -1,0 +1,324 @@
+#include "app/ui/activity/WuXiangShopUI.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/WxShopData.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shopscore/ShopScoreDataMgr.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(WuXiangShopUI);
+
+namespace {
+
+void wxTip(const std::string& text) {
+    if (!text.empty()) {
+        openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
+    }
+}
+
+const gamedata::ShopGoodsRow* wxRow(std::int64_t tab, std::int64_t goodsId) {
+    return ShopScoreDataMgr::get().row(ShopType::InfiniteShop, tab, goodsId);
+}
+
+std::vector<gamedata::Price> wxPrices(const gamedata::ShopGoodsRow& row) {
+    std::vector<gamedata::Price> prices;
+    for (const gamedata::Price& price : gamedata::shopPrices(row)) {
+        if (price.type == 0 || price.amount <= 0) {
+            break;
+        }
+        prices.push_back(price);
+    }
+    return prices;
+}
+
+double wxHolding(const gamedata::Price& price) {
+    if (price.type == RewardType::commodity) {
+        return static_cast<double>(InventoryData::get().GetItemCount(ItemShowType::nomalcom, price.id));
+    }
+    return GlobalFun::getMoneyTypeCount(price.type);
+}
+
+void RecvSC_InfiniteShopMain(const pkt::SC_InfiniteShopMain& msg) {
+    WxShopData::get().chargecount = msg.chargecount;
+    GameScene* scene = GameScene::current();
+    if (scene == nullptr) {
+        return;
+    }
+    if (auto shop = std::dynamic_pointer_cast<WuXiangShopUI>(scene->getUI(eUI::UI_WUXIANGSHOP_MIANUI));
+        shop && shop->status == eUIStatus::UIS_Loaded && shop->tab() != 0) {
+        shop->showTab(shop->tab());
+    }
+}
+
+}  // namespace
+
+namespace WuXiangShopRules {
+
+std::optional<double> remaining(const gamedata::ShopGoodsRow& row,
+                                const std::map<std::int64_t, double>& left) {
+    if (row.maxbuy == 0 && row.totalmaxbuy == 0) {
+        return std::nullopt;
+    }
+    if (const auto found = left.find(row.defineid); found != left.end()) {
+        return found->second;
+    }
+    return static_cast<double>(row.maxbuy == 0 ? row.totalmaxbuy : row.maxbuy);
+}
+
+std::string limitText(const gamedata::ShopGoodsRow& row, std::optional<double> left, bool ok, int reason) {
+    const std::string prefix = gamedata::shopLimitWord(row);
+    const std::string locked = "累充" + std::to_string(row.cond) + "元可购买";
+    if (!left) {
+        return !ok && reason == 1 ? locked : "";
+    }
+    if (*left <= 0 || (!ok && (reason == 3 || reason == 4))) {
+        return prefix + "已达购买上限";
+    }
+    if (!ok && reason == 1) {
+        return locked;
+    }
+    return prefix + "可买" + DialogParts::plainNumber(*left) + "次";
+}
+
+std::string refusal(int reason, std::int64_t threshold, std::int64_t chargecount) {
+    if (reason == 1) {
+        return "需再充值" + std::to_string(threshold - chargecount) + "元可购买！";
+    }
+    if (reason == 2) {
+        return "等级不够!";
+    }
+    if (reason == 3 || reason == 4) {
+        return "超过购买次数!";
+    }
+    return "货币不足够！";
+}
+
+}  // namespace WuXiangShopRules
+
+void SendCS_InfiniteShopMain() {
+    SendGamePacket(pkt::CS_InfiniteShopMain{}, awaits<pkt::SC_InfiniteShopMain>);
+}
+
+void WuXiangShopUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    subType_ = 0;
+    registEvent([this](const evt::BUYOK_MARKET_SHOP& reply) { onBuyOk(reply); }, this);
+    registEvent(EVT::TIME_TO_NEW_DAY, EventHandler([this](const EventArgs&) {
+                    if (subType_ != 0) {
+                        showTab(subType_);
+                    }
+                }),
+                this);
+}
+
+std::int64_t WuXiangShopUI::threshold(std::int64_t tab) const {
+    const auto found = thresholds_.find(tab);
+    return found != thresholds_.end() ? found->second : 0;
+}
+
+void WuXiangShopUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//Panel_top");
+    list_ = binder.need<engine::ui::ListView>("//ListView_goods");
+    engine::Node* model = binder.need<engine::Node>("//Panel_cell");
+    model->setVisible(false);
+    cell_ = model->clone();
+    binder.onClick("//Button_back", [this] { close(); });
+    binder.need<engine::Node>("//Button_buyAll");
+    auto* tabs = binder.need<engine::ui::ListView>("//ListView_tabs");
+    engine::Node* tabModel = binder.need<engine::Node>("//Button_tab");
+    tabModel->setVisible(false);
+    ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
+    if (shops.ShopDataClientCache.empty()) {
+        shops.InitData();
+    }
+    const auto found = shops.ShopDataClientCache.find(ShopType::InfiniteShop);
+    if (found != shops.ShopDataClientCache.end()) {
+        for (const auto& [tab, rows] : found->second) {
+            thresholds_[tab] = rows.empty() ? 0 : rows.front()->cond;
+            engine::Node::Ptr button = tabModel->clone();
+            button->setVisible(true);
+            button->setTag(static_cast<int>(tab));
+            for (const char* name : {"Text_selected", "Text_normal"}) {
+                if (auto* label = dynamic_cast<engine::ui::Text*>(button->getChildByName(name))) {
+                    label->setString("累充" + std::to_string(thresholds_[tab]));
+                }
+            }
+            const std::int64_t index = tab;
+            DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(button.get()),
+                                 [this, index] { showTab(index); });
+            tabs->pushBackCustomItem(button);
+        }
+    }
+    for (const pkt::OneBuyItem& item : WxShopData::get().buylist) {
+        left_[item.itemid] = static_cast<double>(item.left);
+    }
+    showTab(1);
+    SendCS_InfiniteShopMain();
+}
+
+void WuXiangShopUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 4);
+}
+
+void WuXiangShopUI::showTab(std::int64_t tab) {
+    subType_ = tab;
+    const std::vector<const gamedata::ShopGoodsRow*> rows =
+        gamedata::shopTabRows(gamedata::kInfiniteShopTable, tab, PlayerData::get().getLevel(),
+                              [this](const gamedata::ShopGoodsRow& row) {
+                                  const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
+                                  return left && *left <= 0;
+                              });
+    list_->removeAllItems();
+    for (const gamedata::ShopGoodsRow* row : rows) {
+        engine::Node::Ptr cell = cell_->clone();
+        cell->setVisible(true);
+        cell->setTag(static_cast<int>(row->defineid));
+        drawCell(*cell, *row);
+        list_->pushBackCustomItem(cell);
+    }
+    list_->refreshView();
+}
+
+void WuXiangShopUI::drawCell(engine::Node& cell, const gamedata::ShopGoodsRow& row) {
+    WidgetBinder binder(*this, cell, std::string(kLayout) + " cell");
+    const DialogParts::ItemLook look = DialogParts::lookOf(row.itemtype, row.itemid);
+    DialogParts::paintHead(
+        {binder.need<engine::ui::ImageView>("//Image_bg"), binder.need<engine::ui::ImageView>("//Image_icon"),
+         binder.need<engine::ui::ImageView>("//Image_color")},
+        look, row.itemtype, row.itemid);
+    DialogParts::paintName(binder.need<engine::ui::Text>("//Text_name"), look.name, look.color);
+    const std::string discount = gamedata::rebateText(row.rebate);
+    binder.need<engine::Node>("//Image_discount")->setVisible(!discount.empty());
+    binder.need<engine::ui::Text>("//Image_discount//Text_discount")->setString(discount);
+    auto* count = binder.need<engine::ui::Text>("//Text_num");
+    count->setVisible(row.num != 1);
+    count->setString("x" + std::to_string(row.num));
+    const std::vector<gamedata::Price> prices = wxPrices(row);
+    binder.need<engine::ui::Text>("//Text_price")
+        ->setString(prices.empty() ? std::string()
+                                   : GlobalFun::GetWan(static_cast<double>(prices[0].amount)));
+    const ShopBuyCheck check =
+        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, row.defineid);
+    const std::optional<double> left = WuXiangShopRules::remaining(row, left_);
+    const bool spent =
+        (left && *left <= 0) || (left && !check.ok && (check.reason == 3 || check.reason == 4));
+    auto* button = binder.need<engine::ui::Button>("//Button_buy");
+    const bool enabled = !spent && (check.ok || check.reason == 1);
+    const std::int64_t id = row.defineid;
+    DialogParts::onClick(button, [this, id] { buy(id); });
+    button->setVisible(true);
+    button->setEnabled(enabled);
+    button->setTouchEnabled(enabled);
+    button->setBright(enabled);
+    binder.need<engine::Node>("//Image_soldout")->setVisible(spent);
+    auto* limit = binder.need<engine::ui::Text>("//Text_limit");
+    const std::string text = WuXiangShopRules::limitText(row, left, check.ok, check.reason);
+    limit->setVisible(!text.empty());
+    limit->setString(text);
+}
+
+PurchaseQuote WuXiangShopUI::calPrice(std::int64_t count, const PurchaseExtras&) {
+    PurchaseQuote quote;
+    if (current_ == nullptr) {
+        return quote;
+    }
+    const std::vector<gamedata::Price> prices = wxPrices(*current_);
+    double affordable = 99999999;
+    for (const gamedata::Price& price : prices) {
+        affordable = std::min(affordable, std::floor(wxHolding(price) / static_cast<double>(price.amount)));
+    }
+    quote.count = std::min<std::int64_t>(count, static_cast<std::int64_t>(affordable));
+    for (const gamedata::Price& price : prices) {
+        quote.totals.push_back(std::floor(static_cast<double>(price.amount * quote.count)));
+    }
+    return quote;
+}
+
+void WuXiangShopUI::purchase(std::int64_t count, const PurchaseExtras&) {
+    if (current_ == nullptr) {
+        return;
+    }
+    CSMarketBuyGoods(toInt(ShopType::InfiniteShop), current_->defineid, count);
+    buyNum_ = count;
+}
+
+void WuXiangShopUI::buy(std::int64_t goodsId) {
+    const gamedata::ShopGoodsRow* row = wxRow(subType_, goodsId);
+    if (row == nullptr || GlobalFun::bagIsFullByRewardType(row->itemid, row->itemtype, row->num)) {
+        return;
+    }
+    const ShopBuyCheck check =
+        ShopScoreDataMgr::get().CanBuyByDefined(ShopType::InfiniteShop, subType_, goodsId);
+    if (!check.ok) {
+        wxTip(WuXiangShopRules::refusal(check.reason, threshold(subType_), WxShopData::get().chargecount));
+        return;
+    }
+    current_ = row;
+    std::vector<PurchaseCost> costs;
+    for (const gamedata::Price& price : wxPrices(*row)) {
+        costs.push_back({price.type, price.id, static_cast<double>(price.amount)});
+    }
+    const std::optional<double> left = WuXiangShopRules::remaining(*row, left_);
+    openWindow(eUI::UI_ShopPurchaseUI,
+               ShopPurchaseUI::Args{
+                   .host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
+                   .record = ShopPurchaseUI::makeData(
+                       row->itemtype, row->itemid, costs,
+                       left ? std::optional<std::int64_t>(static_cast<std::int64_t>(*left)) : std::nullopt,
+                       std::nullopt, row->num)});
+}
+
+void WuXiangShopUI::onBuyOk(const evt::BUYOK_MARKET_SHOP& reply) {
+    if (reply.shoptype != toInt(ShopType::InfiniteShop)) {
+        return;
+    }
+    left_[reply.itemid] = static_cast<double>(reply.left);
+    if (current_ != nullptr && buyNum_ > 0) {
+        openWindow(eUI::UI_CommonAwardTips,
+                   CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
+                                             static_cast<int>(current_->itemtype),
+                                             static_cast<int>(current_->itemid), buyNum_ * current_->num)}});
+        buyNum_ = 0;
+    }
+    for (const engine::Node::Ptr& cell : list_->getItems()) {
+        if (const gamedata::ShopGoodsRow* row = wxRow(subType_, cell->getTag())) {
+            drawCell(*cell, *row);
+        }
+    }
+}
+
+namespace {
+
+void loadWuXiangShop() {
+    ScriptPacketManager::RegistScriptPacket(RecvSC_InfiniteShopMain);
+    MainSceneExit::keepForReconnect("WxShopData", [] { WxShopData::get().reset(); });
+}
+
+}  // namespace
+
+HG_REGISTER_MODULE("app/ui/activity/WuXiangShopUI", loadWuXiangShop);
