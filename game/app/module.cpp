@@ -141,6 +141,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/FirstTitle/FirstTitleMainUI",
             "app/ui/cumulativeCharge/CumulativeCharge",
             "app/ui/ConsumeRank/ConsumeRankUI",
+            "app/ui/redPackets/RedPacketsMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

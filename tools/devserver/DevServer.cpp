@@ -506,6 +506,7 @@ void DevServer::registerBuiltIns() {
     registerWelfareBuiltIns();
     registerActivityExtrasBuiltIns();
     registerRechargeBuiltIns();
+    registerRedPacketsBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -441,6 +441,8 @@ class DevServer {
     void registerActivityExtrasBuiltIns();
     // The recharge promotions (DevServerRecharge.cpp).
     void registerRechargeBuiltIns();
+    // The server-wide red packets (DevServerRedPackets.cpp).
+    void registerRedPacketsBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
