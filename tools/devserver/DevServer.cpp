@@ -532,6 +532,7 @@ void DevServer::registerBuiltIns() {
     registerTeamBattleBuiltIns();
     registerActivityPagesBuiltIns();
     registerActivityRanksBuiltIns();
+    registerPromotionBuiltIns();
     registerDayEventsBuiltIns();
 }
 
