@@ -8,7 +8,7 @@
 
 #include "app/ui/activity/ActivityNovice.h"
 #include "app/ui/activity/PromotionData.h"
-#include "app/ui/common/SafeMarkup.h"
+#include "engine/ui/RichText.h"
 
 namespace {
 
@@ -150,9 +150,15 @@ TEST_F(PromotionRoadTest, TheConfirmationEscapesNamesAndAReopenStartsEmpty) {
     box->ok();
     ASSERT_TRUE(answered(PktType::CS_TGTryBind, 1));
     ASSERT_EQ(box->kind(), NoviceBoxType::SURE);
-    const std::string question = NoviceBox::question(pkt::SC_TGTryBind{"三区 烈焰", "老<b>玩家"});
-    EXPECT_EQ(question.find("<b>"), std::string::npos) << question;
-    EXPECT_NE(question.find(SafeMarkup::escape("老<b>玩家")), std::string::npos) << question;
+    // The server id became its name in the list; the referrer's markup shows as the letters it is.
+    auto* rich = dynamic_cast<engine::ui::RichText*>(client.find("//RichText_question"));
+    ASSERT_NE(rich, nullptr);
+    std::string shown;
+    for (const engine::ui::RichElement& element : rich->getElements()) {
+        shown += element.text;
+    }
+    EXPECT_EQ(shown, "是否确定与【三区 烈焰】-老<b>玩家建立伙伴关系？");
+    EXPECT_EQ(rich->getElements().size(), 5u) << "no run of the name's own making";
 
     client.close(eUI::UI_NoviceBox);
     client.step();
@@ -162,7 +168,7 @@ TEST_F(PromotionRoadTest, TheConfirmationEscapesNamesAndAReopenStartsEmpty) {
     EXPECT_EQ(box->referrerId(), "");
 }
 
-TEST_F(PromotionRoadTest, ASwitchedOffOrReviewedPageIsNeverRegistered) {
+TEST_F(PromotionRoadTest, ASwitchedOffPageIsNeverRegistered) {
     setNoviceSwitchedOn(false);
     login();
     ASSERT_TRUE(waitFor([] { return g_getPromotionData().record().has_value(); }));
