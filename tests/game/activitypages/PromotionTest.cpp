@@ -49,9 +49,11 @@ TEST_F(PromotionRulesTest, AClaimMovesTheCountersBeforeAnyNewRecord) {
     EXPECT_FALSE(data.getIsCanCollect(1)) << "no record, nothing claimable";
     data.setData(pkt::SC_TGQueryEnc{2, 0, "", 0, {0, 0, 1}, {0, 0, 2}});
     ASSERT_TRUE(data.getIsCanCollect(3));
+    EXPECT_TRUE(PromotionMsg::checkShowRedPoint());
     data.addCollectTimes(3);
     EXPECT_EQ(data.getCollectTimes(3), 3);
     EXPECT_FALSE(data.getIsCanCollect(3));
+    EXPECT_FALSE(PromotionMsg::checkShowRedPoint()) << "the tip follows the counters, not a new record";
     data.addCollectTimes(9);
     EXPECT_EQ(data.getCollectTimes(1), 0);
     EXPECT_EQ(data.rows().front().enclist, (std::vector<RewardEntry>{{4, 40002, 5}, {53, 0, 200}}));

@@ -10,7 +10,9 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityNovice.h"
+#include "app/ui/activity/d_activity.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -32,6 +34,11 @@ std::optional<double>& promotionLastSent() {
 bool& promotionFirstRecordSeen() {
     static bool seen = false;
     return seen;
+}
+
+bool& promotionFirstTipDone() {
+    static bool done = false;
+    return done;
 }
 
 std::int64_t promotionNumber(const gamedata::Json& row, const char* name) {
@@ -113,6 +120,7 @@ void RecvS2C_PromotionInfo(const pkt::SC_TGQueryEnc& msg) {
         }
         promotionFirstRecordSeen() = true;
     }
+    PromotionMsg::checkShowRedPoint();
 }
 
 void RecvS2C_applyBinding(const pkt::SC_TGTryBind& msg) {
@@ -143,6 +151,7 @@ void RecvS2C_getBindingReward(const pkt::SC_GetBindEnc&) {
 void RecvS2C_getPromotionReward(const pkt::SC_TGGetEnc& msg) {
     promotionRewardPopup(msg.encid);
     g_getPromotionData().addCollectTimes(msg.encid);
+    PromotionMsg::checkShowRedPoint();
     EventManager::sendEvent(EVT::REFRESH_PROMOTION_UI);
 }
 
@@ -235,6 +244,24 @@ void resetGap() {
     promotionLastSent().reset();
 }
 
+bool checkShowRedPoint() {
+    const PromotionData& data = g_getPromotionData();
+    bool tip = false;
+    for (int stage = 1; stage <= data.stageCount() && !tip; ++stage) {
+        tip = data.getIsCanCollect(stage);
+    }
+    ActivityDataPool& pool = ActivityDataPool::get();
+    if (!promotionFirstTipDone()) {
+        if (tip) {
+            pool.updateTipList(toInt(ActivityType::Promotion));
+        }
+        promotionFirstTipDone() = true;
+    } else {
+        pool.updateTipInfo(toInt(ActivityType::Promotion), tip);
+    }
+    return tip;
+}
+
 }  // namespace PromotionMsg
 
 namespace {
@@ -246,7 +273,10 @@ void loadPromotionData() {
     RegistScriptPacket(RecvS2C_BindingPromotion);
     RegistScriptPacket(RecvS2C_getBindingReward);
     RegistScriptPacket(RecvS2C_getPromotionReward);
-    static const EventHandler removePage([](const EventArgs&) { promotionFirstRecordSeen() = false; });
+    static const EventHandler removePage([](const EventArgs&) {
+        promotionFirstRecordSeen() = false;
+        promotionFirstTipDone() = false;
+    });
     EventManager::registEvent(EVT::ACTIVITY_REMOVEPAGE, removePage);
     MainSceneExit::join(MainSceneExit::Step::PromotionData, "PromotionData", [] { g_clearPromotionData(); });
 }
@@ -257,5 +287,6 @@ HG_REGISTER_POOL("PromotionData", [] {
     g_clearPromotionData();
     PromotionMsg::resetGap();
     promotionFirstRecordSeen() = false;
+    promotionFirstTipDone() = false;
 });
 HG_REGISTER_MODULE("app/ui/activity/PromotionMsg", loadPromotionData);

@@ -59,4 +59,7 @@ bool bindingPromotion(const std::string& playerid);
 void getBindingReward();
 void getPromotionReward(int stage);
 void resetGap();
+// The referral tip: on while some stage can be claimed. The first computation since the activity window last
+// closed lists the tip only when it is on; later ones set it either way. Whether the tip is on.
+bool checkShowRedPoint();
 }  // namespace PromotionMsg
