@@ -155,11 +155,11 @@ TEST_F(PromotionRoadTest, TheConfirmationEscapesNamesAndAReopenStartsEmpty) {
     // The server id became its name in the list; the referrer's markup shows as the letters it is.
     auto* rich = dynamic_cast<engine::ui::RichText*>(client.find("//RichText_question"));
     ASSERT_NE(rich, nullptr);
-    std::string shown;
+    std::string question;
     for (const engine::ui::RichElement& element : rich->getElements()) {
-        shown += element.text;
+        question += element.text;
     }
-    EXPECT_EQ(shown, "是否确定与【三区 烈焰】-老<b>玩家建立伙伴关系？");
+    EXPECT_EQ(question, "是否确定与【三区 烈焰】-老<b>玩家建立伙伴关系？");
     EXPECT_EQ(rich->getElements().size(), 5u) << "no run of the name's own making";
 
     client.close(eUI::UI_NoviceBox);

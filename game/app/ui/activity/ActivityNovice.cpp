@@ -123,6 +123,12 @@ void NoviceBox::build() {
     questionPanel_ = binder.need<engine::Node>("//Panel_text");
     label_ = binder.need<engine::ui::Text>("//Text_input");
     box_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_id"));
+    if (box_ == nullptr) {
+        // A layout without its text field still takes an id.
+        auto made = engine::ui::EditBox::create();
+        box_ = made.get();
+        input_->addChild(made);
+    }
     box_->setPlaceHolder("");
     box_->setFontSize(20);
     box_->setLocalZOrder(label_->getLocalZOrder() - 1);
