@@ -533,6 +533,7 @@ void DevServer::registerBuiltIns() {
     registerTeamBattleBuiltIns();
     registerActivityPagesBuiltIns();
     registerActivityRanksBuiltIns();
+    registerPromotionBuiltIns();
     registerDayEventsBuiltIns();
 }
 

@@ -497,6 +497,7 @@ class DevServer {
     void registerActivityPagesBuiltIns();
     // The recharge welfare and the recharge and power rankings (DevServerActivityRanks.cpp).
     void registerActivityRanksBuiltIns();
+    void registerPromotionBuiltIns();
     // The opening event, daily tasks and weekend roulette (DevServerDayEvents.cpp): fixtures/dayevents.json.
     void registerDayEventsBuiltIns();
     // A festival row's claim (flag 2), answered from the festival sample; false for any other flag.

@@ -1,0 +1,212 @@
+#include "app/ui/activity/ActivityNovice.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/PoolRegistry.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/activity/ActivityPage.h"
+#include "app/ui/activity/PromotionData.h"
+#include "app/ui/activity/d_activity.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "config/Config.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+HG_REGISTER_WINDOW(NoviceBox);
+
+namespace {
+
+bool& noviceRegistered() {
+    static bool registered = false;
+    return registered;
+}
+
+ActivityPageSlot<ActivityNovice>& noviceSlot() {
+    static ActivityPageSlot<ActivityNovice> pages([] { noviceRegistered() = false; });
+    return pages;
+}
+
+bool& noviceSwitchedOn() {
+    static bool on = false;
+    return on;
+}
+
+}  // namespace
+
+void setNoviceSwitchedOn(bool on) {
+    noviceSwitchedOn() = on;
+}
+
+void regActivityNovice() {
+    if (!noviceSwitchedOn() || noviceRegistered()) {
+        return;
+    }
+    const Config& config = Config::get();
+    if (!(isIos(config.platform) || isDesktop(config.platform)) || config.IOSTISHEN) {
+        return;
+    }
+    g_regActivityPage(
+        ActivityType::Novice, [] { return noviceSlot().create(); }, toInt(ActivityType::Novice), "新手礼包",
+        [](std::int64_t) {}, true);
+    noviceRegistered() = true;
+}
+
+namespace ActivityNovicePage {
+ActivityNovice* instance() {
+    return noviceSlot().instance().get();
+}
+}  // namespace ActivityNovicePage
+
+void ActivityNovice::build() {
+    WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
+    binder.need<engine::ui::Text>("//Text_title")
+        ->setString("Vashtor，30级前绑定老玩家的推广ID，即可领取以下奖励");
+    auto* list = binder.need<engine::ui::ListView>("//ListView_items");
+    list->removeAllItems();
+    const auto& rows = g_getPromotionData().rows();
+    if (!rows.empty()) {
+        for (const RewardEntry& entry : rows.front().enclist) {
+            list->pushBackCustomItem(
+                DialogParts::rewardHead(entry.type, entry.defineid, static_cast<double>(entry.count)));
+        }
+    }
+    list->refreshView();
+    if (GlobalFun::isWideScene()) {
+        auto* panel = binder.need<engine::Node>("//Panel_content");
+        panel->setPositionY(panel->getPositionY() - 100);
+    }
+    bind_ = binder.need<engine::ui::Button>("//Button_bind");
+    claim_ = binder.need<engine::ui::Button>("//Button_get");
+    binder.onClick("//Button_bind", [this] { openBind(); });
+    binder.onClick("//Button_get", [this] { getReward(); });
+    setButtonState();
+}
+
+void ActivityNovice::setButtonState() {
+    const PromotionData& data = g_getPromotionData();
+    const bool bound = data.getIsBinding();
+    const bool claimed = data.getIsGetPromotionEnc();
+    bind_->setVisible(!bound);
+    claim_->setVisible(bound);
+    claim_->setBright(!claimed);
+    claim_->setTouchEnabled(bound && !claimed);
+}
+
+void ActivityNovice::openBind() {
+    openWindow(eUI::UI_NoviceBox, NoviceBoxType::EDITBOX);
+}
+
+void ActivityNovice::getReward() {
+    PromotionMsg::getBindingReward();
+}
+
+std::string NoviceBox::question(const pkt::SC_TGTryBind& reply) {
+    const auto run = [](std::string_view text, std::string_view hex) {
+        return GlobalFun::makeRichTextFontData(text, 22, hex);
+    };
+    return run("是否确定与", "ffffff") + run("【" + SafeMarkup::escape(reply.servername) + "】", "ffd800") +
+           run("-", "ffffff") + run(SafeMarkup::escape(reply.playername), "ffd800") +
+           run("建立伙伴关系？", "ffffff");
+}
+
+void NoviceBox::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    content_ = binder.need<engine::Node>("//Panel_content");
+    input_ = binder.need<engine::Node>("//Panel_input");
+    sure_ = binder.need<engine::Node>("//Panel_sure");
+    questionPanel_ = binder.need<engine::Node>("//Panel_text");
+    label_ = binder.need<engine::ui::Text>("//Text_input");
+    box_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_id"));
+    if (box_ == nullptr) {
+        // A layout without its text field still takes an id.
+        auto made = engine::ui::EditBox::create();
+        box_ = made.get();
+        input_->addChild(made);
+    }
+    box_->setPlaceHolder("");
+    box_->setFontSize(20);
+    box_->setLocalZOrder(label_->getLocalZOrder() - 1);
+    box_->addEventListener([this](engine::ui::EditBox* edit, engine::ui::EditBoxEventType type) {
+        if (type == engine::ui::EditBoxEventType::Began) {
+            label_->setVisible(false);
+        } else if (type == engine::ui::EditBoxEventType::Ended) {
+            label_->setVisible(true);
+            id_ = edit->getText();
+            static_cast<engine::ui::Text*>(label_)->setString(id_);
+        }
+    });
+    binder.onClick("//Text_input", [this] { box_->openKeyboard(); });
+    binder.onClick("//Button_cancel", [this] { close(); });
+    binder.onClick("//Button_ok", [this] { ok(); });
+    registEvent(EVT::CHANGE_NOVICEBOX_UI_STATE, EventHandler([this](const EventArgs& args) {
+                    if (args.size() > 1) {
+                        turn(args.get<pkt::SC_TGTryBind>(1));
+                    }
+                }),
+                this);
+    turn(std::nullopt);
+}
+
+void NoviceBox::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(content_);
+}
+
+void NoviceBox::turn(const std::optional<pkt::SC_TGTryBind>& reply) {
+    if (kind_ == NoviceBoxType::EDITBOX && reply) {
+        kind_ = NoviceBoxType::SURE;
+        input_->setVisible(false);
+        sure_->setVisible(true);
+        questionPanel_->removeAllChildren();
+        auto text = engine::ui::RichText::create();
+        text->setName("RichText_question");
+        text->ignoreContentAdaptWithSize(false);
+        text->setContentSize({360, questionPanel_->getContentSize().height});
+        SafeMarkup::setString(*text, question(*reply));
+        questionPanel_->addChild(text);
+        return;
+    }
+    kind_ = NoviceBoxType::EDITBOX;
+    input_->setVisible(true);
+    sure_->setVisible(false);
+}
+
+void NoviceBox::ok() {
+    if (kind_ == NoviceBoxType::SURE) {
+        PromotionMsg::bindingPromotion(id_);
+        return;
+    }
+    // The box may hold text the keyboard has not handed over yet; what it shows is what was typed.
+    id_ = box_->getText();
+    if (id_.empty()) {
+        openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = "请输入正确的推广员ID"});
+        return;
+    }
+    PromotionMsg::applyBinding(id_);
+}
+
+namespace {
+
+void loadActivityNovice() {
+    noviceSlot().listen();
+    static const EventHandler changed([](const EventArgs&) {
+        if (ActivityNovice* page = ActivityNovicePage::instance()) {
+            page->changeUiState();
+        }
+    });
+    EventManager::registEvent(EVT::CHANGE_NOVICE_UI_STATE, changed);
+}
+
+}  // namespace
+
+HG_REGISTER_POOL("ActivityNovice", [] {
+    noviceSlot().drop();
+    noviceRegistered() = false;
+});
+HG_REGISTER_MODULE("app/ui/activity/Novice", loadActivityNovice);
