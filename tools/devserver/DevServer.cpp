@@ -534,6 +534,8 @@ void DevServer::registerBuiltIns() {
     registerActivityPagesBuiltIns();
     registerActivityRanksBuiltIns();
     registerPromotionBuiltIns();
+    registerActivityPagesMoreBuiltIns();
+    registerShareChargeBuiltIns();
     registerDayEventsBuiltIns();
 }
 

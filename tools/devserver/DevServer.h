@@ -498,6 +498,10 @@ class DevServer {
     // The recharge welfare and the recharge and power rankings (DevServerActivityRanks.cpp).
     void registerActivityRanksBuiltIns();
     void registerPromotionBuiltIns();
+    // The money tree, the share and the rating pages (DevServerActivityPagesMore.cpp).
+    void registerActivityPagesMoreBuiltIns();
+    // The shared recharge and the level gift packs (DevServerShareCharge.cpp).
+    void registerShareChargeBuiltIns();
     // The opening event, daily tasks and weekend roulette (DevServerDayEvents.cpp): fixtures/dayevents.json.
     void registerDayEventsBuiltIns();
     // A festival row's claim (flag 2), answered from the festival sample; false for any other flag.

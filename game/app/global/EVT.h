@@ -738,6 +738,8 @@ enum class EVT : int {
     ONLINEGIFT_CHARGEFAIL = 30720,
     // Ours: the server refused a smelting exchange (TreasureEvents.h).
     RONGLIAN_REFUSED = 30721,
+    // Ours: the server refused a shared-recharge claim; the window takes claims again.
+    SHARECHARE_REFUSED = 30900,
 };
 
 struct EvtName {
@@ -1458,5 +1460,6 @@ inline constexpr EvtName kEvtNameList[] = {
     {EVT::on_reflesh_box_equip_list, "on_reflesh_box_equip_list"},
     {EVT::on_update_box_equip, "on_update_box_equip"},
     {EVT::updateAtkTimes, "updateAtkTimes"},
+    {EVT::SHARECHARE_REFUSED, "SHARECHARE_REFUSED"},
 };
 inline constexpr std::span kEvtNames{kEvtNameList};

@@ -100,6 +100,21 @@ std::vector<PayOrder>& desktopPaid() {
     return orders;
 }
 
+std::vector<SdkMgr::DesktopShare>& desktopShared() {
+    static std::vector<SdkMgr::DesktopShare> shares;
+    return shares;
+}
+
+int& storeVisits() {
+    static int visits = 0;
+    return visits;
+}
+
+SdkMgr::ShareCallback& pendingShare() {
+    static SdkMgr::ShareCallback callback;
+    return callback;
+}
+
 std::string productPriceOf(const std::string& productId) {
     const auto& ids = config().deployment.appStoreProductIds;
     for (std::size_t i = 0; i < ids.size() && i < ProductKeyValue.size(); ++i) {
@@ -560,29 +575,58 @@ void sdkExit() {
     }
 }
 
-std::optional<NativeValue> shareWeChatText(const std::string& text, const std::string& callback, int scene) {
-    if (!ios()) {
-        return std::nullopt;
+void shareWeChatText(const std::string& text, ShareCallback callback, int scene) {
+    if (isDesktop(config().platform)) {
+        desktopShared().push_back({text, scene});
+        const int result = desktopShareResult();
+        if (result != 0) {
+            CoreHooks::get().showTips("尚未安装微信");
+        }
+        if (callback) {
+            callback(result);
+        }
+        return;
     }
+    if (!ios()) {
+        return;
+    }
+    pendingShare() = std::move(callback);
     const auto answer = callIos(ocClassName, "sendTextContent",
-                                Json{{"content", text}, {"callback", callback}, {"scene", scene}});
+                                Json{{"content", text}, {"callback", "shareWeChatResult"}, {"scene", scene}});
     if (!answer.ok || answer.value.is_null() || answer.value == false) {
         CoreHooks::get().showTips("尚未安装微信");
     }
-    return NativeValue{answer.value, answer.ok};
+}
+
+const std::vector<DesktopShare>& desktopShares() {
+    return desktopShared();
+}
+
+int& desktopShareResult() {
+    static int result = 0;
+    return result;
+}
+
+int desktopStoreVisits() {
+    return storeVisits();
 }
 
 void openStoreInApp(std::function<void(int)> callback) {
-    if (!ios() || jailbroken()) {
+    const bool desktop = isDesktop(config().platform);
+    if (!desktop && (!ios() || jailbroken())) {
         return;
     }
-    const auto& d = config().deployment;
-    const std::string channel = getChannelId();
-    const std::string page = ownAccount()              ? d.storePageOfficial
-                             : channel == "appstore-b" ? d.storePageChannelB
-                             : channel == "appstore"   ? d.storePageChannel
-                                                       : d.storePageReview;
-    engine::Native::get().openURL(page);
+    if (desktop) {
+        ++storeVisits();
+    } else {
+        const auto& d = config().deployment;
+        const std::string channel = getChannelId();
+        const std::string page = ownAccount()              ? d.storePageOfficial
+                                 : channel == "appstore-b" ? d.storePageChannelB
+                                 : channel == "appstore"   ? d.storePageChannel
+                                                           : d.storePageReview;
+        engine::Native::get().openURL(page);
+    }
     // Called once, on the next return to the foreground; the token is the owner that removes it again.
     auto token = std::make_shared<int>(0);
     EventManager::registEvent(EVT::ENTERFOREGROUND,
@@ -636,12 +680,23 @@ void onModuleLoad() {
     Launcher::onNativeAnswer("iapProducts", onProductsLoaded);
     Launcher::onNativeAnswer("goBack", [](const Json&) { goBack(); });
     Launcher::onNativeAnswer("goExitGame", [](const Json&) { goExitGame(); });
+    Launcher::onNativeAnswer("shareWeChatResult", [](const Json& answer) {
+        ShareCallback callback = std::move(pendingShare());
+        pendingShare() = nullptr;
+        if (callback) {
+            callback(answer.is_number_integer() ? answer.get<int>() : -1);
+        }
+    });
 }
 
 void reset() {
     EventManager::unregistEvent(EVT::ENTER_MAIN, enterMainHandler());
     state() = State{};
     desktopPaid().clear();
+    desktopShared().clear();
+    desktopShareResult() = 0;
+    storeVisits() = 0;
+    pendingShare() = nullptr;
 }
 
 }  // namespace SdkMgr

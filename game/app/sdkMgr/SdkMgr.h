@@ -84,8 +84,22 @@ struct NativeValue {
     nlohmann::json value;
     bool ok = false;
 };
-std::optional<NativeValue> shareWeChatText(const std::string& text, const std::string& callback, int scene);
+// Shares a text over WeChat (scene 1: moments) and hands the result code to the callback, 0 for success. On
+// iOS the native side answers "shareWeChatResult"; a desktop build has no WeChat: it keeps the share and
+// answers at once with `desktopShareResult` (0 unless a test sets another); elsewhere nothing happens.
+using ShareCallback = std::function<void(int result)>;
+void shareWeChatText(const std::string& text, ShareCallback callback, int scene);
+struct DesktopShare {
+    std::string text;
+    int scene = 0;
+};
+const std::vector<DesktopShare>& desktopShares();
+int& desktopShareResult();
+// Opens the game's store page; the callback gets 1 on the next return to the foreground. On iOS outside the
+// jailbroken edition through the native side; a desktop build opens nothing and counts the visit
+// (`desktopStoreVisits`), so the rating road can be played; elsewhere nothing happens.
 void openStoreInApp(std::function<void(int)> callback);
+int desktopStoreVisits();
 nlohmann::json copy(const std::string& text);
 nlohmann::json openWeiXin();
 nlohmann::json switchUser();

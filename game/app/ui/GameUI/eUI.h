@@ -617,6 +617,7 @@ enum class eUI : int {
     UI_ZhaoJiang = 20522,
     UI_ZhaoJiangResult = 20523,
     ui_MatchRecord = 20524,
+    UI_PromotionIntegral = 20720,
 };
 
 // Window status (`status` of a window).
@@ -631,7 +632,7 @@ struct eUIName {
 };
 
 // Every member with its name, for logs and for ids given by name in data.
-inline constexpr std::array<eUIName, 607> kEUINames{{
+inline constexpr std::array<eUIName, 608> kEUINames{{
     {eUI::BaseInfoAnqiMainUI, "BaseInfoAnqiMainUI"},
     {eUI::BoxEquip_Bless, "BoxEquip_Bless"},
     {eUI::BoxEquip_EquipSelectUI, "BoxEquip_EquipSelectUI"},
@@ -1239,6 +1240,7 @@ inline constexpr std::array<eUIName, 607> kEUINames{{
     {eUI::UI_ZhaoJiang, "UI_ZhaoJiang"},
     {eUI::UI_ZhaoJiangResult, "UI_ZhaoJiangResult"},
     {eUI::ui_MatchRecord, "ui_MatchRecord"},
+    {eUI::UI_PromotionIntegral, "UI_PromotionIntegral"},
 }};
 
 inline constexpr int toInt(eUI id) {

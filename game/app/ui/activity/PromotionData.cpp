@@ -12,6 +12,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityNovice.h"
+#include "app/ui/activity/ActivityPromotion.h"
 #include "app/ui/activity/d_activity.h"
 
 #include "engine/base/Clock.h"
@@ -114,9 +115,10 @@ void RecvS2C_PromotionInfo(const pkt::SC_TGQueryEnc& msg) {
     g_getPromotionData().setData(msg);
     EventManager::sendEvent(EVT::REFRESH_PROMOTION_UI);
     if (!promotionFirstRecordSeen()) {
-        // Only the newcomer side is built; a referrer's record registers nothing.
-        if (PlayerData::get().getLevel() < 30) {
+        if (PlayerData::get().getLevel() < kPromotionReferrerLevel) {
             regActivityNovice();
+        } else {
+            regActivityPromotion();
         }
         promotionFirstRecordSeen() = true;
     }

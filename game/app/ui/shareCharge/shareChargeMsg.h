@@ -1,6 +1,10 @@
-// stand-in: recharge promotions
 #pragma once
 
-// Stand-in for the shared-recharge request (the recharge promotions feature will own it), used by top
-// button 50; the first reply opens its window.
-void send_CS_ShareCharge();
+// The shared recharge's requests. Top button 50 asks with `send_CS_ShareCharge()`, whose reply opens the
+// window; the day change asks with `open` false, whose reply only refreshes an open window.
+
+#include <cstdint>
+
+void send_CS_ShareCharge(bool open = true);
+void send_CS_ShareChargeOperate(std::uint32_t index);
+void send_CS_ShareChargeRank();

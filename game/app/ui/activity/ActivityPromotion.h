@@ -1,0 +1,91 @@
+#pragma once
+
+// The referrer's side of the referral feature: the referral page (`ActivityPromotion`, "推广福利") with its
+// stages, the invitation box (`PromotionBox`), the rules (`PromotionHelp`) and the points window
+// (`PromotionIntegral`). A player of level 30 or more gets the page; the server moves every counter.
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Layout.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+inline constexpr std::int64_t kPromotionReferrerLevel = 30;
+
+void regActivityPromotion();
+// The main hero just reached level 30: the referral page joins the list and the newcomer entry leaves it.
+void promotionLevelReached();
+
+namespace PromotionInvite {
+// The invitation as shown: rich-text markup with the names escaped.
+std::string markup();
+// The invitation as shared: the same words, then the share link of the first `fenxiang` row.
+std::string plain();
+}  // namespace PromotionInvite
+
+class ActivityPromotion : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityPromotion";
+
+    void build();
+    void updateUI();
+    void updatePoints();
+    static bool checkShowRedPoint();
+    engine::ui::TableView* table() const { return table_.get(); }
+    engine::ui::Text* pointsLabel() const { return points_; }
+    engine::ui::Text* countLabel() const { return count_; }
+
+  private:
+    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView& table, std::size_t index);
+
+    int stages_ = 0;
+    engine::ui::Text* points_ = nullptr;
+    engine::ui::Text* count_ = nullptr;
+    engine::Node::Ptr cellModel_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};
+
+namespace ActivityPromotionPage {
+ActivityPromotion* instance();
+}  // namespace ActivityPromotionPage
+
+class PromotionBox : public GameUI {
+  public:
+    static constexpr const char* kLayout = "promotionBox";
+    void onShow(const UIArgs& args) override;
+    void share();
+
+  protected:
+    void build() override;
+
+  private:
+    engine::Node* content_ = nullptr;
+};
+
+class PromotionHelp : public GameUI {
+  public:
+    static constexpr const char* kLayout = "promotion_HelpLayer";
+    void onShow(const UIArgs& args) override;
+
+  protected:
+    void build() override;
+
+  private:
+    engine::Node* content_ = nullptr;
+};
+
+class PromotionIntegral : public GameUI {
+  public:
+    static constexpr const char* kLayout = "promotionIntegral";
+    void onShow(const UIArgs& args) override;
+
+  protected:
+    void build() override;
+
+  private:
+    engine::Node* content_ = nullptr;
+};

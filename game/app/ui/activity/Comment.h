@@ -1,0 +1,52 @@
+#pragma once
+
+// The rating reward page (`Comment`, "评论送礼"): rate the game on its store page, come back after at least
+// ten seconds and the server counts the rating; then claim the four rewards of `FiveStarRate`. The page is
+// switched off as shipped: `setCommentSwitchedOn` lets its record through. The server checks the visit.
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+
+#include <optional>
+#include <vector>
+
+void setCommentSwitchedOn(bool on);
+const std::optional<pkt::S2C_FiveStarRate>& commentRecord();
+bool Comment_checkShowRedPoint();
+void commentCallBack(int result);
+void sendCommentDoJump();
+void sendCommentDoEvent();
+void sendCommentGetReward();
+
+namespace CommentRules {
+inline constexpr double kStoreSeconds = 10;
+std::vector<RewardEntry> rewards();
+}  // namespace CommentRules
+
+class Comment : public engine::ui::Layout {
+  public:
+    static constexpr const char* kLayout = "activity_ActivityCommentLayer";
+
+    void build();
+    void updateUI();
+    void showRewardLayer();
+    void setIsCollecting(bool collecting) { collecting_ = collecting; }
+    bool getIsCollecting() const { return collecting_; }
+    engine::ui::Button* button() const { return button_; }
+    engine::ui::ImageView* buttonLabel() const { return label_; }
+    engine::Node* claimedImage() const { return claimed_; }
+
+  private:
+    bool collecting_ = false;
+    engine::ui::Button* button_ = nullptr;
+    engine::ui::ImageView* label_ = nullptr;
+    engine::Node* claimed_ = nullptr;
+};
+
+namespace CommentPage {
+Comment* instance();
+}  // namespace CommentPage

@@ -1,0 +1,173 @@
+// The devserver's answers for the money tree, the share page and the rating page. Sample rules: three
+// worships a day, one cooldown apart; the accumulated reward once after six; a share is rewarded once, only
+// with the code handed out for that row; the rating counts once the page was visited.
+
+#include "devserver/DevServerActivityPagesMore.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/PacketEnum.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+namespace devserver {
+
+void DevServer::registerActivityPagesMoreBuiltIns() {
+    const auto roleOfMore = [this](Session& session) -> ActivityPagesMoreRole* {
+        const Character* role = roleOf(session);
+        return role == nullptr ? nullptr : &featureState<ActivityPagesMoreState>().roles[role->guid];
+    };
+    const auto shareData = [](const ActivityPagesMoreRole& role) {
+        pkt::SC_FenXiangData data;
+        data.alreadyget.assign(role.shareRewarded.begin(), role.shareRewarded.end());
+        for (const std::uint32_t id : role.shareReached) {
+            if (!role.shareRewarded.contains(id)) {
+                data.get.push_back(id);
+            }
+        }
+        return data;
+    };
+
+    // The unlimited-resources pass's recharge goods.
+    pkt::ChargeGoods pass;
+    pass.goods = "dev.infinite.pass";
+    pass.worth_money = 98;
+    pass.worth_game = 980;
+    pass.cl_name = "无限资源";
+    pass.service = "charge";
+    pass.idmark = 37;
+    chargeGoods_.push_back(pass);
+
+    pushAtEnterMain([this, roleOfMore, shareData](Session& s, const Character&) {
+        const ActivityPagesMoreState& state = featureState<ActivityPagesMoreState>();
+        ActivityPagesMoreRole* role = roleOfMore(s);
+        if (role == nullptr) {
+            return;
+        }
+        if (state.shareOpen) {
+            send(s, packetId(PktType::SC_FenXiangData), shareData(*role));
+        }
+        if (state.rateOpen) {
+            send(s, packetId(PktType::S2C_FiveStarRate),
+                 pkt::S2C_FiveStarRate{role->rateGet, role->rateJump});
+        }
+    });
+
+    builtIn<pkt::C2S_GetMammonData>(packetId(PktType::C2S_GetMammonData),
+                                    [this, roleOfMore](Session& s, const pkt::C2S_GetMammonData&) {
+                                        if (ActivityPagesMoreRole* role = roleOfMore(s)) {
+                                            send(s, packetId(PktType::S2C_GetMammonData), role->mammon);
+                                        }
+                                    });
+    builtIn<pkt::C2S_MammonWorship>(
+        packetId(PktType::C2S_MammonWorship), [this, roleOfMore](Session& s, const pkt::C2S_MammonWorship&) {
+            ActivityPagesMoreRole* role = roleOfMore(s);
+            if (role == nullptr) {
+                return;
+            }
+            pkt::S2C_GetMammonData& tree = role->mammon;
+            const std::int64_t now = engine::Clock::nowSeconds();
+            const bool waiting = tree.WorshipTimeTotal >= 6 && !tree.GetAccumulateReward;
+            if (tree.WorshipTimeCurDay >= 3 || waiting ||
+                (tree.LastWorshipTime != 0 && tree.LastWorshipTime + kMammonInterval > now)) {
+                engine::log::info("devserver: the worship is refused");
+                send(s, packetId(PktType::S2C_MammonWorship), pkt::S2C_MammonWorship{tree, {}});
+                return;
+            }
+            tree.LastWorshipTime = static_cast<std::uint32_t>(now);
+            ++tree.WorshipTimeCurDay;
+            ++tree.WorshipTimeTotal;
+            const std::uint32_t step = featureState<ActivityPagesMoreState>().mammonStep;
+            if (tree.AccumulateReward.empty()) {
+                tree.AccumulateReward.push_back({52, 0, 0});
+            }
+            tree.AccumulateReward.front().Count += step;
+            send(s, packetId(PktType::S2C_MammonWorship), pkt::S2C_MammonWorship{tree, {{52, 0, step}}});
+        });
+    builtIn<pkt::C2S_MammonGetAccumulateReward>(
+        packetId(PktType::C2S_MammonGetAccumulateReward),
+        [this, roleOfMore](Session& s, const pkt::C2S_MammonGetAccumulateReward&) {
+            ActivityPagesMoreRole* role = roleOfMore(s);
+            if (role == nullptr || role->mammon.WorshipTimeTotal < 6 || role->mammon.GetAccumulateReward) {
+                engine::log::info("devserver: the accumulated reward is refused");
+                return;
+            }
+            role->mammon.GetAccumulateReward = true;
+            send(s, packetId(PktType::S2C_MammonGetAccumulateReward),
+                 pkt::S2C_MammonGetAccumulateReward{role->mammon.AccumulateReward, role->mammon});
+        });
+
+    builtIn<pkt::CS_FenXiangData>(packetId(PktType::CS_FenXiangData),
+                                  [this, roleOfMore, shareData](Session& s, const pkt::CS_FenXiangData&) {
+                                      if (ActivityPagesMoreRole* role = roleOfMore(s)) {
+                                          send(s, packetId(PktType::SC_FenXiangData), shareData(*role));
+                                      }
+                                  });
+    builtIn<pkt::CS_FenXiang>(
+        packetId(PktType::CS_FenXiang), [this, roleOfMore](Session& s, const pkt::CS_FenXiang& request) {
+            ActivityPagesMoreRole* role = roleOfMore(s);
+            if (role == nullptr || !role->shareReached.contains(request.id) ||
+                role->shareRewarded.contains(request.id)) {
+                engine::log::info("devserver: no share code for row {}", request.id);
+                return;
+            }
+            std::string code =
+                "fx" + std::to_string(request.id) + "-" + std::to_string(engine::Clock::nowSeconds());
+            role->shareCodes[request.id] = code;
+            send(s, packetId(PktType::SC_FenXiang), pkt::SC_FenXiang{request.id, code});
+        });
+    builtIn<pkt::CS_FenXiangGetEnc>(
+        packetId(PktType::CS_FenXiangGetEnc),
+        [this, roleOfMore, shareData](Session& s, const pkt::CS_FenXiangGetEnc& request) {
+            ActivityPagesMoreRole* role = roleOfMore(s);
+            if (role == nullptr) {
+                return;
+            }
+            const auto code = role->shareCodes.find(request.id);
+            // The code proves the share: only the one handed out for that row counts, once.
+            if (code != role->shareCodes.end() && code->second == request.code && !request.code.empty()) {
+                role->shareRewarded.insert(request.id);
+                role->shareCodes.erase(code);
+            } else {
+                engine::log::info("devserver: the share claim of row {} is refused", request.id);
+            }
+            send(s, packetId(PktType::SC_FenXiangData), shareData(*role));
+        });
+
+    const auto rate = [this](Session& s, const ActivityPagesMoreRole& role) {
+        send(s, packetId(PktType::S2C_FiveStarRate), pkt::S2C_FiveStarRate{role.rateGet, role.rateJump});
+    };
+    builtIn<pkt::C2S_FiveStarRateJump>(packetId(PktType::C2S_FiveStarRateJump),
+                                       [roleOfMore, rate](Session& s, const pkt::C2S_FiveStarRateJump&) {
+                                           if (ActivityPagesMoreRole* role = roleOfMore(s)) {
+                                               role->rateJump = 1;
+                                               rate(s, *role);
+                                           }
+                                       });
+    builtIn<pkt::C2S_FiveStarRateTrigger>(
+        packetId(PktType::C2S_FiveStarRateTrigger),
+        [roleOfMore, rate](Session& s, const pkt::C2S_FiveStarRateTrigger&) {
+            ActivityPagesMoreRole* role = roleOfMore(s);
+            if (role == nullptr || role->rateJump == 0) {
+                engine::log::info("devserver: a rating without a visit");
+                return;
+            }
+            role->rateGet = std::max<std::uint8_t>(role->rateGet, 1);
+            rate(s, *role);
+        });
+    builtIn<pkt::C2S_FiveStarRateGetEnc>(packetId(PktType::C2S_FiveStarRateGetEnc),
+                                         [roleOfMore, rate](Session& s, const pkt::C2S_FiveStarRateGetEnc&) {
+                                             ActivityPagesMoreRole* role = roleOfMore(s);
+                                             if (role == nullptr || role->rateGet != 1) {
+                                                 engine::log::info("devserver: the rating reward is refused");
+                                                 return;
+                                             }
+                                             role->rateGet = 2;
+                                             rate(s, *role);
+                                         });
+}
+
+}  // namespace devserver

@@ -1,0 +1,188 @@
+// The devserver's answers for the shared recharge. Sample rules: a free tier is claimed once by a role that
+// recharged today, a privilege tier once by a role with the privilege, both once the server total reaches the
+// tier; the ranking lists the day's three largest contributors. Tiers come from the client's sharepay_num.
+
+#include "devserver/DevServerShareCharge.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/PacketEnum.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+struct ShareChargeTierRow {
+    std::uint32_t tpye = 0;
+    std::uint32_t money = 0;
+};
+
+std::vector<ShareChargeTierRow> shareChargeTiers(const std::string& dataFolder) {
+    std::vector<ShareChargeTierRow> tiers;
+    const std::string folder = dataFolder.empty() ? std::string(HG_SOURCE_ROOT) + "/data/" : dataFolder;
+    std::ifstream file(folder + "sharepay_num.json");
+    const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    for (std::uint32_t key = 1; table.is_object() && table.contains(std::to_string(key)); ++key) {
+        const nlohmann::json& row = table[std::to_string(key)];
+        tiers.push_back({row.value("tpye", 0U), row.value("Money", 0U)});
+    }
+    return tiers;
+}
+
+pkt::SC_ShareCharge shareChargeRecord(const ShareChargeState& state, const ShareChargeRole& role,
+                                      std::size_t freeTiers) {
+    pkt::SC_ShareCharge record;
+    record.errorcode = state.ended;
+    record.VipState = role.privilege ? 1 : 0;
+    record.MyTodayMoney = role.today;
+    record.AllTodayMoney = state.serverTotal;
+    for (const std::uint32_t index : role.claimed) {
+        (index <= freeTiers ? record.ShareList : record.VipList).push_back({index, 1});
+    }
+    return record;
+}
+
+}  // namespace
+
+void DevServer::registerShareChargeBuiltIns() {
+    const std::string dataFolder =
+        (options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder) + "/";
+    featureState<ShareChargeState>().dataFolder = dataFolder;
+    const auto roleOfShare = [this](Session& session) -> ShareChargeRole* {
+        const Character* role = roleOf(session);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        ShareChargeRole& kept = featureState<ShareChargeState>().roles[role->guid];
+        kept.name = role->name;
+        return &kept;
+    };
+    const auto freeTiers = [dataFolder] {
+        const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(dataFolder);
+        return static_cast<std::size_t>(std::count_if(
+            tiers.begin(), tiers.end(), [](const ShareChargeTierRow& row) { return row.tpye == 1; }));
+    };
+
+    pkt::ChargeGoods privilege;
+    privilege.goods = "dev.share.privilege";
+    privilege.worth_money = 68;
+    privilege.worth_game = 680;
+    privilege.cl_name = "共享特权";
+    privilege.service = "charge";
+    privilege.idmark = 38;
+    chargeGoods_.push_back(privilege);
+
+    builtIn<pkt::CS_ShareCharge>(
+        packetId(PktType::CS_ShareCharge),
+        [this, roleOfShare, freeTiers](Session& s, const pkt::CS_ShareCharge&) {
+            if (ShareChargeRole* role = roleOfShare(s)) {
+                send(s, packetId(PktType::SC_ShareCharge),
+                     shareChargeRecord(featureState<ShareChargeState>(), *role, freeTiers()));
+            }
+        });
+    builtIn<pkt::CS_ShareChargeOperate>(
+        packetId(PktType::CS_ShareChargeOperate),
+        [this, roleOfShare, dataFolder](Session& s, const pkt::CS_ShareChargeOperate& request) {
+            ShareChargeRole* role = roleOfShare(s);
+            const ShareChargeState& state = featureState<ShareChargeState>();
+            const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(dataFolder);
+            bool ok = role != nullptr && request.index >= 1 && request.index <= tiers.size() &&
+                      state.ended == 0 && !role->claimed.contains(request.index);
+            if (ok) {
+                const ShareChargeTierRow& tier = tiers[request.index - 1];
+                ok = state.serverTotal >= tier.money && (tier.tpye == 1 ? role->today > 0 : role->privilege);
+            }
+            if (!ok) {
+                engine::log::info("devserver: the shared-recharge claim {} is refused", request.index);
+                send(s, packetId(PktType::SC_ShareChargeOperate), pkt::SC_ShareChargeOperate{1});
+                return;
+            }
+            role->claimed.insert(request.index);
+            send(s, packetId(PktType::SC_ShareChargeOperate), pkt::SC_ShareChargeOperate{0});
+        });
+    builtIn<pkt::CS_ShareChargeRank>(
+        packetId(PktType::CS_ShareChargeRank),
+        [this, roleOfShare](Session& s, const pkt::CS_ShareChargeRank&) {
+            ShareChargeRole* own = roleOfShare(s);
+            const ShareChargeState& state = featureState<ShareChargeState>();
+            std::vector<const ShareChargeRole*> givers;
+            for (const auto& [guid, role] : state.roles) {
+                if (role.today > 0) {
+                    givers.push_back(&role);
+                }
+            }
+            std::stable_sort(
+                givers.begin(), givers.end(),
+                [](const ShareChargeRole* a, const ShareChargeRole* b) { return a->today > b->today; });
+            pkt::SC_ShareChargeRank reply;
+            reply.MyTodayMoney = own != nullptr ? own->today : 0;
+            for (std::size_t i = 0; i < givers.size(); ++i) {
+                if (i < 3) {
+                    reply.Top3Rank.push_back({static_cast<std::uint8_t>(i + 1), 10001, givers[i]->name,
+                                              givers[i]->today, 30, "开发服", ""});
+                }
+                if (givers[i] == own && i < 50) {
+                    reply.MyRank = static_cast<std::uint32_t>(i + 1);
+                }
+                if (i == 49) {
+                    reply.Top50Money = givers[i]->today;
+                }
+            }
+            send(s, packetId(PktType::SC_ShareChargeRank), reply);
+        });
+}
+
+namespace shareCharge {
+namespace {
+
+bool pushShareCharge(DevServer& server,
+                     const std::function<void(ShareChargeState&, ShareChargeRole&)>& change) {
+    Session* session = server.latestSession(Side::Game);
+    const Character* character = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (character == nullptr) {
+        return false;
+    }
+    ShareChargeState& state = server.featureState<ShareChargeState>();
+    ShareChargeRole& role = state.roles[character->guid];
+    role.name = character->name;
+    change(state, role);
+    const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(state.dataFolder);
+    const auto freeTiers = static_cast<std::size_t>(std::count_if(
+        tiers.begin(), tiers.end(), [](const ShareChargeTierRow& row) { return row.tpye == 1; }));
+    server.send(*session, packetId(PktType::SC_ShareCharge), shareChargeRecord(state, role, freeTiers));
+    return true;
+}
+
+}  // namespace
+
+bool recharge(DevServer& server, std::uint32_t yuan) {
+    return pushShareCharge(server, [yuan](ShareChargeState& state, ShareChargeRole& role) {
+        role.today += yuan;
+        state.serverTotal += yuan;
+    });
+}
+
+bool payPrivilege(DevServer& server) {
+    return pushShareCharge(server, [](ShareChargeState&, ShareChargeRole& role) { role.privilege = true; });
+}
+
+void newDay(DevServer& server) {
+    pushShareCharge(server, [](ShareChargeState& state, ShareChargeRole& role) {
+        state.serverTotal = 0;
+        for (auto& [guid, one] : state.roles) {
+            one.today = 0;
+            one.claimed.clear();
+        }
+        role.today = 0;
+    });
+}
+
+}  // namespace shareCharge
+}  // namespace devserver

@@ -1,0 +1,41 @@
+#pragma once
+
+// The shared recharge as the devserver keeps it: the day's server total, each role's own recharge, its
+// privilege and its claimed tiers, and the day's contributors. A payment reaches it only through
+// `shareCharge::recharge` and `shareCharge::payPrivilege`, which tests call where the payment would land.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace devserver {
+
+class DevServer;
+
+struct ShareChargeRole {
+    std::string name;
+    std::uint32_t today = 0;
+    bool privilege = false;
+    std::set<std::uint32_t> claimed;
+};
+
+struct ShareChargeState {
+    std::uint32_t serverTotal = 0;
+    // 1 once today's activity has ended.
+    std::uint8_t ended = 0;
+    std::map<std::string, ShareChargeRole> roles;
+    // Where the client's tables are read from; set when the answers are registered.
+    std::string dataFolder;
+};
+
+namespace shareCharge {
+// The newest connection's role recharged that many yuan: the day's totals rise and the state is pushed.
+bool recharge(DevServer& server, std::uint32_t yuan);
+// The privilege's goods was paid for the newest connection's role: the state is pushed with it active.
+bool payPrivilege(DevServer& server);
+// The server's day change: the totals and the free claims start again; the state is pushed unasked.
+void newDay(DevServer& server);
+}  // namespace shareCharge
+
+}  // namespace devserver
