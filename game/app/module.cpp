@@ -145,6 +145,8 @@ const std::vector<std::string>& GameScriptConfig() {
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
+        modules.push_back("app/ui/levelPackage/LevelPackageInit");
+        modules.push_back("app/ui/vip/Init");
         return modules;
     }();
     return list;

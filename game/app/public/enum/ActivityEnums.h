@@ -66,6 +66,7 @@ enum class ActivityType : std::int64_t {
     Comment = 920726,
     GiftCode = 920727,
     WeixinFocus = 920728,
+    LevelPackage = 920729,
 };
 
 constexpr std::int64_t toInt(ActivityType type) {

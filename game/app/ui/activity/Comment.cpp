@@ -177,16 +177,7 @@ void Comment::build() {
     button_ = binder.need<engine::ui::Button>("//Button_comment");
     label_ = binder.need<engine::ui::ImageView>("//Image_label");
     claimed_ = binder.need<engine::Node>("//Image_claimed");
-    button_->addClickEventListener([](engine::ui::Widget*) {
-        const auto& record = rateRecord();
-        const int get = record ? record->Get : 0;
-        if (get == 0) {
-            rateStoreOpenedAt() = engine::Clock::now();
-            SdkMgr::openStoreInApp(commentCallBack);
-        } else if (get == 1) {
-            sendCommentGetReward();
-        }
-    });
+    button_->addClickEventListener([this](engine::ui::Widget*) { press(); });
     updateUI();
     if (rateRecord() && rateRecord()->Jump == 0) {
         sendCommentDoJump();
@@ -201,6 +192,17 @@ void Comment::updateUI() {
         label_->loadTexture("activity/pinglu.png");
     } else if (get == 1) {
         label_->loadTexture("legion/lingqu.png");
+    }
+}
+
+void Comment::press() {
+    const auto& record = rateRecord();
+    const int get = record ? record->Get : 0;
+    if (get == 0) {
+        rateStoreOpenedAt() = engine::Clock::now();
+        SdkMgr::openStoreInApp(commentCallBack);
+    } else if (get == 1) {
+        sendCommentGetReward();
     }
 }
 

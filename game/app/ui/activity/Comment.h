@@ -33,6 +33,8 @@ class Comment : public engine::ui::Layout {
 
     void build();
     void updateUI();
+    // The button's release: the store page before rating, the claim after.
+    void press();
     void showRewardLayer();
     void setIsCollecting(bool collecting) { collecting_ = collecting; }
     bool getIsCollecting() const { return collecting_; }
