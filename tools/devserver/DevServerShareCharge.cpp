@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -49,6 +50,19 @@ pkt::SC_ShareCharge shareChargeRecord(const ShareChargeState& state, const Share
     return record;
 }
 
+// The number of offers of a pack's `LevelGift` row and the times offer `index` may be bought (0: none).
+std::uint32_t levelGiftOfferCount(const std::string& dataFolder, std::uint32_t level, std::uint32_t index) {
+    const std::string folder = dataFolder.empty() ? std::string(HG_SOURCE_ROOT) + "/data/" : dataFolder;
+    std::ifstream file(folder + "LevelGift.json");
+    const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    const std::string key = std::to_string(level);
+    if (!table.is_object() || !table.contains(key) || !table[key].contains("Exchange")) {
+        return 0;
+    }
+    const nlohmann::json& offers = table[key]["Exchange"];
+    return index >= 1 && index <= offers.size() ? offers[index - 1].value("Count", 0U) : 0;
+}
+
 }  // namespace
 
 void DevServer::registerShareChargeBuiltIns() {
@@ -78,6 +92,96 @@ void DevServer::registerShareChargeBuiltIns() {
     privilege.service = "charge";
     privilege.idmark = 38;
     chargeGoods_.push_back(privilege);
+
+    const auto packsOf = [this](Session& session) -> std::vector<pkt::LevelGiftItem>* {
+        const Character* role = roleOf(session);
+        if (role == nullptr) {
+            return nullptr;
+        }
+        LevelGiftState& state = featureState<LevelGiftState>();
+        auto found = state.roles.find(role->guid);
+        if (found == state.roles.end()) {
+            std::vector<pkt::LevelGiftItem> packs;
+            const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+            for (const auto& [level, seconds] : state.start) {
+                packs.push_back({level, false, false, now + seconds, 0, {}});
+            }
+            found = state.roles.emplace(role->guid, std::move(packs)).first;
+        }
+        return &found->second;
+    };
+    pushAtEnterMain([this, packsOf](Session& s, const Character&) {
+        if (!featureState<LevelGiftState>().open) {
+            return;
+        }
+        if (std::vector<pkt::LevelGiftItem>* packs = packsOf(s)) {
+            send(s, packetId(PktType::S2C_GetLevelGiftData), pkt::S2C_GetLevelGiftData{*packs});
+        }
+    });
+    builtIn<pkt::C2S_GetLevelGift>(
+        packetId(PktType::C2S_GetLevelGift),
+        [this, packsOf](Session& s, const pkt::C2S_GetLevelGift& request) {
+            std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
+            const Character* role = roleOf(s);
+            if (packs == nullptr || role == nullptr) {
+                return;
+            }
+            pkt::LevelGiftItem* pack = nullptr;
+            for (pkt::LevelGiftItem& one : *packs) {
+                if (one.Level == request.Level) {
+                    pack = &one;
+                }
+            }
+            std::uint32_t code = 1;
+            if (pack != nullptr) {
+                if (request.Charge && !pack->Charge && pack->ChargeTime > 0) {
+                    pack->Charge = true;
+                    code = 0;
+                } else if (!request.Charge && !pack->Normal && role->level >= pack->Level) {
+                    pack->Normal = true;
+                    code = 0;
+                }
+            }
+            if (code != 0) {
+                engine::log::info("devserver: the level gift claim of {} is refused", request.Level);
+            }
+            send(s, packetId(PktType::S2C_GetLevelGift),
+                 pkt::S2C_GetLevelGift{request.Level, request.Charge, code});
+        });
+    builtIn<pkt::C2S_LevelGiftExchange>(
+        packetId(PktType::C2S_LevelGiftExchange),
+        [this, packsOf, dataFolder](Session& s, const pkt::C2S_LevelGiftExchange& request) {
+            std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
+            if (packs == nullptr) {
+                return;
+            }
+            std::uint32_t code = 1;
+            const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+            for (pkt::LevelGiftItem& pack : *packs) {
+                if (pack.Level != request.Level || pack.Deadline <= now) {
+                    continue;
+                }
+                const std::uint32_t limit = levelGiftOfferCount(dataFolder, pack.Level, request.Index);
+                auto bought = std::find_if(
+                    pack.Exchange.begin(), pack.Exchange.end(),
+                    [&](const pkt::LevelGiftExchangeItem& item) { return item.Index == request.Index; });
+                const std::uint32_t count = bought == pack.Exchange.end() ? 0 : bought->Count;
+                if (count < limit) {
+                    if (bought == pack.Exchange.end()) {
+                        pack.Exchange.push_back({request.Index, 1});
+                    } else {
+                        ++bought->Count;
+                    }
+                    code = 0;
+                }
+            }
+            if (code != 0) {
+                engine::log::info("devserver: the level gift offer {} of {} is refused", request.Index,
+                                  request.Level);
+            }
+            send(s, packetId(PktType::S2C_LevelGiftExchange),
+                 pkt::S2C_LevelGiftExchange{request.Level, request.Index, code});
+        });
 
     builtIn<pkt::CS_ShareCharge>(
         packetId(PktType::CS_ShareCharge),

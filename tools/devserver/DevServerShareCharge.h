@@ -1,13 +1,18 @@
 #pragma once
 
-// The shared recharge as the devserver keeps it: the day's server total, each role's own recharge, its
-// privilege and its claimed tiers, and the day's contributors. A payment reaches it only through
-// `shareCharge::recharge` and `shareCharge::payPrivilege`, which tests call where the payment would land.
+// The shared recharge and the level gift packs as the devserver keeps them: the day's server total, each
+// role's own recharge, its privilege and its claimed tiers, and the day's contributors. A payment reaches it
+// only through `shareCharge::recharge` and `shareCharge::payPrivilege`, which tests call where the payment
+// would land.
+
+#include "app/public/WanFaPackets.h"
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace devserver {
 
@@ -27,6 +32,14 @@ struct ShareChargeState {
     std::map<std::string, ShareChargeRole> roles;
     // Where the client's tables are read from; set when the answers are registered.
     std::string dataFolder;
+};
+
+// The level gift packs of each role; closed by default, so that other roads see no push.
+struct LevelGiftState {
+    bool open = false;
+    std::map<std::string, std::vector<pkt::LevelGiftItem>> roles;
+    // The packs a role starts with once open: levels with their time left in seconds.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> start{{20, 3 * 86400}, {30, 3 * 86400}};
 };
 
 namespace shareCharge {
