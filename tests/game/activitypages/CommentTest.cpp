@@ -36,30 +36,30 @@ TEST_F(CommentRoadTest, TheRatingCountsAfterTenSecondsAndThenTheRewardIsClaimed)
     login();
     ASSERT_TRUE(rated(0));
     ASSERT_TRUE(isActivityPageRegistered(ActivityType::Comment));
-    auto shown = page<Comment>(ActivityType::Comment);
-    ASSERT_TRUE(shown);
+    auto view = page<Comment>(ActivityType::Comment);
+    ASSERT_TRUE(view);
     ASSERT_TRUE(answered(PktType::C2S_FiveStarRateJump, 1)) << "the first build reports the visit";
     EXPECT_TRUE(Comment_checkShowRedPoint()) << "on before rating";
 
     const int visits = SdkMgr::desktopStoreVisits();
-    shown->press();
+    view->press();
     EXPECT_EQ(SdkMgr::desktopStoreVisits(), visits + 1);
     backFromStore(5);
     EXPECT_EQ(received(PktType::C2S_FiveStarRateTrigger), 0u) << "back within ten seconds";
-    shown->press();
+    view->press();
     backFromStore(11);
     ASSERT_TRUE(answered(PktType::C2S_FiveStarRateTrigger, 1));
     ASSERT_TRUE(rated(1));
     EXPECT_TRUE(Comment_checkShowRedPoint()) << "still on until the claim";
-    EXPECT_TRUE(shown->button()->isVisible());
+    EXPECT_TRUE(view->button()->isVisible());
 
-    shown->press();
+    view->press();
     ASSERT_TRUE(answered(PktType::C2S_FiveStarRateGetEnc, 1));
     ASSERT_TRUE(rated(2));
     EXPECT_EQ(lastRewards(),
               (std::vector<RewardEntry>{{51, 0, 300}, {52, 0, 88888}, {4, 40005, 88}, {4, 40004, 88}}));
-    EXPECT_FALSE(shown->button()->isVisible());
-    EXPECT_TRUE(shown->claimedImage()->isVisible());
+    EXPECT_FALSE(view->button()->isVisible());
+    EXPECT_TRUE(view->claimedImage()->isVisible());
     EXPECT_FALSE(Comment_checkShowRedPoint());
 
     // The registration flag clears with the window's close; the claimed record then takes the page out.

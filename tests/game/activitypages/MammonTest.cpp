@@ -65,65 +65,65 @@ class MammonRoadTest : public ActivityPagesTest {
 
 TEST_F(MammonRoadTest, AWorshipPaysCountsAndStartsTheCooldown) {
     login();
-    auto shown = openTree();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->countLabel()->getString(), "0/3");
-    EXPECT_EQ(shown->bubbleText()->getString(), "摇钱树，有惊喜哦~");
-    EXPECT_FALSE(shown->coinImage()->isVisible());
-    EXPECT_FALSE(shown->bowlButton()->isTouchEnabled());
-    EXPECT_TRUE(shown->worshipButton()->isBright());
+    auto view = openTree();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->countLabel()->getString(), "0/3");
+    EXPECT_EQ(view->bubbleText()->getString(), "摇钱树，有惊喜哦~");
+    EXPECT_FALSE(view->coinImage()->isVisible());
+    EXPECT_FALSE(view->bowlButton()->isTouchEnabled());
+    EXPECT_TRUE(view->worshipButton()->isBright());
     const ActivityListEntry* entry = ActivityDataPool::get().findEntry(toInt(ActivityType::Mammon));
     const auto& pending = ActivityDataPool::get().pendingTips();
     EXPECT_TRUE((entry != nullptr && entry->tip) ||
                 std::find(pending.begin(), pending.end(), toInt(ActivityType::Mammon)) != pending.end());
 
-    shown->worship();
+    view->worship();
     ASSERT_TRUE(answered(PktType::C2S_MammonWorship, 1));
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{52, 0, 200}}));
-    EXPECT_EQ(shown->countLabel()->getString(), "1/3");
-    EXPECT_TRUE(shown->coinImage()->isVisible());
-    EXPECT_TRUE(shown->counting());
-    EXPECT_FALSE(shown->worshipButton()->isTouchEnabled()) << "cooling down";
-    EXPECT_TRUE(shown->cooldownLabel()->isVisible());
+    EXPECT_EQ(view->countLabel()->getString(), "1/3");
+    EXPECT_TRUE(view->coinImage()->isVisible());
+    EXPECT_TRUE(view->counting());
+    EXPECT_FALSE(view->worshipButton()->isTouchEnabled()) << "cooling down";
+    EXPECT_TRUE(view->cooldownLabel()->isVisible());
     EXPECT_NE(MammonPage::redPointTimer(), 0) << "one worship of the first three";
-    EXPECT_EQ(shown->bubbleText()->getString(), "摇钱树已经累积了200银币，再迎5次即可领取！");
+    EXPECT_EQ(view->bubbleText()->getString(), "摇钱树已经累积了200银币，再迎5次即可领取！");
 
     const auto now = static_cast<std::uint32_t>(GlobalFun::getServerTime());
     pushTree(tree(now - static_cast<std::uint32_t>(g_MammonWorshipInterval) + 2, 2, 2, 400));
-    EXPECT_TRUE(shown->counting());
+    EXPECT_TRUE(view->counting());
     client.runFor(3);
-    EXPECT_FALSE(shown->counting());
-    EXPECT_FALSE(shown->cooldownLabel()->isVisible());
-    EXPECT_TRUE(shown->worshipButton()->isTouchEnabled()) << "the cooldown ran out";
+    EXPECT_FALSE(view->counting());
+    EXPECT_FALSE(view->cooldownLabel()->isVisible());
+    EXPECT_TRUE(view->worshipButton()->isTouchEnabled()) << "the cooldown ran out";
 
     pushTree(tree(now, 0, 2, 400));
-    EXPECT_FALSE(shown->cooldownLabel()->isVisible()) << "a new day drops the cooldown";
-    EXPECT_TRUE(shown->worshipButton()->isTouchEnabled());
+    EXPECT_FALSE(view->cooldownLabel()->isVisible()) << "a new day drops the cooldown";
+    EXPECT_TRUE(view->worshipButton()->isTouchEnabled());
 }
 
 TEST_F(MammonRoadTest, TheWaitingRewardBlocksWorshipsUntilTheDialogClaimsIt) {
     login();
-    auto shown = openTree();
-    ASSERT_TRUE(shown);
+    auto view = openTree();
+    ASSERT_TRUE(view);
     const auto now = static_cast<std::uint32_t>(GlobalFun::getServerTime());
     pushTree(tree(now - 10, 1, 3, 600));
     EXPECT_EQ(MammonPage::redPointTimer(), 0) << "the total is a multiple of three";
     role().mammon = tree(now - 4000, 0, 6, 1200);
     pushTree(role().mammon);
 
-    shown->worship();
+    view->worship();
     EXPECT_EQ(lastTip(), "请先领取奖励");
     EXPECT_EQ(received(PktType::C2S_MammonWorship), 0u);
-    EXPECT_EQ(shown->bubbleText()->getString(), "点摇钱树，有惊喜哦~");
-    ASSERT_TRUE(shown->bowlButton()->isTouchEnabled());
-    shown->showDialogLayer();
-    ASSERT_TRUE(shown->dialog()->isVisible());
-    ASSERT_TRUE(shown->dialog()->claimButton()->isTouchEnabled());
-    shown->getReward();
+    EXPECT_EQ(view->bubbleText()->getString(), "点摇钱树，有惊喜哦~");
+    ASSERT_TRUE(view->bowlButton()->isTouchEnabled());
+    view->showDialogLayer();
+    ASSERT_TRUE(view->dialog()->isVisible());
+    ASSERT_TRUE(view->dialog()->claimButton()->isTouchEnabled());
+    view->getReward();
     ASSERT_TRUE(answered(PktType::C2S_MammonGetAccumulateReward, 1));
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{52, 0, 1200}}));
-    EXPECT_EQ(shown->bubbleText()->getString(), "");
-    EXPECT_FALSE(shown->bowlButton()->isTouchEnabled()) << "claimed: the bowl opens nothing";
+    EXPECT_EQ(view->bubbleText()->getString(), "");
+    EXPECT_FALSE(view->bowlButton()->isTouchEnabled()) << "claimed: the bowl opens nothing";
 }
 
 }  // namespace

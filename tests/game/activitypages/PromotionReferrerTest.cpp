@@ -32,8 +32,8 @@ class PromotionReferrerTest : public ActivityPagesTest {
         PromotionMsg::getPromotionInfo();
         ASSERT_TRUE(answered(PktType::CS_TGQueryEnc, before + 1));
     }
-    engine::Node* stage(ActivityPromotion& shown, int number) {
-        engine::Node* cell = shown.table()->cellAtIndex(static_cast<std::size_t>(number - 1));
+    engine::Node* stage(ActivityPromotion& view, int number) {
+        engine::Node* cell = view.table()->cellAtIndex(static_cast<std::size_t>(number - 1));
         return cell == nullptr ? nullptr : cell->getChildByName("Stage_" + std::to_string(number));
     }
     std::string textOf(engine::Node* row, const char* name) {
@@ -52,24 +52,24 @@ TEST_F(PromotionReferrerTest, AReferrersStagesFollowTheServersCounters) {
     record({0, 0, 1}, {0, 0, 2});
     ASSERT_TRUE(isActivityPageRegistered(ActivityType::Promotion));
     g_addOneActivityToList(ActivityType::Promotion);
-    auto shown = page<ActivityPromotion>(ActivityType::Promotion);
-    ASSERT_TRUE(shown);
+    auto view = page<ActivityPromotion>(ActivityType::Promotion);
+    ASSERT_TRUE(view);
     record({0, 0, 1}, {0, 0, 2});
-    EXPECT_EQ(shown->countLabel()->getString(), "已推广2位");
-    EXPECT_EQ(shown->table()->numberOfCells(), 4u) << "three stages and the spacer";
+    EXPECT_EQ(view->countLabel()->getString(), "已推广2位");
+    EXPECT_EQ(view->table()->numberOfCells(), 4u) << "three stages and the spacer";
 
-    engine::Node* third = stage(*shown, 3);
+    engine::Node* third = stage(*view, 3);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(textOf(third, "Label_condition"), "小伙伴战力达到60万可领取");
     EXPECT_EQ(textOf(third, "Label_progress"), "2/3");
     ASSERT_NE(claimOf(third), nullptr);
     EXPECT_TRUE(claimOf(third)->isTouchEnabled());
-    EXPECT_FALSE(claimOf(stage(*shown, 1))->isTouchEnabled()) << "no open claims";
+    EXPECT_FALSE(claimOf(stage(*view, 1))->isTouchEnabled()) << "no open claims";
 
     PromotionMsg::getPromotionReward(3);
     ASSERT_TRUE(answered(PktType::CS_TGGetEnc, 1));
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{4, 40003, 2}}));
-    third = stage(*shown, 3);
+    third = stage(*view, 3);
     EXPECT_EQ(textOf(third, "Label_progress"), "3/3");
     EXPECT_FALSE(claimOf(third)->isTouchEnabled()) << "the stage's maximum is reached";
     EXPECT_FALSE(PromotionMsg::checkShowRedPoint());

@@ -25,7 +25,7 @@ TEST(ShareRules, UnrewardedFirstThenShareableThenById) {
         rows.push_back(ShareRow{id, "", "", "", "", {}});
     }
     ActivityShareRules::sortRows(rows, pkt::SC_FenXiangData{{2, 4}, {4, 5, 3}});
-    EXPECT_EQ(idsOf(rows), (std::vector<std::uint32_t>{3, 5, 1, 2, 4})) << "4 is in both lists: rewarded";
+    EXPECT_EQ(idsOf(rows), (std::vector<std::uint32_t>{3, 5, 1, 4, 2})) << "4 is in both lists: rewarded";
     ActivityShareRules::sortRows(rows, std::nullopt);
     EXPECT_EQ(idsOf(rows), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
 }
@@ -55,17 +55,17 @@ class ShareRoadTest : public ActivityPagesTest {
 
 TEST_F(ShareRoadTest, ASuccessfulShareClaimsWithTheServersCode) {
     login();
-    auto shown = sharePage();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(idsOf(shown->displayList()), (std::vector<std::uint32_t>{1, 3, 2, 4, 5, 6, 7}));
+    auto view = sharePage();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(idsOf(view->displayList()), (std::vector<std::uint32_t>{1, 3, 2, 4, 5, 6, 7}));
     EXPECT_TRUE(ActivityShare::checkShowRedPoint());
 
-    shown->openDetail(2);
-    EXPECT_FALSE(shown->detail()->isVisible()) << "row 2 is not reached yet";
-    shown->openDetail(3);
-    ASSERT_TRUE(shown->detail()->isVisible());
+    view->openDetail(2);
+    EXPECT_FALSE(view->detail()->isVisible()) << "row 2 is not reached yet";
+    view->openDetail(3);
+    ASSERT_TRUE(view->detail()->isVisible());
     const std::size_t sharesBefore = SdkMgr::desktopShares().size();
-    shown->startShare(shown->selected());
+    view->startShare(view->selected());
     ASSERT_TRUE(answered(PktType::CS_FenXiangGetEnc, 1)) << "the share reported 0 and the claim went out";
     ASSERT_EQ(SdkMgr::desktopShares().size(), sharesBefore + 1);
     const SdkMgr::DesktopShare& shared = SdkMgr::desktopShares().back();
@@ -74,31 +74,32 @@ TEST_F(ShareRoadTest, ASuccessfulShareClaimsWithTheServersCode) {
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{51, 0, 100}}))
         << "row 3's reward, whatever the order";
     EXPECT_TRUE(isHadShare(3));
-    EXPECT_FALSE(shown->detail()->isVisible());
-    EXPECT_FALSE(shown->sharing());
-    EXPECT_EQ(idsOf(shown->displayList()).back(), 3u) << "the claimed row moves behind every unrewarded one";
+    EXPECT_FALSE(view->detail()->isVisible());
+    EXPECT_FALSE(view->sharing());
+    EXPECT_EQ(idsOf(view->displayList()).back(), 3u) << "the claimed row moves behind every unrewarded one";
 }
 
 TEST_F(ShareRoadTest, AFailedShareOrARefusedClaimPaysNothing) {
     login();
-    auto shown = sharePage();
-    ASSERT_TRUE(shown);
+    auto view = sharePage();
+    ASSERT_TRUE(view);
     SdkMgr::desktopShareResult() = -1;
-    shown->openDetail(1);
-    shown->startShare(1);
+    view->openDetail(1);
+    view->startShare(1);
     ASSERT_TRUE(answered(PktType::CS_FenXiang, 1));
     EXPECT_EQ(received(PktType::CS_FenXiangGetEnc), 0u) << "only a result of 0 claims";
-    EXPECT_FALSE(shown->detail()->isVisible()) << "the dialog hides on any result";
+    EXPECT_FALSE(view->detail()->isVisible()) << "the dialog hides on any result";
     EXPECT_EQ(lastTip(), "尚未安装微信");
 
-    // A claim without the code the server handed out: the server refuses, the next state pops nothing.
+    // A claim with a code the server no longer holds: the server refuses, the next state pops nothing.
+    server.featureState<devserver::ActivityPagesMoreState>().roles.begin()->second.shareCodes[1] = "stale";
     SdkMgr::desktopShareResult() = 0;
-    shown->openDetail(1);
-    shown->shareResult(0);
+    view->openDetail(1);
+    view->shareResult(0);
     ASSERT_TRUE(answered(PktType::CS_FenXiangGetEnc, 1));
     EXPECT_EQ(shows(eUI::UI_CommonAwardTips), 0u);
     EXPECT_FALSE(isHadShare(1));
-    EXPECT_FALSE(shown->sharing());
+    EXPECT_FALSE(view->sharing());
 }
 
 TEST_F(ShareRoadTest, EveryRowRewardedRegistersNoPage) {

@@ -13,6 +13,7 @@
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/chargeMsg.h"
 
 namespace {
 
@@ -36,13 +37,15 @@ class WuXiangBuyTest : public ActivityPagesTest {
 TEST_F(WuXiangBuyTest, EachGoodHandsItsOwnCostListToThePurchaseDialog) {
     login();
     probeWindow(eUI::UI_ShopPurchaseUI);
+    setMoney(51, 10000);
+    setMoney(RewardType::bind, 100000);
     auto shop = openShop();
     ASSERT_TRUE(shop);
     struct Case {
         std::int64_t goods;
         std::vector<std::pair<std::int64_t, double>> costs;
     };
-    for (const Case& c : {Case{1, {{51, 200}}}, Case{4, {{51, 500}, {4, 2}}}}) {
+    for (const Case& c : {Case{1, {{51, 200}}}, Case{4, {{51, 500}, {52, 1000}}}}) {
         shop->buy(c.goods);
         const auto record = purchaseRecord();
         ASSERT_TRUE(record) << "goods " << c.goods;
@@ -85,6 +88,8 @@ TEST_F(WuXiangBuyTest, ThePassIsPaidWithTheServersGoodsAndMovesOnlyOnThePush) {
     client.open(eUI::UI_WUXIANZIYUAN_UI);
     auto pass = client.window<WuXianZiYuanUI>(eUI::UI_WUXIANZIYUAN_UI);
     ASSERT_TRUE(pass);
+    ModuleRegistry::require("app/ui/shenjiang_shop/Init");
+    QueryGoods();
     ASSERT_TRUE(waitFor([] { return ShopMgr::get().getChargeDataById(37) != nullptr; }))
         << "the recharge goods list arrived";
     const std::size_t paid = SdkMgr::desktopPayments().size();

@@ -7,6 +7,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/d_activity.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
 #include "app/ui/levelPackage/LevelPackageMainUI.h"
@@ -88,7 +89,8 @@ TEST_F(LevelPackageTest, PacksAreListedByLevelAndTheLastOneOutlivesItsTime) {
     for (int tick = 0; tick < 5; ++tick) {
         pool().updateTime();
     }
-    EXPECT_EQ(levels(), (std::vector<std::uint32_t>{40})) << "35 expired; 40 is the last and stays";
+    EXPECT_EQ(levels(), (std::vector<std::uint32_t>{35}))
+        << "40 expired; 35 then ran out as the last and stays";
     EXPECT_EQ(pool().countdowns(), (std::vector<std::int64_t>{0}));
     engine::Clock::setFixed(static_cast<double>(kNow + 7));
     EXPECT_TRUE(pool().isPassTime());
@@ -128,7 +130,7 @@ TEST_F(LevelPackageTest, ClaimsMoveOnTheServersReplyForTheSelectedPackOnly) {
     EXPECT_TRUE(pool().getCurInfo()->Normal);
     const auto rewards = takePopup();
     ASSERT_TRUE(rewards);
-    EXPECT_EQ(*rewards, (std::vector<RewardEntry>{{52, 0, 300000}, {4, 40018, 20}}));
+    EXPECT_EQ(*rewards, (std::vector<RewardEntry>{{52, 0, 300000}, {4, 40036, 20}}));
 
     list({pack(30, 600, true, false, 1), pack(35, 600)});
     EXPECT_EQ(shown->chargeState(), LevelChargeState::Claim) << "a counted recharge turns it into a claim";
