@@ -142,11 +142,11 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/cumulativeCharge/CumulativeCharge",
             "app/ui/ConsumeRank/ConsumeRankUI",
             "app/ui/redPackets/RedPacketsMsg",
+            "app/ui/levelPackage/LevelPackageInit",
+            "app/ui/vip/Init",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
-        modules.push_back("app/ui/levelPackage/LevelPackageInit");
-        modules.push_back("app/ui/vip/Init");
         return modules;
     }();
     return list;

@@ -2,6 +2,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Director.h"
@@ -22,6 +23,18 @@ GameUI& host() {
         return window;
     }();
     return *detached;
+}
+
+void applyTip(bool& firstDone, ActivityType kind, bool on) {
+    ActivityDataPool& pool = ActivityDataPool::get();
+    if (!firstDone) {
+        firstDone = true;
+        if (on) {
+            pool.updateTipList(toInt(kind));
+        }
+        return;
+    }
+    pool.updateTipInfo(toInt(kind), on);
 }
 
 WidgetBinder loadInto(engine::ui::Layout& page, const std::string& layout) {

@@ -4,6 +4,7 @@
 // one instance until the window's pages are dropped (`ACTIVITY_REMOVEPAGE`).
 
 #include "app/global/EventManager.h"
+#include "app/public/enum/ActivityEnums.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/ui/Layout.h"
@@ -18,6 +19,10 @@ namespace ActivityPages {
 // The activity window while it is open, else a hidden host of the pages' own: a page binds its layout
 // through it, so what the layout lacks is recorded on the window that shows the page.
 GameUI& host();
+
+// A page's tip: the first computation since its flags were cleared (`firstDone` false) lists the tip only
+// when it is on and sets the flag; every later one sets the tip either way.
+void applyTip(bool& firstDone, ActivityType kind, bool on);
 
 // Loads the layout (a file under the ui folder, "activity_..."), sized to the visible display and laid
 // out, as the only child of `page`, and returns a binder over it.

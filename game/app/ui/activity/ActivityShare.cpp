@@ -178,15 +178,7 @@ ActivityShare* instance() {
 
 bool ActivityShare::checkShowRedPoint() {
     const bool tip = shareRecord() && !shareRecord()->get.empty();
-    ActivityDataPool& pool = ActivityDataPool::get();
-    if (!shareTipDone()) {
-        shareTipDone() = true;
-        if (tip) {
-            pool.updateTipList(toInt(ActivityType::Share));
-        }
-    } else {
-        pool.updateTipInfo(toInt(ActivityType::Share), tip);
-    }
+    ActivityPages::applyTip(shareTipDone(), ActivityType::Share, tip);
     return tip;
 }
 

@@ -95,15 +95,7 @@ const std::optional<pkt::S2C_FiveStarRate>& commentRecord() {
 
 bool Comment_checkShowRedPoint() {
     const bool tip = rateRecord() && rateRecord()->Get != 2;
-    ActivityDataPool& pool = ActivityDataPool::get();
-    if (!rateTipDone()) {
-        rateTipDone() = true;
-        if (tip) {
-            pool.updateTipList(toInt(ActivityType::Comment));
-        }
-    } else {
-        pool.updateTipInfo(toInt(ActivityType::Comment), tip);
-    }
+    ActivityPages::applyTip(rateTipDone(), ActivityType::Comment, tip);
     return tip;
 }
 

@@ -128,16 +128,8 @@ void Mammon_checkShowRedPoint() {
     if (!record) {
         return;
     }
-    const bool tip = MammonRules::tipOn(*record, GlobalFun::getServerTime());
-    ActivityDataPool& pool = ActivityDataPool::get();
-    if (!mammonTipDone()) {
-        mammonTipDone() = true;
-        if (tip) {
-            pool.updateTipList(toInt(ActivityType::Mammon));
-        }
-        return;
-    }
-    pool.updateTipInfo(toInt(ActivityType::Mammon), tip);
+    ActivityPages::applyTip(mammonTipDone(), ActivityType::Mammon,
+                            MammonRules::tipOn(*record, GlobalFun::getServerTime()));
 }
 
 namespace MammonPage {

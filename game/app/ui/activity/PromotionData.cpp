@@ -12,6 +12,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityNovice.h"
+#include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/ActivityPromotion.h"
 #include "app/ui/activity/d_activity.h"
 
@@ -252,15 +253,7 @@ bool checkShowRedPoint() {
     for (int stage = 1; stage <= data.stageCount() && !tip; ++stage) {
         tip = data.getIsCanCollect(stage);
     }
-    ActivityDataPool& pool = ActivityDataPool::get();
-    if (!promotionFirstTipDone()) {
-        if (tip) {
-            pool.updateTipList(toInt(ActivityType::Promotion));
-        }
-        promotionFirstTipDone() = true;
-    } else {
-        pool.updateTipInfo(toInt(ActivityType::Promotion), tip);
-    }
+    ActivityPages::applyTip(promotionFirstTipDone(), ActivityType::Promotion, tip);
     return tip;
 }
 
