@@ -66,6 +66,8 @@ enum class ActivityType : std::int64_t {
     Comment = 920726,
     GiftCode = 920727,
     WeixinFocus = 920728,
+    // The recharge promotions' pages.
+    RedPacketsRank = 920800,
 };
 
 constexpr std::int64_t toInt(ActivityType type) {
