@@ -31,15 +31,10 @@ void DaiJinQuanLogUI::build() {
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return records_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = model_->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            cell->addChild(row);
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        if (!cell->getUserData().has_value()) {
             auto parts = std::make_shared<Cell>();
-            WidgetBinder part = binderFor(*row, std::string(kLayout) + " record");
+            WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " record");
             parts->amount = part.need<engine::ui::Text>("//Text_1_0_0");
             parts->time = part.need<engine::ui::Text>("//Text_1_0_0_0");
             cell->setUserData(parts);

@@ -57,15 +57,10 @@ void RedPacketsRewardUI::build() {
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
     delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
     delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = model_->clone();
-            row->setVisible(true);
-            row->setPosition({0, 0});
-            cell->addChild(row);
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        if (!cell->getUserData().has_value()) {
             auto parts = std::make_shared<Cell>();
-            WidgetBinder part = binderFor(*row, std::string(kLayout) + " row");
+            WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
             parts->strip = part.need<engine::ui::ScrollView>("//ScrollView_item");
             parts->title = part.need<engine::ui::Text>("//Text_title");
             parts->progress = part.need<engine::ui::Text>("//Text_progress/Text_progress_value");
