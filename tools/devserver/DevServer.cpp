@@ -507,6 +507,8 @@ void DevServer::registerBuiltIns() {
     registerActivityExtrasBuiltIns();
     registerRechargeBuiltIns();
     registerRedPacketsBuiltIns();
+    registerGroupRechargeBuiltIns();
+    registerVoucherBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -443,6 +443,9 @@ class DevServer {
     void registerRechargeBuiltIns();
     // The server-wide red packets (DevServerRedPackets.cpp).
     void registerRedPacketsBuiltIns();
+    // The group recharge and the vouchers (DevServerGroupRecharge.cpp, DevServerVouchers.cpp).
+    void registerGroupRechargeBuiltIns();
+    void registerVoucherBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
