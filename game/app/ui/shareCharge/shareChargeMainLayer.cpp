@@ -135,7 +135,7 @@ engine::ui::TableView::Ptr shareChargeMainLayer::makeTable(engine::Node* area, e
     copy->setVisible(true);
     models_.push_back(copy);
     auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate->numberOfCells = [this, kind](engine::ui::TableView*) -> std::size_t {
+    delegate->numberOfCells = [kind](engine::ui::TableView*) -> std::size_t {
         if (kind == kTierTable) {
             return ShareChargeRules::tiers().size() / 2;
         }
