@@ -44,6 +44,8 @@ TEST_F(MysteryHubTest, TheHubAsksEveryGameOnceAndOrdersEntriesAcrossPlaySettling
     client_->tap("//Panel_btn3/Button_btn");
     client_->step();
     EXPECT_FALSE(client_->isOpen(eUI::UI_MysteryPub)) << "a settling entry only tells";
+    ASSERT_FALSE(tips_.empty());
+    EXPECT_EQ(tips_.back(), "活动结算中，请稍后再来");
 
     // 120 s after the end the pub can be claimed; the well still runs.
     client_->runFor(120);

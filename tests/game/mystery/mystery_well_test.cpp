@@ -165,6 +165,45 @@ TEST_F(MysteryWellTest, ARefusedStealTellsWhyReleasesTheVisitAndHidesTheCrystal)
     EXPECT_EQ(tips_.back(), "该结晶已被对方收获，无法偷取！");
 }
 
+TEST_F(MysteryWellTest, EveryWateringReplyReleasesTheVisit) {
+    struct Case {
+        std::uint8_t code;
+        std::int32_t waterLeft;
+        std::int64_t cooldown;
+        const char* tip;
+    };
+    const Case cases[] = {{0, 2, 600, ""}, {3, 3, 0, "已经浇过了！"}, {1, 3, 0, "活动已结束！"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        pkt::SC_YHZJ_OpenDlg info = wellInfo(5000, 9000);
+        info.watercount = 3;
+        push(PktType::SC_YHZJ_OpenDlg, info);
+        pkt::SC_YHZJ_GoWater visit;
+        visit.playerid = "rival";
+        visit.playername = "对手";
+        visit.CrystalList = {{1, 2, 5000, 1, 0}};
+        push(PktType::SC_YHZJ_GoWater, visit);
+        clearCover();
+        auto other = client_->window<MysteryWellOtherUI>(eUI::UI_MysteryWellOther);
+        ASSERT_TRUE(other);
+        tips_.clear();
+        other->onSlotButton(1);
+        ASSERT_TRUE(other->busy());
+        push(PktType::SC_YHZJ_DoWater, pkt::SC_YHZJ_DoWater{c.code, 600});
+        // A granted watering plays its effect first.
+        EXPECT_EQ(other->busy(), c.code == 0);
+        EXPECT_TRUE(client_->runUntil([&other] { return !other->busy(); }, 5));
+        EXPECT_EQ(pool().getWaterCount(), c.waterLeft);
+        EXPECT_NEAR(static_cast<double>(pool().getWaterTime()), static_cast<double>(c.cooldown), 1.0);
+        if (*c.tip != 0) {
+            ASSERT_FALSE(tips_.empty());
+            EXPECT_EQ(tips_.back(), c.tip);
+        }
+        client_->close(eUI::UI_MysteryWellOther);
+        client_->step();
+    }
+}
+
 TEST_F(MysteryWellTest, TheWaterListLeavesThePlayerOutAndEscapesNames) {
     pkt::SC_YHZJ_OpenWaterDlg list;
     list.WaterPlayerList = {

@@ -3,13 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/scene/GameScene.h"
-#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
-#include "app/ui/mystery/MysteryMsg.h"
-#include "app/ui/mystery/MysteryRankUI.h"
-#include "app/ui/mystery/MysteryRewards.h"
 #include "app/ui/mystery/pub/PubMsg.h"
 #include "app/ui/mystery/pub/PubTables.h"
 
@@ -110,12 +105,6 @@ gamedata::RewardEntry PubDataPool::getResetCost() const {
     return {};
 }
 
-void PubDataPool::openRankWind() {
-    MysteryMsg::sendNormalRankEvent(SortType::SMJGScore);
-    MysteryMsg::sendRankInfoEvent(g_qzmztype::SMJG);
-    wantRank_ = true;
-}
-
 void PubDataPool::requestInfo() {
     PubMsg::sendOpenPubEvent();
 }
@@ -125,8 +114,7 @@ void PubDataPool::sendHubRequests() {
     PubMsg::sendSMJGSort();
 }
 
-void PubDataPool::setNormalList(const pkt::SC_GetSortData& reply) {
-    normal_ = reply.sortlist;
+void PubDataPool::deriveHighList() {
     high_.clear();
     for (const pkt::SortData& entry : normal_) {
         if (entry.value > static_cast<double>(kHighScore)) {
@@ -139,55 +127,19 @@ void PubDataPool::setNormalList(const pkt::SC_GetSortData& reply) {
             high_.push_back(high);
         }
     }
-    if (wantRank_) {
-        wantRank_ = false;
-        openWindow(eUI::UI_MysterRank, MysteryRankUI::Args{g_qzmztype::SMJG});
-    }
 }
 
-void PubDataPool::getReward() {
+bool PubDataPool::clearClaimFlag() {
     if (!info_) {
-        return;
+        return false;
     }
     info_->GetEnc = 0;
-    openWindow(eUI::UI_CommonAwardTips,
-               CommonAwardTips::Args{.rewards = MysteryRewards::claimed(g_qzmztype::SMJG, info_->NormalSortNo,
-                                                                        info_->HighSortNo)});
-    EventManager::sendEvent(evt::MYSTERY_SMJGSETRUNSTATE{0});
-}
-
-void PubDataPool::startTimer() {
-    clock_.arm([] { PubDataPool::get().updateTime(); });
-}
-
-void PubDataPool::updateTime() {
-    const MysteryClock::Tick tick = clock_.tick();
-    if (tick.playEnded) {
-        MysteryDataPool::get().showRedPoint();
-        if (GameScene* scene = GameScene::current()) {
-            scene->closeUI(eUI::UI_MysteryPub);
-        }
-        openWindow(eUI::UI_MysteryMain);
-        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-    }
-    if (tick.settled) {
-        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-    }
-    if (tick.claimEnded) {
-        MysteryDataPool::get().showRedPoint();
-    }
-    if (tick.running) {
-        EventManager::sendEvent(evt::MYSTERY_MAINUPDATECD{Mystery::kEntryPub});
-    }
+    return true;
 }
 
 void PubDataPool::reset() {
-    clock_.stop();
+    resetGame();
     info_.reset();
-    clock_ = MysteryClock();
-    normal_.clear();
-    high_.clear();
-    wantRank_ = false;
 }
 
 HG_REGISTER_POOL("PubDataPool", [] { PubDataPool::get().reset(); });

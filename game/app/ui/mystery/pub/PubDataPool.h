@@ -6,14 +6,13 @@
 
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/config/ConfigTypes.h"
-#include "app/ui/mystery/MysteryClock.h"
-#include "app/ui/mystery/MysteryGame.h"
+#include "app/ui/mystery/MysteryGamePool.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class PubDataPool final : public MysteryGame {
+class PubDataPool final : public MysteryGamePool {
   public:
     using Info = pkt::SC_GetPubInfo;
     static constexpr std::uint32_t kCards = 8;
@@ -38,11 +37,6 @@ class PubDataPool final : public MysteryGame {
     // The next deal's price; an empty entry when no tier fits.
     gamedata::RewardEntry getResetCost() const;
 
-    void openRankWind();
-    void startTimer();
-    void updateTime();
-    bool timerRunning() const { return clock_.armed(); }
-
     // MysteryGame
     int entry() const override { return Mystery::kEntryPub; }
     g_qzmztype gameType() const override { return g_qzmztype::SMJG; }
@@ -50,28 +44,21 @@ class PubDataPool final : public MysteryGame {
     eUI window() const override { return eUI::UI_MysteryPub; }
     std::string rankTitle() const override { return "mystery/jiuguanpaihangbang.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
-    std::int64_t getEndtime() const override { return clock_.play(); }
-    std::int64_t getEncendtime() const override { return clock_.claim(); }
     bool hasInfo() const override { return info_.has_value(); }
     std::int64_t normalSortNo() const override { return info_ ? info_->NormalSortNo : 0; }
     std::int64_t highSortNo() const override { return info_ ? info_->HighSortNo : 0; }
     std::int64_t claimFlag() const override { return info_ ? info_->GetEnc : 0; }
     void requestInfo() override;
     void sendHubRequests() override;
-    void setNormalList(const pkt::SC_GetSortData& reply) override;
-    void setHighList(const std::vector<pkt::KFSortPlayerData>& list) override { high_ = list; }
-    const std::vector<pkt::SortData>& getNormalList() const override { return normal_; }
-    const std::vector<pkt::KFSortPlayerData>& getHighList() const override { return high_; }
-    void getReward() override;
 
     void reset();
 
   private:
     PubDataPool() = default;
 
+    bool clearClaimFlag() override;
+    // Normal entries above 1350 until the server's high list arrives.
+    void deriveHighList() override;
+
     std::optional<Info> info_;
-    MysteryClock clock_;
-    std::vector<pkt::SortData> normal_;
-    std::vector<pkt::KFSortPlayerData> high_;
-    bool wantRank_ = false;
 };

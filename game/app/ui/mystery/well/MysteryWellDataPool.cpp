@@ -5,12 +5,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
-#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
-#include "app/ui/mystery/MysteryMsg.h"
-#include "app/ui/mystery/MysteryRankUI.h"
-#include "app/ui/mystery/MysteryRewards.h"
 #include "app/ui/mystery/well/MysteryWellMsg.h"
 #include "app/ui/mystery/well/WellTables.h"
 
@@ -129,12 +125,6 @@ void MysteryWellDataPool::setWaterListData(std::vector<pkt::OneWaterPlayer> list
     openWindow(eUI::UI_MysteryWellWater);
 }
 
-void MysteryWellDataPool::openRankWind() {
-    MysteryMsg::sendNormalRankEvent(SortType::YHZJScore);
-    MysteryMsg::sendRankInfoEvent(g_qzmztype::YHZJ);
-    wantRank_ = true;
-}
-
 void MysteryWellDataPool::requestInfo() {
     MysteryWellMsg::sendOpenYhzjEvent();
 }
@@ -144,52 +134,20 @@ void MysteryWellDataPool::sendHubRequests() {
     MysteryWellMsg::sendYhzjSort();
 }
 
-void MysteryWellDataPool::setNormalList(const pkt::SC_GetSortData& reply) {
-    normal_ = reply.sortlist;
-    if (wantRank_) {
-        wantRank_ = false;
-        openWindow(eUI::UI_MysterRank, MysteryRankUI::Args{g_qzmztype::YHZJ});
-    }
-}
-
-void MysteryWellDataPool::getReward() {
+bool MysteryWellDataPool::clearClaimFlag() {
     if (!info_) {
-        return;
+        return false;
     }
     info_->getenc = 0;
-    openWindow(eUI::UI_CommonAwardTips,
-               CommonAwardTips::Args{.rewards = MysteryRewards::claimed(g_qzmztype::YHZJ, info_->normalsortno,
-                                                                        info_->highsortno)});
-    EventManager::sendEvent(evt::MYSTERY_SMJGSETRUNSTATE{0});
+    return true;
 }
 
-void MysteryWellDataPool::startTimer() {
-    clock_.arm([] { MysteryWellDataPool::get().updateTime(); });
-}
-
-void MysteryWellDataPool::updateTime() {
-    const MysteryClock::Tick tick = clock_.tick();
-    bool running = tick.running;
-    if (tick.playEnded) {
-        showRedPoint();
-        MysteryDataPool::get().showRedPoint();
-        if (GameScene* scene = GameScene::current()) {
-            scene->closeUI(eUI::UI_MysteryWell);
-            scene->closeUI(eUI::UI_MysteryWellOther);
-        }
-        openWindow(eUI::UI_MysteryMain);
-        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-    }
-    if (tick.settled) {
-        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-    }
-    if (tick.claimEnded) {
-        showRedPoint();
-        MysteryDataPool::get().showRedPoint();
-    }
+bool MysteryWellDataPool::tickMore() {
+    bool running = false;
     if (waterCd_ > 0) {
         --waterCd_;
         running = true;
+        // One watering point comes back; the next cool-down comes with a reply.
         if (waterCd_ == 0) {
             updateWaterCount(1);
         }
@@ -205,9 +163,7 @@ void MysteryWellDataPool::updateTime() {
             }
         }
     }
-    if (running) {
-        EventManager::sendEvent(evt::MYSTERY_MAINUPDATECD{Mystery::kEntryWell});
-    }
+    return running;
 }
 
 void MysteryWellDataPool::showRedPoint() {
@@ -238,8 +194,11 @@ std::pair<std::int64_t, std::int64_t> MysteryWellDataPool::getUnLockCost(int slo
 }
 
 void MysteryWellDataPool::reset() {
-    clock_.stop();
-    *this = MysteryWellDataPool();
+    resetGame();
+    info_.reset();
+    waterCd_ = 0;
+    matureTime_ = 0;
+    water_.clear();
 }
 
 HG_REGISTER_POOL("MysteryWellDataPool", [] { MysteryWellDataPool::get().reset(); });

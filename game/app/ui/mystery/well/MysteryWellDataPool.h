@@ -6,15 +6,14 @@
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/config/ConfigTypes.h"
-#include "app/ui/mystery/MysteryClock.h"
-#include "app/ui/mystery/MysteryGame.h"
+#include "app/ui/mystery/MysteryGamePool.h"
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class MysteryWellDataPool final : public MysteryGame {
+class MysteryWellDataPool final : public MysteryGamePool {
   public:
     using Info = pkt::SC_YHZJ_OpenDlg;
     static constexpr std::int64_t kHighScore = 2500;
@@ -46,10 +45,6 @@ class MysteryWellDataPool final : public MysteryGame {
     void setWaterListData(std::vector<pkt::OneWaterPlayer> list);
     const std::vector<pkt::OneWaterPlayer>& getWaterListData() const { return water_; }
 
-    void openRankWind();
-    void startTimer();
-    void updateTime();
-    bool timerRunning() const { return clock_.armed(); }
     void showRedPoint();
 
     static std::int64_t getMaturetime();
@@ -64,31 +59,29 @@ class MysteryWellDataPool final : public MysteryGame {
     eUI window() const override { return eUI::UI_MysteryWell; }
     std::string rankTitle() const override { return "mystery/yonghengbang.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
-    std::int64_t getEndtime() const override { return clock_.play(); }
-    std::int64_t getEncendtime() const override { return clock_.claim(); }
     bool hasInfo() const override { return info_.has_value(); }
     std::int64_t normalSortNo() const override { return info_ ? info_->normalsortno : 0; }
     std::int64_t highSortNo() const override { return info_ ? info_->highsortno : 0; }
     std::int64_t claimFlag() const override { return info_ ? info_->getenc : 0; }
     void requestInfo() override;
     void sendHubRequests() override;
-    void setNormalList(const pkt::SC_GetSortData& reply) override;
-    void setHighList(const std::vector<pkt::KFSortPlayerData>& list) override { high_ = list; }
-    const std::vector<pkt::SortData>& getNormalList() const override { return normal_; }
-    const std::vector<pkt::KFSortPlayerData>& getHighList() const override { return high_; }
-    void getReward() override;
 
     void reset();
 
   private:
     MysteryWellDataPool() = default;
 
+    bool clearClaimFlag() override;
+    void onPlayEnded() override { showRedPoint(); }
+    void onClaimEnded() override { showRedPoint(); }
+    std::vector<eUI> closedAtPlayEnd() const override {
+        return {eUI::UI_MysteryWell, eUI::UI_MysteryWellOther};
+    }
+    // The watering cool-down and each planted crystal's growth.
+    bool tickMore() override;
+
     std::optional<Info> info_;
-    MysteryClock clock_;
     std::int64_t waterCd_ = 0;
     std::int64_t matureTime_ = 0;
-    std::vector<pkt::SortData> normal_;
-    std::vector<pkt::KFSortPlayerData> high_;
     std::vector<pkt::OneWaterPlayer> water_;
-    bool wantRank_ = false;
 };

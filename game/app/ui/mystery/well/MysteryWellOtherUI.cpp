@@ -94,14 +94,17 @@ void MysteryWellOtherUI::build() {
             return;
         }
         WellSlotView& view = slots_[static_cast<std::size_t>(lastSlot_ - 1)];
-        engine::Armature::Ptr effect =
-            GlobalFun::createUiEffect(kOtherWaterEffect, 0, [this](engine::Armature* node) {
-                node->removeFromParent();
-                busy_ = false;
-            });
+        if (waterEffect_) {
+            waterEffect_->removeFromParent();
+        }
+        // Hidden at the end rather than removed: the effect is still running its own callback then.
+        waterEffect_ = GlobalFun::createUiEffect(kOtherWaterEffect, 0, [this](engine::Armature* node) {
+            node->setVisible(false);
+            busy_ = false;
+        });
         const engine::Size size = view.panel->getContentSize();
-        effect->setPosition({size.width / 2, size.height / 2});
-        view.panel->addChild(effect);
+        waterEffect_->setPosition({size.width / 2, size.height / 2});
+        view.panel->addChild(waterEffect_);
     });
     registEvent([this](const evt::YHZJ_DOSTEAL_BACK& stolen) {
         busy_ = false;
@@ -116,7 +119,7 @@ void MysteryWellOtherUI::build() {
                     effect->getAnimation().setMovementEventCallFunc(
                         [](engine::Armature* node, engine::MovementEventType type, const std::string&) {
                             if (type == engine::MovementEventType::COMPLETE) {
-                                node->removeFromParent();
+                                node->setVisible(false);
                             }
                         });
                     const engine::Size size = frameNode->getContentSize();

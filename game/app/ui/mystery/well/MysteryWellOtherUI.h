@@ -50,4 +50,5 @@ class MysteryWellOtherUI : public GameUI {
     engine::ui::Text* recovery_ = nullptr;
     bool busy_ = false;
     int lastSlot_ = 0;
+    engine::Node::Ptr waterEffect_;
 };
