@@ -23,10 +23,12 @@ class MysteryHubTest : public MysteryTest {
 };
 
 TEST_F(MysteryHubTest, TheHubAsksEveryGameOnceAndOrdersEntriesAcrossPlaySettlingClaimAndClosed) {
-    push(PktType::SC_GetPubInfo, pubInfo(5, 400));
-    push(PktType::SC_YHZJ_OpenDlg, wellInfo(300, 600));
     const std::size_t before = client_->sentIds().size();
     openHub();
+    EXPECT_EQ(hub()->shownOrder(), (std::vector<int>{1, 2, 3, 4})) << "nothing known yet: all closed";
+    // The replies to the hub's own requests redraw it.
+    push(PktType::SC_GetPubInfo, pubInfo(5, 400));
+    push(PktType::SC_YHZJ_OpenDlg, wellInfo(300, 600));
     std::vector<std::uint16_t> sent = client_->sentIds();
     sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
     const std::vector<std::uint16_t> wanted{

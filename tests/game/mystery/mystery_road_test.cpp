@@ -17,13 +17,18 @@
 
 #include "support/ProbeWindow.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/PlayerData.h"
+
 namespace {
 
 using MysteryRoadTest = LoginRoadFixture;
 
 TEST_F(MysteryRoadTest, AHandIsPlayedACrystalPlantedAndAPlaceRewardClaimed) {
-    ASSERT_NE(logInToMainCity({"app/ui/mystery/MysteryInit"}), nullptr);
+    ASSERT_NE(logInToMainCity({"app/ui/wanfa/wanfamsg", "app/ui/mystery/MysteryInit"}), nullptr);
     probeWindow(eUI::UI_PubAllGetUI);
+    // Turning all eight costs 460 coupons; the devserver role starts with 100.
+    PlayerData::get().MoneyBag[RewardType::unbind] = 1000;
     probeWindow(eUI::UI_CommonUIMsgBox);
     PubDataPool& pub = PubDataPool::get();
     MysteryWellDataPool& well = MysteryWellDataPool::get();

@@ -36,6 +36,8 @@ void MysteryDataPool::claimReplied() {
 }
 
 void MysteryDataPool::gameInfoArrived(MysteryGame& game) {
+    // The hub asks for every game's info when it opens, after its first draw: an open hub draws again.
+    EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
     if (!pendingClaim_ || *pendingClaim_ != game.gameType()) {
         return;
     }

@@ -26,7 +26,7 @@ class MysteryDataPool {
     void getRewardEvent();
     // The claim reply carries nothing, so the game's info is asked for again and decides (gameInfoArrived).
     void claimReplied();
-    // Every game's pool calls this after storing an info reply.
+    // Every game's pool calls this after storing an info reply: an open hub redraws its entries.
     void gameInfoArrived(MysteryGame& game);
     bool claimAwaitingInfo() const { return pendingClaim_.has_value(); }
 
