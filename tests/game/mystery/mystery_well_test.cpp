@@ -19,9 +19,7 @@ class MysteryWellTest : public MysteryTest {
   protected:
     void SetUp() override {
         MysteryTest::SetUp();
-        for (const eUI probe : {eUI::UI_CommonUIMsgBox, eUI::UI_ShopPurchaseUI}) {
-            probeWindow(probe);
-        }
+        probeWindow(eUI::UI_ShopPurchaseUI);
         PlayerData::get().MoneyBag[RewardType::unbind] = 10000;
         EventManager::registEvent(EventHandler([this](const evt::YHZJ_UPDATE_PLANT& changed) {
                                       plantEvents_.push_back(changed.id);
