@@ -184,6 +184,13 @@ MysteryRole* mysteryRoleOf(DevServer& server, const Character* character, const 
 void DevServer::registerMysteryBuiltIns() {
     const auto role = [this](Session& s) { return mysteryRoleOf(*this, roleOf(s), options_.fixtures); };
     const auto fixture = [this]() -> const nlohmann::json& { return featureState<MysteryState>().fixture; };
+    // Both games' state before the entry, so the entry's top-button step sees them running.
+    pushAtEnterMain([this](Session& s, const Character& character) {
+        if (MysteryRole* r = mysteryRoleOf(*this, &character, options_.fixtures)) {
+            send(s, packetId(PktType::SC_GetPubInfo), pubInfo(*r));
+            send(s, packetId(PktType::SC_YHZJ_OpenDlg), wellInfo(*r));
+        }
+    });
 
     builtIn<pkt::CS_GetPubInfo>(
         packetId(PktType::CS_GetPubInfo), [this, role](Session& s, const pkt::CS_GetPubInfo&) {

@@ -6,6 +6,7 @@
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryMainUI.h"
+#include "app/ui/mystery/MysteryRankUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 
@@ -159,6 +160,29 @@ TEST_F(MysteryHubTest, CountdownsStandStillAfterTheExitAndAnotherAccountEmptiesT
     MainSceneExit::accountChanged();
     EXPECT_FALSE(PubDataPool::get().getInfoData());
     EXPECT_EQ(PubDataPool::get().getEndtime(), 0);
+}
+
+TEST_F(MysteryHubTest, TheRankingWindowShowsThePlayerAndTheLowestListedScore) {
+    std::vector<pkt::KFSortPlayerData> high(100);
+    high[4].playerId = "role-me";
+    high.back().value = 30000;
+    PubDataPool::get().setHighList(high);
+    client_->open(eUI::UI_MysterRank, MysteryRankUI::Args{g_qzmztype::SMJG});
+    client_->step();
+    auto rank = client_->window<MysteryRankUI>(eUI::UI_MysterRank);
+    ASSERT_TRUE(rank);
+    EXPECT_EQ(rank->tab(), 1);
+    rank->checkBoxEvent(3);
+    EXPECT_EQ(client_->text("//Text_myRank"), "5");
+    EXPECT_EQ(client_->text("//Text_tip_txt"), "上榜最低积分：30000");
+    // 99 entries: the pub's high threshold instead.
+    high.pop_back();
+    PubDataPool::get().setHighList(high);
+    rank->checkBoxEvent(2);
+    EXPECT_EQ(client_->text("//Text_myRank"), "未上榜") << "an empty normal list";
+    EXPECT_EQ(client_->text("//Text_scoreStr"), "0");
+    rank->checkBoxEvent(3);
+    EXPECT_EQ(client_->text("//Text_tip_txt"), "上榜最低积分：1350");
 }
 
 }  // namespace
