@@ -144,6 +144,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/redPackets/RedPacketsMsg",
             "app/ui/levelPackage/LevelPackageInit",
             "app/ui/vip/Init",
+            "app/ui/mystery/MysteryInit",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

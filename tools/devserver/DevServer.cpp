@@ -507,6 +507,7 @@ void DevServer::registerBuiltIns() {
     registerActivityExtrasBuiltIns();
     registerRechargeBuiltIns();
     registerRedPacketsBuiltIns();
+    registerMysteryBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();
