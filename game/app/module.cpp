@@ -141,10 +141,12 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/FirstTitle/FirstTitleMainUI",
             "app/ui/cumulativeCharge/CumulativeCharge",
             "app/ui/ConsumeRank/ConsumeRankUI",
-            "app/ui/redPackets/RedPacketsMsg",
             "app/ui/levelPackage/LevelPackageInit",
             "app/ui/vip/Init",
             "app/ui/mystery/MysteryInit",
+            "app/ui/redPackets/RedPacketsInit",
+            "app/ui/chargeGroup/ChargeGroupMsg",
+            "app/ui/daijinquan/DaiJinQuanMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -508,6 +508,8 @@ void DevServer::registerBuiltIns() {
     registerRechargeBuiltIns();
     registerRedPacketsBuiltIns();
     registerMysteryBuiltIns();
+    registerGroupRechargeBuiltIns();
+    registerVoucherBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -4,6 +4,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/ui/wanfa/SortType.h"
 
 #include "engine/base/Clock.h"
 
@@ -27,6 +28,8 @@ std::uint32_t redPacketNow() {
 }
 
 struct RedPacketRole {
+    std::string name;
+    std::uint32_t received = 0;
     std::vector<pkt::RedPacketTriggerItem> triggers;
     std::uint32_t charge = 0;
     std::uint32_t chargeCount = 0;
@@ -45,6 +48,7 @@ RedPacketRole& redPacketRole(RedPacketState& state, const Character& character) 
     auto found = state.roles.find(character.guid);
     if (found == state.roles.end()) {
         RedPacketRole role;
+        role.name = character.name;
         for (std::uint32_t kind = 1; kind <= kRedPacketKinds; ++kind) {
             role.triggers.push_back(
                 {character.guid + "-trigger-" + std::to_string(kind), redPacketNow(), kind});
@@ -115,6 +119,7 @@ void DevServer::registerRedPacketsBuiltIns() {
                 // An emptied packet or a second claim gives nothing.
                 if (packet->second.LeftCount > 0 && role.opened.insert(request.UUID).second) {
                     reply.Receive = std::min(kRedPacketShare, packet->second.Left);
+                    role.received += reply.Receive;
                     packet->second.Left -= reply.Receive;
                     --packet->second.LeftCount;
                 }
@@ -139,6 +144,29 @@ void DevServer::registerRedPacketsBuiltIns() {
             }
             send(s, packetId(PktType::S2C_GetRedPacketChargeReward), reply);
         });
+    // The two rankings: by recharge (with the recharge count) and by amount received (with the claims).
+    for (const SortType type : {SortType::RPCharge, SortType::RPReceive}) {
+        answerSortData(toIndex(type), [this, type](Session& s, const pkt::CS_GetSortData& request) {
+            pkt::SC_GetSortData reply;
+            reply.index = request.index;
+            for (const auto& [guid, role] : featureState<RedPacketState>().roles) {
+                pkt::SortData entry;
+                entry.name = role.name;
+                entry.playerid = guid;
+                const bool byCharge = type == SortType::RPCharge;
+                entry.value = byCharge ? role.charge : role.received;
+                entry.paramnum1 =
+                    byCharge ? role.chargeCount : static_cast<std::uint32_t>(role.opened.size());
+                if (entry.value > 0) {
+                    reply.sortlist.push_back(entry);
+                }
+            }
+            std::stable_sort(
+                reply.sortlist.begin(), reply.sortlist.end(),
+                [](const pkt::SortData& a, const pkt::SortData& b) { return a.value > b.value; });
+            send(s, packetId(PktType::SC_GetSortData), reply);
+        });
+    }
 }
 
 namespace redpackets {

@@ -9,6 +9,8 @@
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"
 #include "app/ui/xinfaSystem/XinFaStrengthenInfo.h"
 
+#include "engine/ui/LayoutLoader.h"
+
 #include <algorithm>
 
 namespace heartmethodtest {
@@ -66,11 +68,13 @@ void collectTexts(const engine::Node& node, std::vector<std::string>& out) {
 
 TEST_F(HeartMethodWindowsTest, ALevelUpFloatsEachRowsGainOntoItsAmountWhichCountsUp) {
     holdItems(kLevelMaterial, 5);
-    ASSERT_TRUE(openStrengthen(mainRecord()));
+    const auto window = openStrengthen(mainRecord());
+    ASSERT_TRUE(window);
     ASSERT_TRUE(client().tap("//Button_levelup"));
     levelReply(1, "hero-a", 11, 0);
     client().step();
-    engine::Node* tips = client().find("//Panel_tips");
+    // Within the window: the main screen's red-packet overlay has a panel of that name too.
+    engine::Node* tips = engine::ui::findByName(window->frameNode.get(), "//Panel_tips");
     ASSERT_NE(tips, nullptr);
     std::vector<std::string> floating;
     collectTexts(*tips, floating);

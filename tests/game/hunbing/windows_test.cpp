@@ -16,8 +16,10 @@
 #include "app/ui/hunbing/HunBingMsg.h"
 #include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
 #include "app/ui/hunbing/HunBingXiLianUI.h"
+
 #include "app/ui/hunbing/HunBingYJJLUI.h"
 #include "app/ui/hunbing/HunBingZhuHunUI.h"
+#include "engine/ui/LayoutLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -173,9 +175,10 @@ TEST_F(HunBingWindowsTest, StrengthenGainTipsNameLevelsOrExperience) {
     own({winWeapon("w", 1)});
     auto window = openMain("w");
     ASSERT_NE(window, nullptr);
-    const auto texts = [this] {
+    // Within the window: the main screen's red-packet overlay has a panel of that name too.
+    const auto texts = [window] {
         std::vector<std::string> lines;
-        engine::Node* tips = client_->find("//Panel_tips");
+        engine::Node* tips = engine::ui::findByName(window->frameNode.get(), "//Panel_tips");
         std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
             if (auto* text = dynamic_cast<engine::ui::Text*>(&node)) {
                 lines.push_back(text->getString());

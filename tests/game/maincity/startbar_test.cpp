@@ -31,7 +31,16 @@ TEST_F(StartBarTest, EnteringTheMainSceneOpensTheStartBarWhichOpensTheMainCitySc
     ASSERT_TRUE(client.isShown(eUI::UI_STARTBAR));
     ASSERT_TRUE(client.isShown(eUI::UI_Main));
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown[0].get<int>(0), toInt(eUI::UI_Main)) << "the bar opens the screen while it is created";
+    // The screen's own overlays (the red packets) open while it is built, before it shows.
+    const auto firstShown = [&shown](eUI id) {
+        std::size_t i = 0;
+        while (i < shown.size() && shown[i].get<int>(0) != toInt(id)) {
+            ++i;
+        }
+        return i;
+    };
+    EXPECT_LT(firstShown(eUI::UI_Main), firstShown(eUI::UI_STARTBAR))
+        << "the bar opens the screen while it is created";
     EXPECT_EQ(startBar()->showIndex(), 1);
     EXPECT_EQ(marked(), 1);
     const std::vector<eUI> order = client.order();

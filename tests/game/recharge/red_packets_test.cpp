@@ -49,6 +49,10 @@ class RedPacketsTest : public RechargeTest {
     void SetUp() override {
         RechargeTest::SetUp();
         ModuleRegistry::require("app/ui/redPackets/RedPacketsMsg");
+        // The pool alone: the main screen's overlays would play the showers themselves.
+        client_->close(eUI::UI_RedPackets_MainUI);
+        client_->close(eUI::UI_RedPackets_TipsUI);
+        client_->step();
         rp::reset();
         SystemSettings::build();
         SetSystemState(ScEnum::RedPackets, 1);

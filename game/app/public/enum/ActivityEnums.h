@@ -67,6 +67,8 @@ enum class ActivityType : std::int64_t {
     GiftCode = 920727,
     WeixinFocus = 920728,
     LevelPackage = 920729,
+    // The recharge promotions' pages.
+    RedPacketsRank = 920800,
 };
 
 constexpr std::int64_t toInt(ActivityType type) {

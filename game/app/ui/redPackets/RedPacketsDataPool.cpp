@@ -16,6 +16,7 @@
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/redPackets/RedPacketsMsg.h"
+#include "app/ui/redPackets/RedPacketsRankUI.h"
 #include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaEvents.h"
 
@@ -67,6 +68,7 @@ void setInfoData(const pkt::S2C_SendRedPacketInfo& record) {
     auto& info = state().info;
     info = record;
     if (inFuture(info->EndTime)) {
+        regRedPacketsRank();
         checkRedBtnState();
     }
     if (!packetsWanted()) {
@@ -81,6 +83,7 @@ void setOpenState(const pkt::S2C_UpdateRedPacketOpenState& push) {
     }
     info->EndTime = push.EndTime;
     if (inFuture(info->EndTime)) {
+        regRedPacketsRank();
         checkRedBtnState();
     }
 }
@@ -92,6 +95,7 @@ void updateChargeValue(const pkt::S2C_UpdateRedPacketChargeValue& push) {
     }
     info->Charge = push.Charge;
     info->ChargeCount = push.ChargeCount;
+    RedPackets_checkShowRedPoint();
 }
 
 void updateBest(const pkt::S2C_UpdateRedPacketBest& push) {
@@ -139,6 +143,7 @@ void receiveChargeReward(const pkt::S2C_GetRedPacketChargeReward& reply) {
     }
     info->ChargeAchievement.push_back(reply.DefineID);
     EventManager::sendEvent(EVT::REDPACKETS_UPDATECELL);
+    RedPackets_checkShowRedPoint();
 }
 
 void receiveRankList(const pkt::SC_GetSortData& reply) {

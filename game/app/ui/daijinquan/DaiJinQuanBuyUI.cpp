@@ -1,0 +1,62 @@
+#include "app/ui/daijinquan/DaiJinQuanBuyUI.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/MainMsg.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/daijinquan/DaiJinQuanMsg.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/shopscore/OfficialCharge.h"
+
+HG_REGISTER_WINDOW(DaiJinQuanBuyUI);
+
+void DaiJinQuanBuyUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_5", [this] { close(); });
+    panel_ = binder.need<engine::Node>("//Panel_1");
+    mark_ = binder.need<engine::Node>("//Image_chose");
+    price_ = binder.need<engine::ui::Text>("//Text_money");
+    price_->setString("");
+    const auto& goods = GDaiJInQuanData().djqlist;
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        options_[i] = binder.need<engine::ui::Button>("//Button_11_" + n);
+        auto* amount = binder.need<engine::ui::Text>("//Text_money" + n);
+        amount->setString(i < goods.size() ? std::to_string(goods[i].getdjq) : "");
+        DialogParts::onClick(options_[i], [this, i] { choose(i); });
+    }
+    binder.onClick("//Button_10", [this] { buy(); });
+    choose(0);
+}
+
+void DaiJinQuanBuyUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+void DaiJinQuanBuyUI::choose(std::size_t option) {
+    const pkt::SC_DJQList& list = GDaiJInQuanData();
+    if (option >= options_.size() || option >= list.djqlist.size()) {
+        return;
+    }
+    const pkt::OneDJQ& good = list.djqlist[option];
+    // The mark moves onto the chosen button; held here while it has no parent.
+    const engine::Node::Ptr mark = mark_->shared_from_this();
+    mark->removeFromParent(false);
+    mark->setScale(kMarkScale);
+    mark->setPosition({130, 20});
+    mark->setVisible(true);
+    options_[option]->addChild(mark);
+    price_->setString(std::to_string(DaiJinQuan::priceOf(good, list)) + DaiJinQuan::kYuan);
+    chosen_ = good;
+}
+
+void DaiJinQuanBuyUI::buy() {
+    if (!chosen_) {
+        return;
+    }
+    pkt::ChargeGoods goods;
+    goods.goods = chosen_->name;
+    showUI(eUI::UI_OfficialCharge, OfficialCharge::Args{goods});
+    close();
+}

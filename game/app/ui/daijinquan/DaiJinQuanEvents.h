@@ -1,0 +1,8 @@
+#pragma once
+
+// The voucher log for the log window.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketRecharge.h"
+
+HG_EVENT(DAIJINQUAN_CHARGE_LIST, (pkt::SC_GetDJQLogRet, reply));

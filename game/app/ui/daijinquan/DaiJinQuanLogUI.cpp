@@ -1,0 +1,64 @@
+#include "app/ui/daijinquan/DaiJinQuanLogUI.h"
+
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/daijinquan/DaiJinQuanEvents.h"
+#include "app/ui/daijinquan/DaiJinQuanMsg.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include <array>
+#include <ctime>
+
+HG_REGISTER_WINDOW(DaiJinQuanLogUI);
+
+std::string DaiJinQuanLogUI::logTime(std::uint32_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    std::array<char, 128> text{};
+    const std::size_t written = std::strftime(text.data(), text.size(), "%c", &local);
+    return std::string(text.data(), written);
+}
+
+void DaiJinQuanLogUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_5", [this] { close(); });
+    panel_ = binder.need<engine::Node>("//Panel_1");
+    engine::Node* model = binder.need<engine::Node>("//Panel_item");
+    model->setVisible(false);
+    model_ = model->clone();
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return records_.size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        if (!cell->getUserData().has_value()) {
+            auto parts = std::make_shared<Cell>();
+            WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " record");
+            parts->amount = part.need<engine::ui::Text>("//Text_1_0_0");
+            parts->time = part.need<engine::ui::Text>("//Text_1_0_0_0");
+            cell->setUserData(parts);
+        }
+        if (index < records_.size()) {
+            const auto parts = std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
+            parts->amount->setString(std::to_string(records_[index].djq) + DaiJinQuan::kYuan);
+            parts->amount->enableOutline({0, 0, 0, 255});
+            parts->time->setString(logTime(records_[index].ostime));
+            parts->time->enableOutline({0, 0, 0, 255});
+        }
+        return cell;
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_data"));
+    table_->setDelegate(delegate_);
+    table_->reloadData();
+    registEvent([this](const evt::DAIJINQUAN_CHARGE_LIST& log) {
+        records_ = log.reply.list;
+        table_->reloadData();
+    });
+    DaiJinQuan::CSGetDJQLog();
+}
+
+void DaiJinQuanLogUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/activity/SignInViews.h"
+
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+// The voucher log `DaiJinQuanLogUI` (`UI_DAIJINQUAN_LOG`): the server's records in the order sent.
+class DaiJinQuanLogUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "daiJinQuanLog";
+
+    // The platform's full local date and time ("%c").
+    static std::string logTime(std::uint32_t seconds);
+
+    void onShow(const UIArgs& args) override;
+    const std::vector<pkt::OneDJQLog>& records() const { return records_; }
+
+  private:
+    struct Cell {
+        engine::ui::Text* amount = nullptr;
+        engine::ui::Text* time = nullptr;
+    };
+    void build() override;
+
+    engine::Node* panel_ = nullptr;
+    engine::Node::Ptr model_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+    std::vector<pkt::OneDJQLog> records_;
+};

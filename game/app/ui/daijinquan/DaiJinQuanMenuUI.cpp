@@ -1,0 +1,37 @@
+#include "app/ui/daijinquan/DaiJinQuanMenuUI.h"
+
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/daijinquan/DaiJinQuanMsg.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+
+#include <utility>
+
+HG_REGISTER_WINDOW(DaiJinQuanMenuUI);
+
+void DaiJinQuanMenuUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_5", [this] { close(); });
+    panel_ = binder.need<engine::Node>("//Panel_1");
+    for (const auto& [button, window] : {std::pair{"//Button_1", eUI::UI_DAIJINQUAN_ACCOUNT},
+                                         std::pair{"//Button_1_0", eUI::UI_DAIJINQUAN_BUY},
+                                         std::pair{"//Button_1_1", eUI::UI_DAIJINQUAN_GOANDGET},
+                                         std::pair{"//Button_1_2", eUI::UI_DAIJINQUAN_LOG}}) {
+        const eUI opened = window;
+        binder.onClick(button, [this, opened] {
+            GameScene* scene = getScene();
+            close();
+            if (scene != nullptr) {
+                scene->showUI(opened);
+            }
+        });
+    }
+    if (DaiJinQuan::asksForList()) {
+        DaiJinQuan::CSDJQListQuest();
+    }
+}
+
+void DaiJinQuanMenuUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    GlobalFun::AttachMsgBoxAni(panel_);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+
+// The give-out window `RedPacketsSendUI` (`UI_RedPackets_SendUI`, top button 17): the four kinds with the
+// packets held of each, the cooldown and the send button, which lights only with a kind chosen and no
+// cooldown running. Every opening starts with no kind chosen.
+class RedPacketsSendUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "redPackets_SendLayer";
+    static constexpr std::int64_t kHeldText = 110215;
+    static constexpr std::int64_t kCooldownText = 110891;
+    static constexpr std::int64_t kEndText = 110903;
+    static constexpr std::int64_t kNoneText = 110890;
+
+    void chooseKind(int kind);
+    engine::ui::Button* sendButton() const { return w_.send; }
+
+  private:
+    struct Kind {
+        engine::ui::Button* button = nullptr;
+        engine::Node* selected = nullptr;
+    };
+    struct Widgets {
+        engine::ui::Button* send = nullptr;
+        std::array<Kind, 4> kinds{};
+        engine::ui::Text* cd = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void updateCD();
+    void setSendEnabled(bool on);
+
+    Widgets w_;
+};
