@@ -507,6 +507,7 @@ void DevServer::registerBuiltIns() {
     registerActivityExtrasBuiltIns();
     registerRechargeBuiltIns();
     registerRedPacketsBuiltIns();
+    registerMysteryGamesBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -443,6 +443,8 @@ class DevServer {
     void registerRechargeBuiltIns();
     // The server-wide red packets (DevServerRedPackets.cpp).
     void registerRedPacketsBuiltIns();
+    // The explore and match games of the mystery realm (DevServerMysteryGames.cpp).
+    void registerMysteryGamesBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
