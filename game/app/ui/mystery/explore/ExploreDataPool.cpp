@@ -42,8 +42,8 @@ ExploreDataPool& ExploreDataPool::get() {
 
 void ExploreDataPool::setInfoData(const Info& info) {
     info_ = info;
-    endtime_ = info.endtime;
-    encendtime_ = info.encendtime;
+    countdowns_.play = info.endtime;
+    countdowns_.claim = info.encendtime;
     showRedPoint();
     EventManager::sendEvent(EVT::MYSTERY_UPDATEREDPOINT);
     EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO);
@@ -82,43 +82,13 @@ bool ExploreDataPool::timerRunning() const {
 }
 
 void ExploreDataPool::startTimer() {
-    TimerMgr::KillTimerMgr(timer_);
-    auto timer = TimerData::create();
-    timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { ExploreDataPool::get().updateTime(); };
-    timer_ = TimerMgr::SetTimer(timer);
+    timer_ = MysteryGameLink::armCountdownTimer(timer_, [] { ExploreDataPool::get().updateTime(); });
 }
 
 void ExploreDataPool::updateTime() {
-    const bool running = endtime_ > 0 || encendtime_ > 0;
-    if (endtime_ > 0) {
-        --endtime_;
-        if (endtime_ == 0) {
-            showRedPoint();
-            MysteryGameLink::hubShowRedPoint();
-            EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEPAGEINFO);
-            if (GameScene* scene = GameScene::current()) {
-                scene->closeUI(eUI::UI_MysteryExplore);
-            }
-            openWindow(eUI::UI_MysteryMain);
-            EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-        }
-    } else {
-        --endtime_;
-        if (-endtime_ == kSettleSeconds) {
-            EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-        }
-    }
-    if (encendtime_ > 0) {
-        --encendtime_;
-        if (encendtime_ == 0) {
-            showRedPoint();
-            MysteryGameLink::hubShowRedPoint();
-        }
-    }
-    if (running) {
-        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATECD, static_cast<int>(g_qzmztype::XDTM));
-    }
+    MysteryGameLink::runCountdownSecond(
+        countdowns_, g_qzmztype::XDTM, eUI::UI_MysteryExplore, [this] { showRedPoint(); },
+        [] { EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEPAGEINFO); });
 }
 
 void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
@@ -434,8 +404,9 @@ bool ExploreDataPool::lapRewardWaiting() const {
 
 void ExploreDataPool::showRedPoint() {
     bool lit = false;
-    if (info_ && PlayerData::get().getLevel() >= kOpenLevel && (endtime_ > 0 || encendtime_ > 0)) {
-        lit = endtime_ > 0 ? info_->freetimes > 0 : info_->getenc > 0;
+    if (info_ && PlayerData::get().getLevel() >= kOpenLevel &&
+        (countdowns_.play > 0 || countdowns_.claim > 0)) {
+        lit = countdowns_.play > 0 ? info_->freetimes > 0 : info_->getenc > 0;
         lit = lit || lapRewardWaiting();
     }
     MysteryGameLink::reportRedPoint(g_qzmztype::XDTM, lit);

@@ -10,6 +10,7 @@
 #include "app/public/KFPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/explore/ExploreTables.h"
+#include "app/ui/mystery/match/MysteryGameLink.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
 #include <cstdint>
@@ -35,9 +36,7 @@ struct ExploreRankEntry {
 class ExploreDataPool {
   public:
     using Info = pkt::SC_XDTM_OpenDlg;
-    static constexpr double kTimerLife = 43200;
     static constexpr std::int64_t kOpenLevel = 60;
-    static constexpr std::int64_t kSettleSeconds = 120;
     static constexpr double kHighThreshold = 1888;
 
     static ExploreDataPool& get();
@@ -54,9 +53,9 @@ class ExploreDataPool {
     // N, the lap length (rows of `xdtmmap`).
     static std::int64_t cellCount();
 
-    std::int64_t getEndtime() const { return endtime_; }
-    std::int64_t getEncendtime() const { return encendtime_; }
-    std::int64_t getTime() const { return endtime_ > 0 ? endtime_ : encendtime_; }
+    std::int64_t getEndtime() const { return countdowns_.play; }
+    std::int64_t getEncendtime() const { return countdowns_.claim; }
+    std::int64_t getTime() const { return countdowns_.shown(); }
     void startTimer();
     bool timerRunning() const;
     void updateTime();
@@ -101,8 +100,7 @@ class ExploreDataPool {
     bool lapRewardWaiting() const;
 
     std::optional<Info> info_;
-    std::int64_t endtime_ = 0;
-    std::int64_t encendtime_ = 0;
+    MysteryGameLink::Countdowns countdowns_;
     pkt::SC_XDTM_RanomStep roll_;
     std::size_t eventIndex_ = 1;
     std::int64_t stepCounter_ = 1;

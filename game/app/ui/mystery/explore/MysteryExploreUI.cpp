@@ -94,7 +94,7 @@ void MysteryExploreUI::build() {
     endPage_ = binder.need<engine::Node>("//Panel_end");
     endText_ = binder.need<engine::ui::Text>("//Text_ex");
     for (int i = 0; i < 3; ++i) {
-        RankRow& row = rankRows_[i];
+        MatchWindowParts::RankRowWidgets& row = rankRows_[i];
         row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*row.panel, std::string(kLayout) + " rank row");
         row.name = part.need<engine::ui::Text>("//Text_name");
@@ -139,7 +139,9 @@ void MysteryExploreUI::build() {
                 }),
                 this);
     registEvent([this](const evt::MYSTERY_EXPLORESETSHOPBTNSTATE& state) { shop_->setVisible(state.shown); });
-    registEvent([this](const evt::MYSTERY_EXPLORESETRUNSTATE& state) { setBtnState(state.state); });
+    registEvent([this](const evt::MYSTERY_EXPLORESETRUNSTATE& state) {
+        MatchWindowParts::paintClaimState(claim_, claimed_, state.state);
+    });
     registEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO, EventHandler([this](const EventArgs&) { setBaseInfo(); }),
                 this);
     registEvent(EVT::MYSTERY_EXPLOREUPDATEPAGEINFO, EventHandler([this](const EventArgs&) { setPageInfo(); }),
@@ -495,21 +497,10 @@ void MysteryExploreUI::matchBtnEvent(int mode) {
 
 void MysteryExploreUI::setCostInfo() {
     ExploreDataPool& pool = ExploreDataPool::get();
-    const auto& info = pool.getInfoData();
-    if (!info) {
-        return;
+    if (const auto& info = pool.getInfoData()) {
+        MatchWindowParts::paintCosts({freeText_, oneCost_, oneCostText_, tenCostText_, glow_},
+                                     info->freetimes, pool.getCost());
     }
-    const MysteryPrices prices = pool.getCost();
-    const bool free = info->freetimes > 0;
-    freeText_->setVisible(free);
-    oneCost_->setVisible(!free);
-    glow_->setVisible(free);
-    if (free) {
-        freeText_->setString(GlobalFun::getConsStr(MatchWindowParts::kTextFree, info->freetimes));
-    } else {
-        MatchWindowParts::paintPrice(oneCostText_, prices.single);
-    }
-    MatchWindowParts::paintPrice(tenCostText_, prices.ten);
 }
 
 void MysteryExploreUI::setPageInfo() {
@@ -526,30 +517,15 @@ void MysteryExploreUI::setEndInfo() {
     lapsPanel_->setVisible(false);
     map_->setTouchEnabled(false);
     ExploreDataPool& pool = ExploreDataPool::get();
-    const auto& info = pool.getInfoData();
-    bool ranked = false;
-    endText_->setString(info ? MatchWindowParts::endText(info->normalsortno, info->highsortno, ranked)
-                             : GlobalFun::getConsStr(MatchWindowParts::kTextEndUnranked));
-    if (ranked) {
-        setBtnState(info->getenc);
-    } else {
-        claim_->setVisible(false);
-        claimed_->setVisible(false);
+    std::optional<MatchWindowParts::Places> places;
+    if (const auto& info = pool.getInfoData()) {
+        places = MatchWindowParts::Places{info->normalsortno, info->highsortno, info->getenc};
     }
     std::vector<MatchWindowParts::TopEntry> high;
     for (const ExploreRankEntry& entry : pool.getHighList()) {
         high.push_back({entry.name, entry.color, entry.value});
     }
-    const auto top = MatchWindowParts::topThree(high, pool.getNormalList());
-    for (std::size_t i = 0; i < rankRows_.size(); ++i) {
-        MatchWindowParts::paintTopRow(rankRows_[i].panel, rankRows_[i].name, rankRows_[i].score,
-                                      i < top.size() ? &top[i] : nullptr);
-    }
-}
-
-void MysteryExploreUI::setBtnState(int state) {
-    claim_->setVisible(state != 0);
-    claimed_->setVisible(state == 0);
+    MatchWindowParts::paintEndView(endText_, claim_, claimed_, places, rankRows_, high, pool.getNormalList());
 }
 
 void MysteryExploreUI::updateRedPoint() {

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/mystery/match/MatchWindowParts.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -71,7 +72,6 @@ class MysteryExploreUI : public GameUI {
     void setCostInfo();
     void setPageInfo();
     void setEndInfo();
-    void setBtnState(int state);
     void updateRedPoint();
     void updateTime();
     void rollAction(int mode);
@@ -105,12 +105,7 @@ class MysteryExploreUI : public GameUI {
     engine::Node* playPage_ = nullptr;
     engine::Node* endPage_ = nullptr;
     engine::ui::Text* endText_ = nullptr;
-    struct RankRow {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* score = nullptr;
-    };
-    std::array<RankRow, 3> rankRows_{};
+    MatchWindowParts::TopRows rankRows_{};
     engine::Node* topBar_ = nullptr;
 
     std::vector<MapNode> maps_;

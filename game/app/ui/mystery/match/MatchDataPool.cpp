@@ -49,8 +49,8 @@ MatchDataPool& MatchDataPool::get() {
 
 void MatchDataPool::setInfoData(const Info& info) {
     info_ = info;
-    endtime_ = info.endtime;
-    encendtime_ = info.encendtime;
+    countdowns_.play = info.endtime;
+    countdowns_.claim = info.encendtime;
     showRedPoint();
 }
 
@@ -59,42 +59,12 @@ bool MatchDataPool::timerRunning() const {
 }
 
 void MatchDataPool::startTimer() {
-    TimerMgr::KillTimerMgr(timer_);
-    auto timer = TimerData::create();
-    timer->elapse = kTimerLife;
-    timer->TimerMgrFrameFunc = [](int, const std::any&, double) { MatchDataPool::get().updateTime(); };
-    timer_ = TimerMgr::SetTimer(timer);
+    timer_ = MysteryGameLink::armCountdownTimer(timer_, [] { MatchDataPool::get().updateTime(); });
 }
 
 void MatchDataPool::updateTime() {
-    const bool running = endtime_ > 0 || encendtime_ > 0;
-    if (endtime_ > 0) {
-        --endtime_;
-        if (endtime_ == 0) {
-            showRedPoint();
-            MysteryGameLink::hubShowRedPoint();
-            if (GameScene* scene = GameScene::current()) {
-                scene->closeUI(eUI::UI_MysteryMatch);
-            }
-            openWindow(eUI::UI_MysteryMain);
-            EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-        }
-    } else {
-        --endtime_;
-        if (-endtime_ == kSettleSeconds) {
-            EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
-        }
-    }
-    if (encendtime_ > 0) {
-        --encendtime_;
-        if (encendtime_ == 0) {
-            showRedPoint();
-            MysteryGameLink::hubShowRedPoint();
-        }
-    }
-    if (running) {
-        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATECD, static_cast<int>(g_qzmztype::HSDB));
-    }
+    MysteryGameLink::runCountdownSecond(countdowns_, g_qzmztype::HSDB, eUI::UI_MysteryMatch,
+                                        [this] { showRedPoint(); });
 }
 
 void MatchDataPool::receiveRandomEvent(const pkt::SC_HSDB_Random& reply) {
@@ -196,9 +166,9 @@ void MatchDataPool::getReward() {
 void MatchDataPool::showRedPoint() {
     bool lit = false;
     if (info_ && PlayerData::get().getLevel() >= kOpenLevel) {
-        if (endtime_ > 0) {
+        if (countdowns_.play > 0) {
             lit = info_->freetimesnormal > 0 || info_->freetimeshigh > 0;
-        } else if (encendtime_ > 0) {
+        } else if (countdowns_.claim > 0) {
             lit = info_->getenc > 0;
         }
     }

@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
+#include "app/ui/mystery/match/MysteryGameLink.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
 #include <cstdint>
@@ -17,17 +18,15 @@
 class MatchDataPool {
   public:
     using Info = pkt::SC_HSDB_OpenDlg;
-    static constexpr double kTimerLife = 43200;
     static constexpr std::int64_t kOpenLevel = 60;
-    static constexpr std::int64_t kSettleSeconds = 120;
 
     static MatchDataPool& get();
 
     void setInfoData(const Info& info);
     const std::optional<Info>& getInfoData() const { return info_; }
-    std::int64_t getEndtime() const { return endtime_; }
-    std::int64_t getEncendtime() const { return encendtime_; }
-    std::int64_t getTime() const { return endtime_ > 0 ? endtime_ : encendtime_; }
+    std::int64_t getEndtime() const { return countdowns_.play; }
+    std::int64_t getEncendtime() const { return countdowns_.claim; }
+    std::int64_t getTime() const { return countdowns_.shown(); }
 
     void startTimer();
     bool timerRunning() const;
@@ -68,8 +67,7 @@ class MatchDataPool {
 
   private:
     std::optional<Info> info_;
-    std::int64_t endtime_ = 0;
-    std::int64_t encendtime_ = 0;
+    MysteryGameLink::Countdowns countdowns_;
     int kind_ = 1;
     std::uint32_t oneResult_ = 0;
     std::vector<std::uint32_t> tenResult_;

@@ -69,8 +69,8 @@ void MatchRewardUI::build() {
         cell->setVisible(true);
         const double column = static_cast<double>(k % 4);
         const double row = static_cast<double>(k / 4);
-        cell->setPosition(
-            {gap + column * (cellSize.width + gap), areaSize.height - (row + 1) * cellSize.height});
+        cell->setPosition({static_cast<float>(gap + column * (cellSize.width + gap)),
+                           static_cast<float>(areaSize.height - (row + 1) * cellSize.height)});
         area->addChild(cell);
         WidgetBinder part = binderFor(*cell, std::string(kLayout) + " cell");
         const RewardEntry& entry = entries_[k];

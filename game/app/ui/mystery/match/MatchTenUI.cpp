@@ -21,17 +21,7 @@ HG_REGISTER_WINDOW(MatchTenUI);
 
 namespace {
 
-constexpr double kMatchTenLift = 150;
-
-double matchTenDelay(int phase, int cell) {
-    if (phase == 1) {
-        return 0.02 + (8 - cell) * 0.05;
-    }
-    if (phase == 3) {
-        return 0.02 + cell * 0.05;
-    }
-    return 0.02;
-}
+constexpr float kMatchTenLift = 150;
 
 }  // namespace
 
@@ -111,7 +101,7 @@ void MatchTenUI::build() {
     }
     ring->runAction(
         engine::Sequence::create(engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + kMatchTenLift}),
-                                 engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + 200}),
+                                 engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + 200.0f}),
                                  engine::MoveTo::create(0.3, {ringRest.x, ringRest.y + kMatchTenLift})));
     back_->setVisible(true);
     back_->setOpacity(0);
@@ -136,7 +126,7 @@ void MatchTenUI::runStep() {
         const auto& results = MatchDataPool::get().getTenResult();
         last = results.size() >= 10 ? MatchTables::cellOf(results[9]) : 1;
     }
-    const double delay = matchTenDelay(phase_, cell_);
+    const double delay = MatchWindowParts::lightDelay(phase_, cell_);
     ++cell_;
     if (cell_ > last) {
         cell_ = 1;

@@ -68,17 +68,59 @@ std::vector<TopEntry> topThree(const std::vector<TopEntry>& high, const std::vec
     return top;
 }
 
-void paintTopRow(engine::Node* panel, engine::ui::Text* name, engine::ui::Text* score,
-                 const TopEntry* entry) {
-    DialogParts::setVisible(panel, entry != nullptr);
-    if (entry == nullptr) {
-        return;
+void paintClaimState(engine::Node* claim, engine::Node* claimed, int getenc) {
+    DialogParts::setVisible(claim, getenc != 0);
+    DialogParts::setVisible(claimed, getenc == 0);
+}
+
+void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed,
+                  const std::optional<Places>& places, const TopRows& rows, const std::vector<TopEntry>& high,
+                  const std::vector<pkt::SortData>& normal) {
+    bool ranked = false;
+    DialogParts::setText(endText, places ? MatchWindowParts::endText(places->normal, places->high, ranked)
+                                         : GlobalFun::getConsStr(kTextEndUnranked));
+    if (ranked) {
+        paintClaimState(claim, claimed, places->getenc);
+    } else {
+        DialogParts::setVisible(claim, false);
+        DialogParts::setVisible(claimed, false);
     }
-    DialogParts::paintName(name, entry->name, entry->color);
-    if (name != nullptr) {
-        name->enableOutline({0, 0, 0, 255}, 1);
+    const std::vector<TopEntry> top = topThree(high, normal);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RankRowWidgets& row = rows[i];
+        DialogParts::setVisible(row.panel, i < top.size());
+        if (i >= top.size()) {
+            continue;
+        }
+        DialogParts::paintName(row.name, top[i].name, top[i].color);
+        if (row.name != nullptr) {
+            row.name->enableOutline({0, 0, 0, 255}, 1);
+        }
+        DialogParts::setText(row.score, DialogParts::plainNumber(top[i].value));
     }
-    DialogParts::setText(score, DialogParts::plainNumber(entry->value));
+}
+
+void paintCosts(const CostWidgets& widgets, std::int64_t freeLeft, const MysteryPrices& prices) {
+    const bool free = freeLeft > 0;
+    DialogParts::setVisible(widgets.freeText, free);
+    DialogParts::setVisible(widgets.oneCost, !free);
+    DialogParts::setVisible(widgets.glow, free);
+    if (free) {
+        DialogParts::setText(widgets.freeText, GlobalFun::getConsStr(kTextFree, freeLeft));
+    } else {
+        paintPrice(widgets.oneText, prices.single);
+    }
+    paintPrice(widgets.tenText, prices.ten);
+}
+
+double lightDelay(int phase, int cell) {
+    if (phase == 1) {
+        return 0.02 + (8 - cell) * 0.05;
+    }
+    if (phase == 3) {
+        return 0.02 + cell * 0.05;
+    }
+    return 0.02;
 }
 
 }  // namespace MatchWindowParts

@@ -6,10 +6,13 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/KFPacket.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/mystery/match/MysteryPrice.h"
 
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,37 @@ struct TopEntry {
 };
 // Every high entry, then the normal entries whose name is not yet listed, up to three.
 std::vector<TopEntry> topThree(const std::vector<TopEntry>& high, const std::vector<pkt::SortData>& normal);
-void paintTopRow(engine::Node* panel, engine::ui::Text* name, engine::ui::Text* score, const TopEntry* entry);
+
+struct RankRowWidgets {
+    engine::Node* panel = nullptr;
+    engine::ui::Text* name = nullptr;
+    engine::ui::Text* score = nullptr;
+};
+using TopRows = std::array<RankRowWidgets, 3>;
+struct Places {
+    std::uint32_t normal = 0;
+    std::uint32_t high = 0;
+    int getenc = 0;
+};
+// The end view: the places text, the claim state when ranked (else neither the button nor the mark), the top
+// three of both rankings.
+void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed,
+                  const std::optional<Places>& places, const TopRows& rows, const std::vector<TopEntry>& high,
+                  const std::vector<pkt::SortData>& normal);
+// getenc 0: the claimed mark; otherwise the claim button.
+void paintClaimState(engine::Node* claim, engine::Node* claimed, int getenc);
+
+struct CostWidgets {
+    engine::ui::Text* freeText = nullptr;
+    engine::Node* oneCost = nullptr;
+    engine::ui::Text* oneText = nullptr;
+    engine::ui::Text* tenText = nullptr;
+    engine::Node* glow = nullptr;
+};
+// With free draws left: the free text and the glow instead of the single price; the ten total always.
+void paintCosts(const CostWidgets& widgets, std::int64_t freeLeft, const MysteryPrices& prices);
+
+// The running light's wait on a cell: speeding up over the first lap, slowing down over the last.
+double lightDelay(int phase, int cell);
 
 }  // namespace MatchWindowParts

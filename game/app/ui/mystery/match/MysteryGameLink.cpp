@@ -1,6 +1,7 @@
 #include "app/ui/mystery/match/MysteryGameLink.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/TimerMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -14,6 +15,56 @@
 #include <string>
 
 namespace MysteryGameLink {
+
+Countdowns::Tick Countdowns::tick() {
+    Tick tick;
+    tick.running = play > 0 || claim > 0;
+    if (play > 0) {
+        tick.playEnded = --play == 0;
+    } else {
+        --play;
+        tick.settled = -play == kSettleSeconds;
+    }
+    if (claim > 0) {
+        tick.claimEnded = --claim == 0;
+    }
+    return tick;
+}
+
+void runCountdownSecond(Countdowns& countdowns, g_qzmztype type, eUI gameWindow,
+                        const std::function<void()>& showRedPoint, const std::function<void()>& atPlayEnd) {
+    const Countdowns::Tick tick = countdowns.tick();
+    if (tick.playEnded) {
+        showRedPoint();
+        hubShowRedPoint();
+        if (atPlayEnd) {
+            atPlayEnd();
+        }
+        if (GameScene* scene = GameScene::current()) {
+            scene->closeUI(gameWindow);
+        }
+        openWindow(eUI::UI_MysteryMain);
+        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
+    }
+    if (tick.settled) {
+        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATEINFO);
+    }
+    if (tick.claimEnded) {
+        showRedPoint();
+        hubShowRedPoint();
+    }
+    if (tick.running) {
+        EventManager::sendEvent(EVT::MYSTERY_MAINUPDATECD, static_cast<int>(type));
+    }
+}
+
+int armCountdownTimer(int handle, std::function<void()> step) {
+    TimerMgr::KillTimerMgr(handle);
+    auto timer = TimerData::create();
+    timer->elapse = kTimerLife;
+    timer->TimerMgrFrameFunc = [step = std::move(step)](int, const std::any&, double) { step(); };
+    return TimerMgr::SetTimer(timer);
+}
 
 Hooks& hooks() {
     static Hooks instance;

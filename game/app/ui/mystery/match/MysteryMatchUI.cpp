@@ -32,16 +32,6 @@ namespace {
 constexpr const char* kMatchNormalRing = "mystery/putongduodiban.png";
 constexpr const char* kMatchHighRing = "mystery/jingyingduodiban.png";
 
-double matchLightDelay(int phase, int cell) {
-    if (phase == 1) {
-        return 0.02 + (8 - cell) * 0.05;
-    }
-    if (phase == 3) {
-        return 0.02 + cell * 0.05;
-    }
-    return 0.02;
-}
-
 }  // namespace
 
 void MysteryMatchUI::build() {
@@ -94,7 +84,7 @@ void MysteryMatchUI::build() {
     endText_ = binder.need<engine::ui::Text>("//Text_ex");
     claimed_ = binder.need<engine::Node>("//Image_geted");
     for (int i = 0; i < 3; ++i) {
-        RankRow& row = rankRows_[i];
+        MatchWindowParts::RankRowWidgets& row = rankRows_[i];
         row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
         WidgetBinder part = binderFor(*row.panel, std::string(kLayout) + " rank row");
         row.name = part.need<engine::ui::Text>("//Text_name");
@@ -123,7 +113,9 @@ void MysteryMatchUI::build() {
                     }
                 }),
                 this);
-    registEvent([this](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) { setBtnState(state.getenc); });
+    registEvent([this](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) {
+        MatchWindowParts::paintClaimState(claim_, claimed_, state.getenc);
+    });
     registHearbeat();
 
     setBaseInfo();
@@ -182,17 +174,8 @@ void MysteryMatchUI::setCostInfo() {
         return;
     }
     pool_->setString(GlobalFun::numberChange(pool.getPool()));
-    const MysteryPrices prices = pool.getCost();
-    const std::uint32_t free = pool.getFreeTimes();
-    freeText_->setVisible(free > 0);
-    oneCost_->setVisible(free == 0);
-    glow_->setVisible(free > 0);
-    if (free > 0) {
-        freeText_->setString(GlobalFun::getConsStr(MatchWindowParts::kTextFree, free));
-    } else {
-        MatchWindowParts::paintPrice(oneCostText_, prices.single);
-    }
-    MatchWindowParts::paintPrice(tenCostText_, prices.ten);
+    MatchWindowParts::paintCosts({freeText_, oneCost_, oneCostText_, tenCostText_, glow_},
+                                 pool.getFreeTimes(), pool.getCost());
 }
 
 void MysteryMatchUI::draw(int count) {
@@ -212,30 +195,15 @@ void MysteryMatchUI::draw(int count) {
 
 void MysteryMatchUI::setEndInfo() {
     MatchDataPool& pool = MatchDataPool::get();
-    const auto& info = pool.getInfoData();
-    bool ranked = false;
-    endText_->setString(info ? MatchWindowParts::endText(info->normalsortno, info->highsortno, ranked)
-                             : GlobalFun::getConsStr(MatchWindowParts::kTextEndUnranked));
-    if (ranked) {
-        setBtnState(info->getenc);
-    } else {
-        claim_->setVisible(false);
-        claimed_->setVisible(false);
+    std::optional<MatchWindowParts::Places> places;
+    if (const auto& info = pool.getInfoData()) {
+        places = MatchWindowParts::Places{info->normalsortno, info->highsortno, info->getenc};
     }
     std::vector<MatchWindowParts::TopEntry> high;
     for (const pkt::KFSortPlayerData& entry : pool.getHighList()) {
         high.push_back({entry.name, entry.color, static_cast<double>(entry.value)});
     }
-    const auto top = MatchWindowParts::topThree(high, pool.getNormalList());
-    for (std::size_t i = 0; i < rankRows_.size(); ++i) {
-        MatchWindowParts::paintTopRow(rankRows_[i].panel, rankRows_[i].name, rankRows_[i].score,
-                                      i < top.size() ? &top[i] : nullptr);
-    }
-}
-
-void MysteryMatchUI::setBtnState(int getenc) {
-    claim_->setVisible(getenc != 0);
-    claimed_->setVisible(getenc == 0);
+    MatchWindowParts::paintEndView(endText_, claim_, claimed_, places, rankRows_, high, pool.getNormalList());
 }
 
 void MysteryMatchUI::updateTime() {
@@ -263,7 +231,7 @@ void MysteryMatchUI::runStep() {
     if (phase_ == 3) {
         last = MatchTables::cellOf(MatchDataPool::get().getOneResult());
     }
-    const double delay = matchLightDelay(phase_, cell_);
+    const double delay = MatchWindowParts::lightDelay(phase_, cell_);
     ++cell_;
     if (cell_ > last) {
         cell_ = 1;

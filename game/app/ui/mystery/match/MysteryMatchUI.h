@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/mystery/match/MatchWindowParts.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
@@ -37,18 +38,12 @@ class MysteryMatchUI : public GameUI {
         engine::ui::ImageView* frame = nullptr;
         engine::ui::Text* count = nullptr;
     };
-    struct RankRow {
-        engine::Node* panel = nullptr;
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* score = nullptr;
-    };
 
     void build() override;
     void setBaseInfo();
     void drawRing();
     void setCostInfo();
     void setEndInfo();
-    void setBtnState(int getenc);
     void updateTime();
     void startRun();
     void runStep();
@@ -76,7 +71,7 @@ class MysteryMatchUI : public GameUI {
     engine::ui::Text* endText_ = nullptr;
     engine::Node* claim_ = nullptr;
     engine::Node* claimed_ = nullptr;
-    std::array<RankRow, 3> rankRows_{};
+    MatchWindowParts::TopRows rankRows_{};
     engine::Node* topBar_ = nullptr;
 
     int page_ = 1;
