@@ -200,6 +200,25 @@ TEST_F(ExplorePoolTest, HighListIsTheNormalEntriesAboveTheThreshold) {
     EXPECT_EQ(pool().getHighList()[0].name, "a");
 }
 
+TEST_F(ExplorePoolTest, TheRankRewardShowsOnceTheRecordSaysItWasClaimed) {
+    writeRankRewards();
+    auto info = exploreInfo(1, 0);
+    info.normalsortno = 1;
+    info.highsortno = 1;
+    info.getenc = 1;
+    push(PktType::SC_XDTM_OpenDlg, info);
+    int state = -1;
+    EventManager::registEvent(
+        EventHandler([&](const evt::MYSTERY_EXPLORESETRUNSTATE& run) { state = run.state; }), this);
+    pool().getReward();
+    info.getenc = 0;
+    push(PktType::SC_XDTM_OpenDlg, info);
+    EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{CommonAwardTips::make(4, 40063, 30),
+                                                     CommonAwardTips::make(4, 40370, 3)}));
+    EXPECT_EQ(state, 0);
+    EventManager::removeObjectAllFunc(EVT::MYSTERY_EXPLORESETRUNSTATE, this);
+}
+
 TEST_F(ExplorePoolTest, ExplorePlayEndsClosesTheBoardAndOpensTheHub) {
     EventManager::sendEvent(EVT::ENTER_MAIN);
     push(PktType::SC_XDTM_OpenDlg, exploreInfo(1, 2));

@@ -182,7 +182,7 @@ TEST_F(MatchPoolTest, RecordsAreKeptPerKindOldestFirst) {
     EXPECT_TRUE(pool().getNormalRecord().empty());
 }
 
-TEST_F(MatchPoolTest, RankRewardShowsNormalThenHighOnceAndAskedRankingsOpenTheWindow) {
+TEST_F(MatchPoolTest, RankRewardShowsOnlyOnceTheRecordConfirmsTheClaimAndRankingsOpenTheWindow) {
     writeRankRewards();
     auto info = matchInfo(0, 100);
     info.normalsortno = 1;
@@ -192,7 +192,16 @@ TEST_F(MatchPoolTest, RankRewardShowsNormalThenHighOnceAndAskedRankingsOpenTheWi
     int claimed = -1;
     EventManager::registEvent(
         EventHandler([&](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) { claimed = state.getenc; }), this);
+    // The claim reply tells nothing: a record still holding the reward means the server refused.
     pool().getReward();
+    EXPECT_EQ(client_->sentCount(PktType::CS_HSDB_OpenDlg), 1u);
+    push(PktType::SC_HSDB_OpenDlg, info);
+    EXPECT_FALSE(takePopup()) << "refused: no popup";
+    EXPECT_EQ(claimed, -1);
+
+    pool().getReward();
+    info.getenc = 0;
+    push(PktType::SC_HSDB_OpenDlg, info);
     const auto rewards = takePopup();
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->size(), 6u);
@@ -201,6 +210,8 @@ TEST_F(MatchPoolTest, RankRewardShowsNormalThenHighOnceAndAskedRankingsOpenTheWi
     EXPECT_EQ(claimed, 0);
     claimed = -1;
     pool().getReward();
+    EXPECT_FALSE(pool().claimPending()) << "nothing left to claim";
+    push(PktType::SC_HSDB_OpenDlg, info);
     EXPECT_FALSE(takePopup());
     EXPECT_EQ(claimed, -1);
     EventManager::removeObjectAllFunc(EVT::MYSTERY_MATCHUPDATEBTNSTATE, this);

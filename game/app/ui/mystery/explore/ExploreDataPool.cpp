@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
+#include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
@@ -41,12 +42,16 @@ ExploreDataPool& ExploreDataPool::get() {
 }
 
 void ExploreDataPool::setInfoData(const Info& info) {
+    const std::optional<Info> before = info_;
     info_ = info;
     countdowns_.play = info.endtime;
     countdowns_.claim = info.encendtime;
     showRedPoint();
     EventManager::sendEvent(EVT::MYSTERY_UPDATEREDPOINT);
     EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO);
+    if (claimPending_ && before) {
+        settleClaim(*before);
+    }
 }
 
 const XdtmPointRow* ExploreDataPool::getStepInfo(std::int64_t id) {
@@ -383,9 +388,19 @@ void ExploreDataPool::getReward() {
     if (!info_ || info_->getenc == 0) {
         return;
     }
-    info_->getenc = 0;
+    // The claim reply carries no result: the record asked for now tells whether the claim was granted.
+    claimPending_ = true;
+    SendGamePacket(pkt::CS_XDTM_OpenDlg{}, awaits<pkt::SC_XDTM_OpenDlg>);
+}
+
+void ExploreDataPool::settleClaim(const Info& before) {
+    claimPending_ = false;
+    if (info_->getenc != 0) {
+        engine::log::info("the explore rank reward is still unclaimed after the claim; nothing is shown");
+        return;
+    }
     const std::vector<RewardEntry> rewards =
-        MysteryGameLink::placeRewards(g_qzmztype::XDTM, info_->normalsortno, info_->highsortno);
+        MysteryGameLink::placeRewards(g_qzmztype::XDTM, before.normalsortno, before.highsortno);
     openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
     EventManager::sendEvent(evt::MYSTERY_EXPLORESETRUNSTATE{0});
 }

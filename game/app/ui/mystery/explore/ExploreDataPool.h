@@ -90,7 +90,10 @@ class ExploreDataPool {
     void openRankWind();
     bool rankWindowWanted() const { return rankWanted_; }
 
+    // After the hub's claim reply: asks for the record, and shows the place rewards only once the record says
+    // they were claimed.
     void getReward();
+    bool claimPending() const { return claimPending_; }
     void showRedPoint();
     bool getRedState();
 
@@ -98,6 +101,7 @@ class ExploreDataPool {
 
   private:
     bool lapRewardWaiting() const;
+    void settleClaim(const Info& before);
 
     std::optional<Info> info_;
     MysteryGameLink::Countdowns countdowns_;
@@ -114,5 +118,6 @@ class ExploreDataPool {
     std::vector<pkt::SortData> normalList_;
     std::vector<ExploreRankEntry> highList_;
     bool rankWanted_ = false;
+    bool claimPending_ = false;
     int timer_ = 0;
 };

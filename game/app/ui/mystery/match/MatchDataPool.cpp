@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
+#include "app/network/NetInit.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
@@ -48,10 +49,14 @@ MatchDataPool& MatchDataPool::get() {
 }
 
 void MatchDataPool::setInfoData(const Info& info) {
+    const std::optional<Info> before = info_;
     info_ = info;
     countdowns_.play = info.endtime;
     countdowns_.claim = info.encendtime;
     showRedPoint();
+    if (claimPending_ && before) {
+        settleClaim(*before);
+    }
 }
 
 bool MatchDataPool::timerRunning() const {
@@ -156,9 +161,19 @@ void MatchDataPool::getReward() {
     if (!info_ || info_->getenc == 0) {
         return;
     }
-    info_->getenc = 0;
+    // The claim reply carries no result: the record asked for now tells whether the claim was granted.
+    claimPending_ = true;
+    SendGamePacket(pkt::CS_HSDB_OpenDlg{}, awaits<pkt::SC_HSDB_OpenDlg>);
+}
+
+void MatchDataPool::settleClaim(const Info& before) {
+    claimPending_ = false;
+    if (info_->getenc != 0) {
+        engine::log::info("the match rank reward is still unclaimed after the claim; nothing is shown");
+        return;
+    }
     const std::vector<RewardEntry> rewards =
-        MysteryGameLink::placeRewards(g_qzmztype::HSDB, info_->normalsortno, info_->highsortno);
+        MysteryGameLink::placeRewards(g_qzmztype::HSDB, before.normalsortno, before.highsortno);
     openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
     EventManager::sendEvent(evt::MYSTERY_MATCHUPDATEBTNSTATE{0});
 }

@@ -56,7 +56,10 @@ class MatchDataPool {
     void openRankWind();
     bool rankWindowWanted() const { return rankWanted_; }
 
+    // After the hub's claim reply: asks for the record, and shows the place rewards only once the record says
+    // they were claimed.
     void getReward();
+    bool claimPending() const { return claimPending_; }
     void showRedPoint();
 
     void receiveGetRecordEvent(const pkt::SC_HSDB_GetRecord& reply);
@@ -66,7 +69,10 @@ class MatchDataPool {
     void reset();
 
   private:
+    void settleClaim(const Info& before);
+
     std::optional<Info> info_;
+    bool claimPending_ = false;
     MysteryGameLink::Countdowns countdowns_;
     int kind_ = 1;
     std::uint32_t oneResult_ = 0;
