@@ -80,7 +80,6 @@ struct BoardClient {
         Boot::AddSearchPath();
         auto& loader = gamedata::GameDataLoader::get();
         loader.setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
-        loader.setUpdateDataFolder(makeBoard(pattern).string());
         engine::UserDefault::get().setFilePath(pattern + "/UserDefault.sqlite");
         engine::Clock::setFixed(1'700'000'000);
         auto [transport, peer] = engine::net::MemoryTransport::createPair();
@@ -92,6 +91,9 @@ struct BoardClient {
         PlayerData::reload();
         PlayerData::get().level = 60;
         engine::log::setDebugLevel(0);
+        loader.setUpdateDataFolder(makeBoard(pattern).string());
+        loader.reloadConfig("xdtmpoint");
+        loader.reloadConfig("xdtmmap");
         pkt::SC_XDTM_OpenDlg record;
         record.endtime = 86400;
         record.encendtime = 86400;
