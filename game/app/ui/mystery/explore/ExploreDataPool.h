@@ -43,7 +43,8 @@ class ExploreDataPool {
 
     void setInfoData(const Info& info);
     const std::optional<Info>& getInfoData() const { return info_; }
-    std::optional<Info>& infoForTest() { return info_; }
+    // The record for a window's local prediction (the shop flag of a roll); the next record replaces it.
+    std::optional<Info>& mutableInfo() { return info_; }
 
     // Board geometry.
     static const XdtmPointRow* getStepInfo(std::int64_t id);

@@ -464,7 +464,7 @@ void MysteryExploreUI::showTenAnim() {
 
 void MysteryExploreUI::rollAction(int mode) {
     ExploreDataPool& pool = ExploreDataPool::get();
-    auto& info = pool.infoForTest();
+    auto& info = pool.mutableInfo();
     if (!info) {
         return;
     }
