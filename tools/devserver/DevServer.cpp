@@ -510,6 +510,7 @@ void DevServer::registerBuiltIns() {
     registerMysteryBuiltIns();
     registerGroupRechargeBuiltIns();
     registerVoucherBuiltIns();
+    registerMysteryGamesBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

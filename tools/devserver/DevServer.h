@@ -449,6 +449,8 @@ class DevServer {
     // The group recharge and the vouchers (DevServerGroupRecharge.cpp, DevServerVouchers.cpp).
     void registerGroupRechargeBuiltIns();
     void registerVoucherBuiltIns();
+    // The explore and match games of the mystery realm (DevServerMysteryGames.cpp).
+    void registerMysteryGamesBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

@@ -181,6 +181,13 @@ UIArgs shenHeSampleArgs(std::string_view className) {
 }
 
 UIArgs sampleArgs(std::string_view className) {
+    // The explore cell information of a sample cell, and the roll window's chosen-step page (no spin).
+    if (className == "ExploreStepInfoUI") {
+        return UIArgs::of(1);
+    }
+    if (className == "ExploreRandomUI") {
+        return UIArgs::of(2);
+    }
     if (className == "XingMingReward") {
         return UIArgs::of(
             XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});

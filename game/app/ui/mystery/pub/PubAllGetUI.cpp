@@ -24,7 +24,7 @@ void PubAllGetUI::init(const UIArgs& args) {
 
 void PubAllGetUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    base_ = binder.need<engine::Node>("//Panel_base");
+    base_ = binder.need<engine::Node>("//Panel_main");
     binder.onClick("//Button_close", [this] { close(); });
     binder.onClick("//Button_close1", [this] { close(); });
     binder.need<engine::ui::Text>("//Text_str")->setString(kText);
@@ -53,7 +53,7 @@ void PubAllGetUI::build() {
                                  parts.need<engine::ui::Text>("//Panel_icon/Text_num"), reward.RewardType,
                                  reward.defineid, reward.count, false);
         const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.defineid);
-        engine::ui::Text* name = parts.need<engine::ui::Text>("//Panel_icon/Text_name");
+        engine::ui::Text* name = parts.need<engine::ui::Text>("//Text_name");
         DialogParts::paintName(name, look.name, look.color);
         name->enableOutline({0, 0, 0, 255});
         scroll->addChild(cell);

@@ -1,0 +1,124 @@
+#pragma once
+
+// The explore game's state (`ExploreDataPool`): the server's explore record (changed locally between replies
+// as a prediction that the next record replaces), the two countdowns and their one timer, the roll result and
+// the walk cursor that the board and the roll window play out, the board shop, both rankings, the roll prices
+// and the red point of hub entry 1. The state lives for the run and is cleared only when the account changes.
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/KFPacket.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/mystery/explore/ExploreTables.h"
+#include "app/ui/mystery/match/MysteryGameLink.h"
+#include "app/ui/mystery/match/MysteryPrice.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The server's event codes of a roll's events.
+enum class g_xdtmtype : std::uint8_t { Move = 1, Shop = 2, Enc = 3, TalkEnc = 4 };
+
+// A shop goods with its place in the message as received (from 1), which names it in a purchase.
+struct ExploreShopGoods {
+    pkt::XDTMShopItem item;
+    std::uint8_t pos = 0;
+};
+
+// A ranking entry as the board's top three read it.
+struct ExploreRankEntry {
+    std::string name;
+    std::uint8_t color = 0;
+    double value = 0;
+};
+
+class ExploreDataPool {
+  public:
+    using Info = pkt::SC_XDTM_OpenDlg;
+    static constexpr std::int64_t kOpenLevel = 60;
+    static constexpr double kHighThreshold = 1888;
+
+    static ExploreDataPool& get();
+
+    void setInfoData(const Info& info);
+    const std::optional<Info>& getInfoData() const { return info_; }
+    // The record for a window's local prediction (the shop flag of a roll); the next record replaces it.
+    std::optional<Info>& mutableInfo() { return info_; }
+
+    // Board geometry.
+    static const XdtmPointRow* getStepInfo(std::int64_t id);
+    static std::vector<const XdtmPointRow*> getPointListByMapid(std::int64_t map);
+    static std::int64_t getLastMapid();
+    static const std::string* getIconByStep(std::int64_t cell);
+    // N, the lap length (rows of `xdtmmap`).
+    static std::int64_t cellCount();
+
+    std::int64_t getEndtime() const { return countdowns_.play; }
+    std::int64_t getEncendtime() const { return countdowns_.claim; }
+    std::int64_t getTime() const { return countdowns_.shown(); }
+    void startTimer();
+    bool timerRunning() const;
+    void updateTime();
+
+    void saveRandomType(int mode) { mode_ = mode; }
+    int getRandomType() const { return mode_; }
+    std::uint32_t getCurScore() const { return gained_; }
+
+    void receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply);
+    const pkt::SC_XDTM_RanomStep& getRandomInfo() const { return roll_; }
+    std::vector<pkt::OneReward> getRandomEncInfo() const;
+    void startRandomMove();
+    void endRandom();
+    void showReward();
+    void closeRewardUI();
+    void fixEvent();
+    bool isWalking() const { return walking_; }
+
+    void receiveOpenShop(const pkt::SC_XDTM_OpenShop& reply);
+    const std::vector<ExploreShopGoods>& getShopList() const { return shop_; }
+    void receiveBuyGoods(const pkt::SC_XDTM_BuyGoods& reply);
+
+    MysteryPrices getCost() const;
+
+    void receiveGetReward(const pkt::SC_XDTM_RoundEnc& reply);
+    bool getRewardState(std::int64_t id) const;
+
+    void setNormalList(const pkt::SC_GetSortData& reply);
+    const std::vector<pkt::SortData>& getNormalList() const { return normalList_; }
+    void setHighList(const std::vector<pkt::KFSortPlayerData>& list);
+    const std::vector<ExploreRankEntry>& getHighList() const { return highList_; }
+    void openRankWind();
+    bool rankWindowWanted() const { return rankWanted_; }
+
+    // After the hub's claim reply: asks for the record, and shows the place rewards only once the record says
+    // they were claimed.
+    void getReward();
+    bool claimPending() const { return claimPending_; }
+    void showRedPoint();
+    bool getRedState();
+
+    void reset();
+
+  private:
+    bool lapRewardWaiting() const;
+    void settleClaim(const Info& before);
+
+    std::optional<Info> info_;
+    MysteryGameLink::Countdowns countdowns_;
+    pkt::SC_XDTM_RanomStep roll_;
+    std::size_t eventIndex_ = 1;
+    std::int64_t stepCounter_ = 1;
+    std::size_t toWalk_ = 0;
+    int mode_ = 0;
+    bool chosenStep_ = false;
+    bool rewardShown_ = false;
+    bool walking_ = false;
+    std::uint32_t gained_ = 0;
+    std::vector<ExploreShopGoods> shop_;
+    std::vector<pkt::SortData> normalList_;
+    std::vector<ExploreRankEntry> highList_;
+    bool rankWanted_ = false;
+    bool claimPending_ = false;
+    int timer_ = 0;
+};
