@@ -5,13 +5,11 @@
 // loads; until then a claim opens the end-reward window directly and the hub's red point is not told.
 
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/mystery/MysteryTypes.h"
 #include "app/ui/wanfa/SortType.h"
 
 #include <cstdint>
 #include <functional>
-
-// The hub's game types (also the hub entry of the explore and match games).
-enum class g_qzmztype : std::uint8_t { XDTM = 1, HSDB = 2, SMJG = 3, YHZJ = 6 };
 
 namespace MysteryGameLink {
 
