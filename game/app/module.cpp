@@ -147,8 +147,6 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/redPackets/RedPacketsInit",
             "app/ui/chargeGroup/ChargeGroupMsg",
             "app/ui/daijinquan/DaiJinQuanMsg",
-            "app/ui/mystery/ExploreMsg",
-            "app/ui/mystery/MatchMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

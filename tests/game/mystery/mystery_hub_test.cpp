@@ -33,11 +33,14 @@ TEST_F(MysteryHubTest, TheHubAsksEveryGameOnceAndOrdersEntriesAcrossPlaySettling
     std::vector<std::uint16_t> sent = client_->sentIds();
     sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
     const std::vector<std::uint16_t> wanted{
-        packetId(PktType::CS_GetPubInfo),  packetId(PktType::CS_WanFaSortData),
-        packetId(PktType::CS_GetSortData), packetId(PktType::CS_YHZJ_OpenDlg),
-        packetId(PktType::CS_GetSortData), packetId(PktType::CS_WanFaSortData)};
+        packetId(PktType::CS_XDTM_OpenDlg),  packetId(PktType::CS_GetSortData),
+        packetId(PktType::CS_HSDB_OpenDlg),  packetId(PktType::CS_WanFaSortData),
+        packetId(PktType::CS_GetSortData),   packetId(PktType::CS_GetPubInfo),
+        packetId(PktType::CS_WanFaSortData), packetId(PktType::CS_GetSortData),
+        packetId(PktType::CS_YHZJ_OpenDlg),  packetId(PktType::CS_GetSortData),
+        packetId(PktType::CS_WanFaSortData)};
     EXPECT_EQ(sent, wanted);
-    // The explore and match games are not in this build's hub: closed and last.
+    // The explore and match games have not answered: closed and last.
     EXPECT_EQ(hub()->shownOrder(), (std::vector<int>{3, 4, 1, 2}));
 
     // The pub's play ends: its window would close and the hub redraws with the pub settling.
@@ -62,6 +65,21 @@ TEST_F(MysteryHubTest, TheHubAsksEveryGameOnceAndOrdersEntriesAcrossPlaySettling
     client_->runFor(600);
     EXPECT_EQ(topButton(9), std::optional<bool>(false));
     EXPECT_EQ(hub()->shownOrder(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(MysteryHubTest, EveryGameTakesItsPlaceByItsOwnCountdowns) {
+    openHub();
+    pkt::SC_XDTM_OpenDlg explore;
+    explore.endtime = 500;
+    explore.encendtime = 900;
+    push(PktType::SC_XDTM_OpenDlg, explore);
+    pkt::SC_HSDB_OpenDlg match;
+    match.endtime = -300;
+    match.encendtime = 900;
+    push(PktType::SC_HSDB_OpenDlg, match);
+    push(PktType::SC_YHZJ_OpenDlg, wellInfo(-30, 900));
+    // Explore plays, match can be claimed, the well settles, the pub never answered.
+    EXPECT_EQ(hub()->shownOrder(), (std::vector<int>{1, 2, 4, 3}));
 }
 
 TEST_F(MysteryHubTest, TheHubRedPointKeepsOneRecordPerEntryAndNeedsLevelSixty) {

@@ -8,6 +8,8 @@
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryMainUI.h"
+#include "app/ui/mystery/explore/ExploreDataPool.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/pub/MysteryPubUI.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
@@ -34,11 +36,14 @@ TEST_F(MysteryRoadTest, AHandIsPlayedACrystalPlantedAndAPlaceRewardClaimed) {
     MysteryWellDataPool& well = MysteryWellDataPool::get();
 
     client.open(eUI::UI_MysteryMain);
-    ASSERT_TRUE(waitFor([&] { return pub.hasInfo() && well.hasInfo() && well.getHighList().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] {
+        return ExploreDataPool::get().hasInfo() && MatchDataPool::get().hasInfo() && pub.hasInfo() &&
+               well.hasInfo() && well.getHighList().size() == 1;
+    }));
     ASSERT_TRUE(idle());
     auto hub = client.window<MysteryMainUI>(eUI::UI_MysteryMain);
     ASSERT_TRUE(hub);
-    EXPECT_EQ(hub->shownOrder().front(), 3) << "the pub and the well play";
+    EXPECT_EQ(hub->shownOrder(), (std::vector<int>{1, 2, 3, 4})) << "all four games play";
     EXPECT_EQ(pub.getNormalList().size(), 5U);
 
     // The pub: a free first deal, the deal's show, then every card at once.

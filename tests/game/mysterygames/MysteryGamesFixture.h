@@ -42,8 +42,7 @@ class MysteryGamesTest : public ::testing::Test {
         GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
         engine::Clock::setFixed(static_cast<double>(kNow));
         client_->connectGameServer();
-        for (const char* module :
-             {"app/ui/LoginModule/Init", "app/ui/mystery/MatchMsg", "app/ui/mystery/ExploreMsg"}) {
+        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/mystery/MysteryInit"}) {
             ModuleRegistry::require(module);
         }
         client_->enterMainScene();

@@ -1,6 +1,7 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 
@@ -210,7 +211,11 @@ TEST_F(ExplorePoolTest, TheRankRewardShowsOnceTheRecordSaysItWasClaimed) {
     int state = -1;
     EventManager::registEvent(
         EventHandler([&](const evt::MYSTERY_EXPLORESETRUNSTATE& run) { state = run.state; }), this);
-    pool().getReward();
+    // The hub's claim: its reply asks for the record again, which tells whether the claim was granted.
+    MysteryDataPool::get().setGetType(g_qzmztype::XDTM);
+    push(PktType::SC_VTMZ_GetEnc, pkt::SC_VTMZ_GetEnc{});
+    EXPECT_EQ(client_->sentCount(PktType::CS_XDTM_OpenDlg), 1u);
+    EXPECT_FALSE(takePopup());
     info.getenc = 0;
     push(PktType::SC_XDTM_OpenDlg, info);
     EXPECT_EQ(takePopup(), (std::vector<RewardEntry>{CommonAwardTips::make(4, 40063, 30),

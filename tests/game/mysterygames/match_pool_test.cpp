@@ -2,11 +2,14 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchTables.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
+#include "app/ui/mystery/pub/PubDataPool.h"
+#include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/wanfa/SortType.h"
 
 #include <tuple>
@@ -97,22 +100,24 @@ TEST_F(MatchPoolTest, DrawRepliesPredictCountsScoreAndPool) {
 
 TEST_F(MatchPoolTest, CountdownsEndPlayOpenTheHubAndSettleAfterTwoMinutes) {
     EventManager::sendEvent(EVT::ENTER_MAIN);
-    // The explore pool's own settle notice would be counted too.
+    // The other games' own settle notices would be counted too.
     ExploreDataPool::get().reset();
+    PubDataPool::get().reset();
+    MysteryWellDataPool::get().reset();
     push(PktType::SC_HSDB_OpenDlg, matchInfo(3, 200));
     hubUpdates_ = 0;
     client_->runFor(3.5);
     EXPECT_EQ(pool().getEndtime(), 0);
     EXPECT_TRUE(client_->isOpen(eUI::UI_MysteryMain));
-    EXPECT_EQ(hubUpdates_, 1);
+    EXPECT_EQ(hubUpdates_, 2) << "the hub's top-button check, then the redraw";
     EXPECT_EQ(pool().getTime(), 197) << "the label shows the claim countdown after play";
 
     client_->runFor(119);
-    EXPECT_EQ(hubUpdates_, 1);
-    client_->runFor(1);
-    EXPECT_EQ(hubUpdates_, 2) << "once, 120 s after play";
-    client_->runFor(10);
     EXPECT_EQ(hubUpdates_, 2);
+    client_->runFor(1);
+    EXPECT_EQ(hubUpdates_, 3) << "once, 120 s after play";
+    client_->runFor(10);
+    EXPECT_EQ(hubUpdates_, 3);
     EXPECT_GT(ticks_[2], 120);
 
     client_->enterLoginScene();
@@ -192,14 +197,15 @@ TEST_F(MatchPoolTest, RankRewardShowsOnlyOnceTheRecordConfirmsTheClaimAndRanking
     int claimed = -1;
     EventManager::registEvent(
         EventHandler([&](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) { claimed = state.getenc; }), this);
-    // The claim reply tells nothing: a record still holding the reward means the server refused.
-    pool().getReward();
+    // The hub's claim reply tells nothing: a record still holding the reward means the server refused.
+    MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
+    push(PktType::SC_VTMZ_GetEnc, pkt::SC_VTMZ_GetEnc{});
     EXPECT_EQ(client_->sentCount(PktType::CS_HSDB_OpenDlg), 1u);
     push(PktType::SC_HSDB_OpenDlg, info);
     EXPECT_FALSE(takePopup()) << "refused: no popup";
     EXPECT_EQ(claimed, -1);
 
-    pool().getReward();
+    push(PktType::SC_VTMZ_GetEnc, pkt::SC_VTMZ_GetEnc{});
     info.getenc = 0;
     push(PktType::SC_HSDB_OpenDlg, info);
     const auto rewards = takePopup();
@@ -209,8 +215,9 @@ TEST_F(MatchPoolTest, RankRewardShowsOnlyOnceTheRecordConfirmsTheClaimAndRanking
     EXPECT_EQ(rewards->back(), CommonAwardTips::make(4, 40063, 90));
     EXPECT_EQ(claimed, 0);
     claimed = -1;
-    pool().getReward();
-    EXPECT_FALSE(pool().claimPending()) << "nothing left to claim";
+    push(PktType::SC_VTMZ_GetEnc, pkt::SC_VTMZ_GetEnc{});
+    EXPECT_FALSE(MysteryDataPool::get().claimAwaitingInfo()) << "nothing left to claim";
+    EXPECT_EQ(client_->sentCount(PktType::CS_HSDB_OpenDlg), 2u);
     push(PktType::SC_HSDB_OpenDlg, info);
     EXPECT_FALSE(takePopup());
     EXPECT_EQ(claimed, -1);

@@ -6,6 +6,8 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/mystery/explore/ExploreDataPool.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
@@ -77,7 +79,8 @@ TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
          {eUI::UI_FamousPersonRanking}},
         {SortType::Arena, [] { return namesOf(ArenaDataPool::get().getRankingList()); }, {}},
         {SortType::SubmitArena, [] { return namesOf(PeakRoadDataPool::get().getRankList()); }, {}},
-        // The explore and match pools keep their own lists (their folders, not this suite's).
+        {SortType::XDTMScore, [] { return namesOf(ExploreDataPool::get().getNormalList()); }, {}},
+        {SortType::HSDBScore, [] { return namesOf(MatchDataPool::get().getNormalList()); }, {}},
         {SortType::SMJGScore, [] { return namesOf(PubDataPool::get().getNormalList()); }, {}},
         {SortType::YHZJScore, [] { return namesOf(MysteryWellDataPool::get().getNormalList()); }, {}},
         {SortType::RPCharge, [] { return namesOf(RedPacketsDataPool::getRankList(1)); }, {}},
@@ -164,6 +167,8 @@ TEST_F(RankingDispatchTest, RepliesNobodyAskedForAreLoggedAndDropped) {
                   events_.count(EVT::REDPACKETS_UPDATERANK),
               0u);
     EXPECT_TRUE(FamousPersonData::get().getRankingLevelList().empty());
+    EXPECT_TRUE(ExploreDataPool::get().getNormalList().empty());
+    EXPECT_TRUE(MatchDataPool::get().getNormalList().empty());
     EXPECT_TRUE(PubDataPool::get().getNormalList().empty());
     EXPECT_TRUE(MysteryWellDataPool::get().getNormalList().empty());
 }

@@ -24,7 +24,7 @@ std::vector<TopEntry> topThree(const std::vector<pkt::KFSortPlayerData>& high,
         if (top.size() == kEndTop) {
             return top;
         }
-        top.push_back({entry.name, entry.value});
+        top.push_back({entry.name, entry.value, entry.color});
     }
     for (const pkt::SortData& entry : normal) {
         if (top.size() == kEndTop) {
@@ -33,7 +33,7 @@ std::vector<TopEntry> topThree(const std::vector<pkt::KFSortPlayerData>& high,
         const bool taken = std::any_of(top.begin(), top.end(),
                                        [&entry](const TopEntry& one) { return one.name == entry.name; });
         if (!taken) {
-            top.push_back({entry.name, static_cast<std::int64_t>(entry.value)});
+            top.push_back({entry.name, static_cast<std::int64_t>(entry.value), entry.color});
         }
     }
     return top;

@@ -23,6 +23,7 @@ namespace MysteryEndPanel {
 struct TopEntry {
     std::string name;
     std::int64_t value = 0;
+    std::uint8_t color = 0;
 };
 // The high list in order, then, while fewer than three, normal entries whose name is not yet taken.
 std::vector<TopEntry> topThree(const std::vector<pkt::KFSortPlayerData>& high,

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
@@ -24,7 +25,32 @@ void MysteryGamePool::getReward() {
     }
     openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = MysteryRewards::claimed(
                                                                   gameType(), normalSortNo(), highSortNo())});
+    sendClaimState();
+}
+
+void MysteryGamePool::sendClaimState() {
     EventManager::sendEvent(evt::MYSTERY_SMJGSETRUNSTATE{0});
+}
+
+void MysteryGamePool::reportRedPoint(bool on) const {
+    on = on && PlayerData::get().getLevel() >= Mystery::kRedPointLevel;
+    EventManager::sendEvent(evt::MYSTERY_MAINSHOWRED{entry(), on});
+    MysteryDataPool::get().setRedInfo(entry(), on);
+}
+
+void MysteryGamePool::highFromNormal(double threshold) {
+    high_.clear();
+    for (const pkt::SortData& entry : normal_) {
+        if (entry.value > threshold) {
+            pkt::KFSortPlayerData high;
+            high.playerId = entry.playerid;
+            high.name = entry.name;
+            high.icon = entry.icon;
+            high.color = entry.color;
+            high.value = static_cast<std::uint32_t>(entry.value);
+            high_.push_back(high);
+        }
+    }
 }
 
 void MysteryGamePool::openRankWind() {

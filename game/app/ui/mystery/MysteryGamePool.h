@@ -22,7 +22,7 @@ class MysteryGamePool : public MysteryGame {
     void getReward() override;
 
     // Both rankings, the normal one first; the window opens when the normal one arrives.
-    void openRankWind();
+    virtual void openRankWind();
     void startTimer();
     void updateTime();
     bool timerRunning() const { return clock_.armed(); }
@@ -38,6 +38,12 @@ class MysteryGamePool : public MysteryGame {
     virtual std::vector<eUI> closedAtPlayEnd() const { return {window()}; }
     // More counting in the tick; true when it counted something down.
     virtual bool tickMore() { return false; }
+    // The game's claim-state event with the flag's new value 0 (the pub's and the well's by default).
+    virtual void sendClaimState();
+    // The entry's red point to the hub's dot and record; never lit below level 60.
+    void reportRedPoint(bool on) const;
+    // The normal entries scoring above the threshold, in list order, as the high list.
+    void highFromNormal(double threshold);
     void resetGame();
 
     MysteryClock clock_;

@@ -7,7 +7,8 @@ namespace {
 
 void mysteryLoad() {
     for (const char* module :
-         {"app/ui/mystery/MysteryMsg", "app/ui/mystery/pub/PubMsg", "app/ui/mystery/well/MysteryWellMsg"}) {
+         {"app/ui/mystery/MysteryMsg", "app/ui/mystery/ExploreMsg", "app/ui/mystery/pub/PubMsg",
+          "app/ui/mystery/MatchMsg", "app/ui/mystery/well/MysteryWellMsg"}) {
         ModuleRegistry::require(module);
     }
 }

@@ -9,9 +9,10 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunSound.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 
 #include "engine/base/Log.h"
 
@@ -19,6 +20,8 @@
 #include <cstdlib>
 
 namespace {
+
+[[maybe_unused]] const bool exploreRegistered = (MysteryGames::add(ExploreDataPool::get()), true);
 
 std::vector<RewardEntry> exploreRewardEntries(const std::vector<pkt::OneReward>& rewards) {
     std::vector<RewardEntry> entries;
@@ -42,16 +45,12 @@ ExploreDataPool& ExploreDataPool::get() {
 }
 
 void ExploreDataPool::setInfoData(const Info& info) {
-    const std::optional<Info> before = info_;
     info_ = info;
-    countdowns_.play = info.endtime;
-    countdowns_.claim = info.encendtime;
+    clock_.set(info.endtime, info.encendtime);
     showRedPoint();
     EventManager::sendEvent(EVT::MYSTERY_UPDATEREDPOINT);
     EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO);
-    if (claimPending_ && before) {
-        settleClaim(*before);
-    }
+    MysteryDataPool::get().gameInfoArrived(*this);
 }
 
 const XdtmPointRow* ExploreDataPool::getStepInfo(std::int64_t id) {
@@ -82,18 +81,9 @@ std::int64_t ExploreDataPool::cellCount() {
     return static_cast<std::int64_t>(gamedata::loader().table<XdtmMapRow>().size());
 }
 
-bool ExploreDataPool::timerRunning() const {
-    return timer_ != 0 && TimerMgr::GetTimerByHand(timer_) != nullptr;
-}
-
-void ExploreDataPool::startTimer() {
-    timer_ = MysteryGameLink::armCountdownTimer(timer_, [] { ExploreDataPool::get().updateTime(); });
-}
-
-void ExploreDataPool::updateTime() {
-    MysteryGameLink::runCountdownSecond(
-        countdowns_, g_qzmztype::XDTM, eUI::UI_MysteryExplore, [this] { showRedPoint(); },
-        [] { EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEPAGEINFO); });
+void ExploreDataPool::onPlayEnded() {
+    showRedPoint();
+    EventManager::sendEvent(EVT::MYSTERY_EXPLOREUPDATEPAGEINFO);
 }
 
 void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
@@ -357,51 +347,29 @@ bool ExploreDataPool::getRewardState(std::int64_t id) const {
     return std::find(info_->getenclist.begin(), info_->getenclist.end(), id) != info_->getenclist.end();
 }
 
-void ExploreDataPool::setNormalList(const pkt::SC_GetSortData& reply) {
-    normalList_ = reply.sortlist;
-    highList_.clear();
-    for (const pkt::SortData& entry : normalList_) {
-        if (entry.value > kHighThreshold) {
-            highList_.push_back({entry.name, entry.color, entry.value});
-        }
-    }
-    if (rankWanted_) {
-        rankWanted_ = false;
-        openWindow(eUI::UI_MysterRank, static_cast<int>(g_qzmztype::XDTM));
-    }
-}
-
-void ExploreDataPool::setHighList(const std::vector<pkt::KFSortPlayerData>& list) {
-    highList_.clear();
-    for (const pkt::KFSortPlayerData& entry : list) {
-        highList_.push_back({entry.name, entry.color, static_cast<double>(entry.value)});
-    }
-}
-
 void ExploreDataPool::openRankWind() {
-    MysteryGameLink::sendNormalRankEvent(SortType::XDTMScore);
+    MysteryMsg::sendNormalRankEvent(SortType::XDTMScore);
     ExploreMsg::sendOpenExploreEvent();
-    rankWanted_ = true;
+    wantRank_ = true;
 }
 
-void ExploreDataPool::getReward() {
-    if (!info_ || info_->getenc == 0) {
-        return;
-    }
-    // The claim reply carries no result: the record asked for now tells whether the claim was granted.
-    claimPending_ = true;
-    SendGamePacket(pkt::CS_XDTM_OpenDlg{}, awaits<pkt::SC_XDTM_OpenDlg>);
+void ExploreDataPool::requestInfo() {
+    ExploreMsg::sendExploreInfoEvent();
 }
 
-void ExploreDataPool::settleClaim(const Info& before) {
-    claimPending_ = false;
-    if (info_->getenc != 0) {
-        engine::log::info("the explore rank reward is still unclaimed after the claim; nothing is shown");
-        return;
+void ExploreDataPool::sendHubRequests() {
+    ExploreMsg::sendOpenExploreEvent();
+}
+
+bool ExploreDataPool::clearClaimFlag() {
+    if (!info_) {
+        return false;
     }
-    const std::vector<RewardEntry> rewards =
-        MysteryGameLink::placeRewards(g_qzmztype::XDTM, before.normalsortno, before.highsortno);
-    openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
+    info_->getenc = 0;
+    return true;
+}
+
+void ExploreDataPool::sendClaimState() {
     EventManager::sendEvent(evt::MYSTERY_EXPLORESETRUNSTATE{0});
 }
 
@@ -419,12 +387,11 @@ bool ExploreDataPool::lapRewardWaiting() const {
 
 void ExploreDataPool::showRedPoint() {
     bool lit = false;
-    if (info_ && PlayerData::get().getLevel() >= kOpenLevel &&
-        (countdowns_.play > 0 || countdowns_.claim > 0)) {
-        lit = countdowns_.play > 0 ? info_->freetimes > 0 : info_->getenc > 0;
+    if (info_ && (clock_.play() > 0 || clock_.claim() > 0)) {
+        lit = clock_.play() > 0 ? info_->freetimes > 0 : info_->getenc > 0;
         lit = lit || lapRewardWaiting();
     }
-    MysteryGameLink::reportRedPoint(g_qzmztype::XDTM, lit);
+    reportRedPoint(lit);
 }
 
 bool ExploreDataPool::getRedState() {
@@ -433,7 +400,7 @@ bool ExploreDataPool::getRedState() {
 }
 
 void ExploreDataPool::reset() {
-    TimerMgr::KillTimerMgr(timer_);
+    resetGame();
     *this = ExploreDataPool();
 }
 

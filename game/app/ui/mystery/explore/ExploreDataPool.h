@@ -9,8 +9,8 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/mystery/MysteryGamePool.h"
 #include "app/ui/mystery/explore/ExploreTables.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
 #include <cstdint>
@@ -26,17 +26,9 @@ struct ExploreShopGoods {
     std::uint8_t pos = 0;
 };
 
-// A ranking entry as the board's top three read it.
-struct ExploreRankEntry {
-    std::string name;
-    std::uint8_t color = 0;
-    double value = 0;
-};
-
-class ExploreDataPool {
+class ExploreDataPool final : public MysteryGamePool {
   public:
     using Info = pkt::SC_XDTM_OpenDlg;
-    static constexpr std::int64_t kOpenLevel = 60;
     static constexpr double kHighThreshold = 1888;
 
     static ExploreDataPool& get();
@@ -53,13 +45,6 @@ class ExploreDataPool {
     static const std::string* getIconByStep(std::int64_t cell);
     // N, the lap length (rows of `xdtmmap`).
     static std::int64_t cellCount();
-
-    std::int64_t getEndtime() const { return countdowns_.play; }
-    std::int64_t getEncendtime() const { return countdowns_.claim; }
-    std::int64_t getTime() const { return countdowns_.shown(); }
-    void startTimer();
-    bool timerRunning() const;
-    void updateTime();
 
     void saveRandomType(int mode) { mode_ = mode; }
     int getRandomType() const { return mode_; }
@@ -84,28 +69,40 @@ class ExploreDataPool {
     void receiveGetReward(const pkt::SC_XDTM_RoundEnc& reply);
     bool getRewardState(std::int64_t id) const;
 
-    void setNormalList(const pkt::SC_GetSortData& reply);
-    const std::vector<pkt::SortData>& getNormalList() const { return normalList_; }
-    void setHighList(const std::vector<pkt::KFSortPlayerData>& list);
-    const std::vector<ExploreRankEntry>& getHighList() const { return highList_; }
-    void openRankWind();
-    bool rankWindowWanted() const { return rankWanted_; }
+    // The normal ranking, then the record (which asks for it once more); the window opens on the first.
+    void openRankWind() override;
+    bool rankWindowWanted() const { return wantRank_; }
 
-    // After the hub's claim reply: asks for the record, and shows the place rewards only once the record says
-    // they were claimed.
-    void getReward();
-    bool claimPending() const { return claimPending_; }
     void showRedPoint();
     bool getRedState();
+
+    // MysteryGame
+    int entry() const override { return Mystery::kEntryExplore; }
+    g_qzmztype gameType() const override { return g_qzmztype::XDTM; }
+    SortType normalSortType() const override { return SortType::XDTMScore; }
+    eUI window() const override { return eUI::UI_MysteryExplore; }
+    std::string rankTitle() const override { return "mystery/tanmipaihangbang.png"; }
+    std::int64_t highThreshold() const override { return static_cast<std::int64_t>(kHighThreshold); }
+    bool hasInfo() const override { return info_.has_value(); }
+    std::int64_t normalSortNo() const override { return info_ ? info_->normalsortno : 0; }
+    std::int64_t highSortNo() const override { return info_ ? info_->highsortno : 0; }
+    std::int64_t claimFlag() const override { return info_ ? info_->getenc : 0; }
+    void requestInfo() override;
+    void sendHubRequests() override;
 
     void reset();
 
   private:
+    ExploreDataPool() = default;
+
     bool lapRewardWaiting() const;
-    void settleClaim(const Info& before);
+    bool clearClaimFlag() override;
+    void deriveHighList() override { highFromNormal(kHighThreshold); }
+    void onPlayEnded() override;
+    void onClaimEnded() override { showRedPoint(); }
+    void sendClaimState() override;
 
     std::optional<Info> info_;
-    MysteryGameLink::Countdowns countdowns_;
     pkt::SC_XDTM_RanomStep roll_;
     std::size_t eventIndex_ = 1;
     std::int64_t stepCounter_ = 1;
@@ -116,9 +113,4 @@ class ExploreDataPool {
     bool walking_ = false;
     std::uint32_t gained_ = 0;
     std::vector<ExploreShopGoods> shop_;
-    std::vector<pkt::SortData> normalList_;
-    std::vector<ExploreRankEntry> highList_;
-    bool rankWanted_ = false;
-    bool claimPending_ = false;
-    int timer_ = 0;
 };

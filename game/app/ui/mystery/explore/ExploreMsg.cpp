@@ -6,14 +6,18 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 
 namespace ExploreMsg {
 
-void sendOpenExploreEvent() {
+void sendExploreInfoEvent() {
     SendGamePacket(pkt::CS_XDTM_OpenDlg{}, awaits<pkt::SC_XDTM_OpenDlg>);
-    MysteryGameLink::sendNormalRankEvent(SortType::XDTMScore);
+}
+
+void sendOpenExploreEvent() {
+    sendExploreInfoEvent();
+    MysteryMsg::sendNormalRankEvent(SortType::XDTMScore);
 }
 
 void sendExploreRandomEvent(int times) {

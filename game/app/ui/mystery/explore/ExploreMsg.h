@@ -1,12 +1,15 @@
 #pragma once
 
-// The explore game's messages (`app/ui/mystery/ExploreMsg`): six requests, each awaiting its reply, and the
+// The explore game's messages (`app/ui/mystery/ExploreMsg`): seven requests, each awaiting its reply, and the
 // five handlers.
 
 #include <cstdint>
 
 namespace ExploreMsg {
 
+// The record alone.
+void sendExploreInfoEvent();
+// The record, then the normal ranking.
 void sendOpenExploreEvent();
 void sendExploreRandomEvent(int times);
 void sendFixStepEvent(int step);

@@ -13,11 +13,11 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -77,8 +77,10 @@ void MysteryExploreUI::build() {
     stoneNum_ = binder.need<engine::ui::Text>("//Text_stoneNum");
     binder.onClick("//Button_oneBtn", [this] { matchBtnEvent(1); });
     binder.onClick("//Button_tenBtn", [this] { matchBtnEvent(2); });
-    claim_ = binder.onClick<engine::ui::Button>("//Button_get",
-                                                [] { MysteryGameLink::openEndReward(g_qzmztype::XDTM); });
+    claim_ = binder.onClick<engine::ui::Button>("//Button_get", [this] {
+        MysteryDataPool::get().setGetType(g_qzmztype::XDTM);
+        showUI(eUI::UI_MysterEndReward);
+    });
     claimed_ = binder.need<engine::Node>("//Image_geted");
     score_ = binder.need<engine::ui::Text>("//Text_score");
     lapsPanel_ = binder.need<engine::Node>("//Panel_num");
@@ -516,16 +518,7 @@ void MysteryExploreUI::setEndInfo() {
     lapReward_->setVisible(false);
     lapsPanel_->setVisible(false);
     map_->setTouchEnabled(false);
-    ExploreDataPool& pool = ExploreDataPool::get();
-    std::optional<MatchWindowParts::Places> places;
-    if (const auto& info = pool.getInfoData()) {
-        places = MatchWindowParts::Places{info->normalsortno, info->highsortno, info->getenc};
-    }
-    std::vector<MatchWindowParts::TopEntry> high;
-    for (const ExploreRankEntry& entry : pool.getHighList()) {
-        high.push_back({entry.name, entry.color, entry.value});
-    }
-    MatchWindowParts::paintEndView(endText_, claim_, claimed_, places, rankRows_, high, pool.getNormalList());
+    MatchWindowParts::paintEndView(endText_, claim_, claimed_, rankRows_, ExploreDataPool::get());
 }
 
 void MysteryExploreUI::updateRedPoint() {

@@ -10,10 +10,11 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchMsg.h"
 #include "app/ui/mystery/match/MatchTables.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 
 #include "engine/base/Log.h"
 
@@ -43,33 +44,22 @@ std::uint32_t poolShareOf(std::uint32_t result) {
 
 }  // namespace MatchTables
 
+namespace {
+
+[[maybe_unused]] const bool matchRegistered = (MysteryGames::add(MatchDataPool::get()), true);
+
+}  // namespace
+
 MatchDataPool& MatchDataPool::get() {
     static MatchDataPool instance;
     return instance;
 }
 
 void MatchDataPool::setInfoData(const Info& info) {
-    const std::optional<Info> before = info_;
     info_ = info;
-    countdowns_.play = info.endtime;
-    countdowns_.claim = info.encendtime;
+    clock_.set(info.endtime, info.encendtime);
     showRedPoint();
-    if (claimPending_ && before) {
-        settleClaim(*before);
-    }
-}
-
-bool MatchDataPool::timerRunning() const {
-    return timer_ != 0 && TimerMgr::GetTimerByHand(timer_) != nullptr;
-}
-
-void MatchDataPool::startTimer() {
-    timer_ = MysteryGameLink::armCountdownTimer(timer_, [] { MatchDataPool::get().updateTime(); });
-}
-
-void MatchDataPool::updateTime() {
-    MysteryGameLink::runCountdownSecond(countdowns_, g_qzmztype::HSDB, eUI::UI_MysteryMatch,
-                                        [this] { showRedPoint(); });
+    MysteryDataPool::get().gameInfoArrived(*this);
 }
 
 void MatchDataPool::receiveRandomEvent(const pkt::SC_HSDB_Random& reply) {
@@ -143,51 +133,42 @@ void MatchDataPool::againRandom() {
     MatchMsg::sendMatchRandomEvent(kind_, lastCount_);
 }
 
-void MatchDataPool::setNormalList(const pkt::SC_GetSortData& reply) {
-    normalList_ = reply.sortlist;
-    if (rankWanted_) {
-        rankWanted_ = false;
-        openWindow(eUI::UI_MysterRank, static_cast<int>(g_qzmztype::HSDB));
-    }
-}
-
 void MatchDataPool::openRankWind() {
-    MysteryGameLink::sendRankInfoEvent(g_qzmztype::HSDB);
-    MysteryGameLink::sendNormalRankEvent(SortType::HSDBScore);
-    rankWanted_ = true;
+    MysteryMsg::sendRankInfoEvent(g_qzmztype::HSDB);
+    MysteryMsg::sendNormalRankEvent(SortType::HSDBScore);
+    wantRank_ = true;
 }
 
-void MatchDataPool::getReward() {
-    if (!info_ || info_->getenc == 0) {
-        return;
-    }
-    // The claim reply carries no result: the record asked for now tells whether the claim was granted.
-    claimPending_ = true;
-    SendGamePacket(pkt::CS_HSDB_OpenDlg{}, awaits<pkt::SC_HSDB_OpenDlg>);
+void MatchDataPool::requestInfo() {
+    MatchMsg::sendMatchInfoEvent();
 }
 
-void MatchDataPool::settleClaim(const Info& before) {
-    claimPending_ = false;
-    if (info_->getenc != 0) {
-        engine::log::info("the match rank reward is still unclaimed after the claim; nothing is shown");
-        return;
+void MatchDataPool::sendHubRequests() {
+    MatchMsg::sendOpenMatchEvent();
+}
+
+bool MatchDataPool::clearClaimFlag() {
+    if (!info_) {
+        return false;
     }
-    const std::vector<RewardEntry> rewards =
-        MysteryGameLink::placeRewards(g_qzmztype::HSDB, before.normalsortno, before.highsortno);
-    openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
+    info_->getenc = 0;
+    return true;
+}
+
+void MatchDataPool::sendClaimState() {
     EventManager::sendEvent(evt::MYSTERY_MATCHUPDATEBTNSTATE{0});
 }
 
 void MatchDataPool::showRedPoint() {
     bool lit = false;
-    if (info_ && PlayerData::get().getLevel() >= kOpenLevel) {
-        if (countdowns_.play > 0) {
+    if (info_) {
+        if (clock_.play() > 0) {
             lit = info_->freetimesnormal > 0 || info_->freetimeshigh > 0;
-        } else if (countdowns_.claim > 0) {
+        } else if (clock_.claim() > 0) {
             lit = info_->getenc > 0;
         }
     }
-    MysteryGameLink::reportRedPoint(g_qzmztype::HSDB, lit);
+    reportRedPoint(lit);
 }
 
 void MatchDataPool::receiveGetRecordEvent(const pkt::SC_HSDB_GetRecord& reply) {
@@ -199,7 +180,7 @@ void MatchDataPool::receiveGetRecordEvent(const pkt::SC_HSDB_GetRecord& reply) {
 }
 
 void MatchDataPool::reset() {
-    TimerMgr::KillTimerMgr(timer_);
+    resetGame();
     *this = MatchDataPool();
 }
 

@@ -8,30 +8,22 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
+#include "app/ui/mystery/MysteryGamePool.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class MatchDataPool {
+class MatchDataPool final : public MysteryGamePool {
   public:
     using Info = pkt::SC_HSDB_OpenDlg;
-    static constexpr std::int64_t kOpenLevel = 60;
+    static constexpr std::int64_t kHighScore = 27600;
 
     static MatchDataPool& get();
 
     void setInfoData(const Info& info);
     const std::optional<Info>& getInfoData() const { return info_; }
-    std::int64_t getEndtime() const { return countdowns_.play; }
-    std::int64_t getEncendtime() const { return countdowns_.claim; }
-    std::int64_t getTime() const { return countdowns_.shown(); }
-
-    void startTimer();
-    bool timerRunning() const;
-    void updateTime();
-
     void setCurType(int kind) { kind_ = kind; }
     int getCurType() const { return kind_; }
 
@@ -49,40 +41,46 @@ class MatchDataPool {
     int getRandomCount() const { return lastCount_; }
     void againRandom();
 
-    void setNormalList(const pkt::SC_GetSortData& reply);
-    const std::vector<pkt::SortData>& getNormalList() const { return normalList_; }
-    void setHighList(const std::vector<pkt::KFSortPlayerData>& list) { highList_ = list; }
-    const std::vector<pkt::KFSortPlayerData>& getHighList() const { return highList_; }
-    void openRankWind();
-    bool rankWindowWanted() const { return rankWanted_; }
+    // The high ranking, then the normal one; the window opens when the normal one arrives.
+    void openRankWind() override;
+    bool rankWindowWanted() const { return wantRank_; }
 
-    // After the hub's claim reply: asks for the record, and shows the place rewards only once the record says
-    // they were claimed.
-    void getReward();
-    bool claimPending() const { return claimPending_; }
     void showRedPoint();
 
     void receiveGetRecordEvent(const pkt::SC_HSDB_GetRecord& reply);
     const std::vector<pkt::HSDBRecord>& getNormalRecord() const { return normalRecords_; }
     const std::vector<pkt::HSDBRecord>& getHighRecord() const { return highRecords_; }
 
+    // MysteryGame
+    int entry() const override { return Mystery::kEntryMatch; }
+    g_qzmztype gameType() const override { return g_qzmztype::HSDB; }
+    SortType normalSortType() const override { return SortType::HSDBScore; }
+    eUI window() const override { return eUI::UI_MysteryMatch; }
+    std::string rankTitle() const override { return "mystery/duobaoz.png"; }
+    std::int64_t highThreshold() const override { return kHighScore; }
+    bool hasInfo() const override { return info_.has_value(); }
+    std::int64_t normalSortNo() const override { return info_ ? info_->normalsortno : 0; }
+    std::int64_t highSortNo() const override { return info_ ? info_->highsortno : 0; }
+    std::int64_t claimFlag() const override { return info_ ? info_->getenc : 0; }
+    void requestInfo() override;
+    void sendHubRequests() override;
+
     void reset();
 
   private:
-    void settleClaim(const Info& before);
+    MatchDataPool() = default;
+
+    bool clearClaimFlag() override;
+    void onPlayEnded() override { showRedPoint(); }
+    void onClaimEnded() override { showRedPoint(); }
+    void sendClaimState() override;
 
     std::optional<Info> info_;
-    bool claimPending_ = false;
-    MysteryGameLink::Countdowns countdowns_;
     int kind_ = 1;
     std::uint32_t oneResult_ = 0;
     std::vector<std::uint32_t> tenResult_;
     std::uint32_t allCum_ = 0;
     int lastCount_ = 0;
-    std::vector<pkt::SortData> normalList_;
-    std::vector<pkt::KFSortPlayerData> highList_;
-    bool rankWanted_ = false;
     std::vector<pkt::HSDBRecord> normalRecords_;
     std::vector<pkt::HSDBRecord> highRecords_;
-    int timer_ = 0;
 };

@@ -6,15 +6,19 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 
 namespace MatchMsg {
 
-void sendOpenMatchEvent() {
+void sendMatchInfoEvent() {
     SendGamePacket(pkt::CS_HSDB_OpenDlg{}, awaits<pkt::SC_HSDB_OpenDlg>);
-    MysteryGameLink::sendRankInfoEvent(g_qzmztype::HSDB);
-    MysteryGameLink::sendNormalRankEvent(SortType::HSDBScore);
+}
+
+void sendOpenMatchEvent() {
+    sendMatchInfoEvent();
+    MysteryMsg::sendRankInfoEvent(g_qzmztype::HSDB);
+    MysteryMsg::sendNormalRankEvent(SortType::HSDBScore);
 }
 
 void sendMatchRandomEvent(int kind, int count) {

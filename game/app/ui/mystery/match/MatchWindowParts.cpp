@@ -4,6 +4,8 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/mystery/MysteryEndPanel.h"
+#include "app/ui/mystery/MysteryRewards.h"
 #include "app/ui/mystery/match/MatchTables.h"
 
 #include <algorithm>
@@ -31,16 +33,6 @@ std::string placeText(std::uint32_t normalPlace, std::uint32_t highPlace) {
                          : GlobalFun::getConsStr(kTextNormalPlace, normalPlace);
 }
 
-std::string endText(std::uint32_t normalPlace, std::uint32_t highPlace, bool& ranked) {
-    ranked = normalPlace >= 1 && normalPlace <= 100;
-    if (!ranked) {
-        return GlobalFun::getConsStr(kTextEndUnranked);
-    }
-    const std::string high =
-        highPlace >= 1 && highPlace <= 100 ? GlobalFun::getConsStr(kTextEndHigh, highPlace) : std::string();
-    return GlobalFun::getConsStr(kTextEndRanked, normalPlace, high);
-}
-
 void paintPrice(engine::ui::Text* label, std::int64_t price) {
     if (label == nullptr) {
         return;
@@ -50,42 +42,22 @@ void paintPrice(engine::ui::Text* label, std::int64_t price) {
     label->setTextColor(short_ ? engine::Color4B{255, 0, 0, 255} : engine::Color4B{255, 255, 255, 255});
 }
 
-std::vector<TopEntry> topThree(const std::vector<TopEntry>& high, const std::vector<pkt::SortData>& normal) {
-    std::vector<TopEntry> top = high;
-    for (const pkt::SortData& entry : normal) {
-        if (top.size() >= 3) {
-            break;
-        }
-        const bool listed = std::any_of(top.begin(), top.end(),
-                                        [&](const TopEntry& held) { return held.name == entry.name; });
-        if (!listed) {
-            top.push_back({entry.name, entry.color, entry.value});
-        }
-    }
-    if (top.size() > 3) {
-        top.resize(3);
-    }
-    return top;
-}
-
 void paintClaimState(engine::Node* claim, engine::Node* claimed, int getenc) {
     DialogParts::setVisible(claim, getenc != 0);
     DialogParts::setVisible(claimed, getenc == 0);
 }
 
-void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed,
-                  const std::optional<Places>& places, const TopRows& rows, const std::vector<TopEntry>& high,
-                  const std::vector<pkt::SortData>& normal) {
-    bool ranked = false;
-    DialogParts::setText(endText, places ? MatchWindowParts::endText(places->normal, places->high, ranked)
-                                         : GlobalFun::getConsStr(kTextEndUnranked));
-    if (ranked) {
-        paintClaimState(claim, claimed, places->getenc);
+void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed, const TopRows& rows,
+                  const MysteryGame& game) {
+    DialogParts::setText(endText, MysteryEndPanel::resultText(game.normalSortNo(), game.highSortNo()));
+    if (MysteryRewards::rewarded(game.normalSortNo())) {
+        paintClaimState(claim, claimed, static_cast<int>(game.claimFlag()));
     } else {
         DialogParts::setVisible(claim, false);
         DialogParts::setVisible(claimed, false);
     }
-    const std::vector<TopEntry> top = topThree(high, normal);
+    const std::vector<MysteryEndPanel::TopEntry> top =
+        MysteryEndPanel::topThree(game.getHighList(), game.getNormalList());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RankRowWidgets& row = rows[i];
         DialogParts::setVisible(row.panel, i < top.size());
@@ -96,7 +68,7 @@ void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* 
         if (row.name != nullptr) {
             row.name->enableOutline({0, 0, 0, 255}, 1);
         }
-        DialogParts::setText(row.score, DialogParts::plainNumber(top[i].value));
+        DialogParts::setText(row.score, DialogParts::plainNumber(static_cast<double>(top[i].value)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/KFPacket.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/mystery/MysteryGame.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
 #include "engine/ui/Text.h"
@@ -20,9 +21,6 @@ namespace MatchWindowParts {
 
 inline constexpr std::int64_t kTextCount = 110229;
 inline constexpr std::int64_t kTextFree = 110625;
-inline constexpr std::int64_t kTextEndRanked = 110648;
-inline constexpr std::int64_t kTextEndHigh = 110649;
-inline constexpr std::int64_t kTextEndUnranked = 110650;
 inline constexpr std::int64_t kTextPoolCell = 110659;
 inline constexpr std::int64_t kTextNormalPlace = 110685;
 inline constexpr std::int64_t kTextHighPlace = 110686;
@@ -32,18 +30,8 @@ inline constexpr std::int64_t kTextRecord = 110687;
 void paintRingCell(const DialogParts::ItemHead& head, engine::ui::Text* count, int kind, int cell);
 // Text 110686 with the high place when there is one, else text 110685 with the normal place.
 std::string placeText(std::uint32_t normalPlace, std::uint32_t highPlace);
-// The end view's text; `ranked` tells whether the claim state shows at all (a normal place 1-100).
-std::string endText(std::uint32_t normalPlace, std::uint32_t highPlace, bool& ranked);
 // A shown price: white, or red when the coupons are below it.
 void paintPrice(engine::ui::Text* label, std::int64_t price);
-
-struct TopEntry {
-    std::string name;
-    std::uint8_t color = 0;
-    double value = 0;
-};
-// Every high entry, then the normal entries whose name is not yet listed, up to three.
-std::vector<TopEntry> topThree(const std::vector<TopEntry>& high, const std::vector<pkt::SortData>& normal);
 
 struct RankRowWidgets {
     engine::Node* panel = nullptr;
@@ -51,16 +39,10 @@ struct RankRowWidgets {
     engine::ui::Text* score = nullptr;
 };
 using TopRows = std::array<RankRowWidgets, 3>;
-struct Places {
-    std::uint32_t normal = 0;
-    std::uint32_t high = 0;
-    int getenc = 0;
-};
-// The end view: the places text, the claim state when ranked (else neither the button nor the mark), the top
-// three of both rankings.
-void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed,
-                  const std::optional<Places>& places, const TopRows& rows, const std::vector<TopEntry>& high,
-                  const std::vector<pkt::SortData>& normal);
+// The end view of a game: the places text, the claim state when ranked (else neither the button nor the
+// mark), the top three of both rankings with their names in quality colour.
+void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed, const TopRows& rows,
+                  const MysteryGame& game);
 // getenc 0: the claimed mark; otherwise the claim button.
 void paintClaimState(engine::Node* claim, engine::Node* claimed, int getenc);
 

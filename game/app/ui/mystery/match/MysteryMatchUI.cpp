@@ -11,12 +11,12 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchMsg.h"
 #include "app/ui/mystery/match/MatchTables.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
-#include "app/ui/mystery/match/MysteryGameLink.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -45,8 +45,10 @@ void MysteryMatchUI::build() {
     binder.onClick("//Button_rank", [] { MatchDataPool::get().openRankWind(); });
     binder.onClick("//Button_oneBtn", [this] { draw(1); });
     binder.onClick("//Button_tenBtn", [this] { draw(10); });
-    claim_ = binder.onClick<engine::ui::Button>("//Button_get",
-                                                [] { MysteryGameLink::openEndReward(g_qzmztype::HSDB); });
+    claim_ = binder.onClick<engine::ui::Button>("//Button_get", [this] {
+        MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
+        showUI(eUI::UI_MysterEndReward);
+    });
     binder.onClick("//Button_record", [this] { showUI(eUI::ui_MatchRecord); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::huangshi)); });
     for (int i = 0; i < 2; ++i) {
@@ -194,16 +196,7 @@ void MysteryMatchUI::draw(int count) {
 }
 
 void MysteryMatchUI::setEndInfo() {
-    MatchDataPool& pool = MatchDataPool::get();
-    std::optional<MatchWindowParts::Places> places;
-    if (const auto& info = pool.getInfoData()) {
-        places = MatchWindowParts::Places{info->normalsortno, info->highsortno, info->getenc};
-    }
-    std::vector<MatchWindowParts::TopEntry> high;
-    for (const pkt::KFSortPlayerData& entry : pool.getHighList()) {
-        high.push_back({entry.name, entry.color, static_cast<double>(entry.value)});
-    }
-    MatchWindowParts::paintEndView(endText_, claim_, claimed_, places, rankRows_, high, pool.getNormalList());
+    MatchWindowParts::paintEndView(endText_, claim_, claimed_, rankRows_, MatchDataPool::get());
 }
 
 void MysteryMatchUI::updateTime() {

@@ -115,18 +115,7 @@ void PubDataPool::sendHubRequests() {
 }
 
 void PubDataPool::deriveHighList() {
-    high_.clear();
-    for (const pkt::SortData& entry : normal_) {
-        if (entry.value > static_cast<double>(kHighScore)) {
-            pkt::KFSortPlayerData high;
-            high.playerId = entry.playerid;
-            high.name = entry.name;
-            high.icon = entry.icon;
-            high.color = entry.color;
-            high.value = static_cast<std::uint32_t>(entry.value);
-            high_.push_back(high);
-        }
-    }
+    highFromNormal(static_cast<double>(kHighScore));
 }
 
 bool PubDataPool::clearClaimFlag() {

@@ -167,12 +167,7 @@ bool MysteryWellDataPool::tickMore() {
 }
 
 void MysteryWellDataPool::showRedPoint() {
-    bool shown = clock_.play() <= 0 && clock_.claim() > 0 && info_ && info_->getenc > 0;
-    if (PlayerData::get().getLevel() < Mystery::kRedPointLevel) {
-        shown = false;
-    }
-    EventManager::sendEvent(evt::MYSTERY_MAINSHOWRED{Mystery::kEntryWell, shown});
-    MysteryDataPool::get().setRedInfo(Mystery::kEntryWell, shown);
+    reportRedPoint(clock_.play() <= 0 && clock_.claim() > 0 && info_ && info_->getenc > 0);
 }
 
 std::int64_t MysteryWellDataPool::getMaturetime() {
