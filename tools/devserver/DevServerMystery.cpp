@@ -1,4 +1,5 @@
 #include "devserver/DevServerMystery.h"
+#include "devserver/DevServerMysteryGames.h"
 
 #include "devserver/DevServer.h"
 
@@ -403,6 +404,7 @@ void DevServer::registerMysteryBuiltIns() {
                     r->well.getenc = 0;
                 }
             }
+            mysterygames::claim(*this, s, request.wftype);
             send(s, packetId(PktType::SC_VTMZ_GetEnc), pkt::SC_VTMZ_GetEnc{});
         });
 }

@@ -22,20 +22,20 @@ constexpr std::uint8_t kMysteryShop = 2;
 constexpr std::uint8_t kMysteryEnc = 3;
 constexpr std::uint8_t kMysteryTalk = 4;
 
-struct MysteryRole {
+struct MysteryGamesRole {
     pkt::SC_HSDB_OpenDlg match;
     pkt::SC_XDTM_OpenDlg explore;
     std::vector<pkt::XDTMShopItem> shop;
 };
 
-struct MysteryState {
+struct MysteryGamesState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
     std::size_t nextSingle = 0;
     std::size_t nextTen = 0;
     std::size_t nextDie = 0;
     std::size_t nextMove = 0;
-    std::map<std::string, MysteryRole> roles;
+    std::map<std::string, MysteryGamesRole> roles;
 };
 
 std::int64_t mysteryInt(const nlohmann::json& object, const char* key, std::int64_t fallback) {
@@ -43,7 +43,7 @@ std::int64_t mysteryInt(const nlohmann::json& object, const char* key, std::int6
     return found != object.end() && found->is_number() ? found->get<std::int64_t>() : fallback;
 }
 
-const nlohmann::json& mysteryPart(const MysteryState& state, const char* key) {
+const nlohmann::json& mysteryPart(const MysteryGamesState& state, const char* key) {
     static const nlohmann::json empty = nlohmann::json::object();
     const auto found = state.fixture.find(key);
     return found != state.fixture.end() && found->is_object() ? *found : empty;
@@ -83,63 +83,67 @@ std::uint8_t mysteryCellKind(const nlohmann::json& explore, std::int64_t cell) {
     return kind == "talk" ? kMysteryTalk : kMysteryEnc;
 }
 
+MysteryGamesState& mysteryGamesState(DevServer& server) {
+    MysteryGamesState& held = server.featureState<MysteryGamesState>();
+    if (!held.loaded) {
+        held.loaded = true;
+        const auto fixture = readJsonFile(server.fixturesFolder() + "/mystery_games.json");
+        if (!fixture || !fixture->is_object()) {
+            engine::log::error("devserver: the mystery games need the fixture {}/mystery_games.json",
+                               server.fixturesFolder());
+        } else {
+            held.fixture = *fixture;
+        }
+    }
+    return held;
+}
+
+MysteryGamesRole* mysteryGamesRoleOf(DevServer& server, Session& session) {
+    const Character* role = server.roleOf(session);
+    if (role == nullptr) {
+        engine::log::error("devserver: mystery game request without a role; left unanswered");
+        return nullptr;
+    }
+    MysteryGamesState& held = mysteryGamesState(server);
+    auto [found, made] = held.roles.try_emplace(role->guid);
+    if (made) {
+        const nlohmann::json& match = mysteryPart(held, "match");
+        MysteryGamesRole& fresh = found->second;
+        fresh.match.endtime = static_cast<std::int32_t>(mysteryInt(match, "endtime", 86400));
+        fresh.match.encendtime = static_cast<std::int32_t>(mysteryInt(match, "encendtime", 172800));
+        fresh.match.score = static_cast<std::uint32_t>(mysteryInt(match, "score", 0));
+        fresh.match.normalunbind = static_cast<std::uint32_t>(mysteryInt(match, "normalunbind", 0));
+        fresh.match.highunbind = static_cast<std::uint32_t>(mysteryInt(match, "highunbind", 0));
+        fresh.match.freetimesnormal = static_cast<std::uint8_t>(mysteryInt(match, "freetimesnormal", 0));
+        fresh.match.freetimeshigh = static_cast<std::uint8_t>(mysteryInt(match, "freetimeshigh", 0));
+        const nlohmann::json& explore = mysteryPart(held, "explore");
+        fresh.explore.endtime = static_cast<std::int32_t>(mysteryInt(explore, "endtime", 86400));
+        fresh.explore.encendtime = static_cast<std::int32_t>(mysteryInt(explore, "encendtime", 172800));
+        fresh.explore.freetimes = static_cast<std::int32_t>(mysteryInt(explore, "freetimes", 0));
+    }
+    return &found->second;
+}
+
 }  // namespace
 
 void DevServer::registerMysteryGamesBuiltIns() {
-    const auto state = [this]() -> MysteryState& {
-        MysteryState& held = featureState<MysteryState>();
-        if (!held.loaded) {
-            held.loaded = true;
-            const auto fixture = readJsonFile(options_.fixtures + "/mystery_games.json");
-            if (!fixture || !fixture->is_object()) {
-                engine::log::error("devserver: the mystery games need the fixture {}/mystery_games.json",
-                                   options_.fixtures);
-            } else {
-                held.fixture = *fixture;
-            }
-        }
-        return held;
-    };
-    const auto roleState = [this, state](Session& session) -> MysteryRole* {
-        const Character* role = roleOf(session);
-        if (role == nullptr) {
-            engine::log::error("devserver: mystery game request without a role; left unanswered");
-            return nullptr;
-        }
-        MysteryState& held = state();
-        auto [found, made] = held.roles.try_emplace(role->guid);
-        if (made) {
-            const nlohmann::json& match = mysteryPart(held, "match");
-            MysteryRole& fresh = found->second;
-            fresh.match.endtime = static_cast<std::int32_t>(mysteryInt(match, "endtime", 86400));
-            fresh.match.encendtime = static_cast<std::int32_t>(mysteryInt(match, "encendtime", 172800));
-            fresh.match.score = static_cast<std::uint32_t>(mysteryInt(match, "score", 0));
-            fresh.match.normalunbind = static_cast<std::uint32_t>(mysteryInt(match, "normalunbind", 0));
-            fresh.match.highunbind = static_cast<std::uint32_t>(mysteryInt(match, "highunbind", 0));
-            fresh.match.freetimesnormal = static_cast<std::uint8_t>(mysteryInt(match, "freetimesnormal", 0));
-            fresh.match.freetimeshigh = static_cast<std::uint8_t>(mysteryInt(match, "freetimeshigh", 0));
-            const nlohmann::json& explore = mysteryPart(held, "explore");
-            fresh.explore.endtime = static_cast<std::int32_t>(mysteryInt(explore, "endtime", 86400));
-            fresh.explore.encendtime = static_cast<std::int32_t>(mysteryInt(explore, "encendtime", 172800));
-            fresh.explore.freetimes = static_cast<std::int32_t>(mysteryInt(explore, "freetimes", 0));
-        }
-        return &found->second;
-    };
+    const auto state = [this]() -> MysteryGamesState& { return mysteryGamesState(*this); };
+    const auto roleState = [this](Session& session) { return mysteryGamesRoleOf(*this, session); };
 
     builtIn<pkt::CS_HSDB_OpenDlg>(packetId(PktType::CS_HSDB_OpenDlg),
                                   [this, roleState](Session& s, const pkt::CS_HSDB_OpenDlg&) {
-                                      if (MysteryRole* role = roleState(s)) {
+                                      if (MysteryGamesRole* role = roleState(s)) {
                                           send(s, packetId(PktType::SC_HSDB_OpenDlg), role->match);
                                       }
                                   });
     builtIn<pkt::CS_HSDB_Random>(
         packetId(PktType::CS_HSDB_Random),
         [this, state, roleState](Session& s, const pkt::CS_HSDB_Random& request) {
-            MysteryRole* role = roleState(s);
+            MysteryGamesRole* role = roleState(s);
             if (role == nullptr) {
                 return;
             }
-            MysteryState& held = state();
+            MysteryGamesState& held = state();
             const nlohmann::json& match = mysteryPart(held, "match");
             const bool high = request.tp == 2;
             pkt::SC_HSDB_Random reply;
@@ -189,13 +193,13 @@ void DevServer::registerMysteryGamesBuiltIns() {
 
     builtIn<pkt::CS_XDTM_OpenDlg>(packetId(PktType::CS_XDTM_OpenDlg),
                                   [this, roleState](Session& s, const pkt::CS_XDTM_OpenDlg&) {
-                                      if (MysteryRole* role = roleState(s)) {
+                                      if (MysteryGamesRole* role = roleState(s)) {
                                           send(s, packetId(PktType::SC_XDTM_OpenDlg), role->explore);
                                       }
                                   });
     // One die (or a chosen step) from the role's place: the die's event, and one event per move met.
-    const auto walk = [state](MysteryRole& role, std::int32_t die, std::vector<pkt::XDTMEvent>& events) {
-        MysteryState& held = state();
+    const auto walk = [state](MysteryGamesRole& role, std::int32_t die, std::vector<pkt::XDTMEvent>& events) {
+        MysteryGamesState& held = state();
         const nlohmann::json& explore = mysteryPart(held, "explore");
         const std::int64_t cells = std::max<std::int64_t>(1, mysteryInt(explore, "cells", 12));
         std::int32_t step = die;
@@ -240,11 +244,11 @@ void DevServer::registerMysteryGamesBuiltIns() {
     builtIn<pkt::CS_XDTM_RanomStep>(
         packetId(PktType::CS_XDTM_RanomStep),
         [this, state, roleState, walk](Session& s, const pkt::CS_XDTM_RanomStep& request) {
-            MysteryRole* role = roleState(s);
+            MysteryGamesRole* role = roleState(s);
             if (role == nullptr) {
                 return;
             }
-            MysteryState& held = state();
+            MysteryGamesState& held = state();
             const nlohmann::json& explore = mysteryPart(held, "explore");
             pkt::SC_XDTM_RanomStep reply;
             const int rolls = request.times == 10 ? 10 : 1;
@@ -257,7 +261,7 @@ void DevServer::registerMysteryGamesBuiltIns() {
         });
     builtIn<pkt::CS_XDTM_FixStep>(packetId(PktType::CS_XDTM_FixStep),
                                   [this, roleState, walk](Session& s, const pkt::CS_XDTM_FixStep& request) {
-                                      MysteryRole* role = roleState(s);
+                                      MysteryGamesRole* role = roleState(s);
                                       if (role == nullptr) {
                                           return;
                                       }
@@ -271,7 +275,7 @@ void DevServer::registerMysteryGamesBuiltIns() {
     builtIn<pkt::CS_XDTM_OpenShop>(
         packetId(PktType::CS_XDTM_OpenShop),
         [this, state, roleState](Session& s, const pkt::CS_XDTM_OpenShop&) {
-            MysteryRole* role = roleState(s);
+            MysteryGamesRole* role = roleState(s);
             if (role == nullptr) {
                 return;
             }
@@ -295,7 +299,7 @@ void DevServer::registerMysteryGamesBuiltIns() {
     builtIn<pkt::CS_XDTM_BuyGoods>(
         packetId(PktType::CS_XDTM_BuyGoods),
         [this, roleState](Session& s, const pkt::CS_XDTM_BuyGoods& request) {
-            MysteryRole* role = roleState(s);
+            MysteryGamesRole* role = roleState(s);
             if (role == nullptr || request.pos < 1 || request.pos > role->shop.size()) {
                 engine::log::error("devserver: explore purchase of goods {} refused", request.pos);
                 return;
@@ -312,7 +316,7 @@ void DevServer::registerMysteryGamesBuiltIns() {
     builtIn<pkt::CS_XDTM_RoundEnc>(
         packetId(PktType::CS_XDTM_RoundEnc),
         [this, roleState](Session& s, const pkt::CS_XDTM_RoundEnc& request) {
-            MysteryRole* role = roleState(s);
+            MysteryGamesRole* role = roleState(s);
             if (role == nullptr || role->explore.round < request.id ||
                 std::find(role->explore.getenclist.begin(), role->explore.getenclist.end(), request.id) !=
                     role->explore.getenclist.end()) {
@@ -324,4 +328,26 @@ void DevServer::registerMysteryGamesBuiltIns() {
         });
 }
 
+namespace mysterygames {
+
+bool claim(DevServer& server, Session& session, int gameType) {
+    MysteryGamesRole* role = gameType == 1 || gameType == 2 ? mysteryGamesRoleOf(server, session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    // Granted only after play, while the claim period runs.
+    const auto grant = [](auto& record) {
+        if (record.endtime <= 0 && record.encendtime > 0) {
+            record.getenc = 0;
+        }
+    };
+    if (gameType == 1) {
+        grant(role->explore);
+    } else {
+        grant(role->match);
+    }
+    return true;
+}
+
+}  // namespace mysterygames
 }  // namespace devserver

@@ -8,5 +8,13 @@
 namespace devserver {
 
 class DevServer;
+struct Session;
 
+namespace mysterygames {
+
+// The rank-reward claim of the explore (1) or match (2) game for the session's role: its flag drops when play
+// is over and the claim period runs. False for another game or without a role.
+bool claim(DevServer& server, Session& session, int gameType);
+
+}  // namespace mysterygames
 }  // namespace devserver
