@@ -412,6 +412,9 @@ void DevServer::registerMysteryBuiltIns() {
 namespace mystery {
 
 bool setTimes(DevServer& server, int gameType, std::int64_t play, std::int64_t claim) {
+    if (gameType == 1 || gameType == 2) {
+        return mysterygames::setTimes(server, gameType, play, claim);
+    }
     Session* session = server.latestSession(Side::Game);
     MysteryRole* role =
         session ? mysteryRoleOf(server, server.roleOf(*session), server.fixturesFolder()) : nullptr;

@@ -12,8 +12,8 @@ class DevServer;
 
 namespace mystery {
 
-// The role of the newest connection: the game (3 pub, 6 well) ends its play in `play` seconds and its claim
-// in `claim` seconds from now. False without a role or for another game.
+// The role of the newest connection: the game (1 explore, 2 match, 3 pub, 6 well) ends its play in `play`
+// seconds and its claim in `claim` seconds from now. False without a role or for another game.
 bool setTimes(DevServer& server, int gameType, std::int64_t play, std::int64_t claim);
 
 }  // namespace mystery

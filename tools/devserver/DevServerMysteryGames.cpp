@@ -116,10 +116,14 @@ MysteryGamesRole* mysteryGamesRoleOf(DevServer& server, Session& session) {
         fresh.match.highunbind = static_cast<std::uint32_t>(mysteryInt(match, "highunbind", 0));
         fresh.match.freetimesnormal = static_cast<std::uint8_t>(mysteryInt(match, "freetimesnormal", 0));
         fresh.match.freetimeshigh = static_cast<std::uint8_t>(mysteryInt(match, "freetimeshigh", 0));
+        fresh.match.normalsortno = static_cast<std::uint8_t>(mysteryInt(match, "normalsortno", 0));
+        fresh.match.getenc = static_cast<std::uint8_t>(mysteryInt(match, "getenc", 0));
         const nlohmann::json& explore = mysteryPart(held, "explore");
         fresh.explore.endtime = static_cast<std::int32_t>(mysteryInt(explore, "endtime", 86400));
         fresh.explore.encendtime = static_cast<std::int32_t>(mysteryInt(explore, "encendtime", 172800));
         fresh.explore.freetimes = static_cast<std::int32_t>(mysteryInt(explore, "freetimes", 0));
+        fresh.explore.normalsortno = static_cast<std::uint8_t>(mysteryInt(explore, "normalsortno", 0));
+        fresh.explore.getenc = static_cast<std::uint8_t>(mysteryInt(explore, "getenc", 0));
     }
     return &found->second;
 }
@@ -345,6 +349,25 @@ bool claim(DevServer& server, Session& session, int gameType) {
         grant(role->explore);
     } else {
         grant(role->match);
+    }
+    return true;
+}
+
+bool setTimes(DevServer& server, int gameType, std::int64_t play, std::int64_t claim) {
+    Session* session = server.latestSession(Side::Game);
+    MysteryGamesRole* role =
+        session && (gameType == 1 || gameType == 2) ? mysteryGamesRoleOf(server, *session) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    const auto set = [play, claim](auto& record) {
+        record.endtime = static_cast<std::int32_t>(play);
+        record.encendtime = static_cast<std::int32_t>(claim);
+    };
+    if (gameType == 1) {
+        set(role->explore);
+    } else {
+        set(role->match);
     }
     return true;
 }

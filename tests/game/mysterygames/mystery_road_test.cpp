@@ -1,10 +1,13 @@
 // A level-60 player over the devserver rolls in the explore game until the walk passes the start, then draws
-// ten in the match game and sees the summary.
+// ten in the match game, sees the summary and claims the match's place reward after play.
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServerMystery.h"
+
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
 #include "app/ui/mystery/explore/MysteryExploreUI.h"
@@ -64,6 +67,18 @@ TEST_F(MysteryRoadTest, ExploreWalksPastTheStartAndATenDrawEndsInTheSummary) {
     auto summary = client.window<MatchRewardUI>(eUI::UI_MatchReward);
     ASSERT_EQ(summary->entries().size(), 3u);
     EXPECT_EQ(summary->entries()[1], CommonAwardTips::make(53, 0, 70));
+
+    // Play ended 200 s ago: the match's place reward is claimed through the hub, and the fresh record says
+    // so.
+    client.close(eUI::UI_CommonAwardTips);
+    ASSERT_TRUE(devserver::mystery::setTimes(server, 2, -200, 500));
+    MatchMsg::sendOpenMatchEvent();
+    ASSERT_TRUE(waitFor([] { return MatchDataPool::get().getEndtime() <= -200; }));
+    ASSERT_EQ(MatchDataPool::get().claimFlag(), 1);
+    MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
+    MysteryDataPool::get().getRewardEvent();
+    ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_CommonAwardTips); }));
+    EXPECT_EQ(MatchDataPool::get().claimFlag(), 0);
 }
 
 }  // namespace
