@@ -143,6 +143,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/ConsumeRank/ConsumeRankUI",
             "app/ui/levelPackage/LevelPackageInit",
             "app/ui/vip/Init",
+            "app/ui/mystery/MysteryInit",
             "app/ui/redPackets/RedPacketsInit",
             "app/ui/chargeGroup/ChargeGroupMsg",
             "app/ui/daijinquan/DaiJinQuanMsg",

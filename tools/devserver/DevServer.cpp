@@ -507,8 +507,10 @@ void DevServer::registerBuiltIns() {
     registerActivityExtrasBuiltIns();
     registerRechargeBuiltIns();
     registerRedPacketsBuiltIns();
+    registerMysteryBuiltIns();
     registerGroupRechargeBuiltIns();
     registerVoucherBuiltIns();
+    registerMysteryGamesBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

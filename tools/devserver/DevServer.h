@@ -233,6 +233,7 @@ class DevServer {
     const DungeonTables& dungeonTables() const { return dungeon_; }
     // The role logged in on the session, and its state (made on first use); null without a role.
     Character* roleOf(const Session& session);
+    const std::string& fixturesFolder() const { return options_.fixtures; }
     RoleState* roleState(const Session& session);
     // The battle every checkpoint fight is answered with, in the server's numbering; the role's own main
     // hero takes the place of the fixture's.
@@ -443,9 +444,13 @@ class DevServer {
     void registerRechargeBuiltIns();
     // The server-wide red packets (DevServerRedPackets.cpp).
     void registerRedPacketsBuiltIns();
+    // The mystery realm's pub, well, rankings and claim (DevServerMystery.cpp): fixtures/mystery.json.
+    void registerMysteryBuiltIns();
     // The group recharge and the vouchers (DevServerGroupRecharge.cpp, DevServerVouchers.cpp).
     void registerGroupRechargeBuiltIns();
     void registerVoucherBuiltIns();
+    // The explore and match games of the mystery realm (DevServerMysteryGames.cpp).
+    void registerMysteryGamesBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

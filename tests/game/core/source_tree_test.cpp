@@ -65,7 +65,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/kuangdong/KuangDongDataPoll.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/midas/MidasDataPool.h", "small timed events"},
-        {"game/app/ui/mystery/MysteryDataPool.h", "mini-games"},
         {"game/app/ui/shouzuruqing/GlMonsterFightData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/GlMonsterUpData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/MoShenInfoDialog.h", "world boss and demon invasion"},

@@ -23,6 +23,8 @@
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/pub/PubDataPool.h"
+#include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
@@ -58,6 +60,8 @@ void resetPools() {
     KuangDongDataPoll::get().reset();
     MoShenRewardState::get().reset();
     MysteryDataPool::get().reset();
+    PubDataPool::get().reset();
+    MysteryWellDataPool::get().reset();
     PeakArenaDataPool::get().reset();
     PeakRoadDataPool::get().reset();
     RedPacketsDataPool::resetRankLists();

@@ -6,7 +6,10 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
-#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/explore/ExploreDataPool.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
+#include "app/ui/mystery/pub/PubDataPool.h"
+#include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/wanfa/WanFaMsg.h"
@@ -76,18 +79,10 @@ TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
          {eUI::UI_FamousPersonRanking}},
         {SortType::Arena, [] { return namesOf(ArenaDataPool::get().getRankingList()); }, {}},
         {SortType::SubmitArena, [] { return namesOf(PeakRoadDataPool::get().getRankList()); }, {}},
-        {SortType::XDTMScore,
-         [] { return namesOf(MysteryDataPool::get().normalRank[toIndex(SortType::XDTMScore)].sortlist); },
-         {}},
-        {SortType::HSDBScore,
-         [] { return namesOf(MysteryDataPool::get().normalRank[toIndex(SortType::HSDBScore)].sortlist); },
-         {}},
-        {SortType::SMJGScore,
-         [] { return namesOf(MysteryDataPool::get().normalRank[toIndex(SortType::SMJGScore)].sortlist); },
-         {}},
-        {SortType::YHZJScore,
-         [] { return namesOf(MysteryDataPool::get().normalRank[toIndex(SortType::YHZJScore)].sortlist); },
-         {}},
+        {SortType::XDTMScore, [] { return namesOf(ExploreDataPool::get().getNormalList()); }, {}},
+        {SortType::HSDBScore, [] { return namesOf(MatchDataPool::get().getNormalList()); }, {}},
+        {SortType::SMJGScore, [] { return namesOf(PubDataPool::get().getNormalList()); }, {}},
+        {SortType::YHZJScore, [] { return namesOf(MysteryWellDataPool::get().getNormalList()); }, {}},
         {SortType::RPCharge, [] { return namesOf(RedPacketsDataPool::getRankList(1)); }, {}},
         {SortType::RPReceive, [] { return namesOf(RedPacketsDataPool::getRankList(2)); }, {}},
         {SortType::VoidBattleField,
@@ -172,7 +167,10 @@ TEST_F(RankingDispatchTest, RepliesNobodyAskedForAreLoggedAndDropped) {
                   events_.count(EVT::REDPACKETS_UPDATERANK),
               0u);
     EXPECT_TRUE(FamousPersonData::get().getRankingLevelList().empty());
-    EXPECT_TRUE(MysteryDataPool::get().normalRank.empty());
+    EXPECT_TRUE(ExploreDataPool::get().getNormalList().empty());
+    EXPECT_TRUE(MatchDataPool::get().getNormalList().empty());
+    EXPECT_TRUE(PubDataPool::get().getNormalList().empty());
+    EXPECT_TRUE(MysteryWellDataPool::get().getNormalList().empty());
 }
 
 TEST_F(RankingDispatchTest, ARequestNamesItsSortTypeAndWaitsUnlessToldNot) {

@@ -50,6 +50,8 @@
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
+#include "app/ui/mystery/pub/PubDataPool.h"
+#include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecycleData.h"
@@ -179,6 +181,13 @@ UIArgs shenHeSampleArgs(std::string_view className) {
 }
 
 UIArgs sampleArgs(std::string_view className) {
+    // The explore cell information of a sample cell, and the roll window's chosen-step page (no spin).
+    if (className == "ExploreStepInfoUI") {
+        return UIArgs::of(1);
+    }
+    if (className == "ExploreRandomUI") {
+        return UIArgs::of(2);
+    }
     if (className == "XingMingReward") {
         return UIArgs::of(
             XingMingRewardArgs{.rewards = {{4, 40063, 5}, {52, 0, 5000}, {4, 40001, 3}}, .pageType = 3});
@@ -816,6 +825,23 @@ void prepareFor(std::string_view className) {
         discount.ShopData.Goods = {{false, 1, {{4, 40002, 20}}, {{53, 0, 100}}, 50, 0}};
         discount.RebateData.Rebates = {{300, false}};
         TimeDiscountData::get().setInfoData(discount);
+    }
+    // The own well opens only over its info; the pub shows a dealt hand in play.
+    if (className == "MysteryWellUI") {
+        pkt::SC_YHZJ_OpenDlg well;
+        well.endtime = 600;
+        well.encendtime = 1200;
+        well.CrystalList = {{1, 2, 100, 1, 0}, {2, 1, 0, 1, 0}, {3, 0, 0, 1, 0}};
+        MysteryWellDataPool::get().setInfoData(well);
+    }
+    if (className == "MysteryPubUI") {
+        pkt::SC_GetPubInfo pub;
+        pub.EndDate = 600;
+        pub.EncendTime = 1200;
+        pub.DealCount = 1;
+        pub.OpenCount = 1;
+        pub.CardsInfo = {{1, {{4, 40002, 3}}}, {2, {{4, 40004, 100}}}};
+        PubDataPool::get().setInfoData(pub);
     }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/mystery/MysteryRewards.h"
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+// The end-reward window `MysteryEndRewardUI` (`UI_MysterEndReward`): the rewards of the claim game's two
+// places and the claim button, which sends the claim and closes the window before the reply.
+class MysteryEndRewardUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "mystery_MysteryEndReward.csb";
+
+  private:
+    struct Part {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* text = nullptr;
+        engine::ui::ScrollView* scroll = nullptr;
+    };
+
+    void build() override;
+    void updateInfo();
+    void fill(Part& part, std::int64_t textId, std::int64_t place,
+              const std::vector<MysteryRankReward>& rewards);
+
+    Part normal_;
+    Part high_;
+    engine::Node* model_ = nullptr;
+};

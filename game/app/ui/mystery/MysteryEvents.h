@@ -1,0 +1,23 @@
+#pragma once
+
+// The mystery realm's notices that carry values (the plain ones, `MYSTERY_MAINUPDATEINFO`,
+// `MYSTERY_PUBCARDINFO`, `YHZJ_UPDATE_BASEYHZJ`, `YHZJ_RUQING_BACK`, carry nothing).
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/CommonPacketRuins.h"
+
+// A second of a game's countdowns went by: the hub entry.
+HG_EVENT(MYSTERY_MAINUPDATECD, (int, entry));
+// A game's red point: the hub entry and whether it is lit.
+HG_EVENT(MYSTERY_MAINSHOWRED, (int, entry), (bool, on));
+// The pub's or the well's claim flag after a claim (0).
+HG_EVENT(MYSTERY_SMJGSETRUNSTATE, (int, flag));
+// A pub card was turned.
+HG_EVENT(MYSTERY_PUBCARDOPEN, (pkt::SC_PubOpenCard, reply));
+// A well slot changed: its id.
+HG_EVENT(YHZJ_UPDATE_PLANT, (int, id));
+// Every watering reply, refused ones included, so the visiting window can drop its busy state.
+HG_EVENT(YHZJ_DOWATER_SUCCESS, (pkt::SC_YHZJ_DoWater, reply));
+// Every steal reply, refused ones included.
+HG_EVENT(YHZJ_DOSTEAL_BACK, (pkt::SC_YHZJ_DoSteal, reply));

@@ -1,0 +1,48 @@
+#include "app/ui/mystery/MysteryMsg.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/network/NetInit.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/KFPacket.h"
+#include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryGame.h"
+
+namespace MysteryMsg {
+
+void sendRankInfoEvent(g_qzmztype type) {
+    SendGamePacket(pkt::CS_WanFaSortData{static_cast<std::uint8_t>(type)}, awaits<pkt::SC_WanFaSortData>);
+}
+
+void sendNormalRankEvent(SortType kind) {
+    SendGamePacket(pkt::CS_GetSortData{toIndex(kind)}, awaits<pkt::SC_GetSortData>);
+}
+
+void sendEncGetEvent(g_qzmztype type) {
+    pkt::CS_VTMZ_GetEnc claim;
+    claim.wftype = static_cast<std::uint8_t>(type);
+    SendGamePacket(claim, awaits<pkt::SC_VTMZ_GetEnc>);
+}
+
+void onModuleLoad() {
+    using ScriptPacketManager::RegistScriptPacket;
+    RegistScriptPacket([](const pkt::SC_WanFaSortData& reply) {
+        if (MysteryGame* game = MysteryGames::byType(reply.sorttype)) {
+            game->setHighList(reply.playerlist);
+        }
+    });
+    RegistScriptPacket([](const pkt::SC_VTMZ_GetEnc&) { MysteryDataPool::get().claimReplied(); });
+    EnterMainCall::replace("MysteryDataPool.showRedPoint", [] { MysteryDataPool::get().showRedPoint(); });
+    MainSceneExit::keepForReconnect("MysteryDataPool", [] { MysteryDataPool::get().reset(); });
+}
+
+}  // namespace MysteryMsg
+
+void receiveMysteryRankInfo(const pkt::SC_GetSortData& reply) {
+    if (MysteryGame* game = MysteryGames::bySortType(reply.index)) {
+        game->setNormalList(reply);
+    }
+}
+
+HG_REGISTER_MODULE("app/ui/mystery/MysteryMsg", MysteryMsg::onModuleLoad);

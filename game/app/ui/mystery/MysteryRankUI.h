@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/activity/SignInViews.h"
+#include "app/ui/mystery/MysteryTypes.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MysteryGame;
+
+// The ranking window `MysteryRankUI` (`UI_MysterRank`) of one mystery game: the reward tables of both
+// rankings on tab 1, the normal ranking on tab 2 and the high ranking on tab 3.
+class MysteryRankUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "mystery_MysteryRank.csb";
+
+    struct Args {
+        g_qzmztype type = g_qzmztype::SMJG;
+    };
+    // One entry of either ranking as the table draws it.
+    struct RankRow {
+        std::string name;
+        std::string playerId;
+        std::int64_t color = 0;
+        std::int64_t icon = 0;
+        std::int64_t value = 0;
+        std::int64_t gsid = 0;
+        std::string servername;
+    };
+    static std::vector<RankRow> rowsOf(const MysteryGame& game, int tab);
+    // The lowest listed score: the 100th entry's when the list holds exactly 100, else 0.
+    static std::int64_t lowestScore(const std::vector<RankRow>& rows);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void checkBoxEvent(int tab);
+    int tab() const { return tab_; }
+
+  private:
+    struct RewardSlot {
+        engine::ui::Widget* panel = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct RewardCell {
+        engine::ui::Text* place = nullptr;
+        engine::ui::Widget* row = nullptr;
+        std::array<RewardSlot, 4> slots{};
+    };
+    struct RankCell {
+        engine::ui::ImageView* head = nullptr;
+        engine::ui::ImageView* headFrame = nullptr;
+        engine::ui::Text* place = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* score = nullptr;
+        engine::ui::Text* server = nullptr;
+        std::array<engine::ui::Text*, 3> rewards{};
+    };
+
+    void build() override;
+    void setInfo();
+    void setModelInfo1(RewardCell& cell, std::size_t index, int ranking);
+    void setModelInfo(RankCell& cell, std::size_t index);
+    void setRankInfo();
+
+    Args args_;
+    MysteryGame* game_ = nullptr;
+    int tab_ = 0;
+    std::vector<RankRow> shown_;
+    std::array<engine::ui::CheckBox*, 3> tabs_{};
+    engine::Node* panel_ = nullptr;
+    engine::Node* page1_ = nullptr;
+    engine::Node* page2_ = nullptr;
+    engine::ui::ImageView* title_ = nullptr;
+    engine::ui::Text* myRank_ = nullptr;
+    engine::Node* str1_ = nullptr;
+    engine::Node* str2_ = nullptr;
+    engine::ui::Text* scoreStr_ = nullptr;
+    engine::ui::Text* tip_ = nullptr;
+    SignInViews::SpacedTable<RewardCell> normalTable_;
+    SignInViews::SpacedTable<RewardCell> highTable_;
+    SignInViews::SpacedTable<RankCell> rankTable_;
+};

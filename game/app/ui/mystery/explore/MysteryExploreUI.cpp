@@ -1,0 +1,530 @@
+#include "app/ui/mystery/explore/MysteryExploreUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/FormationStore.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/explore/ExploreDataPool.h"
+#include "app/ui/mystery/explore/ExploreEvents.h"
+#include "app/ui/mystery/explore/ExploreMsg.h"
+#include "app/ui/mystery/match/MatchWindowParts.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+HG_REGISTER_WINDOW(MysteryExploreUI);
+
+namespace {
+
+constexpr std::int64_t kExploreStone = 40198;
+constexpr std::int64_t kExploreShopAsk = 110681;
+
+std::string exploreBackground(std::int64_t map, std::int64_t last) {
+    if (map == 1) {
+        return "background/explore_di1.png";
+    }
+    if (map == 2) {
+        return "background/explore_di2.png";
+    }
+    if (map == last - 1) {
+        return "background/explore_di5.png";
+    }
+    if (map == last) {
+        return "background/explore_di6.png";
+    }
+    return map % 2 == 1 ? "background/explore_di3.png" : "background/explore_di4.png";
+}
+
+}  // namespace
+
+void MysteryExploreUI::build() {
+    binder_.emplace(bindLayout(kLayout));
+    WidgetBinder& binder = *binder_;
+    binder.onClick("//Button_close", [this] {
+        showUI(eUI::UI_MysteryMain);
+        close();
+    });
+    lapReward_ =
+        binder.onClick<engine::ui::Button>("//Button_reward", [this] { showUI(eUI::UI_ExploreRoundReward); });
+    lapRed_ = binder.need<engine::Node>("//Image_rewardRed");
+    binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
+    binder.onClick("//Button_rank", [] { ExploreDataPool::get().openRankWind(); });
+    shop_ = binder.onClick<engine::ui::Button>("//Button_shop", [] {
+        const auto& info = ExploreDataPool::get().getInfoData();
+        if (info && info->shop > 0) {
+            ExploreMsg::sendExploreOpenShopEvent();
+        }
+    });
+    stone_ =
+        binder.onClick<engine::ui::Button>("//Button_stone", [this] { showUI(eUI::UI_ExploreRandom, 2); });
+    stoneNum_ = binder.need<engine::ui::Text>("//Text_stoneNum");
+    binder.onClick("//Button_oneBtn", [this] { matchBtnEvent(1); });
+    binder.onClick("//Button_tenBtn", [this] { matchBtnEvent(2); });
+    claim_ = binder.onClick<engine::ui::Button>("//Button_get", [this] {
+        MysteryDataPool::get().setGetType(g_qzmztype::XDTM);
+        showUI(eUI::UI_MysterEndReward);
+    });
+    claimed_ = binder.need<engine::Node>("//Image_geted");
+    score_ = binder.need<engine::ui::Text>("//Text_score");
+    lapsPanel_ = binder.need<engine::Node>("//Panel_num");
+    laps_ = binder.need<engine::ui::Text>("//Panel_num/Text_exploreNum");
+    rank_ = binder.need<engine::ui::Text>("//Text_rank");
+    countdown_ = binder.need<engine::ui::Text>("//Text_cd");
+    oneCost_ = binder.need<engine::Node>("//Panel_oneCost");
+    oneCostText_ = binder.need<engine::ui::Text>("//Panel_oneCost/Text_cost");
+    tenCostText_ = binder.need<engine::ui::Text>("//Panel_tenCost/Text_cost");
+    freeText_ = binder.need<engine::ui::Text>("//Text_freeText");
+    glow_ = binder.need<engine::Node>("//ArmatureNode_light");
+    playPage_ = binder.need<engine::Node>("//Panel_start");
+    endPage_ = binder.need<engine::Node>("//Panel_end");
+    endText_ = binder.need<engine::ui::Text>("//Text_ex");
+    for (int i = 0; i < 3; ++i) {
+        MatchWindowParts::RankRowWidgets& row = rankRows_[i];
+        row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(*row.panel, std::string(kLayout) + " rank row");
+        row.name = part.need<engine::ui::Text>("//Text_name");
+        row.score = part.need<engine::ui::Text>("//Text_scoreNum");
+    }
+    keep_ = binder.need<engine::Node>("//Panel_keep");
+    rollPanel_ = binder.need<engine::Node>("//Panel_btnPanel");
+    map_ = binder.need<engine::ui::ScrollView>("//ScrollView_map");
+    mapModel_ = binder.need<engine::Node>("//Panel_mapModel");
+    stepModel_ = binder.need<engine::Node>("//Panel_stepModel");
+    portal_ = binder.need<engine::Node>("//Panel_point");
+    portalAnim_ = binder.need<engine::Node>("//Panel_point/ArmatureNode_point");
+    figure_ = binder.need<engine::Node>("//Panel_hero");
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    mapModel_->setVisible(false);
+    stepModel_->setVisible(false);
+    shop_->setVisible(false);
+    portal_->setVisible(false);
+    portalAnim_->setVisible(false);
+    keep_->setVisible(false);
+    mapWidth_ = mapModel_->getContentSize().width;
+    mapHeight_ = std::max(1.0, static_cast<double>(mapModel_->getContentSize().height));
+    map_->setDirection(engine::ui::ScrollDirection::Vertical);
+    map_->addEventListener([this](engine::ui::ScrollView*, engine::ui::ScrollEventType type) {
+        if (type == engine::ui::ScrollEventType::ContainerMoved) {
+            onMapScrolled();
+        }
+    });
+
+    registEvent(EVT::MYSTERY_MAINUPDATECD, EventHandler([this](const EventArgs& args) {
+                    if (DialogParts::integerArg(args, 0) == static_cast<int>(g_qzmztype::XDTM)) {
+                        updateTime();
+                    }
+                }),
+                this);
+    registEvent([this](const evt::MYSTERY_EXPLORESTEPSTART& hop) { stepStart(hop.direction); });
+    registEvent(EVT::MYSTERY_EXPLORESTEPFINISH, EventHandler([this](const EventArgs&) {
+                    keep_->setVisible(false);
+                    rollPanel_->setVisible(true);
+                    setBaseInfo();
+                    setCostInfo();
+                }),
+                this);
+    registEvent([this](const evt::MYSTERY_EXPLORESETSHOPBTNSTATE& state) { shop_->setVisible(state.shown); });
+    registEvent([this](const evt::MYSTERY_EXPLORESETRUNSTATE& state) {
+        MatchWindowParts::paintClaimState(claim_, claimed_, state.state);
+    });
+    registEvent(EVT::MYSTERY_EXPLOREUPDATEBASEINFO, EventHandler([this](const EventArgs&) { setBaseInfo(); }),
+                this);
+    registEvent(EVT::MYSTERY_EXPLOREUPDATEPAGEINFO, EventHandler([this](const EventArgs&) { setPageInfo(); }),
+                this);
+    registEvent(EVT::MYSTERY_EXPLORESHOWTEN, EventHandler([this](const EventArgs&) { showTenAnim(); }), this);
+    registEvent(EVT::MYSTERY_EXPLORERESETMAP, EventHandler([this](const EventArgs&) {
+                    if (const auto& info = ExploreDataPool::get().getInfoData()) {
+                        resetMap(info->step);
+                    }
+                }),
+                this);
+    registEvent(EVT::MYSTERY_UPDATEREDPOINT, EventHandler([this](const EventArgs&) { updateRedPoint(); }),
+                this);
+    registEvent(EVT::USE_ITEM_CHANGED, EventHandler([this](const EventArgs&) { updateStone(); }), this);
+
+    setBaseInfo();
+    initMap();
+    setCostInfo();
+    setPageInfo();
+    updateRedPoint();
+}
+
+void MysteryExploreUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 4);
+}
+
+void MysteryExploreUI::setBaseInfo() {
+    const auto& info = ExploreDataPool::get().getInfoData();
+    if (!info) {
+        return;
+    }
+    score_->setString(std::to_string(info->score));
+    laps_->setString(std::to_string(info->round));
+    rank_->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
+    shop_->setVisible(info->shop > 0);
+    updateStone();
+}
+
+void MysteryExploreUI::updateStone() {
+    const std::int64_t stones = InventoryData::get().GetItemCount(ItemShowType::nomalcom, kExploreStone);
+    stone_->setVisible(stones > 0);
+    stoneNum_->setString(GlobalFun::getConsStr(MatchWindowParts::kTextCount, stones));
+}
+
+engine::Vec2 MysteryExploreUI::boardPosition(const XdtmPointRow& point) const {
+    return {static_cast<float>(point.x),
+            static_cast<float>(point.y + static_cast<double>(point.mapid - 1) * mapHeight_)};
+}
+
+engine::Node* MysteryExploreUI::mapNodeOf(std::int64_t map) const {
+    for (const MapNode& node : maps_) {
+        if (node.map == map) {
+            return node.node;
+        }
+    }
+    return nullptr;
+}
+
+void MysteryExploreUI::initMap() {
+    const auto& info = ExploreDataPool::get().getInfoData();
+    if (!info) {
+        return;
+    }
+    mapCount_ = ExploreDataPool::getLastMapid();
+    map_->setInnerContainerSize({static_cast<float>(mapWidth_), static_cast<float>(mapCount_ * mapHeight_)});
+    resetMap(info->step);
+}
+
+void MysteryExploreUI::resetMap(int place) {
+    curStep_ = place;
+    const XdtmPointRow* point = ExploreDataPool::getStepInfo(place + 1);
+    if (point == nullptr || mapCount_ <= 0) {
+        return;
+    }
+    const double visible = engine::Director::get().visibleHeight();
+    const std::int64_t n =
+        std::min<std::int64_t>(mapCount_, static_cast<std::int64_t>(std::ceil(visible / mapHeight_)) + 1);
+    startMap_ = point->mapid;
+    endMap_ = startMap_ + n - 1;
+    if (endMap_ > mapCount_) {
+        startMap_ -= endMap_ - mapCount_;
+        endMap_ = mapCount_;
+    }
+    if (startMap_ > 1 && point->mapid == startMap_ && point->y < kFigureLift) {
+        --startMap_;
+        --endMap_;
+    }
+    while (static_cast<std::int64_t>(maps_.size()) < n) {
+        engine::Node::Ptr clone = mapModel_->clone();
+        clone->setVisible(true);
+        clone->setAnchorPoint({0, 0});
+        map_->addChild(clone);
+        MapNode node;
+        node.node = clone.get();
+        node.background = dynamic_cast<engine::ui::ImageView*>(clone->getChildByName("Image_bg"));
+        maps_.push_back(node);
+    }
+    for (std::int64_t i = 0; i < n; ++i) {
+        MapNode& node = maps_[static_cast<std::size_t>(i)];
+        node.node->setLocalZOrder(static_cast<int>(n - i));
+        setMapInfo(node, startMap_ + i);
+        node.node->setPosition({0, static_cast<float>((startMap_ + i - 1) * mapHeight_)});
+    }
+    buildFigure();
+    figure_->setPosition(boardPosition(*point));
+    jumpTo(boardPosition(*point).y);
+    checkPointState();
+}
+
+void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
+    ++refills_;
+    node.map = map;
+    portal_->setVisible(false);
+    if (node.background != nullptr) {
+        node.background->loadTexture(exploreBackground(map, mapCount_));
+    }
+    std::vector<const XdtmPointRow*> points = ExploreDataPool::getPointListByMapid(map);
+    std::sort(points.begin(), points.end(),
+              [](const XdtmPointRow* a, const XdtmPointRow* b) { return a->defineid < b->defineid; });
+    for (const auto& child : node.node->getChildren()) {
+        if (child->getName().rfind("step_", 0) == 0) {
+            child->setVisible(false);
+        }
+    }
+    const bool playing = ExploreDataPool::get().getEndtime() > 0;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const XdtmPointRow& point = *points[j];
+        const engine::Vec2 at{static_cast<float>(point.x), static_cast<float>(point.y)};
+        const bool portalHere = (map == 1 && j == 0) || (map == mapCount_ && j + 1 == points.size());
+        if (portalHere) {
+            engine::Node::Ptr keep = portal_->sharedPtr();
+            if (portal_->getParent() != node.node) {
+                portal_->removeFromParent(false);
+                node.node->addChild(keep, 50);
+            }
+            portal_->setAnchorPoint({0.5, 0.5});
+            portal_->setPosition(at);
+            continue;
+        }
+        const std::string name = "step_" + std::to_string(j + 1);
+        auto* cell = dynamic_cast<engine::ui::Widget*>(node.node->getChildByName(name));
+        if (cell == nullptr) {
+            engine::Node::Ptr clone = stepModel_->clone();
+            node.node->addChild(clone, static_cast<int>(40 - j), name);
+            cell = dynamic_cast<engine::ui::Widget*>(clone.get());
+        }
+        if (cell == nullptr) {
+            continue;
+        }
+        cell->setVisible(true);
+        cell->setAnchorPoint({0.5, 0.5});
+        cell->setPosition(at);
+        const std::int64_t cellNumber = point.defineid - 1;
+        if (auto* icon = dynamic_cast<engine::ui::ImageView*>(cell->getChildByName("Image_icon"))) {
+            if (const std::string* iconName = ExploreDataPool::getIconByStep(cellNumber)) {
+                icon->loadTexture("mystery/icon_" + *iconName + ".png");
+            }
+        }
+        cell->setTouchEnabled(playing);
+        cell->addClickEventListener([this, cellNumber](engine::ui::Widget*) {
+            if (ExploreDataPool::get().getEndtime() > 0) {
+                showUI(eUI::UI_ExploreStepInfo, static_cast<int>(cellNumber));
+            }
+        });
+    }
+    checkPointState();
+}
+
+void MysteryExploreUI::checkPointState() {
+    portal_->setVisible(startMap_ == 1 || endMap_ == mapCount_);
+}
+
+void MysteryExploreUI::onMapScrolled() {
+    if (maps_.empty() || mapCount_ <= 0) {
+        return;
+    }
+    auto lowest = std::min_element(maps_.begin(), maps_.end(), [](const MapNode& a, const MapNode& b) {
+        return a.node->getPosition().y < b.node->getPosition().y;
+    });
+    auto highest = std::max_element(maps_.begin(), maps_.end(), [](const MapNode& a, const MapNode& b) {
+        return a.node->getPosition().y < b.node->getPosition().y;
+    });
+    const double b = lowest->node->getPosition().y + map_->getInnerContainerPosition().y;
+    if (b < -(mapHeight_ + 10) && endMap_ < mapCount_) {
+        lowest->node->setPosition({0, static_cast<float>(highest->node->getPosition().y + mapHeight_)});
+        ++startMap_;
+        ++endMap_;
+        setMapInfo(*lowest, endMap_);
+    } else if (b > -10 && startMap_ > 1) {
+        highest->node->setPosition({0, static_cast<float>(lowest->node->getPosition().y - mapHeight_)});
+        --startMap_;
+        --endMap_;
+        setMapInfo(*highest, startMap_);
+    } else {
+        return;
+    }
+    mapSort();
+    checkPointState();
+}
+
+void MysteryExploreUI::mapSort() {
+    std::sort(maps_.begin(), maps_.end(), [](const MapNode& a, const MapNode& b) {
+        return a.node->getPosition().y < b.node->getPosition().y;
+    });
+    // The lower node is drawn above.
+    for (std::size_t i = 0; i < maps_.size(); ++i) {
+        maps_[i].node->setLocalZOrder(static_cast<int>(maps_.size() - i));
+    }
+}
+
+void MysteryExploreUI::buildFigure() {
+    if (map_->getChildByName("hero") != nullptr) {
+        return;
+    }
+    engine::Node::Ptr keep = figure_->sharedPtr();
+    figure_->removeFromParent(false);
+    figure_->setName("hero");
+    map_->addChild(keep, 1000);
+    if (const bag::HeroPtr hero = getMainPartner()) {
+        const GlobalFun::FaceModel look = GlobalFun::getKnightIconAndModel(
+            hero->data.uuid, hero->data.defineid, hero->data.tplevel, hero->data.fslevel);
+        auto image = engine::ui::ImageView::create();
+        image->setScale(0.45f);
+        GlobalFun::setHeroModle(image.get(), look.model);
+        figure_->addChild(image);
+    }
+}
+
+void MysteryExploreUI::jumpTo(double figureHeight) {
+    const double travel = mapCount_ * mapHeight_ - map_->getContentSize().height;
+    if (travel <= 0) {
+        return;
+    }
+    const double percent = std::clamp((travel - (figureHeight - kFigureLift)) / travel * 100, 0.0, 100.0);
+    map_->jumpToPercentVertical(static_cast<float>(percent));
+}
+
+void MysteryExploreUI::scrollTo(double figureHeight, double seconds) {
+    const double travel = mapCount_ * mapHeight_ - map_->getContentSize().height;
+    if (travel <= 0) {
+        return;
+    }
+    const double percent = std::clamp((travel - (figureHeight - kFigureLift)) / travel * 100, 0.0, 100.0);
+    map_->scrollToPercentVertical(static_cast<float>(percent), static_cast<float>(seconds), false);
+}
+
+void MysteryExploreUI::stepStart(int direction) {
+    keep_->setVisible(true);
+    rollPanel_->setVisible(false);
+    const XdtmPointRow* from = ExploreDataPool::getStepInfo(curStep_ + 1);
+    if (from == nullptr) {
+        return;
+    }
+    curStep_ += direction;
+    const XdtmPointRow* to = ExploreDataPool::getStepInfo(curStep_ + 1);
+    if (to == nullptr) {
+        engine::log::error("the explore board has no point {} to hop onto", curStep_ + 1);
+        curStep_ -= direction;
+        ExploreDataPool::get().startRandomMove();
+        return;
+    }
+    const engine::Vec2 start = boardPosition(*from);
+    const engine::Vec2 target = boardPosition(*to);
+    const double dx = target.x - start.x;
+    const double dy = target.y - start.y;
+    scrollTo(target.y, 0.4);
+    const engine::Vec2 at = figure_->getPosition();
+    auto hopTo = [&](double part, double lift) {
+        return engine::MoveTo::create(
+            0.1, {static_cast<float>(at.x + dx * part), static_cast<float>(at.y + lift + dy * part)});
+    };
+    const bool forward = direction > 0;
+    figure_->runAction(engine::Sequence::create(hopTo(0.25, 70), hopTo(0.5, forward ? 100 : 90),
+                                                hopTo(0.75, forward ? 100 : 70), hopTo(1, 0),
+                                                engine::CallFunc::create([this] { stepEnd(); })));
+}
+
+void MysteryExploreUI::stepEnd() {
+    if (curStep_ - 1 == ExploreDataPool::cellCount()) {
+        curStep_ = 0;
+        showEndAnim();
+        return;
+    }
+    ExploreDataPool::get().startRandomMove();
+}
+
+void MysteryExploreUI::showEndAnim() {
+    figure_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5), engine::ScaleTo::create(0.2, 0)));
+    portalAnim_->setVisible(true);
+    portalAnim_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kPortalSeconds), engine::CallFunc::create([this] {
+                                     portalAnim_->runAction(engine::Sequence::create(
+                                         engine::DelayTime::create(0.5), engine::CallFunc::create([this] {
+                                             resetMap(0);
+                                             showStartAnim();
+                                         })));
+                                 })));
+}
+
+void MysteryExploreUI::showStartAnim() {
+    figure_->setScale(0);
+    figure_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5), engine::ScaleTo::create(0.2, 1)));
+    portalAnim_->setVisible(true);
+    portalAnim_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kPortalSeconds), engine::CallFunc::create([this] {
+                                     // Not a pool step: the pool counted N to 1 as one.
+                                     stepStart(1);
+                                 })));
+}
+
+void MysteryExploreUI::showTenAnim() {
+    figure_->runAction(engine::Sequence::create(
+        engine::FadeOut::create(0.5), engine::CallFunc::create([this] { initMap(); }),
+        engine::DelayTime::create(0.2), engine::FadeIn::create(0.5),
+        engine::CallFunc::create([] { ExploreDataPool::get().endRandom(); })));
+}
+
+void MysteryExploreUI::rollAction(int mode) {
+    ExploreDataPool& pool = ExploreDataPool::get();
+    auto& info = pool.mutableInfo();
+    if (!info) {
+        return;
+    }
+    const MysteryPrices prices = pool.getCost();
+    const std::int64_t cost = mode == 1 ? (info->freetimes > 0 ? 0 : prices.single) : prices.ten;
+    if (PlayerData::get().getUnbind() < static_cast<double>(cost)) {
+        showUI(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    ExploreMsg::sendExploreRandomEvent(mode == 1 ? 1 : 10);
+    info->shop = 0;
+    shop_->setVisible(false);
+    keep_->setVisible(true);
+}
+
+void MysteryExploreUI::matchBtnEvent(int mode) {
+    const auto& info = ExploreDataPool::get().getInfoData();
+    if (!info) {
+        return;
+    }
+    if (info->shop > 0) {
+        showUI(eUI::UI_CommonNewMessage,
+               CommonNewMessageBox::Args{.text = GlobalFun::getConsStr(kExploreShopAsk),
+                                         .kind = 2,
+                                         .confirm = [this, mode] { rollAction(mode); }});
+        return;
+    }
+    rollAction(mode);
+}
+
+void MysteryExploreUI::setCostInfo() {
+    ExploreDataPool& pool = ExploreDataPool::get();
+    if (const auto& info = pool.getInfoData()) {
+        MatchWindowParts::paintCosts({freeText_, oneCost_, oneCostText_, tenCostText_, glow_},
+                                     info->freetimes, pool.getCost());
+    }
+}
+
+void MysteryExploreUI::setPageInfo() {
+    const bool playing = ExploreDataPool::get().getEndtime() > 0;
+    playPage_->setVisible(playing);
+    endPage_->setVisible(!playing);
+    if (!playing) {
+        setEndInfo();
+    }
+}
+
+void MysteryExploreUI::setEndInfo() {
+    lapReward_->setVisible(false);
+    lapsPanel_->setVisible(false);
+    map_->setTouchEnabled(false);
+    MatchWindowParts::paintEndView(endText_, claim_, claimed_, rankRows_, ExploreDataPool::get());
+}
+
+void MysteryExploreUI::updateRedPoint() {
+    lapRed_->setVisible(ExploreDataPool::get().getRedState());
+}
+
+void MysteryExploreUI::updateTime() {
+    countdown_->setString(GlobalFun::formatTime(ExploreDataPool::get().getTime()));
+}

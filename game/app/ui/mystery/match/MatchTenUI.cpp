@@ -1,0 +1,167 @@
+#include "app/ui/mystery/match/MatchTenUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
+#include "app/ui/mystery/match/MatchTables.h"
+#include "app/ui/mystery/match/MatchWindowParts.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(MatchTenUI);
+
+namespace {
+
+constexpr float kMatchTenLift = 150;
+
+}  // namespace
+
+void MatchTenUI::build() {
+    binder_.emplace(bindLayout(kLayout));
+    WidgetBinder& binder = *binder_;
+    engine::Node* ring = binder.need<engine::Node>("//Panel_itemPanel");
+    auto* ringBackground = binder.need<engine::ui::ImageView>("//Panel_itemPanel/Image_itembg");
+    auto bindCell = [this](engine::ui::Widget* panel, const char* what) {
+        Cell cell;
+        cell.panel = panel;
+        WidgetBinder part = binderFor(*panel, std::string(kLayout) + " " + what);
+        cell.background = part.need<engine::ui::ImageView>("//Image_iconbg");
+        cell.icon = part.need<engine::ui::ImageView>("//Image_icon");
+        cell.frame = part.need<engine::ui::ImageView>("//Image_color");
+        cell.count = part.need<engine::ui::Text>("//Text_num");
+        cell.rest = panel->getPosition();
+        return cell;
+    };
+    for (int c = 0; c < 8; ++c) {
+        ring_[c] =
+            bindCell(binder.need<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1)), "ring cell");
+    }
+    for (int r = 0; r < 10; ++r) {
+        results_[r] = bindCell(binder.need<engine::ui::Widget>("//Panel_reward" + std::to_string(r + 1)),
+                               "result cell");
+        WidgetBinder part = binderFor(*results_[r].panel, std::string(kLayout) + " result cell");
+        results_[r].glow = part.need<engine::Node>("//ArmatureNode_light");
+        results_[r].panel->setVisible(false);
+    }
+    marker_ = binder.need<engine::Node>("//Image_sign");
+    back_ = binder.need<engine::ui::Widget>("//Panel_back");
+    prompt_ = binder.need<engine::Node>("//Image_continue");
+    marker_->setVisible(false);
+    back_->setVisible(false);
+    prompt_->setVisible(false);
+    binder.onClick("//Panel_back", [this] {
+        if (!ended_) {
+            return;
+        }
+        EventManager::sendEvent(EVT::MYSTERY_MATCHRTENEND);
+        showUI(eUI::UI_MatchReward);
+        close();
+    });
+    registHearbeat();
+
+    MatchDataPool& pool = MatchDataPool::get();
+    if (!pool.getInfoData()) {
+        return;
+    }
+    const int kind = pool.getCurType();
+    ringBackground->loadTexture(kind == MatchTables::kHigh ? "mystery/jingyingduodiban.png"
+                                                           : "mystery/putongduodiban.png");
+    for (int c = 0; c < 8; ++c) {
+        MatchWindowParts::paintRingCell({ring_[c].background, ring_[c].icon, ring_[c].frame}, ring_[c].count,
+                                        kind, c + 1);
+    }
+    // Built before the reply's pools are stored: the pool as it stood before these draws.
+    binder.need<engine::ui::Text>("//Text_cumNum")->setString(GlobalFun::numberChange(pool.getPool()));
+    const std::vector<std::uint32_t>& results = pool.getTenResult();
+    const engine::Vec2 ringRest = ring->getPosition();
+    for (std::size_t r = 0; r < results_.size(); ++r) {
+        Cell& cell = results_[r];
+        const std::uint32_t result = r < results.size() ? results[r] : 0;
+        bool glow = false;
+        if (result > 100) {
+            DialogParts::paintReward({cell.background, cell.icon, cell.frame}, cell.count, RewardType::unbind,
+                                     0, MatchTables::poolShareOf(result), false);
+            glow = true;
+        } else if (const HsdbRow* row = MatchTables::prizeRow(kind, result)) {
+            DialogParts::paintReward({cell.background, cell.icon, cell.frame}, cell.count, row->enctype,
+                                     row->id, static_cast<double>(row->num), false);
+            glow = row->islight == 1;
+        }
+        DialogParts::setVisible(cell.glow, glow);
+        cell.panel->setPosition({ringRest.x, ringRest.y + kMatchTenLift});
+    }
+    ring->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + kMatchTenLift}),
+                                 engine::MoveTo::create(0.1, {ringRest.x, ringRest.y + 200.0f}),
+                                 engine::MoveTo::create(0.3, {ringRest.x, ringRest.y + kMatchTenLift})));
+    back_->setVisible(true);
+    back_->setOpacity(0);
+    back_->runAction(engine::FadeIn::create(0.5));
+    back_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::DelayTime::create(0.5),
+                                              engine::CallFunc::create([this] { stepWanted_ = true; })));
+}
+
+void MatchTenUI::heartbeat(double seconds) {
+    GameUI::heartbeat(seconds);
+    if (stepWanted_) {
+        runStep();
+    }
+}
+
+void MatchTenUI::runStep() {
+    stepWanted_ = false;
+    marker_->setPosition(ring_[cell_ - 1].panel->getPosition());
+    marker_->setVisible(true);
+    int last = 8;
+    if (phase_ == 3) {
+        const auto& results = MatchDataPool::get().getTenResult();
+        last = results.size() >= 10 ? MatchTables::cellOf(results[9]) : 1;
+    }
+    const double delay = MatchWindowParts::lightDelay(phase_, cell_);
+    ++cell_;
+    if (cell_ > last) {
+        cell_ = 1;
+        if (phase_ == 1) {
+            phase_ = 2;
+        } else {
+            reveal();
+        }
+    }
+    if (next_ <= 10) {
+        marker_->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), engine::CallFunc::create([this] { stepWanted_ = true; })));
+    }
+}
+
+void MatchTenUI::reveal() {
+    if (next_ > 10) {
+        return;
+    }
+    Cell& cell = results_[static_cast<std::size_t>(next_ - 1)];
+    cell.panel->setVisible(true);
+    cell.panel->runAction(engine::MoveTo::create(0.2, cell.rest));
+    const bool last = next_ == 10;
+    ++next_;
+    if (next_ == 10) {
+        phase_ = 3;
+    }
+    if (last) {
+        marker_->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
+                                                    engine::CallFunc::create([this] { finish(); })));
+    }
+}
+
+void MatchTenUI::finish() {
+    ended_ = true;
+    prompt_->setVisible(true);
+    GlobalFun::BlinkAni(prompt_, 1);
+}

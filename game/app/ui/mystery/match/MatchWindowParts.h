@@ -1,0 +1,62 @@
+#pragma once
+
+// What the match windows draw alike: a ring cell (the pool's currency or a kind's prize), the texts of the
+// player's places, a price in red when the coupons are short, and the top three of both rankings.
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/KFPacket.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/mystery/MysteryGame.h"
+#include "app/ui/mystery/match/MysteryPrice.h"
+
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MatchWindowParts {
+
+inline constexpr std::int64_t kTextCount = 110229;
+inline constexpr std::int64_t kTextFree = 110625;
+inline constexpr std::int64_t kTextPoolCell = 110659;
+inline constexpr std::int64_t kTextNormalPlace = 110685;
+inline constexpr std::int64_t kTextHighPlace = 110686;
+inline constexpr std::int64_t kTextRecord = 110687;
+
+// A ring cell: cell 1 the recharge currency with text 110659, cells 2-8 the kind's `hsdb` rows.
+void paintRingCell(const DialogParts::ItemHead& head, engine::ui::Text* count, int kind, int cell);
+// Text 110686 with the high place when there is one, else text 110685 with the normal place.
+std::string placeText(std::uint32_t normalPlace, std::uint32_t highPlace);
+// A shown price: white, or red when the coupons are below it.
+void paintPrice(engine::ui::Text* label, std::int64_t price);
+
+struct RankRowWidgets {
+    engine::Node* panel = nullptr;
+    engine::ui::Text* name = nullptr;
+    engine::ui::Text* score = nullptr;
+};
+using TopRows = std::array<RankRowWidgets, 3>;
+// The end view of a game: the places text, the claim state when ranked (else neither the button nor the
+// mark), the top three of both rankings with their names in quality colour.
+void paintEndView(engine::ui::Text* endText, engine::Node* claim, engine::Node* claimed, const TopRows& rows,
+                  const MysteryGame& game);
+// getenc 0: the claimed mark; otherwise the claim button.
+void paintClaimState(engine::Node* claim, engine::Node* claimed, int getenc);
+
+struct CostWidgets {
+    engine::ui::Text* freeText = nullptr;
+    engine::Node* oneCost = nullptr;
+    engine::ui::Text* oneText = nullptr;
+    engine::ui::Text* tenText = nullptr;
+    engine::Node* glow = nullptr;
+};
+// With free draws left: the free text and the glow instead of the single price; the ten total always.
+void paintCosts(const CostWidgets& widgets, std::int64_t freeLeft, const MysteryPrices& prices);
+
+// The running light's wait on a cell: speeding up over the first lap, slowing down over the last.
+double lightDelay(int phase, int cell);
+
+}  // namespace MatchWindowParts

@@ -1,0 +1,268 @@
+#include "app/ui/mystery/match/MysteryMatchUI.h"
+
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
+#include "app/ui/mystery/match/MatchEvents.h"
+#include "app/ui/mystery/match/MatchMsg.h"
+#include "app/ui/mystery/match/MatchTables.h"
+#include "app/ui/mystery/match/MatchWindowParts.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(MysteryMatchUI);
+
+namespace {
+
+constexpr const char* kMatchNormalRing = "mystery/putongduodiban.png";
+constexpr const char* kMatchHighRing = "mystery/jingyingduodiban.png";
+
+}  // namespace
+
+void MysteryMatchUI::build() {
+    binder_.emplace(bindLayout(kLayout));
+    WidgetBinder& binder = *binder_;
+    binder.onClick("//Button_close", [this] {
+        showUI(eUI::UI_MysteryMain);
+        close();
+    });
+    binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
+    binder.onClick("//Button_rank", [] { MatchDataPool::get().openRankWind(); });
+    binder.onClick("//Button_oneBtn", [this] { draw(1); });
+    binder.onClick("//Button_tenBtn", [this] { draw(10); });
+    claim_ = binder.onClick<engine::ui::Button>("//Button_get", [this] {
+        MysteryDataPool::get().setGetType(g_qzmztype::HSDB);
+        showUI(eUI::UI_MysterEndReward);
+    });
+    binder.onClick("//Button_record", [this] { showUI(eUI::ui_MatchRecord); });
+    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::huangshi)); });
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        tabs_[i] = binder.need<engine::ui::CheckBox>("//CheckBox_" + n);
+        tabs_[i]->addEventListener(
+            [this, i](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { turnTo(i + 1); });
+        // The first switch turns to page 2, the second to page 1.
+        switches_[i] = binder.onClick<engine::ui::Button>("//Button_" + n, [this, i] { turnTo(2 - i); });
+    }
+    ring_ = binder.need<engine::Node>("//Panel_itemPanel");
+    ringBackground_ = binder.need<engine::ui::ImageView>("//Panel_itemPanel/Image_itembg");
+    for (int c = 0; c < 8; ++c) {
+        RingCell& cell = cells_[c];
+        cell.panel = binder.need<engine::ui::Widget>("//Panel_item" + std::to_string(c + 1));
+        WidgetBinder part = binderFor(*cell.panel, std::string(kLayout) + " ring cell");
+        cell.background = part.need<engine::ui::ImageView>("//Image_iconbg");
+        cell.icon = part.need<engine::ui::ImageView>("//Image_icon");
+        cell.frame = part.need<engine::ui::ImageView>("//Image_color");
+        cell.count = part.need<engine::ui::Text>("//Text_num");
+    }
+    score_ = binder.need<engine::ui::Text>("//Text_score");
+    rank_ = binder.need<engine::ui::Text>("//Text_rank");
+    countdown_ = binder.need<engine::ui::Text>("//Text_cd");
+    pool_ = binder.need<engine::ui::Text>("//Text_cumNum");
+    freeText_ = binder.need<engine::ui::Text>("//Text_freeText");
+    oneCost_ = binder.need<engine::Node>("//Panel_oneCost");
+    oneCostText_ = binder.need<engine::ui::Text>("//Panel_oneCost/Text_cost");
+    tenCostText_ = binder.need<engine::ui::Text>("//Panel_tenCost/Text_cost");
+    glow_ = binder.need<engine::Node>("//ArmatureNode_light");
+    marker_ = binder.need<engine::Node>("//Image_sign");
+    cover_ = binder.need<engine::Node>("//Panel_keep");
+    playView_ = binder.need<engine::Node>("//Panel_start");
+    endView_ = binder.need<engine::Node>("//Panel_end");
+    endText_ = binder.need<engine::ui::Text>("//Text_ex");
+    claimed_ = binder.need<engine::Node>("//Image_geted");
+    for (int i = 0; i < 3; ++i) {
+        MatchWindowParts::RankRowWidgets& row = rankRows_[i];
+        row.panel = binder.need<engine::Node>("//Panel_rank" + std::to_string(i + 1));
+        WidgetBinder part = binderFor(*row.panel, std::string(kLayout) + " rank row");
+        row.name = part.need<engine::ui::Text>("//Text_name");
+        row.score = part.need<engine::ui::Text>("//Text_scoreNum");
+    }
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    marker_->setVisible(false);
+    cover_->setVisible(false);
+
+    registEvent([this](const evt::MYSTERY_MATCHRESULT& result) {
+        if (result.count == 1) {
+            startRun();
+        } else {
+            ring_->setVisible(false);
+        }
+    });
+    registEvent(EVT::MYSTERY_MATCHRTENEND, EventHandler([this](const EventArgs&) {
+                    ring_->setVisible(true);
+                    setCostInfo();
+                    setBaseInfo();
+                }),
+                this);
+    registEvent(EVT::MYSTERY_MAINUPDATECD, EventHandler([this](const EventArgs& args) {
+                    if (DialogParts::integerArg(args, 0) == static_cast<int>(g_qzmztype::HSDB)) {
+                        updateTime();
+                    }
+                }),
+                this);
+    registEvent([this](const evt::MYSTERY_MATCHUPDATEBTNSTATE& state) {
+        MatchWindowParts::paintClaimState(claim_, claimed_, state.getenc);
+    });
+    registHearbeat();
+
+    setBaseInfo();
+    const bool playing = MatchDataPool::get().getEndtime() > 0;
+    playView_->setVisible(playing);
+    endView_->setVisible(!playing);
+    for (engine::ui::CheckBox* tab : tabs_) {
+        tab->setVisible(playing);
+    }
+    if (playing) {
+        turnTo(1);
+    } else {
+        setEndInfo();
+    }
+}
+
+void MysteryMatchUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 4);
+}
+
+void MysteryMatchUI::setBaseInfo() {
+    const auto& info = MatchDataPool::get().getInfoData();
+    if (!info) {
+        return;
+    }
+    score_->setString(std::to_string(info->score));
+    rank_->setString(MatchWindowParts::placeText(info->normalsortno, info->highsortno));
+}
+
+void MysteryMatchUI::turnTo(int page) {
+    for (int i = 0; i < 2; ++i) {
+        tabs_[i]->setSelected(i + 1 == page);
+        switches_[i]->setVisible(i + 1 == page);
+    }
+    page_ = page;
+    MatchDataPool::get().setCurType(page);
+    ringBackground_->loadTexture(page == MatchTables::kHigh ? kMatchHighRing : kMatchNormalRing);
+    drawRing();
+    setCostInfo();
+}
+
+void MysteryMatchUI::drawRing() {
+    if (!MatchDataPool::get().getInfoData()) {
+        return;
+    }
+    for (int c = 0; c < 8; ++c) {
+        const RingCell& cell = cells_[c];
+        MatchWindowParts::paintRingCell({cell.background, cell.icon, cell.frame}, cell.count, page_, c + 1);
+    }
+}
+
+void MysteryMatchUI::setCostInfo() {
+    MatchDataPool& pool = MatchDataPool::get();
+    if (!pool.getInfoData()) {
+        return;
+    }
+    pool_->setString(GlobalFun::numberChange(pool.getPool()));
+    MatchWindowParts::paintCosts({freeText_, oneCost_, oneCostText_, tenCostText_, glow_},
+                                 pool.getFreeTimes(), pool.getCost());
+}
+
+void MysteryMatchUI::draw(int count) {
+    MatchDataPool& pool = MatchDataPool::get();
+    if (!pool.getInfoData()) {
+        return;
+    }
+    const MysteryPrices prices = pool.getCost();
+    const std::int64_t cost = count == 1 ? (pool.getFreeTimes() > 0 ? 0 : prices.single) : prices.ten;
+    if (PlayerData::get().getUnbind() < static_cast<double>(cost)) {
+        showUI(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    MatchMsg::sendMatchRandomEvent(page_, count);
+    pool.saveRandomInfo(count);
+}
+
+void MysteryMatchUI::setEndInfo() {
+    MatchWindowParts::paintEndView(endText_, claim_, claimed_, rankRows_, MatchDataPool::get());
+}
+
+void MysteryMatchUI::updateTime() {
+    countdown_->setString(GlobalFun::formatTime(MatchDataPool::get().getTime()));
+}
+
+void MysteryMatchUI::startRun() {
+    phase_ = 1;
+    cover_->setVisible(true);
+    stepWanted_ = true;
+}
+
+void MysteryMatchUI::heartbeat(double seconds) {
+    GameUI::heartbeat(seconds);
+    if (stepWanted_) {
+        runStep();
+    }
+}
+
+void MysteryMatchUI::runStep() {
+    stepWanted_ = false;
+    marker_->setPosition(cells_[cell_ - 1].panel->getPosition());
+    marker_->setVisible(true);
+    int last = 8;
+    if (phase_ == 3) {
+        last = MatchTables::cellOf(MatchDataPool::get().getOneResult());
+    }
+    const double delay = MatchWindowParts::lightDelay(phase_, cell_);
+    ++cell_;
+    if (cell_ > last) {
+        cell_ = 1;
+        if (phase_ == 1) {
+            phase_ = 2;
+        } else if (phase_ == 2) {
+            if (++laps_ >= 3) {
+                phase_ = 3;
+            }
+        } else {
+            showResult();
+            return;
+        }
+    }
+    marker_->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                                engine::CallFunc::create([this] { stepWanted_ = true; })));
+}
+
+void MysteryMatchUI::showResult() {
+    // The light stays on the result's cell until the popup has been seen for a second.
+    const std::uint32_t result = MatchDataPool::get().getOneResult();
+    cell_ = 1;
+    phase_ = 0;
+    laps_ = 0;
+    stepWanted_ = false;
+    RewardEntry prize;
+    if (result > 100) {
+        prize = CommonAwardTips::make(static_cast<int>(RewardType::unbind), 0,
+                                      MatchDataPool::get().getPool() / 2);
+    } else if (const HsdbRow* row = MatchTables::prizeRow(page_, result)) {
+        prize = CommonAwardTips::make(static_cast<int>(row->enctype), static_cast<int>(row->id), row->num);
+    }
+    showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = {prize}});
+    marker_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0), engine::CallFunc::create([this] {
+                                     marker_->setVisible(false);
+                                     setCostInfo();
+                                     setBaseInfo();
+                                     cover_->setVisible(false);
+                                 })));
+}

@@ -1,0 +1,430 @@
+#include "devserver/DevServerMystery.h"
+#include "devserver/DevServerMysteryGames.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/KFPacket.h"
+#include "app/public/PacketEnum.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+constexpr std::uint32_t kMysteryRefused = 1;
+constexpr std::uint8_t kMysteryPlanted = 2;
+constexpr std::int32_t kMysteryOpenScore = 10;
+constexpr std::int32_t kMysteryHarvestScore = 20;
+constexpr std::int32_t kMysteryPlantScore = 2;
+constexpr std::uint32_t kMysteryCards = 8;
+
+std::int64_t mysteryNow() {
+    return static_cast<std::int64_t>(engine::Clock::nowSeconds());
+}
+
+struct MysteryGameTimes {
+    std::int64_t playEnd = 0;
+    std::int64_t claimEnd = 0;
+    std::int32_t playLeft() const { return static_cast<std::int32_t>(playEnd - mysteryNow()); }
+    std::int32_t claimLeft() const {
+        return static_cast<std::int32_t>(std::max<std::int64_t>(0, claimEnd - mysteryNow()));
+    }
+};
+
+struct MysteryRole {
+    MysteryGameTimes pubTimes;
+    MysteryGameTimes wellTimes;
+    pkt::SC_GetPubInfo pub;
+    pkt::SC_YHZJ_OpenDlg well;
+};
+
+struct MysteryState {
+    bool loaded = false;
+    nlohmann::json fixture = nlohmann::json::object();
+    std::map<std::string, MysteryRole> roles;
+};
+
+MysteryGameTimes mysteryTimes(const nlohmann::json& game) {
+    return {mysteryNow() + game.value("play", 3600), mysteryNow() + game.value("claim", 7200)};
+}
+
+std::vector<pkt::OneReward> mysteryRewards(const nlohmann::json& list) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& triple : list) {
+        if (triple.is_array() && triple.size() == 3) {
+            rewards.push_back({triple[0].get<std::uint32_t>(), triple[1].get<std::uint32_t>(),
+                               triple[2].get<std::uint32_t>()});
+        }
+    }
+    return rewards;
+}
+
+std::vector<pkt::OneCrystal> mysteryCrystals(const nlohmann::json& slots) {
+    std::vector<pkt::OneCrystal> crystals;
+    for (const nlohmann::json& slot : slots) {
+        pkt::OneCrystal crystal;
+        crystal.id = slot.value("id", std::uint8_t{0});
+        crystal.state = slot.value("state", std::uint8_t{0});
+        crystal.oktime = slot.value("oktime", 0);
+        crystal.type = slot.value("type", std::uint8_t{1});
+        crystal.issteal = slot.value("issteal", std::uint8_t{0});
+        crystals.push_back(crystal);
+    }
+    return crystals;
+}
+
+MysteryRole makeMysteryRole(const nlohmann::json& fixture) {
+    MysteryRole role;
+    const nlohmann::json pub = fixture.value("pub", nlohmann::json::object());
+    role.pubTimes = mysteryTimes(pub);
+    role.pub.NormalSortNo = pub.value("normalSortNo", std::uint8_t{0});
+    role.pub.HighSortNo = pub.value("highSortNo", std::uint8_t{0});
+    role.pub.PubPoint = pub.value("pubPoint", 0U);
+    role.pub.GetEnc = pub.value("getEnc", std::uint8_t{1});
+    const nlohmann::json well = fixture.value("well", nlohmann::json::object());
+    role.wellTimes = mysteryTimes(well);
+    role.well.yhzjscore = well.value("yhzjscore", 0);
+    role.well.plantscore = well.value("plantscore", 0);
+    role.well.normalsortno = well.value("normalsortno", 0);
+    role.well.highsortno = well.value("highsortno", 0);
+    role.well.crystalcount = well.value("crystalcount", 0);
+    role.well.watercount = well.value("watercount", 0);
+    role.well.watertime = well.value("watertime", 0);
+    role.well.invadecost = well.value("invadecost", 0);
+    role.well.getenc = well.value("getenc", std::uint8_t{1});
+    role.well.CrystalList = mysteryCrystals(well.value("slots", nlohmann::json::array()));
+    return role;
+}
+
+std::vector<pkt::SortData> mysteryNormalList(const nlohmann::json& fixture, std::int32_t index) {
+    std::vector<pkt::SortData> list;
+    const nlohmann::json lists = fixture.value("normal", nlohmann::json::object());
+    for (const nlohmann::json& entry : lists.value(std::to_string(index), nlohmann::json::array())) {
+        pkt::SortData row;
+        row.name = entry.value("name", std::string());
+        row.playerid = entry.value("playerid", std::string());
+        row.value = entry.value("value", 0.0);
+        row.color = entry.value("color", std::uint8_t{1});
+        row.icon = entry.value("icon", 10001U);
+        list.push_back(row);
+    }
+    return list;
+}
+
+std::vector<pkt::KFSortPlayerData> mysteryHighList(const nlohmann::json& fixture, int type) {
+    std::vector<pkt::KFSortPlayerData> list;
+    const nlohmann::json lists = fixture.value("high", nlohmann::json::object());
+    for (const nlohmann::json& entry : lists.value(std::to_string(type), nlohmann::json::array())) {
+        pkt::KFSortPlayerData row;
+        row.name = entry.value("name", std::string());
+        row.playerId = entry.value("playerId", std::string());
+        row.value = entry.value("value", 0U);
+        row.color = entry.value("color", std::uint8_t{1});
+        row.icon = entry.value("icon", 10001U);
+        row.gsid = entry.value("gsid", 0U);
+        row.servername = entry.value("servername", std::string());
+        list.push_back(row);
+    }
+    return list;
+}
+
+pkt::SC_GetPubInfo pubInfo(const MysteryRole& role) {
+    pkt::SC_GetPubInfo info = role.pub;
+    info.EndDate = role.pubTimes.playLeft();
+    info.EncendTime = role.pubTimes.claimLeft();
+    return info;
+}
+
+pkt::SC_YHZJ_OpenDlg wellInfo(const MysteryRole& role) {
+    pkt::SC_YHZJ_OpenDlg info = role.well;
+    info.endtime = role.wellTimes.playLeft();
+    info.encendtime = role.wellTimes.claimLeft();
+    return info;
+}
+
+pkt::OneCrystal* wellSlot(MysteryRole& role, std::uint8_t id) {
+    for (pkt::OneCrystal& crystal : role.well.CrystalList) {
+        if (crystal.id == id) {
+            return &crystal;
+        }
+    }
+    return nullptr;
+}
+
+MysteryRole* mysteryRoleOf(DevServer& server, const Character* character, const std::string& fixtures) {
+    if (character == nullptr) {
+        return nullptr;
+    }
+    MysteryState& state = server.featureState<MysteryState>();
+    if (!state.loaded) {
+        state.loaded = true;
+        if (const auto file = readJsonFile(fixtures + "/mystery.json"); file && file->is_object()) {
+            state.fixture = *file;
+        } else {
+            engine::log::error("devserver: the mystery realm has no fixture {}/mystery.json", fixtures);
+        }
+    }
+    auto found = state.roles.find(character->guid);
+    if (found == state.roles.end()) {
+        found = state.roles.emplace(character->guid, makeMysteryRole(state.fixture)).first;
+    }
+    return &found->second;
+}
+
+}  // namespace
+
+void DevServer::registerMysteryBuiltIns() {
+    const auto role = [this](Session& s) { return mysteryRoleOf(*this, roleOf(s), options_.fixtures); };
+    const auto fixture = [this]() -> const nlohmann::json& { return featureState<MysteryState>().fixture; };
+    // Both games' state before the entry, so the entry's top-button step sees them running.
+    pushAtEnterMain([this](Session& s, const Character& character) {
+        if (MysteryRole* r = mysteryRoleOf(*this, &character, options_.fixtures)) {
+            send(s, packetId(PktType::SC_GetPubInfo), pubInfo(*r));
+            send(s, packetId(PktType::SC_YHZJ_OpenDlg), wellInfo(*r));
+        }
+    });
+
+    builtIn<pkt::CS_GetPubInfo>(
+        packetId(PktType::CS_GetPubInfo), [this, role](Session& s, const pkt::CS_GetPubInfo&) {
+            MysteryRole* r = role(s);
+            send(s, packetId(PktType::SC_GetPubInfo), r ? pubInfo(*r) : pkt::SC_GetPubInfo{kMysteryRefused});
+        });
+    builtIn<pkt::CS_PubDealCard>(
+        packetId(PktType::CS_PubDealCard), [this, role, fixture](Session& s, const pkt::CS_PubDealCard&) {
+            pkt::SC_PubDealCard reply{kMysteryRefused, {}};
+            MysteryRole* r = role(s);
+            if (r != nullptr && r->pubTimes.playLeft() > 0) {
+                r->pub.CardsInfo.clear();
+                const nlohmann::json cards =
+                    fixture().value("pub", nlohmann::json::object()).value("cards", nlohmann::json::array());
+                for (std::uint32_t i = 0; i < kMysteryCards; ++i) {
+                    const nlohmann::json card = i < cards.size() ? cards[i] : nlohmann::json::array();
+                    r->pub.CardsInfo.push_back({2, mysteryRewards(card)});
+                }
+                ++r->pub.DealCount;
+                r->pub.OpenCount = 0;
+                reply = {0, r->pub.CardsInfo};
+            }
+            send(s, packetId(PktType::SC_PubDealCard), reply);
+        });
+    builtIn<pkt::CS_PubOpenCard>(
+        packetId(PktType::CS_PubOpenCard), [this, role](Session& s, const pkt::CS_PubOpenCard& request) {
+            pkt::SC_PubOpenCard reply;
+            reply.errorcode = kMysteryRefused;
+            reply.Pos = request.Pos;
+            MysteryRole* r = role(s);
+            if (r != nullptr && request.Pos >= 1 && request.Pos <= r->pub.CardsInfo.size() &&
+                r->pub.CardsInfo[request.Pos - 1].CardState == 2) {
+                pkt::PubCard& card = r->pub.CardsInfo[request.Pos - 1];
+                card.CardState = 1;
+                ++r->pub.OpenCount;
+                r->pub.PubPoint += kMysteryOpenScore;
+                reply.errorcode = 0;
+                reply.Card = card;
+            }
+            send(s, packetId(PktType::SC_PubOpenCard), reply);
+        });
+
+    builtIn<pkt::CS_YHZJ_OpenDlg>(packetId(PktType::CS_YHZJ_OpenDlg),
+                                  [this, role](Session& s, const pkt::CS_YHZJ_OpenDlg&) {
+                                      MysteryRole* r = role(s);
+                                      pkt::SC_YHZJ_OpenDlg reply;
+                                      if (r != nullptr) {
+                                          reply = wellInfo(*r);
+                                      } else {
+                                          reply.errorcode = kMysteryRefused;
+                                      }
+                                      send(s, packetId(PktType::SC_YHZJ_OpenDlg), reply);
+                                  });
+    builtIn<pkt::CS_YHZJ_Plant>(packetId(PktType::CS_YHZJ_Plant), [this, role, fixture](
+                                                                      Session& s,
+                                                                      const pkt::CS_YHZJ_Plant& request) {
+        pkt::SC_YHZJ_Plant reply{kMysteryRefused, 0, request.id, 0, 0};
+        MysteryRole* r = role(s);
+        pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+        if (slot != nullptr && slot->state == 1 && r->well.crystalcount > 0 && r->wellTimes.playLeft() > 0) {
+            const nlohmann::json well = fixture().value("well", nlohmann::json::object());
+            slot->state = kMysteryPlanted;
+            slot->oktime = well.value("growTime", 21600);
+            slot->type = well.value("plantType", std::uint8_t{1});
+            --r->well.crystalcount;
+            r->well.plantscore += kMysteryPlantScore;
+            reply = {0, r->well.plantscore, request.id, slot->oktime, slot->type};
+        }
+        send(s, packetId(PktType::SC_YHZJ_Plant), reply);
+    });
+    builtIn<pkt::CS_YHZJ_Gain>(packetId(PktType::CS_YHZJ_Gain),
+                               [this, role](Session& s, const pkt::CS_YHZJ_Gain& request) {
+                                   pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
+                                   MysteryRole* r = role(s);
+                                   pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+                                   // The fixture's growth is not counted here: a planted crystal is ripe once
+                                   // the client says so.
+                                   if (slot != nullptr && slot->state == kMysteryPlanted) {
+                                       slot->state = 1;
+                                       slot->oktime = 0;
+                                       r->well.yhzjscore += kMysteryHarvestScore;
+                                       reply = {0, request.id, r->well.yhzjscore};
+                                   }
+                                   send(s, packetId(PktType::SC_YHZJ_Gain), reply);
+                               });
+    builtIn<pkt::CS_YHZJ_Unlock>(
+        packetId(PktType::CS_YHZJ_Unlock), [this, role](Session& s, const pkt::CS_YHZJ_Unlock& request) {
+            pkt::SC_YHZJ_Unlock reply{kMysteryRefused, request.id, 0};
+            MysteryRole* r = role(s);
+            pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+            pkt::OneCrystal* previous =
+                r && request.id > 1 ? wellSlot(*r, static_cast<std::uint8_t>(request.id - 1)) : nullptr;
+            if (slot != nullptr && slot->state == 0 && previous != nullptr && previous->state != 0) {
+                slot->state = 1;
+                reply = {0, request.id, r->well.plantscore};
+            }
+            send(s, packetId(PktType::SC_YHZJ_Unlock), reply);
+        });
+    builtIn<pkt::CS_YHZJ_Buy>(packetId(PktType::CS_YHZJ_Buy),
+                              [this, role](Session& s, const pkt::CS_YHZJ_Buy& request) {
+                                  pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
+                                  MysteryRole* r = role(s);
+                                  if (r != nullptr && request.num > 0) {
+                                      r->well.crystalcount += request.num;
+                                      reply = {0, r->well.crystalcount};
+                                  }
+                                  send(s, packetId(PktType::SC_YHZJ_Buy), reply);
+                              });
+    builtIn<pkt::CS_YHZJ_OpenWaterDlg>(
+        packetId(PktType::CS_YHZJ_OpenWaterDlg),
+        [this, fixture](Session& s, const pkt::CS_YHZJ_OpenWaterDlg&) {
+            pkt::SC_YHZJ_OpenWaterDlg reply;
+            for (const nlohmann::json& entry : fixture()
+                                                   .value("well", nlohmann::json::object())
+                                                   .value("waterList", nlohmann::json::array())) {
+                reply.WaterPlayerList.push_back({entry.value("playername", std::string()),
+                                                 entry.value("playerid", std::string()),
+                                                 entry.value("canwater", std::uint8_t{1})});
+            }
+            send(s, packetId(PktType::SC_YHZJ_OpenWaterDlg), reply);
+        });
+    const auto rival = [fixture] {
+        return fixture().value("well", nlohmann::json::object()).value("rival", nlohmann::json::object());
+    };
+    builtIn<pkt::CS_YHZJ_GoWater>(
+        packetId(PktType::CS_YHZJ_GoWater), [this, rival](Session& s, const pkt::CS_YHZJ_GoWater& request) {
+            pkt::SC_YHZJ_GoWater reply;
+            reply.playerid = request.playerid;
+            reply.playername = rival().value("name", std::string());
+            reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+            send(s, packetId(PktType::SC_YHZJ_GoWater), reply);
+        });
+    builtIn<pkt::CS_YHZJ_DoWater>(packetId(PktType::CS_YHZJ_DoWater),
+                                  [this, role](Session& s, const pkt::CS_YHZJ_DoWater&) {
+                                      pkt::SC_YHZJ_DoWater reply{kMysteryRefused, 0};
+                                      MysteryRole* r = role(s);
+                                      if (r != nullptr && r->well.watercount > 0) {
+                                          --r->well.watercount;
+                                          reply = {0, 600};
+                                      }
+                                      send(s, packetId(PktType::SC_YHZJ_DoWater), reply);
+                                  });
+    builtIn<pkt::CS_YHZJ_GoSteal>(
+        packetId(PktType::CS_YHZJ_GoSteal), [this, rival](Session& s, const pkt::CS_YHZJ_GoSteal&) {
+            pkt::SC_YHZJ_GoSteal reply;
+            reply.targetid = rival().value("playerid", std::string());
+            reply.targetname = rival().value("name", std::string());
+            reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+            send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
+        });
+    builtIn<pkt::CS_YHZJ_DoSteal>(packetId(PktType::CS_YHZJ_DoSteal),
+                                  [this, role, rival](Session& s, const pkt::CS_YHZJ_DoSteal&) {
+                                      pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
+                                      if (MysteryRole* r = role(s)) {
+                                          const int code = rival().value("stealCode", 0);
+                                          reply.errorcode = static_cast<std::uint8_t>(code);
+                                          if (code == 0) {
+                                              r->well.yhzjscore += rival().value("stealScore", 5);
+                                          }
+                                          reply.getscore = r->well.yhzjscore;
+                                      }
+                                      send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
+                                  });
+    builtIn<pkt::CS_YHZJ_Log>(
+        packetId(PktType::CS_YHZJ_Log), [this, fixture](Session& s, const pkt::CS_YHZJ_Log&) {
+            pkt::SC_YHZJ_Log reply;
+            for (const nlohmann::json& entry :
+                 fixture().value("well", nlohmann::json::object()).value("log", nlohmann::json::array())) {
+                reply.LogPlayerList.push_back(
+                    {entry.value("logtype", std::uint8_t{0}), entry.value("playerid", std::string()),
+                     entry.value("playername", std::string()), entry.value("date", 0)});
+            }
+            send(s, packetId(PktType::SC_YHZJ_Log), reply);
+        });
+    builtIn<pkt::CS_YHZJ_LogSteal>(
+        packetId(PktType::CS_YHZJ_LogSteal), [this, rival](Session& s, const pkt::CS_YHZJ_LogSteal& request) {
+            pkt::SC_YHZJ_LogSteal reply;
+            reply.targetid = request.playerid;
+            reply.targetname = rival().value("name", std::string());
+            reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+            send(s, packetId(PktType::SC_YHZJ_LogSteal), reply);
+        });
+
+    // Rankings of the four games: normal by sort type, high by game type.
+    for (const std::int32_t index : {8, 9, 10, 11}) {
+        answerSortData(index, [this, index, role, fixture](Session& s, const pkt::CS_GetSortData&) {
+            role(s);
+            pkt::SC_GetSortData reply;
+            reply.index = index;
+            reply.sortlist = mysteryNormalList(fixture(), index);
+            send(s, packetId(PktType::SC_GetSortData), reply);
+        });
+    }
+    builtIn<pkt::CS_WanFaSortData>(packetId(PktType::CS_WanFaSortData),
+                                   [this, role, fixture](Session& s, const pkt::CS_WanFaSortData& request) {
+                                       role(s);
+                                       pkt::SC_WanFaSortData reply;
+                                       reply.sorttype = request.sorttype;
+                                       reply.playerlist = mysteryHighList(fixture(), request.sorttype);
+                                       send(s, packetId(PktType::SC_WanFaSortData), reply);
+                                   });
+    // The claim has no fields: a refusal leaves the game's flag set, which the next info shows.
+    builtIn<pkt::CS_VTMZ_GetEnc>(
+        packetId(PktType::CS_VTMZ_GetEnc), [this, role](Session& s, const pkt::CS_VTMZ_GetEnc& request) {
+            if (MysteryRole* r = role(s)) {
+                if (request.wftype == 3 && r->pubTimes.playLeft() <= 0 && r->pubTimes.claimLeft() > 0) {
+                    r->pub.GetEnc = 0;
+                }
+                if (request.wftype == 6 && r->wellTimes.playLeft() <= 0 && r->wellTimes.claimLeft() > 0) {
+                    r->well.getenc = 0;
+                }
+            }
+            mysterygames::claim(*this, s, request.wftype);
+            send(s, packetId(PktType::SC_VTMZ_GetEnc), pkt::SC_VTMZ_GetEnc{});
+        });
+}
+
+namespace mystery {
+
+bool setTimes(DevServer& server, int gameType, std::int64_t play, std::int64_t claim) {
+    if (gameType == 1 || gameType == 2) {
+        return mysterygames::setTimes(server, gameType, play, claim);
+    }
+    Session* session = server.latestSession(Side::Game);
+    MysteryRole* role =
+        session ? mysteryRoleOf(server, server.roleOf(*session), server.fixturesFolder()) : nullptr;
+    if (role == nullptr || (gameType != 3 && gameType != 6)) {
+        return false;
+    }
+    MysteryGameTimes& times = gameType == 3 ? role->pubTimes : role->wellTimes;
+    times = {mysteryNow() + play, mysteryNow() + claim};
+    return true;
+}
+
+}  // namespace mystery
+}  // namespace devserver
