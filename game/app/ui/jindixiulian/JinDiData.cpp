@@ -85,8 +85,9 @@ void noteLeftTime(int index, double seconds) {
     State& s = state();
     const auto at = static_cast<std::size_t>(index) - 1;
     s.leftTimes[at] = seconds;
-    s.endsAt[at] =
-        seconds > 0 ? std::optional<double>(static_cast<double>(GlobalFun::getServerTime()) + seconds) : std::nullopt;
+    s.endsAt[at] = seconds > 0
+                       ? std::optional<double>(static_cast<double>(GlobalFun::getServerTime()) + seconds)
+                       : std::nullopt;
 }
 
 std::string artPath(std::string_view kind, int index) {
