@@ -142,6 +142,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/cumulativeCharge/CumulativeCharge",
             "app/ui/ConsumeRank/ConsumeRankUI",
             "app/ui/redPackets/RedPacketsMsg",
+            "app/ui/jindixiulian/JinDiMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
