@@ -147,6 +147,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/redPackets/RedPacketsInit",
             "app/ui/chargeGroup/ChargeGroupMsg",
             "app/ui/daijinquan/DaiJinQuanMsg",
+            "app/ui/jindixiulian/JinDiMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -13,6 +13,26 @@ namespace {
 
 using Uuids = std::vector<std::string>;
 
+struct HeldLand {
+    bool gain;
+    std::int32_t lefttime;
+    std::string planned;
+};
+// The land list as the land-list reply brings it.
+void giveLands(const std::vector<HeldLand>& held) {
+    pkt::SC_OpenJdxl reply;
+    for (const HeldLand& land : held) {
+        pkt::LandInfo info;
+        info.landid = static_cast<std::uint8_t>(reply.landlist.size() + 1);
+        info.open = 1;
+        info.gain = land.gain ? 1 : 0;
+        info.lefttime = land.lefttime;
+        info.record.guid = land.planned;
+        reply.landlist.push_back(info);
+    }
+    JinDiData::setCurJinData(reply);
+}
+
 class CandidateListsTest : public RecycleTest {};
 
 TEST_F(CandidateListsTest, HeroDecomposeLeavesOutTheLineupExperienceHeroesAndTrainingAndSortsByColourKey) {
@@ -25,7 +45,7 @@ TEST_F(CandidateListsTest, HeroDecomposeLeavesOutTheLineupExperienceHeroesAndTra
     give({deified, orange});
     putInLineup(1, FormationPosType::partner, "main");
     putInLineup(9, FormationPosType::partner, "reserve");
-    JinDiData::curJinDiData() = {{true, 3600, "training"}, {true, -1, "green-5"}, {false, 3600, "blue"}};
+    giveLands({{true, 3600, "training"}, {true, -1, "green-5"}, {false, 3600, "blue"}});
 
     // Colour key ascending (the deified orange counts as red), then level descending, then id descending.
     EXPECT_EQ(uuidsOf(RecycleData::getWJFJData()),
@@ -130,7 +150,7 @@ TEST_F(CandidateListsTest, RedPointNeedsFiveGreenToPurpleOnADecomposeList) {
     for (const RedPointCase& c : cases) {
         SCOPED_TRACE(c.name);
         InventoryData::get().initData();
-        JinDiData::curJinDiData().clear();
+        JinDiData::reset();
         std::vector<pkt::InventoryPartner> heroes;
         for (std::size_t i = 0; i < c.heroes.size(); ++i) {
             heroes.push_back(hero("h" + std::to_string(i), c.heroes[i]));
@@ -140,7 +160,7 @@ TEST_F(CandidateListsTest, RedPointNeedsFiveGreenToPurpleOnADecomposeList) {
             giveEquipment("e" + std::to_string(i), c.pieces[i]);
         }
         if (c.training) {
-            JinDiData::curJinDiData() = {{true, 100, "h0"}};
+            giveLands({{true, 100, "h0"}});
         }
         std::vector<bool> raised;
         EventManager::registEvent(EventHandler([&raised](const evt::UI_RED_POINT_OPEN& open) {

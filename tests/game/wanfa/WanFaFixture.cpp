@@ -68,7 +68,7 @@ void resetPools() {
     Shen_JZDProtocol::get().reset();
     ShopScoreDataMgr::get().reset();
     g_getWorldBossActor().activated = false;
-    JinDiData::redState() = {};
+    JinDiData::reset();
     StrategyData::get().reset();
     PlayerData::get().reset();
 }

@@ -415,6 +415,18 @@ TEST_F(ModeHubTest, GetBtnScrollsThePanelToItsSpot) {
         << "the guide finds the panels through the hub's getter";
 }
 
+namespace {
+// One conquered land with nobody training on it.
+void giveIdleLand() {
+    pkt::LandInfo land;
+    land.landid = 1;
+    land.open = 1;
+    land.gain = 1;
+    land.lefttime = -1;
+    JinDiData::setCurJinData(pkt::SC_OpenJdxl{.landlist = {land}});
+}
+}  // namespace
+
 TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     struct Case {
         std::string what;
@@ -424,8 +436,8 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     };
     const std::vector<Case> cases{
         {"nothing waiting", [] {}, 120, false},
-        {"training lands, function 20 closed", [] { JinDiData::redState().landIdle = true; }, 30, false},
-        {"training lands, function 20 open", [] { JinDiData::redState().landIdle = true; }, 40, true},
+        {"training lands, function 20 closed", [] { giveIdleLand(); }, 30, false},
+        {"training lands, function 20 open", [] { giveIdleLand(); }, 40, true},
         {"merit reward, function 21 closed", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 20,
          false},
         {"merit reward, function 21 open", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 30,
@@ -440,7 +452,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
         {"peak arena lights only its panel", [] { markPeakArenaRunning(); }, 120, false},
     };
     for (const Case& c : cases) {
-        JinDiData::redState() = {};
+        JinDiData::reset();
         MoShenRewardState::get().reset();
         ShopScoreDataMgr::get().reset();
         CrossServerDataPoll::get().reset();

@@ -247,7 +247,7 @@ void OpenShopScore(int shopType, int page) {
 }
 
 void OpeninDi(std::uint32_t landIndex) {
-    JinDiData::openLandByIdx(landIndex);
+    JinDiData::openLandByIdx(static_cast<int>(landIndex));
 }
 
 void OpenMainPlayerEquipStreng(std::optional<std::string> equipUuid) {

@@ -159,9 +159,11 @@ std::optional<PreviewPage> previewPageOf(int kind) {
 
 std::set<std::string> getJDXLHeroList() {
     std::set<std::string> training;
-    for (const JinDiData::Land& land : JinDiData::curJinDiData()) {
-        if (land.gain && land.remaining != -1 && !land.partneruid.empty()) {
-            training.insert(land.partneruid);
+    if (const auto& lands = JinDiData::curJinDiData()) {
+        for (const pkt::LandInfo& land : *lands) {
+            if (land.gain > 0 && land.lefttime != -1 && !land.record.guid.empty()) {
+                training.insert(land.record.guid);
+            }
         }
     }
     return training;

@@ -1,0 +1,136 @@
+#pragma once
+
+// A client in the main scene with the training lands' module loaded, on a fixed clock, level 60. The lands'
+// own windows are probes (they are opened by id only); the land-list and land-detail replies are built here.
+
+#include "support/ProbeWindow.h"
+#include "support/TestClient.h"
+
+#include "app/ModuleRegistry.h"
+#include "app/global/EventManager.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/jindixiulian/JinDiData.h"
+
+#include "engine/base/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace jinditest {
+
+inline constexpr std::int64_t kNow = 1'798'606'800;
+
+struct LandSpec {
+    std::uint8_t open = 1;
+    std::uint8_t gain = 1;
+    std::int32_t lefttime = -1;
+    std::string planned{};
+    std::uint8_t skilllevel = 0;
+};
+
+inline pkt::SC_OpenJdxl landList(const std::vector<LandSpec>& specs, std::uint32_t totaltime = 0,
+                                 std::uint8_t openui = 1, std::uint32_t friendtimes = 3,
+                                 std::uint8_t times = 2) {
+    pkt::SC_OpenJdxl reply;
+    reply.friendtimes = friendtimes;
+    reply.openui = openui;
+    reply.totaltime = totaltime;
+    reply.times = times;
+    for (const LandSpec& spec : specs) {
+        pkt::LandInfo land;
+        land.landid = static_cast<std::uint8_t>(reply.landlist.size() + 1);
+        land.open = spec.open;
+        land.gain = spec.gain;
+        land.lefttime = spec.lefttime;
+        land.record = {spec.planned, spec.planned.empty() ? std::uint8_t{0} : std::uint8_t{2},
+                       spec.planned.empty() ? std::uint8_t{0} : std::uint8_t{3}};
+        land.skilllevel = spec.skilllevel;
+        land.times = 1;
+        reply.landlist.push_back(land);
+    }
+    return reply;
+}
+
+inline pkt::SC_OpenJdxlLand landDetail(std::uint8_t landId, std::int32_t lefttime,
+                                       const std::string& hero = "", std::uint32_t totaltime = 0) {
+    pkt::SC_OpenJdxlLand detail;
+    detail.landid = landId;
+    detail.lefttime = lefttime;
+    detail.guid = hero;
+    detail.timetype = 3;
+    detail.totaltime = totaltime;
+    return detail;
+}
+
+class JinDiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        client_ = std::make_unique<TestClient>();
+        GlobalFun::setServerUtcOffset(GlobalFun::kDefaultServerUtcOffset);
+        engine::Clock::setFixed(static_cast<double>(kNow));
+        client_->connectGameServer();
+        for (const char* module : {"app/ui/LoginModule/Init", "app/ui/jindixiulian/JinDiMsg"}) {
+            ModuleRegistry::require(module);
+        }
+        client_->enterMainScene();
+        PlayerData::reload();
+        PlayerData& player = PlayerData::get();
+        player.level = 60;
+        player.guid = "role-me";
+        player.name = "我自己";
+        JinDiData::reset();
+        for (const eUI probe :
+             {eUI::UI_JinDiMainUI, eUI::UI_JinDiXunLuoUI, eUI::UI_XunLuoStateUI, eUI::UI_XunLuoRewardUI,
+              eUI::UI_FriendJinDlistUI, eUI::UI_AddFirendTips, eUI::UI_CommonAwardTips}) {
+            probeWindow(probe);
+        }
+        client_->step();
+    }
+
+    void TearDown() override {
+        EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
+        for (const EVT event :
+             {EVT::JIN_DI_MAIN_UPDATE, EVT::START_XIU_LIAN_ANIMATION, EVT::JIN_DI_ONE_KEY_RESULT,
+              EVT::JINDI_CLOSE_FRIENDLIST, EVT::JIN_DI_SKILL_GET_DATA, EVT::TEQUAN_JIANTIME_BACK,
+              EVT::JDXL_SHOW_SHOUHUO_BUTTON}) {
+            EventManager::removeObjectAllFunc(event, this);
+        }
+        JinDiData::reset();
+        client_.reset();
+    }
+
+    // Counts the sends of an event from now on.
+    int& count(EVT event) {
+        int& counter = counts_[static_cast<int>(event)];
+        EventManager::registEvent(event, EventHandler([&counter](const EventArgs&) { ++counter; }), this);
+        return counter;
+    }
+
+    template <engine::net::Schema S>
+    void reply(PktType type, const S& msg) {
+        client_->push(type, msg);
+        client_->step();
+    }
+
+    void clearCover() {
+        client_->close(eUI::UI_WAITINGLAYER);
+        client_->close(eUI::UI_CommonUIShowTips);
+        client_->step();
+    }
+
+    std::unique_ptr<TestClient> client_;
+
+  private:
+    std::map<int, int> counts_;
+};
+
+}  // namespace jinditest
