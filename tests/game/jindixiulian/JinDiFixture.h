@@ -29,7 +29,7 @@ namespace jinditest {
 
 inline constexpr std::int64_t kNow = 1'798'606'800;
 
-struct LandSpec {
+struct LandSetup {
     std::uint8_t open = 1;
     std::uint8_t gain = 1;
     std::int32_t lefttime = -1;
@@ -37,7 +37,7 @@ struct LandSpec {
     std::uint8_t skilllevel = 0;
 };
 
-inline pkt::SC_OpenJdxl landList(const std::vector<LandSpec>& specs, std::uint32_t totaltime = 0,
+inline pkt::SC_OpenJdxl landList(const std::vector<LandSetup>& setups, std::uint32_t totaltime = 0,
                                  std::uint8_t openui = 1, std::uint32_t friendtimes = 3,
                                  std::uint8_t times = 2) {
     pkt::SC_OpenJdxl reply;
@@ -45,15 +45,15 @@ inline pkt::SC_OpenJdxl landList(const std::vector<LandSpec>& specs, std::uint32
     reply.openui = openui;
     reply.totaltime = totaltime;
     reply.times = times;
-    for (const LandSpec& spec : specs) {
+    for (const LandSetup& setup : setups) {
         pkt::LandInfo land;
         land.landid = static_cast<std::uint8_t>(reply.landlist.size() + 1);
-        land.open = spec.open;
-        land.gain = spec.gain;
-        land.lefttime = spec.lefttime;
-        land.record = {spec.planned, spec.planned.empty() ? std::uint8_t{0} : std::uint8_t{2},
-                       spec.planned.empty() ? std::uint8_t{0} : std::uint8_t{3}};
-        land.skilllevel = spec.skilllevel;
+        land.open = setup.open;
+        land.gain = setup.gain;
+        land.lefttime = setup.lefttime;
+        land.record = {setup.planned, setup.planned.empty() ? std::uint8_t{0} : std::uint8_t{2},
+                       setup.planned.empty() ? std::uint8_t{0} : std::uint8_t{3}};
+        land.skilllevel = setup.skilllevel;
         land.times = 1;
         reply.landlist.push_back(land);
     }

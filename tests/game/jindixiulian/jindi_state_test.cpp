@@ -74,7 +74,7 @@ TEST_F(JinDiStateTest, NotificationValuesFollowTheTrueEndNotTheStoredSeconds) {
 TEST_F(JinDiStateTest, QuickEntriesAndTheRedPoint) {
     struct Case {
         const char* what;
-        std::vector<LandSpec> lands;
+        std::vector<LandSetup> lands;
         std::uint32_t totaltime;
         std::int64_t level;
         std::map<int, bool> entries;
