@@ -6,15 +6,12 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/TableView.h"
 
-#include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,63 +32,12 @@ int glowMovement(std::int64_t colour);
 // Rows are clones of `model`, bound once per clone; `count` rows plus the spacer (no cell at all when there
 // are no rows).
 template <class Row>
-class SpacedTable {
+class SpacedTable : public ClonedRows<Row> {
   public:
-    struct Hooks {
-        std::function<std::size_t()> count;
-        std::function<void(WidgetBinder&, Row&)> bind;
-        std::function<void(Row&, std::size_t)> draw;
-    };
-
-    void create(GameUI& host, engine::Node& panel, engine::Node::Ptr model, Hooks hooks) {
-        model_ = std::move(model);
-        hooks_ = std::move(hooks);
-        delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-        delegate_->numberOfCells = [this](engine::ui::TableView*) {
-            const std::size_t rows = hooks_.count();
-            return rows == 0 ? 0 : rows + 1;
-        };
-        delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-            const engine::Size size = model_->getContentSize();
-            return index < hooks_.count() ? size : engine::Size{size.width, kSpacerHeight};
-        };
-        delegate_->cellAtIndex = [this, &host](engine::ui::TableView* table, std::size_t index) {
-            engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-            if (!cell) {
-                cell = engine::ui::TableViewCell::create();
-                engine::Node::Ptr row = model_->clone();
-                row->setPosition({0, 0});
-                cell->addChild(row);
-                auto parts = std::make_shared<Row>();
-                WidgetBinder binder(host, *row, host.className() + " row");
-                hooks_.bind(binder, *parts);
-                cell->setUserData(parts);
-            }
-            const bool spacer = index >= hooks_.count();
-            for (const auto& child : cell->getChildren()) {
-                child->setVisible(!spacer);
-            }
-            if (!spacer) {
-                hooks_.draw(*std::any_cast<std::shared_ptr<Row>>(cell->getUserData()), index);
-            }
-            return cell;
-        };
-        view_ = GlobalFun::addTableView(&panel);
-        view_->setDelegate(delegate_);
-        view_->reloadData();
+    void create(GameUI& host, engine::Node& panel, engine::Node::Ptr model,
+                typename ClonedRows<Row>::Hooks hooks) {
+        ClonedRows<Row>::create(host, panel, std::move(model), std::move(hooks), kSpacerHeight);
     }
-    void reload() {
-        if (view_) {
-            view_->reloadData();
-        }
-    }
-    const engine::ui::TableView::Ptr& view() const { return view_; }
-
-  private:
-    engine::Node::Ptr model_;
-    Hooks hooks_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr view_;
 };
 
 }  // namespace SignInViews

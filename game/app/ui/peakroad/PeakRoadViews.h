@@ -7,17 +7,14 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
-#include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,54 +48,14 @@ void showReward(RewardSlot& slot, const gamedata::RewardEntry& reward);
 // A vertical table over `panel` whose rows are clones of `model` (taken out of the layout), bound once per
 // clone by `bind` and filled for an entry by `draw`; the count comes from `count`.
 template <class Row>
-class ClonedTable {
+class ClonedTable : public ClonedRows<Row> {
   public:
-    struct Hooks {
-        std::function<std::size_t()> count;
-        std::function<void(WidgetBinder&, Row&)> bind;
-        std::function<void(Row&, std::size_t)> draw;
-    };
-
-    void create(GameUI& window, engine::Node& panel, engine::Node& model, Hooks hooks) {
-        model_ = model.sharedPtr();
+    void create(GameUI& window, engine::Node& panel, engine::Node& model,
+                typename ClonedRows<Row>::Hooks hooks) {
+        engine::Node::Ptr held = model.sharedPtr();
         model.removeFromParent(false);
-        hooks_ = std::move(hooks);
-        delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-        delegate_->numberOfCells = [this](engine::ui::TableView*) { return hooks_.count(); };
-        delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-            return model_->getContentSize();
-        };
-        delegate_->cellAtIndex = [this, &window](engine::ui::TableView* table, std::size_t index) {
-            engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-            if (!cell) {
-                cell = engine::ui::TableViewCell::create();
-                engine::Node::Ptr row = model_->clone();
-                row->setPosition({0, 0});
-                row->setVisible(true);
-                cell->addChild(row);
-                auto parts = std::make_shared<Row>();
-                WidgetBinder binder(window, *row, window.className() + " row");
-                hooks_.bind(binder, *parts);
-                cell->setUserData(parts);
-            }
-            hooks_.draw(*std::any_cast<std::shared_ptr<Row>>(cell->getUserData()), index);
-            return cell;
-        };
-        view_ = GlobalFun::addTableView(&panel);
-        view_->setDelegate(delegate_);
-        view_->reloadData();
+        ClonedRows<Row>::create(window, panel, std::move(held), std::move(hooks));
     }
-    void reload() {
-        if (view_) {
-            view_->reloadData();
-        }
-    }
-
-  private:
-    engine::Node::Ptr model_;
-    Hooks hooks_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr view_;
 };
 
 }  // namespace PeakRoadViews

@@ -7,7 +7,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/common/shop/PurchaseHost.h"
-#include "app/ui/mystery/match/MysteryRowTable.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -87,7 +87,7 @@ class ExploreBoxUI : public GameUI, public PurchaseHost {
 
     std::optional<WidgetBinder> binder_;
     engine::Node* main_ = nullptr;
-    MysteryRowTable<Row> table_;
+    ClonedRows<Row> table_;
     std::size_t pressed_ = 0;
     std::uint32_t price_ = 0;
     std::uint8_t pos_ = 0;
@@ -128,7 +128,7 @@ class ExploreRoundRewardUI : public GameUI {
 
     std::optional<WidgetBinder> binder_;
     engine::Node* main_ = nullptr;
-    MysteryRowTable<Row> table_;
+    ClonedRows<Row> table_;
     std::vector<std::int64_t> rows_;
     std::uint32_t laps_ = 0;
     std::size_t pressed_ = 0;

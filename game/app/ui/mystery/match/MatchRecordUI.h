@@ -2,7 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/mystery/match/MysteryRowTable.h"
+#include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/RichText.h"
@@ -38,6 +38,6 @@ class MatchRecordUI : public GameUI {
     std::optional<WidgetBinder> binder_;
     engine::Node* wind_ = nullptr;
     std::array<engine::ui::CheckBox*, 2> tabs_{};
-    MysteryRowTable<Row> table_;
+    ClonedRows<Row> table_;
     int tab_ = 1;
 };
