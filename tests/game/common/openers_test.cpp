@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
+#include "support/ChapterReplies.h"
 
 #include <any>
 #include <string>
@@ -48,32 +49,8 @@ using namespace GlobalFun;
 using gamedata::eDupType::DT_Daliy;
 using gamedata::eDupType::DT_Normal;
 
-// The pool as the dungeon replies leave it: a chapter list, and one chapter's checkpoints with their stars.
-void receiveChapters(std::uint8_t type, std::vector<std::uint32_t> ids) {
-    pkt::S2C_GetChapters msg;
-    msg.Type = type;
-    for (const std::uint32_t id : ids) {
-        pkt::S2C_ChapterInfo chapter;
-        chapter.DefineID = id;
-        chapter.Type = type;
-        msg.Container.push_back(chapter);
-    }
-    ChapterDataPool::get().initChaptersFromServer(msg);
-}
-void receiveCheckpoints(std::uint8_t type, std::uint32_t chapterId,
-                        std::vector<std::pair<std::uint32_t, std::uint8_t>> starsById) {
-    pkt::S2C_GetCheckPoints msg;
-    msg.Type = type;
-    msg.ChapterID = chapterId;
-    for (const auto& [id, stars] : starsById) {
-        pkt::S2C_GetCheckPointInfo record;
-        record.DefineID = id;
-        record.Type = type;
-        record.Star = stars;
-        msg.Container.push_back(record);
-    }
-    ChapterDataPool::get().initCheckPointsFromServer(msg);
-}
+using testsupport::receiveChapters;
+using testsupport::receiveCheckpoints;
 
 class OpenersTest : public WindowTest {
   protected:
