@@ -23,8 +23,10 @@ namespace {
 constexpr std::size_t kJdLands = 6;
 constexpr std::array<std::uint32_t, 3> kJdHours{4, 8, 12};
 constexpr std::uint8_t kJdMaxSkill = 5;
-// A style's coupon price per time-type step (styles 2 and 3), as the client's style table has it.
+// A style's coupon price per time-type step (styles 2 and 3) and its lowest VIP level, as the client's style
+// table has them. The server holds the gates: the one-key start sends styles without a VIP check.
 constexpr std::array<std::uint32_t, 3> kJdStepPrice{0, 20, 50};
+constexpr std::array<std::uint32_t, 3> kJdStyleVip{0, 3, 6};
 
 std::int64_t jdNow() {
     return static_cast<std::int64_t>(engine::Clock::nowSeconds());
@@ -246,6 +248,9 @@ void DevServer::registerJinDiBuiltIns() {
         const bool busy = std::ranges::any_of(
             role.lands, [&](const JdLand& l) { return l.training && l.training->hero == hero; });
         if (owned == heroes.end() || busy) {
+            return false;
+        }
+        if (characterTemplate().vip.level < kJdStyleVip[style - 1U]) {
             return false;
         }
         const std::uint32_t price = timetype * kJdStepPrice[style - 1U];

@@ -151,6 +151,16 @@ TEST_F(JinDiRoadTest, ConquerTrainCollectRaiseTheSkillAndHelpAFriend) {
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_AssistRewardUI); }));
     EXPECT_EQ(JinDiData::getCanHelpTimes(), helps - 1);
     EXPECT_EQ(client.text("//Label_name"), "20礼券");
+    client.close(eUI::UI_AssistRewardUI);
+    client.close(eUI::UI_XunLuoStateUI);
+    client.step();
+
+    // The one-key start sends styles unchecked: the server refuses an advanced style below its VIP level.
+    JinDiData::startOneKey({{partner, 3, 1}});
+    ASSERT_TRUE(waitFor([] { return !JinDiData::getIsFriend() && !JinDiData::getOneKeyResult(); }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(JinDiData::getLeftTimeByIdx(1), -1) << "VIP 0 may not train in the advanced style";
+    EXPECT_FALSE(JinDiData::checkXiuLianPartner(partner));
 }
 
 }  // namespace
