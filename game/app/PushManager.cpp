@@ -141,10 +141,24 @@ void scheduleNotifications() {
     }
 }
 
+namespace {
+
+std::vector<DesktopNotice>& desktopQueue() {
+    static std::vector<DesktopNotice> notices;
+    return notices;
+}
+
+}  // namespace
+
+const std::vector<DesktopNotice>& desktopNotices() {
+    return desktopQueue();
+}
+
 void removeAllNotifications() {
     for (const Notify& row : table()) {
         removeNotify(row.defineid);
     }
+    desktopQueue().clear();
 }
 
 void doNotify(const Notify& row) {
@@ -156,6 +170,8 @@ void doNotify(const Notify& row) {
         Launcher::callIos(
             Launcher::ocClassName, "addNoticfy",
             {{"title", kTitle}, {"desc", row.desc}, {"offset", row.offset}, {"defineid", row.defineid}});
+    } else {
+        desktopQueue().push_back({row.offset, kTitle, row.desc});
     }
 }
 
@@ -170,6 +186,7 @@ void removeNotify(std::int64_t defineid) {
 
 void reset() {
     table().clear();
+    desktopQueue().clear();
 }
 
 }  // namespace PushManager

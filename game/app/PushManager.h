@@ -29,6 +29,16 @@ void removeAllNotifications();
 void doNotify(const Notify& row);
 void removeNotify(std::int64_t defineid);
 
+// A desktop has no notification centre: what would be scheduled is recorded here, and the foreground event
+// removes it like every other platform's notices.
+struct DesktopNotice {
+    std::int64_t offset = 0;
+    std::string title;
+    std::string text;
+    bool operator==(const DesktopNotice&) const = default;
+};
+const std::vector<DesktopNotice>& desktopNotices();
+
 void reset();
 
 }  // namespace PushManager

@@ -511,6 +511,7 @@ void DevServer::registerBuiltIns() {
     registerGroupRechargeBuiltIns();
     registerVoucherBuiltIns();
     registerMysteryGamesBuiltIns();
+    registerJinDiBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -451,6 +451,8 @@ class DevServer {
     void registerVoucherBuiltIns();
     // The explore and match games of the mystery realm (DevServerMysteryGames.cpp).
     void registerMysteryGamesBuiltIns();
+    // The training lands (DevServerJinDi.cpp): fixtures/jindi.json.
+    void registerJinDiBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -88,11 +89,15 @@ class JinDiTest : public ::testing::Test {
         player.guid = "role-me";
         player.name = "我自己";
         JinDiData::reset();
-        for (const eUI probe :
-             {eUI::UI_JinDiMainUI, eUI::UI_JinDiXunLuoUI, eUI::UI_XunLuoStateUI, eUI::UI_XunLuoRewardUI,
-              eUI::UI_FriendJinDlistUI, eUI::UI_AddFirendTips, eUI::UI_CommonAwardTips}) {
+        for (const eUI probe : probed()) {
             probeWindow(probe);
         }
+        EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
+                                      if (args.get<int>(0) == static_cast<int>(eUI::UI_CommonUIShowTips)) {
+                                          tips_.push_back(client_->text("//Text_1"));
+                                      }
+                                  }),
+                                  this);
         client_->step();
     }
 
@@ -106,6 +111,14 @@ class JinDiTest : public ::testing::Test {
         }
         JinDiData::reset();
         client_.reset();
+    }
+
+    // The windows that only record how they were opened; a suite of a window's own leaves that one real.
+    virtual std::vector<eUI> probed() const {
+        return {eUI::UI_JinDiMainUI,     eUI::UI_JinDiXunLuoUI,    eUI::UI_XunLuoStateUI,
+                eUI::UI_XunLuoRewardUI,  eUI::UI_FriendJinDlistUI, eUI::UI_AddFirendTips,
+                eUI::UI_CommonAwardTips, eUI::UI_JinDiChallengeUI, eUI::UI_JinDiOneKey,
+                eUI::UI_JINDI_SKILL};
     }
 
     // Counts the sends of an event from now on.
@@ -127,7 +140,18 @@ class JinDiTest : public ::testing::Test {
         client_->step();
     }
 
+    // Whether a floating tip showed the text.
+    bool tipped(const std::string& text) const {
+        return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
+    }
+    // Whether the widget exists and shows.
+    bool shows(const std::string& name) {
+        engine::Node* node = client_->find("//" + name);
+        return node != nullptr && node->isVisible();
+    }
+
     std::unique_ptr<TestClient> client_;
+    std::vector<std::string> tips_;
 
   private:
     std::map<int, int> counts_;

@@ -255,8 +255,8 @@ TEST_F(WindowManagerTest, CloseHigherUIClosesTheWindowsAboveAndKeepsTheStartBarA
 
 TEST_F(WindowManagerTest, RequestsThatCannotBeServedAreDroppedAsTheRegistrySays) {
     // No row: nothing, and nothing logged.
-    EXPECT_EQ(client_.open(eUI::UI_JinDiMainUI), std::nullopt);
-    EXPECT_FALSE(client_.log().containsError("JinDiMainUI"));
+    EXPECT_EQ(client_.open(eUI::UI_AnswerMainUI), std::nullopt);
+    EXPECT_FALSE(client_.log().containsError("AnswerMainUI"));
 
     probeRow(eUI::UI_Main, {.className = "NoSuchClassUI"});
     EXPECT_EQ(client_.open(eUI::UI_Main), false);

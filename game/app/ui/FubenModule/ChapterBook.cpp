@@ -2,6 +2,7 @@
 
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/common/SafeMarkup.h"
+#include "app/ui/helper/GlobalFunPolygon.h"
 
 #include "engine/base/Log.h"
 
@@ -68,28 +69,7 @@ PageBar pageBarLabels(int c, int m) {
 }
 
 bool isPointInPolygon(const std::vector<engine::Vec2>& polygon, engine::Vec2 point) {
-    const std::size_t n = polygon.size();
-    if (n < 3) {
-        return false;
-    }
-    constexpr float kEpsilon = 1e-3F;
-    bool inside = false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const engine::Vec2 a = polygon[i];
-        const engine::Vec2 b = polygon[j];
-        // On the edge counts as inside.
-        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-        if (std::abs(cross) <= kEpsilon * std::max(1.0F, (b - a).length()) &&
-            point.x >= std::min(a.x, b.x) - kEpsilon && point.x <= std::max(a.x, b.x) + kEpsilon &&
-            point.y >= std::min(a.y, b.y) - kEpsilon && point.y <= std::max(a.y, b.y) + kEpsilon) {
-            return true;
-        }
-        if ((a.y > point.y) != (b.y > point.y) &&
-            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
+    return GlobalFun::isPointInPolygon(polygon, point);
 }
 
 }  // namespace ChapterBook

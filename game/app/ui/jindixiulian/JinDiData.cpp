@@ -215,6 +215,12 @@ void setLandSuoTimes(int landId, std::uint8_t count) {
     EventManager::sendEvent(EVT::TEQUAN_JIANTIME_BACK, landId);
 }
 
+void setLandSkillLevel(int landId, std::uint8_t level) {
+    if (pkt::LandInfo* land = landAt(landId)) {
+        land->skilllevel = level;
+    }
+}
+
 std::optional<int> getNeedGainLandID() {
     for (int index = 1; index <= getLandCnt(); ++index) {
         const pkt::LandInfo* land = landAt(index);

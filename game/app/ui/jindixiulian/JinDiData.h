@@ -22,6 +22,12 @@
 namespace JinDiData {
 
 inline constexpr std::int64_t kLandsFunction = 20;
+
+// What the suppression reward window shows: the coupons earned and the owner of the lands helped.
+struct AssistReward {
+    std::uint32_t unbind = 0;
+    std::string playerName{};
+};
 inline constexpr int kLandCount = 6;
 
 // --- Land list and art (an index is a land id, 1 to the land count) ---
@@ -45,6 +51,8 @@ void setLandGainByID(int landId);
 void setLandOpenByID(int landId);
 void setLandXiuLianLefTime(int landId, double seconds);
 void setLandSuoTimes(int landId, std::uint8_t count);
+// Only the skill window's upgrade reply and a new land list change a land's skill level.
+void setLandSkillLevel(int landId, std::uint8_t level);
 std::optional<int> getNeedGainLandID();
 std::string getLockTips(int index);
 bool isCanCollectAll();

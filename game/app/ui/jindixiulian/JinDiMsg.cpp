@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -13,6 +14,9 @@
 #include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/JinDiFriendUI.h"
+#include "app/ui/jindixiulian/JinDiRewardUI.h"
+#include "app/ui/jindixiulian/JinDiXunLuoStateUI.h"
 #include "app/ui/wanfa/WanFaRedPont.h"
 
 #include <utility>
@@ -57,7 +61,8 @@ void getPatrolReward() {
 
 void GainLandByID(int landId) {
     BattleDataPool& battle = BattleDataPool::get();
-    battle.setBattleUiCfg(BattleUiCfg{.showDrop = true, .showJump = false});
+    battle.setBattleUiCfg(
+        BattleUiCfg{.showDrop = true, .showJump = false, .Star = std::nullopt, .currlevel = std::nullopt});
     battle.setBattleType(eFightType::FT_JDXL);
     SendGamePacket(pkt::CS_GainJinDi{static_cast<std::uint8_t>(landId)}, awaits<pkt::SC_GainJinDi>);
 }
@@ -157,6 +162,11 @@ void onOpenJdxlLand(const pkt::SC_OpenJdxlLand& reply) {
             } else {
                 openWindow(eUI::UI_XunLuoStateUI);
             }
+        } else if (GameScene* scene = GameScene::current()) {
+            // Shown already: redrawn from the new detail, without its entry.
+            if (const auto shown = scene->getUI(eUI::UI_XunLuoStateUI)) {
+                shown->onShow(UIArgs::of(JinDiXunLuoStateUI::Args{.refresh = true}));
+            }
         }
         pool::clearSameRecord(reply.guid);
         pool::addNewRecord(landId, reply.guid, reply.timetype);
@@ -184,7 +194,7 @@ void onOpenFriendList(const pkt::SC_OpenFriendList& reply) {
     if (reply.friendlandlist.empty()) {
         openWindow(eUI::UI_AddFirendTips);
     } else {
-        openWindow(eUI::UI_FriendJinDlistUI, reply.friendlandlist);
+        openWindow(eUI::UI_FriendJinDlistUI, FriendJinDlistUI::Args{reply.friendlandlist});
     }
 }
 
@@ -193,7 +203,9 @@ void onXiuLianPartnerList(const pkt::SC_XiuLianPartnerList& reply) {
 }
 
 void onShowAllEnc(const pkt::SC_JdxlShowAllEnc& reply) {
-    openWindow(eUI::UI_XunLuoRewardUI, pool::setAllRewardData(reply.enclist), std::string("all"));
+    openWindow(eUI::UI_XunLuoRewardUI,
+               JinDiXunLuoRewardUI::Args{.rewards = pool::setAllRewardData(reply.enclist),
+                                         .mode = JinDiXunLuoRewardUI::CollectType::all});
 }
 
 void onGetAllEnc(const pkt::SC_JdxlGetAllEnc& reply) {

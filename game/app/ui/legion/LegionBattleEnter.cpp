@@ -8,12 +8,15 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/helper/GlobalFunPolygon.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 HG_REGISTER_WINDOW(LegionBattleEnter);
@@ -36,26 +39,7 @@ using legion::actor;
 
 bool LegionBattleEnter::isPointInPolygon(const std::vector<engine::Vec2>& vertices, std::size_t count,
                                          engine::Vec2 point) {
-    count = std::min(count, vertices.size());
-    if (count < 3) {
-        return false;
-    }
-    bool inside = false;
-    for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
-        const engine::Vec2 a = vertices[i];
-        const engine::Vec2 b = vertices[j];
-        // On an edge counts as inside.
-        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-        if (std::fabs(cross) < 1e-3f && point.x >= std::min(a.x, b.x) && point.x <= std::max(a.x, b.x) &&
-            point.y >= std::min(a.y, b.y) && point.y <= std::max(a.y, b.y)) {
-            return true;
-        }
-        if ((a.y > point.y) != (b.y > point.y) &&
-            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
-            inside = !inside;
-        }
-    }
-    return inside;
+    return GlobalFun::isPointInPolygon(std::span(vertices).first(std::min(count, vertices.size())), point);
 }
 
 std::int64_t LegionBattleEnter::secondsLeft(std::int64_t serverTime) {

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/public/WanFaPackets.h"
+#include "app/public/config/ConfigTypes.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/JinDiTables.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The training state window `JinDiXunLuoStateUI` (`UI_XunLuoStateUI`): one land whose hero is out, drawn from
+// the pool's last land detail. While the training runs the hero wanders the land, the time left and the time
+// to the next event count down and the events are listed; a riot stops the hero by the suppress button; a
+// finished training shows the harvest and, on the own land, the collect button.
+class JinDiXunLuoStateUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "city_PatrolStateMainLayer.csb";
+    static constexpr const char* kEventLayout = "city_PatrolStateEventItem.csb";
+    static constexpr const char* kFinishedBackground = "background/mijing1.png";
+    static constexpr std::int64_t kCompletionText = 110061;
+    static constexpr std::int64_t kSpeedPrivilege = 5001;
+
+    // A refresh redraws from the new land detail without the entry.
+    struct Args {
+        bool refresh = false;
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    // The reward list last computed.
+    const std::vector<gamedata::RewardRecord>& rewards() const { return rewards_; }
+    // 1 to 3 while the hero wanders, 0 when he stands still (before the first move, in a riot, finished).
+    int wanderSpot() const { return riot_ || finished_ ? 0 : spot_; }
+    bool riotLook() const { return riot_; }
+    bool finishedLook() const { return finished_; }
+    bool countdownRuns() const { return timer_.has_value(); }
+
+  private:
+    struct Widgets {
+        engine::Node* root = nullptr;
+        std::array<engine::ui::ImageView*, 3> items{};
+        engine::ui::ImageView* cityName = nullptr;
+        engine::ui::ImageView* background = nullptr;
+        engine::ui::Text* countdown = nullptr;
+        engine::ui::Text* nextTime = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::Node* barBg = nullptr;
+        engine::Node* pointer = nullptr;
+        engine::Node* heroPanel = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        engine::Node* shadow = nullptr;
+        engine::Node* namePlate = nullptr;
+        engine::ui::Text* roleName = nullptr;
+        engine::Node* bubble = nullptr;
+        engine::ui::Text* bubbleText = nullptr;
+        engine::Node* working = nullptr;
+        engine::Node* result = nullptr;
+        engine::ui::ListView* rewardList = nullptr;
+        engine::ui::Text* summary = nullptr;
+        engine::ui::ListView* eventList = nullptr;
+        engine::ui::Text* hint = nullptr;
+        engine::Node* topBar = nullptr;
+        engine::ui::Button* assist = nullptr;
+        engine::Node* suppression = nullptr;
+        engine::Node* assistHint = nullptr;
+        engine::Node* smoke = nullptr;
+        engine::ui::Button* preview = nullptr;
+        engine::ui::Button* get = nullptr;
+        engine::ui::Button* oneKey = nullptr;
+        engine::ui::Text* privilege = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void drawHero();
+    void drawPrivilege();
+    void drawWorking();
+    void drawResult();
+    void fillEvents();
+    void tick(double dt);
+    void stopTimer();
+    void reOpen();
+    void wander();
+    void arrive();
+    void riotOn();
+    void riotOff();
+    void playFinishedLook();
+    // Pops the bubble in; with a hold it shrinks away again after it.
+    void popBubble(engine::Node* bubble, std::optional<double> hold);
+    void onSuppressed(const pkt::SC_ZhenYaBaoDao& reply);
+    const JdxlRow* landRow() const;
+
+    Args args_;
+    Widgets w_;
+    std::optional<pkt::SC_OpenJdxlLand> detail_;
+    std::string heroName_;
+    std::vector<gamedata::RewardRecord> rewards_;
+    engine::Node::Ptr eventCell_;
+    engine::Node::Ptr rewardCell_;
+    engine::Vec2 picturePlace_{};
+    engine::Vec2 bubblePlace_{};
+    float pictureScale_ = 1;
+    int spot_ = 0;
+    bool moving_ = false;
+    bool riot_ = false;
+    bool finished_ = false;
+    double left_ = 0;
+    double next_ = 0;
+    double total_ = 0;
+    std::optional<JinDiData::CountdownEntry> timer_;
+};
