@@ -67,7 +67,7 @@ void resetPools() {
     RedPacketsDataPool::resetRankLists();
     Shen_JZDProtocol::get().reset();
     ShopScoreDataMgr::get().reset();
-    g_getWorldBossActor().activated = false;
+    g_clearWorldBossActor();
     JinDiData::reset();
     StrategyData::get().reset();
     PlayerData::get().reset();

@@ -22,6 +22,7 @@
 #include "app/ui/wanfa/WanFaUI.h"
 #include "support/ShopScoreSupport.h"
 
+#include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -330,10 +331,12 @@ TEST_F(ModeHubTest, TheDemonInvasionBonusFollowsTheServerHourAtEachShow) {
 }
 
 TEST_F(ModeHubTest, TheWorldBossEntryWhileTheBossRuns) {
-    g_getWorldBossActor().activated = true;
+    // Day 19704 of the epoch is a Wednesday; the hub's server zone is UTC here.
+    constexpr std::int64_t kWednesday = 19'704 * 86'400;
+    engine::Clock::setFixed(static_cast<double>(kWednesday + 12 * 3'600 + 30 * 60));
     openHub();
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SJBS), std::set<int>{1});
-    g_getWorldBossActor().activated = false;
+    engine::Clock::setFixed(static_cast<double>(kWednesday + 20 * 3'600));
     client_.hide(eUI::UI_WanFaUI, true);
     client_.open(eUI::UI_WanFaUI);
     EXPECT_TRUE(FenZhengquickEntry::shownStatuses(TYPE::SJBS).empty());
