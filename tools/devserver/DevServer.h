@@ -448,6 +448,7 @@ class DevServer {
     void registerMysteryBuiltIns();
     // The world boss (DevServerWorldBoss.cpp).
     void registerWorldBossBuiltIns();
+    void registerDemonInvasionAnswers();
     // The group recharge and the vouchers (DevServerGroupRecharge.cpp, DevServerVouchers.cpp).
     void registerGroupRechargeBuiltIns();
     void registerVoucherBuiltIns();

@@ -92,9 +92,21 @@ struct WorldBossState {
     }
 };
 
+// The demons risen for the roles, by owner id, and the merit rewards each role claimed.
+struct DemonState {
+    std::map<std::string, pkt::SC_MonsterUpCome> demons;
+    std::map<std::string, std::vector<std::uint32_t>> claimed;
+};
+
+constexpr std::uint32_t kDemonOk = 0;
+constexpr std::uint32_t kDemonMissing = 2;
+constexpr std::uint32_t kDemonDead = 4;
+constexpr std::uint32_t kDemonClaimedAlready = 2;
+
 }  // namespace
 
 void DevServer::registerWorldBossBuiltIns() {
+    registerDemonInvasionAnswers();
     builtIn<pkt::CS_MBossGetInfo>(
         packetId(PktType::CS_MBossGetInfo), [this](Session& s, const pkt::CS_MBossGetInfo&) {
             const Character* character = roleOf(s);
@@ -209,6 +221,87 @@ void DevServer::registerWorldBossBuiltIns() {
     builtIn<pkt::CS_MBossLeave>(packetId(PktType::CS_MBossLeave), [](Session&, const pkt::CS_MBossLeave&) {});
 }
 
+void DevServer::registerDemonInvasionAnswers() {
+    builtIn<pkt::CS_MonsterUpRequestList>(
+        packetId(PktType::CS_MonsterUpRequestList),
+        [&server = *this](Session& s, const pkt::CS_MonsterUpRequestList&) {
+            pkt::SC_MonsterUpRequestListRet reply{kDemonOk, {}};
+            for (const auto& [owner, demon] : server.featureState<DemonState>().demons) {
+                reply.uplist.push_back(demon);
+            }
+            server.send(s, packetId(PktType::SC_MonsterUpRequestListRet), reply);
+        });
+    builtIn<pkt::CS_MonsterUpRequestPk>(
+        packetId(PktType::CS_MonsterUpRequestPk),
+        [&server = *this](Session& s, const pkt::CS_MonsterUpRequestPk& request) {
+            const Character* character = server.roleOf(s);
+            DemonState& state = server.featureState<DemonState>();
+            const auto found = state.demons.find(request.ownerid);
+            pkt::SC_MonsterUpRequestPkRet reply{kDemonOk, request.ownerid, "0", 0, 0, 0};
+            if (character == nullptr || found == state.demons.end()) {
+                reply.errorcode = kDemonMissing;
+            } else if (found->second.curhp == "0") {
+                reply.errorcode = kDemonDead;
+            }
+            if (reply.errorcode != kDemonOk) {
+                server.send(s, packetId(PktType::SC_MonsterUpRequestPkRet), reply);
+                return;
+            }
+            const std::uint32_t damage =
+                request.pvmtype == 2 ? worldboss::kDemonHit * 3 : worldboss::kDemonHit;
+            const double left = std::max(0.0, std::stod(found->second.curhp) - damage);
+            found->second.curhp = std::to_string(static_cast<std::int64_t>(left));
+            reply.hurthp = std::to_string(damage);
+            reply.getgx = request.pvmtype == 2 ? 30 : 10;
+            reply.getzg = 5;
+            server.send(s, packetId(PktType::SC_MonsterUpRequestPkRet), reply);
+            server.send(s, packetId(PktType::SC_MonsterUpPkReport),
+                        pkt::SC_MonsterUpPkReport{request.ownerid, character->name, reply.hurthp});
+            if (left <= 0) {
+                server.send(s, packetId(PktType::SC_MonsterUpDead), pkt::SC_MonsterUpDead{request.ownerid});
+            }
+        });
+    builtIn<pkt::CS_MonsterUpShare>(
+        packetId(PktType::CS_MonsterUpShare), [&server = *this](Session& s, const pkt::CS_MonsterUpShare&) {
+            if (const Character* character = server.roleOf(s)) {
+                auto& demons = server.featureState<DemonState>().demons;
+                if (const auto found = demons.find(character->guid); found != demons.end()) {
+                    found->second.shared = 1;
+                }
+            }
+            server.send(s, packetId(PktType::SC_MonsterUpShareRet), pkt::SC_MonsterUpShareRet{1});
+        });
+    builtIn<pkt::CS_MonsterUpGetSortList>(
+        packetId(PktType::CS_MonsterUpGetSortList),
+        [&server = *this](Session& s, const pkt::CS_MonsterUpGetSortList&) {
+            pkt::SC_MonsterUpGetSortListRet reply{kDemonOk, {}, {}, 0, 0};
+            reply.sortlist_gx = {{"暮光", "3200", 52000, "role-dawn", 70, 10001, 2, 10001},
+                                 {"星河", "2100", 41000, "role-star", 66, 10002, 0, 10002}};
+            reply.sortlist_sh = {{"星河", "880000", 41000, "role-star", 66, 10002, 0, 10002}};
+            server.send(s, packetId(PktType::SC_MonsterUpGetSortListRet), reply);
+        });
+    builtIn<pkt::CS_MonsterUpGetGxRewards>(
+        packetId(PktType::CS_MonsterUpGetGxRewards),
+        [&server = *this](Session& s, const pkt::CS_MonsterUpGetGxRewards& request) {
+            const Character* character = server.roleOf(s);
+            pkt::SC_MonsterUpGetGxRewardsRet reply{kDemonOk, {}, request.onekey};
+            if (character != nullptr) {
+                std::vector<std::uint32_t>& claimed =
+                    server.featureState<DemonState>().claimed[character->guid];
+                for (const std::uint32_t id : request.defineid) {
+                    if (std::find(claimed.begin(), claimed.end(), id) == claimed.end()) {
+                        claimed.push_back(id);
+                        reply.defineid.push_back(id);
+                    }
+                }
+            }
+            if (reply.defineid.empty()) {
+                reply.errorcode = kDemonClaimedAlready;
+            }
+            server.send(s, packetId(PktType::SC_MonsterUpGetGxRewardsRet), reply);
+        });
+}
+
 namespace worldboss {
 
 bool pushHit(DevServer& server, const std::string& playerName, std::uint32_t damage) {
@@ -231,6 +324,18 @@ bool pushRevival(DevServer& server, const std::string& lastBlow) {
     WorldBossState& state = server.featureState<WorldBossState>();
     state.revive(lastBlow);
     return server.send(*session, packetId(PktType::SC_MBossRelive), pkt::SC_MBossRelive{{state.boss}});
+}
+
+bool raiseDemon(DevServer& server, std::uint32_t upid, std::uint32_t level) {
+    Session* session = server.latestSession(Side::Game);
+    const Character* character = session != nullptr ? server.roleOf(*session) : nullptr;
+    if (character == nullptr) {
+        return false;
+    }
+    const std::string hp = std::to_string(kDemonHp);
+    pkt::SC_MonsterUpCome demon{upid, character->guid, 0, hp, hp, character->name, bossNow(), level, 0};
+    server.featureState<DemonState>().demons[character->guid] = demon;
+    return server.send(*session, packetId(PktType::SC_MonsterUpCome), demon);
 }
 
 }  // namespace worldboss

@@ -58,7 +58,6 @@ void resetPools() {
     GenericArenaDataPool::get().reset();
     GroupDupDataPool::get().reset();
     KuangDongDataPoll::get().reset();
-    MoShenRewardState::get().reset();
     MysteryDataPool::get().reset();
     PubDataPool::get().reset();
     MysteryWellDataPool::get().reset();

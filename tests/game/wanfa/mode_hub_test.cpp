@@ -428,6 +428,10 @@ void giveIdleLand() {
     land.lefttime = -1;
     JinDiData::setCurJinData(pkt::SC_OpenJdxl{.landlist = {land}});
 }
+// Today's merit passes the first merit reward of the band of level 35 (100).
+void giveClaimableMerit() {
+    PlayerData::get().comData[COMDATA_ENUM::mu_gx] = std::int64_t{1000};
+}
 }  // namespace
 
 TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
@@ -441,10 +445,8 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
         {"nothing waiting", [] {}, 120, false},
         {"training lands, function 20 closed", [] { giveIdleLand(); }, 30, false},
         {"training lands, function 20 open", [] { giveIdleLand(); }, 40, true},
-        {"merit reward, function 21 closed", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 20,
-         false},
-        {"merit reward, function 21 open", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 30,
-         true},
+        {"merit reward, function 21 closed", [] { giveClaimableMerit(); }, 20, false},
+        {"merit reward, function 21 open", [] { giveClaimableMerit(); }, 30, true},
         {"reputation shop", [] { ShopScoreSupport::makeBuyable(Enum_Shop::shengwang); }, 20, true},
         {"cross-server contest",
          [] {
@@ -456,7 +458,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     };
     for (const Case& c : cases) {
         JinDiData::reset();
-        MoShenRewardState::get().reset();
+        PlayerData::get().comData.erase(COMDATA_ENUM::mu_gx);
         ShopScoreDataMgr::get().reset();
         CrossServerDataPoll::get().reset();
         PeakArenaDataPool::get().reset();
@@ -469,7 +471,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     }
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SZRQ), std::set<int>{})
         << "the merit entry was withdrawn by the last pass";
-    MoShenRewardState::get().meritRewardClaimable = true;
+    giveClaimableMerit();
     ShopScoreSupport::makeBuyable(Enum_Shop::shengwang);
     setLevel(20);
     events_.clear();

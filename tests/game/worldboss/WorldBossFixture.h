@@ -19,6 +19,8 @@ inline constexpr std::int64_t kWednesday = rechargetest::kNow - 13 * 3600;
 inline constexpr std::int64_t kFriday = kWednesday + 2 * 86400;
 inline constexpr std::int64_t kTuesday = kWednesday - 86400;
 inline constexpr const char* kMe = "勇者甲";
+// The fixture's role id.
+inline constexpr const char* kMyId = "role-me";
 
 inline std::int64_t at(std::int64_t day, int hour, int minute = 0, int second = 0) {
     return day + hour * 3600 + minute * 60 + second;

@@ -5,7 +5,7 @@
 namespace {
 
 void shouzuruqingLoad() {
-    for (const char* module : {"app/ui/shouzuruqing/WorldBossMsg"}) {
+    for (const char* module : {"app/ui/shouzuruqing/MoShenMsg", "app/ui/shouzuruqing/WorldBossMsg"}) {
         ModuleRegistry::require(module);
     }
 }

@@ -328,7 +328,10 @@ void WorldBossActor::AttackBoss() {
         return;
     }
     BattleDataPool& battle = BattleDataPool::get();
-    battle.setBattleUiCfg(BattleUiCfg{.showDrop = false, .showJump = true});
+    BattleUiCfg display;
+    display.showDrop = false;
+    display.showJump = true;
+    battle.setBattleUiCfg(display);
     battle.setBattleType(eFightType::FT_WORLDBOSS);
     SendGamePacket(pkt::CS_MBossQuestPk{}, awaits<pkt::SC_MBossQuestPkRet>);
 }

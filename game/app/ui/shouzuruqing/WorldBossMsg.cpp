@@ -34,11 +34,6 @@ std::vector<WorldBossActor::BossInfo> bossesOf(const std::vector<pkt::The_MBossI
     return bosses;
 }
 
-template <class Small>
-std::vector<std::int64_t> widen(const std::vector<Small>& ids) {
-    return {ids.begin(), ids.end()};
-}
-
 }  // namespace
 
 void onGetInfo(const pkt::SC_MBossGetInfoRet& reply) {
