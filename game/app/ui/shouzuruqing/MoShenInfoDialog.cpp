@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -27,14 +28,7 @@ namespace {
 
 constexpr float kPictureScale = 0.8f;
 constexpr engine::Color4B kPeriodColour{80, 62, 50, 255};
-
-engine::Color4B qualityColour(std::int64_t quality) {
-    if (quality < 1 || quality > GlobaVar::kQualityCount) {
-        return {255, 255, 255, 255};
-    }
-    const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(quality - 1)];
-    return {colour.r, colour.g, colour.b, 255};
-}
+constexpr std::size_t kRedQuality = 6;
 
 }  // namespace
 
@@ -155,8 +149,7 @@ void MoShenInfoDialog::updateData() {
             GlobalFun::setHeroModle(w_.picture, hero->modelID);
         }
         w_.picture->setScale(kPictureScale);
-        w_.name->setString(row->name);
-        w_.name->setTextColor(qualityColour(row->color));
+        DialogParts::paintName(w_.name, row->name, row->color);
     }
     w_.level->setString(std::to_string(demon.monsterlevel) + "级");
     if (allOutCost() != cost_) {
@@ -189,7 +182,8 @@ void MoShenInfoDialog::updateData() {
         label->setTextColor(kPeriodColour);
     }
     const std::optional<int> period = isSpecialTime();
-    const engine::Color4B red = qualityColour(6);
+    const auto quality = GlobaVar::COLOR_ARRAY[kRedQuality - 1];
+    const engine::Color4B red{quality.r, quality.g, quality.b, 255};
     if (period == 1) {
         w_.halfTime->setTextColor(red);
         w_.halfTips->setTextColor(red);

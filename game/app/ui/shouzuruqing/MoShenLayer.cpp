@@ -17,6 +17,7 @@
 #include "app/ui/LoginModule/LoginWindows.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
@@ -37,14 +38,6 @@ namespace {
 
 constexpr float kSlotPictureScale = 0.8f;
 constexpr std::int64_t kDemonHelp = 5;
-
-engine::Color4B demonColour(std::int64_t quality) {
-    if (quality < 1 || quality > GlobaVar::kQualityCount) {
-        return {255, 255, 255, 255};
-    }
-    const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(quality - 1)];
-    return {colour.r, colour.g, colour.b, 255};
-}
 
 std::string rankText(std::uint32_t rank) {
     return rank == 0 ? gamedata::getConsStr(110200) : std::to_string(rank);
@@ -166,8 +159,7 @@ void MoShenLayer::updateItem(engine::Node& slot, const GlMonsterUpRecord& demon)
     auto* name = part.need<engine::ui::Text>("//Label_name");
     auto* picture = part.need<engine::ui::ImageView>("//Image_1");
     if (row != nullptr) {
-        name->setString(row->name);
-        name->setTextColor(demonColour(row->color));
+        DialogParts::paintName(name, row->name, row->color);
         if (const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(row->portraitHeroId())) {
             GlobalFun::setHeroModle(picture, hero->modelID);
         }
@@ -176,9 +168,11 @@ void MoShenLayer::updateItem(engine::Node& slot, const GlMonsterUpRecord& demon)
     const std::string owner = demon.ownerid;
     part.onClick("//Image_1", [this, owner] { showUI(eUI::UI_MOSHENDETAIL, MoShenInfoDialog::Args{owner}); });
     auto* finder = part.need<engine::ui::Text>("//Label_finder");
-    finder->setString(gamedata::getConsStr(110337, {demon.ownername}));
+    const std::string found = gamedata::getConsStr(110337, {demon.ownername});
     if (const auto* hero = gamedata::loader().row<gamedata::PartnerBaseRow>(demon.onwerdefid)) {
-        finder->setTextColor(demonColour(hero->color));
+        DialogParts::paintName(finder, found, hero->color);
+    } else {
+        finder->setString(found);
     }
     auto* deathMark = part.need<engine::ui::Text>("//Label_status");
     deathMark->setVisible(demon.isDead);

@@ -22,14 +22,6 @@ WorldBossActor& rankBoss() {
     return g_getWorldBossActor();
 }
 
-engine::Color3B colourOf(std::int64_t quality) {
-    if (quality < 1 || quality > GlobaVar::kQualityCount) {
-        return {255, 255, 255};
-    }
-    const auto colour = GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(quality - 1)];
-    return {colour.r, colour.g, colour.b};
-}
-
 }  // namespace
 
 std::string WorldBossRank::tabNote(int tab) {
@@ -169,9 +161,7 @@ engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* ta
     if (entry == nullptr) {
         return cell;
     }
-    const engine::Color3B colour = colourOf(entry->color);
-    parts.name->setString(entry->name);
-    parts.name->setTextColor({colour.r, colour.g, colour.b, 255});
+    DialogParts::paintName(parts.name, entry->name, entry->color);
     parts.guild->setString(entry->faction);
     parts.power->setString(GlobalFun::GetWan(entry->zdl));
     parts.value->setString(GlobalFun::GetWan(entry->value));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The world boss's config rows: `MBossReward` (ranking rewards by place) and `MBossRewardEx` (honour and
-// kill milestones).
+// The config rows of the world boss, `MBossReward` (ranking rewards by place) and `MBossRewardEx` (honour and
+// kill milestones), and of the demon rankings, `MonsterSortReward`.
 
 #include "app/public/config/ConfigRow.h"
 
@@ -47,3 +47,13 @@ std::vector<const MBossRewardExRow*> milestoneRows();
 std::optional<MBossReward> rewardOf(const std::vector<std::string>& triple);
 std::optional<MBossReward> rewardOf(const std::vector<std::int64_t>& triple);
 }  // namespace WorldBossTables
+
+// The demon rankings' rank rewards, one row per band of places (`defineid` to `nextdefineid`).
+struct MonsterSortRewardRow {
+    static constexpr std::string_view kTable = "MonsterSortReward";
+    std::int64_t defineid = 0;
+    std::int64_t nextdefineid = 0;
+    std::vector<std::int64_t> item1;
+    std::vector<std::int64_t> item2;
+};
+HG_CONFIG_ROW(MonsterSortRewardRow, defineid, nextdefineid, item1, item2);
