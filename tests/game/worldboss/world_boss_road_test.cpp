@@ -1,5 +1,6 @@
 // A player over the devserver opens the world boss on a Wednesday at 12:30 server time, picks a camp,
-// attacks the boss and claims the honour milestone the hit reached; a purchase at the wrong total is refused.
+// attacks the boss and claims the honour milestone the hit reached; a purchase at the wrong total is refused;
+// a demon rising in a checkpoint fight prompts after it and is attacked from its prompt.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -9,6 +10,8 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/GlMonsterUpData.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "support/ProbeWindow.h"
@@ -92,6 +95,41 @@ TEST_F(WorldBossRoadTest, ThePurchaseIsPricedByTheServer) {
     ASSERT_TRUE(idle());
     EXPECT_EQ(boss.getBuyTimes(), 3);
     EXPECT_EQ(server.roleState(*session)->money[RewardType::unbind], 930);
+}
+
+TEST_F(WorldBossRoadTest, ADemonRisingInACheckpointFightIsAttackedFromItsPrompt) {
+    devserver::Character* role = logInToMainCity({"app/ui/shouzuruqing/Init"});
+    ASSERT_NE(role, nullptr);
+    const std::optional<std::int64_t> tokens = PlayerData::get().warTokenKind();
+    ASSERT_TRUE(tokens);
+    PlayerData::get().AutoIncValue[*tokens].curcount = 5;
+    probeWindow(eUI::UI_BATTLE);
+    client.open(eUI::UI_BATTLE);
+    client.step();
+    ASSERT_TRUE(devserver::worldboss::raiseDemon(server, 37, 2));
+    ASSERT_TRUE(waitFor([] { return GlMonsterUpData().contains(PlayerData::get().getPalyerId()); }));
+    EXPECT_FALSE(client.isOpen(eUI::UI_MOSHENTIPS)) << "the checkpoint fight is still on";
+    client.close(eUI::UI_BATTLE);
+    EventManager::sendEvent(evt::BATTLE_OVER{eFightType::FT_Dup_Normal});
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_MOSHENTIPS); }));
+    for (const eUI overlay : {eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI}) {
+        client.close(overlay);
+    }
+    client.step();
+    const auto prompt = client.window(eUI::UI_MOSHENTIPS);
+    ASSERT_TRUE(engine::ui::tap(
+        *dynamic_cast<engine::ui::Widget*>(engine::ui::findByName(prompt->frameNode.get(), "//Button_ok"))));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_MOSHENDETAIL); }));
+    const auto detail = client.window(eUI::UI_MOSHENDETAIL);
+    ASSERT_TRUE(engine::ui::tap(*dynamic_cast<engine::ui::Widget*>(
+        engine::ui::findByName(detail->frameNode.get(), "//Button_putong"))));
+    ASSERT_TRUE(waitFor([] { return GlMonsterFightData().data.has_value(); }));
+    ASSERT_TRUE(idle());
+    const GlMonsterUpRecord& demon = GlMonsterUpData().at(PlayerData::get().getPalyerId());
+    EXPECT_TRUE(waitFor([&demon] { return demon.curhp < devserver::worldboss::kDemonHp; }, 3));
+    EXPECT_EQ(demon.curhp, devserver::worldboss::kDemonHp - devserver::worldboss::kDemonHit)
+        << "the report lowers it";
+    EXPECT_EQ(GlMonsterFightData().pvmtype, 1);
 }
 
 }  // namespace
