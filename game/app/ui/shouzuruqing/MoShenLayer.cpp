@@ -86,7 +86,7 @@ void MoShenLayer::build() {
     registEvent(EVT::UPDATE_MOSHENPK, EventHandler([this](const EventArgs&) { updateData(); }), this);
     registEvent(EventHandler([this](const evt::UPDATE_MOSHENSORTTOP& top) { updateSortTop(top.reply); }),
                 this);
-    registEvent(EventHandler([this](const evt::UPDATE_MOSHENREPORT& report) {
+    registEvent(EventHandler([](const evt::UPDATE_MOSHENREPORT& report) {
                     auto detail = LoginWindows::find(eUI::UI_MOSHENDETAIL);
                     if (detail && detail->frameNode && detail->frameNode->isVisible() &&
                         report.atkname != PlayerData::get().getName()) {
