@@ -87,7 +87,6 @@ set(HG_UNITY_SKIP
   game/app/ui/shenjiang_shop/ZhaoJiangUI.cpp
   game/app/ui/shenjiang_shop/chargeMsg.cpp
   game/app/ui/shenjinzhidi/SjzdSecretUI.cpp
-  game/app/ui/shouzuruqing/WorldBossActor.cpp
   game/app/ui/train/TrainChapterUI.cpp
   game/app/ui/train/TrainMapUI.cpp
   game/app/ui/train/TrainTipsUI.cpp

@@ -508,6 +508,7 @@ void DevServer::registerBuiltIns() {
     registerRechargeBuiltIns();
     registerRedPacketsBuiltIns();
     registerMysteryBuiltIns();
+    registerWorldBossBuiltIns();
     registerGroupRechargeBuiltIns();
     registerVoucherBuiltIns();
     registerMysteryGamesBuiltIns();

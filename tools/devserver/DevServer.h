@@ -446,6 +446,9 @@ class DevServer {
     void registerRedPacketsBuiltIns();
     // The mystery realm's pub, well, rankings and claim (DevServerMystery.cpp): fixtures/mystery.json.
     void registerMysteryBuiltIns();
+    // The world boss (DevServerWorldBoss.cpp).
+    void registerWorldBossBuiltIns();
+    void registerDemonInvasionAnswers();
     // The group recharge and the vouchers (DevServerGroupRecharge.cpp, DevServerVouchers.cpp).
     void registerGroupRechargeBuiltIns();
     void registerVoucherBuiltIns();

@@ -137,7 +137,12 @@ class CleanupExTest : public ::testing::Test {
         client_->push(PktType::S2C_InventoryList, patch);
     }
     void addDemon(const std::string& owner, std::uint32_t level, bool dead = false) {
-        GlMonsterUpData()[owner] = GlMonsterUpRecord{37, owner, level, dead};
+        GlMonsterUpRecord demon;
+        demon.upid = 37;
+        demon.ownerid = owner;
+        demon.monsterlevel = level;
+        demon.isDead = dead;
+        GlMonsterUpData()[owner] = demon;
     }
 
     // The run's checkpoints with the sweeps each has left, as the left-count reply gives them.

@@ -181,8 +181,9 @@ TEST_F(CrossServerWindowsTest, TheCampChoiceSendsThePointsMatchCampButHandsTheWo
     client.tap("//Button_yes");
     client.runFor(0.5);
     EXPECT_EQ(client.sentCount(PktType::CS_ChooseCamp), 1u) << "the world boss's choice is never sent";
-    EXPECT_EQ(g_getWorldBossActor().selectedCamp, 4);
-    g_getWorldBossActor().reset();
+    const auto chosen = client.lastSent<pkt::CS_MBossSelectZy>(PktType::CS_MBossSelectZy);
+    ASSERT_TRUE(chosen.has_value()) << "the world boss's choice goes to the world boss";
+    EXPECT_EQ(chosen->zy, 4);
 }
 
 TEST_F(CrossServerWindowsTest, TargetsShowWeakestFirstAndTheAutomaticRefreshGoesOnce) {

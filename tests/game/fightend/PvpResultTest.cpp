@@ -382,7 +382,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
         {eFightType::FT_MoShen, false, eUI::UI_MoShen_Win,
          [] { GlMonsterFightData().data = GlMonsterFightResult{}; }},
         {eFightType::FT_WORLDBOSS, true, eUI::UI_FightEndWorldBoss,
-         [] { g_getWorldBossActor().fightEndData = WorldBossActor::FightEndData{}; }},
+         [] { g_getWorldBossActor().setFightEndData(pkt::SC_MBossQuestPkRet{}); }},
         {eFightType::FT_LEGION, true, eUI::UI_LegionFightEnd,
          [] { g_getLegionActor().setCurAtkCompleteData(10, 0, 0); }},
         {eFightType::FT_LEGION_BATTLE, false, eUI::UI_LegionBattleFightEnd,

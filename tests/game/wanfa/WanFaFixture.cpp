@@ -58,7 +58,6 @@ void resetPools() {
     GenericArenaDataPool::get().reset();
     GroupDupDataPool::get().reset();
     KuangDongDataPoll::get().reset();
-    MoShenRewardState::get().reset();
     MysteryDataPool::get().reset();
     PubDataPool::get().reset();
     MysteryWellDataPool::get().reset();
@@ -67,7 +66,7 @@ void resetPools() {
     RedPacketsDataPool::resetRankLists();
     Shen_JZDProtocol::get().reset();
     ShopScoreDataMgr::get().reset();
-    g_getWorldBossActor().activated = false;
+    g_clearWorldBossActor();
     JinDiData::reset();
     StrategyData::get().reset();
     PlayerData::get().reset();

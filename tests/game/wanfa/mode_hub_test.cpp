@@ -22,6 +22,7 @@
 #include "app/ui/wanfa/WanFaUI.h"
 #include "support/ShopScoreSupport.h"
 
+#include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -330,10 +331,12 @@ TEST_F(ModeHubTest, TheDemonInvasionBonusFollowsTheServerHourAtEachShow) {
 }
 
 TEST_F(ModeHubTest, TheWorldBossEntryWhileTheBossRuns) {
-    g_getWorldBossActor().activated = true;
+    // Day 19704 of the epoch is a Wednesday; the hub's server zone is UTC here.
+    constexpr std::int64_t kWednesday = 19'704 * 86'400;
+    engine::Clock::setFixed(static_cast<double>(kWednesday + 12 * 3'600 + 30 * 60));
     openHub();
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SJBS), std::set<int>{1});
-    g_getWorldBossActor().activated = false;
+    engine::Clock::setFixed(static_cast<double>(kWednesday + 20 * 3'600));
     client_.hide(eUI::UI_WanFaUI, true);
     client_.open(eUI::UI_WanFaUI);
     EXPECT_TRUE(FenZhengquickEntry::shownStatuses(TYPE::SJBS).empty());
@@ -425,6 +428,10 @@ void giveIdleLand() {
     land.lefttime = -1;
     JinDiData::setCurJinData(pkt::SC_OpenJdxl{.landlist = {land}});
 }
+// Today's merit passes the first merit reward of the band of level 35 (100).
+void giveClaimableMerit() {
+    PlayerData::get().comData[COMDATA_ENUM::mu_gx] = std::int64_t{1000};
+}
 }  // namespace
 
 TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
@@ -438,10 +445,8 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
         {"nothing waiting", [] {}, 120, false},
         {"training lands, function 20 closed", [] { giveIdleLand(); }, 30, false},
         {"training lands, function 20 open", [] { giveIdleLand(); }, 40, true},
-        {"merit reward, function 21 closed", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 20,
-         false},
-        {"merit reward, function 21 open", [] { MoShenRewardState::get().meritRewardClaimable = true; }, 30,
-         true},
+        {"merit reward, function 21 closed", [] { giveClaimableMerit(); }, 20, false},
+        {"merit reward, function 21 open", [] { giveClaimableMerit(); }, 30, true},
         {"reputation shop", [] { ShopScoreSupport::makeBuyable(Enum_Shop::shengwang); }, 20, true},
         {"cross-server contest",
          [] {
@@ -453,7 +458,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     };
     for (const Case& c : cases) {
         JinDiData::reset();
-        MoShenRewardState::get().reset();
+        PlayerData::get().comData.erase(COMDATA_ENUM::mu_gx);
         ShopScoreDataMgr::get().reset();
         CrossServerDataPoll::get().reset();
         PeakArenaDataPool::get().reset();
@@ -466,7 +471,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     }
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SZRQ), std::set<int>{})
         << "the merit entry was withdrawn by the last pass";
-    MoShenRewardState::get().meritRewardClaimable = true;
+    giveClaimableMerit();
     ShopScoreSupport::makeBuyable(Enum_Shop::shengwang);
     setLevel(20);
     events_.clear();

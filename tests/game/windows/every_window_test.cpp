@@ -59,6 +59,7 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/shouzuruqing/GlMonsterFightData.h"
+#include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
 #include "app/ui/timeGift/TimeGiftLotteryUI.h"
 #include "app/ui/train/TrainChapterUI.h"
@@ -571,6 +572,9 @@ void prepareModeRecords() {
     demon.getgx = 12;
     demon.getzg = 6;
     GlMonsterFightData().data = demon;
+
+    g_getWorldBossActor().setFightEndData(pkt::SC_MBossQuestPkRet{0, 0, 70, 20});
+    g_getWorldBossActor().setFightHurt(50000);
 
     pkt::SC_TeamBattleInfo team;
     team.mvps = {"甲"};

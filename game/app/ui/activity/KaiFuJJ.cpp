@@ -291,8 +291,8 @@ void RecvS2C_getReward(const pkt::SC_FundRewardRet& msg) {
     page->showRewardLayer(msg.defineid, FULI);
 }
 
-// The world boss's common table carries the claimed lists; until that feature handles the message, it is
-// read here.
+// The player's common table belongs to the demon invasion's messages, which hand the fund its lists; without
+// that module (the fund alone) the lists are read here.
 void RecvSC_PlayerComTableFund(const pkt::SC_PlayerComTable& msg) {
     g_setFundbackData(msg.fundbacklist);
     g_setFundRwdData(msg.fundrewardlist);

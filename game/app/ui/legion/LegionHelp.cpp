@@ -27,12 +27,15 @@ void LegionHelp::build() {
     auto* title = binder.need<engine::Node>("//Panel_title");
     title->setVisible(false);
     engine::Node::Ptr titleModel = title->sharedPtr();
-    for (const LegionHelpSection& section : LegionActor::getHelpDesc(type_)) {
+    for (const LegionHelpSection& section : sections()) {
         engine::Node::Ptr row = titleModel->clone();
         row->setVisible(true);
         if (auto* label =
                 dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row.get(), "//Label_title"))) {
             label->setString(section.title);
+            if (const std::optional<engine::Color4B> colour = titleColor()) {
+                label->setTextColor(*colour);
+            }
         }
         list_->pushBackCustomItem(row);
 

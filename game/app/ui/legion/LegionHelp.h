@@ -8,6 +8,9 @@
 
 #include "engine/ui/ListView.h"
 
+#include <optional>
+#include <vector>
+
 class LegionHelp : public GameUI {
   public:
     static constexpr const char* kLayout = "promotion_HelpLayer.csb";
@@ -19,6 +22,12 @@ class LegionHelp : public GameUI {
     void onShow(const UIArgs& args) override;
     LegionHelpType type() const { return type_; }
     engine::ui::ListView* list() const { return list_; }
+
+  protected:
+    // The sections shown; the guild's of its type.
+    virtual std::vector<LegionHelpSection> sections() const { return LegionActor::getHelpDesc(type_); }
+    // The colour of the section titles; the layout's own when none.
+    virtual std::optional<engine::Color4B> titleColor() const { return std::nullopt; }
 
   private:
     void build() override;

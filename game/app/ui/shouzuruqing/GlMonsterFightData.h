@@ -1,9 +1,8 @@
-// stand-in: world boss and demon invasion
 #pragma once
 
-// Stand-in for the demon invasion's fight context `GlMonsterFightData` (the world boss and demon invasion
-// feature will own it): the attack kind the player chose, which the battle's demon addition intro reads, and
-// the last fight reply, which the result window reads.
+// The demon invasion's fight context `GlMonsterFightData`: the attack kind the player chose, which the
+// battle's demon addition intro reads, and the last successful attack reply, which the result window reads.
+// Emptied when the main scene is left.
 
 #include "app/public/WanFaPackets.h"
 

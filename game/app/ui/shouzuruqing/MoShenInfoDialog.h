@@ -1,12 +1,72 @@
-// stand-in: world boss and demon invasion
 #pragma once
 
-// Stand-in for the demon invasion's info dialog class (the world boss and demon invasion feature will own
-// it): only its special-period check.
+// The demon detail window `MoShenInfoDialog` (`UI_MOSHENDETAIL`, opened with an owner id): one demon with
+// its blood bar, escape countdown, the two attacks with their token costs, the token count and its purchase,
+// the lineup and the two bonus periods. Also the bonus-hour rule of the demon invasion, read by the hub.
 
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
 #include <optional>
+#include <string>
 
-namespace MoShenInfoDialog {
-// 1 during server hours 12 and 13, 2 during hours 18 and 19, nothing otherwise.
-std::optional<int> isSpecialTime();
-}  // namespace MoShenInfoDialog
+class MoShenInfoDialog : public GameUI {
+  public:
+    static constexpr const char* kLayout = "moshen_MoShenInfoDialog";
+    static constexpr int kOrdinary = 1;
+    static constexpr int kAllOut = 2;
+
+    struct Args {
+        std::string ownerid{};
+    };
+
+    // 1 during server hours 12 and 13 (half cost), 2 during hours 18 and 19 (double merit), nothing
+    // otherwise.
+    static std::optional<int> isSpecialTime();
+    static bool isHalfCostTime();
+    static bool isDoubleGiveTime();
+    // Tokens of the all-out attack now: 1 in the half-cost hours, else 2.
+    static std::int64_t allOutCost();
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void updateData();
+    void attack(int kind);
+    const std::string& ownerid() const { return args_.ownerid; }
+    std::int64_t shownCost() const { return cost_; }
+
+  private:
+    struct Widgets {
+        engine::ui::LoadingBar* blood = nullptr;
+        engine::ui::Text* bloodText = nullptr;
+        engine::ui::Text* tokens = nullptr;
+        engine::ui::Text* cost = nullptr;
+        engine::ui::Widget* ordinary = nullptr;
+        engine::ui::Widget* allOut = nullptr;
+        engine::ui::ImageView* picture = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* escape = nullptr;
+        engine::Node* dead = nullptr;
+        engine::ui::Text* halfTime = nullptr;
+        engine::ui::Text* halfTips = nullptr;
+        engine::ui::Text* doubleTime = nullptr;
+        engine::ui::Text* doubleTips = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void refreshLater();
+    void onMapAppear(const EventArgs& args);
+    void stopCountdown();
+    void writeCost();
+
+    Args args_;
+    Widgets w_;
+    std::int64_t cost_ = 0;
+    std::optional<std::uint64_t> countdown_;
+};

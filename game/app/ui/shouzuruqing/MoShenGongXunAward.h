@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ListView.h"
+#include "engine/ui/TableView.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The day's merit rewards `MoShenGongXunAward` (`UI_MOSHENGONGXUN`): the `MonsterReward` rows with a reward
+// in the player's band, unclaimed first, claimed one at a time or all at once.
+class MoShenGongXunAward : public GameUI {
+  public:
+    static constexpr const char* kLayout = "moshen_MoShenGongXunAward";
+
+    // The listed row ids: unclaimed, then claimed, each in table order.
+    static std::vector<std::int64_t> rowList();
+    // The listed ids that can be claimed now.
+    static std::vector<std::uint32_t> canGetAwardDeineid();  // (sic)
+
+    void onShow(const UIArgs& args) override;
+    void updateData();
+    void claimAll();
+    void claimOne(std::int64_t id);
+    const std::vector<std::int64_t>& rows() const { return rows_; }
+
+  private:
+    void build() override;
+    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+    void closeAndRefresh();
+
+    std::vector<std::int64_t> rows_;
+    engine::Node* panel_ = nullptr;
+    engine::Node::Ptr model_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};
+
+// The demon rankings `MoShenRankingList` (`UI_MOSHENTOP`, opened with the last ranking reply): the merit and
+// the damage ranking and the rank rewards.
+class MoShenRankingList : public GameUI {
+  public:
+    static constexpr const char* kLayout = "moshen_MoShenRankingList";
+    static constexpr int kMeritTab = 1;
+    static constexpr int kDamageTab = 2;
+    static constexpr int kRewardTab = 3;
+    static constexpr std::size_t kFilledBands = 8;
+    using Args = pkt::SC_MonsterUpGetSortListRet;
+
+    // Text 110341 with the one rank, or 110342 with the first and the last.
+    static std::string bandText(std::int64_t first, std::int64_t last);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void selectTab(int tab);
+    int tab() const { return tab_; }
+
+  private:
+    void build() override;
+    void fillRanking(engine::ui::ListView* list, const std::vector<pkt::MonsterUpOneSort>& entries,
+                     bool merit);
+    void fillRewards();
+
+    Args args_{};
+    int tab_ = kMeritTab;
+    engine::Node* panel_ = nullptr;
+    engine::Node* allList_ = nullptr;
+    engine::Node* myRankPanel_ = nullptr;
+    engine::ui::Text* myRank_ = nullptr;
+    engine::Node* rewardPanel_ = nullptr;
+    engine::Node* bottom_ = nullptr;
+    engine::ui::ListView* meritList_ = nullptr;
+    engine::ui::ListView* damageList_ = nullptr;
+    engine::ui::ListView* rewardList_ = nullptr;
+    std::vector<engine::ui::Widget*> tabs_;
+};

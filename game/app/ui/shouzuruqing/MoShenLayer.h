@@ -1,0 +1,60 @@
+#pragma once
+
+// The demon list `MoShenLayer` (`UI_MOSHEN`): pages of three risen demons, the player's merit and ranks, and
+// the entries to the rankings, merit rewards, merit shop, sweep settings, friend suggestions, the world boss
+// and help. Opened by the list reply.
+
+#include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/shouzuruqing/GlMonsterUpData.h"
+
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class MoShenLayer : public GameUI {
+  public:
+    static constexpr const char* kLayout = "moshen_MoShenLayer";
+    static constexpr std::size_t kPerPage = 3;
+
+    void onShow(const UIArgs& args) override;
+    void updateData();
+    void updateSortTop(const pkt::SC_MonsterUpGetSortListRet& reply);
+    std::size_t pageCount() const;
+    const pkt::SC_MonsterUpGetSortListRet& lastRanking() const { return ranking_; }
+
+  private:
+    void build() override;
+    void teardown() override;
+    void updateItem(engine::Node& slot, const GlMonsterUpRecord& demon);
+
+    engine::Node* empty_ = nullptr;
+    engine::Node* pages_ = nullptr;
+    engine::ui::PageView* pageView_ = nullptr;
+    engine::Node::Ptr pageModel_;
+    engine::ui::Text* meritRank_ = nullptr;
+    engine::ui::Text* damageRank_ = nullptr;
+    engine::ui::Text* merit_ = nullptr;
+    engine::Node* awardRed_ = nullptr;
+    pkt::SC_MonsterUpGetSortListRet ranking_{};
+};
+
+// The prompt of a demon risen for the player `MoShenAppearDialog` (`UI_MOSHENTIPS`, opened with its record).
+class MoShenAppearDialog : public GameUI {
+  public:
+    static constexpr const char* kLayout = "moshen_MoShenAppearDialog";
+    using Args = GlMonsterUpRecord;
+
+    // "英雄，发现%s的%s（%s级），是否前往攻打？" with the colour word, the name and the level.
+    static std::string question(const GlMonsterUpRecord& demon);
+
+    void init(const UIArgs& args) override;
+
+  private:
+    void build() override;
+
+    Args args_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// The world boss's reply and push handlers; the requests are sent by `WorldBossActor`.
+
+#include "app/public/WanFaPackets.h"
+
+namespace WorldBossMsg {
+
+void onGetInfo(const pkt::SC_MBossGetInfoRet& reply);
+void onSelectZy(const pkt::SC_MBossSelectZyRet& reply);
+void onQuestPk(const pkt::SC_MBossQuestPkRet& reply);
+void onBuyTimes(const pkt::SC_MBossBuyTimesRet& reply);
+void onBroadcast(const pkt::SC_MBossBroadcast& push);
+void onRelive(const pkt::SC_MBossRelive& push);
+void onNewRound(const pkt::SC_MBossNewRound& push);
+void onGetRank(const pkt::SC_MBossGetRankRet& reply);
+void onGetTop4(const pkt::SC_MBossGetTop4Ret& reply);
+void onGetLogs(const pkt::SC_MBossGetLogsRet& reply);
+void onMyInfoEx(const pkt::SC_MBossMyInfoEx& push);
+void onGetRewards(const pkt::SC_MBossGetRewardsRet& reply);
+void onRedPointer(const pkt::SC_MBossRedPointer& push);
+
+void registerHandlers();
+
+}  // namespace WorldBossMsg

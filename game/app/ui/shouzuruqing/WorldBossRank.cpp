@@ -1,0 +1,314 @@
+#include "app/ui/shouzuruqing/WorldBossRank.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shouzuruqing/WorldBossActor.h"
+
+#include <cstdio>
+
+HG_REGISTER_WINDOW(WorldBossRank);
+HG_REGISTER_WINDOW(WorldBossReport);
+
+namespace {
+
+WorldBossActor& rankBoss() {
+    return g_getWorldBossActor();
+}
+
+}  // namespace
+
+std::string WorldBossRank::tabNote(int tab) {
+    switch (tab) {
+        case 1:
+            return gamedata::getConsStr(251);
+        case 2:
+            return gamedata::getConsStr(254);
+        case 3:
+            return gamedata::getConsStr(253);
+        case 4:
+            return gamedata::getConsStr(252);
+        default:
+            return "";
+    }
+}
+
+void WorldBossRank::init(const UIArgs& args) {
+    GameUI::init(args);
+    const int type = readArgs<Args>(args);
+    type_ = type == MBOSSRankType::SHANGHAI ? MBOSSRankType::SHANGHAI : MBOSSRankType::RONGYU;
+}
+
+void WorldBossRank::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    bg_ = binder.need<engine::Node>("//bg");
+    GlobalFun::AttachMsgBoxAni(bg_);
+    binder.onClick("//Button_TopClose", [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
+    binder.onClick("//closebtn", [this] { GlobalFun::closeMsgBoxAni(this, bg_); });
+    for (int camp = 1; camp <= 4; ++camp) {
+        campTabs_[static_cast<std::size_t>(camp - 1)] =
+            binder.onClick("//Button_" + std::to_string(camp), [this, camp] { openTab(camp); });
+    }
+    binder.onClick("//Button_reward", [this] { openTab(kRewardTab); });
+    focus_ = binder.need<engine::Node>("//Image_foucs");
+    tip_ = binder.need<engine::ui::Text>("//Label_tip");
+    rankList_ = binder.need<engine::Node>("//Panel_list");
+    rewardList_ = binder.need<engine::Node>("//Panel_list_0");
+    rewardList_->setVisible(false);
+    ownRank_ = binder.need<engine::ui::Text>("//Label_rank_value_0");
+    ownLabel_ = binder.need<engine::ui::Text>("//Label_rank_damage");
+    ownValue_ = binder.need<engine::ui::Text>("//Label_rank_damage_value");
+    for (auto [name, slot] :
+         {std::pair{"//Panel_model", &rankModel_}, std::pair{"//Panel_model_0", &rewardModel_}}) {
+        engine::Node* model = binder.need<engine::Node>(name);
+        model->setVisible(false);
+        *slot = model->clone();
+        (*slot)->setVisible(true);
+    }
+    rankDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    rankDelegate_->numberOfCells = [this](engine::ui::TableView*) { return tab_ == kRewardTab ? 0 : rows_; };
+    rankDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rankModel_->getContentSize();
+    };
+    rankDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return rankCell(table, index);
+    };
+    rewardDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    rewardDelegate_->numberOfCells = [this](engine::ui::TableView*) {
+        return tab_ == kRewardTab ? rows_ : 0;
+    };
+    rewardDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return rewardModel_->getContentSize();
+    };
+    rewardDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return rewardCell(table, index);
+    };
+    rankTable_ = GlobalFun::addTableView(rankList_);
+    rankTable_->setDelegate(rankDelegate_);
+    rewardTable_ = GlobalFun::addTableView(rewardList_);
+    rewardTable_->setDelegate(rewardDelegate_);
+    registEvent(EVT::UPDATE_WORLD_BOSS_RANKUI, EventHandler([this](const EventArgs&) { onRankReply(); }),
+                this);
+}
+
+void WorldBossRank::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    const int camp = rankBoss().getFormation();
+    openTab(camp >= 1 && camp <= 4 ? camp : 1);
+    drawOwnRow();
+}
+
+void WorldBossRank::openTab(int tab) {
+    tab_ = tab;
+    tip_->setString(tabNote(tab));
+    if (tab == kRewardTab) {
+        focus_->setVisible(false);
+        rows_ = rankBoss().getRankRwdCount(type_);
+        rewardList_->setVisible(true);
+        rankList_->setVisible(false);
+        rewardTable_->reloadData();
+        return;
+    }
+    focus_->setVisible(true);
+    focus_->setPosition(campTabs_[static_cast<std::size_t>(tab - 1)]->getPosition());
+    rewardList_->setVisible(false);
+    rankList_->setVisible(true);
+    rankBoss().getRankInfo(type_, tab);
+}
+
+void WorldBossRank::onRankReply() {
+    if (tab_ == kRewardTab) {
+        return;
+    }
+    rows_ = rankBoss().getRankCount(type_, tab_);
+    rankTable_->reloadData();
+}
+
+void WorldBossRank::drawOwnRow() {
+    const bool damage = type_ == MBOSSRankType::SHANGHAI;
+    const std::int64_t rank = rankBoss().getMyRankInfoByName(damage ? "shrank" : "ryrank").value_or(0);
+    const std::int64_t value = rankBoss().getMyRankInfoByName(damage ? "shvalue" : "ryvalue").value_or(0);
+    ownLabel_->setString(damage ? "累计伤害：" : "累计荣誉：");
+    ownValue_->setString(GlobalFun::GetWan(static_cast<double>(value)));
+    ownRank_->setString(rank == 0 ? "未上榜" : std::to_string(rank));
+}
+
+engine::ui::TableViewCell::Ptr WorldBossRank::rankCell(engine::ui::TableView* table, std::size_t index) {
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rankModel_);
+    if (!cell->getUserData().has_value()) {
+        auto parts = std::make_shared<RankCell>();
+        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " rank row");
+        parts->crown = part.need<engine::ui::ImageView>("//Image_num_icon");
+        parts->number = part.need<engine::ui::Text>("//Text_num_label");
+        parts->head = part.need<engine::ui::ImageView>("//Image_hero_icon");
+        parts->frame = part.need<engine::ui::ImageView>("//Image_rwd_border");
+        parts->name = part.need<engine::ui::Text>("//Text_tips");
+        parts->guild = part.need<engine::ui::Text>("//Text_gh_name");
+        parts->power = part.need<engine::ui::Text>("//Text_cur");
+        parts->value = part.need<engine::ui::Text>("//Text_cur_ry");
+        parts->valueTag = part.need<engine::ui::Text>("//Text_cur_ry_tag");
+        cell->setUserData(parts);
+    }
+    RankCell& parts = *std::any_cast<std::shared_ptr<RankCell>>(cell->getUserData());
+    const std::size_t place = index + 1;
+    const pkt::The_MBossRankOne* entry = rankBoss().getRankInfoByIndex(type_, tab_, place);
+    if (entry == nullptr) {
+        return cell;
+    }
+    DialogParts::paintName(parts.name, entry->name, entry->color);
+    parts.guild->setString(entry->faction);
+    parts.power->setString(GlobalFun::GetWan(entry->zdl));
+    parts.value->setString(GlobalFun::GetWan(entry->value));
+    UIExtends::setImage(parts.head,
+                        std::string(config::dirRes::icon) + "knight/" + std::to_string(entry->icon) + ".png",
+                        false);
+    if (entry->color >= 1 && entry->color <= GlobaVar::kQualityCount) {
+        UIExtends::setImage(parts.frame, std::string(GlobaVar::hero_color[entry->color - 1]), false);
+    }
+    const bool crowned = place <= 3;
+    parts.crown->setVisible(crowned);
+    parts.number->setVisible(!crowned);
+    if (crowned) {
+        UIExtends::setImage(parts.crown, "common/huangguan_" + std::to_string(place) + ".png", false);
+    } else {
+        parts.number->setString(std::to_string(place));
+    }
+    parts.valueTag->setString(type_ == MBOSSRankType::SHANGHAI ? "当前伤害:" : "当前荣誉:");
+    return cell;
+}
+
+engine::ui::TableViewCell::Ptr WorldBossRank::rewardCell(engine::ui::TableView* table, std::size_t index) {
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rewardModel_);
+    if (!cell->getUserData().has_value()) {
+        auto parts = std::make_shared<RewardCell>();
+        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " reward row");
+        parts->place = part.need<engine::ui::Text>("//Text_num_label");
+        for (std::size_t k = 0; k < parts->slots.size(); ++k) {
+            const std::string n = std::to_string(k + 1);
+            parts->slots[k] = {part.need<engine::ui::ImageView>("//Image_rwd_icon" + n),
+                               part.need<engine::ui::ImageView>("//Image_rwd_bg" + n),
+                               part.need<engine::ui::ImageView>("//Image_rwd_border" + n),
+                               part.need<engine::ui::Text>("//rwd_num_label" + n)};
+        }
+        cell->setUserData(parts);
+    }
+    RewardCell& parts = *std::any_cast<std::shared_ptr<RewardCell>>(cell->getUserData());
+    const std::size_t place = index + 1;
+    parts.place->setString("第" + std::to_string(place) + "名");
+    const std::vector<MBossReward> rewards = rankBoss().getRankRwdInfo(place, type_);
+    for (std::size_t k = 0; k < parts.slots.size(); ++k) {
+        const RewardSlot& slot = parts.slots[k];
+        const bool shown = k < rewards.size();
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(slot.icon), static_cast<engine::Node*>(slot.bg),
+              static_cast<engine::Node*>(slot.border), static_cast<engine::Node*>(slot.count)}) {
+            node->setVisible(shown);
+        }
+        if (shown) {
+            DialogParts::paintReward({slot.bg, slot.icon, slot.border}, slot.count, rewards[k].type,
+                                     rewards[k].id, static_cast<double>(rewards[k].count), false);
+        }
+    }
+    return cell;
+}
+
+std::string WorldBossReport::timeLabel(std::int64_t atktime) {
+    const GlobalFun::TimeData at = GlobalFun::getTimeData(atktime);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "[%02d:%02d]", at.Hour, at.Minute);
+    return buffer;
+}
+
+std::string WorldBossReport::deedText(int atktype) {
+    return atktype == 1 ? "眼疾手快，率先向BOSS发动攻击，获得"
+                        : "打出最后一击，将垂死挣扎的BOSS彻底终结，获得";
+}
+
+void WorldBossReport::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_close", [this] { close(); });
+    rankBoss().registovertimeLabelLabel(binder.need<engine::ui::Text>("//Text_overTime"));
+    engine::Node* model = binder.need<engine::Node>("//Panel_2");
+    model->setVisible(false);
+    model_ = model->clone();
+    model_->setVisible(true);
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_; };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        return cellAt(table, index);
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//ListView_1"));
+    table_->setDelegate(delegate_);
+    registEvent(EVT::UPDATE_WORLD_BOSS_REPORT, EventHandler([this](const EventArgs&) {
+                    rows_ = rankBoss().getReportRowCount();
+                    table_->reloadData();
+                }),
+                this);
+}
+
+void WorldBossReport::teardown() {
+    if (g_hasWorldBossActor()) {
+        rankBoss().unregistOvertimeLabelLabel();
+    }
+}
+
+void WorldBossReport::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    rankBoss().getReport();
+}
+
+engine::ui::TableViewCell::Ptr WorldBossReport::cellAt(engine::ui::TableView* table, std::size_t index) {
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+    if (!cell->getUserData().has_value()) {
+        auto parts = std::make_shared<Cell>();
+        WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
+        parts->bossName = part.need<engine::ui::Text>("//Text_boss_name");
+        parts->bossLevel = part.need<engine::ui::Text>("//Text_boss_lv");
+        for (std::size_t k = 0; k < parts->halves.size(); ++k) {
+            const std::string n = std::to_string(k + 1);
+            parts->halves[k] = {part.need<engine::Node>("//Panel_info" + n),
+                                part.need<engine::ui::Text>("//Text_" + n)};
+        }
+        cell->setUserData(parts);
+    }
+    Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
+    parts.bossName->setString(WorldBossActor::kBossName);
+    for (std::size_t k = 0; k < parts.halves.size(); ++k) {
+        const Half& half = parts.halves[k];
+        half.panel->setVisible(false);
+        const pkt::The_MBossLogOne* entry = rankBoss().getReportInfoByIndex(index * 2 + k + 1);
+        if (entry == nullptr) {
+            continue;
+        }
+        half.panel->setVisible(true);
+        half.time->setString(timeLabel(entry->atktime));
+        if (engine::Node* old = half.panel->getChildByName("RichText_report")) {
+            old->removeFromParent();
+        }
+        // Elements rather than markup: the names are the server's text.
+        auto rich = engine::ui::RichText::create();
+        rich->setName("RichText_report");
+        rich->ignoreContentAdaptWithSize(false);
+        rich->setContentSize({kRichWidth, 0});
+        rich->setAnchorPoint({0, 1});
+        rich->setPosition(kRichLeft, half.panel->getContentSize().height);
+        const std::string font(GAME_FONT);
+        using engine::ui::RichElement;
+        rich->pushBackElement(RichElement::makeText(1, {0x90, 0xEE, 0x90}, 255, entry->atkname, font, 20));
+        rich->pushBackElement(
+            RichElement::makeText(2, {0x8B, 0x69, 0x14}, 255, deedText(entry->atktype), font, 20));
+        const std::string reward =
+            GlobalFun::getRewardUiInfo(entry->type, entry->index).name + "x" + std::to_string(entry->count);
+        rich->pushBackElement(RichElement::makeText(3, {0xCD, 0x28, 0x0E}, 255, reward, font, 20));
+        half.panel->addChild(rich);
+        parts.bossLevel->setString(std::to_string(entry->bosslevel) + "级");
+    }
+    return cell;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// The world boss's rankings `WorldBossRank` (`UI_WorldBossRank`): the honour (type 1) or damage (type 2)
+// ranking of one camp per tab, a fifth tab with the rewards by place, and the own row.
+class WorldBossRank : public GameUI {
+  public:
+    static constexpr const char* kLayout = "worldBossRankList";
+    static constexpr int kRewardTab = 5;
+    using Args = int;
+
+    // The note of a tab: texts 251, 254, 253 and 252 for camps 1 to 4, nothing for the reward tab.
+    static std::string tabNote(int tab);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    void openTab(int tab);
+    int tab() const { return tab_; }
+    int type() const { return type_; }
+    std::size_t rowCount() const { return rows_; }
+
+  private:
+    struct RankCell {
+        engine::ui::ImageView* crown = nullptr;
+        engine::ui::Text* number = nullptr;
+        engine::ui::ImageView* head = nullptr;
+        engine::ui::ImageView* frame = nullptr;
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* guild = nullptr;
+        engine::ui::Text* power = nullptr;
+        engine::ui::Text* value = nullptr;
+        engine::ui::Text* valueTag = nullptr;
+    };
+    struct RewardSlot {
+        engine::ui::ImageView* icon = nullptr;
+        engine::ui::ImageView* bg = nullptr;
+        engine::ui::ImageView* border = nullptr;
+        engine::ui::Text* count = nullptr;
+    };
+    struct RewardCell {
+        engine::ui::Text* place = nullptr;
+        std::array<RewardSlot, 2> slots{};
+    };
+
+    void build() override;
+    void drawOwnRow();
+    void onRankReply();
+    engine::ui::TableViewCell::Ptr rankCell(engine::ui::TableView* table, std::size_t index);
+    engine::ui::TableViewCell::Ptr rewardCell(engine::ui::TableView* table, std::size_t index);
+
+    int type_ = 1;
+    int tab_ = 1;
+    std::size_t rows_ = 0;
+    engine::Node* bg_ = nullptr;
+    engine::Node* focus_ = nullptr;
+    std::array<engine::Node*, 4> campTabs_{};
+    engine::ui::Text* tip_ = nullptr;
+    engine::Node* rankList_ = nullptr;
+    engine::Node* rewardList_ = nullptr;
+    engine::ui::Text* ownRank_ = nullptr;
+    engine::ui::Text* ownLabel_ = nullptr;
+    engine::ui::Text* ownValue_ = nullptr;
+    engine::Node::Ptr rankModel_;
+    engine::Node::Ptr rewardModel_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> rankDelegate_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> rewardDelegate_;
+    engine::ui::TableView::Ptr rankTable_;
+    engine::ui::TableView::Ptr rewardTable_;
+};
+
+// The world boss's battle report `WorldBossReport` (`UI_WorldBossReport`): per boss life who struck first
+// and who dealt the last blow, with the time and the reward, and the time left until the boss closes.
+class WorldBossReport : public GameUI {
+  public:
+    static constexpr const char* kLayout = "worldBoss_zhanbao";
+    static constexpr float kRichWidth = 420;
+    static constexpr float kRichLeft = 80;
+
+    // "[%02d:%02d]": hour and minute of the attack time.
+    static std::string timeLabel(std::int64_t atktime);
+    // The deed of an attack type: 1 the first strike, 2 the last blow.
+    static std::string deedText(int atktype);
+
+    void onShow(const UIArgs& args) override;
+    std::size_t rowCount() const { return rows_; }
+
+  private:
+    struct Half {
+        engine::Node* panel = nullptr;
+        engine::ui::Text* time = nullptr;
+    };
+    struct Cell {
+        engine::ui::Text* bossName = nullptr;
+        engine::ui::Text* bossLevel = nullptr;
+        std::array<Half, 2> halves{};
+    };
+
+    void build() override;
+    void teardown() override;
+    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+
+    std::size_t rows_ = 0;
+    engine::Node::Ptr model_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};

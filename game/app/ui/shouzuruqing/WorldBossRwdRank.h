@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// The world boss's reward window `WorldBossRwdRank` (`UI_WorldBossRwdRank`): the honour milestones, the kill
+// milestones and the guild ranking with its chests; one-key claim of the milestones shown.
+class WorldBossRwdRank : public GameUI {
+  public:
+    static constexpr const char* kLayout = "worldBossRewardRankList";
+    static constexpr int kHonourTab = 1;
+    static constexpr int kKillTab = 2;
+    static constexpr int kGuildTab = 3;
+
+    // The ids of the visible milestone list that can be claimed, in list order.
+    static std::vector<std::uint32_t> claimableIds(int kind);
+
+    void selectTab(int tab);
+    void oneKeyClaim();
+    void refresh();
+    int tab() const { return tab_; }
+    std::size_t rowCount() const { return rows_; }
+
+  private:
+    struct Cell {
+        engine::Node* common = nullptr;
+        engine::Node* guild = nullptr;
+        engine::ui::Widget* get = nullptr;
+        engine::Node* claimed = nullptr;
+        engine::Node* issued = nullptr;
+        engine::ui::Text* need = nullptr;
+        engine::ui::Text* progress = nullptr;
+        engine::ui::Text* rewardName = nullptr;
+        engine::ui::ImageView* rewardBg = nullptr;
+        engine::ui::ImageView* rewardIcon = nullptr;
+        engine::ui::ImageView* rewardBorder = nullptr;
+        engine::ui::Text* rewardNum = nullptr;
+        engine::ui::Text* guildName = nullptr;
+        engine::ui::Text* guildHonour = nullptr;
+        engine::ui::Text* tips = nullptr;
+    };
+    struct Tab {
+        engine::ui::Widget* box = nullptr;
+        engine::Node* checked = nullptr;
+        engine::Node* unchecked = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void onShowAnim();
+    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
+    void drawMilestone(Cell& cell, std::size_t i);
+    void drawGuild(Cell& cell, std::size_t i);
+    void drawGuildHeader();
+    void drawRedPoints();
+
+    std::array<Tab, 3> tabs_{};
+    engine::Node* bg_ = nullptr;
+    engine::Node* commonList_ = nullptr;
+    engine::Node* guildLayer_ = nullptr;
+    engine::Node* redHonour_ = nullptr;
+    engine::Node* redKill_ = nullptr;
+    engine::ui::Text* guildName_ = nullptr;
+    engine::ui::Text* guildPlace_ = nullptr;
+    engine::ui::Text* guildHonour_ = nullptr;
+    engine::Node::Ptr model_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr commonTable_;
+    engine::ui::TableView::Ptr guildTable_;
+    int tab_ = kHonourTab;
+    int kind_ = 1;
+    std::size_t rows_ = 0;
+};
+
+// The guild chest of a place `WorldBossRewardPreview` (`UI_WorldBossRewardPreview`): the three items of its
+// `commoditysuse` row.
+class WorldBossRewardPreview : public GameUI {
+  public:
+    static constexpr const char* kLayout = "worldBoss_rewardPreview";
+    struct Args {
+        int place = 1;
+    };
+    void init(const UIArgs& args) override;
+
+  private:
+    void build() override;
+
+    Args args_;
+};

@@ -1,0 +1,230 @@
+#include "app/ui/shouzuruqing/WorldBossUI.h"
+
+#include "app/global/helper/TimeFormats.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/LoginWindows.h"
+#include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/shouzuruqing/WorldBossActor.h"
+
+#include "engine/actions/IntervalActions.h"
+
+HG_REGISTER_WINDOW(WorldBossUI);
+
+namespace {
+
+constexpr double kTop4Seconds = 0.1;
+constexpr float kTop4Shrunk = 0.01f;
+
+WorldBossActor& boss() {
+    return g_getWorldBossActor();
+}
+
+std::string titleWithLevel() {
+    return std::string(WorldBossActor::kBossName) + "  " + std::to_string(boss().getBossLevel()) + "级";
+}
+
+}  // namespace
+
+std::string WorldBossUI::campTitle(int camp) {
+    switch (camp) {
+        case 1:
+            return "善\n良\n荣\n誉";
+        case 2:
+            return "邪\n恶\n荣\n誉";
+        case 3:
+            return "兽\n族\n荣\n誉";
+        case 4:
+            return "中\n立\n荣\n誉";
+        default:
+            return "";
+    }
+}
+
+void WorldBossUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    w_.open = binder.need<engine::Node>("//Panel_boss");
+    w_.closed = binder.need<engine::Node>("//Panel_bg_1");
+    w_.closed->setVisible(false);
+    w_.boss = binder.need<engine::ui::ImageView>("//Image_boss");
+    w_.closedBoss = binder.need<engine::ui::ImageView>("//Image_boss_1");
+    w_.closedName = binder.need<engine::ui::Text>("//Text_boss_name1");
+    w_.name = binder.need<engine::ui::Text>("//Text_boss_name");
+    w_.nameBg = binder.need<engine::Node>("//Image_name_bg");
+    w_.life = binder.need<engine::ui::Text>("//Text_life_value");
+    w_.lifeTag = binder.need<engine::Node>("//Text_life_value_tag");
+    w_.lifeBar = binder.need<engine::ui::LoadingBar>("//LoadingBar_life");
+    w_.lifeBarBg = binder.need<engine::Node>("//Image_loadingbar_bg");
+    w_.fightAni = binder.need<engine::Node>("//fightAni");
+    w_.killMark = binder.need<engine::Node>("//Image_7");
+    w_.nextTips = binder.need<engine::Node>("//Panel_nextTips");
+    w_.nextTime = binder.need<engine::ui::Text>("//Text_next_time");
+    w_.lastBlow = binder.need<engine::ui::Text>("//Text_next_tips1");
+    w_.count = binder.need<engine::ui::Text>("//Label_count_tip");
+    w_.countAdd = binder.need<engine::ui::Text>("//Label_count_add_tip");
+    const std::array<const char*, 4> panels{"//Panel_RankInfo", "//Panel_rongyuRank", "//Panel_shanghaiRank",
+                                            "//Panel_gonghuiRank"};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        w_.rankPanels[i] = binder.need<engine::Node>(panels[i]);
+    }
+    w_.rankTitle = binder.need<engine::ui::Text>("//Text_rankInfoTitle");
+    w_.honour = binder.need<engine::ui::Text>("//Label_rongyuRank");
+    w_.damage = binder.need<engine::ui::Text>("//Label_shanghaiRank");
+    w_.guildPlace = binder.need<engine::ui::Text>("//Label_gonghuiRankValue");
+    w_.top4 = binder.need<engine::Node>("//Image_rankInfo");
+    w_.top4->setScale(kTop4Shrunk);
+    for (std::size_t i = 0; i < w_.topRows.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        w_.topRows[i] = {binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_name" + n),
+                         binder.need<engine::ui::Text>("//Label_RankInfo" + n + "_val" + n),
+                         binder.need<engine::ui::Text>("//Label_RankInfo" + n)};
+    }
+    for (std::size_t i = 0; i < w_.overRows.size(); ++i) {
+        const std::string row = "//Image_rank" + std::to_string(i + 1);
+        w_.overRows[i] = {binder.need<engine::ui::Text>(row + "/Text1"),
+                          binder.need<engine::ui::Text>(row + "/Text2")};
+    }
+    w_.rewardRed = binder.need<engine::Node>("//Image_tips");
+
+    binder.onClick("//rongyu_Button", [this] { showUI(eUI::UI_WorldBossRank, MBOSSRankType::RONGYU); });
+    binder.onClick("//Button_shanghai", [this] { showUI(eUI::UI_WorldBossRank, MBOSSRankType::SHANGHAI); });
+    binder.onClick("//Button_reward", [this] { showUI(eUI::UI_WorldBossRwdRank); });
+    binder.onClick("//Button_buzhen", [this] { showUI(eUI::UI_BuZhen); });
+    binder.onClick("//Button_zhanbao", [this] { showUI(eUI::UI_WorldBossReport); });
+    binder.onClick("//Button_add", [this] { onBuyTimes(); });
+    binder.onClick("//Button_help", [this] { showUI(eUI::UI_WorldBossHelp); });
+    binder.onClick("//Button_rank", [this] { onRankButton(); });
+    binder.onClick("//Button_back", [this] { close(); })->setLocalZOrder(10);
+    binder.onClick("//Image_boss", [] { boss().onTouchBoss(); });
+
+    const std::string icon = boss().getBossIconPath();
+    UIExtends::setImage(w_.boss, icon);
+    UIExtends::setImage(w_.closedBoss, icon);
+    w_.boss->setScale(1);
+    w_.closedBoss->setScale(1);
+    GlobalFun::breatheAni(w_.boss, w_.boss->getScale());
+
+    registLabels();
+    registEvent(EVT::UPDATE_WORLD_BOSS_UI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
+    registEvent(EVT::UPDATE_WORLD_BOSS_TOP4, EventHandler([this](const EventArgs&) { updateTop4(); }), this);
+    registEvent(EVT::UPDATE_WORLD_BOSS_OVER_LAYER,
+                EventHandler([this](const EventArgs&) { updateOverLayer(); }), this);
+}
+
+void WorldBossUI::registLabels() {
+    boss().registCountdownLabel(w_.nextTime);
+    boss().registAddTimesTipsLabel(w_.countAdd);
+}
+
+void WorldBossUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    // Each info request forgets the countdown label; the window opened again by its reply gives it back.
+    registLabels();
+}
+
+void WorldBossUI::teardown() {
+    if (g_hasWorldBossActor()) {
+        boss().onCloseUI();
+        boss().unregistOvertimeLabelLabel();
+    }
+}
+
+void WorldBossUI::updateUI() {
+    const bool open = boss().getIsActivated();
+    w_.open->setVisible(open);
+    w_.closed->setVisible(!open);
+    w_.rewardRed->setVisible(std::get<0>(boss().checkRedPoint()));
+    if (open) {
+        drawOpenView();
+    } else {
+        boss().getRankInfo(MBOSSRankType::TOP, 0);
+    }
+}
+
+void WorldBossUI::drawOpenView() {
+    WorldBossActor& actor = boss();
+    const bool canAttack = actor.getIsCanAttack();
+    const WorldBossActor::BossInfo info =
+        actor.boss() != nullptr ? *actor.boss() : WorldBossActor::BossInfo{};
+    w_.life->setString(GlobalFun::GetWan(info.curhp) + "/" + GlobalFun::GetWan(info.maxhp));
+    w_.lifeBar->setPercent(static_cast<float>(actor.getBossPercent()));
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(w_.life), w_.lifeTag, static_cast<engine::Node*>(w_.lifeBar),
+          w_.lifeBarBg, w_.fightAni, w_.nameBg}) {
+        node->setVisible(canAttack);
+    }
+    w_.killMark->setVisible(!canAttack);
+    w_.nextTips->setVisible(!canAttack);
+    w_.lastBlow->setString(info.lastatk + "对世界BOSS造成最后一击，");
+    w_.name->setString(titleWithLevel());
+    w_.count->setString("挑战次数：" + std::to_string(actor.getCanAttackTimes()));
+    const int camp = actor.getFormation();
+    for (engine::Node* panel : w_.rankPanels) {
+        panel->setVisible(camp > 0);
+    }
+    if (camp > 0) {
+        w_.rankTitle->setString(campTitle(camp));
+        w_.honour->setString(
+            GlobalFun::GetWan(static_cast<double>(actor.getMyRankInfoByName("ryvalue").value_or(0))));
+        w_.damage->setString(
+            GlobalFun::GetWan(static_cast<double>(actor.getMyRankInfoByName("shvalue").value_or(0))));
+        w_.guildPlace->setString(std::to_string(actor.getMyRankInfoByName("facrank").value_or(0)));
+    }
+    UIExtends::setGray(w_.boss, canAttack ? 0 : 1);
+    w_.boss->setTouchEnabled(canAttack);
+}
+
+void WorldBossUI::updateOverLayer() {
+    WorldBossActor& actor = boss();
+    w_.closedName->setString(titleWithLevel());
+    const std::size_t count = actor.getRankCount(MBOSSRankType::TOP, 0);
+    for (std::size_t i = 0; i < w_.overRows.size(); ++i) {
+        const pkt::The_MBossRankOne* entry =
+            i < count ? actor.getRankInfoByIndex(MBOSSRankType::TOP, 0, i + 1) : nullptr;
+        w_.overRows[i].name->setString(entry != nullptr ? entry->name : "");
+        w_.overRows[i].value->setString(entry != nullptr ? GlobalFun::GetWan(entry->value) + "荣誉" : "");
+    }
+}
+
+void WorldBossUI::updateTop4() {
+    for (std::size_t i = 0; i < w_.topRows.size(); ++i) {
+        const pkt::The_MBossRankOne* entry = boss().getTop4Info(i + 1);
+        const TopRow& row = w_.topRows[i];
+        for (engine::ui::Text* label : {row.name, row.value, row.caption}) {
+            label->setVisible(entry != nullptr);
+        }
+        if (entry != nullptr) {
+            row.name->setString(entry->name);
+            row.value->setString(GlobalFun::GetWan(entry->value) + "荣誉");
+        }
+    }
+}
+
+void WorldBossUI::onRankButton() {
+    w_.top4->stopAllActions();
+    if (w_.top4->getScale() < 1) {
+        boss().getTop4();
+        w_.top4->runAction(engine::ScaleTo::create(kTop4Seconds, 1));
+    } else {
+        w_.top4->runAction(engine::ScaleTo::create(kTop4Seconds, kTop4Shrunk));
+    }
+}
+
+void WorldBossUI::onBuyTimes() {
+    WorldBossActor& actor = boss();
+    if (actor.getCanBuyTimes() <= 0) {
+        LoginWindows::showTip("今天购买日数已用完");
+        return;
+    }
+    showUI(eUI::UI_CommonBuyTimesUI,
+           CommonBuyTimesUI::Args{
+               .callback = [](double total, std::int64_t count) { boss().buyTimes(total, count); },
+               .curtimes = actor.getCanAttackTimes(),
+               .canbuy = actor.getCanBuyTimes(),
+               .calcfun = [](std::int64_t count) { return static_cast<double>(boss().calcBuyPrice(count)); },
+               .desc = "世界boss挑战次数",
+           });
+}
