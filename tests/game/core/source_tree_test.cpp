@@ -69,7 +69,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/shouzuruqing/MoShenInfoDialog.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/MoShenMsg.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/WorldBossActor.h", "world boss"},
-        {"game/app/ui/velkaris/VelkarisDataPool.h", "world boss and academy pass"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
     };
