@@ -49,12 +49,8 @@ void VelkarisBuyLevelUI::build() {
     DialogParts::onClick(offers_[2].buy, [this] { buy(kSingleRow, count_); });
     countLabel_ = binder.need<engine::ui::Text>("//Label_count");
     countRow_ = binder.need<engine::Node>("//Node_1");
-    engine::Node* digit = binder.need<engine::Node>("//Image_yi_1");
-    countTemplate_ = digit->clone();
-    digit->removeFromParent();
-    engine::Node* icon = binder.need<engine::Node>("//Panel_icon1");
-    iconTemplate_ = icon->clone();
-    icon->removeFromParent();
+    countTemplate_ = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_yi_1"));
+    iconTemplate_ = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_icon1"));
     binder.onClick("//Button_subtract01", [this] {
         if (count_ > 1) {
             --count_;

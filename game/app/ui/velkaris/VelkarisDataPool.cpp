@@ -24,10 +24,6 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 
-void velkarisTip(const std::string& text) {
-    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
-}
-
 void closeVelkarisWindow(eUI id) {
     if (GameScene* scene = GameScene::current()) {
         scene->closeUI(id);
@@ -54,6 +50,10 @@ int velkarisFirstOf(const std::vector<std::uint16_t>& marks) {
 int vlk_maxLevel() {
     static const int levels = VelkarisTables::countLevels();
     return levels;
+}
+
+void VelkarisDataPool::tip(const std::string& text) {
+    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }
 
 VelkarisDataPool& VelkarisDataPool::get() {
@@ -126,7 +126,7 @@ void VelkarisDataPool::checkMainUIVelkarisBtnState() {
 
 bool VelkarisDataPool::clickMainUIBtn() {
     if (!getNoticeIsOpen()) {
-        velkarisTip(kNotOpenTip);
+        tip(kNotOpenTip);
         return false;
     }
     if (open_->isopen == 1) {
@@ -168,7 +168,7 @@ bool VelkarisDataPool::checkActivityIsClose(bool showTip) const {
         return false;
     }
     if (showTip) {
-        velkarisTip(kClosedTip);
+        tip(kClosedTip);
     }
     return true;
 }
@@ -435,7 +435,7 @@ bool VelkarisDataPool::updateSeniorData(const std::vector<pkt::seniorlist>& list
         main_->senior = static_cast<std::uint8_t>(offer.id);
         closeVelkarisWindow(eUI::UI_VELKARIS_BUYMONEYUI);
         closeVelkarisWindow(eUI::UI_CHARGE);
-        velkarisTip(kBadgeBoughtTip);
+        tip(kBadgeBoughtTip);
         tipShown = true;
         if (offer.id == 2) {
             sendVelkarMain();

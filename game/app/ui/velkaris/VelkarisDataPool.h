@@ -67,6 +67,8 @@ class VelkarisDataPool {
     static constexpr const char* kBadgeBoughtTip = "购买内院徽章成功！";
 
     static VelkarisDataPool& get();
+    // A floating tip of the pass.
+    static void tip(const std::string& text);
 
     // Season and open record.
     void setActivityIsOpen(const pkt::SC_VelkarOpen& record);

@@ -27,10 +27,6 @@ VelkarisMsgState& msgState() {
     return state;
 }
 
-void velkarisMsgTip(const std::string& text) {
-    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
-}
-
 void closePassWindows() {
     GameScene* scene = GameScene::current();
     if (scene == nullptr) {
@@ -62,7 +58,7 @@ void SC_VelkarMain_Func(const pkt::SC_VelkarMain& reply) {
             openWindow(eUI::UI_VELKARIS_MAINUI);
         }
         if (state.pendingBadge && reply.senior == *state.pendingBadge) {
-            velkarisMsgTip(VelkarisDataPool::kBadgeBoughtTip);
+            VelkarisDataPool::tip(VelkarisDataPool::kBadgeBoughtTip);
             state.pendingBadge.reset();
         }
     }
@@ -77,10 +73,10 @@ void SC_VelkarBuy_Func(const pkt::SC_VelkarBuyLv& reply) {
             engine::log::error("academy pass: vlklv has no level {}; the experience is set to 0", reply.lv);
         }
         pool.updateExpAndLv(row != nullptr ? static_cast<std::uint32_t>(row->exp) : 0, reply.lv);
-        velkarisMsgTip("购买成功！");
+        VelkarisDataPool::tip("购买成功！");
         sendVelkarTask();
     } else {
-        velkarisMsgTip("购买失败！");
+        VelkarisDataPool::tip("购买失败！");
         // The purchase window waits for an answer either way.
         EventManager::sendEvent(EVT::VELKARIS_BUYLEVEL_FAILED);
     }
@@ -92,7 +88,7 @@ void SC_VelkarLvReward_Func(const pkt::SC_VelkarLvReward& reply) {
     if (reply.errorcode == 0) {
         pool.recvGetRewardSucc();
     } else {
-        velkarisMsgTip("领取失败！");
+        VelkarisDataPool::tip("领取失败！");
     }
     pool.showMainRedPoint();
 }
@@ -137,7 +133,7 @@ void SC_VelkarShop_Func(const pkt::SC_VelkarShop& reply) {
     if (reply.errorcode == 0) {
         pool.recvShopData(reply);
     } else {
-        velkarisMsgTip("刷新失败！");
+        VelkarisDataPool::tip("刷新失败！");
     }
     pool.setVelkarisShopRedPoint();
 }
@@ -147,7 +143,7 @@ void SC_VelkarShopBuy_Func(const pkt::SC_VelkarShopBuy& reply) {
     if (reply.errorcode == 0) {
         pool.buyShopItemSucc(reply.defineid);
     } else {
-        velkarisMsgTip("购买失败！");
+        VelkarisDataPool::tip("购买失败！");
     }
     pool.setVelkarisShopRedPoint();
 }

@@ -43,18 +43,14 @@ void VelkarisTaskUI::build() {
         binder.onClick<engine::ui::Button>("//Button_buy", [this] { showUI(eUI::UI_VELKARIS_BUYLEVELUI); });
     binder.onClick("//Button_ask", [] { GlobalFun::showHelp(VelkarisViews::kHelpRow); });
     w_.seasonDigits = binder.need<engine::Node>("//Panel_XueQiText");
-    engine::Node* digit = binder.need<engine::Node>("//Image_XueQi");
-    w_.digitTemplate = digit->clone();
-    digit->removeFromParent();
+    w_.digitTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_XueQi"));
     w_.level = binder.need<engine::ui::Text>("//Text_level");
     w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_1");
     w_.progress = binder.need<engine::ui::Text>("//Text_loading");
     w_.stageLevel = binder.need<engine::ui::Text>("//Text_reward_lv");
     w_.stageStrip = binder.need<engine::ui::ScrollView>("//ScrollView_JinJieReward");
     stageWidth_ = w_.stageStrip->getContentSize().width;
-    engine::Node* reward = binder.need<engine::Node>("//Panel_rewardModel");
-    w_.rewardTemplate = reward->clone();
-    reward->removeFromParent();
+    w_.rewardTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_rewardModel"));
     std::vector<CheckPageBtn> buttons;
     for (int i = 1; i <= 3; ++i) {
         const std::string tab = "//CheckBox_" + std::to_string(i);
@@ -66,9 +62,7 @@ void VelkarisTaskUI::build() {
     }
     w_.note = binder.need<engine::ui::Text>("//Text_tip_1");
     w_.list = binder.need<engine::Node>("//Panel_List");
-    engine::Node* model = binder.need<engine::Node>("//Panel_model");
-    w_.cellTemplate = model->clone();
-    model->removeFromParent();
+    w_.cellTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_model"));
 
     delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
     delegate_->numberOfCells = [this](engine::ui::TableView*) { return tasks_.size(); };

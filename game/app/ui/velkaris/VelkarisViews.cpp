@@ -15,6 +15,12 @@
 
 namespace VelkarisViews {
 
+engine::Node::Ptr takeOut(engine::Node* node) {
+    engine::Node::Ptr copy = node->clone();
+    node->removeFromParent();
+    return copy;
+}
+
 void setXueQiNumImg(engine::Node* container, const engine::Node* digitTemplate, int number) {
     if (container == nullptr || digitTemplate == nullptr) {
         return;

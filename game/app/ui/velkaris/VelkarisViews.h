@@ -17,6 +17,8 @@ inline constexpr float kRewardGap = 5;
 inline constexpr std::int64_t kHelpRow = 67;
 inline constexpr const char* kBadgeQuestion = "Vashtor，是否前往购买学院徽章？";
 
+// A template taken out of its layout: a copy of it, the original removed.
+engine::Node::Ptr takeOut(engine::Node* node);
 // The container's children are replaced by one clone of the template per digit, "velkaris/<digit>.png", left
 // to right from x 0 at half the container's height; the container takes their total width.
 void setXueQiNumImg(engine::Node* container, const engine::Node* digitTemplate, int number);
