@@ -121,7 +121,7 @@ void VelkarisShopUI::drawGoods() {
         goods.buy->setTouchEnabled(!bought);
         goods.price->setString(std::to_string(row->price.num));
         goods.priceIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(row->price.enctype, 0));
-        DialogParts::onClick(goods.head, [shownId, showType] { GlobalFun::showInfo(shownId, showType); });
+        DialogParts::onClick(goods.head, [id = shownId, type = showType] { GlobalFun::showInfo(id, type); });
     }
 }
 
