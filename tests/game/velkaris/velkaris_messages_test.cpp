@@ -4,6 +4,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
@@ -243,6 +244,22 @@ TEST_F(Messages, AClosedPassClosesItsWindowsAndDropsItsMainData) {
     EXPECT_FALSE(pool().getMainBaseData().has_value());
     EXPECT_TRUE(pool().clickMainUIBtn());
     EXPECT_TRUE(client_->isOpen(eUI::UI_VELKARIS_ACTIVITYUI));
+}
+
+TEST_F(Messages, ThePassOutlivesTheMainSceneButNotTheAccount) {
+    push(PktType::SC_VelkarOpen, openRecord(1));
+    pool().setMainBaseData(mainData(3, 350));
+    pool().recvShopData(pkt::SC_VelkarShop{{{0, 1}}, 3, 0});
+    sendCS_BuySenior(1);
+    client_->enterLoginScene();
+    client_->step();
+    EXPECT_TRUE(pool().getMainBaseData().has_value()) << "kept for a reconnect";
+    EXPECT_TRUE(pool().getShopData().has_value());
+    MainSceneExit::accountChanged();
+    EXPECT_FALSE(pool().getActivityOpenData().has_value());
+    EXPECT_FALSE(pool().getMainBaseData().has_value());
+    EXPECT_FALSE(pool().getShopData().has_value());
+    EXPECT_FALSE(VelkarisMsg::pendingBadge().has_value());
 }
 
 TEST_F(Messages, AShopPurchaseMarksTheGoodsAndShowsIt) {
