@@ -101,7 +101,6 @@ constexpr BurstReply kBurstReplies[] = {
     {PktType::CS_TheFirstCharge, PktType::SC_TheFirstCharge},
     {PktType::CS_TianLongXianBaoMain, PktType::SC_TianLongXianBaoMain},
     {PktType::CS_ShouChongMain, PktType::SC_ShouChongMainRet},
-    {PktType::CS_VelkarOpen, PktType::SC_VelkarOpen},
     {PktType::CS_WeekTargetMain, PktType::SC_WeekTargetMain},
     {PktType::CS_DrawLineMain, PktType::SC_DrawLineMainRet},
     {PktType::CS_GMStoreMain, PktType::SC_GMStoreMain},
@@ -543,6 +542,7 @@ void DevServer::registerBuiltIns() {
     registerActivityPagesMoreBuiltIns();
     registerShareChargeBuiltIns();
     registerDayEventsBuiltIns();
+    registerVelkarisBuiltIns();
 }
 
 void DevServer::answerSortData(std::int32_t index, SortAnswer answer) {

@@ -517,6 +517,8 @@ class DevServer {
     void registerShareChargeBuiltIns();
     // The opening event, daily tasks and weekend roulette (DevServerDayEvents.cpp): fixtures/dayevents.json.
     void registerDayEventsBuiltIns();
+    // The academy pass (DevServerVelkaris.cpp): fixtures/velkaris.json and the pass tables.
+    void registerVelkarisBuiltIns();
     // A festival row's claim (flag 2), answered from the festival sample; false for any other flag.
     bool answerFestivalClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
 

@@ -740,6 +740,8 @@ enum class EVT : int {
     RONGLIAN_REFUSED = 30721,
     // Ours: the server refused a shared-recharge claim; the window takes claims again.
     SHARECHARE_REFUSED = 30900,
+    // Ours: the server refused a pass level purchase; the purchase window takes touches again.
+    VELKARIS_BUYLEVEL_FAILED = 31150,
 };
 
 struct EvtName {
@@ -1461,5 +1463,6 @@ inline constexpr EvtName kEvtNameList[] = {
     {EVT::on_update_box_equip, "on_update_box_equip"},
     {EVT::updateAtkTimes, "updateAtkTimes"},
     {EVT::SHARECHARE_REFUSED, "SHARECHARE_REFUSED"},
+    {EVT::VELKARIS_BUYLEVEL_FAILED, "VELKARIS_BUYLEVEL_FAILED"},
 };
 inline constexpr std::span kEvtNames{kEvtNameList};

@@ -168,10 +168,10 @@ TEST_F(ChecksTest, SamePricePendingOffersAreFoundInOrder) {
     pkt::SC_ShouChongData firstRecharge;
     firstRecharge.get = {"p6"};
     FirstRechargeDataPool::get().setInfoData(firstRecharge);
-    VelkarisDataPool::getSeniorData().push_back({128, 1});
-    VelkarisDataPool::getSeniorData().push_back({6, 0});
-    EXPECT_TRUE(isHaveSameMoney(6)) << "an academy-pass premium awaiting payment";
-    EXPECT_FALSE(isHaveSameMoney(128)) << "a badge that is no longer awaiting payment";
+    VelkarisDataPool::get().updateSeniorData({{2, 1, 0}, {1, 0, 0}});
+    EXPECT_TRUE(isHaveSameMoney(30)) << "an academy badge awaiting payment";
+    EXPECT_FALSE(isHaveSameMoney(50)) << "a badge that is no longer awaiting payment";
+    VelkarisDataPool::get().reset();
     EXPECT_FALSE(isHaveSameMoney(30));
     XinfaDataPool::get().setTequanTime(tequanType::ZZType, kNow + 900);
     EXPECT_TRUE(isHaveSameMoney(30));

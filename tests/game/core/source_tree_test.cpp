@@ -64,7 +64,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/kuangdong/KuangDongDataPoll.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/midas/MidasDataPool.h", "small timed events"},
-        {"game/app/ui/velkaris/VelkarisDataPool.h", "world boss and academy pass"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
     };

@@ -199,7 +199,7 @@ TEST_F(HeartMethodWindowsTest, APrivilegeFromItsActivationToItsPaymentAndTheSame
     EXPECT_EQ(takeTip(), XinFaSpecialInfo::kActive);
 
     // Another offer waits for a recharge of 50: the crown card refuses and sends nothing.
-    VelkarisDataPool::getSeniorData().push_back({50, 0});
+    VelkarisDataPool::get().updateSeniorData({{2, 0, 0}});
     ASSERT_TRUE(client().tap("//Image_card2"));
     EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIMsgBox));
     EXPECT_EQ(client().sentCount(PktType::CS_HeartSystemActivation), 1u);

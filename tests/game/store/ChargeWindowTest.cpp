@@ -26,7 +26,7 @@ class ChargeWindowTest : public StoreTest {
     void SetUp() override {
         StoreTest::SetUp();
         MonthCardData::get().reset();
-        VelkarisDataPool::reset();
+        VelkarisDataPool::get().reset();
         pkt::SC_ChargeQueryGoods list;
         pkt::ChargeGoods card = goods("card30", 30);
         card.service = "zhouka";
@@ -45,7 +45,7 @@ class ChargeWindowTest : public StoreTest {
     }
     void TearDown() override {
         MonthCardData::get().reset();
-        VelkarisDataPool::reset();
+        VelkarisDataPool::get().reset();
         StoreTest::TearDown();
     }
     void relist(std::vector<pkt::ChargeGoods> goods) {
@@ -167,31 +167,25 @@ TEST_F(ChargeWindowTest, AHeldCardClaimsItsDailyRewardInsteadOfPaying) {
     EXPECT_EQ(lastOrderText().at("goods"), "card30") << "a card not held is bought";
 }
 
-TEST_F(ChargeWindowTest, APendingAcademyBadgeMarksItsRowTakesItsCouponsAndGoesOffByItsNotice) {
-    VelkarisDataPool::getSeniorData().push_back(SeniorBadgeOffer{6, 0});
-    pkt::ChargeGoods used = goods("p6", 6);
+TEST_F(ChargeWindowTest, AnAcademyBadgeAwaitingPaymentNeverMarksARow) {
+    // The pass never reports a badge as awaiting activation, so its price's row keeps its description and
+    // coupons, and the pass's notices change nothing.
+    VelkarisDataPool::get().updateSeniorData({{1, 0, 0}});
+    pkt::ChargeGoods used = goods("p30", 30);
     used.first_charge = 1;
-    used.goodslist = {pkt::OneReward{RewardType::unbind, 0, 60}};
-    pkt::ChargeGoods fresh = goods("p30", 30);
-    fresh.goodslist = {pkt::OneReward{RewardType::unbind, 0, 300}};
-    relist({used, fresh});
+    used.goodslist = {pkt::OneReward{RewardType::unbind, 0, 300}};
+    relist({used});
     ChargeUI* window = client_.window<ChargeUI>(eUI::UI_CHARGE).get();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(cellPart(0, "Label_academy")->isVisible());
-    EXPECT_FALSE(cellPart(0, "Panel_desc")->isVisible()) << "the tip stands in for the description";
-    EXPECT_EQ(textOf(cellPart(0, "Panel_reward1//Label_count")), "")
-        << "first recharge used: no coupons shown";
-    EXPECT_FALSE(cellPart(1, "Label_academy")->isVisible()) << "no badge of that price";
-    EXPECT_EQ(textOf(cellPart(1, "Panel_reward1//Label_count")), "x300");
-    EXPECT_TRUE(window->academyShown());
-
-    EventManager::sendEvent(evt::VELKARIS_JIHUO{std::nullopt, std::nullopt});
-    EventManager::sendEvent(evt::VELKARIS_JIHUO{6, true});
-    EXPECT_TRUE(cellPart(0, "Label_academy")->isVisible()) << "only (price, false) turns it off";
-    EventManager::sendEvent(evt::VELKARIS_JIHUO{6, false});
-    EXPECT_FALSE(cellPart(0, "Label_academy")->isVisible());
-    EXPECT_TRUE(cellPart(0, "Panel_desc")->isVisible());
-    EXPECT_FALSE(window->academyShown());
+    for (const evt::VELKARIS_JIHUO& notice :
+         {evt::VELKARIS_JIHUO{std::nullopt, std::nullopt}, evt::VELKARIS_JIHUO{30, true},
+          evt::VELKARIS_JIHUO{30, false}}) {
+        EventManager::sendEvent(notice);
+        EXPECT_FALSE(cellPart(0, "Label_academy")->isVisible());
+        EXPECT_TRUE(cellPart(0, "Panel_desc")->isVisible());
+        EXPECT_EQ(textOf(cellPart(0, "Panel_reward1//Label_count")), "x300");
+        EXPECT_FALSE(window->academyShown());
+    }
 }
 
 TEST_F(ChargeWindowTest, AHeartMethodPrivilegeAwaitingItsPaymentMarksTheRowOfItsPrice) {
@@ -205,23 +199,6 @@ TEST_F(ChargeWindowTest, AHeartMethodPrivilegeAwaitingItsPaymentMarksTheRowOfIts
     EXPECT_FALSE(cellPart(1, "Panel_desc")->isVisible());
     EXPECT_FALSE(cellPart(1, "Label_academy")->isVisible());
     XinfaDataPool::get().setInfoData(pkt::SC_HeartSystemMainRet{});
-}
-
-TEST_F(ChargeWindowTest, AChargeSuccessUnderAnAcademyBadgeLeavesOutTheCouponsOfAUsedFirstRecharge) {
-    VelkarisDataPool::getSeniorData().push_back(SeniorBadgeOffer{6, 0});
-    pkt::ChargeGoods used = goods("p6", 6);
-    used.first_charge = 1;
-    used.goodslist = {pkt::OneReward{RewardType::unbind, 0, 60}};
-    relist({used});
-    pkt::SC_ChargeOk ok;
-    ok.productname = "p6";
-    ok.goods = used;
-    VelkarisDataPool::reset();
-    push(PktType::SC_ChargeOk, ok);
-    EXPECT_FALSE(client_.isOpen(eUI::UI_CommonAwardTips)) << "the only reward counted 0";
-    EXPECT_FALSE(client_.window<ChargeUI>(eUI::UI_CHARGE)->academyShown());
-    EXPECT_FALSE(cellPart(0, "Label_academy")->isVisible()) << "redrawn from the new state";
-    EXPECT_EQ(textOf(cellPart(0, "Panel_reward1//Label_count")), "x60");
 }
 
 TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {

@@ -69,6 +69,8 @@
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/treasure/TreasureResultUI.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "launcher/Boot.h"
@@ -182,6 +184,10 @@ UIArgs shenHeSampleArgs(std::string_view className) {
 }
 
 UIArgs sampleArgs(std::string_view className) {
+    if (className == "VelkarisRewardPreviewUI") {
+        return UIArgs::of(
+            VelkarisRewardPreviewUI::Args{.rewards = {{4, 40100, 2}, {53, 0, 50}, {4, 40571, 1}}});
+    }
     // The explore cell information of a sample cell, and the roll window's chosen-step page (no spin).
     if (className == "ExploreStepInfoUI") {
         return UIArgs::of(1);
@@ -589,6 +595,19 @@ void prepareModeRecords() {
 // What a window reads from a data pool instead of its arguments, set up before it opens: the result windows
 // show the stored result of the battle that just ended.
 void prepareFor(std::string_view className) {
+    // The academy pass's windows draw a running season at level 5 with tasks and a shop list.
+    if (className.starts_with("Velkaris")) {
+        const auto now = static_cast<std::uint32_t>(GlobalFun::getServerTime());
+        VelkarisDataPool& pass = VelkarisDataPool::get();
+        pass.setMainBaseData(
+            pkt::SC_VelkarMain{0, now - 86400, now + 3 * 86400, now + 86400, 1, 520, 1, 5, {2}, {2}});
+        pkt::SC_VelkarTask tasks;
+        tasks.daytask = {{1, 1, 1}, {2, 1, 0}};
+        tasks.weektask = {{11, 20, 2}};
+        tasks.montask = {{21, 3, 0}};
+        pass.setTaskBaseData(tasks);
+        pass.recvShopData(pkt::SC_VelkarShop{{{0, 1}, {1, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, 2, 0});
+    }
     constexpr std::uint32_t kCheckpoint = 101;
     constexpr std::uint32_t kSeaTrial = 70101;
     constexpr std::uint32_t kFoe = 1001;

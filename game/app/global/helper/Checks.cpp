@@ -124,7 +124,7 @@ bool isHaveSameMoney(std::int64_t price) {
     if (TeQuanActiveDataPool::get().isHaveReadyJihuo(price)) {
         return true;
     }
-    for (const SeniorBadgeOffer& badge : VelkarisDataPool::getSeniorData()) {
+    for (const SeniorBadgeOffer& badge : VelkarisDataPool::get().getSeniorData()) {
         if (badge.price == price && badge.state == 0) {
             return true;
         }

@@ -263,7 +263,7 @@ std::vector<TopButton> topButtons() {
         {39, "Button_NewShouChong", R{"Image_NewShouChongPackets", key(eUI::UI_NewShouChongUI), Tip::Hidden},
          true, opensWith(eUI::UI_NewShouChongUI, true)},
         {40, "Button_Velkaris", R{"Image_VelkarisPackets", key(eUI::UI_VELKARIS_MAINUI), Tip::Shown}, true,
-         [](MainUI&) { VelkarisDataPool::clickMainUIBtn(); }},
+         [](MainUI&) { VelkarisDataPool::get().clickMainUIBtn(); }},
     };
     for (int slot = 1; slot <= kWeekTargetLast - kWeekTargetFirst + 1; ++slot) {
         table.push_back(TopButton{

@@ -318,7 +318,7 @@ void ChargeUI::drawCell(Cell& cell, pkt::ChargeGoods& goods) {
     }
 
     const bool tequan = TeQuanActiveDataPool::get().isHaveReadyJihuo(goods.worth_money);
-    const bool academy = VelkarisDataPool::isHaveReadyJihuo(goods.worth_money);
+    const bool academy = VelkarisDataPool::isHaveReadyJihuo(goods.worth_money).first;
     const bool xinfa = XinfaDataPool::get().isHaveReadyJihuo(goods.worth_money);
     cell.tequan->setVisible(tequan);
     cell.academy->setVisible(academy);

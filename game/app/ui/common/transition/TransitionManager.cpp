@@ -436,7 +436,7 @@ JumpTable buildTable() {
     add(92, "teQuanTouZi", activity(ActivityType::TeQuanTouZi));
     add(93, "promotionBox", activity(ActivityType::Promotion));
     add(94, "velkaris", [](const EventArgs&) {
-        VelkarisDataPool::clickMainUIBtn();
+        VelkarisDataPool::get().clickMainUIBtn();
         return kNoResult;
     });
     add(95, "velkarisshop", [](const EventArgs&) {

@@ -1,0 +1,522 @@
+#include "app/ui/velkaris/VelkarisMainUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisMsg.h"
+#include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
+#include "app/ui/velkaris/VelkarisViews.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(VelkarisMainUI);
+
+namespace {
+
+constexpr const char* kMainFloors[2][3] = {
+    {"velkaris/xueyuan_pitong_02.png", "velkaris/xueyuan_pitong_01.png", "velkaris/xueyuan_pitong_03.png"},
+    {"velkaris/xueyuan_jinse_03.png", "velkaris/xueyuan_jinse_01.png", "velkaris/xueyuan_jinse_02.png"},
+};
+constexpr const char* kLevelPlain = "velkaris/shixueyuan_buttton_05.png";
+constexpr const char* kLevelClaimable = "velkaris/shixueyuan_buttton_04.png";
+constexpr const char* kLevelDone = "velkaris/shixueyuan_buttton_03.png";
+
+std::string mainDate(std::int64_t time) {
+    const GlobalFun::TimeData date = GlobalFun::getTimeData(time);
+    return std::to_string(date.Year) + "." + std::to_string(date.Month) + "." + std::to_string(date.Day);
+}
+
+void mainTip(GameUI& window, const std::string& text) {
+    window.showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
+}
+
+}  // namespace
+
+void VelkarisMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    maxLevel_ = vlk_maxLevel();
+    w_.topBar = binder.need<engine::Node>("//Node_TopBar");
+    binder.need<engine::Node>("//Label_tip")->setVisible(false);
+    w_.semesterCaption = binder.need<engine::ui::Text>("//Label_XueQiTip");
+    w_.semesterValue = binder.need<engine::ui::Text>("//Label_XueQiValue");
+    w_.seasonDigits = binder.need<engine::Node>("//Panel_XueQiText");
+    w_.digitTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Image_XueQi"));
+    w_.bigPanel = binder.need<engine::Node>("//Panel_BigAward");
+    w_.bigImage = binder.need<engine::ui::ImageView>("//Image_BigAward");
+    w_.bigName = binder.need<engine::ui::Text>("//Label_BigAwardName");
+    w_.bigNeed = binder.need<engine::ui::Text>("//Label_BigAwardGetText");
+    w_.itemAni = binder.need<engine::Node>("//Panel_ItemAni");
+    w_.endMark = binder.need<engine::Node>("//Image_XueQiEnd");
+    w_.level = binder.need<engine::ui::Text>("//Text_CurLevel");
+    w_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_bar");
+    w_.progress = binder.need<engine::ui::Text>("//Text_JIngYanValue");
+    w_.buy = binder.need<engine::ui::Button>("//Button_BuyLevel");
+    w_.buyText = binder.need<engine::ui::Text>("//Button_BuyLevel/Text_9_0");
+    w_.shopTips = binder.need<engine::Node>("//Image_shopTips");
+    w_.taskTips = binder.need<engine::Node>("//Image_taskTips");
+    w_.shopTips->setVisible(false);
+    w_.taskTips->setVisible(false);
+    binder.need<engine::Node>("//ScrollView_ShenDi")->setVisible(false);
+    w_.list = binder.need<engine::Node>("//Panel_List");
+    w_.cellTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_ShenDIModel"));
+    w_.stagePanel = binder.need<engine::Node>("//Panel_JinJieReward");
+    w_.stageTip = binder.need<engine::ui::Text>("//Label_JinJieGetTip");
+    w_.stageStrip = binder.need<engine::ui::ScrollView>("//ScrollView_JinJieReward");
+    stageWidth_ = w_.stageStrip->getContentSize().width;
+    w_.rewardTemplate = VelkarisViews::takeOut(binder.need<engine::Node>("//Panel_rewardModel"));
+    w_.item = binder.need<engine::Node>("//Panel_Item");
+    bigHome_ = w_.bigImage->getPosition();
+    w_.bigImage->setScale(w_.bigImage->getScale() * 2);
+    if (GlobalFun::isWideScene()) {
+        w_.item->setPositionY(w_.item->getPosition().y - 30);
+        w_.item->setScale(0.8f);
+        w_.stagePanel->setScale(0.8f);
+    }
+
+    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_ask", [] { GlobalFun::showHelp(VelkarisViews::kHelpRow); });
+    DialogParts::onClick(w_.buy, [this] {
+        const VelkarisDataPool& pool = VelkarisDataPool::get();
+        if (pool.checkActivityIsClose()) {
+            return;
+        }
+        showUI(pool.getMainSenior() > 0 ? eUI::UI_VELKARIS_BUYLEVELUI : eUI::UI_VELKARIS_BUYMONEYUI);
+    });
+    binder.onClick("//Button_SchoolShop", [this] {
+        showUI(eUI::UI_VELKARIS_SHOPUI);
+        sendCS_VelkarShop();
+    });
+    binder.onClick("//Button_Task", [this] {
+        showUI(eUI::UI_VELKARIS_TASKUI);
+        sendVelkarTask();
+    });
+    binder.onClick("//Panel_JinJieReward/Image_bg", [this] { tapStage(); });
+
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return static_cast<std::size_t>(maxLevel_); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
+        return w_.cellTemplate->getContentSize();
+    };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_.cellTemplate);
+        if (!holder->getUserData().has_value()) {
+            auto cell = std::make_shared<Cell>();
+            WidgetBinder part =
+                binderFor(*holder->getChildren().front(), std::string(kLayout) + " level cell");
+            for (auto [name, track] :
+                 {std::pair{"//Panel_Item_PT", &cell->free}, std::pair{"//Panel_Item_JS", &cell->badge}}) {
+                track->panel = part.need<engine::ui::Widget>(name);
+                WidgetBinder panel = binderFor(*track->panel, std::string(kLayout) + " track");
+                track->icons = {panel.need<engine::Node>("//Panel_icon1"),
+                                panel.need<engine::Node>("//Panel_icon2")};
+                track->stamp = panel.need<engine::Node>("//Image_yilingqu");
+                track->floor = panel.need<engine::ui::ImageView>("//Image_DiBan");
+                track->lock = panel.maybe<engine::Node>("//Image_Suo");
+            }
+            cell->button = part.need<engine::ui::Button>("//Button_Level");
+            cell->buttonText = part.need<engine::ui::Text>("//Button_Level/Text_level");
+            GlobalFun::minMoveClick(cell->button,
+                                    [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
+                                        if (auto shown = weak.lock()) {
+                                            tapLevel(shown->level);
+                                        }
+                                    });
+            GlobalFun::minMoveClick(cell->free.panel,
+                                    [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
+                                        if (auto shown = weak.lock()) {
+                                            tapTrack(0, shown->level);
+                                        }
+                                    });
+            GlobalFun::minMoveClick(cell->badge.panel,
+                                    [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
+                                        if (auto shown = weak.lock()) {
+                                            tapTrack(1, shown->level);
+                                        }
+                                    });
+            for (engine::ui::Widget* touch :
+                 {static_cast<engine::ui::Widget*>(cell->button), cell->free.panel, cell->badge.panel}) {
+                touch->setSwallowTouches(false);
+            }
+            holder->setUserData(cell);
+        }
+        auto cell = std::any_cast<std::shared_ptr<Cell>>(holder->getUserData());
+        for (auto it = cells_.begin(); it != cells_.end();) {
+            it = it->second == cell ? cells_.erase(it) : std::next(it);
+        }
+        const int lv = static_cast<int>(index) + 1;
+        cells_[lv] = cell;
+        drawCell(*cell, lv);
+        return holder;
+    };
+    table_ = engine::ui::TableView::create();
+    table_->setViewSize(w_.list->getContentSize());
+    table_->setDirection(engine::ui::ScrollDirection::Horizontal);
+    table_->setPosition(0, 0);
+    table_->setDelegate(delegate_);
+    w_.list->addChild(table_);
+
+    registEvent(EVT::VELKARIS_MAINUI_UPDATE, EventHandler([this](const EventArgs&) { refresh(); }), this);
+    registEvent(EVT::VELKARIS_REDPOINT_STATE, EventHandler([this](const EventArgs&) { drawRedPoints(); }),
+                this);
+}
+
+void VelkarisMainUI::teardown() {
+    frameNode->unschedule(countdown_);
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kGlow));
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kUnlock));
+}
+
+void VelkarisMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(w_.topBar, this, 6, true);
+    refresh();
+}
+
+VelkarisMainUI::Mark VelkarisMainUI::mark(int track, int lv) const {
+    const auto found = marks_.find({track, lv});
+    return found == marks_.end() ? None : found->second;
+}
+
+float VelkarisMainUI::listOffset() const {
+    return -table_->getContentOffset().x;
+}
+
+void VelkarisMainUI::buildMarks() {
+    marks_.clear();
+    const VelkarisDataPool& pool = VelkarisDataPool::get();
+    const auto& main = pool.getMainBaseData();
+    if (!main) {
+        return;
+    }
+    const VlkJiangLiRow* rewards = pool.getRewardData();
+    const bool running = pool.getXueQiState().first == XueQiState::Start;
+    const bool badge = main->senior > 0;
+    for (int lv = 1; lv <= main->lv; ++lv) {
+        for (int track = 0; track < 2; ++track) {
+            if (track == 1 && !badge) {
+                continue;
+            }
+            const bool empty = VelkarisTables::trackLevel(rewards, track, lv).empty();
+            marks_[{track, lv}] = running && !empty ? CanGet : Get;
+        }
+    }
+    for (int lv = 1; lv <= pool.freeMark(); ++lv) {
+        marks_[{0, lv}] = Get;
+    }
+    for (int lv = 1; lv <= pool.badgeMark(); ++lv) {
+        marks_[{1, lv}] = Get;
+    }
+}
+
+void VelkarisMainUI::refresh() {
+    VelkarisDataPool& pool = VelkarisDataPool::get();
+    const auto& main = pool.getMainBaseData();
+    if (!main) {
+        return;
+    }
+    if (main->senior == 0) {
+        w_.buyText->setString("购买徽章");
+        VelkarisViews::setButtonOn(w_.buy, true);
+    } else {
+        w_.buyText->setString("购买等级");
+        VelkarisViews::setButtonOn(w_.buy, main->lv < maxLevel_);
+    }
+    buildMarks();
+    table_->reloadData();
+    scrollToLevel();
+    w_.bigImage->stopAllActions();
+    w_.bigImage->setPosition(bigHome_);
+    if (pool.getXueQiState().first == XueQiState::Start) {
+        w_.bigImage->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(kBobSeconds, {0, -kBob}),
+                                     engine::MoveBy::create(kBobSeconds, {0, kBob}))));
+    }
+    drawBase();
+    const auto [stage, stageLevel] = pool.getJieDuanRewardData();
+    w_.stageTip->setString(std::to_string(stageLevel) + "级可领取");
+    VelkarisViews::fillRewardStrip(*this, w_.stageStrip, w_.rewardTemplate.get(), stage, stageWidth_);
+    drawRedPoints();
+    if (pool.getPlayJieSuoAni()) {
+        playUnlock();
+    }
+}
+
+void VelkarisMainUI::scrollToLevel() {
+    const auto& main = VelkarisDataPool::get().getMainBaseData();
+    const float cellWidth = w_.cellTemplate->getContentSize().width;
+    const float listWidth = w_.list->getContentSize().width;
+    float offset = std::max(0.0f, cellWidth * static_cast<float>(main->lv - 1));
+    const float end = std::max(0.0f, cellWidth * static_cast<float>(maxLevel_) - listWidth);
+    if (offset > end) {
+        offset = end;
+    }
+    table_->setContentOffset({-offset, table_->getContentOffset().y}, false);
+}
+
+void VelkarisMainUI::drawBase() {
+    const VelkarisDataPool& pool = VelkarisDataPool::get();
+    const pkt::SC_VelkarMain& main = *pool.getMainBaseData();
+    frameNode->unschedule(countdown_);
+    countdown_ = 0;
+    const bool running = pool.getXueQiState().first == XueQiState::Start;
+    w_.endMark->setVisible(!running);
+    w_.itemAni->setVisible(running);
+    GlobalFun::setColor(w_.bigImage,
+                        running ? engine::Color3B{255, 255, 255} : engine::Color3B{166, 166, 166});
+    if (running) {
+        w_.semesterCaption->setString("本学期:");
+        w_.semesterValue->setString(mainDate(main.starttime) + "-" +
+                                    mainDate(static_cast<std::int64_t>(main.encendtime) - 1));
+    } else {
+        w_.semesterCaption->setString("活动展示倒计时:");
+        tickCountdown();
+        countdown_ = frameNode->schedule([this](double) { tickCountdown(); }, 0);
+    }
+    w_.semesterValue->setPositionX(w_.semesterCaption->getPosition().x +
+                                   w_.semesterCaption->getContentSize().width);
+    VelkarisViews::setXueQiNumImg(w_.seasonDigits, w_.digitTemplate.get(), main.collegeindex);
+    const auto [big, bigLevel] = pool.getBigRewardData();
+    const bool showBig = bigLevel > 0 && big.has_value();
+    w_.bigPanel->setVisible(showBig);
+    w_.bigImage->setVisible(showBig);
+    if (showBig) {
+        const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(big->rewardtype, big->defineid);
+        w_.bigImage->loadTexture(info.icon);
+        DialogParts::paintName(w_.bigName, info.name, info.color);
+        w_.bigNeed->setString("学员等级达到" + std::to_string(bigLevel) + "级");
+    }
+    w_.level->setString(std::to_string(pool.getShowLevel()));
+    w_.bar->setPercent(static_cast<float>(pool.getProgressPrecent()));
+    w_.progress->setString(pool.getProgressShowTip());
+}
+
+void VelkarisMainUI::tickCountdown() {
+    const auto& main = VelkarisDataPool::get().getMainBaseData();
+    const std::int64_t left =
+        main ? static_cast<std::int64_t>(main->endtime) - GlobalFun::getServerTime() : 0;
+    if (left > 0) {
+        w_.semesterValue->setString(GlobalFun::changeCDStr_new(left));
+        return;
+    }
+    w_.semesterCaption->setString("本学期:");
+    w_.semesterValue->setString(VelkarisDataPool::kClosedTip);
+    frameNode->unschedule(countdown_);
+    countdown_ = 0;
+}
+
+void VelkarisMainUI::drawRedPoints() {
+    const VelkarisDataPool& pool = VelkarisDataPool::get();
+    w_.shopTips->setVisible(pool.setVelkarisShopRedPoint());
+    w_.taskTips->setVisible(pool.setVelkarisTaskRedPoint());
+}
+
+void VelkarisMainUI::drawCell(Cell& cell, int lv) {
+    cell.level = lv;
+    drawTrack(cell, cell.free, 0, lv);
+    drawTrack(cell, cell.badge, 1, lv);
+    const bool badge = VelkarisDataPool::get().getMainSenior() > 0;
+    const bool claimable = mark(0, lv) == CanGet || mark(1, lv) == CanGet;
+    if (claimable) {
+        cell.buttonText->setString("可领取");
+        cell.buttonImage = kLevelClaimable;
+    } else {
+        cell.buttonText->setString(std::to_string(lv) + "级");
+        cell.buttonImage = mark(0, lv) == Get && (mark(1, lv) == Get || !badge) ? kLevelDone : kLevelPlain;
+    }
+    cell.button->loadTextureNormal(cell.buttonImage);
+    cell.button->setTouchEnabled(claimable);
+}
+
+void VelkarisMainUI::drawTrack(Cell& cell, Track& track, int index, int lv) {
+    (void)cell;
+    const VelkarisDataPool& pool = VelkarisDataPool::get();
+    const std::vector<VlkReward>& rewards = VelkarisTables::trackLevel(pool.getRewardData(), index, lv);
+    for (std::size_t slot = 0; slot < track.icons.size(); ++slot) {
+        const bool shown = slot < rewards.size();
+        track.icons[slot]->setVisible(shown);
+        if (shown) {
+            VelkarisViews::velkarisSetRewardItem(*this, track.icons[slot], &rewards[slot]);
+        }
+    }
+    if (rewards.size() == 1) {
+        const engine::Size size = track.panel->getContentSize();
+        const engine::Size icon = track.icons[0]->getContentSize();
+        track.icons[0]->setPosition({(size.width - icon.width) / 2, (size.height - icon.height) / 2});
+    } else if (rewards.size() >= 2) {
+        const float half = track.panel->getContentSize().height / 2;
+        track.icons[0]->setPosition({track.icons[0]->getPosition().x, half});
+        track.icons[1]->setPosition(
+            {track.icons[0]->getPosition().x, half - track.icons[1]->getContentSize().height});
+    }
+    const XueQiState state = pool.getXueQiState().first;
+    const bool badge = pool.getMainSenior() > 0;
+    const bool usable = index == 0 || badge;
+    const Mark m = mark(index, lv);
+    track.stamp->setVisible(usable && lv <= pool.getShowLevel() && !rewards.empty() &&
+                            ((m == Get && state == XueQiState::Start) || state == XueQiState::End));
+    track.floor->loadTexture(kMainFloors[index][m]);
+    if (track.lock != nullptr) {
+        track.lock->setVisible(!badge);
+    }
+    engine::Node* glow = track.panel->getChildByName(kGlowChild);
+    const bool glowing = m == CanGet && !rewards.empty() && state != XueQiState::End;
+    if (glowing && glow == nullptr) {
+        engine::Armature::Ptr effect = GlobalFun::createUiEffect(kGlow, 0);
+        effect->setName(kGlowChild);
+        const engine::Size size = track.panel->getContentSize();
+        effect->setPosition({size.width / 2, size.height / 2 + 5});
+        track.panel->addChild(effect);
+    } else if (!glowing && glow != nullptr) {
+        glow->removeFromParent();
+    }
+}
+
+std::optional<VelkarisMainUI::CellLook> VelkarisMainUI::cellLook(int lv) const {
+    const auto found = cells_.find(lv);
+    if (found == cells_.end() || found->second->level != lv) {
+        return std::nullopt;
+    }
+    const Cell& cell = *found->second;
+    CellLook look;
+    look.buttonText = cell.buttonText->getString();
+    look.buttonImage = cell.buttonImage;
+    look.buttonTouchable = cell.button->isTouchEnabled();
+    look.freeStamp = cell.free.stamp->isVisible();
+    look.badgeStamp = cell.badge.stamp->isVisible();
+    look.badgeLock = cell.badge.lock != nullptr && cell.badge.lock->isVisible();
+    look.freeGlow = cell.free.panel->getChildByName(kGlowChild) != nullptr;
+    look.badgeGlow = cell.badge.panel->getChildByName(kGlowChild) != nullptr;
+    return look;
+}
+
+engine::ui::Widget* VelkarisMainUI::cellPart(int lv, CellPart part) const {
+    const auto found = cells_.find(lv);
+    if (found == cells_.end() || found->second->level != lv) {
+        return nullptr;
+    }
+    switch (part) {
+        case CellPart::Button:
+            return found->second->button;
+        case CellPart::Free:
+            return found->second->free.panel;
+        case CellPart::Badge:
+            return found->second->badge.panel;
+    }
+    return nullptr;
+}
+
+void VelkarisMainUI::tapLevel(int lv) {
+    if (mark(0, lv) != CanGet && mark(1, lv) != CanGet) {
+        return;
+    }
+    if (VelkarisDataPool::get().checkActivityIsClose()) {
+        return;
+    }
+    openPreview();
+}
+
+void VelkarisMainUI::tapTrack(int index, int lv) {
+    const VelkarisDataPool& pool = VelkarisDataPool::get();
+    if (pool.checkActivityIsClose()) {
+        return;
+    }
+    const bool empty = VelkarisTables::trackLevel(pool.getRewardData(), index, lv).empty();
+    if (index == 0) {
+        if (lv > pool.getShowLevel()) {
+            mainTip(*this, "Vashtor，等级未达到！");
+        } else if (empty) {
+            return;
+        } else if (mark(0, lv) == Get) {
+            mainTip(*this, "Vashtor，已领取过该奖励");
+        } else {
+            openPreview();
+        }
+        return;
+    }
+    if (empty) {
+        return;
+    }
+    if (mark(1, lv) == Get) {
+        mainTip(*this, "Vashtor，已领取过该奖励");
+    } else if (pool.getMainSenior() == 0) {
+        VelkarisViews::askForBadge(*this);
+    } else if (lv > pool.getShowLevel()) {
+        mainTip(*this, "Vashtor，等级未达到！");
+    } else {
+        openPreview();
+    }
+}
+
+void VelkarisMainUI::openPreview() {
+    showUI(eUI::UI_VELKARIS_REWARDPREVIEWUI,
+           VelkarisRewardPreviewUI::Args{.rewards = VelkarisDataPool::get().getCanLingQuRewardList(),
+                                         .confirm = [] { sendCS_VelkarLvReward(); }});
+}
+
+void VelkarisMainUI::tapStage() {
+    const VelkarisDataPool& pool = VelkarisDataPool::get();
+    if (pool.checkActivityIsClose(false)) {
+        return;
+    }
+    if (pool.getMainSenior() == 0) {
+        VelkarisViews::askForBadge(*this);
+    } else if (pool.getShowLevel() < maxLevel_) {
+        showUI(eUI::UI_VELKARIS_BUYLEVELUI);
+    }
+}
+
+void VelkarisMainUI::playUnlock() {
+    showUI(eUI::UI_Empty);
+    VelkarisDataPool::get().setPlayJieSuoAni(false);
+    unlockPlaying_ = true;
+    double delay = kUnlockStart;
+    std::size_t count = 0;
+    for (const auto& [lv, cell] : cells_) {
+        engine::Node* lock = cell->badge.lock;
+        if (lock == nullptr || cell->level != lv) {
+            continue;
+        }
+        lock->setVisible(true);
+        engine::Armature::Ptr effect = GlobalFun::createUiEffect(kUnlock, 0, {}, false);
+        effect->getAnimation().gotoAndPause(0);
+        effect->setVisible(false);
+        effect->setPosition(lock->getPosition());
+        lock->getParent()->addChild(effect);
+        engine::Armature* shown = effect.get();
+        GlobalFun::delayPerform(
+            shown,
+            [lock, shown] {
+                lock->setVisible(false);
+                shown->setVisible(true);
+                shown->getAnimation().playWithIndex(0);
+                GlobalFun::delayPerform(
+                    shown, [shown] { shown->removeFromParent(); }, 2);
+            },
+            delay);
+        delay += kUnlockStep;
+        ++count;
+    }
+    GlobalFun::delayPerform(
+        frameNode.get(),
+        [this] {
+            unlockPlaying_ = false;
+            if (GameScene* scene = getScene()) {
+                scene->closeUI(eUI::UI_Empty);
+            }
+        },
+        kUnlockStart + kUnlockStep * static_cast<double>(count) + kUnlockTail);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The academy pass screen `VelkarisMainUI` (`UI_VELKARIS_MAINUI`): the season and its dates or display
+// countdown, the advertised big reward, the pass level and progress, one cell per level with its free and
+// badge rewards, and the stage reward. Opened by the main-data reply; everything comes from the pool.
+class VelkarisMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "Velkaris_MainUI.csb";
+    static constexpr const char* kGlow = "effect_xueyuan_gaoliang";
+    static constexpr const char* kGlowChild = "kelingquani";
+    static constexpr const char* kUnlock = "effect_xueyuan_suo";
+    static constexpr double kUnlockStart = 0.5;
+    static constexpr double kUnlockStep = 0.2;
+    static constexpr double kUnlockTail = 1.5;
+    static constexpr float kBob = 10;
+    static constexpr double kBobSeconds = 0.8;
+
+    enum Mark { None = 0, CanGet = 1, Get = 2 };
+
+    void onShow(const UIArgs& args) override;
+
+    Mark mark(int track, int lv) const;
+    // Offset of the level list from its start (positive to the right).
+    float listOffset() const;
+    // The texts and looks a level's cell shows, for the level in view; nothing for a cell not built.
+    struct CellLook {
+        std::string buttonText;
+        std::string buttonImage;
+        bool buttonTouchable = false;
+        bool freeStamp = false;
+        bool badgeStamp = false;
+        bool badgeLock = false;
+        bool freeGlow = false;
+        bool badgeGlow = false;
+    };
+    std::optional<CellLook> cellLook(int lv) const;
+    bool unlockPlaying() const { return unlockPlaying_; }
+    enum class CellPart { Button, Free, Badge };
+    // The touchable part of a built level cell; null for a cell not built.
+    engine::ui::Widget* cellPart(int lv, CellPart part) const;
+
+  private:
+    struct Track {
+        engine::ui::Widget* panel = nullptr;
+        std::array<engine::Node*, 2> icons{};
+        engine::Node* stamp = nullptr;
+        engine::ui::ImageView* floor = nullptr;
+        engine::Node* lock = nullptr;
+    };
+    struct Cell {
+        int level = 0;
+        Track free;
+        Track badge;
+        engine::ui::Button* button = nullptr;
+        engine::ui::Text* buttonText = nullptr;
+        std::string buttonImage;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::ui::Text* semesterCaption = nullptr;
+        engine::ui::Text* semesterValue = nullptr;
+        engine::Node* seasonDigits = nullptr;
+        engine::Node::Ptr digitTemplate;
+        engine::Node* bigPanel = nullptr;
+        engine::ui::ImageView* bigImage = nullptr;
+        engine::ui::Text* bigName = nullptr;
+        engine::ui::Text* bigNeed = nullptr;
+        engine::Node* itemAni = nullptr;
+        engine::Node* endMark = nullptr;
+        engine::ui::Text* level = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::Text* progress = nullptr;
+        engine::ui::Button* buy = nullptr;
+        engine::ui::Text* buyText = nullptr;
+        engine::Node* shopTips = nullptr;
+        engine::Node* taskTips = nullptr;
+        engine::Node* list = nullptr;
+        engine::Node::Ptr cellTemplate;
+        engine::ui::Text* stageTip = nullptr;
+        engine::ui::ScrollView* stageStrip = nullptr;
+        engine::Node::Ptr rewardTemplate;
+        engine::Node* item = nullptr;
+        engine::Node* stagePanel = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void refresh();
+    void drawBase();
+    void drawRedPoints();
+    void buildMarks();
+    void drawCell(Cell& cell, int lv);
+    void drawTrack(Cell& cell, Track& track, int index, int lv);
+    void tapLevel(int lv);
+    void tapTrack(int index, int lv);
+    void openPreview();
+    void tapStage();
+    void playUnlock();
+    void tickCountdown();
+    void scrollToLevel();
+
+    Widgets w_;
+    float stageWidth_ = 0;
+    engine::Vec2 bigHome_{};
+    int maxLevel_ = 0;
+    std::map<std::pair<int, int>, Mark> marks_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+    std::map<int, std::shared_ptr<Cell>> cells_;
+    engine::Scheduler::Handle countdown_ = 0;
+    bool unlockPlaying_ = false;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/CheckPageUI.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The pass task window `VelkarisTaskUI` (`UI_VELKARIS_TASKUI`): the pass header and, in three tabs, the
+// daily, trial and semester tasks with their progress and a go, claim or claimed button.
+class VelkarisTaskUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "Velkaris_Task.csb";
+    static constexpr engine::Color3B kCellText{80, 62, 50};
+
+    void onShow(const UIArgs& args) override;
+
+    int tab() const { return tab_; }
+    const std::vector<VelkarisTask>& shownTasks() const { return tasks_; }
+    // The note of a tab, as the window writes it.
+    static std::string note(int tab);
+
+    // What the built cell of a task shows; nothing for a task without a built cell.
+    struct CellView {
+        std::string bar;
+        std::string name;
+        std::string info;
+        bool barShown = false;
+        bool goShown = false;
+        bool claimShown = false;
+        bool claimedShown = false;
+        bool overShown = false;
+        engine::ui::Widget* go = nullptr;
+        engine::ui::Widget* claim = nullptr;
+    };
+    std::optional<CellView> cellView(std::uint32_t taskid) const;
+
+    void onFuncEvent(int index) override;
+    std::optional<std::vector<bool>> onStatusEvent() override { return std::vector<bool>{true, true, true}; }
+
+  private:
+    struct Cell {
+        engine::ui::Text* name = nullptr;
+        engine::ui::Text* info = nullptr;
+        engine::ui::Text* bar = nullptr;
+        engine::ui::Button* go = nullptr;
+        engine::ui::Button* claim = nullptr;
+        engine::ui::Button* claimed = nullptr;
+        engine::ui::Button* over = nullptr;
+        std::uint32_t taskid = 0;
+    };
+    struct Widgets {
+        engine::ui::Button* buy = nullptr;
+        engine::Node* topBar = nullptr;
+        engine::Node* seasonDigits = nullptr;
+        engine::Node::Ptr digitTemplate;
+        engine::ui::Text* level = nullptr;
+        engine::ui::LoadingBar* bar = nullptr;
+        engine::ui::Text* progress = nullptr;
+        engine::ui::Text* stageLevel = nullptr;
+        engine::ui::ScrollView* stageStrip = nullptr;
+        engine::Node::Ptr rewardTemplate;
+        std::array<engine::Node*, 3> redPoints{};
+        engine::ui::Text* note = nullptr;
+        engine::Node* list = nullptr;
+        engine::Node::Ptr cellTemplate;
+    };
+
+    void build() override;
+    void drawHeader();
+    void drawRedPoints();
+    void takeList();
+    void drawCell(Cell& cell, const VelkarisTask& task);
+    void go(const VelkarisTask& task);
+    void claim(const VelkarisTask& task);
+
+    Widgets w_;
+    float stageWidth_ = 0;
+    int tab_ = vlk_taskType::daily;
+    bool shown_ = false;
+    std::vector<VelkarisTask> tasks_;
+    std::vector<std::shared_ptr<Cell>> cells_;
+    std::shared_ptr<CheckPageUI> tabs_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
+};
