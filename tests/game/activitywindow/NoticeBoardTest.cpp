@@ -14,6 +14,7 @@
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/activityNotice/ActivityNoticeUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/TouchInput.h"
@@ -123,6 +124,19 @@ TEST_F(NoticeBoardTest, RowsApplyByTheOpeningDayOrTheirOwnStartAndTheAcademyRowB
         setClock(c.now);
         EXPECT_EQ(usefulIds(), c.ids) << c.why;
     }
+    // Row 11 follows the pass's season record: listed from its open time on.
+    setClock(kMarch4At10);
+    pkt::SC_VelkarOpen season;
+    season.isopen = 1;
+    season.collegeindex = 1;
+    season.opentime = static_cast<std::uint32_t>(kMarch4At10 + 1);
+    VelkarisDataPool::get().setActivityIsOpen(season);
+    EXPECT_EQ(usefulIds(), (std::vector<std::int64_t>{1, 2, 3, 4, 5})) << "a season not yet open";
+    season.opentime = static_cast<std::uint32_t>(kMarch4At10);
+    VelkarisDataPool::get().setActivityIsOpen(season);
+    EXPECT_EQ(usefulIds(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 11})) << "from the season's open time";
+    VelkarisDataPool::get().reset();
+
     PlayerData::get().starttime.reset();
     EXPECT_EQ(ActivityNoticeData::getOffsetDays(), -1);
     EXPECT_TRUE(usefulIds().empty()) << "no opening time: nothing applies";

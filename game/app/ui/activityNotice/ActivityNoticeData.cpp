@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -132,7 +133,7 @@ std::int64_t getOffsetDays() {
 }
 
 bool academyNoticeOpen() {
-    return false;
+    return VelkarisDataPool::get().getNoticeIsOpen();
 }
 
 std::vector<NoticeRow> getUsefulNoticeDatas() {

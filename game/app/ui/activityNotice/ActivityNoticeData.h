@@ -45,7 +45,7 @@ std::vector<NoticeRow> getUsefulNoticeDatas();
 bool isPreheat(const NoticeRow& row);
 std::string getPreheatDayStr(const NoticeRow& row);
 std::string getHotDayStr(const NoticeRow& row);
-// Whether the academy pass has reached its open time; it holds no data in this client yet, so never.
+// Whether the academy pass's season has reached its open time.
 bool academyNoticeOpen();
 
 // Every row of the table; a row with a column of the wrong type is logged and left out.

@@ -5,6 +5,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisDataPool.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -115,8 +116,8 @@ void ActivityNoticeUI::buildPage(const NoticeRow& row) {
     }
     const bool preview = ActivityNoticeData::isPreheat(row);
     if (auto* date = dynamic_cast<engine::ui::Text*>(page->getChildByName("Text_date"))) {
-        // The pass's season span is the pass's to give; it holds no data in this client yet.
-        date->setString(academy   ? std::string()
+        // The pass's season span is the pass's to give.
+        date->setString(academy   ? VelkarisDataPool::get().getActivityNoticeOpenTimeStr()
                         : preview ? ActivityNoticeData::getPreheatDayStr(row)
                                   : ActivityNoticeData::getHotDayStr(row));
     }
