@@ -148,6 +148,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/chargeGroup/ChargeGroupMsg",
             "app/ui/daijinquan/DaiJinQuanMsg",
             "app/ui/jindixiulian/JinDiMsg",
+            "app/ui/kuangdong/KuangDongMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -91,7 +91,6 @@ struct BurstReply {
     PktType reply;
 };
 constexpr BurstReply kBurstReplies[] = {
-    {PktType::CS_SMMine, PktType::SC_SMMine},
     {PktType::CS_PddMain, PktType::SC_PddMain},
     {PktType::CS_SeaShipOpenSwitch, PktType::SC_SeaShipOpenSwitch},
     {PktType::CS_ChargeGroupMain, PktType::SC_ChargeGroupMain},
@@ -511,6 +510,7 @@ void DevServer::registerBuiltIns() {
     registerGroupRechargeBuiltIns();
     registerVoucherBuiltIns();
     registerMysteryGamesBuiltIns();
+    registerMineBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

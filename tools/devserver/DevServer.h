@@ -451,6 +451,9 @@ class DevServer {
     void registerVoucherBuiltIns();
     // The explore and match games of the mystery realm (DevServerMysteryGames.cpp).
     void registerMysteryGamesBuiltIns();
+    // The mysterious mine and its glaze cave (DevServerMine.cpp): fixtures/mine.json.
+    void registerMineBuiltIns();
+    void registerCaveBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
