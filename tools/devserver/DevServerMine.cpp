@@ -66,7 +66,8 @@ MineMapState mineMapOf(const nlohmann::json& fixture) {
         engine::log::error("devserver: a mine map of {} cells; 36 expected", map.cells.size());
         map.cells.resize(KuangDongMap::kCells, {SMMineType::BaseRock, 1, 0});
     }
-    for (const auto& [pos, letter] : fixture.value("hidden", nlohmann::json::object()).items()) {
+    const nlohmann::json hidden = fixture.value("hidden", nlohmann::json::object());
+    for (const auto& [pos, letter] : hidden.items()) {
         const std::string text = letter.is_string() ? letter.get<std::string>() : std::string();
         map.hidden[std::stoi(pos)] = {mineKindOf(text.empty() ? 'R' : text.front()), 1, 0};
     }
