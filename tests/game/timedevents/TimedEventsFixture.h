@@ -63,7 +63,7 @@ class TimedEventsTest : public rechargetest::RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        for (const char* module : {"app/ui/kuangdong/KuangDongMsg"}) {
+        for (const char* module : {"app/ui/wanfa/wanfamsg", "app/ui/kuangdong/KuangDongMsg"}) {
             ModuleRegistry::require(module);
         }
         EventManager::sendEvent(EVT::ENTER_MAIN);
