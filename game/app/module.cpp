@@ -149,6 +149,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/daijinquan/DaiJinQuanMsg",
             "app/ui/jindixiulian/JinDiMsg",
             "app/ui/kuangdong/KuangDongMsg",
+            "app/ui/midas/MidasMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

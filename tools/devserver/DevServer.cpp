@@ -511,6 +511,7 @@ void DevServer::registerBuiltIns() {
     registerVoucherBuiltIns();
     registerMysteryGamesBuiltIns();
     registerMineBuiltIns();
+    registerMidasBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

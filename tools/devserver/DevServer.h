@@ -454,6 +454,8 @@ class DevServer {
     // The mysterious mine and its glaze cave (DevServerMine.cpp): fixtures/mine.json.
     void registerMineBuiltIns();
     void registerCaveBuiltIns();
+    // The gold touch (DevServerMidas.cpp): fixtures/midas.json.
+    void registerMidasBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

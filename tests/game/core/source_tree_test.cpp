@@ -62,7 +62,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
         {"game/app/ui/horse/HorseDataPool.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
-        {"game/app/ui/midas/MidasDataPool.h", "small timed events"},
         {"game/app/ui/shouzuruqing/GlMonsterFightData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/GlMonsterUpData.h", "world boss and demon invasion"},
         {"game/app/ui/shouzuruqing/MoShenInfoDialog.h", "world boss and demon invasion"},
