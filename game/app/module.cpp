@@ -150,6 +150,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/jindixiulian/JinDiMsg",
             "app/ui/kuangdong/KuangDongMsg",
             "app/ui/midas/MidasMsg",
+            "app/ui/midas/MidasMain",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

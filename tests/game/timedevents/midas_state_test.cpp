@@ -8,6 +8,7 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasEvents.h"
 
@@ -145,7 +146,7 @@ TEST_F(MidasStateTest, BoxesOpenTheirWindowUntilClaimedAndTheRedPointFollowsUses
     pool().touchBox(1);
     const auto box = client_->window<ProbeWindowUI>(eUI::UI_MidasBoxUI);
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->opened.get<int>(0), 1);
+    EXPECT_EQ(box->opened.get<MidasBoxUI::Args>(0).index, 1);
     client_->close(eUI::UI_MidasBoxUI);
     pool().touchBox(2);
     EXPECT_FALSE(client_->isOpen(eUI::UI_MidasBoxUI)) << "claimed";

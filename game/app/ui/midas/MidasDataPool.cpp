@@ -13,6 +13,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasEvents.h"
 #include "app/ui/midas/MidasMsg.h"
 
@@ -99,7 +100,7 @@ void MidasDataPool::touchBox(int index) {
     if (getBoxState(kMilestones[index - 1])) {
         return;
     }
-    openWindow(eUI::UI_MidasBoxUI, index);
+    openWindow(eUI::UI_MidasBoxUI, MidasBoxUI::Args{index});
 }
 
 const std::vector<pkt::MidasTouchRecord>& MidasDataPool::getRecord() const {
