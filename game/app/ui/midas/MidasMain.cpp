@@ -59,11 +59,21 @@ void midasRegister() {
     midasRegistered() = true;
 }
 
+// Registers the page once the player may see it; a page that comes after the entry's list joins it itself.
+void midasTryRegister() {
+    if (midasRegistered() || !midasMayShow()) {
+        return;
+    }
+    midasRegister();
+    g_addOneActivityToList(ActivityType::MidasMain);
+    ActivityDataPool::get().updateTipList(toInt(ActivityType::MidasMain));
+}
+
 void midasMainLoad() {
     midasSlot().listen();
-    if (midasMayShow()) {
-        midasRegister();
-    }
+    // Not at load: the function's gate needs the player and the tables.
+    static const EventHandler enterMain([](const EventArgs&) { midasTryRegister(); });
+    EventManager::registEvent(EVT::ENTER_MAIN, enterMain);
     static const EventHandler playEnd([](const EventArgs&) {
         if (MidasMain* page = MidasMainPage::instance()) {
             page->playEnd();
@@ -84,11 +94,7 @@ void midasMainLoad() {
     EventManager::registEvent(showTips);
     static const EventHandler propsChanged([](const EventArgs&) {
         if (!midasRegistered()) {
-            if (midasMayShow()) {
-                midasRegister();
-                g_addOneActivityToList(ActivityType::MidasMain);
-                ActivityDataPool::get().updateTipList(toInt(ActivityType::MidasMain));
-            }
+            midasTryRegister();
             return;
         }
         if (MidasMain* page = MidasMainPage::instance()) {
