@@ -512,6 +512,7 @@ void DevServer::registerBuiltIns() {
     registerMysteryGamesBuiltIns();
     registerMineBuiltIns();
     registerMidasBuiltIns();
+    registerNightFairBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -456,6 +456,8 @@ class DevServer {
     void registerCaveBuiltIns();
     // The gold touch (DevServerMidas.cpp): fixtures/midas.json.
     void registerMidasBuiltIns();
+    // The night fair and its food buffs (DevServerNightFair.cpp): fixtures/nightfair.json.
+    void registerNightFairBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
