@@ -55,6 +55,7 @@ void KuangDongMainUI::init(const UIArgs& args) {
 void KuangDongMainUI::build() {
     WidgetBinder binder = buildMap();
     binder.onClick("//Button_Help", [] { GlobalFun::showHelp(kHelp); });
+    binder.onClick("//Button_Back", [this] { close(); });
     binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(ShopType::SMKD)); });
     binder.onClick("//Button_Rank", [] {
         reqSmkdHighRank();

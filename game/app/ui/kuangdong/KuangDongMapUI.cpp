@@ -3,6 +3,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
@@ -62,7 +63,6 @@ WidgetBinder KuangDongMapUI::buildMap() {
     setInputBlock(false);
     binder.onClick("//Button_Buy", [this] { tryBuyTimes(KuangDongTables::kBuyDigg); });
     binder.onClick("//Button_Buy2", [this] { tryBuyTimes(KuangDongTables::kBuyAttack); });
-    binder.onClick("//Button_Back", [this] { close(); });
 
     engine::ui::Widget* model = binder.need<engine::ui::Widget>("//map_model");
     engine::Node::Ptr kept = model->clone();
