@@ -10,8 +10,6 @@
 #include "app/ui/MainModule/ShopType.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -117,27 +115,6 @@ void KuangDongLiuLiMainUI::battleOver() {
         frameNode.get(), [popup] { openWindow(eUI::UI_CommonAwardTips, popup); }, kRewardDelay);
 }
 
-const std::vector<pkt::SC_Gezi>* KuangDongLiuLiMainUI::mapData() const {
-    const auto& state = cavePool().getLiuLiData();
-    return state ? &state->MapData : nullptr;
-}
-
-std::uint32_t KuangDongLiuLiMainUI::digs() const {
-    return cavePool().getDiggNum();
-}
-
-std::uint32_t KuangDongLiuLiMainUI::attacks() const {
-    return cavePool().getAttackNum();
-}
-
-std::uint32_t KuangDongLiuLiMainUI::bought(int buyType) const {
-    return buyType == KuangDongTables::kBuyDigg ? cavePool().getDiggBuyCont() : cavePool().getAttackBuyCont();
-}
-
-std::int64_t KuangDongLiuLiMainUI::countdown(int buyType) const {
-    return buyType == KuangDongTables::kBuyDigg ? cavePool().getDiggTime() : cavePool().getAttackime();
-}
-
 const char* KuangDongLiuLiMainUI::buyTitle(int buyType) const {
     return buyType == KuangDongTables::kBuyDigg ? "琉璃矿洞挖掘次数" : "琉璃矿洞攻击次数";
 }
@@ -155,35 +132,25 @@ bool& KuangDongLiuLiMainUI::busyFlag() const {
     return busy;
 }
 
-void KuangDongLiuLiMainUI::touchCell(int pos, const pkt::SC_Gezi& cell) {
-    const auto at = static_cast<std::uint8_t>(pos);
-    switch (cell.GeziType) {
-        case SMMineType::BaseRock:
-            if (digs() == 0) {
-                GlobalFun::showErroTips(kNoDigs);
-                return;
-            }
-            setInputBlock(true);
-            setBusy(true);
-            reqLiuLiDigg(at);
-            reqLiuLiRefreshCount();
-            return;
-        case SMMineType::SilverBox:
-        case SMMineType::GoldBox:
-            reqLiuLiOpenBox(at);
-            return;
-        case SMMineType::Formation:
-            if (attacks() == 0) {
-                GlobalFun::showErroTips(kNoAttacks);
-                return;
-            }
-            reqLiuLiBattle(at);
-            BattleDataPool::get().setBattleType(eFightType::FT_SMKD_BATTLE);
-            return;
-        case SMMineType::LiuliExit:
-            reqLiuLiExit(at);
-            return;
-        default:
-            return;
+const KuangDongCounts& KuangDongLiuLiMainUI::pool() const {
+    return cavePool();
+}
+
+void KuangDongLiuLiMainUI::sendDigg(std::uint8_t pos) const {
+    reqLiuLiDigg(pos);
+    reqLiuLiRefreshCount();
+}
+
+void KuangDongLiuLiMainUI::sendOpenBox(std::uint8_t pos) const {
+    reqLiuLiOpenBox(pos);
+}
+
+void KuangDongLiuLiMainUI::sendFight(std::uint8_t pos) const {
+    reqLiuLiBattle(pos);
+}
+
+void KuangDongLiuLiMainUI::touchSpecial(int pos, const pkt::SC_Gezi& cell) {
+    if (cell.GeziType == SMMineType::LiuliExit) {
+        reqLiuLiExit(static_cast<std::uint8_t>(pos));
     }
 }

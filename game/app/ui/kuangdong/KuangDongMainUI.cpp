@@ -8,8 +8,6 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"
-#include "app/ui/battle/data/BattleDataPool.h"
-#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
@@ -82,27 +80,6 @@ void KuangDongMainUI::redraw() {
     udpateDataMap(true, minePool().getCurLayer());
 }
 
-const std::vector<pkt::SC_Gezi>* KuangDongMainUI::mapData() const {
-    const auto& state = minePool().getSMKDData();
-    return state ? &state->MapData : nullptr;
-}
-
-std::uint32_t KuangDongMainUI::digs() const {
-    return minePool().getDiggNum();
-}
-
-std::uint32_t KuangDongMainUI::attacks() const {
-    return minePool().getAttackNum();
-}
-
-std::uint32_t KuangDongMainUI::bought(int buyType) const {
-    return buyType == KuangDongTables::kBuyDigg ? minePool().getDiggBuyCont() : minePool().getAttackBuyCont();
-}
-
-std::int64_t KuangDongMainUI::countdown(int buyType) const {
-    return buyType == KuangDongTables::kBuyDigg ? minePool().getDiggTime() : minePool().getAttackime();
-}
-
 const char* KuangDongMainUI::buyTitle(int buyType) const {
     return buyType == KuangDongTables::kBuyDigg ? "神秘矿洞挖掘次数" : "神秘矿洞攻击次数";
 }
@@ -124,45 +101,35 @@ bool& KuangDongMainUI::busyFlag() const {
     return busy;
 }
 
-void KuangDongMainUI::touchCell(int pos, const pkt::SC_Gezi& cell) {
+const KuangDongCounts& KuangDongMainUI::pool() const {
+    return minePool();
+}
+
+void KuangDongMainUI::sendDigg(std::uint8_t pos) const {
+    reqSMKDDigg(pos);
+    reqSMKDTimes();
+}
+
+void KuangDongMainUI::sendOpenBox(std::uint8_t pos) const {
+    reqSMKDDOPenBox(pos);
+}
+
+void KuangDongMainUI::sendFight(std::uint8_t pos) const {
+    reqSMKDFight(pos);
+}
+
+void KuangDongMainUI::touchSpecial(int pos, const pkt::SC_Gezi& cell) {
     const auto at = static_cast<std::uint8_t>(pos);
-    switch (cell.GeziType) {
-        case SMMineType::BaseRock:
-            if (digs() == 0) {
-                GlobalFun::showErroTips(kNoDigs);
-                return;
-            }
-            setInputBlock(true);
-            setBusy(true);
-            reqSMKDDigg(at);
-            reqSMKDTimes();
+    if (cell.GeziType == SMMineType::Entry) {
+        setBusy(true);
+        reqSMKDNextLayer(at);
+    } else if (cell.GeziType == SMMineType::LiuliEntry) {
+        if (KuangDongLiuLiDataPoll::get().getLiuLiState() == KuangDongLiuLiDataPoll::kBarred) {
+            GlobalFun::showErroTips(kMineBarred);
             return;
-        case SMMineType::Entry:
-            setBusy(true);
-            reqSMKDNextLayer(at);
-            return;
-        case SMMineType::SilverBox:
-        case SMMineType::GoldBox:
-            reqSMKDDOPenBox(at);
-            return;
-        case SMMineType::Formation:
-            if (attacks() == 0) {
-                GlobalFun::showErroTips(kNoAttacks);
-                return;
-            }
-            reqSMKDFight(at);
-            BattleDataPool::get().setBattleType(eFightType::FT_SMKD_BATTLE);
-            return;
-        case SMMineType::LiuliEntry:
-            if (KuangDongLiuLiDataPoll::get().getLiuLiState() == KuangDongLiuLiDataPoll::kBarred) {
-                GlobalFun::showErroTips(kMineBarred);
-                return;
-            }
-            setBusy(true);
-            KuangDongLiuLiDataPoll::get().setEnterState(true);
-            reqLiuLiEnter(at);
-            return;
-        default:
-            return;
+        }
+        setBusy(true);
+        KuangDongLiuLiDataPoll::get().setEnterState(true);
+        reqLiuLiEnter(at);
     }
 }

@@ -15,17 +15,16 @@ class KuangDongMainUI : public KuangDongMapUI {
 
   private:
     void build() override;
-    const std::vector<pkt::SC_Gezi>* mapData() const override;
-    std::uint32_t digs() const override;
-    std::uint32_t attacks() const override;
-    std::uint32_t bought(int buyType) const override;
-    std::int64_t countdown(int buyType) const override;
+    const KuangDongCounts& pool() const override;
     KuangDongTables::MineMap mapKind() const override { return KuangDongTables::MineMap::Mine; }
     const char* buyTitle(int buyType) const override;
     void sendBuy(int buyType, std::uint32_t count) const override;
     bool glows(std::uint8_t kind) const override;
     double currency() const override;
-    void touchCell(int pos, const pkt::SC_Gezi& cell) override;
+    void sendDigg(std::uint8_t pos) const override;
+    void sendOpenBox(std::uint8_t pos) const override;
+    void sendFight(std::uint8_t pos) const override;
+    void touchSpecial(int pos, const pkt::SC_Gezi& cell) override;
     bool& busyFlag() const override;
     void redraw();
 };

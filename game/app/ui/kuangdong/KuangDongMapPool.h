@@ -14,18 +14,39 @@
 #include <any>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+// What a map window reads of either pool.
+class KuangDongCounts {
+  public:
+    virtual std::uint32_t getDiggBuyCont() const = 0;
+    virtual std::uint32_t getAttackBuyCont() const = 0;
+    virtual std::uint32_t getDiggNum() const = 0;
+    virtual std::uint32_t getAttackNum() const = 0;
+    virtual std::int64_t getDiggTime() const = 0;
+    virtual std::int64_t getAttackime() const = 0;
+    // The map's cells; null before the first state.
+    virtual const std::vector<pkt::SC_Gezi>* mapCells() const = 0;
+
+  protected:
+    KuangDongCounts() = default;
+    ~KuangDongCounts() = default;
+    KuangDongCounts(const KuangDongCounts&) = default;
+    KuangDongCounts& operator=(const KuangDongCounts&) = default;
+};
 
 template <class State>
-class KuangDongMapPool {
+class KuangDongMapPool : public KuangDongCounts {
   public:
     static constexpr double kTimerLife = 36000;
 
-    std::uint32_t getDiggBuyCont() const { return state_ ? state_->DiggBuyCount : 0; }
-    std::uint32_t getAttackBuyCont() const { return state_ ? state_->AttackBuyCount : 0; }
-    std::uint32_t getDiggNum() const { return state_ ? state_->DiggLastNum : 0; }
-    std::uint32_t getAttackNum() const { return state_ ? state_->AttackLastNum : 0; }
-    std::int64_t getDiggTime() const { return diggCd_; }
-    std::int64_t getAttackime() const { return attackCd_; }
+    std::uint32_t getDiggBuyCont() const override { return state_ ? state_->DiggBuyCount : 0; }
+    std::uint32_t getAttackBuyCont() const override { return state_ ? state_->AttackBuyCount : 0; }
+    std::uint32_t getDiggNum() const override { return state_ ? state_->DiggLastNum : 0; }
+    std::uint32_t getAttackNum() const override { return state_ ? state_->AttackLastNum : 0; }
+    std::int64_t getDiggTime() const override { return diggCd_; }
+    std::int64_t getAttackime() const override { return attackCd_; }
+    const std::vector<pkt::SC_Gezi>* mapCells() const override { return state_ ? &state_->MapData : nullptr; }
 
     // Countdowns from the held state's `DiggSec` and `AttackSec`.
     void setTimeInfo() {
@@ -86,6 +107,8 @@ class KuangDongMapPool {
     KuangDongMapPool() = default;
     ~KuangDongMapPool() = default;
     KuangDongMapPool(const KuangDongMapPool&) = default;
+    KuangDongMapPool(KuangDongMapPool&&) = default;
+    KuangDongMapPool& operator=(KuangDongMapPool&&) = default;
     KuangDongMapPool& operator=(const KuangDongMapPool&) = default;
 
     void stopTimer() {

@@ -6,6 +6,8 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/battle/data/BattleTypes.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -246,6 +248,45 @@ void KuangDongMapUI::onClickedEvent(int pos) {
         return;
     }
     touchCell(pos, *cell);
+}
+
+std::uint32_t KuangDongMapUI::bought(int buyType) const {
+    return buyType == KuangDongTables::kBuyDigg ? pool().getDiggBuyCont() : pool().getAttackBuyCont();
+}
+
+std::int64_t KuangDongMapUI::countdown(int buyType) const {
+    return buyType == KuangDongTables::kBuyDigg ? pool().getDiggTime() : pool().getAttackime();
+}
+
+void KuangDongMapUI::touchCell(int pos, const pkt::SC_Gezi& cell) {
+    const auto at = static_cast<std::uint8_t>(pos);
+    switch (cell.GeziType) {
+        case SMMineType::BaseRock:
+            if (digs() == 0) {
+                GlobalFun::showErroTips(kNoDigs);
+                return;
+            }
+            setInputBlock(true);
+            setBusy(true);
+            sendDigg(at);
+            return;
+        case SMMineType::SilverBox:
+        case SMMineType::GoldBox:
+            sendOpenBox(at);
+            return;
+        case SMMineType::Formation:
+            if (attacks() == 0) {
+                GlobalFun::showErroTips(kNoAttacks);
+                return;
+            }
+            sendFight(at);
+            // Set at once: the battle reply may come before any other.
+            BattleDataPool::get().setBattleType(eFightType::FT_SMKD_BATTLE);
+            return;
+        default:
+            touchSpecial(pos, cell);
+            return;
+    }
 }
 
 std::int64_t KuangDongMapUI::calcBuyPrice(int buyType, std::int64_t alreadyBought, std::int64_t count) const {

@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketRuins.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/kuangdong/KuangDongMapPool.h"
 #include "app/ui/kuangdong/KuangDongTables.h"
 
 #include "engine/ui/ImageView.h"
@@ -66,21 +67,27 @@ class KuangDongMapUI : public GameUI {
     };
 
     // What each window reads and sends.
-    virtual const std::vector<pkt::SC_Gezi>* mapData() const = 0;
-    virtual std::uint32_t digs() const = 0;
-    virtual std::uint32_t attacks() const = 0;
-    virtual std::uint32_t bought(int buyType) const = 0;
-    virtual std::int64_t countdown(int buyType) const = 0;
+    virtual const KuangDongCounts& pool() const = 0;
     virtual KuangDongTables::MineMap mapKind() const = 0;
     virtual const char* buyTitle(int buyType) const = 0;
     virtual void sendBuy(int buyType, std::uint32_t count) const = 0;
     virtual bool glows(std::uint8_t kind) const = 0;
     virtual double currency() const = 0;
-    // The touch on a free cell in state 0, after the common checks.
-    virtual void touchCell(int pos, const pkt::SC_Gezi& cell) = 0;
+    virtual void sendDigg(std::uint8_t pos) const = 0;
+    virtual void sendOpenBox(std::uint8_t pos) const = 0;
+    virtual void sendFight(std::uint8_t pos) const = 0;
+    // The touch on a free cell of a kind only this map answers (entries and exits).
+    virtual void touchSpecial(int pos, const pkt::SC_Gezi& cell) = 0;
     // The window class's busy flag, kept across openings.
     virtual bool& busyFlag() const = 0;
 
+    const std::vector<pkt::SC_Gezi>* mapData() const { return pool().mapCells(); }
+    std::uint32_t digs() const { return pool().getDiggNum(); }
+    std::uint32_t attacks() const { return pool().getAttackNum(); }
+    std::uint32_t bought(int buyType) const;
+    std::int64_t countdown(int buyType) const;
+    // The touch on a free cell in state 0, after the common checks.
+    void touchCell(int pos, const pkt::SC_Gezi& cell);
     // Loads the layout and builds the 36 cell views.
     WidgetBinder buildMap();
     void initInfo(int pos);
