@@ -150,6 +150,10 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/jindixiulian/JinDiMsg",
             "app/ui/shouzuruqing/Init",
             "app/ui/velkaris/VelkarisInit",
+            "app/ui/kuangdong/KuangDongMsg",
+            "app/ui/midas/MidasMsg",
+            "app/ui/midas/MidasMain",
+            "app/ui/NightMarket/NightFairMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

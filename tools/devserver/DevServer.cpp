@@ -91,7 +91,6 @@ struct BurstReply {
     PktType reply;
 };
 constexpr BurstReply kBurstReplies[] = {
-    {PktType::CS_SMMine, PktType::SC_SMMine},
     {PktType::CS_PddMain, PktType::SC_PddMain},
     {PktType::CS_SeaShipOpenSwitch, PktType::SC_SeaShipOpenSwitch},
     {PktType::CS_ChargeGroupMain, PktType::SC_ChargeGroupMain},
@@ -512,6 +511,9 @@ void DevServer::registerBuiltIns() {
     registerVoucherBuiltIns();
     registerMysteryGamesBuiltIns();
     registerJinDiBuiltIns();
+    registerMineBuiltIns();
+    registerMidasBuiltIns();
+    registerNightFairBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -456,6 +456,13 @@ class DevServer {
     void registerMysteryGamesBuiltIns();
     // The training lands (DevServerJinDi.cpp): fixtures/jindi.json.
     void registerJinDiBuiltIns();
+    // The mysterious mine and its glaze cave (DevServerMine.cpp): fixtures/mine.json.
+    void registerMineBuiltIns();
+    void registerCaveBuiltIns();
+    // The gold touch (DevServerMidas.cpp): fixtures/midas.json.
+    void registerMidasBuiltIns();
+    // The night fair and its food buffs (DevServerNightFair.cpp): fixtures/nightfair.json.
+    void registerNightFairBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

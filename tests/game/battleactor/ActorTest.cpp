@@ -1,6 +1,7 @@
 #include "BattleActorFixture.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -298,7 +299,12 @@ TEST_F(BattleActorTest, FoodBuffIconsByCountOnThePlayersSideOnly) {
         {9, {4}, {"", "", ""}},
     };
     for (const Case& c : cases) {
-        NightFairDataPool::get().activeBuffs = c.active;
+        std::vector<pkt::FairBuff> buffs;
+        for (const std::int64_t id : c.active) {
+            buffs.push_back({static_cast<std::uint32_t>(id),
+                             static_cast<std::uint32_t>(GlobalFun::getServerTime() + 600)});
+        }
+        NightFairDataPool::get().setBuffData(buffs);
         auto hero = fighter(c.pos, c.pos > 7 ? 50001 : 21001,
                             c.pos > 7 ? FighterType::FT_Monster : FighterType::FT_Player);
         auto actor = placed(hero);

@@ -294,7 +294,7 @@ TEST_F(JumpTableTest, EntriesWithTheirOwnClosedTips) {
     EXPECT_EQ(takeTips(), std::vector<std::string>{gamedata::getConsStr(151068)});
     EXPECT_EQ(client->sentCount(PktType::CS_OpenMarket), 0u);
 
-    KuangDongDataPoll::get().isOpen = false;
+    KuangDongDataPoll::get().isOpen(false);
     jump_(72);
     EXPECT_EQ(takeTips(), std::vector<std::string>{"未开启"});
     jump_(96);

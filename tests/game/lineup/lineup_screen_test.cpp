@@ -5,6 +5,7 @@
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 
+#include "app/global/helper/TimeFormats.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -318,8 +319,8 @@ TEST_F(HighLevelScreenTest, TheHiddenWeaponInBattleTurnsToItsPageOrRedrawsIt) {
 
 TEST_F(LineupScreenTest, FoodBuffIconsFollowTheActiveBuffs) {
     NightFairDataPool& fair = NightFairDataPool::get();
-    fair.activeBuffs = {1, 2};
-    fair.remaining = {65, 120};
+    const auto now = static_cast<std::uint32_t>(GlobalFun::getServerTime());
+    fair.setBuffData({{1, now + 65}, {2, now + 120}});
     openScreen();
     EXPECT_TRUE(client().find("//Panel_foodBuff")->isVisible());
     EXPECT_TRUE(client().find("//Panel_foodBuff//Image_icon1")->isVisible());
@@ -329,14 +330,12 @@ TEST_F(LineupScreenTest, FoodBuffIconsFollowTheActiveBuffs) {
     EventManager::sendEvent(EVT::NIGHTFAIR_BUFFTIME, 1);
     EXPECT_FALSE(client().text("//Text_time1").empty());
 
-    fair.activeBuffs = {2};
-    fair.remaining = {119};
+    fair.setBuffData({{2, now + 119}});
     EventManager::sendEvent(EVT::UPDATE_FOODBUFF);
     EXPECT_TRUE(client().find("//Panel_foodBuff//Image_icon1")->isVisible());
     EXPECT_FALSE(client().find("//Panel_foodBuff//Image_icon2")->isVisible());
 
-    fair.activeBuffs.clear();
-    fair.remaining.clear();
+    fair.setBuffData({});
     EventManager::sendEvent(EVT::UPDATE_FOODBUFF);
     EXPECT_FALSE(client().find("//Panel_foodBuff")->isVisible());
 }

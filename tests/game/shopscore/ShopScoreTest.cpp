@@ -163,7 +163,7 @@ TEST_F(ShopScoreTest, TheThresholdSourcesReadTheTowerAndMinePoolsOnceTheirDataAr
     Shen_JZDProtocol::get().SJZDinitData(tower);
     pkt::SC_SMMine mine;
     mine.CurrLayer = 7;
-    KuangDongDataPoll::get().data = mine;
+    KuangDongDataPoll::get().setSMKDData(mine);
     EXPECT_EQ(sources.towerStars(), std::optional<std::int64_t>(42));
     EXPECT_EQ(sources.mineLayer(), std::optional<std::int64_t>(7));
     EXPECT_EQ(sources.teamHonour(), 0) << "no pool holds it yet";

@@ -201,7 +201,7 @@ TEST_F(ModeHubTest, TheArgumentsOfTheOpenedModes) {
 }
 
 TEST_F(ModeHubTest, AClosedMineGivesATipAndNoWindow) {
-    KuangDongDataPoll::get().isOpen = false;
+    KuangDongDataPoll::get().isOpen(false);
     openHub();
     tapMode(10);
     EXPECT_EQ(tips(), std::vector<std::string>{"未开启"});
@@ -381,7 +381,7 @@ TEST_F(ModeHubTest, TheBackgroundRequestsAskOnlyForWhatIsMissing) {
     EXPECT_EQ(sentSince(PktType::CS_GetTeam), 0u) << "no team yet: nothing to refresh";
 
     takeSent();
-    KuangDongDataPoll::get().data = pkt::SC_SMMine{};
+    KuangDongDataPoll::get().setSMKDData(pkt::SC_SMMine{});
     GroupDupDataPool::get().setBaseInfo(pkt::SC_TeamDupMain{});
     GenericArenaDataPool::get().setMainInfoData(pkt::SC_KFArenaGetMain{});
     DragonDataPool::get().setTeamInfo(pkt::SC_GetTeam{});

@@ -89,10 +89,10 @@ TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
          [] { return namesOf(AncientRuinsDataPool::get().getRankList()); },
          {eUI::UI_AncientRuinsRankUI}},
         {SortType::SMKD_1,
-         [] { return namesOf(KuangDongDataPoll::get().droopRank); },
+         [] { return namesOf(KuangDongDataPoll::get().getDroopRankinfo()); },
          {eUI::UI_KuangDongRankUI}},
-        {SortType::SMKD_2, [] { return namesOf(KuangDongDataPoll::get().middleRank); }, {}},
-        {SortType::SMKD_3, [] { return namesOf(KuangDongDataPoll::get().highRank); }, {}},
+        {SortType::SMKD_2, [] { return namesOf(KuangDongDataPoll::get().getMiddleRankinfo()); }, {}},
+        {SortType::SMKD_3, [] { return namesOf(KuangDongDataPoll::get().getHighRankinfo()); }, {}},
     };
     for (const Route& route : routes) {
         const std::string name = std::string(sortTypeName(route.type));
@@ -143,9 +143,9 @@ TEST_F(RankingDispatchTest, TheMineWindowOpensOnTheFirstOfItsThreeReplies) {
     push(PktType::SC_GetSortData, reply(SortType::SMKD_2, {"middle"}));
     push(PktType::SC_GetSortData, reply(SortType::SMKD_3, {"high"}));
     EXPECT_TRUE(takeOpenedIds().empty());
-    EXPECT_EQ(namesOf(KuangDongDataPoll::get().droopRank), std::vector<std::string>{"deep"});
-    EXPECT_EQ(namesOf(KuangDongDataPoll::get().middleRank), std::vector<std::string>{"middle"});
-    EXPECT_EQ(namesOf(KuangDongDataPoll::get().highRank), std::vector<std::string>{"high"});
+    EXPECT_EQ(namesOf(KuangDongDataPoll::get().getDroopRankinfo()), std::vector<std::string>{"deep"});
+    EXPECT_EQ(namesOf(KuangDongDataPoll::get().getMiddleRankinfo()), std::vector<std::string>{"middle"});
+    EXPECT_EQ(namesOf(KuangDongDataPoll::get().getHighRankinfo()), std::vector<std::string>{"high"});
 }
 
 TEST_F(RankingDispatchTest, ALaterReplyReplacesTheListWhereItLives) {

@@ -69,6 +69,8 @@ enum class ActivityType : std::int64_t {
     LevelPackage = 920729,
     // The recharge promotions' pages.
     RedPacketsRank = 920800,
+    // The small timed events' pages.
+    MidasMain = 920730,
 };
 
 constexpr std::int64_t toInt(ActivityType type) {

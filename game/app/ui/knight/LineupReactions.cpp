@@ -15,7 +15,7 @@
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LineupRedPoint.h"
-#include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/KuangDongMsg.h"
 
 namespace LineupReactions {
 namespace {

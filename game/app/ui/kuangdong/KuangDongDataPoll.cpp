@@ -1,42 +1,62 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 
-#include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
-#include "app/network/NetInit.h"
-#include "app/public/PacketEnum.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/kuangdong/KuangDongMsg.h"
 
 KuangDongDataPoll& KuangDongDataPoll::get() {
     static KuangDongDataPoll instance;
     return instance;
 }
 
-bool KuangDongDataPoll::checkRedpoint() {
-    constexpr std::int64_t kMineFunction = 100;
-    if (!GlobalFun::funcIsOpen(kMineFunction) || !data || !isOpen || data->DiggLastNum == 0) {
+void KuangDongDataPoll::setSMKDData(const pkt::SC_SMMine& state) {
+    state_ = state;
+    setTimeInfo();
+    EventManager::sendEvent(EVT::KUANGDONG_UPDATMAP);
+    checkRedpoint();
+}
+
+std::int64_t KuangDongDataPoll::getMaxDiggNum() const {
+    const auto& slots = FormationRuntimeMgr::get().result(1);
+    const auto first = slots.find(1);
+    if (first == slots.end()) {
+        return kBaseDiggMax;
+    }
+    const auto bonus = first->second.find("smkdmaxdigg");
+    return bonus == first->second.end() ? kBaseDiggMax
+                                        : kBaseDiggMax + static_cast<std::int64_t>(bonus->second);
+}
+
+bool KuangDongDataPoll::checkRedpoint() const {
+    if (!GlobalFun::funcIsOpen(kFunction) || !state_ || !open_) {
         return false;
     }
-    EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::SMKD}, 1,
-                                                        FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                                            if (GameScene* scene = GameScene::current()) {
-                                                                scene->showUI(eUI::UI_KuangDongMainUI);
-                                                            }
-                                                        })});
+    if (state_->DiggLastNum == 0 && state_->AttackLastNum == 0) {
+        return false;
+    }
+    EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+        int{FenZhengquickEntry::SMKD}, 1,
+        FenZhengquickEntry::Callback([](engine::ui::Widget*) { openWindow(eUI::UI_KuangDongMainUI); })});
     return true;
 }
 
 void KuangDongDataPoll::setDroopRankinfo(const pkt::SC_GetSortData& reply) {
-    droopRank = reply;
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_KuangDongRankUI);
-    }
+    droop_ = reply.sortlist;
+    openWindow(eUI::UI_KuangDongRankUI);
 }
 
-void reqGetSMKDData() {
-    SendGamePacket(pkt::CS_SMMine{}, awaits<pkt::SC_SMMine>);
+void KuangDongDataPoll::sendRefresh() const {
+    reqSMKDTimes();
+}
+
+void KuangDongDataPoll::reset() {
+    stopTimer();
+    *this = KuangDongDataPoll();
 }
 
 HG_REGISTER_POOL("KuangDongDataPoll", [] { KuangDongDataPoll::get().reset(); });

@@ -32,6 +32,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/shenjiang_shop/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"

@@ -1,0 +1,295 @@
+#include "app/ui/NightMarket/NightFairLayers.h"
+
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/EventTables.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/NightMarket/NightFairDataPool.h"
+#include "app/ui/NightMarket/NightFairEvents.h"
+#include "app/ui/NightMarket/NightFairMsg.h"
+#include "app/ui/bag/ComposeWindows.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopPurchaseUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+HG_REGISTER_WINDOW(NightFairMainLayer);
+HG_REGISTER_WINDOW(NightFairShopLayer);
+HG_REGISTER_WINDOW(NightFairCookingLayer);
+
+namespace {
+
+constexpr const char* kStallNames[] = {"Image_meat", "Image_fruit", "Image_vegetable", "Image_noodles"};
+constexpr const char* kBought = "购买成功";
+
+}  // namespace
+
+// ---- main window ----
+
+void NightFairMainLayer::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_2");
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
+    binder.onClick("//Button_exit", [this] { close(); });
+    binder.onClick("//Button_cooking", [this] { showUI(eUI::UI_NIGHTFAIR_COOKING); });
+    auto* time = binder.need<engine::ui::Text>("//Text_time");
+    time->setString(" ");
+    for (int i = 0; i < NightFairDataPool::kFairTypes; ++i) {
+        const int fairType = i + 1;
+        binder.onClick(std::string("//") + kStallNames[i], [fairType] {
+            const NightFairRow* row = gamedata::loader().table<NightFairRow>(kNightFairTable).find(fairType);
+            if (row == nullptr) {
+                engine::log::error("NightFairMainLayer: no stall {} in nightfair", fairType);
+                return;
+            }
+            openWindow(eUI::UI_NIGHTFAIR_SHOPING, NightFairShopLayer::Args{*row, fairType});
+        });
+    }
+    registEvent(EVT::NIGHTFAIR_UPDATETIME, EventHandler([time](const EventArgs&) {
+                    time->setString(GlobalFun::changeCDStr_new(NightFairDataPool::get().getShowTimeCd()));
+                }),
+                this);
+    registEvent(EVT::NIGHTFAIR_CLOSE, EventHandler([this](const EventArgs&) {
+                    close(eUI::UI_HELP);
+                    close();
+                }),
+                this);
+}
+
+void NightFairMainLayer::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 4);
+}
+
+// ---- stall window ----
+
+std::pair<std::int64_t, double> NightFairShopLayer::calPurchaseNumber(const NightFairGood& good,
+                                                                      std::int64_t count) {
+    if (good.cost <= 0) {
+        return {count, 0};
+    }
+    const auto affordable =
+        static_cast<std::int64_t>(std::floor(PlayerData::get().getUnbind() / static_cast<double>(good.cost)));
+    const std::int64_t n = std::min(count, affordable);
+    return {n, static_cast<double>(n * good.cost)};
+}
+
+void NightFairShopLayer::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void NightFairShopLayer::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    engine::Node* root = binder.need<engine::Node>("//Panel_root");
+    const int role = args_.fairType == 1 || args_.fairType == 4 ? 2 : 1;
+    engine::Node* shop1 = binder.need<engine::Node>("//Panel_shop1");
+    engine::Node* shop2 = binder.need<engine::Node>("//Panel_shop2");
+    shop1->setVisible(role == 1);
+    shop2->setVisible(role == 2);
+    panel_ = role == 1 ? shop1 : shop2;
+    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click_continue"));
+    DialogParts::onClick(dynamic_cast<engine::ui::Widget*>(root),
+                         [this] { GlobalFun::closeMsgBoxAni(this, panel_); });
+    WidgetBinder stall = binderFor(*panel_, std::string(kLayout) + " stall");
+    stall.need<engine::ui::ImageView>("//Image_title")
+        ->loadTexture("nightFair/ui_dianpu_" + std::to_string(args_.fairType) + ".png");
+    stall.need<engine::ui::ImageView>("//Image_role")
+        ->loadTexture("nightFair/role" + std::to_string(role) + ".png");
+    for (int i = 1; i <= NightFairDataPool::kPositions; ++i) {
+        auto* good = stall.need<engine::ui::ImageView>("//Image_good" + std::to_string(i));
+        good->loadTexture("nightFair/ui_" + std::to_string(args_.fairType) + "_" + std::to_string(i) +
+                          ".png");
+        auto mark = engine::ui::ImageView::create();
+        mark->loadTexture(kSoldOut);
+        mark->setName("Image_soldOut");
+        mark->setPosition(good->getContentSize().width / 2, good->getContentSize().height / 2);
+        good->addChild(mark);
+        goods_[static_cast<std::size_t>(i - 1)] = good;
+        marks_[static_cast<std::size_t>(i - 1)] = mark.get();
+        DialogParts::onClick(good, [this, i] { touchGood(i); });
+    }
+    registEvent([this](const evt::NIGHTFAIR_BUYBACK&) {
+        GlobalFun::showErroTips(kBought);
+        refresh();
+    });
+    registEvent(EVT::NIGHTFAIR_CLOSE, EventHandler([this](const EventArgs&) {
+                    close(eUI::UI_ShopPurchaseUI);
+                    close();
+                }),
+                this);
+}
+
+void NightFairShopLayer::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    refresh();
+    GlobalFun::AttachMsgBoxAni(panel_);
+}
+
+std::int64_t NightFairShopLayer::remaining(int position) const {
+    if (position < 1 || static_cast<std::size_t>(position) > args_.row.size()) {
+        return 0;
+    }
+    return args_.row[static_cast<std::size_t>(position - 1)].maxBuy -
+           NightFairDataPool::get().getTimeByPos(args_.fairType, position);
+}
+
+void NightFairShopLayer::refresh() {
+    for (int i = 1; i <= NightFairDataPool::kPositions; ++i) {
+        engine::ui::ImageView* good = goods_[static_cast<std::size_t>(i - 1)];
+        const bool open = remaining(i) > 0;
+        good->setTouchEnabled(open);
+        GlobalFun::SetImageViewGray(good, nullptr, !open);
+        marks_[static_cast<std::size_t>(i - 1)]->setVisible(!open);
+        engine::Node* effect = good->getChildByName(kStallEffect);
+        if (open && effect == nullptr) {
+            engine::Armature::Ptr glow = GlobalFun::createUiEffect(kStallEffect);
+            glow->setPosition(good->getContentSize().width / 2, good->getContentSize().height / 2);
+            good->addChild(glow);
+        } else if (!open && effect != nullptr) {
+            effect->removeFromParent();
+        }
+    }
+}
+
+void NightFairShopLayer::touchGood(int position) {
+    if (position < 1 || static_cast<std::size_t>(position) > args_.row.size()) {
+        return;
+    }
+    const NightFairGood& good = args_.row[static_cast<std::size_t>(position - 1)];
+    if (PlayerData::get().getUnbind() < static_cast<double>(good.cost)) {
+        showUI(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    ShopPurchaseUI::Args purchase;
+    purchase.host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this());
+    purchase.record = ShopPurchaseUI::makeData(
+        good.enctype, good.id,
+        std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(good.cost)}},
+        remaining(position), std::nullopt, good.num, false, 1.0, std::nullopt, kLeftText);
+    purchase.extras = UIArgs::of(good, position, args_.fairType);
+    showUI(eUI::UI_ShopPurchaseUI, purchase);
+}
+
+PurchaseQuote NightFairShopLayer::calPrice(std::int64_t count, const PurchaseExtras& extras) {
+    const auto [n, total] = calPurchaseNumber(extras.get<NightFairGood>(0), count);
+    return {n, {total}};
+}
+
+void NightFairShopLayer::purchase(std::int64_t count, const PurchaseExtras& extras) {
+    const auto good = extras.get<NightFairGood>(0);
+    if (GlobalFun::bagIsFullByRewardType(good.id, good.enctype, count)) {
+        return;
+    }
+    send_CS_NightFairBuy(extras.get<int>(2), extras.get<int>(1), static_cast<std::uint32_t>(count));
+}
+
+// ---- cooking window ----
+
+void NightFairCookingLayer::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_exit", [this] { close(); });
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    model_ = binder.need<engine::ui::Widget>("//Panel_item");
+    model_->setVisible(false);
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) { return recipes_.size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        if (!cell->getChildren().empty()) {
+            drawCell(*cell->getChildren().front(), index);
+        }
+        return cell;
+    };
+    table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_listview"));
+    table_->setDelegate(delegate_);
+    registEvent([this](const evt::NIGHTFAIR_MIXBACK& cooked) {
+        CommonAwardTips::Args popup;
+        for (const pkt::OneReward& reward : cooked.rewards) {
+            popup.rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.RewardType),
+                                                          static_cast<int>(reward.defineid), reward.count));
+        }
+        openWindow(eUI::UI_CommonAwardTips, popup);
+        table_->reloadData();
+    });
+}
+
+void NightFairCookingLayer::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    recipes_.clear();
+    for (const auto& [key, row] : gamedata::loader().table<gamedata::NightFairMixRow>().rows()) {
+        recipes_.push_back(key);
+    }
+    TopBarUI::entrance(topBar_, this, 4);
+    table_->reloadData();
+}
+
+void NightFairCookingLayer::drawCell(engine::Node& cell, std::size_t index) {
+    if (index >= recipes_.size()) {
+        return;
+    }
+    const std::int64_t recipeId = recipes_[index];
+    const gamedata::NightFairMixRow* recipe = gamedata::loader().row<gamedata::NightFairMixRow>(recipeId);
+    if (recipe == nullptr) {
+        return;
+    }
+    const gamedata::CookingCounts counts = gamedata::cookingCounts(*recipe, [](std::int64_t id) {
+        return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id);
+    });
+    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " recipe");
+    const auto paint = [&binder](const std::string& slot, const gamedata::RewardRecord& item,
+                                 std::optional<std::int64_t> held) {
+        const DialogParts::ItemLook look = DialogParts::lookOf(item.enctype, item.id);
+        DialogParts::paintHead({binder.need<engine::ui::ImageView>(slot + "/Image_bg"),
+                                binder.need<engine::ui::ImageView>(slot + "/Image_icon"),
+                                binder.need<engine::ui::ImageView>(slot + "/Image_color")},
+                               look, item.enctype, item.id);
+        DialogParts::paintName(binder.need<engine::ui::Text>(slot + "/Text_name"), look.name, look.color);
+        if (held) {
+            auto* count = binder.need<engine::ui::Text>(slot + "/Text_num");
+            count->setString(std::to_string(*held) + "/" + std::to_string(item.num));
+            count->setTextColor(*held < item.num ? engine::Color4B{255, 0, 0, 255}
+                                                 : engine::Color4B{255, 255, 255, 255});
+        }
+        DialogParts::onClick(binder.need<engine::ui::Widget>(slot + "/Image_icon"),
+                             [look] { GlobalFun::showInfo(look.defineid, look.showType); });
+    };
+    paint("//Image_material1", recipe->commodity1, counts.shownFirst);
+    paint("//Image_material2", recipe->commodity2, counts.shownSecond);
+    paint("//Image_food", recipe->target, std::nullopt);
+    const bool enough = counts.dishes > 0;
+    auto* state = binder.need<engine::ui::Text>("//hecheng_num");
+    if (enough) {
+        state->setString("可合成:" + std::to_string(counts.dishes));
+        state->setTextColor({255, 165, 0, 255});
+        state->enableOutline({39, 1, 1, 255});
+    } else {
+        state->setString(kShort);
+        state->setTextColor({255, 0, 0, 255});
+        state->enableOutline({70, 4, 4, 255});
+    }
+    binder.onClick("//Button_compose", [this, enough, recipeId] {
+        if (!enough) {
+            GlobalFun::showErroTips(kShort);
+            return;
+        }
+        showUI(eUI::UI_ITEMS_COMPOSE, ItemsCompose::Args{.recipeId = recipeId, .mode = 1});
+    });
+}

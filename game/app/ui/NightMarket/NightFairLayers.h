@@ -1,0 +1,80 @@
+#pragma once
+
+// The night fair's windows: the main window with the four stalls and the close countdown
+// (`NightFairMainLayer`, `UI_NIGHTFAIR_MAINUI`), a stall's six goods (`NightFairShopLayer`,
+// `UI_NIGHTFAIR_SHOPING`) and the recipes (`NightFairCookingLayer`, `UI_NIGHTFAIR_COOKING`).
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/NightMarket/NightFairTables.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TableView.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+class NightFairMainLayer : public GameUI {
+  public:
+    static constexpr const char* kLayout = "nightMarket_MainLayer.csb";
+    static constexpr std::int64_t kHelp = 78;
+
+    void onShow(const UIArgs& args) override;
+
+  private:
+    void build() override;
+    engine::Node* topBar_ = nullptr;
+};
+
+class NightFairShopLayer : public GameUI, public PurchaseHost {
+  public:
+    static constexpr const char* kLayout = "nightMarket_store.csb";
+    static constexpr const char* kSoldOut = "nightFair/ui_jishi_shouqing.png";
+    static constexpr const char* kStallEffect = "effect_yeshi_tanwei_1";
+    static constexpr std::int64_t kLeftText = 169001;
+
+    struct Args {
+        NightFairRow row{};
+        int fairType = 1;
+    };
+    // n = the smaller of the count and what the coupons pay for, and its total.
+    static std::pair<std::int64_t, double> calPurchaseNumber(const NightFairGood& good, std::int64_t count);
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
+    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
+    // Remaining purchases of the good at that position (1 to 6).
+    std::int64_t remaining(int position) const;
+
+  private:
+    void build() override;
+    void refresh();
+    void touchGood(int position);
+
+    Args args_;
+    engine::Node* panel_ = nullptr;
+    std::array<engine::ui::ImageView*, 6> goods_{};
+    std::array<engine::Node*, 6> marks_{};
+};
+
+class NightFairCookingLayer : public GameUI {
+  public:
+    static constexpr const char* kLayout = "nightMarket_Cooking.csb";
+    static constexpr const char* kShort = "材料不足";
+
+    void onShow(const UIArgs& args) override;
+    engine::ui::TableView* table() const { return table_.get(); }
+
+  private:
+    void build() override;
+    void drawCell(engine::Node& cell, std::size_t index);
+
+    engine::Node* topBar_ = nullptr;
+    engine::ui::Widget* model_ = nullptr;
+    std::vector<std::int64_t> recipes_;
+    engine::ui::TableView::Ptr table_;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+};

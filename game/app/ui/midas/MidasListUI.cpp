@@ -1,0 +1,176 @@
+#include "app/ui/midas/MidasListUI.h"
+
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/SafeMarkup.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/midas/MidasDataPool.h"
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+HG_REGISTER_WINDOW(MidasRecordUI);
+HG_REGISTER_WINDOW(MidasShortcutUI);
+
+namespace {
+
+constexpr std::int64_t kMidasTimesOne = 110893;
+constexpr std::int64_t kMidasTimesTwo = 110894;
+constexpr std::int64_t kMidasTimesThree = 110895;
+constexpr std::int64_t kMidasTimesMore = 110896;
+
+std::string midasMultipleLabel(std::uint32_t multiple) {
+    if (multiple == 1) {
+        return gamedata::getConsStr(kMidasTimesOne);
+    }
+    if (multiple == 2) {
+        return gamedata::getConsStr(kMidasTimesTwo, {multiple});
+    }
+    if (multiple == 3) {
+        return gamedata::getConsStr(kMidasTimesThree, {multiple});
+    }
+    if (multiple >= 4) {
+        return gamedata::getConsStr(kMidasTimesMore, {multiple});
+    }
+    return "";
+}
+
+engine::Color4B midasUpColour(std::uint32_t multiple) {
+    if (multiple >= 5) {
+        return {255, 0, 0, 255};
+    }
+    if (multiple == 4) {
+        return {246, 117, 7, 255};
+    }
+    if (multiple == 3) {
+        return {190, 14, 190, 255};
+    }
+    return {40, 40, 224, 255};
+}
+
+}  // namespace
+
+WidgetBinder MidasListUI::buildList(const std::string& layout) {
+    layout_ = layout;
+    WidgetBinder binder = bindLayout(layout);
+    dialog_ = binder.need<engine::Node>("//Panel_wind");
+    binder.onClick("//Button_close", [this] { close(); });
+    panel_ = binder.need<engine::Node>("//Panel_tablePanel");
+    model_ = binder.need<engine::ui::Widget>("//Panel_model");
+    model_->setVisible(false);
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [](engine::ui::TableView*) { return MidasDataPool::get().getRecord().size(); };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
+        const auto& records = MidasDataPool::get().getRecord();
+        if (index < records.size() && !cell->getChildren().empty()) {
+            drawCell(*cell->getChildren().front(), records[index]);
+        }
+        return cell;
+    };
+    table_ = GlobalFun::addTableView(panel_);
+    table_->setDelegate(delegate_);
+    registEvent(EVT::MIDAS_UPDATERECORD, EventHandler([this](const EventArgs&) { fillList(); }), this);
+    return binder;
+}
+
+void MidasListUI::fillList() {
+    table_->reloadData();
+    const std::size_t count = MidasDataPool::get().getRecord().size();
+    const float rows = static_cast<float>(count) * model_->getContentSize().height;
+    if (count > 0 && rows > panel_->getContentSize().height) {
+        table_->jumpToCellIndex(count - 1);
+    }
+}
+
+void MidasListUI::popIn() {
+    GlobalFun::AttachMsgBoxAni(dialog_);
+}
+
+std::string MidasRecordUI::line(const pkt::MidasTouchRecord& record) {
+    const GlobalFun::TimeData at = GlobalFun::getTimeData(record.Time);
+    const std::string time =
+        fmt::format("{:02}-{:02}-{:02}:{:02}:{:02}", at.Month, at.Day, at.Hour, at.Minute, at.Second);
+    return gamedata::getConsStr(kLineText,
+                                {time, midasMultipleLabel(record.Mutiple), record.Unbind, record.Bind});
+}
+
+void MidasRecordUI::build() {
+    buildList(kLayout);
+    fillList();
+}
+
+void MidasRecordUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    popIn();
+}
+
+void MidasRecordUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
+    WidgetBinder binder = binderFor(cell, layout_ + " cell");
+    engine::Node* panel = binder.need<engine::Node>("//Panel_rich");
+    if (engine::Node* old = panel->getChildByName("richText")) {
+        old->removeFromParent();
+    }
+    auto text = engine::ui::RichText::create();
+    text->setName("richText");
+    text->setAnchorPoint({0, 0});
+    text->ignoreContentAdaptWithSize(false);
+    text->setContentSize(panel->getContentSize());
+    SafeMarkup::setString(*text, line(record));
+    panel->addChild(text);
+}
+
+void MidasShortcutUI::build() {
+    WidgetBinder binder = buildList(kLayout);
+    binder.onClick("//Button_play", [] {
+        // The pending flag never holds here: every press that passes the checks sends.
+        MidasDataPool::get().touchPlay();
+        MidasDataPool::get().setPlayState(false);
+    });
+    registEvent(EVT::MIDAS_PLAYEND, EventHandler([this](const EventArgs&) { redraw(); }), this);
+    redraw();
+}
+
+void MidasShortcutUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    popIn();
+}
+
+void MidasShortcutUI::redraw() {
+    const MidasDataPool& pool = MidasDataPool::get();
+    const auto& info = pool.getInfoData();
+    if (!info) {
+        return;
+    }
+    WidgetBinder binder = binderFor(*frameNode, layout_);
+    binder.need<engine::Node>("//Panel_top")->setVisible(!info->Record.empty());
+    binder.need<engine::ui::Text>("//Text_playNum")
+        ->setString(std::to_string(info->Count) + "/" + std::to_string(pool.getMaxNum()));
+    auto* cost = binder.need<engine::ui::Text>("//Text_cost");
+    auto* get = binder.need<engine::ui::Text>("//Text_get");
+    if (static_cast<std::int64_t>(info->Count) >= pool.getCfgMax()) {
+        cost->setString("");
+        get->setString("");
+    } else {
+        cost->setString(std::to_string(pool.getCost()));
+        get->setString(std::to_string(pool.getBaseBind()));
+    }
+    fillList();
+}
+
+void MidasShortcutUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
+    WidgetBinder binder = binderFor(cell, layout_ + " cell");
+    binder.need<engine::ui::Text>("//Text_unbind")->setString(std::to_string(record.Unbind));
+    binder.need<engine::ui::Text>("//Text_bind")->setString(std::to_string(record.Bind));
+    auto* up = binder.need<engine::ui::Text>("//Text_up");
+    up->setVisible(record.Mutiple > 1);
+    if (record.Mutiple > 1) {
+        up->setString(gamedata::getConsStr(kUpText, {record.Mutiple}));
+        up->setTextColor(midasUpColour(record.Mutiple));
+    }
+}

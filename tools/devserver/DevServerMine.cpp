@@ -1,0 +1,430 @@
+#include "devserver/DevServerMine.h"
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/kuangdong/KuangDongMap.h"
+#include "app/ui/wanfa/SortType.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+constexpr std::uint32_t kMineRefused = 1;
+constexpr std::uint32_t kMineTop = 2;
+constexpr std::uint32_t kCaveInside = 1;
+constexpr std::uint32_t kCaveBarred = 2;
+constexpr std::uint32_t kMineBuyCapDigs = 500;
+constexpr std::uint32_t kMineBuyCapAttacks = 200;
+
+std::uint8_t mineKindOf(char letter) {
+    switch (letter) {
+        case 'M':
+            return SMMineType::Formation;
+        case 'S':
+            return SMMineType::SilverBox;
+        case 'G':
+            return SMMineType::GoldBox;
+        case 'E':
+            return SMMineType::Entry;
+        case 'L':
+            return SMMineType::LiuliEntry;
+        case 'X':
+            return SMMineType::LiuliExit;
+        default:
+            return SMMineType::BaseRock;
+    }
+}
+
+// One map: what shows and what each rock covers.
+struct MineMapState {
+    std::vector<pkt::SC_Gezi> cells;
+    std::map<int, pkt::SC_Gezi> hidden;
+    std::uint32_t digs = 0;
+    std::uint32_t attacks = 0;
+    std::uint32_t diggBought = 0;
+    std::uint32_t attackBought = 0;
+};
+
+MineMapState mineMapOf(const nlohmann::json& fixture) {
+    MineMapState map;
+    for (char letter : fixture.value("cells", std::string())) {
+        if (letter == ' ') {
+            continue;
+        }
+        const bool floor = letter == '.';
+        map.cells.push_back({mineKindOf(letter), 1, static_cast<std::uint8_t>(floor ? 1 : 0)});
+    }
+    if (map.cells.size() != static_cast<std::size_t>(KuangDongMap::kCells)) {
+        engine::log::error("devserver: a mine map of {} cells; 36 expected", map.cells.size());
+        map.cells.resize(KuangDongMap::kCells, {SMMineType::BaseRock, 1, 0});
+    }
+    const nlohmann::json hidden = fixture.value("hidden", nlohmann::json::object());
+    for (const auto& [pos, letter] : hidden.items()) {
+        const std::string text = letter.is_string() ? letter.get<std::string>() : std::string();
+        map.hidden[std::stoi(pos)] = {mineKindOf(text.empty() ? 'R' : text.front()), 1, 0};
+    }
+    return map;
+}
+
+std::vector<pkt::OneReward> mineRewards(const nlohmann::json& list) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& entry : list) {
+        rewards.push_back(
+            {entry.value("RewardType", 0u), entry.value("defineid", 0u), entry.value("count", 0u)});
+    }
+    return rewards;
+}
+
+struct MineRole {
+    std::uint32_t layer = 1;
+    MineMapState mine;
+    MineMapState cave;
+    std::uint32_t caveState = 0;
+};
+
+struct MineState {
+    bool loaded = false;
+    nlohmann::json fixture = nlohmann::json::object();
+    std::map<std::string, MineRole> roles;
+};
+
+MineMapState mineLayer(const nlohmann::json& fixture, std::uint32_t layer) {
+    const nlohmann::json layers = fixture.value("layers", nlohmann::json::array());
+    if (layers.empty()) {
+        return mineMapOf(nlohmann::json::object());
+    }
+    return mineMapOf(layers[(layer - 1) % layers.size()]);
+}
+
+MineRole* mineRoleOf(DevServer& server, const Character* character) {
+    if (character == nullptr) {
+        return nullptr;
+    }
+    MineState& state = server.featureState<MineState>();
+    if (!state.loaded) {
+        state.loaded = true;
+        if (const auto file = readJsonFile(server.fixturesFolder() + "/mine.json");
+            file && file->is_object()) {
+            state.fixture = *file;
+        } else {
+            engine::log::error("devserver: the mine has no fixture {}/mine.json", server.fixturesFolder());
+        }
+    }
+    auto found = state.roles.find(character->guid);
+    if (found == state.roles.end()) {
+        MineRole role;
+        role.layer = state.fixture.value("layer", 1u);
+        role.mine = mineLayer(state.fixture, role.layer);
+        role.mine.digs = state.fixture.value("digs", 10u);
+        role.mine.attacks = state.fixture.value("attacks", 10u);
+        found = state.roles.emplace(character->guid, std::move(role)).first;
+    }
+    return &found->second;
+}
+
+pkt::SC_SMMine mineState(const MineState& state, const MineRole& role) {
+    const nlohmann::json& f = state.fixture;
+    return {f.value("closed", 0u),  role.mine.digs,    f.value("diggSec", 0u),
+            role.mine.diggBought,   role.mine.attacks, f.value("attackSec", 0u),
+            role.mine.attackBought, role.layer,        role.mine.cells,
+            role.caveState};
+}
+
+pkt::SC_LiuliEnter caveState(const MineState& state, const MineRole& role, std::uint32_t code) {
+    const nlohmann::json& f = state.fixture;
+    return {code,
+            role.cave.digs,
+            f.value("diggSec", 0u),
+            role.cave.diggBought,
+            role.cave.attacks,
+            f.value("attackSec", 0u),
+            role.cave.attackBought,
+            role.layer,
+            role.cave.cells};
+}
+
+// The server's own lock rule (the devserver links no client code): a standing monster guards its eight
+// neighbours.
+bool mineGuarded(const std::vector<pkt::SC_Gezi>& cells, int pos) {
+    const int column = (pos - 1) % KuangDongMap::kColumns;
+    const int row = (pos - 1) / KuangDongMap::kColumns;
+    for (int r = std::max(0, row - 1); r <= std::min(KuangDongMap::kRows - 1, row + 1); ++r) {
+        for (int c = std::max(0, column - 1); c <= std::min(KuangDongMap::kColumns - 1, column + 1); ++c) {
+            const pkt::SC_Gezi& near = cells[static_cast<std::size_t>(r * KuangDongMap::kColumns + c)];
+            if ((r != row || c != column) && near.GeziType == SMMineType::Formation && near.GeziState == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The cell at pos when it is of that kind, still standing and not locked by a monster; else null.
+pkt::SC_Gezi* mineTarget(MineMapState& map, int pos, std::uint8_t kind) {
+    if (pos < 1 || pos > KuangDongMap::kCells) {
+        return nullptr;
+    }
+    pkt::SC_Gezi& cell = map.cells[static_cast<std::size_t>(pos - 1)];
+    if (cell.GeziType != kind || cell.GeziState != 0 || mineGuarded(map.cells, pos)) {
+        return nullptr;
+    }
+    return &cell;
+}
+
+// A dig: the rock shows what it covered, or floor.
+template <class Reply>
+Reply mineDig(MineMapState& map, int pos) {
+    pkt::SC_Gezi* cell = mineTarget(map, pos, SMMineType::BaseRock);
+    if (cell == nullptr || map.digs == 0) {
+        return {kMineRefused, static_cast<std::uint8_t>(pos), {}};
+    }
+    --map.digs;
+    const auto covered = map.hidden.find(pos);
+    *cell = covered != map.hidden.end() ? covered->second : pkt::SC_Gezi{SMMineType::BaseRock, 1, 1};
+    return {0, static_cast<std::uint8_t>(pos), *cell};
+}
+
+// A box opened or a monster beaten: the cell turns to floor.
+template <class Reply>
+Reply mineTake(MineMapState& map, int pos, bool fight) {
+    pkt::SC_Gezi* cell = mineTarget(map, pos, fight ? SMMineType::Formation : SMMineType::SilverBox);
+    if (!fight && cell == nullptr) {
+        cell = mineTarget(map, pos, SMMineType::GoldBox);
+    }
+    if (cell == nullptr || (fight && map.attacks == 0)) {
+        return Reply{kMineRefused, static_cast<std::uint8_t>(pos), {}};
+    }
+    if (fight) {
+        --map.attacks;
+    }
+    cell->GeziState = 1;
+    return Reply{0, static_cast<std::uint8_t>(pos), *cell};
+}
+
+template <class Reply>
+Reply mineBuy(MineMapState& map, std::uint8_t buyType, std::uint32_t count) {
+    std::uint32_t& bought = buyType == 1 ? map.diggBought : map.attackBought;
+    const std::uint32_t cap = buyType == 1 ? kMineBuyCapDigs : kMineBuyCapAttacks;
+    if (count == 0 || bought + count > cap) {
+        return {kMineRefused, map.diggBought, map.attackBought};
+    }
+    bought += count;
+    (buyType == 1 ? map.digs : map.attacks) += count;
+    return {0, map.diggBought, map.attackBought};
+}
+
+template <class Refresh>
+Refresh mineRefresh(const MineState& state, const MineMapState& map) {
+    return {map.digs, state.fixture.value("diggSec", 0u), map.attacks, state.fixture.value("attackSec", 0u)};
+}
+
+}  // namespace
+
+void DevServer::registerMineBuiltIns() {
+    const auto role = [this](Session& s) { return mineRoleOf(*this, roleOf(s)); };
+    const auto state = [this]() -> MineState& { return featureState<MineState>(); };
+    builtIn<pkt::CS_SMMine>(
+        packetId(PktType::CS_SMMine), [this, role, state](Session& s, const pkt::CS_SMMine&) {
+            MineRole* r = role(s);
+            send(s, packetId(PktType::SC_SMMine), r ? mineState(state(), *r) : pkt::SC_SMMine{kMineRefused});
+        });
+    builtIn<pkt::CS_SMMineDigg>(
+        packetId(PktType::CS_SMMineDigg), [this, role](Session& s, const pkt::CS_SMMineDigg& request) {
+            if (MineRole* r = role(s)) {
+                send(s, packetId(PktType::SC_SMMineDigg), mineDig<pkt::SC_SMMineDigg>(r->mine, request.Pos));
+            }
+        });
+    builtIn<pkt::CS_RefreshCount>(packetId(PktType::CS_RefreshCount),
+                                  [this, role, state](Session& s, const pkt::CS_RefreshCount&) {
+                                      if (MineRole* r = role(s)) {
+                                          send(s, packetId(PktType::SC_RefreshCount),
+                                               mineRefresh<pkt::SC_RefreshCount>(state(), r->mine));
+                                      }
+                                  });
+    builtIn<pkt::CS_SMMineOpenBox>(packetId(PktType::CS_SMMineOpenBox),
+                                   [this, role](Session& s, const pkt::CS_SMMineOpenBox& request) {
+                                       if (MineRole* r = role(s)) {
+                                           send(s, packetId(PktType::SC_SMMineOpenBox),
+                                                mineTake<pkt::SC_SMMineOpenBox>(r->mine, request.Pos, false));
+                                       }
+                                   });
+    builtIn<pkt::CS_SMMineBattle>(packetId(PktType::CS_SMMineBattle),
+                                  [this, role](Session& s, const pkt::CS_SMMineBattle& request) {
+                                      if (MineRole* r = role(s)) {
+                                          send(s, packetId(PktType::SC_SMMineBattle),
+                                               mineTake<pkt::SC_SMMineBattle>(r->mine, request.Pos, true));
+                                      }
+                                  });
+    builtIn<pkt::CS_SMMineNextLayer>(packetId(PktType::CS_SMMineNextLayer),
+                                     [this, role, state](Session& s, const pkt::CS_SMMineNextLayer& request) {
+                                         MineRole* r = role(s);
+                                         if (r == nullptr) {
+                                             return;
+                                         }
+                                         pkt::SC_SMMineNextLayer reply{kMineRefused, request.Pos, {}};
+                                         if (mineTarget(r->mine, request.Pos, SMMineType::Entry) != nullptr) {
+                                             if (r->layer >= state().fixture.value("topLayer", 1u)) {
+                                                 reply.errorcode = kMineTop;
+                                             } else {
+                                                 reply = {0, request.Pos, {SMMineType::Entry, 1, 1}};
+                                                 const MineMapState old = r->mine;
+                                                 ++r->layer;
+                                                 r->mine = mineLayer(state().fixture, r->layer);
+                                                 r->mine.digs = old.digs;
+                                                 r->mine.attacks = old.attacks;
+                                                 r->mine.diggBought = old.diggBought;
+                                                 r->mine.attackBought = old.attackBought;
+                                             }
+                                         }
+                                         send(s, packetId(PktType::SC_SMMineNextLayer), reply);
+                                     });
+    builtIn<pkt::CS_SMMineBuyCount>(
+        packetId(PktType::CS_SMMineBuyCount),
+        [this, role](Session& s, const pkt::CS_SMMineBuyCount& request) {
+            if (MineRole* r = role(s)) {
+                send(s, packetId(PktType::SC_SMMineBuyCount),
+                     mineBuy<pkt::SC_SMMineBuyCount>(r->mine, request.BuyType, request.BuyCount));
+            }
+        });
+    for (SortType index : {SortType::SMKD_1, SortType::SMKD_2, SortType::SMKD_3}) {
+        answerSortData(
+            static_cast<std::int32_t>(index), [this, state](Session& s, const pkt::CS_GetSortData& request) {
+                pkt::SC_GetSortData reply;
+                reply.index = request.index;
+                const nlohmann::json ranks = state().fixture.value("ranks", nlohmann::json::object());
+                for (const nlohmann::json& entry :
+                     ranks.value(std::to_string(request.index), nlohmann::json::array())) {
+                    pkt::SortData row;
+                    row.name = entry.value("name", std::string());
+                    row.playerid = entry.value("playerid", std::string());
+                    row.value = entry.value("value", 0.0);
+                    row.color = entry.value("color", std::uint8_t{1});
+                    row.level = entry.value("level", 1u);
+                    row.icon = entry.value("icon", 0u);
+                    row.avatarbox = entry.value("avatarbox", 0u);
+                    reply.sortlist.push_back(row);
+                }
+                send(s, packetId(PktType::SC_GetSortData), reply);
+            });
+    }
+    registerCaveBuiltIns();
+}
+
+void DevServer::registerCaveBuiltIns() {
+    const auto role = [this](Session& s) { return mineRoleOf(*this, roleOf(s)); };
+    const auto state = [this]() -> MineState& { return featureState<MineState>(); };
+    builtIn<pkt::CS_LiuliEnter>(
+        packetId(PktType::CS_LiuliEnter), [this, role, state](Session& s, const pkt::CS_LiuliEnter& request) {
+            MineRole* r = role(s);
+            if (r == nullptr) {
+                return;
+            }
+            if (r->caveState == kCaveInside) {
+                send(s, packetId(PktType::SC_LiuliEnter), caveState(state(), *r, 0));
+                return;
+            }
+            if (r->caveState == kCaveBarred ||
+                mineTarget(r->mine, request.Pos, SMMineType::LiuliEntry) == nullptr) {
+                send(s, packetId(PktType::SC_LiuliEnter), caveState(state(), *r, kMineRefused));
+                return;
+            }
+            const nlohmann::json cave = state().fixture.value("cave", nlohmann::json::object());
+            r->cave = mineMapOf(cave);
+            r->cave.digs = cave.value("digs", 10u);
+            r->cave.attacks = cave.value("attacks", 10u);
+            r->caveState = kCaveInside;
+            send(s, packetId(PktType::SC_LiuliEnter), caveState(state(), *r, 0));
+        });
+    builtIn<pkt::CS_LiuliDigg>(
+        packetId(PktType::CS_LiuliDigg), [this, role](Session& s, const pkt::CS_LiuliDigg& request) {
+            if (MineRole* r = role(s); r != nullptr && r->caveState == kCaveInside) {
+                send(s, packetId(PktType::SC_LiuliDigg), mineDig<pkt::SC_LiuliDigg>(r->cave, request.Pos));
+            }
+        });
+    builtIn<pkt::CS_LiuliRefreshCount>(packetId(PktType::CS_LiuliRefreshCount),
+                                       [this, role, state](Session& s, const pkt::CS_LiuliRefreshCount&) {
+                                           if (MineRole* r = role(s)) {
+                                               send(s, packetId(PktType::SC_LiuliRefreshCount),
+                                                    mineRefresh<pkt::SC_LiuliRefreshCount>(state(), r->cave));
+                                           }
+                                       });
+    builtIn<pkt::CS_LiuliOpenBox>(packetId(PktType::CS_LiuliOpenBox),
+                                  [this, role](Session& s, const pkt::CS_LiuliOpenBox& request) {
+                                      if (MineRole* r = role(s)) {
+                                          send(s, packetId(PktType::SC_LiuliOpenBox),
+                                               mineTake<pkt::SC_LiuliOpenBox>(r->cave, request.Pos, false));
+                                      }
+                                  });
+    builtIn<pkt::CS_LiuliBattle>(
+        packetId(PktType::CS_LiuliBattle),
+        [this, role, state](Session& s, const pkt::CS_LiuliBattle& request) {
+            MineRole* r = role(s);
+            if (r == nullptr) {
+                return;
+            }
+            const auto taken = mineTake<pkt::SC_LiuliOpenBox>(r->cave, request.Pos, true);
+            pkt::SC_LiuliBattle reply{taken.errorcode, taken.Pos, taken.Block, {}};
+            if (reply.errorcode == 0) {
+                reply.Rewards = mineRewards(state()
+                                                .fixture.value("cave", nlohmann::json::object())
+                                                .value("battleRewards", nlohmann::json::array()));
+            }
+            send(s, packetId(PktType::SC_LiuliBattle), reply);
+        });
+    builtIn<pkt::CS_LiuliBuyCount>(
+        packetId(PktType::CS_LiuliBuyCount), [this, role](Session& s, const pkt::CS_LiuliBuyCount& request) {
+            if (MineRole* r = role(s)) {
+                send(s, packetId(PktType::SC_LiuliBuyCount),
+                     mineBuy<pkt::SC_LiuliBuyCount>(r->cave, request.BuyType, request.BuyCount));
+            }
+        });
+    builtIn<pkt::CS_LiuliExit>(
+        packetId(PktType::CS_LiuliExit), [this, role, state](Session& s, const pkt::CS_LiuliExit&) {
+            MineRole* r = role(s);
+            if (r == nullptr || r->caveState != kCaveInside) {
+                send(s, packetId(PktType::SC_LiuliExit), pkt::SC_LiuliExit{kMineRefused, 0, {}});
+                return;
+            }
+            r->caveState = 0;
+            send(s, packetId(PktType::SC_LiuliExit),
+                 pkt::SC_LiuliExit{0, 0,
+                                   mineRewards(state()
+                                                   .fixture.value("cave", nlohmann::json::object())
+                                                   .value("exitRewards", nlohmann::json::array()))});
+        });
+    builtIn<pkt::CS_LiuliExit>(
+        packetId(PktType::CS_LiulGiveUp), [this, role](Session& s, const pkt::CS_LiuliExit&) {
+            MineRole* r = role(s);
+            if (r == nullptr || r->caveState != kCaveInside) {
+                send(s, packetId(PktType::SC_LiulGiveUp), pkt::SC_LiulGiveUp{kMineRefused, 0});
+                return;
+            }
+            r->caveState = kCaveBarred;
+            send(s, packetId(PktType::SC_LiulGiveUp), pkt::SC_LiulGiveUp{0, kCaveBarred});
+        });
+}
+
+namespace mine {
+
+bool setCounts(DevServer& server, std::uint32_t digs, std::uint32_t attacks) {
+    Session* session = server.latestSession(Side::Game);
+    MineRole* role = session != nullptr ? mineRoleOf(server, server.roleOf(*session)) : nullptr;
+    if (role == nullptr) {
+        return false;
+    }
+    role->mine.digs = digs;
+    role->mine.attacks = attacks;
+    return true;
+}
+
+}  // namespace mine
+}  // namespace devserver
