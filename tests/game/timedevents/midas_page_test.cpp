@@ -99,6 +99,7 @@ TEST_F(MidasPageTest, PressesWaitForTheUsesEndAndItsPulse) {
          pkt::S2C_MidasTouchPray{0, {static_cast<std::uint32_t>(kNow), 0, 80000, 1}});
     EXPECT_TRUE(pool().getPlayState()) << "held through the pulse";
     EXPECT_TRUE(on(*shown, "Text_getNum")->isVisible());
+    EXPECT_EQ(on<engine::ui::Text>(*shown, "Text_getNum")->getString(), "获得80000");
     EXPECT_FALSE(on(*shown, "Image_fanbei")->isVisible()) << "no multiplier";
     pool().touchPlay();
     EXPECT_EQ(client_->sentCount(PktType::C2S_MidasTouchPray), 1u);
