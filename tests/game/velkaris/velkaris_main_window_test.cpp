@@ -122,7 +122,9 @@ TEST_F(MainWindow, TheDisplayPhaseStampsReachedLevelsAndCountsDownToTheEnd) {
         EXPECT_FALSE(look->freeGlow || look->badgeGlow);
         EXPECT_FALSE(look->buttonTouchable);
     }
-    EXPECT_FALSE(window->cellLook(4)->freeStamp);
+    const auto ahead = window->cellLook(4);
+    ASSERT_TRUE(ahead.has_value());
+    EXPECT_FALSE(ahead->freeStamp);
     EXPECT_TRUE(client_->find("//Image_XueQiEnd")->isVisible());
     EXPECT_FALSE(client_->find("//Panel_ItemAni")->isVisible());
     EXPECT_EQ(client_->text("//Label_XueQiTip"), "活动展示倒计时:");
@@ -184,6 +186,8 @@ TEST_F(MainWindow, TapsOnCellsTipAskOrPreview) {
 TEST_F(MainWindow, ABadgeBoughtWhileOpenPlaysTheUnlockOnceBehindACover) {
     VelkarisMainUI* window = open(mainData(2, 200));
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->cellLook(2).has_value());
+    EXPECT_TRUE(window->cellLook(2)->badgeLock) << "no badge held yet";
     pool().updateSeniorData({{1, 1, 0}});
     client_->step();
     EXPECT_TRUE(window->unlockPlaying());
@@ -195,7 +199,10 @@ TEST_F(MainWindow, ABadgeBoughtWhileOpenPlaysTheUnlockOnceBehindACover) {
     EventManager::sendEvent(EVT::VELKARIS_MAINUI_UPDATE);
     client_->step();
     EXPECT_FALSE(window->unlockPlaying()) << "once";
-    EXPECT_FALSE(window->cellLook(1)->badgeLock);
+    // Level 2 stands at the list's left edge; level 1 is left of the view and not built.
+    const auto look = window->cellLook(2);
+    ASSERT_TRUE(look.has_value());
+    EXPECT_FALSE(look->badgeLock);
 }
 
 TEST_F(MainWindow, TheStageStripKeepsWithinItsLayoutWidth) {
