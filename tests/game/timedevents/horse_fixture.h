@@ -6,6 +6,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/ui/chat/ChatMsg.h"
 #include "app/ui/horse/HorseMsg.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class HorseTest : public TimedEventsTest {
   protected:
     void SetUp() override {
         TimedEventsTest::SetUp();
+        ModuleRegistry::require(ChatMsg::kModule);
         ModuleRegistry::require(HorseMsg::kModule);
         client_->step();
     }
