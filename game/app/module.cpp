@@ -154,6 +154,7 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/midas/MidasMsg",
             "app/ui/midas/MidasMain",
             "app/ui/NightMarket/NightFairMsg",
+            "app/ui/horse/HorseMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

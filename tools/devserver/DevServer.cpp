@@ -107,8 +107,8 @@ constexpr BurstReply kBurstReplies[] = {
 };
 
 // Requests the client sends without awaiting anything; the server takes them silently.
-constexpr PktType kQuietRequests[] = {PktType::CS_RacingMain, PktType::CS_ConsumeRankingMain,
-                                      PktType::CS_AllChargeWelfareMain, PktType::CS_ZdlChange};
+constexpr PktType kQuietRequests[] = {PktType::CS_ConsumeRankingMain, PktType::CS_AllChargeWelfareMain,
+                                      PktType::CS_ZdlChange};
 
 }  // namespace
 
@@ -514,6 +514,7 @@ void DevServer::registerBuiltIns() {
     registerMineBuiltIns();
     registerMidasBuiltIns();
     registerNightFairBuiltIns();
+    registerHorseBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -463,6 +463,8 @@ class DevServer {
     void registerMidasBuiltIns();
     // The night fair and its food buffs (DevServerNightFair.cpp): fixtures/nightfair.json.
     void registerNightFairBuiltIns();
+    // The horse race and its chat log (DevServerHorse.cpp): fixtures/horse.json.
+    void registerHorseBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

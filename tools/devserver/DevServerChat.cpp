@@ -1,6 +1,7 @@
 #include "devserver/DevServerChat.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerHorse.h"
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -130,6 +131,9 @@ void DevServer::registerChatBuiltIns() {
         if (r.channeltype == kFaction && guild == nullptr) {
             return;
         }
+        if (r.channeltype == horse::kChannel) {
+            horse::logLine(*this, line);
+        }
         for (Session* other : sessions(Side::Game)) {
             const Character* listener = roleOf(*other);
             if (listener == nullptr) {
@@ -150,6 +154,9 @@ void DevServer::registerChatBuiltIns() {
                     break;
                 case kTeam:
                     hears = listener->guid == role->guid;
+                    break;
+                case horse::kChannel:
+                    hears = true;
                     break;
                 default:
                     break;

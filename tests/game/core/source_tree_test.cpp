@@ -59,7 +59,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
         {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
         {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
-        {"game/app/ui/horse/HorseDataPool.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},

@@ -45,6 +45,7 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/horse/HorseTables.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
@@ -184,6 +185,15 @@ UIArgs shenHeSampleArgs(std::string_view className) {
 }
 
 UIArgs sampleArgs(std::string_view className) {
+    // The race's item window names the item it uses.
+    if (className == "HorseEventUI") {
+        HorseEventRow item;
+        item.defineid = 3;
+        item.itemIconId = 103;
+        item.itemstring = 165003;
+        item.reward = {{53, 0, 10}};
+        return UIArgs::of(item);
+    }
     if (className == "VelkarisRewardPreviewUI") {
         return UIArgs::of(
             VelkarisRewardPreviewUI::Args{.rewards = {{4, 40100, 2}, {53, 0, 50}, {4, 40571, 1}}});

@@ -25,7 +25,7 @@
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
-#include "app/ui/horse/HorseDataPool.h"
+#include "app/ui/horse/HorseMsg.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
 #include "app/ui/roulette/RouletteDataPool.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
@@ -242,7 +242,7 @@ std::vector<TopButton> topButtons() {
         {34, "Button_HorseRacing", R{}, false,
          [](MainUI& screen) {
              screen.showUI(eUI::UI_HORSE_MIANUI);
-             HorseDataPool::get().sendOpenHorseChat();
+             sendOpenHorseChat();
          }},
         {35, "Button_shouchong", R{"Image_shouchongTip", key(eUI::UI_FirstRechargeMainUI), Tip::Shown}, true,
          opens(eUI::UI_FirstRechargeMainUI)},

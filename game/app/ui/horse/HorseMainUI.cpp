@@ -1,0 +1,532 @@
+#include "app/ui/horse/HorseMainUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/ShopTables.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MainModule/ShopType.h"
+#include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/ChatEvents.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/designation/DesignationData.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/horse/HorseDraw.h"
+#include "app/ui/horse/HorseEvents.h"
+#include "app/ui/horse/HorseMsg.h"
+#include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "config/Config.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(HorseMainUI);
+
+using HorseDraw::heldName;
+using HorseDraw::playOn;
+
+namespace {
+
+constexpr float kTrackMargin = 126;
+constexpr float kItemStep = 120;
+constexpr float kItemFirstX = 45;
+constexpr float kWideText = 400;
+constexpr float kWrapWidth = 380;
+constexpr float kBubbleExtra = 29;
+constexpr float kEffectScale = 1.1f;
+constexpr int kLeadFollow = 45;
+constexpr int kScrollFrom = 25;
+constexpr float kTextSize = 22;
+constexpr double kOutcomeSeconds = 2;
+constexpr double kFlySeconds = 0.5;
+
+std::uint32_t clampFinish(std::uint32_t distance) {
+    return std::min(distance, HorseMainUI::kFinish);
+}
+
+int percentOf(std::uint32_t distance) {
+    return static_cast<int>(std::floor(static_cast<double>(distance) / HorseMainUI::kFinish * 100));
+}
+
+}  // namespace
+
+std::vector<ChatMarkup::Run> HorseMainUI::analyzeString(std::string_view text) {
+    return ChatMarkup::split(text);
+}
+
+void HorseMainUI::setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces) {
+    int tag = 0;
+    for (const ChatMarkup::Run& piece : pieces) {
+        if (piece.face != 0) {
+            rich.pushBackElement(engine::ui::RichElement::makeImage(++tag, {255, 255, 255}, 255,
+                                                                    ChatMarkup::facePath(piece.face)));
+        } else {
+            rich.pushBackElement(engine::ui::RichElement::makeText(++tag, {0, 0, 0}, 255, piece.text,
+                                                                   std::string(GAME_FONT), kTextSize));
+        }
+    }
+    rich.formatText();
+}
+
+std::pair<int, bool> HorseMainUI::followedValue(std::uint32_t largest, std::uint32_t smallest) {
+    const int lead = percentOf(clampFinish(largest));
+    const int last = percentOf(clampFinish(smallest));
+    const int value = lead > kLeadFollow ? lead : last;
+    return {value, value > kScrollFrom};
+}
+
+void HorseMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    track_ = binder.need<engine::ui::Widget>("//Panel_top");
+    trackLength_ = track_->getContentSize().width - kTrackMargin;
+    background_ = binder.need<engine::Node>("//horse_bg");
+    topBar_ = binder.need<engine::Node>("//barNode");
+    sprintAni_ = binder.need<engine::Node>("//Armaturecong");
+    sprintAni_->setVisible(false);
+    progress_ = binder.need<engine::ui::LoadingBar>("//LoadingBar");
+    progressPanel_ = binder.need<engine::ui::Widget>("//Panel_jingdu");
+    marker_ = binder.need<engine::Node>("//Image_zhong");
+    readyPanel_ = binder.need<engine::Node>("//readytime_panel");
+    readyLabel_ = binder.need<engine::ui::Text>("//readytime_l");
+    endPanel_ = binder.need<engine::Node>("//endtime_panel");
+    endLabel_ = binder.need<engine::ui::Text>("//endtime_l");
+    for (int i = 1; i <= 4; ++i) {
+        Lane& lane = lanes_[static_cast<std::size_t>(i - 1)];
+        const std::string name = "//horseItem_" + std::to_string(i);
+        lane.panel = binder.need<engine::ui::Widget>(name);
+        lane.horse = binder.need<engine::Node>(name + "/Panel_horse_effect");
+        lane.bet = binder.need<engine::Node>(name + "/Image_zhu");
+        lane.place = binder.need<engine::ui::ImageView>(name + "/Image_rank");
+        lane.effect = binder.need<engine::Node>(name + "/Panel_effect");
+        lane.panel->setVisible(false);
+        DialogParts::onClick(lane.panel, [this, i] {
+            if (HorseDataPool::get().horseType == 0) {
+                showUI(eUI::UI_HORSE_POURINTO_UI, i);
+            }
+        });
+    }
+    itemBar_ = binder.need<engine::ui::Widget>("//Panel_daoju");
+    itemModel_ = binder.need<engine::ui::Widget>("//event_model");
+    itemModel_->setVisible(false);
+    itemBar_->setVisible(false);
+    addDaoJu();
+    chat_ = binder.need<engine::ui::ListView>("//ListView_chat");
+    playerModel_ = binder.need<engine::ui::Widget>("//Panel_model");
+    playerModel_->setVisible(false);
+    systemModel_ = binder.need<engine::ui::Widget>("//Panel_model_2");
+    systemModel_->setVisible(false);
+    input_ = GlobalFun::replaceTextField(binder.need<engine::ui::Widget>("//TextField_input_content"), false,
+                                         std::string(config::dirRes::common) + "empty.png");
+    input_->setMaxLength(kMostInput);
+    binder.onClick("//Button_back", [this] { close(); });
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
+    binder.onClick("//Button_shop", [] { SendOpenMarket(static_cast<int>(Enum_Shop::Horse)); });
+    binder.onClick("//Button_huigu", [this] {
+        sendSeeBack();
+        showUI(eUI::UI_HORSE_SEE_UI);
+    });
+    binder.onClick("//Button_send", [this] { sendChat(); });
+
+    registEvent(EVT::HORSE_UPDATECD, EventHandler([this](const EventArgs&) { updateCd(); }), this);
+    registEvent(EVT::HORSE_UPDATE_DATA, EventHandler([this](const EventArgs&) { updateData(); }), this);
+    registEvent([this](const evt::HORSE_EVENT& item) { horseEventBack(item.record); });
+    registEvent([this](const evt::HORSE_CHATADD& line) { addChatToList(line.channel); });
+    registEvent([this](const evt::HORSE_BROADCAST& line) { addBroadcastToList(line.text); });
+    registEvent(EVT::HORSE_END, EventHandler([this](const EventArgs&) {
+                    close(eUI::UI_HELP);
+                    GlobalFun::showErroTips(kEnded);
+                    close();
+                }),
+                this);
+}
+
+void HorseMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 6);
+    sendRacingMain();
+    stopRefresh();
+    refresh_ = frameNode->schedule(
+        [](double) {
+            if (++refreshCount_ >= kRefreshSeconds) {
+                sendRacingMain();
+                refreshCount_ = 0;
+            }
+        },
+        1);
+}
+
+void HorseMainUI::onHide() {
+    stopRefresh();
+}
+
+void HorseMainUI::teardown() {
+    stopRefresh();
+}
+
+void HorseMainUI::stopRefresh() {
+    if (refresh_ && frameNode) {
+        frameNode->unschedule(*refresh_);
+    }
+    refresh_.reset();
+    refreshCount_ = 0;
+}
+
+void HorseMainUI::updateData() {
+    HorseDataPool& pool = HorseDataPool::get();
+    std::vector<HorseRecord>& horses = pool.getTeamList();
+    if (pool.horseType == 1) {
+        itemBar_->setVisible(true);
+    }
+    std::uint32_t largest = 0;
+    std::uint32_t smallest = 10000;
+    for (const HorseRecord& horse : horses) {
+        largest = std::max(largest, horse.Distance);
+        smallest = std::min(smallest, horse.Distance);
+        isChong_ = isChong_ || horse.Distance >= kSprint;
+    }
+    for (std::size_t i = 0; i < horses.size() && i < lanes_.size(); ++i) {
+        setHorse(lanes_[i], horses[i]);
+        addHorseAni(lanes_[i], horses[i]);
+    }
+    largest = clampFinish(largest);
+    smallest = clampFinish(smallest);
+    curMin_ = smallest;
+    const int percent = percentOf(largest);
+    progress_->setPercent(static_cast<float>(percent));
+    marker_->setPositionX(progressPanel_->getContentSize().width * static_cast<float>(percent) / 100);
+    const auto [value, scrolls] = followedValue(largest, smallest);
+    if (scrolls) {
+        const float x = -(track_->getContentSize().width - engine::Director::get().visibleWidth()) *
+                        static_cast<float>(value) / 100;
+        background_->setPositionX(x);
+        track_->setPositionX(x);
+    }
+    sprintAni_->setVisible(isChong_ && smallest < kFinish);
+}
+
+void HorseMainUI::setHorse(Lane& lane, const HorseRecord& horse) const {
+    lane.panel->setVisible(true);
+    lane.panel->setPositionX(static_cast<float>(clampFinish(horse.Distance)) * trackLength_ / kFinish);
+    lane.place->loadTexture("horse/" + std::to_string(horse.rank) + ".png");
+    lane.place->setVisible(horse.Distance >= kFinish);
+    lane.bet->setVisible(horse.BuyFlag == 1);
+}
+
+void HorseMainUI::addHorseAni(Lane& lane, const HorseRecord& horse) const {
+    const HorseDataRow* row = HorseDraw::horseRow(horse.Horse_Id);
+    if (row == nullptr) {
+        return;
+    }
+    std::string suffix = HorseDataPool::get().horseType == 1 ? "benpao" : "daiji";
+    std::string extra;
+    if (isChong_) {
+        suffix = "fenli";
+        extra = kSprintEffect;
+    }
+    if (horse.Distance >= kFinish) {
+        suffix = "daiji";
+        extra.clear();
+    }
+    playOn(lane.horse, row->horseEffect + "_" + suffix);
+    playOn(lane.effect, extra, kEffectScale);
+}
+
+std::string HorseMainUI::laneAnimation(int lane) const {
+    return lane >= 1 && lane <= 4 ? heldName(lanes_[static_cast<std::size_t>(lane - 1)].horse) : "";
+}
+
+std::string HorseMainUI::laneEffect(int lane) const {
+    return lane >= 1 && lane <= 4 ? heldName(lanes_[static_cast<std::size_t>(lane - 1)].effect) : "";
+}
+
+void HorseMainUI::addDaoJu() {
+    int i = 0;
+    for (const auto& [id, row] : gamedata::loader().table<HorseEventRow>().rows()) {
+        ++i;
+        engine::Node::Ptr cell = itemModel_->clone();
+        cell->setVisible(true);
+        cell->setName("event_" + std::to_string(id));
+        cell->setPositionX(kItemStep * static_cast<float>(i - 1) + kItemFirstX);
+        itemBar_->addChild(cell);
+        WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " item");
+        auto* icon = binder.need<engine::ui::ImageView>("//Image_event");
+        icon->loadTexture("horse/" + std::to_string(row->itemIconId) + ".png");
+        icon->setScale(0.8f);
+        itemIcons_[id] = icon;
+        auto* coin = binder.need<engine::ui::ImageView>("//Image_gold");
+        auto* count = binder.need<engine::ui::Text>("//Text_num");
+        if (!row->reward.empty()) {
+            const gamedata::RewardEntry& price = row->reward.front();
+            coin->loadTexture(GlobalFun::getRewardUiInfo(price.RewardType, price.DefineID).icon);
+            count->setString(std::to_string(price.Count));
+            GlobalFun::addOutLine(count, engine::Color4B{0, 0, 0, 255});
+            const float half = coin->getContentSize().width / 2;
+            const float x = (78 - half - count->getContentSize().width) / 2 + half;
+            coin->setPositionX(x);
+            count->setPositionX(x + half + count->getContentSize().width / 2);
+        } else {
+            engine::log::error("HorseMainUI: item {} of horse_event has no price", id);
+        }
+        const HorseEventRow item = *row;
+        DialogParts::onClick(icon, [this, item] { touchItem(item); });
+    }
+}
+
+void HorseMainUI::touchItem(const HorseEventRow& row) {
+    if (isChong_) {
+        GlobalFun::showErroTips(curMin_ == kFinish ? kFinished : HorseMsg::kSprintTip);
+        return;
+    }
+    showUI(eUI::UI_HORSE_EVENT_UI, row);
+}
+
+void HorseMainUI::showRacePanels(bool racing) {
+    readyPanel_->setVisible(!racing);
+    endPanel_->setVisible(racing);
+    itemBar_->setVisible(racing);
+}
+
+void HorseMainUI::updateCd() {
+    const HorseDataPool& pool = HorseDataPool::get();
+    readyLabel_->setString("即将开始:" + GlobalFun::formatTime(pool.getOpenCd()));
+    endLabel_->setString("活动结束:" + GlobalFun::formatTime(pool.getEndCd()));
+    if (pool.getOpenCd() > 0) {
+        showRacePanels(false);
+    } else if (pool.getEndCd() > 0) {
+        showRacePanels(true);
+    }
+}
+
+void HorseMainUI::horseEventBack(const pkt::SC_HorseCheerRet& record) {
+    HorseDataPool::get().addHorseDistance(record.Horse_Id, record.Distance);
+    if (record.flag == 0) {
+        eventMoveAction(record);
+    } else {
+        horseEventAction(record);
+    }
+}
+
+void HorseMainUI::eventMoveAction(const pkt::SC_HorseCheerRet& record) {
+    const auto found = HorseDataPool::get().getHorseDataByID(record.Horse_Id);
+    if (!found) {
+        GlobalFun::showErroTips(kNoHorse + std::to_string(record.Horse_Id));
+        return;
+    }
+    Lane& lane = lanes_[static_cast<std::size_t>(std::clamp(found->second, 1, 4) - 1)];
+    const auto icon = itemIcons_.find(record.defineid);
+    const HorseEventRow* row = gamedata::loader().row<HorseEventRow>(record.defineid);
+    if (icon == itemIcons_.end() || row == nullptr) {
+        engine::log::error("HorseMainUI: item {} is not in horse_event", record.defineid);
+        horseEventAction(record);
+        return;
+    }
+    engine::Node::Ptr flying = icon->second->clone();
+    const engine::Vec2 target = track_->convertToNodeSpace(lane.horse->convertToWorldSpaceAR({0, 0}));
+    const bool far = lane.panel->getPositionX() > trackLength_ / 2;
+    flying->setPosition(far ? track_->convertToNodeSpace({engine::Director::get().visibleWidth(), target.y})
+                            : track_->convertToNodeSpace(icon->second->convertToWorldSpaceAR({0, 0})));
+    track_->addChild(flying);
+    engine::Node* effect = lane.effect;
+    const std::string landing = row->effectSelf;
+    const auto scale = static_cast<float>(row->effectSelfScale);
+    auto self = std::weak_ptr<GameUI>(shared_from_this());
+    flying->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveTo::create(kFlySeconds, target),
+                              engine::RotateBy::create(kFlySeconds, 360)),
+        engine::CallFunc::create([self, effect, landing, scale, record](engine::Node* node) {
+            node->removeFromParent();
+            if (self.expired()) {
+                return;
+            }
+            effect->removeAllChildren();
+            engine::Armature::Ptr ani =
+                GlobalFun::createUiEffect(landing, 0, [self, effect, record](engine::Armature*) {
+                    if (auto window = std::dynamic_pointer_cast<HorseMainUI>(self.lock())) {
+                        effect->removeAllChildren();
+                        window->horseEventAction(record);
+                    }
+                });
+            ani->setName(landing);
+            ani->setScale(scale);
+            effect->addChild(ani);
+        })));
+}
+
+void HorseMainUI::horseEventAction(const pkt::SC_HorseCheerRet& record) {
+    const auto found = HorseDataPool::get().getHorseDataByID(record.Horse_Id);
+    const HorseEventRow* item = gamedata::loader().row<HorseEventRow>(record.defineid);
+    if (!found || item == nullptr) {
+        return;
+    }
+    const HorseDataRow* horse = HorseDraw::horseRow(record.Horse_Id);
+    if (horse == nullptr) {
+        return;
+    }
+    std::string horseAni;
+    std::string outcome;
+    if (record.Dizziness == 0) {
+        horseAni = item->xuanyun.horseeffect;
+        outcome = item->xuanyun.anieffect;
+    } else if (record.EventKey >= 1 && record.EventKey <= item->event.size()) {
+        horseAni = item->event[record.EventKey - 1].horseeffect;
+        outcome = item->event[record.EventKey - 1].effect;
+    } else {
+        engine::log::error("HorseMainUI: item {} has no outcome {}", record.defineid, record.EventKey);
+        return;
+    }
+    Lane& lane = lanes_[static_cast<std::size_t>(std::clamp(found->second, 1, 4) - 1)];
+    playOn(lane.horse, horse->horseEffect + "_" + horseAni);
+    playOn(lane.effect, "effect_horse_" + outcome, kEffectScale);
+    engine::Node* effect = lane.effect;
+    engine::Node* panel = lane.panel;
+    auto self = std::weak_ptr<GameUI>(shared_from_this());
+    effect->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kOutcomeSeconds), engine::CallFunc::create([self, effect, panel] {
+            if (auto window = std::dynamic_pointer_cast<HorseMainUI>(self.lock())) {
+                effect->removeAllChildren();
+                // The redraw has the last word on where the lane stands.
+                panel->stopAllActions();
+                window->updateData();
+            }
+        })));
+    if (record.Distance > 0) {
+        lane.panel->runAction(engine::MoveBy::create(
+            kOutcomeSeconds, {static_cast<float>(record.Distance) * trackLength_ / kFinish, 0}));
+    }
+}
+
+void HorseMainUI::sendChat() {
+    const std::string text = input_->getText();
+    if (text.empty()) {
+        GlobalFun::showErroTips(kEmptyInput);
+        return;
+    }
+    ChatDataPool::get().sendChatMsg(CT_Horse, text, "");
+    input_->setText("");
+}
+
+void HorseMainUI::addChatToList(int channel) {
+    const ChatRecord* record = ChatDataPool::get().getChatInfo(static_cast<std::uint32_t>(channel));
+    if (record == nullptr) {
+        return;
+    }
+    engine::Node::Ptr line = playerModel_->clone();
+    line->setVisible(true);
+    if (auto* cell = dynamic_cast<engine::ui::Widget*>(line.get())) {
+        refreshListCell(*cell, *record);
+    }
+    appendLine(line);
+}
+
+void HorseMainUI::addBroadcastToList(const std::string& text) {
+    engine::Node::Ptr line = systemModel_->clone();
+    line->setVisible(true);
+    if (auto* label = dynamic_cast<engine::ui::Text*>(line->getChildByName("Text"))) {
+        label->setString(text);
+    }
+    appendLine(line);
+}
+
+void HorseMainUI::appendLine(const engine::Node::Ptr& line) {
+    if (chat_->getItemCount() >= kMostChatLines) {
+        chat_->removeItem(0);
+    }
+    chat_->pushBackCustomItem(line);
+    chat_->refreshView();
+    chat_->jumpToBottom();
+}
+
+void HorseMainUI::refreshListCell(engine::ui::Widget& cell, const ChatRecord& record) {
+    const pkt::S2C_ChatRespone& msg = record.msg;
+    const bool own = msg.speaker == PlayerData::get().getName();
+    const std::string s = own ? "_s" : "";
+    for (const char* name : {"Image_icon", "Text_name", "Panel_textbg"}) {
+        if (engine::Node* other = cell.getChildByName(std::string(name) + (own ? "" : "_s"))) {
+            other->setVisible(false);
+        }
+    }
+    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " chat line");
+    auto* icon = binder.need<engine::ui::ImageView>("//Image_icon" + s);
+    auto* name = binder.need<engine::ui::Text>("//Text_name" + s);
+    auto* bubble = binder.need<engine::ui::Widget>("//Panel_textbg" + s);
+    auto* richBg = binder.need<engine::ui::Widget>("//Panel_textbg" + s + "/Panel_richbg");
+    auto* bubbleImage = binder.need<engine::ui::Widget>("//Panel_textbg" + s + "/Image_textbg");
+    if (auto* title = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_title")) {
+        const std::optional<DesignationRow> known =
+            msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
+        title->setVisible(known.has_value());
+        if (known) {
+            title->loadTexture(known->Icon);
+        }
+    }
+    if (auto* frame = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_vipframe")) {
+        frame->setVisible(msg.avatarbox > 0);
+        if (msg.avatarbox > 0) {
+            frame->loadTexture("vipframe/vip" + std::to_string(msg.avatarbox) + ".png");
+        }
+    }
+    icon->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(msg.icon) + ".png");
+    const bool knownColour = msg.color >= 1 && msg.color <= 7;
+    const auto colour = static_cast<std::size_t>(knownColour ? msg.color - 1 : 2);
+    if (auto* quality = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_color")) {
+        quality->loadTexture(std::string(config::dirRes::common) + std::string(GlobaVar::COLOR_FRAM[colour]));
+    }
+    if (auto* vip = binder.maybe<engine::ui::ImageView>("//Image_vip")) {
+        vip->setVisible(!Config::get().IOSTISHEN && msg.vip > 0);
+        vip->loadTexture(
+            std::string(config::dirRes::common) + "text/" +
+            (static_cast<std::int64_t>(msg.vip) > gamedata::VIPGMFIRST ? "SVIP.png" : "VIP.png"));
+    }
+    name->setString(msg.speaker);
+    const auto rgb = GlobaVar::COLOR_ARRAY[colour];
+    name->setTextColor({rgb.r, rgb.g, rgb.b, 255});
+
+    auto rich = engine::ui::RichText::create();
+    rich->setName("RichText_chat");
+    setRichString(*rich, analyzeString(msg.chatstring));
+    const engine::Size inner = richBg->getContentSize();
+    engine::Size laid = rich->getLaidOutSize();
+    float taller = 0;
+    if (laid.width > kWideText) {
+        rich->ignoreContentAdaptWithSize(false);
+        rich->setContentSize({kWrapWidth, 0});
+        rich->formatText();
+        laid = rich->getLaidOutSize();
+        taller = std::max(0.0f, laid.height - inner.height);
+        rich->setAnchorPoint({0, 0});
+        rich->setPosition(0, 0);
+    } else {
+        rich->setAnchorPoint({0, 0.5f});
+        rich->setPosition(0, inner.height / 2);
+    }
+    const float wider = std::max(0.0f, laid.width - inner.width);
+    const auto grow = [wider, taller](engine::Node* node, float extraWidth) {
+        const engine::Size size = node->getContentSize();
+        node->setContentSize({size.width + wider + extraWidth, size.height + taller});
+    };
+    grow(richBg, 0);
+    grow(bubble, 0);
+    grow(bubbleImage, kBubbleExtra);
+    cell.setContentSize({cell.getContentSize().width, cell.getContentSize().height + taller});
+    icon->setPositionY(icon->getPositionY() + taller);
+    name->setPositionY(name->getPositionY() + taller);
+    bubble->setTouchEnabled(false);
+    richBg->addChild(rich);
+}

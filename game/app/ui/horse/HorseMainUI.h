@@ -1,0 +1,119 @@
+#pragma once
+
+// The race window (`HorseMainUI`, `UI_HORSE_MIANUI`): the four lanes on a track that scrolls with the race,
+// the leader's progress, the start or end countdown, the item bar while the race runs, the race chat and
+// the buttons to the bet, item, review, shop and help.
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/chat/ChatMarkup.h"
+#include "app/ui/horse/HorseDataPool.h"
+#include "app/ui/horse/HorseTables.h"
+
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ChatRecord;
+
+namespace engine::ui {
+class ImageView;
+class LoadingBar;
+class Text;
+}  // namespace engine::ui
+
+class HorseMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "horseMainLayer.csb";
+    static constexpr std::uint32_t kFinish = 93;
+    static constexpr std::uint32_t kSprint = 78;
+    static constexpr std::int64_t kHelp = 56;
+    static constexpr int kRefreshSeconds = 60;
+    static constexpr std::size_t kMostChatLines = 11;
+    static constexpr int kMostInput = 100;
+    static constexpr const char* kEmptyInput = "你还没有输入任何文字！";
+    static constexpr const char* kFinished = "已到达终点";
+    static constexpr const char* kNoHorse = "没该匹马";
+    static constexpr const char* kEnded = "活动结束！";
+    static constexpr const char* kSprintEffect = "effect_horse_high";
+
+    // A chat text cut at its face tokens; a token is a face only when it names a known face by its number.
+    static std::vector<ChatMarkup::Run> analyzeString(std::string_view text);
+    // The runs as rich-text elements: literal text in the game font, faces as their pictures.
+    static void setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces);
+    // The value the view follows (lead above 45, else last) and whether the track scrolls to it.
+    static std::pair<int, bool> followedValue(std::uint32_t largest, std::uint32_t smallest);
+
+    void onShow(const UIArgs& args) override;
+    void onHide() override;
+
+    void updateData();
+    void updateCd();
+    void horseEventBack(const pkt::SC_HorseCheerRet& record);
+    void addChatToList(int channel);
+    void addBroadcastToList(const std::string& text);
+
+    bool sprint() const { return isChong_; }
+    float trackLength() const { return trackLength_; }
+    static int refreshCounter() { return refreshCount_; }
+    // The name of the animation that plays on the lane (1 to 4); "" when none.
+    std::string laneAnimation(int lane) const;
+    std::string laneEffect(int lane) const;
+
+  private:
+    struct Lane {
+        engine::ui::Widget* panel = nullptr;
+        engine::Node* horse = nullptr;
+        engine::Node* bet = nullptr;
+        engine::ui::ImageView* place = nullptr;
+        engine::Node* effect = nullptr;
+    };
+
+    void build() override;
+    void teardown() override;
+    void stopRefresh();
+    void setHorse(Lane& lane, const HorseRecord& horse) const;
+    void addHorseAni(Lane& lane, const HorseRecord& horse) const;
+    void addDaoJu();
+    void touchItem(const HorseEventRow& row);
+    void eventMoveAction(const pkt::SC_HorseCheerRet& record);
+    void horseEventAction(const pkt::SC_HorseCheerRet& record);
+    void refreshListCell(engine::ui::Widget& cell, const ChatRecord& record);
+    void appendLine(const engine::Node::Ptr& line);
+    void sendChat();
+    void showRacePanels(bool racing);
+
+    bool isChong_ = false;
+    std::optional<std::uint32_t> curMin_;
+    float trackLength_ = 640;
+    std::array<Lane, 4> lanes_{};
+    std::map<std::int64_t, engine::ui::ImageView*> itemIcons_;
+    inline static int refreshCount_ = 0;
+    std::optional<engine::Scheduler::Handle> refresh_;
+
+    engine::Node* topBar_ = nullptr;
+    engine::ui::Widget* track_ = nullptr;
+    engine::Node* background_ = nullptr;
+    engine::Node* sprintAni_ = nullptr;
+    engine::ui::LoadingBar* progress_ = nullptr;
+    engine::ui::Widget* progressPanel_ = nullptr;
+    engine::Node* marker_ = nullptr;
+    engine::Node* readyPanel_ = nullptr;
+    engine::ui::Text* readyLabel_ = nullptr;
+    engine::Node* endPanel_ = nullptr;
+    engine::ui::Text* endLabel_ = nullptr;
+    engine::ui::Widget* itemBar_ = nullptr;
+    engine::ui::Widget* itemModel_ = nullptr;
+    engine::ui::ListView* chat_ = nullptr;
+    engine::ui::Widget* playerModel_ = nullptr;
+    engine::ui::Widget* systemModel_ = nullptr;
+    engine::ui::EditBox* input_ = nullptr;
+};

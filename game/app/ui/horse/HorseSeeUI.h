@@ -1,0 +1,25 @@
+#pragma once
+
+// The review of past races (`HorseSeeUI`, `UI_HORSE_SEE_UI`): one page per race number in ascending order,
+// each with the horses in their finishing places.
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/GameUI.h"
+
+#include "engine/ui/PageView.h"
+
+class HorseSeeUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "horseSeeLayer.csb";
+    static constexpr float kTurnPoints = 20;
+
+    void addHorseList(const pkt::SC_HorseInfoRet& record);
+    engine::ui::PageView* pages() const { return pages_; }
+
+  private:
+    void build() override;
+
+    engine::ui::PageView* pages_ = nullptr;
+    engine::ui::Widget* pageModel_ = nullptr;
+    engine::Node* none_ = nullptr;
+};
