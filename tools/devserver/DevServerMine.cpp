@@ -10,7 +10,6 @@
 
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,29 +151,13 @@ pkt::SC_LiuliEnter caveState(const MineState& state, const MineRole& role, std::
             role.cave.cells};
 }
 
-// The server's own lock rule (the devserver links no client code): a standing monster guards its eight
-// neighbours.
-bool mineGuarded(const std::vector<pkt::SC_Gezi>& cells, int pos) {
-    const int column = (pos - 1) % KuangDongMap::kColumns;
-    const int row = (pos - 1) / KuangDongMap::kColumns;
-    for (int r = std::max(0, row - 1); r <= std::min(KuangDongMap::kRows - 1, row + 1); ++r) {
-        for (int c = std::max(0, column - 1); c <= std::min(KuangDongMap::kColumns - 1, column + 1); ++c) {
-            const pkt::SC_Gezi& near = cells[static_cast<std::size_t>(r * KuangDongMap::kColumns + c)];
-            if ((r != row || c != column) && near.GeziType == SMMineType::Formation && near.GeziState == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The cell at pos when it is of that kind, still standing and not locked by a monster; else null.
 pkt::SC_Gezi* mineTarget(MineMapState& map, int pos, std::uint8_t kind) {
     if (pos < 1 || pos > KuangDongMap::kCells) {
         return nullptr;
     }
     pkt::SC_Gezi& cell = map.cells[static_cast<std::size_t>(pos - 1)];
-    if (cell.GeziType != kind || cell.GeziState != 0 || mineGuarded(map.cells, pos)) {
+    if (cell.GeziType != kind || cell.GeziState != 0 || KuangDongMap::isLocked(map.cells, pos)) {
         return nullptr;
     }
     return &cell;
