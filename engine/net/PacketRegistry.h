@@ -2,6 +2,7 @@
 
 #include "engine/base/Crash.h"
 #include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
 #include "engine/net/Json.h"
 #include "engine/net/Schema.h"
 
@@ -11,6 +12,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine::net {
@@ -64,13 +67,13 @@ class PacketRegistry {
             if (inUse_) {
                 // The handler dispatched its own id again while it runs: its message must stay as it is.
                 S message;
-                if (!decodePayload(payload, message, error)) {
+                if (!decode(payload, &message, error)) {
                     return false;
                 }
                 handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(message); });
                 return true;
             }
-            if (!decodePayload(payload, scratch_, error)) {
+            if (!decode(payload, &scratch_, error)) {
                 return false;
             }
             inUse_ = true;
@@ -81,18 +84,31 @@ class PacketRegistry {
         bool decodeJson(std::span<const std::uint8_t> payload, nlohmann::json& out,
                         std::string& error) const override {
             S message;
-            if (!decodePayload(payload, message, error)) {
+            if (!decode(payload, &message, error)) {
                 return false;
             }
-            out = toJson(message);
+            codec_->toJson(&message, out);
             return true;
         }
 
       private:
+        // Through the schema's registered codec, found on first use (see ErasedCodec.h).
+        bool decode(std::span<const std::uint8_t> payload, S* into, std::string& error) const {
+            if (codec_ == nullptr) {
+                codec_ = findErasedCodec(typeid(S));
+                if (codec_ == nullptr) {
+                    error = missingCodecError(schemaName<S>());
+                    return false;
+                }
+            }
+            return codec_->decode(payload, into, error);
+        }
+
         std::function<void(const S&)> handler_;
         // Decoded into again for every frame, so that its strings and lists keep their buffers.
         mutable S scratch_;
         mutable bool inUse_ = false;
+        mutable const ErasedCodec* codec_ = nullptr;
     };
 
     static void throwMissingHandler(std::uint16_t typeId);

@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/SchemaCodecs.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/base/Clock.h"
@@ -25,6 +26,11 @@
 
 namespace devserver {
 namespace {
+
+// The login phase's decoders: the protocol library registers the game phase's, the client library (which
+// the devserver does not link) these.
+[[maybe_unused]] const bool devServerLoginCodecsRegistered =
+    pkt::registerSchemaCodecs<pkt::LoginPackSchemas>();
 
 using engine::net::Frame;
 

@@ -11,6 +11,7 @@
 #include "app/public/ShopPacket.h"
 
 #include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
 #include "engine/net/TcpServer.h"
 
 #include <nlohmann/json.hpp>
@@ -575,7 +576,7 @@ template <engine::net::Schema S>
 std::optional<S> decodeFrame(const engine::net::Frame& frame) {
     S msg;
     std::string error;
-    if (!engine::net::decodePayload(frame.payload, msg, error)) {
+    if (!engine::net::decodeRegistered(frame.payload, msg, error)) {
         logUndecodable(frame.typeId, error);
         return std::nullopt;
     }
@@ -587,7 +588,7 @@ void DevServer::on(std::uint16_t typeId, std::function<void(Session&, const S&)>
     on(typeId, [typeId, handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
         S msg;
         std::string error;
-        if (!engine::net::decodePayload(frame.payload, msg, error)) {
+        if (!engine::net::decodeRegistered(frame.payload, msg, error)) {
             logUndecodable(typeId, error);
             return;
         }
@@ -612,7 +613,7 @@ std::optional<S> DevServer::lastReceived(std::uint16_t typeId) const {
         }
         S msg;
         std::string error;
-        if (!engine::net::decodePayload(it->frame.payload, msg, error)) {
+        if (!engine::net::decodeRegistered(it->frame.payload, msg, error)) {
             logUndecodable(typeId, error);
             return std::nullopt;
         }

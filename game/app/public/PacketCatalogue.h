@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/ErasedCodec.h"
 #include "engine/net/Schema.h"
 
 #include <span>
@@ -10,6 +11,8 @@
 struct CatalogueEntry {
     std::string_view module;
     const engine::net::SchemaInfo* schema = nullptr;
+    // The schema's registered decoder (the SchemaCodecs units), or null when none registered it.
+    const engine::net::ErasedCodec* codec = nullptr;
 };
 
 // In the load order of the modules, each module in declaration order.

@@ -3,6 +3,7 @@
 #include "app/public/PacketCatalogue.h"
 #include "app/public/SchemaList.h"
 
+#include <typeinfo>
 #include <vector>
 
 // The catalogue is filled in several files so that they compile side by side; each function appends one
@@ -11,7 +12,9 @@ namespace catalogue_detail {
 
 template <class List>
 void appendSchemas(std::vector<CatalogueEntry>& entries, std::string_view module) {
-    pkt::forEachSchema<List>([&]<class S>() { entries.push_back({module, &engine::net::schemaInfo<S>()}); });
+    pkt::forEachSchema<List>([&]<class S>() {
+        entries.push_back({module, &engine::net::schemaInfo<S>(), engine::net::findErasedCodec(typeid(S))});
+    });
 }
 
 void appendPYPacket(std::vector<CatalogueEntry>& entries);

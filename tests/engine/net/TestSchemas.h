@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/ErasedCodecOf.h"
 #include "engine/net/Schema.h"
 
 #include <cstdint>
@@ -46,5 +47,23 @@ HG_SCHEMA(Wide, (uint8_t, f1), (uint8_t, f2), (uint8_t, f3), (uint8_t, f4), (uin
           (uint8_t, f67), (uint8_t, f68), (uint8_t, f69), (uint8_t, f70), (uint8_t, f71), (uint8_t, f72),
           (uint8_t, f73), (uint8_t, f74), (uint8_t, f75), (uint8_t, f76), (uint8_t, f77), (uint8_t, f78),
           (uint8_t, f79), (uint8_t, f80));
+
+// Registered for the registries of these tests, as the protocol library registers the client's schemas.
+inline const bool testSchemaCodecsRegistered = [] {
+    engine::net::registerErasedCodec<OneReward>();
+    engine::net::registerErasedCodec<AllTags>();
+    engine::net::registerErasedCodec<seniorlist>();
+    engine::net::registerErasedCodec<SC_BuySenior>();
+    engine::net::registerErasedCodec<Keywords>();
+    engine::net::registerErasedCodec<ScalarLists>();
+    engine::net::registerErasedCodec<CS_NoFields>();
+    engine::net::registerErasedCodec<Day7_OneItem>();
+    engine::net::registerErasedCodec<Day7_Task>();
+    engine::net::registerErasedCodec<Day7_Day>();
+    engine::net::registerErasedCodec<Day7_Page>();
+    engine::net::registerErasedCodec<SC_Day7Cfg>();
+    engine::net::registerErasedCodec<Wide>();
+    return true;
+}();
 
 }  // namespace nettest

@@ -1,10 +1,13 @@
 #include "app/network/LoginMgr.h"
+#include "engine/net/ErasedCodecOf.h"
 #include "engine/net/MemoryTransport.h"
 #include "game/core/CoreFixture.h"
 
 #include <vector>
 
 HG_SCHEMA(CoreTestMessage, (uint32_t, value));
+[[maybe_unused]] const bool coreTestCodecRegistered =
+    (engine::net::registerErasedCodec<CoreTestMessage>(), true);
 
 namespace {
 

@@ -22,6 +22,14 @@ TEST(SchemaCatalogue, EveryNameIsDeclaredOnce) {
     EXPECT_EQ(moduleOfSchema("NoSuchSchema"), "");
 }
 
+TEST(SchemaCatalogue, EverySchemaHasItsDecoderRegistered) {
+    // A handler's unit only looks its decoder up, so a module left out of the codec units would drop every
+    // message of its schemas.
+    for (const CatalogueEntry& entry : schemaCatalogue()) {
+        EXPECT_NE(entry.codec, nullptr) << entry.schema->name << " (" << entry.module << ") has no decoder";
+    }
+}
+
 TEST(SchemaCatalogue, LayoutsDeclaredTwiceInTheModulesStandOnce) {
     // The second declarations carry the same fields; the build keeps the first, where the module put it.
     for (std::string_view name : {"SC_StringTalk", "SC_TheFirstCharge", "CS_TheFirstCharge",

@@ -1,0 +1,34 @@
+#include "engine/net/ErasedCodec.h"
+
+#include <fmt/format.h>
+
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine::net {
+
+namespace {
+
+// Built on first use: the protocol library registers while it loads, before any other static object of the
+// program could ask.
+std::unordered_map<std::type_index, ErasedCodec>& codecs() {
+    static std::unordered_map<std::type_index, ErasedCodec> table;
+    return table;
+}
+
+}  // namespace
+
+const ErasedCodec* findErasedCodec(const std::type_info& type) {
+    const auto found = codecs().find(std::type_index(type));
+    return found == codecs().end() ? nullptr : &found->second;
+}
+
+void addErasedCodec(const std::type_info& type, const ErasedCodec& codec) {
+    codecs().emplace(std::type_index(type), codec);
+}
+
+std::string missingCodecError(std::string_view schema) {
+    return fmt::format("schema {} has no registered codec (its module's schema list must name it)", schema);
+}
+
+}  // namespace engine::net

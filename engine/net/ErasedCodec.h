@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/net/Schema.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine::net {
+
+// A schema's decoder and JSON view behind plain function pointers. The unit that lists a schema module (the
+// protocol catalogue, the login phase, a test's own schemas) builds them once; a unit that only binds a
+// handler looks them up, so it does not compile the schema's decoder again (at -O2 that was a third of a
+// window batch's compile).
+struct ErasedCodec {
+    bool (*decode)(std::span<const std::uint8_t> payload, void* out, std::string& error) = nullptr;
+    void (*toJson)(const void* message, nlohmann::json& out) = nullptr;
+};
+
+// The codec registered for the type, or null. Types compare by their mangled names, so a schema registered
+// in one library is found from another.
+const ErasedCodec* findErasedCodec(const std::type_info& type);
+
+// Registers the type's codec; a second registration of a type keeps the first.
+void addErasedCodec(const std::type_info& type, const ErasedCodec& codec);
+
+// "schema X has no registered codec ..."
+std::string missingCodecError(std::string_view schema);
+
+// Decodes through the registered codec of S; false with `error` set when the payload does not decode or no
+// codec is registered.
+template <Schema S>
+bool decodeRegistered(std::span<const std::uint8_t> payload, S& out, std::string& error) {
+    const ErasedCodec* codec = findErasedCodec(typeid(S));
+    if (codec == nullptr) {
+        error = missingCodecError(schemaName<S>());
+        return false;
+    }
+    return codec->decode(payload, &out, error);
+}
+
+}  // namespace engine::net

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
+#include "engine/net/Json.h"
+#include "engine/net/Schema.h"
+
+// The codec of a schema behind plain function pointers, for the units that list schema modules; a unit that
+// includes this header compiles the decoder of every schema it registers.
+namespace engine::net {
+
+template <Schema S>
+bool decodeErased(std::span<const std::uint8_t> payload, void* out, std::string& error) {
+    return decodePayload(payload, *static_cast<S*>(out), error);
+}
+
+template <Schema S>
+void toJsonErased(const void* message, nlohmann::json& out) {
+    out = toJson(*static_cast<const S*>(message));
+}
+
+template <Schema S>
+void registerErasedCodec() {
+    addErasedCodec(typeid(S), ErasedCodec{&decodeErased<S>, &toJsonErased<S>});
+}
+
+}  // namespace engine::net

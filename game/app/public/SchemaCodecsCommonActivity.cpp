@@ -1,0 +1,12 @@
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/SchemaCodecs.h"
+#include "app/public/TitlePacket.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    pkt::registerSchemaCodecs<pkt::CommonPacketActivitySchemas, pkt::CommonPacketRechargeSchemas,
+                              pkt::TitlePacketSchemas>();
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/SchemaCodecs.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    pkt::registerSchemaCodecs<pkt::CommonPacketCarnivalSchemas, pkt::CommonPacketCoreSchemas>();
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/KFArenaPacket.h"
+#include "app/public/SchemaCodecs.h"
+#include "app/public/SeaShipPackets.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    pkt::registerSchemaCodecs<pkt::CommonPacketNightFairSchemas, pkt::CommonPacketBeastTreasureSchemas,
+                              pkt::SeaShipPacketsSchemas, pkt::KFArenaPacketSchemas>();
+
+}  // namespace

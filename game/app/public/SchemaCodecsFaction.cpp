@@ -1,0 +1,8 @@
+#include "app/public/FactionPacket.h"
+#include "app/public/SchemaCodecs.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered = pkt::registerSchemaCodecs<pkt::FactionPacketSchemas>();
+
+}  // namespace
