@@ -1,5 +1,7 @@
 #include "engine/net/ErasedCodec.h"
 
+#include "engine/base/Log.h"
+
 #include <fmt/format.h>
 
 #include <typeindex>
@@ -29,6 +31,10 @@ void addErasedCodec(const std::type_info& type, const ErasedCodec& codec) {
 
 std::string missingCodecError(std::string_view schema) {
     return fmt::format("schema {} has no registered codec (its module's schema list must name it)", schema);
+}
+
+void logMissingCodec(std::string_view schema, std::uint16_t typeId) {
+    log::error("net: message {} not sent: {}", typeId, missingCodecError(schema));
 }
 
 }  // namespace engine::net

@@ -9,16 +9,19 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace engine::net {
 
-// A schema's decoder and JSON view behind plain function pointers. The unit that lists a schema module (the
-// protocol catalogue, the login phase, a test's own schemas) builds them once; a unit that only binds a
-// handler looks them up, so it does not compile the schema's decoder again (at -O2 that was a third of a
-// window batch's compile).
+// A schema's decoder, frame encoder and JSON view behind plain function pointers. The unit that lists a
+// schema module (the protocol catalogue, the login phase, a test's own schemas) builds them once; a unit that
+// only binds a handler or sends a message looks them up, so it does not compile the schema's codec again (at
+// -O2 the decoders alone were a third of a window batch's compile).
 struct ErasedCodec {
     bool (*decode)(std::span<const std::uint8_t> payload, void* out, std::string& error) = nullptr;
     void (*toJson)(const void* message, nlohmann::json& out) = nullptr;
+    // The whole frame (engine/net/Codec.h encodeFrame); empty, and logged, when the message does not encode.
+    std::vector<std::uint8_t> (*encodeFrame)(std::uint16_t typeId, const void* message) = nullptr;
 };
 
 // The codec registered for the type, or null. Types compare by their mangled names, so a schema registered
@@ -30,6 +33,7 @@ void addErasedCodec(const std::type_info& type, const ErasedCodec& codec);
 
 // "schema X has no registered codec ..."
 std::string missingCodecError(std::string_view schema);
+void logMissingCodec(std::string_view schema, std::uint16_t typeId);
 
 // Decodes through the registered codec of S; false with `error` set when the payload does not decode or no
 // codec is registered.
@@ -41,6 +45,18 @@ bool decodeRegistered(std::span<const std::uint8_t> payload, S& out, std::string
         return false;
     }
     return codec->decode(payload, &out, error);
+}
+
+// The frame of the message under `typeId` through the registered codec of S; empty, and logged, when none is
+// registered or the message does not encode: such a message is never sent.
+template <Schema S>
+std::vector<std::uint8_t> encodeRegisteredFrame(std::uint16_t typeId, const S& msg) {
+    const ErasedCodec* codec = findErasedCodec(typeid(S));
+    if (codec == nullptr) {
+        logMissingCodec(schemaName<S>(), typeId);
+        return {};
+    }
+    return codec->encodeFrame(typeId, &msg);
 }
 
 }  // namespace engine::net

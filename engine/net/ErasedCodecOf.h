@@ -20,8 +20,13 @@ void toJsonErased(const void* message, nlohmann::json& out) {
 }
 
 template <Schema S>
+std::vector<std::uint8_t> encodeFrameErased(std::uint16_t typeId, const void* message) {
+    return encodeFrame(typeId, *static_cast<const S*>(message));
+}
+
+template <Schema S>
 void registerErasedCodec() {
-    addErasedCodec(typeid(S), ErasedCodec{&decodeErased<S>, &toJsonErased<S>});
+    addErasedCodec(typeid(S), ErasedCodec{&decodeErased<S>, &toJsonErased<S>, &encodeFrameErased<S>});
 }
 
 }  // namespace engine::net

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
 #include "engine/net/Transport.h"
 
 #include <deque>
@@ -36,7 +37,7 @@ class MemoryPeer {
     bool pushFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload);
     template <Schema S>
     bool pushMessage(std::uint16_t typeId, const S& msg) {
-        const std::vector<std::uint8_t> frame = encodeFrame(typeId, msg);
+        const std::vector<std::uint8_t> frame = encodeRegisteredFrame(typeId, msg);
         return !frame.empty() && pushBytes(frame);
     }
     // The peer ends the connection in order (after what it pushed) or breaks it.

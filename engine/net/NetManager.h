@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
 #include "engine/net/PacketRegistry.h"
 #include "engine/net/Transport.h"
 
@@ -67,7 +68,7 @@ class NetManager {
         if (!checkCanSend(typeId)) {
             return false;
         }
-        return sendFrame(typeId, encodeFrame(typeId, msg), awaitedId);
+        return sendFrame(typeId, encodeRegisteredFrame(typeId, msg), awaitedId);
     }
     // Sends an already encoded frame (encodeFrame); an empty frame is a failed encoding and is not sent.
     bool sendFrame(std::uint16_t typeId, std::vector<std::uint8_t> frame, int awaitedId = 0);

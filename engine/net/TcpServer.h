@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
 
 #include <chrono>
 #include <cstdint>
@@ -48,7 +49,7 @@ class TcpServer {
     bool send(ConnectionId connection, std::vector<std::uint8_t> frame);
     template <Schema S>
     bool sendMessage(ConnectionId connection, std::uint16_t typeId, const S& msg) {
-        return send(connection, encodeFrame(typeId, msg));
+        return send(connection, encodeRegisteredFrame(typeId, msg));
     }
     void closeConnection(ConnectionId connection);
     std::vector<ConnectionId> connections() const;
