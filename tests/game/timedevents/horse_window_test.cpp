@@ -6,10 +6,12 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/chat/ChatDataPool.h"
+#include "app/ui/chat/ChatMarkup.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
 
 #include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
@@ -53,7 +55,14 @@ class HorseWindowTest : public HorseTest {
     }
 };
 
-TEST(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {
+// The face count comes from the shipped face files, which only a client's file system finds.
+class HorseChatFaces : public ::testing::Test {
+  protected:
+    void SetUp() override { ChatMarkup::recountFaces(); }
+    TestClient client_;
+};
+
+TEST_F(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {
     using Run = ChatMarkup::Run;
     const struct {
         const char* text;
