@@ -2,6 +2,7 @@
 // tabs (none until the ordinary list arrives, the server names on the elite tab, "未上榜").
 
 #include "game/timedevents/glazeball_fixture.h"
+#include "game/timedevents/widget_checks.h"
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/TextTable.h"
@@ -68,14 +69,7 @@ class GlazeBallRankTest : public GlazeBallTest {
         }
         return nullptr;
     }
-    bool shown(std::string_view path) {
-        engine::Node* node = client_->find(path);
-        if (node == nullptr) {
-            ADD_FAILURE() << "no " << path;
-            return false;
-        }
-        return node->isVisible();
-    }
+    bool shown(std::string_view path) { return timedevents::shown(*client_, path); }
     bool selected(int tab) {
         auto* box = dynamic_cast<engine::ui::CheckBox*>(client_->find("//CheckBox_" + std::to_string(tab)));
         return box != nullptr && box->isSelected();

@@ -3,6 +3,7 @@
 // end of the event.
 
 #include "game/timedevents/glazeball_fixture.h"
+#include "game/timedevents/widget_checks.h"
 
 #include "app/ui/wubao/ActivityGlazeBallUI.h"
 
@@ -73,15 +74,7 @@ class GlazeBallWindowTest : public GlazeBallTest {
     void swipeTen() { window_->swipe({500, 480}, {500, 380}); }
     void swipeOne() { window_->swipe({500, 480}, {500, 580}); }
     bool blocked() { return shown("//Panel_touch"); }
-    // Whether the widget shows; a missing one fails the test rather than the process.
-    bool shown(std::string_view path) {
-        engine::Node* node = client_->find(path);
-        if (node == nullptr) {
-            ADD_FAILURE() << "no " << path;
-            return false;
-        }
-        return node->isVisible();
-    }
+    bool shown(std::string_view path) { return timedevents::shown(*client_, path); }
 
     pkt::SC_WuBaoChouJiang tenHittingSlotThreeTwice() {
         pkt::SC_WuBaoChouJiang reply{};

@@ -3,6 +3,7 @@
 // claim states.
 
 #include "game/timedevents/monthend_fixture.h"
+#include "game/timedevents/widget_checks.h"
 
 #include "app/ui/MonthEndDraw/MonthEndDrawRewardUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawTenUI.h"
@@ -54,15 +55,7 @@ class MonthEndWindowTest : public MonthEndTest {
         window_ = client_->window<DrawWindow>(eUI::UI_MonthEndDrawUI);
         ASSERT_NE(window_, nullptr);
     }
-    // Whether the widget shows; a missing one fails the test rather than the process.
-    bool shown(std::string_view path) {
-        engine::Node* node = client_->find(path);
-        if (node == nullptr) {
-            ADD_FAILURE() << "no " << path;
-            return false;
-        }
-        return node->isVisible();
-    }
+    bool shown(std::string_view path) { return timedevents::shown(*client_, path); }
     std::size_t drawsSent() { return client_->sentCount(PktType::CS_XYCJ_RandomEnc); }
 
     std::shared_ptr<DrawWindow> window_;
@@ -115,6 +108,14 @@ TEST_F(MonthEndWindowTest, ALostDrawAnswerGivesTheButtonsBackAfterTheWait) {
     clearCover();
     ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
     EXPECT_EQ(drawsSent(), 2u) << "the player can draw again";
+}
+
+TEST_F(MonthEndWindowTest, AStopOffTheGridIsLoggedAndThePrizesStillShow) {
+    ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
+    push(PktType::SC_XYCJ_RandomEncRet, pkt::SC_XYCJ_RandomEncRet{11, 17, {{4, 40063, 3}}});
+    EXPECT_TRUE(client_->log().containsError("off the grid"));
+    EXPECT_TRUE(client_->isOpen(eUI::UI_CommonAwardTips));
+    EXPECT_TRUE(window_->buttonsEnabled());
 }
 
 TEST_F(MonthEndWindowTest, TooFewDrawItemsSendNothing) {

@@ -132,19 +132,10 @@ void ActivityGlazeBallRankUI::checkBoxEvent(int tab) {
 
 engine::ui::TableViewCell::Ptr ActivityGlazeBallRankUI::rankCell(engine::ui::TableView* table,
                                                                  std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*playerModel_);
+    if (index < data_.size() && !cell->getChildren().empty()) {
+        setModel(*cell->getChildren().front(), index + 1);
     }
-    cell->removeAllChildren();
-    if (index >= data_.size()) {
-        return cell;
-    }
-    engine::Node::Ptr row = playerModel_->clone();
-    row->setVisible(true);
-    row->setPosition(0, 0);
-    cell->addChild(row);
-    setModel(*row, index + 1);
     return cell;
 }
 
@@ -188,19 +179,10 @@ void ActivityGlazeBallRankUI::setModel(engine::Node& row, std::size_t rank) {
 
 engine::ui::TableViewCell::Ptr ActivityGlazeBallRankUI::rewardCell(engine::ui::TableView* table,
                                                                    std::size_t index, int list) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
+    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*rewardModel_);
+    if (index < rewardList_.size() && !cell->getChildren().empty()) {
+        setModelInfo(*cell->getChildren().front(), rewardList_[index], list);
     }
-    cell->removeAllChildren();
-    if (index >= rewardList_.size()) {
-        return cell;
-    }
-    engine::Node::Ptr row = rewardModel_->clone();
-    row->setVisible(true);
-    row->setPosition(0, 0);
-    cell->addChild(row);
-    setModelInfo(*row, rewardList_[index], list);
     return cell;
 }
 

@@ -128,6 +128,9 @@ void ActivityGlazeBallUI::build() {
     for (engine::Node* effect : {w_.ball, w_.fire, w_.hit, w_.burst}) {
         effect->setVisible(false);
     }
+    w_.ball->addChild(GlobalFun::createUiEffect("effect_glazeball_ball"));
+    w_.fire->addChild(GlobalFun::createUiEffect("effect_glazeball_fire"));
+    w_.hit->addChild(GlobalFun::createUiEffect("effect_glazeball_hit"));
     burstEffect_ = GlobalFun::createUiEffect(
         kBurstEffect, 0,
         [this](engine::Armature*) {
