@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>

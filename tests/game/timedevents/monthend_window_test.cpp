@@ -110,6 +110,16 @@ TEST_F(MonthEndWindowTest, ALostDrawAnswerGivesTheButtonsBackAfterTheWait) {
     EXPECT_EQ(drawsSent(), 2u) << "the player can draw again";
 }
 
+TEST_F(MonthEndWindowTest, AnAnswerAfterTheWaitStillPlaysWithTheButtonsOff) {
+    ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
+    client_->runFor(DrawWindow::kReplySeconds + 0.5);
+    ASSERT_TRUE(window_->buttonsEnabled());
+    push(PktType::SC_XYCJ_RandomEncRet, pkt::SC_XYCJ_RandomEncRet{11, 4, {{4, 40063, 4}}});
+    EXPECT_FALSE(window_->buttonsEnabled()) << "no second draw while the ring runs";
+    ASSERT_TRUE(client_->runUntil([&] { return client_->isOpen(eUI::UI_CommonAwardTips); }, 10));
+    EXPECT_TRUE(window_->buttonsEnabled());
+}
+
 TEST_F(MonthEndWindowTest, AStopOffTheGridIsLoggedAndThePrizesStillShow) {
     ASSERT_TRUE(client_->tap("//DrawOnce_Button"));
     push(PktType::SC_XYCJ_RandomEncRet, pkt::SC_XYCJ_RandomEncRet{11, 17, {{4, 40063, 3}}});

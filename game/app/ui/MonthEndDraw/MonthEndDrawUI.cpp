@@ -320,6 +320,8 @@ void MonthEndDrawUI::refreshReward(const pkt::SC_XYCJ_RandomEncRet& reply) {
         return;
     }
     stopReplyWait();
+    // An answer that comes after the wait gave the buttons back still plays: no second draw meanwhile.
+    setBtnEnabled(false);
     const std::vector<int> path = ringPath(*drawType_, reply.no);
     if (path.empty()) {
         engine::log::error("month-end draw: the draw stops on cell {}, off the grid", reply.no);

@@ -13,6 +13,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 HG_REGISTER_WINDOW(ActivityGlazeBallRankUI);
 
 namespace {

@@ -28,6 +28,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 HG_REGISTER_WINDOW(ActivityGlazeBallUI);
