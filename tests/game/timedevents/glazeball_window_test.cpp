@@ -176,6 +176,25 @@ TEST_F(GlazeBallWindowTest, ARefusedDrawReleasesTheWheelWithoutAPopup) {
     EXPECT_EQ(window_->rewardList().at(2).count, 2u);
 }
 
+TEST_F(GlazeBallWindowTest, HitsOffTheWheelArePassedOverPlayedOrSkipped) {
+    for (const bool skipping : {false, true}) {
+        push(PktType::SC_BallMian, wheel());
+        ActivityGlazeBallDataPool::get().setJiHuoState(0);
+        swipeTen();
+        push(PktType::SC_WuBaoChouJiang, pkt::SC_WuBaoChouJiang{0, {hit(0, 1), hit(9, 1), hit(2, 22)}});
+        if (skipping) {
+            window_->skip();
+        }
+        ASSERT_TRUE(client_->runUntil([&] { return client_->isOpen(eUI::UI_CommonAwardTips); }, 20))
+            << skipping;
+        const auto popup = takePopup();
+        ASSERT_TRUE(popup.has_value());
+        EXPECT_EQ(counts(*popup), (std::vector<std::int64_t>{2})) << skipping;
+        EXPECT_EQ(window_->rewardList().at(2).count, 22u);
+        EXPECT_FALSE(blocked());
+    }
+}
+
 TEST_F(GlazeBallWindowTest, ASingleDrawPaysTheHitSlot) {
     swipeOne();
     push(PktType::SC_WuBaoChouJiang, pkt::SC_WuBaoChouJiang{0, {hit(6, 66)}});
