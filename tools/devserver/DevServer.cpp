@@ -102,7 +102,6 @@ constexpr BurstReply kBurstReplies[] = {
     {PktType::CS_ChargeGroupMain, PktType::SC_ChargeGroupMain},
     {PktType::C2S_Openflag, PktType::S2C_CalSpendOpen},
     {PktType::CS_LuckyCarnivalMain, PktType::SC_LuckyCarnivalMainRet},
-    {PktType::CS_BallMian, PktType::SC_BallMian},
     {PktType::CS_TheFirstCharge, PktType::SC_TheFirstCharge},
     {PktType::CS_TianLongXianBaoMain, PktType::SC_TianLongXianBaoMain},
     {PktType::CS_ShouChongMain, PktType::SC_ShouChongMainRet},
@@ -521,6 +520,8 @@ void DevServer::registerBuiltIns() {
     registerMidasBuiltIns();
     registerNightFairBuiltIns();
     registerHorseBuiltIns();
+    registerGlazeBallBuiltIns();
+    registerMonthEndDrawBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

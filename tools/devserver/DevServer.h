@@ -466,6 +466,10 @@ class DevServer {
     void registerNightFairBuiltIns();
     // The horse race and its chat log (DevServerHorse.cpp): fixtures/horse.json.
     void registerHorseBuiltIns();
+    // The glaze-ball lottery (DevServerGlazeBall.cpp): fixtures/glazeball.json.
+    void registerGlazeBallBuiltIns();
+    // The month-end draw and its pushed state (DevServerMonthEnd.cpp): fixtures/monthend.json.
+    void registerMonthEndDrawBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

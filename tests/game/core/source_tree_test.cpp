@@ -61,7 +61,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
-        {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
     };
     const std::map<std::string, std::string> found = filesWithMarker();
     for (const auto& [file, subsystem] : found) {

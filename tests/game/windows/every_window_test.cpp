@@ -15,6 +15,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
@@ -875,6 +876,15 @@ void prepareFor(std::string_view className) {
         pub.OpenCount = 1;
         pub.CardsInfo = {{1, {{4, 40002, 3}}}, {2, {{4, 40004, 100}}}};
         PubDataPool::get().setInfoData(pub);
+    }
+    // The month-end draw opens over a pushed state: its grid, boxes and costs.
+    if (className == "MonthEndDrawUI") {
+        pkt::SC_XYCJ_OpenDlg state;
+        state.endtime = static_cast<std::uint32_t>(GlobalFun::getServerTime() + 86400);
+        state.randomenclist = {{1, {4, 40063, 6}, 2}, {2, {4, 40368, 1}, 0}};
+        state.timesenclist = {{1, 10, {{4, 40063, 50}}, 0}};
+        state.costitem = {{4, 48001, 1}, {4, 48001, 9}};
+        MonthEndDrawDataPool::get().updateInfo(state);
     }
 }
 

@@ -1,10 +1,19 @@
-// stand-in: small timed events
 #pragma once
 
-// Stand-in for the glaze-ball lottery's requests (the small timed events feature will own them), used by top
-// button 36.
+// The glaze-ball lottery's requests and the handlers of its replies (`app/ui/wubao/GlazeBallMsg`). Each
+// request awaits its reply.
 
-// Requests ranking 1 or 2 of the lottery; its sort types belong to that feature, so only logged for now.
+#include <cstdint>
+
+// Ranking 1 (ordinary) or 2 (elite).
 void sendBallRankSort(int ranking);
-// Requests the lottery state (`CS_BallMian`).
+// The lottery state (`CS_BallMian`).
 void sendBallMain();
+// 1 for one draw, 10 for ten.
+void sendWuBaoChouJiang(int drawType);
+void SendOpenWuBaoBaoXiang();
+
+namespace GlazeBallMsg {
+inline constexpr const char* kModule = "app/ui/wubao/GlazeBallMsg";
+inline constexpr const char* kEnded = "Vashtor，活动已经结束";
+}  // namespace GlazeBallMsg

@@ -1,0 +1,13 @@
+#pragma once
+
+// The month-end draw's notices to its window.
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketQuiz.h"
+
+#include <vector>
+
+// A draw reply, whole.
+HG_EVENT(REFRESH_MONTH_REWARD, (pkt::SC_XYCJ_RandomEncRet, reply));
+// A granted claim: the box's content.
+HG_EVENT(REFRESH_MONTH_COUNT_REWARD, (std::vector<pkt::OneReward>, rewards));

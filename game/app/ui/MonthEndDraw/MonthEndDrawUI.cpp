@@ -1,0 +1,378 @@
+#include "app/ui/MonthEndDraw/MonthEndDrawUI.h"
+
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Openers.h"
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawEvents.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawMsg.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawRewardUI.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawTenUI.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+
+HG_REGISTER_WINDOW(MonthEndDrawUI);
+
+namespace {
+
+constexpr double kRingStep = 0.025;
+constexpr double kRingSlowing = 0.03;
+constexpr std::size_t kSlowSteps = 8;
+constexpr double kRingRest = 0.5;
+const engine::Vec2 kRingInCell{45, 45};
+constexpr float kCostIconScale = 0.5f;
+
+// Closed, open and empty images of boxes 1 to 5.
+constexpr std::array<std::array<const char*, 3>, 5> kBoxImages{{
+    {"baoxiangtong_guan.png", "baoxiangtong_kai.png", "baoxiangtong_kong.png"},
+    {"baoxiangtong_guan.png", "baoxiangtong_kai.png", "baoxiangtong_kong.png"},
+    {"baoxiangyin_guan.png", "baoxiangyin_kai.png", "baoxiangyin_kong.png"},
+    {"baoxiangyin_guan.png", "baoxiangyin_kai.png", "baoxiangyin_kong.png"},
+    {"baoxiangjin_guan.png", "baoxiangjin_kai.png", "baoxiangjin_kong.png"},
+}};
+
+// The grid's fragment badge sits at (60, 60), not where the shared one puts it.
+void monthEndShowFragment(engine::Node* icon, std::int64_t defineid, std::int64_t rewardType) {
+    if (icon == nullptr) {
+        return;
+    }
+    GlobalFun::showFragment(icon, defineid, rewardType);
+    if (engine::Node* badge = icon->getChildByName("frag")) {
+        badge->setPosition(60, 60);
+    }
+}
+
+}  // namespace
+
+std::vector<int> MonthEndDrawUI::ringPath(int drawType, std::uint32_t stop) {
+    if (stop < 1 || stop > static_cast<std::uint32_t>(kCells)) {
+        return {};
+    }
+    const int laps = drawType == 1 ? 1 : 3;
+    std::vector<int> path;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (int cell = 1; cell <= kCells; ++cell) {
+            path.push_back(cell);
+        }
+    }
+    for (int cell = 1; cell <= static_cast<int>(stop); ++cell) {
+        path.push_back(cell);
+    }
+    return path;
+}
+
+double MonthEndDrawUI::stepDelay(std::size_t k, std::size_t n) {
+    double wait = kRingStep;
+    if (n < kSlowSteps || k > n - kSlowSteps) {
+        const std::size_t from = n >= kSlowSteps ? n - kSlowSteps : 0;
+        wait += kRingSlowing * static_cast<double>(k - from);
+    }
+    return wait;
+}
+
+int MonthEndDrawUI::progressPercent(std::uint32_t n) {
+    if (n >= 1000) {
+        return 100;
+    }
+    if (n >= 600) {
+        return 80 + static_cast<int>((n - 600) * 20 / 400);
+    }
+    if (n >= 300) {
+        return 60 + static_cast<int>((n - 300) * 20 / 300);
+    }
+    if (n >= 100) {
+        return 40 + static_cast<int>((n - 100) * 20 / 200);
+    }
+    if (n >= 30) {
+        return 20 + static_cast<int>((n - 30) * 20 / 70);
+    }
+    return static_cast<int>(n * 20 / 30);
+}
+
+std::string MonthEndDrawUI::boxImage(const pkt::TimesEnclist& box, std::uint32_t draws) {
+    const std::size_t index = box.no >= 1 && box.no <= kBoxes ? box.no - 1 : 0;
+    const std::size_t state = draws < box.times ? 0 : (box.isget == 1 ? 2 : 1);
+    return std::string("common/") + kBoxImages[index][state];
+}
+
+void MonthEndDrawUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    root_ = binder.need<engine::Node>("//Root_Panel");
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    binder.onClick("//Button_ask", [] { GlobalFun::showHelp(kHelp); });
+    // The text wires no close control; the layout's close button leaves the window.
+    binder.onClick("//Button_close", [this] { close(); });
+    held_ = binder.need<engine::ui::Text>("//CurHaveCountTx");
+    endTime_ = binder.need<engine::ui::Text>("//EndTime_Text");
+    drawCount_ = binder.need<engine::ui::Text>("//DrawCount_Text");
+    progress_ = binder.need<engine::ui::LoadingBar>("//Progress_Bar");
+    lightImg_ = binder.need<engine::Node>("//Image_quan");
+    lightImg_->setVisible(false);
+
+    const std::vector<pkt::OneReward> costs = MonthEndDrawDataPool::get().getCostItems();
+    drawItem_ = costs.empty() ? 0 : costs.front().defineid;
+    setCurCountTx();
+    auto* costOnce = binder.need<engine::ui::Text>("//CostOnce_Text");
+    auto* costTen = binder.need<engine::ui::Text>("//CostTen_Text");
+    auto* iconOnce = binder.need<engine::ui::ImageView>("//icon_yaoshi_16");
+    auto* iconTen = binder.need<engine::ui::ImageView>("//icon_yaoshi_16_0");
+    if (costs.size() >= 2) {
+        costOnce->setString(std::to_string(costs[0].count));
+        costTen->setString(std::to_string(costs[1].count));
+        iconOnce->loadTexture(GlobalFun::getCommodityIconName(costs[0].defineid).icon);
+        iconTen->loadTexture(GlobalFun::getCommodityIconName(costs[1].defineid).icon);
+    } else {
+        engine::log::error("month-end draw: the state carries {} cost entries, not 2", costs.size());
+    }
+    iconOnce->setScale(kCostIconScale);
+    iconTen->setScale(kCostIconScale);
+    drawOnceBtn_ = binder.onClick("//DrawOnce_Button", [this] { draw(1, 0); });
+    drawTenBtn_ = binder.onClick("//DrawTen_Button", [this] { draw(10, 1); });
+
+    for (int n = 1; n <= kCells; ++n) {
+        Cell& cell = itemTabs_[static_cast<std::size_t>(n - 1)];
+        const std::string name = "//Item_Icon" + std::to_string(n);
+        cell.panel = binder.need<engine::ui::Widget>(name);
+        cell.background = binder.need<engine::ui::ImageView>(name + "/Image_iconbg");
+        cell.icon = binder.need<engine::ui::ImageView>(name + "/Image_icon");
+        cell.frame = binder.need<engine::ui::ImageView>(name + "/Image_color");
+        cell.num = binder.need<engine::ui::Text>(name + "/Text_num");
+        cell.rare = binder.need<engine::Node>(name + "/RareNode");
+        cell.rareText = binder.need<engine::ui::Text>(name + "/RareNode/Show_Image/Text_zhe");
+        cell.rareEffect = binder.need<engine::Node>(name + "/RareNode/ArmatureNode_6");
+    }
+    fillGrid();
+    for (int n = 1; n <= kBoxes; ++n) {
+        Box& box = panelBoxs_[static_cast<std::size_t>(n - 1)];
+        const std::string name = "//panel_box_" + std::to_string(n);
+        box.image = binder.need<engine::ui::ImageView>(name + "/Image_box");
+        box.effect = binder.need<engine::Node>(name + "/Panel_effect");
+        box.touch = binder.need<engine::ui::Widget>(name + "/box");
+        box.count = binder.need<engine::ui::Text>("//BoxCount_Text" + std::to_string(n));
+    }
+    clock_ = endTime_->scheduleUpdate([this](double) {
+        if (++frames_ % kCheckFrames == 0) {
+            checkTime();
+        }
+    });
+    refreshBoxPanel();
+    registEvent([this](const evt::REFRESH_MONTH_REWARD& reply) { refreshReward(reply.reply); });
+    registEvent([this](const evt::REFRESH_MONTH_COUNT_REWARD& claim) { refreshCountReward(claim.rewards); });
+}
+
+void MonthEndDrawUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 1, false);
+}
+
+void MonthEndDrawUI::teardown() {
+    stopReplyWait();
+    if (clock_) {
+        endTime_->unschedule(*clock_);
+        clock_.reset();
+    }
+}
+
+void MonthEndDrawUI::fillGrid() {
+    for (const pkt::RandomEnclist& prize : MonthEndDrawDataPool::get().getRandomItemList()) {
+        if (prize.no < 1 || prize.no > static_cast<std::uint32_t>(kCells)) {
+            engine::log::error("month-end draw: prize cell {} is off the grid", prize.no);
+            continue;
+        }
+        Cell& cell = itemTabs_[prize.no - 1];
+        const pkt::OneReward& reward = prize.encitem;
+        const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.defineid);
+        DialogParts::paintHead({cell.background, cell.icon, cell.frame}, look, reward.RewardType,
+                               reward.defineid);
+        monthEndShowFragment(cell.icon, look.defineid, reward.RewardType);
+        cell.num->setString(std::to_string(reward.count));
+        cell.rare->setVisible(prize.show != 0);
+        cell.rareText->setString(prize.show == 1 ? "稀有" : "特等奖");
+        cell.rareEffect->setVisible(prize.show == 2);
+        DialogParts::onClick(cell.panel, [look] { GlobalFun::showInfo(look.defineid, look.showType); });
+    }
+}
+
+void MonthEndDrawUI::setCurCountTx() {
+    const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(drawItem_, RewardType::commodity);
+    const double held = showType ? GlobalFun::getGoodsCount(*showType, shownId) : 0;
+    held_->setString(gamedata::getConsStr(kHeldText) + DialogParts::plainNumber(held));
+}
+
+void MonthEndDrawUI::setBtnEnabled(bool on) {
+    buttonsOn_ = on;
+    drawOnceBtn_->setTouchEnabled(on);
+    drawTenBtn_->setTouchEnabled(on);
+}
+
+void MonthEndDrawUI::draw(int drawType, std::size_t costIndex) {
+    const std::vector<pkt::OneReward> costs = MonthEndDrawDataPool::get().getCostItems();
+    if (costIndex >= costs.size()) {
+        return;
+    }
+    const pkt::OneReward& cost = costs[costIndex];
+    if (!GlobalFun::isItemEnough(RewardType::commodity, cost.defineid, cost.count, true)) {
+        return;
+    }
+    sendGetRandomEnd(drawType);
+    setBtnEnabled(false);
+    drawType_ = drawType;
+    // The draw awaits no reply; one that never comes must not leave both buttons dead.
+    stopReplyWait();
+    replyWait_ = frameNode->scheduleOnce(
+        [this] {
+            replyWait_.reset();
+            engine::log::error("month-end draw: no answer to the draw in {} s; the draw buttons are back",
+                               kReplySeconds);
+            setBtnEnabled(true);
+        },
+        kReplySeconds);
+}
+
+void MonthEndDrawUI::stopReplyWait() {
+    if (replyWait_ && frameNode) {
+        frameNode->unschedule(*replyWait_);
+    }
+    replyWait_.reset();
+}
+
+void MonthEndDrawUI::checkTime() {
+    const std::int64_t left =
+        static_cast<std::int64_t>(MonthEndDrawDataPool::get().getEndTime()) - GlobalFun::getServerTime();
+    if (left > 0) {
+        endTime_->setString(
+            gamedata::getConsStr(kTimeLeftText, {left / 3600, (left % 3600) / 60, left % 60}));
+        return;
+    }
+    endTime_->setString(gamedata::getConsStr(kEndedText));
+    if (clock_) {
+        endTime_->unschedule(*clock_);
+        clock_.reset();
+    }
+    MonthEndDrawDataPool::get().showRedPoint();
+    close();
+}
+
+void MonthEndDrawUI::refreshBoxPanel() {
+    const std::uint32_t draws = MonthEndDrawDataPool::get().getDrawTimes();
+    drawCount_->setString(std::to_string(draws));
+    progress_->setPercent(static_cast<float>(progressPercent(draws)));
+    for (const pkt::TimesEnclist& record : MonthEndDrawDataPool::get().getTimesEncList()) {
+        if (record.no < 1 || record.no > static_cast<std::uint32_t>(kBoxes)) {
+            engine::log::error("month-end draw: box {} has no place", record.no);
+            continue;
+        }
+        Box& box = panelBoxs_[record.no - 1];
+        const std::string image = boxImage(record, draws);
+        box.image->loadTexture(image);
+        engine::Node* light = box.effect->getChildByName("light");
+        if (record.isget == 0 && draws >= record.times) {
+            if (light == nullptr) {
+                engine::Node::Ptr made = createBoxEffect(image);
+                made->setName("light");
+                box.effect->addChild(made);
+                light = made.get();
+            }
+            light->setVisible(true);
+        } else if (light != nullptr) {
+            light->setVisible(false);
+        }
+        const pkt::TimesEnclist copy = record;
+        DialogParts::onClick(box.touch, [this, copy] {
+            showUI(eUI::UI_MonthEndDrawRewardUI,
+                   MonthEndDrawRewardUI::Args{.box = copy, .number = static_cast<int>(copy.no)});
+        });
+        box.count->setString(std::to_string(record.times) + "次");
+    }
+}
+
+engine::Node::Ptr MonthEndDrawUI::createBoxEffect(const std::string& image) {
+    engine::Armature::Ptr effect = GlobalFun::createUiEffect("effect_baoxiang_normal");
+    if (engine::Bone* bone = effect->getBone("Layer1")) {
+        bone->addDisplay(engine::ui::Sprite::create(image), 0);
+        bone->changeDisplayWithIndex(0, true);
+    }
+    return effect;
+}
+
+void MonthEndDrawUI::refreshReward(const pkt::SC_XYCJ_RandomEncRet& reply) {
+    if (!drawType_) {
+        return;
+    }
+    stopReplyWait();
+    // An answer that comes after the wait gave the buttons back still plays: no second draw meanwhile.
+    setBtnEnabled(false);
+    const std::vector<int> path = ringPath(*drawType_, reply.no);
+    if (path.empty()) {
+        engine::log::error("month-end draw: the draw stops on cell {}, off the grid", reply.no);
+        finishDraw(reply);
+        return;
+    }
+    std::vector<engine::FiniteTimeActionPtr> steps;
+    for (std::size_t k = 1; k <= path.size(); ++k) {
+        engine::Node* cell = itemTabs_[static_cast<std::size_t>(path[k - 1] - 1)].panel;
+        steps.push_back(engine::CallFunc::create([this, cell] {
+            lightImg_->setVisible(true);
+            if (engine::Node* parent = lightImg_->getParent()) {
+                lightImg_->setPosition(parent->convertToNodeSpace(cell->convertToWorldSpace(kRingInCell)));
+            }
+        }));
+        steps.push_back(engine::DelayTime::create(stepDelay(k, path.size())));
+    }
+    steps.push_back(engine::DelayTime::create(kRingRest));
+    steps.push_back(engine::CallFunc::create([this, reply] { finishDraw(reply); }));
+    root_->runAction(engine::Sequence::create(std::move(steps)));
+}
+
+void MonthEndDrawUI::finishDraw(const pkt::SC_XYCJ_RandomEncRet& reply) {
+    refreshBoxPanel();
+    if (reply.enclist.size() == 1) {
+        const pkt::OneReward& prize = reply.enclist.front();
+        showUI(eUI::UI_CommonAwardTips,
+               CommonAwardTips::Args{
+                   .rewards = {CommonAwardTips::make(static_cast<int>(prize.RewardType),
+                                                     static_cast<int>(prize.defineid), prize.count)}});
+    } else {
+        MonthEndDrawTenUI::Args prizes;
+        for (const pkt::OneReward& prize : reply.enclist) {
+            prizes.prizes.push_back({prize.RewardType, prize.defineid, prize.count});
+        }
+        showUI(eUI::UI_MonthEndDrawTenUI, prizes);
+    }
+    lightImg_->setVisible(false);
+    setCurCountTx();
+    setBtnEnabled(true);
+}
+
+void MonthEndDrawUI::refreshCountReward(const std::vector<pkt::OneReward>& rewards) {
+    refreshBoxPanel();
+    if (rewards.empty()) {
+        return;
+    }
+    CommonAwardTips::Args popup;
+    for (const pkt::OneReward& reward : rewards) {
+        popup.rewards.push_back(CommonAwardTips::make(static_cast<int>(reward.RewardType),
+                                                      static_cast<int>(reward.defineid), reward.count));
+    }
+    showUI(eUI::UI_CommonAwardTips, popup);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The glaze-ball rankings (`ActivityGlazeBallRankUI`, `UI_ActivityGlazeBallRank`): tab 1 the ordinary
+// ranking, tab 2 the elite one (with each player's server), tab 3 both reward lists of `BallrankingAward`.
+// No tab is chosen until the first ordinary ranking reply.
+
+#include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/wubao/GlazeBallTables.h"
+
+#include "engine/ui/TableView.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class CheckBox;
+class Text;
+}  // namespace engine::ui
+
+class ActivityGlazeBallRankUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "GlazeBall_Rank.csb";
+    static constexpr std::int64_t kEliteNote = 110653;
+    static constexpr std::int64_t kEliteNoteValue = 42000;
+    static constexpr std::int64_t kOneRankText = 110341;
+    static constexpr std::int64_t kRankRangeText = 110342;
+    static constexpr std::int64_t kCountText = 110229;
+    static constexpr int kRewardPlaces = 4;
+
+    // The rank text of a reward row: one rank, or the first and last of a range.
+    static std::string rankText(const BallRankingAwardRow& row);
+    // The x of item place i (from 1) of n spread over a background of that width.
+    static float placeX(float backgroundWidth, int n, int i, float placeWidth);
+
+    void update();
+    void checkBoxEvent(int tab);
+    int curPage() const { return curPage_; }
+    engine::ui::TableView* rankTable() const { return rankTable_.get(); }
+
+  private:
+    void build() override;
+    engine::ui::TableViewCell::Ptr rankCell(engine::ui::TableView* table, std::size_t index);
+    engine::ui::TableViewCell::Ptr rewardCell(engine::ui::TableView* table, std::size_t index, int list);
+    void setModel(engine::Node& row, std::size_t rank);
+    void setModelInfo(engine::Node& row, const BallRankingAwardRow& reward, int list);
+
+    int curPage_ = 0;
+    std::vector<pkt::FiveBaoLiuLISort> data_;
+    std::array<engine::ui::CheckBox*, 3> btnList_{};
+    std::vector<BallRankingAwardRow> rewardList_;
+    engine::Node* ownInfo_ = nullptr;
+    engine::ui::Text* ownRank_ = nullptr;
+    engine::Node* tip1_ = nullptr;
+    engine::Node* tip2_ = nullptr;
+    engine::Node* tipTxt_ = nullptr;
+    engine::Node* rankArea_ = nullptr;
+    engine::Node* rewardPage_ = nullptr;
+    engine::ui::Widget* playerModel_ = nullptr;
+    engine::ui::Widget* rewardModel_ = nullptr;
+    engine::ui::TableView::Ptr rankTable_;
+    engine::ui::TableView::Ptr ordinaryTable_;
+    engine::ui::TableView::Ptr eliteTable_;
+    std::vector<std::shared_ptr<engine::ui::TableViewCallbacks>> delegates_;
+};
