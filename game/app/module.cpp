@@ -155,6 +155,9 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/midas/MidasMain",
             "app/ui/NightMarket/NightFairMsg",
             "app/ui/horse/HorseMsg",
+            "app/ui/answer/AnswerMsg",
+            "app/ui/userReg/UserRegMsg",
+            "app/ui/SeaShip/SeaShipMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

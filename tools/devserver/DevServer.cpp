@@ -515,6 +515,9 @@ void DevServer::registerBuiltIns() {
     registerMidasBuiltIns();
     registerNightFairBuiltIns();
     registerHorseBuiltIns();
+    registerQuizBuiltIns();
+    registerSeaShipBuiltIns();
+    registerComebackBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

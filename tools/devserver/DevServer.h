@@ -465,6 +465,11 @@ class DevServer {
     void registerNightFairBuiltIns();
     // The horse race and its chat log (DevServerHorse.cpp): fixtures/horse.json.
     void registerHorseBuiltIns();
+    // The quiz (DevServerQuiz.cpp): fixtures/quiz.json; the sea ship (DevServerSeaShip.cpp):
+    // fixtures/seaship.json; the returning-player gift (DevServerComeback.cpp): fixtures/comeback.json.
+    void registerQuizBuiltIns();
+    void registerSeaShipBuiltIns();
+    void registerComebackBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
