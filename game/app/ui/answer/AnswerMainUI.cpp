@@ -242,7 +242,7 @@ void AnswerMainUI::addChatToList(int channel) {
     engine::Node::Ptr line = model_->clone();
     line->setVisible(true);
     if (auto* cell = dynamic_cast<engine::ui::Widget*>(line.get())) {
-        ChatBubbleCell::fill(*this, *cell, *record, kLayout);
+        ChatBubbleCell::fill(*this, *cell, *record, analyzeString(record->msg.chatstring).runs, kLayout);
     }
     appendLine(line);
 }

@@ -40,7 +40,8 @@ void setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run
     rich.formatText();
 }
 
-void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record, const std::string& layout) {
+void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,
+          const std::vector<ChatMarkup::Run>& pieces, const std::string& layout) {
     const pkt::S2C_ChatRespone& msg = record.msg;
     const bool own = msg.speaker == PlayerData::get().getName();
     const std::string s = own ? "_s" : "";
@@ -87,7 +88,7 @@ void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record, co
 
     auto rich = engine::ui::RichText::create();
     rich->setName("RichText_chat");
-    setRichString(*rich, ChatMarkup::split(msg.chatstring));
+    setRichString(*rich, pieces);
     const engine::Size inner = richBg->getContentSize();
     engine::Size laid = rich->getLaidOutSize();
     float taller = 0;

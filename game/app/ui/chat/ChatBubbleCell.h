@@ -22,7 +22,9 @@ namespace ChatBubbleCell {
 
 // The runs as rich-text elements: literal text in the game font, faces as their pictures.
 void setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces);
-// Fills a copy of the template for one line; `layout` names it in binder errors.
-void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record, const std::string& layout);
+// Fills a copy of the template for one line drawn from `pieces` (the line's text cut by the window's own
+// rule); `layout` names it in binder errors.
+void fill(GameUI& window, engine::ui::Widget& cell, const ChatRecord& record,
+          const std::vector<ChatMarkup::Run>& pieces, const std::string& layout);
 
 }  // namespace ChatBubbleCell

@@ -439,5 +439,5 @@ void HorseMainUI::appendLine(const engine::Node::Ptr& line) {
 }
 
 void HorseMainUI::refreshListCell(engine::ui::Widget& cell, const ChatRecord& record) {
-    ChatBubbleCell::fill(*this, cell, record, kLayout);
+    ChatBubbleCell::fill(*this, cell, record, analyzeString(record.msg.chatstring), kLayout);
 }
