@@ -1,6 +1,7 @@
 #include "devserver/DevServerQuiz.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerChat.h"
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
@@ -204,11 +205,11 @@ bool pushChat(DevServer& server, const std::string& speaker, const std::string& 
     pkt::S2C_ChatRespone line{};
     line.channeltype = kChannel;
     line.speaker = speaker;
-    line.speakerid = speaker.empty() ? "" : "pushed:" + speaker;
+    line.speakerid = "pushed:" + speaker;
     line.chatstring = text;
-    line.color = 2;
+    line.color = 1;
     logLine(server, line);
-    return pushToRoles(server, PktType::S2C_ChatRespone, line);
+    return chat::pushChat(server, kChannel, speaker, text);
 }
 
 }  // namespace quiz

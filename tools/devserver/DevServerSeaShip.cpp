@@ -4,6 +4,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaShipPackets.h"
+#include "app/ui/SeaShip/SeaShipTables.h"
 
 #include "engine/base/Log.h"
 
@@ -52,22 +53,6 @@ ShipSet& shipOf(DevServer& server, const Character& role) {
         found->second.items = state.fixture.value("items", 1u);
     }
     return found->second;
-}
-
-// What a card adds to the pending multiplier.
-std::uint32_t shipCard(std::uint32_t defineid) {
-    switch (defineid) {
-        case 40453:
-            return 2;
-        case 40454:
-            return 3;
-        case 40455:
-            return 5;
-        case 40456:
-            return 10;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace
@@ -122,43 +107,44 @@ void DevServer::registerSeaShipBuiltIns() {
             }
             send(s, packetId(PktType::SC_SeaShipGiveup), pkt::SC_SeaShipGiveup{given});
         });
-    builtIn<pkt::CS_SeaShipSelectBox>(packetId(PktType::CS_SeaShipSelectBox),
-                                      [this](Session& s, const pkt::CS_SeaShipSelectBox& pick) {
-                                          const Character* role = roleOf(s);
-                                          pkt::SC_SeaShipSelectBox reply{};
-                                          reply.sel_idx = pick.sel_idx;
-                                          if (role == nullptr) {
-                                              reply.errorcode = 1;
-                                              send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
-                                              return;
-                                          }
-                                          ShipSet& set = shipOf(*this, *role);
-                                          bool chestUsed = pick.sel_idx < 1 || pick.sel_idx > 10;
-                                          std::size_t hidden = set.tab.size();
-                                          for (std::size_t i = 0; i < set.tab.size(); ++i) {
-                                              chestUsed = chestUsed || set.tab[i].sel_pos == pick.sel_idx;
-                                              if (set.tab[i].sel_pos == 0 && hidden == set.tab.size()) {
-                                                  hidden = i;
-                                              }
-                                          }
-                                          if (set.flags == 0 || chestUsed || hidden == set.tab.size()) {
-                                              send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
-                                              return;
-                                          }
-                                          pkt::SeaShipItem& entry = set.tab[hidden];
-                                          entry.sel_pos = pick.sel_idx;
-                                          const std::uint32_t card = shipCard(entry.reward.defineid);
-                                          if (card != 0) {
-                                              set.xrate += card;
-                                          } else if (set.xrate > 0) {
-                                              entry.xrate = set.xrate;
-                                              reply.xrate = set.xrate;
-                                              set.xrate = 0;
-                                          }
-                                          reply.ret = true;
-                                          reply.tab_idx = static_cast<std::uint32_t>(hidden);
-                                          send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
-                                      });
+    builtIn<pkt::CS_SeaShipSelectBox>(
+        packetId(PktType::CS_SeaShipSelectBox), [this](Session& s, const pkt::CS_SeaShipSelectBox& pick) {
+            const Character* role = roleOf(s);
+            pkt::SC_SeaShipSelectBox reply{};
+            reply.sel_idx = pick.sel_idx;
+            if (role == nullptr) {
+                reply.errorcode = 1;
+                send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
+                return;
+            }
+            ShipSet& set = shipOf(*this, *role);
+            bool chestUsed = pick.sel_idx < 1 || pick.sel_idx > 10;
+            std::size_t hidden = set.tab.size();
+            for (std::size_t i = 0; i < set.tab.size(); ++i) {
+                chestUsed = chestUsed || set.tab[i].sel_pos == pick.sel_idx;
+                if (set.tab[i].sel_pos == 0 && hidden == set.tab.size()) {
+                    hidden = i;
+                }
+            }
+            if (set.flags == 0 || chestUsed || hidden == set.tab.size()) {
+                send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
+                return;
+            }
+            pkt::SeaShipItem& entry = set.tab[hidden];
+            entry.sel_pos = pick.sel_idx;
+            const std::uint32_t card =
+                static_cast<std::uint32_t>(SeaShipRules::cardValue(entry.reward.defineid));
+            if (card != 0) {
+                set.xrate += card;
+            } else if (set.xrate > 0) {
+                entry.xrate = set.xrate;
+                reply.xrate = set.xrate;
+                set.xrate = 0;
+            }
+            reply.ret = true;
+            reply.tab_idx = static_cast<std::uint32_t>(hidden);
+            send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
+        });
 }
 
 namespace seaShip {

@@ -118,7 +118,7 @@ TEST_F(ComebackTest, OneRewardIsCentredInTheRowsFrameAndThePeriodHasNoLeadingZer
     EXPECT_FALSE(row->isTouchEnabled());
 }
 
-TEST_F(ComebackTest, ManyRewardsKeepTheFrameAndTheGlowFollowsTheQuality) {
+TEST_F(ComebackTest, ManyRewardsKeepTheFrameAndOverflowItUnscrolled) {
     push(PktType::SC_PlayerComeback, gift(1, 0, 6));
     client_->open(eUI::UI_UserRegUI);
     client_->step();
@@ -126,10 +126,6 @@ TEST_F(ComebackTest, ManyRewardsKeepTheFrameAndTheGlowFollowsTheQuality) {
     ASSERT_NE(row, nullptr);
     EXPECT_FLOAT_EQ(row->getContentSize().width, 560);
     EXPECT_FLOAT_EQ(row->getInnerContainerSize().width, 10 + 10 * 5 + 100 * 6);
-    const int movements[] = {0, 0, 4, 1, 3, 0, 2, 2, 0};
-    for (int quality = 0; quality <= 8; ++quality) {
-        EXPECT_EQ(UserRegUI::glowMovement(quality), movements[quality]) << quality;
-    }
 }
 
 }  // namespace

@@ -50,18 +50,7 @@ std::int64_t shipMultiplier(std::int64_t multiplier, std::int64_t defineid) {
 }  // namespace
 
 int SeaShipUI::cardValue(std::int64_t defineid) {
-    switch (defineid) {
-        case 40453:
-            return 2;
-        case 40454:
-            return 3;
-        case 40455:
-            return 5;
-        case 40456:
-            return 10;
-        default:
-            return 0;
-    }
+    return SeaShipRules::cardValue(defineid);
 }
 
 std::vector<std::int64_t> SeaShipUI::countUpSteps(std::int64_t count, std::int64_t multiplier) {

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/SignInViews.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -23,22 +24,6 @@ HG_REGISTER_WINDOW(UserRegUI);
 std::string UserRegUI::dateOf(std::int64_t time) {
     const GlobalFun::TimeData date = GlobalFun::getTimeData(time);
     return fmt::format("{}年{}月{}日", date.Year, date.Month, date.Day);
-}
-
-int UserRegUI::glowMovement(std::int64_t quality) {
-    switch (quality) {
-        case 2:
-            return 4;
-        case 3:
-            return 1;
-        case 4:
-            return 3;
-        case 6:
-        case 7:
-            return 2;
-        default:
-            return 0;
-    }
 }
 
 void UserRegUI::build() {
@@ -90,7 +75,7 @@ void UserRegUI::showReward() {
                                  part.need<engine::ui::Text>("//Text_num"), reward.RewardType,
                                  reward.defineid, static_cast<double>(reward.count), false);
         const DialogParts::ItemLook look = DialogParts::lookOf(reward.RewardType, reward.defineid);
-        engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow, glowMovement(look.color));
+        engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow, SignInViews::glowMovement(look.color));
         glow->setPosition(cell.width / 2, cell.height / 2);
         item->addChild(glow);
         row_->addChild(item);

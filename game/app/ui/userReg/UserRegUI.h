@@ -23,8 +23,6 @@ class UserRegUI : public GameUI {
 
     // "2026年3月1日": the date of a time in the server's zone, without leading zeros.
     static std::string dateOf(std::int64_t time);
-    // The glow's movement for a reward quality.
-    static int glowMovement(std::int64_t quality);
 
     void onShow(const UIArgs& args) override;
     void showGetOrGetted();
