@@ -53,7 +53,7 @@ class HorseWindowTest : public HorseTest {
     }
 };
 
-TEST(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {
+TEST_F(HorseWindowTest, ChatFacesAreOnlyNumbersNamingAKnownFace) {
     using Run = ChatMarkup::Run;
     const struct {
         const char* text;

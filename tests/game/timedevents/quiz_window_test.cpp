@@ -15,6 +15,7 @@
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -217,6 +218,43 @@ TEST_F(QuizWindowTest, TheRankingShowsTheHeldListFirstAndRedrawsOnceForTheReply)
     push(PktType::SC_OpenAnswerRankRet, pkt::SC_OpenAnswerRankRet{{far, entry("role-me", "我", 20)}});
     EXPECT_EQ(rank->rankTable()->numberOfCells(), 2u);
     EXPECT_EQ(rank->curPage(), 1);
+}
+
+TEST_F(QuizWindowTest, TheRewardTabCrownsTheFirstThreeAndListsTheTableOfTheQuizsKind) {
+    const auto rowOf = [](AnswerRankUI& rank, std::size_t index) -> engine::Node* {
+        engine::ui::TableViewCell* cell = rank.rewardTable()->cellAtIndex(index);
+        return cell != nullptr && !cell->getChildren().empty() ? cell->getChildren().front().get() : nullptr;
+    };
+    const struct {
+        std::uint8_t bkf;
+        std::size_t rows;
+        std::size_t index;
+        bool crown;
+        const char* range;
+    } cases[] = {
+        {0, 5, 0, true, "第1名"},
+        {0, 5, 2, true, "第3名"},
+        {0, 5, 3, false, "第4-10名"},
+        {1, 4, 1, false, "第2-3名"},
+    };
+    for (const auto& c : cases) {
+        quizOpen(c.bkf);
+        client_->open(eUI::UI_AnswerRankUI);
+        client_->step();
+        auto rank = client_->window<AnswerRankUI>(eUI::UI_AnswerRankUI);
+        ASSERT_TRUE(rank);
+        rank->onFuncEvent(2);
+        EXPECT_EQ(rank->rewardTable()->numberOfCells(), c.rows) << int(c.bkf);
+        engine::Node* row = rowOf(*rank, c.index);
+        ASSERT_NE(row, nullptr) << c.range;
+        auto* label = dynamic_cast<engine::ui::Text*>(row->getChildByName("Text_Sort"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(row->getChildByName("Image_rank_35")->isVisible(), c.crown) << c.range;
+        EXPECT_EQ(label->isVisible(), !c.crown) << c.range;
+        EXPECT_EQ(label->getString(), c.range);
+        client_->close(eUI::UI_AnswerRankUI);
+        client_->step();
+    }
 }
 
 }  // namespace

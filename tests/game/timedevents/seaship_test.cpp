@@ -72,6 +72,8 @@ TEST_F(SeaShipTest, TheNextChestIsPricedByTheNumberAlreadyOpened) {
         ASSERT_TRUE(window);
         EXPECT_EQ(window->openBoxTimes(), static_cast<std::int64_t>(revealed) + 1);
         EXPECT_EQ(window->currentCost(), revealed < 10 ? kChestPrices[revealed] : 0) << revealed << " opened";
+        EXPECT_FALSE(window->allOpen()) << "opened before this window: the button gives the set up first";
+        EXPECT_TRUE(client_->find("//giveUpImg")->isVisible());
         client_->close(eUI::UI_SeaShipUI);
         client_->step();
     }
