@@ -6,6 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/userReg/UserRegDataPool.h"
 #include "app/ui/userReg/UserRegMsg.h"
 #include "app/ui/userReg/UserRegUI.h"
@@ -64,10 +65,16 @@ TEST_F(ComebackTest, TheButtonFollowsTheStateAndTheRedPointTheClaim) {
     Config::get().IOSTISHEN = false;
 }
 
-TEST_F(ComebackTest, BeforeAnyRecordTheEntryStepLeavesTheButtonAlone) {
-    UserRegDataPool::get().showBtn();
+TEST_F(ComebackTest, TheEntryStepRedrawsTheButtonFromTheKeptRecordAndLeavesItAloneWithoutOne) {
+    forgetSignals();
+    EnterMainCall::run();
     EXPECT_EQ(topButton(UserRegDataPool::kTopButton), std::nullopt);
     EXPECT_EQ(giftRed(), std::nullopt);
+    push(PktType::SC_PlayerComeback, gift(1, 0));
+    forgetSignals();
+    EnterMainCall::run();
+    EXPECT_EQ(topButton(UserRegDataPool::kTopButton), true);
+    EXPECT_EQ(giftRed(), true);
 }
 
 TEST_F(ComebackTest, ARefusedClaimLeavesTheGiftOfferedAndAnAcceptedOneShowsIt) {

@@ -6,6 +6,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/LoginModule/EnterMainCall.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/chat/ChatDataPool.h"
@@ -221,6 +222,15 @@ TEST_F(QuizStateTest, TheButtonOpensTheQuizOnlyOnceTheStartCountdownIsOver) {
     EXPECT_EQ(client_->sentCount(PktType::CS_OpenAnswerUI), 1u);
     push(PktType::SC_OpenAnswerUIRet, pkt::SC_OpenAnswerUIRet{3, 20});
     EXPECT_TRUE(client_->isOpen(eUI::UI_AnswerMainUI));
+}
+
+TEST_F(QuizStateTest, TheEntryStepShowsTheButtonFromTheKeptCountdowns) {
+    push(PktType::SC_BeginCountDown, pkt::SC_BeginCountDown{0, 600, 0, 0});
+    client_->enterLoginScene();
+    client_->step();
+    forgetSignals();
+    EnterMainCall::run();
+    EXPECT_EQ(topButton(AnswerDataPool::kTopButton), true);
 }
 
 TEST_F(QuizStateTest, TheStateOutlivesTheMainScenesExitButNotAnotherAccount) {
