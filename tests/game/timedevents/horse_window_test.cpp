@@ -53,7 +53,7 @@ class HorseWindowTest : public HorseTest {
     }
 };
 
-TEST_F(HorseWindowTest, ChatFacesAreOnlyNumbersNamingAKnownFace) {
+TEST(HorseChatFaces, OnlyANumberNamingAKnownFaceIsAFace) {
     using Run = ChatMarkup::Run;
     const struct {
         const char* text;
