@@ -157,6 +157,9 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/horse/HorseMsg",
             "app/ui/wubao/GlazeBallMsg",
             "app/ui/MonthEndDraw/MonthEndDrawMsg",
+            "app/ui/answer/AnswerMsg",
+            "app/ui/userReg/UserRegMsg",
+            "app/ui/SeaShip/SeaShipMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -522,6 +522,9 @@ void DevServer::registerBuiltIns() {
     registerHorseBuiltIns();
     registerGlazeBallBuiltIns();
     registerMonthEndDrawBuiltIns();
+    registerQuizBuiltIns();
+    registerSeaShipBuiltIns();
+    registerComebackBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -470,6 +470,11 @@ class DevServer {
     void registerGlazeBallBuiltIns();
     // The month-end draw and its pushed state (DevServerMonthEnd.cpp): fixtures/monthend.json.
     void registerMonthEndDrawBuiltIns();
+    // The quiz (DevServerQuiz.cpp): fixtures/quiz.json; the sea ship (DevServerSeaShip.cpp):
+    // fixtures/seaship.json; the returning-player gift (DevServerComeback.cpp): fixtures/comeback.json.
+    void registerQuizBuiltIns();
+    void registerSeaShipBuiltIns();
+    void registerComebackBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

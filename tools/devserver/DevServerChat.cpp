@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerHorse.h"
 #include "devserver/DevServerLegion.h"
+#include "devserver/DevServerQuiz.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
@@ -134,6 +135,9 @@ void DevServer::registerChatBuiltIns() {
         if (r.channeltype == horse::kChannel) {
             horse::logLine(*this, line);
         }
+        if (r.channeltype == quiz::kChannel) {
+            quiz::logLine(*this, line);
+        }
         for (Session* other : sessions(Side::Game)) {
             const Character* listener = roleOf(*other);
             if (listener == nullptr) {
@@ -156,6 +160,7 @@ void DevServer::registerChatBuiltIns() {
                     hears = listener->guid == role->guid;
                     break;
                 case horse::kChannel:
+                case quiz::kChannel:
                     hears = true;
                     break;
                 default:

@@ -55,8 +55,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
     const std::map<std::string, std::string> expected{
         {"game/app/public/enum/RewardEnums.h", "shared enumerations"},
         {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
-        {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
-        {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
         {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
         {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},

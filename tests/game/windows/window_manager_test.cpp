@@ -255,8 +255,8 @@ TEST_F(WindowManagerTest, CloseHigherUIClosesTheWindowsAboveAndKeepsTheStartBarA
 
 TEST_F(WindowManagerTest, RequestsThatCannotBeServedAreDroppedAsTheRegistrySays) {
     // No row: nothing, and nothing logged.
-    EXPECT_EQ(client_.open(eUI::UI_AnswerMainUI), std::nullopt);
-    EXPECT_FALSE(client_.log().containsError("AnswerMainUI"));
+    EXPECT_EQ(client_.open(eUI::UI_Analyze), std::nullopt);
+    EXPECT_FALSE(client_.log().containsError("Analyze"));
 
     probeRow(eUI::UI_Main, {.className = "NoSuchClassUI"});
     EXPECT_EQ(client_.open(eUI::UI_Main), false);

@@ -11,18 +11,17 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/ShopType.h"
+#include "app/ui/chat/ChatBubbleCell.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatEvents.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
-#include "app/ui/designation/DesignationData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/HorseDraw.h"
 #include "app/ui/horse/HorseEvents.h"
 #include "app/ui/horse/HorseMsg.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
-#include "config/Config.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -47,13 +46,9 @@ namespace {
 constexpr float kTrackMargin = 126;
 constexpr float kItemStep = 120;
 constexpr float kItemFirstX = 45;
-constexpr float kWideText = 400;
-constexpr float kWrapWidth = 380;
-constexpr float kBubbleExtra = 29;
 constexpr float kEffectScale = 1.1f;
 constexpr int kLeadFollow = 45;
 constexpr int kScrollFrom = 25;
-constexpr float kTextSize = 22;
 constexpr double kOutcomeSeconds = 2;
 constexpr double kFlySeconds = 0.5;
 
@@ -72,17 +67,7 @@ std::vector<ChatMarkup::Run> HorseMainUI::analyzeString(std::string_view text) {
 }
 
 void HorseMainUI::setRichString(engine::ui::RichText& rich, const std::vector<ChatMarkup::Run>& pieces) {
-    int tag = 0;
-    for (const ChatMarkup::Run& piece : pieces) {
-        if (piece.face != 0) {
-            rich.pushBackElement(engine::ui::RichElement::makeImage(++tag, {255, 255, 255}, 255,
-                                                                    ChatMarkup::facePath(piece.face)));
-        } else {
-            rich.pushBackElement(engine::ui::RichElement::makeText(++tag, {0, 0, 0}, 255, piece.text,
-                                                                   std::string(GAME_FONT), kTextSize));
-        }
-    }
-    rich.formatText();
+    ChatBubbleCell::setRichString(rich, pieces);
 }
 
 std::pair<int, bool> HorseMainUI::followedValue(std::uint32_t largest, std::uint32_t smallest) {
@@ -454,79 +439,5 @@ void HorseMainUI::appendLine(const engine::Node::Ptr& line) {
 }
 
 void HorseMainUI::refreshListCell(engine::ui::Widget& cell, const ChatRecord& record) {
-    const pkt::S2C_ChatRespone& msg = record.msg;
-    const bool own = msg.speaker == PlayerData::get().getName();
-    const std::string s = own ? "_s" : "";
-    for (const char* name : {"Image_icon", "Text_name", "Panel_textbg"}) {
-        if (engine::Node* other = cell.getChildByName(std::string(name) + (own ? "" : "_s"))) {
-            other->setVisible(false);
-        }
-    }
-    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " chat line");
-    auto* icon = binder.need<engine::ui::ImageView>("//Image_icon" + s);
-    auto* name = binder.need<engine::ui::Text>("//Text_name" + s);
-    auto* bubble = binder.need<engine::ui::Widget>("//Panel_textbg" + s);
-    auto* richBg = binder.need<engine::ui::Widget>("//Panel_textbg" + s + "/Panel_richbg");
-    auto* bubbleImage = binder.need<engine::ui::Widget>("//Panel_textbg" + s + "/Image_textbg");
-    if (auto* title = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_title")) {
-        const std::optional<DesignationRow> known =
-            msg.title != 0 ? DesignationData::get().getDataWithDefineid(msg.title) : std::nullopt;
-        title->setVisible(known.has_value());
-        if (known) {
-            title->loadTexture(known->Icon);
-        }
-    }
-    if (auto* frame = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_vipframe")) {
-        frame->setVisible(msg.avatarbox > 0);
-        if (msg.avatarbox > 0) {
-            frame->loadTexture("vipframe/vip" + std::to_string(msg.avatarbox) + ".png");
-        }
-    }
-    icon->loadTexture(std::string(config::dirRes::icon) + "knight/" + std::to_string(msg.icon) + ".png");
-    const bool knownColour = msg.color >= 1 && msg.color <= 7;
-    const auto colour = static_cast<std::size_t>(knownColour ? msg.color - 1 : 2);
-    if (auto* quality = binder.maybe<engine::ui::ImageView>("//Image_icon" + s + "/Image_color")) {
-        quality->loadTexture(std::string(config::dirRes::common) + std::string(GlobaVar::COLOR_FRAM[colour]));
-    }
-    if (auto* vip = binder.maybe<engine::ui::ImageView>("//Image_vip")) {
-        vip->setVisible(!Config::get().IOSTISHEN && msg.vip > 0);
-        vip->loadTexture(
-            std::string(config::dirRes::common) + "text/" +
-            (static_cast<std::int64_t>(msg.vip) > gamedata::VIPGMFIRST ? "SVIP.png" : "VIP.png"));
-    }
-    name->setString(msg.speaker);
-    const auto rgb = GlobaVar::COLOR_ARRAY[colour];
-    name->setTextColor({rgb.r, rgb.g, rgb.b, 255});
-
-    auto rich = engine::ui::RichText::create();
-    rich->setName("RichText_chat");
-    setRichString(*rich, analyzeString(msg.chatstring));
-    const engine::Size inner = richBg->getContentSize();
-    engine::Size laid = rich->getLaidOutSize();
-    float taller = 0;
-    if (laid.width > kWideText) {
-        rich->ignoreContentAdaptWithSize(false);
-        rich->setContentSize({kWrapWidth, 0});
-        rich->formatText();
-        laid = rich->getLaidOutSize();
-        taller = std::max(0.0f, laid.height - inner.height);
-        rich->setAnchorPoint({0, 0});
-        rich->setPosition(0, 0);
-    } else {
-        rich->setAnchorPoint({0, 0.5f});
-        rich->setPosition(0, inner.height / 2);
-    }
-    const float wider = std::max(0.0f, laid.width - inner.width);
-    const auto grow = [wider, taller](engine::Node* node, float extraWidth) {
-        const engine::Size size = node->getContentSize();
-        node->setContentSize({size.width + wider + extraWidth, size.height + taller});
-    };
-    grow(richBg, 0);
-    grow(bubble, 0);
-    grow(bubbleImage, kBubbleExtra);
-    cell.setContentSize({cell.getContentSize().width, cell.getContentSize().height + taller});
-    icon->setPositionY(icon->getPositionY() + taller);
-    name->setPositionY(name->getPositionY() + taller);
-    bubble->setTouchEnabled(false);
-    richBg->addChild(rich);
+    ChatBubbleCell::fill(*this, cell, record, analyzeString(record.msg.chatstring), kLayout);
 }

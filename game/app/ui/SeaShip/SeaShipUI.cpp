@@ -1,0 +1,407 @@
+#include "app/ui/SeaShip/SeaShipUI.h"
+
+#include "app/global/EventManager.h"
+#include "app/global/helper/Openers.h"
+#include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/SeaShip/SeaShipDataPool.h"
+#include "app/ui/SeaShip/SeaShipEvents.h"
+#include "app/ui/SeaShip/SeaShipMsg.h"
+#include "app/ui/SeaShip/SeaShipTables.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+HG_REGISTER_WINDOW(SeaShipUI);
+
+namespace {
+
+constexpr double kSlideSeconds = 0.2;
+constexpr double kCountUpSeconds = 0.1;
+constexpr double kBlinkSeconds = 0.5;
+constexpr double kHopSeconds = 0.5;
+
+bool startsWith(const std::string& name, std::string_view prefix) {
+    return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::int64_t shipMultiplier(std::int64_t multiplier, std::int64_t defineid) {
+    return multiplier == 0 || SeaShipUI::cardValue(defineid) != 0 ? 1 : multiplier;
+}
+
+}  // namespace
+
+int SeaShipUI::cardValue(std::int64_t defineid) {
+    return SeaShipRules::cardValue(defineid);
+}
+
+std::vector<std::int64_t> SeaShipUI::countUpSteps(std::int64_t count, std::int64_t multiplier) {
+    std::vector<std::int64_t> steps;
+    const auto target = static_cast<double>(count * multiplier);
+    const double step = (target - static_cast<double>(count)) / 8;
+    if (step <= 0) {
+        return steps;
+    }
+    double shown = static_cast<double>(count);
+    while (shown < target) {
+        shown = std::min(shown + step, target);
+        steps.push_back(static_cast<std::int64_t>(std::floor(shown)));
+    }
+    return steps;
+}
+
+void SeaShipUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    usePanel_ = binder.need<engine::Node>("//panelUse");
+    ticketCount_ = binder.need<engine::ui::Text>("//quanNumLabel");
+    chestCount_ = binder.need<engine::ui::Text>("//boxNumLabel");
+    tips_ = binder.need<engine::Node>("//tipsImg");
+    itemPanel_ = binder.need<engine::Node>("//itemPanel");
+    lid_ = binder.need<engine::Node>("//gaiziImg");
+    costPanel_ = binder.need<engine::Node>("//costPanel");
+    costLabel_ = binder.need<engine::ui::Text>("//costLabel");
+    openLook_ = binder.need<engine::Node>("//openImg");
+    giveUpLook_ = binder.need<engine::Node>("//giveUpImg");
+    preview_ = binder.need<engine::ui::Widget>("//panelPreview");
+    arrow_ = binder.need<engine::Node>("//arrowSp");
+    openAni_ = binder.need<engine::Node>("//OpenArmature");
+    openAni_->setVisible(false);
+    swallow_ = binder.need<engine::ui::Widget>("//swallowPanel");
+    swallow_->setVisible(false);
+    binder.onClick("//Button_back", [this] { close(); });
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
+    binder.onClick("//Button_OpenOrGiveUp", [this] { pressOpenOrGiveUp(); });
+    DialogParts::onClick(preview_, [this] { touchPreview(); });
+
+    // Chest k and its reward cell come as the k-th pair of children.
+    for (const engine::Node::Ptr& child : itemPanel_->getChildren()) {
+        auto* widget = dynamic_cast<engine::ui::Widget*>(child.get());
+        if (widget == nullptr) {
+            continue;
+        }
+        if (startsWith(child->getName(), "item")) {
+            const std::size_t chest = chests_.size() + 1;
+            chests_.push_back(widget);
+            DialogParts::onClick(widget, [this, chest] { touchChest(chest); });
+            auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
+            label->setName("rateLabel");
+            label->setScale(0.8f);
+            label->setPosition(widget->getContentSize().width / 2, widget->getContentSize().height / 2 - 5);
+            label->setVisible(false);
+            label->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::JumpBy::create(kHopSeconds, {-2, 0}, 5, 1),
+                                         engine::JumpBy::create(kHopSeconds, {2, 0}, 5, 1))));
+            widget->addChild(label);
+            rateLabels_.push_back(label.get());
+        } else if (startsWith(child->getName(), "reward")) {
+            rewards_.push_back({widget, dynamic_cast<engine::ui::Text*>(widget->getChildByName("Text_num"))});
+        }
+    }
+    if (chests_.size() != kChests || rewards_.size() != kChests) {
+        engine::log::error("SeaShipUI: {} chests and {} reward cells instead of {}", chests_.size(),
+                           rewards_.size(), kChests);
+    }
+    auto* list = binder.need<engine::ui::ListView>("//panelPreview/listView");
+    for (const engine::Node::Ptr& child : list->getItems()) {
+        if (auto* cell = dynamic_cast<engine::ui::Widget*>(child.get())) {
+            previews_.push_back({cell, std::nullopt, false});
+        }
+    }
+    registEvent([this](const evt::SEASHIP_BOX_INFO& e) { updateUI(e.record); });
+    registEvent([this](const evt::SEASHIP_OPEN_BOX_RESULT& e) { showOpenBoxResult(e.record); });
+    registEvent([this](const evt::SEASHIP_GIVE_UP& e) { giveUpOpenBox(e.record); });
+    resetRewordBox();
+    updateRateSpStatus();
+    showItemCounts();
+}
+
+void SeaShipUI::teardown() {
+    stopCountUp();
+}
+
+void SeaShipUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    TopBarUI::entrance(topBar_, this, 1);
+    arrow_->stopAllActions();
+    GlobalFun::BlinkAni(arrow_, kBlinkSeconds);
+}
+
+void SeaShipUI::showItemCounts() {
+    const InventoryData& bag = InventoryData::get();
+    ticketCount_->setString("x" + std::to_string(bag.GetItemCount(ItemShowType::nomalcom, kTicketItem)));
+    chestCount_->setString("x" + std::to_string(bag.GetItemCount(ItemShowType::nomalcom, kChestItem)));
+}
+
+void SeaShipUI::updateUI(const pkt::SC_SeaShipQueryInfo& record) {
+    boxState_ = record.flags != 0;
+    usePanel_->setVisible(!boxState_);
+    tips_->setVisible(!boxState_);
+    openLook_->setVisible(!boxState_);
+    preview_->setVisible(boxState_);
+    itemPanel_->setVisible(boxState_);
+    lid_->setVisible(boxState_);
+    costPanel_->setVisible(boxState_);
+    giveUpLook_->setVisible(boxState_);
+    if (!boxState_) {
+        showItemCounts();
+        return;
+    }
+    currentRate_ = record.xrate;
+    resetRewordBox();
+    calOpenRewardBoxCost(&record.tab);
+    setItemsInfo(record.tab);
+    updateRateSpStatus();
+}
+
+void SeaShipUI::resetRewordBox() {
+    stopCountUp();
+    openBoxTimes_ = 1;
+    currentCost_ = 0;
+    allOpen_ = false;
+    for (const RewardCell& reward : rewards_) {
+        reward.cell->setVisible(false);
+    }
+    for (PreviewCell& cell : previews_) {
+        setAlreadyGet(cell, false);
+    }
+}
+
+void SeaShipUI::calOpenRewardBoxCost(const std::vector<pkt::SeaShipItem>* entries) {
+    if (entries != nullptr) {
+        openBoxTimes_ += std::count_if(entries->begin(), entries->end(),
+                                       [](const pkt::SeaShipItem& entry) { return entry.sel_pos != 0; });
+    }
+    if (const SeaShipProRow* row = gamedata::loader().row<SeaShipProRow>(openBoxTimes_)) {
+        currentCost_ = row->open;
+        costLabel_->setString(std::to_string(row->open));
+    }
+}
+
+void SeaShipUI::setItemsInfo(const std::vector<pkt::SeaShipItem>& entries) {
+    for (const pkt::SeaShipItem& entry : entries) {
+        if (entry.sel_pos >= 1 && entry.sel_pos <= rewards_.size()) {
+            RewardCell& reward = rewards_[entry.sel_pos - 1];
+            reward.cell->setVisible(true);
+            setItemInfo(*reward.cell, entry.reward, entry.xrate, false);
+        } else if (entry.sel_pos != 0) {
+            engine::log::error("SeaShipUI: an entry names chest {}", entry.sel_pos);
+        }
+    }
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        std::uniform_int_distribution<std::size_t> pick(0, i);
+        std::swap(order[pick(random_)], order[i]);
+    }
+    for (std::size_t k = 0; k < previews_.size(); ++k) {
+        PreviewCell& cell = previews_[k];
+        cell.cell->setVisible(k < order.size());
+        if (k >= order.size()) {
+            cell.entry.reset();
+            continue;
+        }
+        const pkt::SeaShipItem& entry = entries[order[k]];
+        cell.entry = order[k];
+        setItemInfo(*cell.cell, entry.reward, 1, false);
+        setAlreadyGet(cell, entry.sel_pos != 0);
+    }
+}
+
+void SeaShipUI::setItemInfo(engine::ui::Widget& cell, const pkt::OneReward& reward, std::int64_t multiplier,
+                            bool countUp) {
+    const std::int64_t rate = shipMultiplier(multiplier, reward.defineid);
+    WidgetBinder part = binderFor(cell, std::string(kLayout) + " reward cell");
+    auto* count = part.need<engine::ui::Text>("//Text_num");
+    DialogParts::paintReward(
+        {part.need<engine::ui::ImageView>("//Image_iconbg"), part.need<engine::ui::ImageView>("//Image_icon"),
+         part.need<engine::ui::ImageView>("//Image_color")},
+        count, reward.RewardType, reward.defineid, static_cast<double>(reward.count * rate), false);
+    const std::int64_t total = static_cast<std::int64_t>(reward.count) * rate;
+    count->setString(std::to_string(total));
+    if (!countUp || rate <= 1) {
+        return;
+    }
+    count->setString(std::to_string(reward.count));
+    auto steps = std::make_shared<std::vector<std::int64_t>>(countUpSteps(reward.count, rate));
+    auto next = std::make_shared<std::size_t>(0);
+    auto handle = std::make_shared<engine::Scheduler::Handle>(0);
+    engine::Node* holder = &cell;
+    *handle = holder->schedule(
+        [count, steps, next, handle, holder](double) {
+            if (*next >= steps->size()) {
+                holder->unschedule(*handle);
+                return;
+            }
+            count->setString(std::to_string((*steps)[(*next)++]));
+        },
+        kCountUpSeconds);
+    countUps_.push_back(*handle);
+}
+
+void SeaShipUI::stopCountUp() {
+    for (const RewardCell& reward : rewards_) {
+        for (engine::Scheduler::Handle handle : countUps_) {
+            reward.cell->unschedule(handle);
+        }
+    }
+    countUps_.clear();
+}
+
+void SeaShipUI::setAlreadyGet(PreviewCell& cell, bool taken) {
+    cell.taken = taken;
+    WidgetBinder part = binderFor(*cell.cell, std::string(kLayout) + " preview cell");
+    part.need<engine::Node>("//alreadyImg")->setVisible(taken);
+    for (const char* name : {"//Image_iconbg", "//Image_icon", "//Image_color"}) {
+        UIExtends::setGray(part.need<engine::ui::ImageView>(name), taken ? 1 : 0);
+    }
+    part.need<engine::ui::Text>("//Text_num")
+        ->setTextColor(taken ? engine::Color4B{77, 77, 77, 255} : engine::Color4B{255, 255, 255, 255});
+}
+
+void SeaShipUI::updateRateSpStatus() {
+    for (std::size_t k = 0; k < rateLabels_.size(); ++k) {
+        const bool hidden = k < rewards_.size() && rewards_[k].cell->isVisible();
+        rateLabels_[k]->setString("x" + std::to_string(currentRate_));
+        rateLabels_[k]->setVisible(currentRate_ > 0 && !hidden);
+    }
+}
+
+void SeaShipUI::touchChest(std::size_t chest) {
+    if (!boxState_ || chest < 1 || chest > rewards_.size() || rewards_[chest - 1].cell->isVisible()) {
+        return;
+    }
+    if (PlayerData::get().getUnbind() < static_cast<double>(currentCost_)) {
+        showUI(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    SendMsg_SelectBox(static_cast<std::uint32_t>(chest));
+}
+
+void SeaShipUI::pressOpenOrGiveUp() {
+    if (allOpen_) {
+        SendMsg_BoxGiveUp();
+        SendMsg_OpenSeaShip();
+    } else if (boxState_) {
+        SendMsg_BoxGiveUp();
+    } else {
+        SendMsg_OpenSeaShip();
+    }
+}
+
+void SeaShipUI::touchPreview() {
+    const bool out = previewIn_;
+    previewIn_ = !previewIn_;
+    if (out) {
+        preview_->runAction(engine::MoveBy::create(kSlideSeconds, {-kPreviewSlide, 0}));
+    } else {
+        preview_->runAction(
+            engine::EaseBounceOut::create(engine::MoveBy::create(kSlideSeconds, {kPreviewSlide, 0})));
+    }
+}
+
+void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
+    if (!record.ret) {
+        GlobalFun::showErroTips(kOpenFailed);
+        return;
+    }
+    const auto& state = SeaShipDataPool::get().getBoxInfo();
+    if (!state || record.tab_idx >= state->tab.size() || record.sel_idx < 1 ||
+        record.sel_idx > rewards_.size()) {
+        engine::log::error("SeaShipUI: chest {} revealed entry {}, which the set does not hold",
+                           record.sel_idx, record.tab_idx);
+        return;
+    }
+    swallow_->setVisible(true);
+    showItemCounts();
+    ++openBoxTimes_;
+    calOpenRewardBoxCost(nullptr);
+    const pkt::OneReward reward = state->tab[record.tab_idx].reward;
+    currentRate_ += cardValue(reward.defineid);
+    RewardCell& cell = rewards_[record.sel_idx - 1];
+    cell.cell->setVisible(true);
+    setItemInfo(*cell.cell, reward, currentRate_, true);
+    for (PreviewCell& preview : previews_) {
+        if (preview.entry == record.tab_idx) {
+            setAlreadyGet(preview, true);
+        }
+    }
+    openAni_->setVisible(true);
+    openAni_->setPosition(chests_[record.sel_idx - 1]->getPosition());
+    openAni_->removeAllChildren();
+    auto self = std::weak_ptr<GameUI>(shared_from_this());
+    engine::Armature::Ptr ani =
+        GlobalFun::createUiEffect(kOpenEffect, 0, [self, record, reward](engine::Armature*) {
+            if (auto window = std::dynamic_pointer_cast<SeaShipUI>(self.lock())) {
+                window->finishOpening(record, reward);
+            }
+        });
+    openAni_->addChild(ani);
+}
+
+void SeaShipUI::finishOpening(const pkt::SC_SeaShipSelectBox& record, const pkt::OneReward& reward) {
+    if (!openAni_->isVisible()) {
+        return;
+    }
+    openAni_->setVisible(false);
+    openAni_->removeAllChildren();
+    const std::int64_t rate = shipMultiplier(currentRate_, reward.defineid);
+    showUI(eUI::UI_CommonAwardTips,
+           CommonAwardTips::Args{.rewards = {CommonAwardTips::make(
+                                     static_cast<int>(reward.RewardType), static_cast<int>(reward.defineid),
+                                     static_cast<std::int64_t>(reward.count) * rate)}});
+    if (record.xrate > 0) {
+        currentRate_ = 0;
+    }
+    updateRateSpStatus();
+    if (openBoxTimes_ > static_cast<std::int64_t>(kChests)) {
+        openLook_->setVisible(true);
+        giveUpLook_->setVisible(false);
+        costPanel_->setVisible(false);
+        allOpen_ = true;
+    }
+    swallow_->setVisible(false);
+}
+
+void SeaShipUI::giveUpOpenBox(const pkt::SC_SeaShipGiveup& record) {
+    if (!record.ret) {
+        GlobalFun::showErroTips(kGiveUpFailed);
+        return;
+    }
+    SendMsg_GetBoxQueryInfo();
+}
+
+std::optional<std::size_t> SeaShipUI::previewEntry(std::size_t cell) const {
+    return cell < previews_.size() ? previews_[cell].entry : std::nullopt;
+}
+
+bool SeaShipUI::previewTaken(std::size_t cell) const {
+    return cell < previews_.size() && previews_[cell].taken;
+}
+
+std::optional<std::string> SeaShipUI::rateLabel(std::size_t chest) const {
+    if (chest < 1 || chest > rateLabels_.size() || !rateLabels_[chest - 1]->isVisible()) {
+        return std::nullopt;
+    }
+    return rateLabels_[chest - 1]->getString();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The quiz window (`AnswerMainUI`, `UI_AnswerMainUI`, no arguments): score, rank, questions left, the phase
+// label with its countdown, the question with its four answers A to D, and the quiz chat where the
+// players' answers and the server's broadcast lines scroll by.
+
+#include "app/public/CommonPacketQuiz.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/answer/AnswerEvents.h"
+#include "app/ui/chat/ChatMarkup.h"
+
+#include "engine/ui/ListView.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::ui {
+class ImageView;
+class Text;
+}  // namespace engine::ui
+
+class AnswerMainUI : public GameUI {
+  public:
+    static constexpr const char* kLayout = "answerMainLayer.csb";
+    static constexpr std::int64_t kHelp = 44;
+    static constexpr std::int64_t kNotRankedText = 110200;
+    static constexpr std::int64_t kGuildText = 1232;
+    static constexpr std::size_t kMostChatLines = 11;
+    static constexpr const char* kAlreadyAnswered = "你已经完成答题";
+    static constexpr const char* kResting = "该题已过时，现在处于休息时间";
+    static constexpr const char* kWrong = "非常遗憾回答错误";
+    static constexpr const char* kRightMark = "common/gougou.png";
+    static constexpr const char* kWrongMark = "answer/x.png";
+
+    struct Pieces {
+        std::vector<ChatMarkup::Run> runs;
+        // A guild recruitment's parameters (1, then the parts after the first); empty otherwise.
+        std::vector<std::string> params;
+    };
+    // A chat text cut at its face tokens, a guild recruitment first turned into its line.
+    static Pieces analyzeString(std::string_view text);
+
+    void changeProblem(const AnswerQuestion& question);
+    void answerCountDown(std::int64_t seconds, std::int64_t textId);
+    void answerRet(const pkt::SC_ChooseAnswerRet& reply);
+    void problemShow(bool shown);
+    void updateRank(std::int64_t place);
+    void addChatToList(int channel);
+    void addBroadcastToList(const std::string& text);
+    void onShow(const UIArgs& args) override;
+
+    int selectedId() const { return selectedId_; }
+
+  private:
+    struct Option {
+        engine::ui::Widget* button = nullptr;
+        engine::ui::Text* answer = nullptr;
+        engine::ui::ImageView* resultTip = nullptr;
+    };
+
+    void build() override;
+    void choose(int option);
+    void retTip(int option, bool right);
+    void appendLine(const engine::Node::Ptr& line);
+
+    int selectedId_ = 0;
+    std::array<Option, 4> options_{};
+    engine::ui::Text* myScore_ = nullptr;
+    engine::ui::Text* myRank_ = nullptr;
+    engine::ui::Text* myProblem_ = nullptr;
+    engine::ui::Text* problemDesc_ = nullptr;
+    engine::ui::Text* timeDesc_ = nullptr;
+    engine::ui::Text* timeCountDown_ = nullptr;
+    float answerWidth_ = 0;
+    engine::ui::ListView* chat_ = nullptr;
+    engine::ui::Widget* model_ = nullptr;
+    engine::Node* topBar_ = nullptr;
+};

@@ -1,0 +1,210 @@
+#include "app/ui/answer/AnswerRankUI.h"
+
+#include "app/global/GlobaVar.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/answer/AnswerDataPool.h"
+#include "app/ui/answer/AnswerEvents.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/fightend/FightEndCells.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+#include <cmath>
+
+HG_REGISTER_WINDOW(AnswerRankUI);
+
+namespace {
+
+constexpr float kRankStripScale = 0.7f;
+constexpr float kRankStripGap = 5;
+constexpr float kRewardStripGap = 10;
+
+std::size_t quizColour(std::int64_t colour) {
+    return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour) - 1 : 0;
+}
+
+}  // namespace
+
+std::vector<const QuweiJiangliRow*> AnswerRankUI::rewardRows() {
+    const std::string_view name =
+        AnswerDataPool::get().getIsBkf() ? QuweiJiangliRow::kCrossTable : QuweiJiangliRow::kTable;
+    std::vector<const QuweiJiangliRow*> rows;
+    for (const auto& [id, row] : gamedata::loader().table<QuweiJiangliRow>(name).rows()) {
+        rows.push_back(row.get());
+    }
+    return rows;
+}
+
+void AnswerRankUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_close02", [this] { close(); });
+    myRank_ = binder.need<engine::ui::Text>("//myRank");
+    myScore_ = binder.need<engine::ui::Text>("//myScore");
+    rankModel_ = binder.need<engine::ui::Widget>("//Panel_model1");
+    rewardModel_ = binder.need<engine::ui::Widget>("//Panel_model2");
+    itemModel_ = binder.need<engine::ui::Widget>("//reward_model");
+    for (engine::ui::Widget* model : {rankModel_, rewardModel_, itemModel_}) {
+        model->setVisible(false);
+    }
+    rankPage_ = binder.need<engine::Node>("//Panel_paihang");
+    rewardPage_ = binder.need<engine::Node>("//Panel_jiangli");
+    rankTable_ = makeTable(binder.need<engine::Node>("//Panel_table1"), rankModel_, true);
+    rewardTable_ = makeTable(binder.need<engine::Node>("//Panel_table2"), rewardModel_, false);
+    std::vector<CheckPageBtn> buttons;
+    for (int tab = 1; tab <= 2; ++tab) {
+        const std::string box = "//CheckBox_" + std::to_string(tab);
+        buttons.push_back({binder.need<engine::ui::Widget>(box),
+                           binder.need<engine::Node>(box + "/Label_check"),
+                           binder.need<engine::Node>(box + "/Label_uncheck")});
+    }
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    tabs_->setShowPage(1);
+    registEvent([this](const evt::ANSWER_ANSWER_RANK& e) { refreshUI(e.place); });
+    refreshUI(0, true);
+}
+
+engine::ui::TableView::Ptr AnswerRankUI::makeTable(engine::Node* panel, engine::ui::Widget* model,
+                                                   bool ranking) {
+    auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate->numberOfCells = [ranking](engine::ui::TableView*) -> std::size_t {
+        if (!ranking) {
+            return rewardRows().size();
+        }
+        const auto& list = AnswerDataPool::get().getRankData();
+        return list ? list->size() : 0;
+    };
+    delegate->cellSize = [model](engine::ui::TableView*, std::size_t) { return model->getContentSize(); };
+    delegate->cellAtIndex = [this, model, ranking](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
+        if (!cell) {
+            cell = engine::ui::TableViewCell::create();
+        }
+        cell->removeAllChildren();
+        engine::Node::Ptr row = model->clone();
+        row->setVisible(true);
+        row->setPosition(0, 0);
+        cell->addChild(row);
+        if (ranking) {
+            drawRankRow(*row, index);
+        } else {
+            drawRewardRow(*row, index);
+        }
+        return cell;
+    };
+    delegates_.push_back(delegate);
+    engine::ui::TableView::Ptr table = GlobalFun::addTableView(panel);
+    table->setDelegate(delegate);
+    return table;
+}
+
+void AnswerRankUI::onFuncEvent(int tab) {
+    curPage_ = tab;
+    const bool ranking = tab == 1;
+    rankPage_->setVisible(ranking);
+    rankTable_->setVisible(ranking);
+    rewardPage_->setVisible(!ranking);
+    rewardTable_->setVisible(!ranking);
+    (ranking ? rankTable_ : rewardTable_)->reloadData();
+}
+
+void AnswerRankUI::refreshUI(std::int64_t place, bool initial) {
+    myScore_->setString(std::to_string(AnswerDataPool::get().getMyScore()));
+    myRank_->setString(place <= 0 ? gamedata::getConsStr(kNotRankedText) : std::to_string(place));
+    if (!initial && first_) {
+        first_ = false;
+        rankTable_->reloadData();
+    }
+}
+
+void AnswerRankUI::drawRankRow(engine::Node& row, std::size_t index) {
+    const auto& list = AnswerDataPool::get().getRankData();
+    if (!list || index >= list->size()) {
+        return;
+    }
+    const pkt::RankData& entry = (*list)[index];
+    WidgetBinder binder = binderFor(row, std::string(kLayout) + " rank row");
+    binder.need<engine::ui::ImageView>("//ImageView_knight")
+        ->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
+    binder.need<engine::ui::ImageView>("//Image_color")
+        ->loadTexture(std::string(GlobaVar::hero_color[quizColour(entry.color)]));
+    binder.need<engine::ui::Text>("//Label_knightlevel")
+        ->setString(gamedata::getConsStr(kLevelText, {entry.level}));
+    binder.need<engine::ui::Text>("//LabelBMFont_rank")->setString(std::to_string(entry.rank));
+    binder.need<engine::Node>("//Image_bg")->setVisible(index < 3);
+    binder.need<engine::Node>("//Image_vipframe")->setVisible(false);
+    auto* name = binder.need<engine::ui::Text>("//Label_name");
+    name->setString(entry.playername);
+    name->setTextColor(FightEndCells::qualityColour(entry.color));
+    name->enableOutline({0, 0, 0, 255});
+    auto* server = binder.need<engine::ui::Text>("//Text_fuwu");
+    server->setVisible(!entry.gsname.empty());
+    server->setString(entry.gsname);
+    auto* score = binder.need<engine::ui::Text>("//Text_score");
+    score->setString(fmt::format("积分:{}", entry.score));
+    score->enableOutline({0, 0, 0, 255}, 2);
+    // The place is the row's, not the entry's `rank`.
+    const auto rewards = AnswerDataPool::get().getRankRewardData(static_cast<std::int64_t>(index) + 1);
+    fillStrip(*binder.need<engine::ui::ScrollView>("//ScrollView_reward"),
+              rewards.value_or(std::vector<QuweiReward>{}), kRankStripScale, kRankStripGap);
+}
+
+void AnswerRankUI::drawRewardRow(engine::Node& row, std::size_t index) {
+    const std::vector<const QuweiJiangliRow*> rows = rewardRows();
+    if (index >= rows.size()) {
+        return;
+    }
+    const QuweiJiangliRow& reward = *rows[index];
+    WidgetBinder binder = binderFor(row, std::string(kLayout) + " reward row");
+    auto* range = binder.need<engine::ui::Text>("//Text_Sort");
+    auto* crown = binder.need<engine::ui::ImageView>("//Image_rank_35");
+    range->setVisible(false);
+    crown->setVisible(false);
+    if (reward.StartRank == reward.EndRank) {
+        range->setString(gamedata::getConsStr(kOneRankText, {reward.StartRank}));
+        if (reward.StartRank >= 1 && reward.StartRank <= 3) {
+            crown->loadTexture(fmt::format("ui/common/huangguan_{}.png", reward.StartRank));
+            crown->setVisible(true);
+        } else {
+            range->setVisible(true);
+        }
+    } else {
+        range->setString(gamedata::getConsStr(kRangeText, {reward.StartRank, reward.EndRank}));
+        range->setVisible(true);
+    }
+    fillStrip(*binder.need<engine::ui::ScrollView>("//ScrollView_scroll"), reward.Reward1, 1,
+              kRewardStripGap);
+}
+
+void AnswerRankUI::fillStrip(engine::ui::ScrollView& strip, const std::vector<QuweiReward>& rewards,
+                             float scale, float gap) {
+    strip.removeAllChildren();
+    strip.setTouchEnabled(false);
+    const engine::Size model = itemModel_->getContentSize();
+    const float width = scale == 1 ? model.width : std::floor(model.width * scale);
+    const float needed = (width + gap) * static_cast<float>(rewards.size()) + gap;
+    const engine::Size size = strip.getContentSize();
+    if (size.width < needed) {
+        strip.setInnerContainerSize({needed, size.height});
+    }
+    for (std::size_t k = 0; k < rewards.size(); ++k) {
+        const QuweiReward& reward = rewards[k];
+        engine::Node::Ptr item = itemModel_->clone();
+        item->setVisible(true);
+        item->setScale(scale);
+        item->setAnchorPoint({0.5f, 0.5f});
+        item->setPosition(width / 2 + static_cast<float>(k) * (width + gap) + gap, size.height / 2);
+        WidgetBinder part = binderFor(*item, std::string(kLayout) + " reward item");
+        DialogParts::paintReward({part.need<engine::ui::ImageView>("//Image_diban"),
+                                  part.need<engine::ui::ImageView>("//Image_icon"),
+                                  part.need<engine::ui::ImageView>("//Image_frame")},
+                                 part.need<engine::ui::Text>("//text_num"), reward.enctype, reward.id,
+                                 static_cast<double>(reward.num), false);
+        strip.addChild(item);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The quiz ranking (`AnswerRankUI`, `UI_AnswerRankUI`, no arguments): tab 1 the ranked players with the
+// rewards of each place, tab 2 the reward rows by rank range. It opens with the request, shows the list
+// the pool held before and redraws the ranking once for the reply.
+
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/answer/AnswerTables.h"
+#include "app/ui/common/CheckPageUI.h"
+
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::ui {
+class Text;
+}
+
+class AnswerRankUI : public GameUI, public CheckPageHost {
+  public:
+    static constexpr const char* kLayout = "answerRankLayer.csb";
+    static constexpr std::int64_t kNotRankedText = 110200;
+    static constexpr std::int64_t kLevelText = 110211;
+    static constexpr std::int64_t kCountText = 110229;
+    static constexpr std::int64_t kOneRankText = 110341;
+    static constexpr std::int64_t kRangeText = 110342;
+
+    void onFuncEvent(int tab) override;
+    void refreshUI(std::int64_t place, bool initial = false);
+    int curPage() const { return curPage_; }
+    engine::ui::TableView* rankTable() const { return rankTable_.get(); }
+    engine::ui::TableView* rewardTable() const { return rewardTable_.get(); }
+    // The reward rows the second tab lists.
+    static std::vector<const QuweiJiangliRow*> rewardRows();
+
+  private:
+    void build() override;
+    engine::ui::TableView::Ptr makeTable(engine::Node* panel, engine::ui::Widget* model, bool ranking);
+    void drawRankRow(engine::Node& row, std::size_t index);
+    void drawRewardRow(engine::Node& row, std::size_t index);
+    void fillStrip(engine::ui::ScrollView& strip, const std::vector<QuweiReward>& rewards, float scale,
+                   float gap);
+
+    int curPage_ = 0;
+    bool first_ = true;
+    engine::ui::Text* myRank_ = nullptr;
+    engine::ui::Text* myScore_ = nullptr;
+    engine::ui::Widget* rankModel_ = nullptr;
+    engine::ui::Widget* rewardModel_ = nullptr;
+    engine::ui::Widget* itemModel_ = nullptr;
+    engine::Node* rankPage_ = nullptr;
+    engine::Node* rewardPage_ = nullptr;
+    engine::ui::TableView::Ptr rankTable_;
+    engine::ui::TableView::Ptr rewardTable_;
+    std::vector<std::shared_ptr<engine::ui::TableViewCallbacks>> delegates_;
+    std::shared_ptr<CheckPageUI> tabs_;
+};
