@@ -190,7 +190,7 @@ void Claimer::openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& 
 void Claimer::pressGet(const Row& row) {
     const pkt::ActivityListItem& state = row.item.avtlistitem;
     if (state.gettype == 0) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     id_ = row.item.id;
@@ -205,7 +205,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
     const std::vector<pkt::OneReward> costs = costsOf(state);
     const std::vector<pkt::OneReward> gains = gainsOf(state);
     if (costs.empty() || gains.empty()) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     const pkt::OneReward& first = costs.front();
@@ -227,7 +227,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
             count_ = counted;
             openPurchase(gains.front(), host);
         } else {
-            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         }
         return;
     }
@@ -253,7 +253,7 @@ bool Claimer::choiseResult(const std::any& key, int chosen, const PurchaseHost::
         }
         return true;
     }
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, kClaimFlag);
+    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, flag_);
     return true;
 }
 
@@ -263,7 +263,7 @@ PurchaseQuote Claimer::calPrice(std::int64_t count) const {
 }
 
 void Claimer::purchase(std::int64_t count) const {
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), kClaimFlag);
+    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), flag_);
 }
 
 std::vector<RewardEntry> Claimer::rewardsOf(const Row& row, const pkt::SC_ActivityGetEncRet& reply) {

@@ -92,10 +92,11 @@ ShownExchange readExchangeCell(const ExchangeCell& cell);
 ExchangeCell bindExchangeCell(GameUI& host, WidgetBinder& binder, const engine::Node* iconModel, bool badge);
 void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns);
 
-// The claim flow of one window; `key` tells its chooser answers from others'.
+// The claim flow of one window; `key` tells its chooser answers from others', `flag` routes the claims
+// (2 the festivals, 3 the lucky draws).
 class Claimer {
   public:
-    explicit Claimer(eUI key) : key_(key) {}
+    explicit Claimer(eUI key, std::uint8_t flag = kClaimFlag) : key_(key), flag_(flag) {}
 
     // A task row's get button.
     void pressGet(const Row& row);
@@ -124,6 +125,7 @@ class Claimer {
     void openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& host) const;
 
     eUI key_;
+    std::uint8_t flag_ = kClaimFlag;
     std::uint32_t id_ = 0;
     std::uint32_t no_ = 0;
     std::uint32_t index_ = 0;
