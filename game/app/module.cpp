@@ -155,6 +155,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/midas/MidasMain",
             "app/ui/NightMarket/NightFairMsg",
             "app/ui/horse/HorseMsg",
+            "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg",
+            "app/ui/luckyHappy/LuckyHappyMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");
