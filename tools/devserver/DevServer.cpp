@@ -515,6 +515,7 @@ void DevServer::registerBuiltIns() {
     registerMidasBuiltIns();
     registerNightFairBuiltIns();
     registerHorseBuiltIns();
+    registerLuckyBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

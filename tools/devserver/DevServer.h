@@ -51,6 +51,7 @@ class Server;
 // thread; everything else runs on the thread that polls.
 namespace pkt {
 struct CS_ActivityGetEnc;
+struct CS_ActivityDataList;
 }  // namespace pkt
 
 namespace devserver {
@@ -465,6 +466,10 @@ class DevServer {
     void registerNightFairBuiltIns();
     // The horse race and its chat log (DevServerHorse.cpp): fixtures/horse.json.
     void registerHorseBuiltIns();
+    // The lucky draws and the lucky carnival (DevServerLucky.cpp): fixtures/luckydraw.json, luckyhappy.json.
+    void registerLuckyBuiltIns();
+    bool answerLuckyDrawClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
+    bool answerLuckyDrawActivity(Session& session, const pkt::CS_ActivityDataList& request);
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();
