@@ -25,17 +25,7 @@ HG_REGISTER_WINDOW(LuckyDrawActivityMainUI);
 
 namespace {
 
-constexpr std::int64_t kLuckyTextRechargeTag = 110212;
-constexpr std::int64_t kLuckyTextProgressTag = 110213;
 constexpr double kLuckyWanThreshold = 10000;
-
-bool luckyMainShows(const festival::Row& row, EncTabShowType state) {
-    return row.item.avtlistitem.show == toInt(state);
-}
-
-bool luckyMainIsKind(const festival::Row& row, ActivityType kind) {
-    return static_cast<std::int64_t>(row.item.avttype) == toInt(kind);
-}
 
 const festival::RowList& luckyMainPage() {
     static const festival::RowList kNone;
@@ -47,12 +37,6 @@ bool luckyMainRuns() {
     const luckydraw::Event* shown = LuckyDrawActivityDataPool::get().getCurInfo();
     return shown != nullptr &&
            LuckyDrawActivityDataPool::activityIsOpen(shown->info.starttime, shown->info.endtime);
-}
-
-void luckyMainButton(engine::ui::Widget* button, bool shown, bool touchable, bool bright) {
-    button->setVisible(shown);
-    button->setTouchEnabled(touchable);
-    button->setBright(bright);
 }
 
 // `left` held within 0 ... `total`, then `total`, each below 10000 whole and above in ten-thousands.
@@ -110,37 +94,14 @@ void LuckyDrawActivityMainUI::build() {
             [this, page](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(page); });
     }
     w_.listPanel = binder.need<engine::ui::Widget>("//Panel_tablePanel");
-    w_.taskModel = binder.need<engine::Node>("//Panel_model1");
-    w_.exchangeModel = binder.need<engine::Node>("//Panel_model2");
-    w_.iconModel = binder.need<engine::Node>("//Panel_itemModel");
-    for (engine::Node* model : {w_.taskModel, w_.exchangeModel, w_.iconModel}) {
-        model->setVisible(false);
-    }
-
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) {
-        const std::size_t rows = luckyMainPage().size();
-        return rows == 0 ? 0 : rows + 1;
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size row = w_.taskModel->getContentSize();
-        return index < luckyMainPage().size() ? row : engine::Size{row.width, kSpacerHeight};
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = makeCell();
-        }
-        Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(made->getUserData());
-        cell.index = index;
-        drawCell(cell);
-        return made;
-    };
-    table_ = GlobalFun::addTableView(w_.listPanel);
-    table_->setDelegate(delegate_);
+    rows_.build(*this, kLayout,
+                {w_.listPanel, binder.need<engine::Node>("//Panel_model1"),
+                 binder.need<engine::Node>("//Panel_model2"), binder.need<engine::Node>("//Panel_itemModel")},
+                {luckyMainPage, luckyMainRuns, luckyMainProgress}, claimer_);
 
     registEvent([this](const evt::LUCKYDRAWACTIVITY_SERVERRET& live) { onRecvMsg(live.reply, false); });
-    registEvent([this](const evt::LUCKYDRAWACTIVITY_UPDATECELL& claimed) { updateCell(claimed.reply); });
+    registEvent(
+        [this](const evt::LUCKYDRAWACTIVITY_UPDATECELL& claimed) { rows_.updateCell(claimed.reply); });
     registEvent([this](const evt::LUCKYDRAWACTIVITY_UPDATERED& red) {
         if (red.tab >= 1 && red.tab <= luckydraw::kPages) {
             w_.tabs[static_cast<std::size_t>(red.tab) - 1].tip->setVisible(red.on);
@@ -209,13 +170,13 @@ void LuckyDrawActivityMainUI::checkBoxEvent(int tab) {
     w_.drawPanel->setTouchEnabled(drawPage);
     w_.listPanel->setVisible(!drawPage);
     w_.listPanel->setTouchEnabled(!drawPage);
-    table_->setVisible(!drawPage);
-    table_->setTouchEnabled(!drawPage);
+    rows_.table()->setVisible(!drawPage);
+    rows_.table()->setTouchEnabled(!drawPage);
     if (drawPage) {
         w_.useItem->setString(
             std::to_string(InventoryData::get().GetItemCount(ItemShowType::nomalcom, page->luckyitem)));
     } else {
-        table_->reloadData();
+        rows_.reload();
     }
 }
 
@@ -272,118 +233,6 @@ void LuckyDrawActivityMainUI::onRecvMsg(const pkt::SC_LuckyDrawRet& reply, bool 
     }
 }
 
-engine::ui::TableViewCell::Ptr LuckyDrawActivityMainUI::makeCell() {
-    engine::ui::TableViewCell::Ptr made = engine::ui::TableViewCell::create();
-    auto cell = std::make_shared<Cell>();
-    engine::Node::Ptr task = w_.taskModel->clone();
-    engine::Node::Ptr exchange = w_.exchangeModel->clone();
-    for (const engine::Node::Ptr& node : {task, exchange}) {
-        node->setPosition({0, 0});
-        made->addChild(node);
-    }
-    cell->task = task.get();
-    cell->exchange = exchange.get();
-    Cell* raw = cell.get();
-
-    WidgetBinder taskBinder = binderFor(*task, std::string(kLayout) + " task row");
-    TaskParts& parts = cell->taskParts;
-    parts.condition = taskBinder.need<engine::ui::Text>("//Text_condition");
-    parts.processPro = taskBinder.need<engine::ui::Text>("//Text_processPro");
-    parts.process = taskBinder.need<engine::ui::Text>("//Text_process");
-    parts.get = DialogParts::onClick(taskBinder, "//Button_getBtn", [this, raw] { pressRow(raw->index); });
-    parts.go = DialogParts::onClick(taskBinder, "//Button_goBtn", [this, raw] { pressGo(raw->index); });
-    parts.claimed = taskBinder.need<engine::Node>("//Image_yilingqu");
-    parts.notReached = taskBinder.need<engine::Node>("//Image_weidacheng");
-    parts.strip = festival::RewardStrip(
-        *this, taskBinder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"), w_.iconModel);
-
-    WidgetBinder exchangeBinder = binderFor(*exchange, std::string(kLayout) + " exchange row");
-    cell->exchangeParts = festival::bindExchangeCell(*this, exchangeBinder, w_.iconModel, true);
-    cell->exchangeParts.button->addClickEventListener(
-        [this, raw](engine::ui::Widget*) { pressRow(raw->index); });
-    made->setUserData(cell);
-    return made;
-}
-
-void LuckyDrawActivityMainUI::drawCell(Cell& cell) {
-    const festival::RowList& page = luckyMainPage();
-    const bool isRow = cell.index < page.size();
-    const bool exchange = isRow && festival::isExchangeRow(page[cell.index]);
-    cell.task->setVisible(isRow && !exchange);
-    cell.exchange->setVisible(exchange);
-    if (!isRow) {
-        return;
-    }
-    if (exchange) {
-        festival::drawExchangeCell(cell.exchangeParts, page[cell.index], luckyMainRuns());
-    } else {
-        drawTask(cell.taskParts, page[cell.index]);
-    }
-}
-
-void LuckyDrawActivityMainUI::drawTask(TaskParts& parts, const festival::Row& row) {
-    const pkt::ActivityListItem& state = row.item.avtlistitem;
-    const bool recharge = luckyMainIsKind(row, ActivityType::DanChong);
-    parts.condition->setString(
-        GlobalFun::getConsStr(row.item.liststrid, recharge ? state.param : state.total));
-    parts.processPro->setString(
-        GlobalFun::getConsStr(recharge ? kLuckyTextRechargeTag : kLuckyTextProgressTag));
-    parts.process->setString(luckyMainProgress(state));
-    luckyMainButton(parts.get, false, false, true);
-    luckyMainButton(parts.go, false, false, true);
-    parts.claimed->setVisible(false);
-    parts.notReached->setVisible(false);
-    if (luckyMainShows(row, EncTabShowType::Jump)) {
-        if (luckyMainIsKind(row, ActivityType::Login)) {
-            luckyMainButton(parts.get, true, false, false);
-        } else if (luckyMainRuns()) {
-            luckyMainButton(parts.go, true, true, true);
-        } else {
-            parts.notReached->setVisible(true);
-        }
-    } else if (luckyMainShows(row, EncTabShowType::GetEnc)) {
-        luckyMainButton(parts.get, true, true, true);
-    } else if (luckyMainShows(row, EncTabShowType::Already)) {
-        parts.claimed->setVisible(true);
-    }
-    parts.strip.fill({}, false, false, state.reward);
-}
-
-std::size_t LuckyDrawActivityMainUI::listCells() const {
-    return delegate_->numberOfCells(table_.get());
-}
-
-void LuckyDrawActivityMainUI::pressRow(std::size_t index) {
-    const festival::RowList& page = luckyMainPage();
-    if (index >= page.size()) {
-        return;
-    }
-    const festival::Row& row = page[index];
-    // As a touch would: only a drawn button that takes touches claims.
-    if (festival::isExchangeRow(row)) {
-        const auto shown = shownExchange(index);
-        if (shown && shown->enabled) {
-            claimer_.pressExchange(row, host());
-        }
-    } else if (const auto shown = shownTask(index); shown && shown->get && shown->getTouchable) {
-        claimer_.pressGet(row);
-    }
-}
-
-void LuckyDrawActivityMainUI::pressGo(std::size_t index) {
-    const festival::RowList& page = luckyMainPage();
-    if (index >= page.size() || page[index].item.jump == 0) {
-        return;
-    }
-    pkt::ActivityOneItem record;
-    record.id = page[index].item.id;
-    record.jump = page[index].item.jump;
-    ActivityCommon::goEvent(&record);
-    if (GameScene* scene = getScene()) {
-        scene->closeHigherUI(static_cast<eUI>(record.jump));
-    }
-}
-
 PurchaseQuote LuckyDrawActivityMainUI::calPrice(std::int64_t count, const PurchaseExtras&) {
     return claimer_.calPrice(count);
 }
@@ -394,59 +243,6 @@ void LuckyDrawActivityMainUI::purchase(std::int64_t count, const PurchaseExtras&
 
 void LuckyDrawActivityMainUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
     claimer_.choiseResult(result.key, result.chosen, host());
-}
-
-void LuckyDrawActivityMainUI::updateCell(const pkt::SC_ActivityGetEncRet& reply) {
-    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
-        drawCell(*std::any_cast<std::shared_ptr<Cell>>(used->getUserData()));
-    }
-    const festival::RowList& page = luckyMainPage();
-    const auto row = std::find_if(page.begin(), page.end(), [&](const festival::Row& one) {
-        return one.item.id == reply.avtid && one.item.avtlistitem.no == reply.no;
-    });
-    if (row == page.end() || reply.encno == -1) {
-        return;
-    }
-    std::vector<RewardEntry> rewards = claimer_.rewardsOf(*row, reply);
-    if (!rewards.empty()) {
-        showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = std::move(rewards)});
-    }
-}
-
-const LuckyDrawActivityMainUI::Cell* LuckyDrawActivityMainUI::cellOf(std::size_t index) const {
-    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
-        const Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(used->getUserData());
-        if (cell.index == index) {
-            return &cell;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<LuckyDrawActivityMainUI::ShownTask> LuckyDrawActivityMainUI::shownTask(
-    std::size_t index) const {
-    const Cell* cell = cellOf(index);
-    if (cell == nullptr || !cell->task->isVisible()) {
-        return std::nullopt;
-    }
-    const TaskParts& parts = cell->taskParts;
-    return ShownTask{parts.condition->getString(),
-                     parts.processPro->getString(),
-                     parts.process->getString(),
-                     parts.get->isVisible(),
-                     parts.get->isTouchEnabled(),
-                     parts.get->isBright(),
-                     parts.go->isVisible() && parts.go->isTouchEnabled(),
-                     parts.claimed->isVisible(),
-                     parts.notReached->isVisible()};
-}
-
-std::optional<festival::ShownExchange> LuckyDrawActivityMainUI::shownExchange(std::size_t index) const {
-    const Cell* cell = cellOf(index);
-    if (cell == nullptr || !cell->exchange->isVisible()) {
-        return std::nullopt;
-    }
-    return festival::readExchangeCell(cell->exchangeParts);
 }
 
 bool LuckyDrawActivityMainUI::tabShown(int tab) const {

@@ -28,7 +28,6 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
   public:
     static constexpr const char* kLayout = "luckydraw_MainLayer.csb";
     static constexpr int kTopBarStyle = 4;
-    static constexpr float kSpacerHeight = 100;
     static constexpr std::int64_t kHelpRow = 24;
     static constexpr int kCells = 5;
     // The prize of a single draw shows in the middle cell.
@@ -48,9 +47,8 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
     void sendLuckyDrawEvent(std::uint8_t count);
     void onRecvMsg(const pkt::SC_LuckyDrawRet& reply, bool reopened);
     // The row at `index` of the current page as its button would press it.
-    void pressRow(std::size_t index);
-    void pressGo(std::size_t index);
-
+    void pressRow(std::size_t index) { rows_.pressRow(index); }
+    void pressGo(std::size_t index) { rows_.pressGo(index); }
     int shownTabs() const { return checkSize_; }
     bool tabShown(int tab) const;
     bool tabSelected(int tab) const;
@@ -62,40 +60,14 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
     // Cells 1-5 shown with a prize.
     std::vector<int> shownPrizeCells() const;
     bool drawAnimationShown() const;
-    std::size_t listCells() const;
+    std::size_t listCells() const { return rows_.cells(); }
     const festival::Claimer& claimer() const { return claimer_; }
-    struct ShownTask {
-        std::string condition;
-        std::string processPro;
-        std::string process;
-        bool get = false;
-        bool getTouchable = false;
-        bool getBright = false;
-        bool go = false;
-        bool claimed = false;
-        bool notReached = false;
-    };
-    std::optional<ShownTask> shownTask(std::size_t index) const;
-    std::optional<festival::ShownExchange> shownExchange(std::size_t index) const;
+    std::optional<festival::ShownTask> shownTask(std::size_t index) const { return rows_.shownTask(index); }
+    std::optional<festival::ShownExchange> shownExchange(std::size_t index) const {
+        return rows_.shownExchange(index);
+    }
 
   private:
-    struct TaskParts {
-        engine::ui::Text* condition = nullptr;
-        engine::ui::Text* processPro = nullptr;
-        engine::ui::Text* process = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::ui::Widget* go = nullptr;
-        engine::Node* claimed = nullptr;
-        engine::Node* notReached = nullptr;
-        festival::RewardStrip strip;
-    };
-    struct Cell {
-        engine::Node* task = nullptr;
-        engine::Node* exchange = nullptr;
-        TaskParts taskParts;
-        festival::ExchangeCell exchangeParts;
-        std::size_t index = 0;
-    };
     struct Tab {
         engine::ui::CheckBox* box = nullptr;
         engine::ui::Text* checked = nullptr;
@@ -115,26 +87,17 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
         engine::ui::Widget* back = nullptr;
         std::array<Tab, luckydraw::kPages> tabs{};
         engine::ui::Widget* listPanel = nullptr;
-        engine::Node* taskModel = nullptr;
-        engine::Node* exchangeModel = nullptr;
-        engine::Node* iconModel = nullptr;
     };
 
     void build() override;
-    engine::ui::TableViewCell::Ptr makeCell();
-    void drawCell(Cell& cell);
-    void drawTask(TaskParts& parts, const festival::Row& row);
     void setDrawButtons(bool enabled);
     void hidePrizes();
-    void updateCell(const pkt::SC_ActivityGetEncRet& reply);
     void choiseResult(const evt::SEVEN_CHOISERESULT& result);
     PurchaseHost::Ptr host();
-    const Cell* cellOf(std::size_t index) const;
 
     Args args_;
     Widgets w_;
     int checkSize_ = 0;
     festival::Claimer claimer_{eUI::UI_LuckyDrawActivityMain, luckydraw::kClaimFlag};
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    festival::RowListView rows_;
 };
