@@ -46,8 +46,12 @@ LuckyDrawActivityDataPool& LuckyDrawActivityDataPool::get() {
     return instance;
 }
 
-void LuckyDrawActivityDataPool::sendGetLuckyDrawDataListEvent() const {
-    SendGamePacket(pkt::CS_LuckyDrawDataList{}, awaits<pkt::SC_LuckyDrawDataList>);
+void LuckyDrawActivityDataPool::sendGetLuckyDrawDataListEvent(bool awaitReply) const {
+    if (awaitReply) {
+        SendGamePacket(pkt::CS_LuckyDrawDataList{}, awaits<pkt::SC_LuckyDrawDataList>);
+    } else {
+        SendGamePacket(pkt::CS_LuckyDrawDataList{});
+    }
 }
 
 bool LuckyDrawActivityDataPool::activityIsOpen(std::int64_t start, std::int64_t end) {

@@ -31,8 +31,9 @@ class LuckyDrawActivityDataPool {
   public:
     static LuckyDrawActivityDataPool& get();
 
-    // Requests the list (`CS_LuckyDrawDataList`), awaiting it.
-    void sendGetLuckyDrawDataListEvent() const;
+    // Requests the list (`CS_LuckyDrawDataList`); the top button's request awaits it, the refresh after every
+    // activity list is a background one.
+    void sendGetLuckyDrawDataListEvent(bool awaitReply = true) const;
     void setOpen(bool open) { isOpen = open; }
 
     void setInfoData(const pkt::SC_LuckyDrawDataList& list);
