@@ -160,6 +160,8 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/answer/AnswerMsg",
             "app/ui/userReg/UserRegMsg",
             "app/ui/SeaShip/SeaShipMsg",
+            "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg",
+            "app/ui/luckyHappy/LuckyHappyMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

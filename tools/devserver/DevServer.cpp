@@ -525,6 +525,7 @@ void DevServer::registerBuiltIns() {
     registerQuizBuiltIns();
     registerSeaShipBuiltIns();
     registerComebackBuiltIns();
+    registerLuckyBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -52,6 +52,7 @@ class Server;
 // thread; everything else runs on the thread that polls.
 namespace pkt {
 struct CS_ActivityGetEnc;
+struct CS_ActivityDataList;
 }  // namespace pkt
 
 namespace devserver {
@@ -475,6 +476,10 @@ class DevServer {
     void registerQuizBuiltIns();
     void registerSeaShipBuiltIns();
     void registerComebackBuiltIns();
+    // The lucky draws and the lucky carnival (DevServerLucky.cpp): fixtures/luckydraw.json, luckyhappy.json.
+    void registerLuckyBuiltIns();
+    bool answerLuckyDrawClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
+    bool answerLuckyDrawActivity(Session& session, const pkt::CS_ActivityDataList& request);
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

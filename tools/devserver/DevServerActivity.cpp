@@ -195,6 +195,9 @@ void DevServer::registerActivityBuiltIns() {
     builtIn<pkt::CS_ActivityDataList>(
         packetId(PktType::CS_ActivityDataList),
         [this, roleOfSession](Session& s, const pkt::CS_ActivityDataList& request) {
+            if (answerLuckyDrawActivity(s, request)) {
+                return;
+            }
             pkt::SC_ActivityDataOne reply;
             reply.flag = request.flag;
             ActivityRole* role = roleOfSession(s);
@@ -212,7 +215,7 @@ void DevServer::registerActivityBuiltIns() {
     builtIn<pkt::CS_ActivityGetEnc>(
         packetId(PktType::CS_ActivityGetEnc),
         [this, roleOfSession, pay](Session& s, const pkt::CS_ActivityGetEnc& request) {
-            if (answerFestivalClaim(s, request)) {
+            if (answerFestivalClaim(s, request) || answerLuckyDrawClaim(s, request)) {
                 return;
             }
             pkt::SC_ActivityGetEncRet reply{request.avtid, request.no, -1, request.num, request.flag};

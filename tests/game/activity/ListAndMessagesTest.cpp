@@ -253,16 +253,26 @@ TEST_F(MessagesTest, RepliesOfTheFestivalAndLuckyDrawFamiliesGoToTheirPools) {
         }
         return 0u;
     };
+    // A lucky draw whose first page holds row 1 of activity 602.
+    pkt::LuckyDrawIcon luckyEvent;
+    luckyEvent.listitem = {
+        {1,
+         1,
+         {{0, static_cast<std::uint32_t>(toInt(T::LeiChong)), 0, 0, 602, row(1, EncTabShowType::Jump)}}}};
+    LuckyDrawActivityDataPool::get().setInfoData(pkt::SC_LuckyDrawDataList{{luckyEvent}});
+    const auto luckyState = [] {
+        const auto* page = LuckyDrawActivityDataPool::get().getCurPage();
+        return page != nullptr && !page->empty() ? page->front().item.avtlistitem.show : 0u;
+    };
     one(activity(601, T::LeiChong, {row(1, EncTabShowType::GetEnc)}), 2);
-    one(activity(602, T::LeiChong), 3);
+    one(activity(602, T::LeiChong, {row(1, EncTabShowType::GetEnc)}), 3);
+    EXPECT_EQ(luckyState(), toInt(EncTabShowType::GetEnc)) << "the refresh reached the lucky-draw row";
     one(activity(603, T::LeiChong), 9);
     client_->push(PktType::SC_ActivityGetEncRet, pkt::SC_ActivityGetEncRet{601, 2, 0, 1, 2});
     client_->push(PktType::SC_ActivityGetEncRet, pkt::SC_ActivityGetEncRet{602, 1, 0, 1, 3});
     EXPECT_EQ(festivalState(1), toInt(EncTabShowType::GetEnc)) << "the refresh reached the festival row";
     EXPECT_EQ(festivalState(2), toInt(EncTabShowType::Already)) << "the claim reached the festival row";
-    ASSERT_TRUE(LuckyDrawActivityDataPool::get().lastActivity);
-    EXPECT_EQ(LuckyDrawActivityDataPool::get().lastActivity->activity.id, 602u);
-    EXPECT_EQ(LuckyDrawActivityDataPool::get().lastClaim->avtid, 602u);
+    EXPECT_EQ(luckyState(), toInt(EncTabShowType::Already)) << "the claim reached the lucky-draw row";
     EXPECT_TRUE(pool().getCommonActList().empty()) << "no family's activity reaches the centre";
 }
 

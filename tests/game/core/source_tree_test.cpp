@@ -54,10 +54,8 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
     // Shrinks as the owners arrive: a real module replaces the file and its line goes from here.
     const std::map<std::string, std::string> expected{
         {"game/app/public/enum/RewardEnums.h", "shared enumerations"},
-        {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
         {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
         {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
-        {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
         {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
     };
     const std::map<std::string, std::string> found = filesWithMarker();

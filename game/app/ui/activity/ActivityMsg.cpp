@@ -35,7 +35,7 @@ void onDataOne(const pkt::SC_ActivityDataOne& reply) {
 void onDataList(const pkt::SC_ActivityDataList& reply) {
     // The other two families' lists are asked for at every push, whatever this one holds.
     FestivalActivityDataPool::get().sendGetFestivalDataListEvent();
-    LuckyDrawActivityDataPool::get().sendGetLuckyDrawDataListEvent();
+    LuckyDrawActivityDataPool::get().sendGetLuckyDrawDataListEvent(false);
     if (reply.activitylist.empty()) {
         return;
     }

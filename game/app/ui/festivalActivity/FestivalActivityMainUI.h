@@ -24,7 +24,6 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
   public:
     static constexpr const char* kLayout = "festivalactivity_MainLayer.csb";
     static constexpr int kTopBarStyle = 4;
-    static constexpr float kSpacerHeight = 100;
 
     void onShow(const UIArgs& args) override;
     PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
@@ -33,26 +32,18 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     void setBaseInfo();
     void checkBoxEvent(int page);
     // The row at `index` of the current page as its button would press it.
-    void pressRow(std::size_t index);
-    void pressGo(std::size_t index);
+    void pressRow(std::size_t index) { rows_.pressRow(index); }
+    void pressGo(std::size_t index) { rows_.pressGo(index); }
     int shownTabs() const { return tabs_; }
     const festival::Claimer& claimer() const { return claimer_; }
     // The cells of the list, spacer included.
-    std::size_t listCells() const;
+    std::size_t listCells() const { return rows_.cells(); }
     // How the cell of row `index` in view reads; nothing when it is not drawn or is of the other kind.
-    struct ShownTask {
-        std::string condition;
-        std::string process;
-        bool get = false;
-        bool getTouchable = false;
-        bool getBright = false;
-        bool go = false;
-        bool claimed = false;
-        bool notReached = false;
-        std::size_t icons = 0;
-    };
-    std::optional<ShownTask> shownTask(std::size_t index) const;
-    std::optional<festival::ShownExchange> shownExchange(std::size_t index) const;
+    using ShownTask = festival::ShownTask;
+    std::optional<ShownTask> shownTask(std::size_t index) const { return rows_.shownTask(index); }
+    std::optional<festival::ShownExchange> shownExchange(std::size_t index) const {
+        return rows_.shownExchange(index);
+    }
     bool tabShown(int page) const;
     bool tabMarked(int page) const;
     bool exchangeShown() const { return w_.exchange->isVisible(); }
@@ -62,23 +53,6 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     std::string timeText() const { return w_.time->getString(); }
 
   private:
-    struct TaskParts {
-        engine::ui::Text* condition = nullptr;
-        engine::ui::Text* processPro = nullptr;
-        engine::ui::Text* process = nullptr;
-        engine::ui::Widget* get = nullptr;
-        engine::ui::Widget* go = nullptr;
-        engine::Node* claimed = nullptr;
-        engine::Node* notReached = nullptr;
-        festival::RewardStrip strip;
-    };
-    struct Cell {
-        engine::Node* task = nullptr;
-        engine::Node* exchange = nullptr;
-        TaskParts taskParts;
-        festival::ExchangeCell exchangeParts;
-        std::size_t index = 0;
-    };
     struct Tab {
         engine::ui::CheckBox* box = nullptr;
         engine::ui::Text* checked = nullptr;
@@ -91,10 +65,6 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
         engine::Node* exchangeRed = nullptr;
         engine::ui::Widget* explain = nullptr;
         std::array<Tab, festival::kPages> tabs{};
-        engine::Node* listPanel = nullptr;
-        engine::Node* taskModel = nullptr;
-        engine::Node* exchangeModel = nullptr;
-        engine::Node* iconModel = nullptr;
         engine::ui::Text* name = nullptr;
         engine::ui::Text* time = nullptr;
         engine::Node* leftRed = nullptr;
@@ -103,18 +73,11 @@ class FestivalActivityMainUI : public GameUI, public PurchaseHost {
     };
 
     void build() override;
-    engine::ui::TableViewCell::Ptr makeCell();
-    void drawCell(Cell& cell);
-    void drawTask(TaskParts& parts, const festival::Row& row);
-    void redrawCells();
-    void updateCell(const pkt::SC_ActivityGetEncRet& reply);
     void choiseResult(const evt::SEVEN_CHOISERESULT& result);
     PurchaseHost::Ptr host();
-    const Cell* cellOf(std::size_t index) const;
 
     Widgets w_;
     int tabs_ = 0;
     festival::Claimer claimer_{eUI::UI_FestivalActivityMain};
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
-    engine::ui::TableView::Ptr table_;
+    festival::RowListView rows_;
 };

@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -16,6 +17,7 @@
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 
 #include <algorithm>
+#include <any>
 
 namespace festival {
 namespace {
@@ -190,7 +192,7 @@ void Claimer::openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& 
 void Claimer::pressGet(const Row& row) {
     const pkt::ActivityListItem& state = row.item.avtlistitem;
     if (state.gettype == 0) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     id_ = row.item.id;
@@ -205,7 +207,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
     const std::vector<pkt::OneReward> costs = costsOf(state);
     const std::vector<pkt::OneReward> gains = gainsOf(state);
     if (costs.empty() || gains.empty()) {
-        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+        ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         return;
     }
     const pkt::OneReward& first = costs.front();
@@ -227,7 +229,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
             count_ = counted;
             openPurchase(gains.front(), host);
         } else {
-            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, kClaimFlag);
+            ActivityMsg::sendGetRewardEvent(row.item.id, state.no, 0, 1, flag_);
         }
         return;
     }
@@ -253,7 +255,7 @@ bool Claimer::choiseResult(const std::any& key, int chosen, const PurchaseHost::
         }
         return true;
     }
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, kClaimFlag);
+    ActivityMsg::sendGetRewardEvent(id_, no_, index_, 1, flag_);
     return true;
 }
 
@@ -263,7 +265,7 @@ PurchaseQuote Claimer::calPrice(std::int64_t count) const {
 }
 
 void Claimer::purchase(std::int64_t count) const {
-    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), kClaimFlag);
+    ActivityMsg::sendGetRewardEvent(id_, no_, index_, static_cast<std::int32_t>(count), flag_);
 }
 
 std::vector<RewardEntry> Claimer::rewardsOf(const Row& row, const pkt::SC_ActivityGetEncRet& reply) {
@@ -280,6 +282,233 @@ std::vector<RewardEntry> Claimer::rewardsOf(const Row& row, const pkt::SC_Activi
         rewards.push_back(entryOf(gain, reply.num));
     }
     return rewards;
+}
+
+namespace {
+
+constexpr std::int64_t kTextRechargeTag = 110212;
+constexpr std::int64_t kTextProgressTag = 110213;
+
+bool rowShows(const Row& row, EncTabShowType state) {
+    return row.item.avtlistitem.show == toInt(state);
+}
+
+bool rowIsKind(const Row& row, ActivityType kind) {
+    return static_cast<std::int64_t>(row.item.avttype) == toInt(kind);
+}
+
+void rowButton(engine::ui::Widget* button, bool shown, bool touchable, bool bright) {
+    button->setVisible(shown);
+    button->setTouchEnabled(touchable);
+    button->setBright(bright);
+}
+
+}  // namespace
+
+void RowListView::build(GameUI& host, const std::string& layout, const Templates& templates, Source source,
+                        Claimer& claimer) {
+    host_ = &host;
+    layout_ = layout;
+    templates_ = templates;
+    source_ = std::move(source);
+    claimer_ = &claimer;
+    for (engine::Node* model : {templates_.task, templates_.exchange, templates_.icon}) {
+        model->setVisible(false);
+    }
+    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
+    delegate_->numberOfCells = [this](engine::ui::TableView*) {
+        const std::size_t rows = source_.page().size();
+        return rows == 0 ? 0 : rows + 1;
+    };
+    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
+        const engine::Size row = templates_.task->getContentSize();
+        return index < source_.page().size() ? row : engine::Size{row.width, kSpacerHeight};
+    };
+    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
+        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
+        if (!made) {
+            made = makeCell();
+        }
+        Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(made->getUserData());
+        cell.index = index;
+        drawCell(cell);
+        return made;
+    };
+    table_ = GlobalFun::addTableView(templates_.panel);
+    table_->setDelegate(delegate_);
+}
+
+void RowListView::reload() {
+    table_->reloadData();
+}
+
+PurchaseHost::Ptr RowListView::purchaseHost() const {
+    return std::dynamic_pointer_cast<PurchaseHost>(host_->shared_from_this());
+}
+
+engine::ui::TableViewCell::Ptr RowListView::makeCell() {
+    engine::ui::TableViewCell::Ptr made = engine::ui::TableViewCell::create();
+    auto cell = std::make_shared<Cell>();
+    engine::Node::Ptr task = templates_.task->clone();
+    engine::Node::Ptr exchange = templates_.exchange->clone();
+    for (const engine::Node::Ptr& node : {task, exchange}) {
+        node->setPosition({0, 0});
+        made->addChild(node);
+    }
+    cell->task = task.get();
+    cell->exchange = exchange.get();
+    Cell* raw = cell.get();
+
+    WidgetBinder taskBinder(*host_, *task, layout_ + " task row");
+    TaskParts& parts = cell->taskParts;
+    parts.condition = taskBinder.need<engine::ui::Text>("//Text_condition");
+    parts.processPro = taskBinder.need<engine::ui::Text>("//Text_processPro");
+    parts.process = taskBinder.need<engine::ui::Text>("//Text_process");
+    parts.get = DialogParts::onClick(taskBinder, "//Button_getBtn", [this, raw] { pressRow(raw->index); });
+    parts.go = DialogParts::onClick(taskBinder, "//Button_goBtn", [this, raw] { pressGo(raw->index); });
+    parts.claimed = taskBinder.need<engine::Node>("//Image_yilingqu");
+    parts.notReached = taskBinder.need<engine::Node>("//Image_weidacheng");
+    parts.strip =
+        RewardStrip(*host_, taskBinder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+                    templates_.icon);
+
+    WidgetBinder exchangeBinder(*host_, *exchange, layout_ + " exchange row");
+    cell->exchangeParts = bindExchangeCell(*host_, exchangeBinder, templates_.icon, true);
+    cell->exchangeParts.button->addClickEventListener(
+        [this, raw](engine::ui::Widget*) { pressRow(raw->index); });
+    made->setUserData(cell);
+    return made;
+}
+
+void RowListView::drawCell(Cell& cell) {
+    const RowList& page = source_.page();
+    const bool isRow = cell.index < page.size();
+    const bool exchange = isRow && isExchangeRow(page[cell.index]);
+    cell.task->setVisible(isRow && !exchange);
+    cell.exchange->setVisible(exchange);
+    if (!isRow) {
+        return;
+    }
+    if (exchange) {
+        drawExchangeCell(cell.exchangeParts, page[cell.index], source_.runs());
+    } else {
+        drawTask(cell.taskParts, page[cell.index]);
+    }
+}
+
+void RowListView::drawTask(TaskParts& parts, const Row& row) {
+    const pkt::ActivityListItem& state = row.item.avtlistitem;
+    const bool recharge = rowIsKind(row, ActivityType::DanChong);
+    parts.condition->setString(
+        GlobalFun::getConsStr(row.item.liststrid, recharge ? state.param : state.total));
+    parts.processPro->setString(GlobalFun::getConsStr(recharge ? kTextRechargeTag : kTextProgressTag));
+    parts.process->setString(source_.progress(state));
+    rowButton(parts.get, false, false, true);
+    rowButton(parts.go, false, false, true);
+    parts.claimed->setVisible(false);
+    parts.notReached->setVisible(false);
+    if (rowShows(row, EncTabShowType::Jump)) {
+        if (rowIsKind(row, ActivityType::Login)) {
+            rowButton(parts.get, true, false, false);
+        } else if (source_.runs()) {
+            rowButton(parts.go, true, true, true);
+        } else {
+            parts.notReached->setVisible(true);
+        }
+    } else if (rowShows(row, EncTabShowType::GetEnc)) {
+        rowButton(parts.get, true, true, true);
+    } else if (rowShows(row, EncTabShowType::Already)) {
+        parts.claimed->setVisible(true);
+    }
+    parts.strip.fill({}, false, false, state.reward);
+}
+
+std::size_t RowListView::cells() const {
+    return delegate_->numberOfCells(table_.get());
+}
+
+void RowListView::pressRow(std::size_t index) {
+    const RowList& page = source_.page();
+    if (index >= page.size()) {
+        return;
+    }
+    const Row& row = page[index];
+    // As a touch would: only a drawn button that takes touches claims.
+    if (isExchangeRow(row)) {
+        const auto shown = shownExchange(index);
+        if (shown && shown->enabled) {
+            claimer_->pressExchange(row, purchaseHost());
+        }
+    } else if (const auto shown = shownTask(index); shown && shown->get && shown->getTouchable) {
+        claimer_->pressGet(row);
+    }
+}
+
+void RowListView::pressGo(std::size_t index) {
+    const RowList& page = source_.page();
+    if (index >= page.size() || page[index].item.jump == 0) {
+        return;
+    }
+    pkt::ActivityOneItem record;
+    record.id = page[index].item.id;
+    record.jump = page[index].item.jump;
+    ActivityCommon::goEvent(&record);
+    if (GameScene* scene = host_->getScene()) {
+        scene->closeHigherUI(static_cast<eUI>(record.jump));
+    }
+}
+
+void RowListView::updateCell(const pkt::SC_ActivityGetEncRet& reply) {
+    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
+        drawCell(*std::any_cast<std::shared_ptr<Cell>>(used->getUserData()));
+    }
+    const RowList& page = source_.page();
+    const auto row = std::find_if(page.begin(), page.end(), [&](const Row& one) {
+        return one.item.id == reply.avtid && one.item.avtlistitem.no == reply.no;
+    });
+    if (row == page.end() || reply.encno == -1) {
+        return;
+    }
+    std::vector<RewardEntry> rewards = claimer_->rewardsOf(*row, reply);
+    if (!rewards.empty()) {
+        host_->showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = std::move(rewards)});
+    }
+}
+
+const RowListView::Cell* RowListView::cellOf(std::size_t index) const {
+    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
+        const Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(used->getUserData());
+        if (cell.index == index) {
+            return &cell;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<ShownTask> RowListView::shownTask(std::size_t index) const {
+    const Cell* cell = cellOf(index);
+    if (cell == nullptr || !cell->task->isVisible()) {
+        return std::nullopt;
+    }
+    const TaskParts& parts = cell->taskParts;
+    return ShownTask{parts.condition->getString(),
+                     parts.processPro->getString(),
+                     parts.process->getString(),
+                     parts.get->isVisible(),
+                     parts.get->isTouchEnabled(),
+                     parts.get->isBright(),
+                     parts.go->isVisible() && parts.go->isTouchEnabled(),
+                     parts.claimed->isVisible(),
+                     parts.notReached->isVisible(),
+                     parts.strip.icons()};
+}
+
+std::optional<ShownExchange> RowListView::shownExchange(std::size_t index) const {
+    const Cell* cell = cellOf(index);
+    if (cell == nullptr || !cell->exchange->isVisible()) {
+        return std::nullopt;
+    }
+    return readExchangeCell(cell->exchangeParts);
 }
 
 }  // namespace festival

@@ -14,11 +14,14 @@
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <any>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,10 +95,11 @@ ShownExchange readExchangeCell(const ExchangeCell& cell);
 ExchangeCell bindExchangeCell(GameUI& host, WidgetBinder& binder, const engine::Node* iconModel, bool badge);
 void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns);
 
-// The claim flow of one window; `key` tells its chooser answers from others'.
+// The claim flow of one window; `key` tells its chooser answers from others', `flag` routes the claims
+// (2 the festivals, 3 the lucky draws).
 class Claimer {
   public:
-    explicit Claimer(eUI key) : key_(key) {}
+    explicit Claimer(eUI key, std::uint8_t flag = kClaimFlag) : key_(key), flag_(flag) {}
 
     // A task row's get button.
     void pressGet(const Row& row);
@@ -124,10 +128,93 @@ class Claimer {
     void openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& host) const;
 
     eUI key_;
+    std::uint8_t flag_ = kClaimFlag;
     std::uint32_t id_ = 0;
     std::uint32_t no_ = 0;
     std::uint32_t index_ = 0;
     std::optional<CountPurchase> count_;
+};
+
+// How a drawn task-row cell reads.
+struct ShownTask {
+    std::string condition;
+    std::string processPro;
+    std::string process;
+    bool get = false;
+    bool getTouchable = false;
+    bool getBright = false;
+    bool go = false;
+    bool claimed = false;
+    bool notReached = false;
+    std::size_t icons = 0;
+};
+
+// The row list of a page: one reused cell kind holding both row templates, task rows (claim, or go to the
+// feature) and exchange rows, a trailing spacer after any rows, claims through the host's `Claimer` and the
+// reward popup of a claim reply.
+class RowListView {
+  public:
+    static constexpr float kSpacerHeight = 100;
+
+    struct Source {
+        // The rows shown and whether their event runs now.
+        std::function<const RowList&()> page;
+        std::function<bool()> runs;
+        // A task row's progress text.
+        std::function<std::string(const pkt::ActivityListItem&)> progress;
+    };
+    struct Templates {
+        engine::Node* panel = nullptr;
+        engine::Node* task = nullptr;
+        engine::Node* exchange = nullptr;
+        engine::Node* icon = nullptr;
+    };
+
+    void build(GameUI& host, const std::string& layout, const Templates& templates, Source source,
+               Claimer& claimer);
+    void reload();
+    // Redraws the cells in view from the rows they show, then pays a claim reply's gains unless sold out.
+    void updateCell(const pkt::SC_ActivityGetEncRet& reply);
+    std::size_t cells() const;
+    // The row at `index` as its button would press it.
+    void pressRow(std::size_t index);
+    void pressGo(std::size_t index);
+    std::optional<ShownTask> shownTask(std::size_t index) const;
+    std::optional<ShownExchange> shownExchange(std::size_t index) const;
+    engine::ui::TableView* table() const { return table_.get(); }
+
+  private:
+    struct TaskParts {
+        engine::ui::Text* condition = nullptr;
+        engine::ui::Text* processPro = nullptr;
+        engine::ui::Text* process = nullptr;
+        engine::ui::Widget* get = nullptr;
+        engine::ui::Widget* go = nullptr;
+        engine::Node* claimed = nullptr;
+        engine::Node* notReached = nullptr;
+        RewardStrip strip;
+    };
+    struct Cell {
+        engine::Node* task = nullptr;
+        engine::Node* exchange = nullptr;
+        TaskParts taskParts;
+        ExchangeCell exchangeParts;
+        std::size_t index = 0;
+    };
+
+    engine::ui::TableViewCell::Ptr makeCell();
+    void drawCell(Cell& cell);
+    void drawTask(TaskParts& parts, const Row& row);
+    const Cell* cellOf(std::size_t index) const;
+    PurchaseHost::Ptr purchaseHost() const;
+
+    GameUI* host_ = nullptr;
+    std::string layout_;
+    Templates templates_;
+    Source source_;
+    Claimer* claimer_ = nullptr;
+    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    engine::ui::TableView::Ptr table_;
 };
 
 }  // namespace festival

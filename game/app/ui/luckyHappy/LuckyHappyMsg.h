@@ -1,6 +1,15 @@
-// stand-in: small timed events
 #pragma once
 
-// Stand-in for the lucky carnival's state request (the small timed events feature will own it), used by top
-// button 33.
+// The lucky carnival's requests and the handlers of its replies (`app/ui/luckyHappy/LuckyHappyMsg`).
+
+#include <cstdint>
+
+// The carnival's state, awaiting it.
 void reqUpdateLuckyHappyData();
+// Breaks egg `number` (1-4; 0 every unbroken egg) at the price of one egg; no reply awaited, the egg window
+// blocks its own input until the answer is shown.
+void reqLuckyHappyHit(std::uint8_t number, std::uint32_t money);
+
+namespace LuckyHappyMsg {
+inline constexpr const char* kModule = "app/ui/luckyHappy/LuckyHappyMsg";
+}  // namespace LuckyHappyMsg

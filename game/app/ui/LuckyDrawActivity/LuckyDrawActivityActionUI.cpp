@@ -1,0 +1,99 @@
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
+
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+
+#include "engine/actions/Actions.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(LuckyDrawActivityActionUI);
+
+void LuckyDrawActivityActionUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+}
+
+void LuckyDrawActivityActionUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    back_ = binder.need<engine::ui::Widget>("//Panel_back");
+    continue_ = binder.need<engine::Node>("//Image_continue");
+    engine::Node* holder = binder.need<engine::Node>("//ArmatureNode_1");
+    engine::Armature::Ptr animation = GlobalFun::createUiEffect(luckydraw::kDrawEffect, 0, {}, false);
+    animation_ = animation.get();
+    holder->addChild(animation);
+    back_->setVisible(false);
+    continue_->setVisible(false);
+    for (int i = 0; i < kCells; ++i) {
+        const std::string path = "//item" + std::to_string(i + 1);
+        cells_[static_cast<std::size_t>(i)] =
+            luckydraw::bindPrizeCell(binder, binder.need<engine::Node>(path), path);
+        cells_[static_cast<std::size_t>(i)].node->setVisible(false);
+    }
+    back_->setTouchEnabled(true);
+    back_->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Ended || !ended_) {
+            return;
+        }
+        const pkt::SC_LuckyDrawRet reply = args_.reply;
+        GameScene* scene = getScene();
+        close();
+        if (scene != nullptr) {
+            scene->showUI(eUI::UI_LuckyDrawActivityMain, LuckyDrawActivityMainUI::Args{.reply = reply});
+        }
+    });
+    showAction();
+}
+
+void LuckyDrawActivityActionUI::showAction() {
+    back_->setVisible(true);
+    back_->setOpacity(0);
+    back_->runAction(engine::FadeTo::create(0.5, 255));
+    animation_->getAnimation().playWithIndex(0);
+    GlobalFun::delayPerform(
+        back_, [this] { animation_->getAnimation().playWithIndex(1); }, kSecondMovement);
+    const std::vector<pkt::LuckyEncOne> prizes = luckydraw::drawnPrizes(args_.reply);
+    const double n = static_cast<double>(args_.reply.enclist.size());
+    GlobalFun::delayPerform(
+        back_, [this] { showEnd(); }, kEndBase + kPerPrize * n);
+    const auto fly = [](const luckydraw::PrizeCell& cell, const pkt::LuckyEncOne& prize, double delay) {
+        cell.node->setVisible(true);
+        luckydraw::paintPrize(cell, prize);
+        const engine::Vec2 place = cell.node->getPosition();
+        const float scale = cell.node->getScale();
+        cell.node->setPosition({320, 530});
+        cell.node->setScale(0);
+        cell.node->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), engine::Spawn::create(engine::MoveTo::create(kFly, place),
+                                                                    engine::ScaleTo::create(kFly, scale))));
+    };
+    if (args_.reply.enclist.size() == 1 && prizes.size() == 1) {
+        fly(cells_[2], prizes[0], kSingleDelay);
+    } else if (args_.reply.enclist.size() == kCells && prizes.size() == kCells) {
+        for (std::size_t i = 0; i < prizes.size(); ++i) {
+            fly(cells_[i], prizes[i], kFiveDelay + kPerPrize * static_cast<double>(i + 1));
+        }
+    }
+}
+
+void LuckyDrawActivityActionUI::showEnd() {
+    ended_ = true;
+    continue_->setVisible(true);
+    GlobalFun::BlinkAni(continue_, 1);
+}
+
+bool LuckyDrawActivityActionUI::continueShown() const {
+    return continue_->isVisible();
+}
+
+std::vector<int> LuckyDrawActivityActionUI::shownPrizeCells() const {
+    std::vector<int> shown;
+    for (int i = 0; i < kCells; ++i) {
+        if (cells_[static_cast<std::size_t>(i)].node->isVisible()) {
+            shown.push_back(i + 1);
+        }
+    }
+    return shown;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/GameUI.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
+#include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/festivalActivity/FestivalRows.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
+
+#include "engine/ui/Controls.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The lucky draw's main window `LuckyDrawActivityMainUI` (`UI_LuckyDrawActivityMain`): the current event
+// of the pool as up to four tabs. A draw page shows the draw item held, one and five draws, the prize list
+// and the prizes of the last draw; a row page lists task rows and exchange rows, claimed with flag 3.
+// Opened with nothing, or by the result window with the draw reply it showed.
+class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
+  public:
+    static constexpr const char* kLayout = "luckydraw_MainLayer.csb";
+    static constexpr int kTopBarStyle = 4;
+    static constexpr std::int64_t kHelpRow = 24;
+    static constexpr int kCells = 5;
+    // The prize of a single draw shows in the middle cell.
+    static constexpr int kSingleCell = 3;
+
+    struct Args {
+        std::optional<pkt::SC_LuckyDrawRet> reply{};
+    };
+
+    void init(const UIArgs& args) override;
+    void onShow(const UIArgs& args) override;
+    PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override;
+    void purchase(std::int64_t count, const PurchaseExtras& extras) override;
+
+    void setBaseInfo();
+    void checkBoxEvent(int tab);
+    void sendLuckyDrawEvent(std::uint8_t count);
+    void onRecvMsg(const pkt::SC_LuckyDrawRet& reply, bool reopened);
+    // The row at `index` of the current page as its button would press it.
+    void pressRow(std::size_t index) { rows_.pressRow(index); }
+    void pressGo(std::size_t index) { rows_.pressGo(index); }
+    int shownTabs() const { return checkSize_; }
+    bool tabShown(int tab) const;
+    bool tabSelected(int tab) const;
+    bool tabMarked(int tab) const;
+    bool drawPageShown() const;
+    bool drawButtonsEnabled() const;
+    bool helpShown() const;
+    std::string itemCountText() const;
+    // Cells 1-5 shown with a prize.
+    std::vector<int> shownPrizeCells() const;
+    bool drawAnimationShown() const;
+    std::size_t listCells() const { return rows_.cells(); }
+    const festival::Claimer& claimer() const { return claimer_; }
+    std::optional<festival::ShownTask> shownTask(std::size_t index) const { return rows_.shownTask(index); }
+    std::optional<festival::ShownExchange> shownExchange(std::size_t index) const {
+        return rows_.shownExchange(index);
+    }
+
+  private:
+    struct Tab {
+        engine::ui::CheckBox* box = nullptr;
+        engine::ui::Text* checked = nullptr;
+        engine::ui::Text* unchecked = nullptr;
+        engine::Node* tip = nullptr;
+    };
+    struct Widgets {
+        engine::Node* topBar = nullptr;
+        engine::ui::Widget* drawPanel = nullptr;
+        engine::ui::Text* useItem = nullptr;
+        engine::Node* animationNode = nullptr;
+        engine::Armature* animation = nullptr;
+        std::array<luckydraw::PrizeCell, kCells> prizes{};
+        engine::ui::Widget* get1 = nullptr;
+        engine::ui::Widget* get5 = nullptr;
+        engine::ui::Widget* help = nullptr;
+        engine::ui::Widget* back = nullptr;
+        std::array<Tab, luckydraw::kPages> tabs{};
+        engine::ui::Widget* listPanel = nullptr;
+    };
+
+    void build() override;
+    void setDrawButtons(bool enabled);
+    void hidePrizes();
+    void choiseResult(const evt::SEVEN_CHOISERESULT& result);
+    PurchaseHost::Ptr host();
+
+    Args args_;
+    Widgets w_;
+    int checkSize_ = 0;
+    festival::Claimer claimer_{eUI::UI_LuckyDrawActivityMain, luckydraw::kClaimFlag};
+    festival::RowListView rows_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// The lucky carnival's notices that carry a reply (the state refresh is a plain EVT member).
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketCarnival.h"
+
+HG_EVENT(LUCKYHAPPY_HIT_RESULT, (pkt::SC_LuckyCarnivalReward, reply));
+HG_EVENT(LUCKYHAPPY_HITALL_RESULT, (pkt::SC_Lucky_AllRewards, reply));

@@ -1,0 +1,140 @@
+#include "app/ui/luckyHappy/LuckyRewardUI.h"
+
+#include "app/global/helper/ItemDisplay.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Director.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+HG_REGISTER_WINDOW(LuckyRewardUI);
+
+namespace {
+
+// The slots a number of prizes fills, by that number (capped at 4).
+std::vector<int> luckyRewardSlots(std::size_t count) {
+    switch (std::min<std::size_t>(count, LuckyRewardUI::kSlots)) {
+        case 1:
+            return {2};
+        case 2:
+            return {2, 3};
+        case 3:
+            return {1, 2, 3};
+        case 4:
+            return {1, 2, 3, 4};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void LuckyRewardUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+    if (args_.rewards.size() > kKept) {
+        args_.rewards.resize(kKept);
+    }
+    used_ = luckyRewardSlots(args_.rewards.size());
+}
+
+void LuckyRewardUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    auto* root = binder.need<engine::ui::Widget>("//Panel_Root");
+    root->setTouchEnabled(true);
+    root->addClickEventListener([this](engine::ui::Widget*) {
+        std::function<void()> onClose = args_.onClose;
+        close();
+        if (onClose) {
+            onClose();
+        }
+    });
+    content_ = binder.need<engine::Node>("//ImageView_762");
+    beganPos_ = binder.need<engine::Node>("//Panel_beganPos");
+    title_ = binder.need<engine::ui::Text>("//Panel_26//Label_name");
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string path = "//ImageView_762//Panel_icon_" + std::to_string(i + 1);
+        Slot& slot = slots_[static_cast<std::size_t>(i)];
+        slot.panel = binder.need<engine::Node>(path);
+        slot.frame = binder.need<engine::ui::ImageView>(path + "//Image_frame");
+        slot.icon = binder.need<engine::ui::ImageView>(path + "//Image_icon");
+        slot.plate = binder.need<engine::ui::ImageView>(path + "//Image_diban");
+        slot.name = binder.need<engine::ui::Text>(path + "//Text_name");
+        slot.count = binder.need<engine::ui::Text>(path + "//Text_count");
+        slot.panel->setLocalZOrder(5);
+        engine::ui::Sprite::Ptr light = engine::ui::Sprite::create(kLight);
+        light->setScale(0.5f);
+        light->setPosition(slot.panel->getPosition());
+        light->setVisible(false);
+        content_->addChild(light, 4);
+        slot.light = light.get();
+    }
+    const bool plain = args_.luckyPositions && args_.luckyPositions->empty();
+    title_->setString(plain ? kPlainTitle : kLuckyTitle);
+    refreshDisplayInfo();
+    playAction();
+}
+
+void LuckyRewardUI::refreshDisplayInfo() {
+    for (Slot& slot : slots_) {
+        slot.panel->setVisible(false);
+    }
+    for (std::size_t k = 0; k < used_.size(); ++k) {
+        Slot& slot = slots_[static_cast<std::size_t>(used_[k]) - 1];
+        const RewardEntry& reward = args_.rewards[k];
+        const DialogParts::ItemLook look = DialogParts::lookOf(reward.type, reward.defineid);
+        slot.panel->setVisible(true);
+        DialogParts::paintHead({slot.plate, slot.icon, slot.frame}, look, reward.type, reward.defineid);
+        slot.icon->ignoreContentAdaptWithSize(true);
+        DialogParts::paintName(slot.name, look.name, look.color);
+        slot.count->setString(GlobalFun::getConsStr(110229, reward.count));
+        const int position = static_cast<int>(k) + 1;
+        const bool lit = args_.luckyPositions &&
+                         std::find(args_.luckyPositions->begin(), args_.luckyPositions->end(), position) !=
+                             args_.luckyPositions->end();
+        slot.light->setVisible(lit);
+        if (lit) {
+            slot.light->runAction(engine::RepeatForever::create(engine::RotateBy::create(5, 360)));
+        }
+    }
+}
+
+void LuckyRewardUI::playAction() {
+    const float x = content_->getPositionX();
+    content_->setPositionY(beganPos_->getPositionY());
+    UIExtends::setAllChildrenOpacity(content_, 0);
+    content_->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::EaseSineOut::create(engine::MoveTo::create(
+                                  0.3, {x, engine::Director::get().visibleHeight() / 2})),
+                              engine::FadeIn::create(0.3)),
+        engine::DelayTime::create(1.5)));
+}
+
+std::string LuckyRewardUI::title() const {
+    return title_->getString();
+}
+
+std::vector<int> LuckyRewardUI::shownSlots() const {
+    std::vector<int> shown;
+    for (int i = 0; i < kSlots; ++i) {
+        if (slots_[static_cast<std::size_t>(i)].panel->isVisible()) {
+            shown.push_back(i + 1);
+        }
+    }
+    return shown;
+}
+
+std::vector<int> LuckyRewardUI::litSlots() const {
+    std::vector<int> lit;
+    for (int i = 0; i < kSlots; ++i) {
+        if (slots_[static_cast<std::size_t>(i)].light->isVisible()) {
+            lit.push_back(i + 1);
+        }
+    }
+    return lit;
+}
