@@ -515,6 +515,9 @@ void DevServer::registerBuiltIns() {
     registerMidasBuiltIns();
     registerNightFairBuiltIns();
     registerHorseBuiltIns();
+    registerDrawLineBuiltIns();
+    registerGroupBuyBuiltIns();
+    registerWorldBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -465,6 +465,11 @@ class DevServer {
     void registerNightFairBuiltIns();
     // The horse race and its chat log (DevServerHorse.cpp): fixtures/horse.json.
     void registerHorseBuiltIns();
+    // The line-draw tower (DevServerDrawLine.cpp), the group buy over the client's GroupBuy tables
+    // (DevServerGroupBuy.cpp) and the match cheering (DevServerWorld.cpp).
+    void registerDrawLineBuiltIns();
+    void registerGroupBuyBuiltIns();
+    void registerWorldBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

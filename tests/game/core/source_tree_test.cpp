@@ -57,10 +57,7 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
         {"game/app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h", "small timed events"},
         {"game/app/ui/SeaShip/SeaShipMsg.h", "small timed events"},
         {"game/app/ui/answer/AnswerDataPool.h", "small timed events"},
-        {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
-        {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
         {"game/app/ui/luckyHappy/LuckyHappyMsg.h", "small timed events"},
-        {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
         {"game/app/ui/wubao/GlazeBallMsg.h", "small timed events"},
     };
     const std::map<std::string, std::string> found = filesWithMarker();

@@ -1,6 +1,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
@@ -99,6 +100,7 @@
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/world/WorldMainUI.h"
 
 #include <map>
 #include <set>
@@ -522,6 +524,11 @@ UIArgs sampleArgs(std::string_view className) {
         pkt::SC_NewPrivilegeInvestmentMainRet data;
         data.openflag = 1;
         return UIArgs::of(ActivityTequanJihuo::Args{data});
+    }
+    // The cheer pop backs a team of one match: the table's open sample match.
+    if (className == "WorldPopUI") {
+        const WorldRow* row = gamedata::loader().table<WorldRow>().find(2);
+        return row != nullptr ? UIArgs::of(WorldPopUI::Args{*row, 2}) : UIArgs{};
     }
     return {};
 }
