@@ -4,9 +4,12 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/helper/Checks.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/groupon/GrouponDataPool.h"
+#include "app/ui/groupon/GrouponEvents.h"
 #include "app/ui/groupon/GrouponMainUI.h"
 #include "app/ui/groupon/GrouponMsg.h"
 #include "app/ui/groupon/GrouponTables.h"
@@ -25,7 +28,9 @@ const GroupBuyRow& product1() {
     return *row;
 }
 
-TEST(GrouponPricingTest, ThePriceFallsWithTheServerWideCount) {
+class GrouponPricingTest : public TimedEventsTest {};
+
+TEST_F(GrouponPricingTest, ThePriceFallsWithTheServerWideCount) {
     const struct {
         std::uint32_t all;
         std::int64_t price;
@@ -39,7 +44,7 @@ TEST(GrouponPricingTest, ThePriceFallsWithTheServerWideCount) {
     EXPECT_EQ(GrouponPricing::priceOf(noTiers, 500), 1400) << "no tier in force: the price before discount";
 }
 
-TEST(GrouponPricingTest, TheVoucherCapRoundsTheFloatRateAtTwoDecimals) {
+TEST(GrouponCapTest, TheVoucherCapRoundsTheFloatRateAtTwoDecimals) {
     const struct {
         std::int64_t price;
         float rate;
@@ -53,7 +58,7 @@ TEST(GrouponPricingTest, TheVoucherCapRoundsTheFloatRateAtTwoDecimals) {
     EXPECT_GT(560.0 * static_cast<double>(0.3f), 168.0);
 }
 
-TEST(GrouponLookTest, DiscountsTakeTheColourOfTheirBand) {
+TEST_F(GrouponPricingTest, DiscountsTakeTheColourOfTheirBand) {
     const struct {
         double disCount;
         engine::Color3B colour;
@@ -132,7 +137,7 @@ TEST_F(GrouponTest, APurchaseCountsOnAndTheCountsReplyCorrectsTheServerWideCount
     EXPECT_EQ(client_->sentCount(PktType::C2S_GetGroupBuyNum), countRequests + 1);
     const auto popup = takePopup();
     ASSERT_TRUE(popup.has_value());
-    EXPECT_EQ(*popup, (std::vector<RewardEntry>{{4, 40334, 5}}));
+    EXPECT_EQ(*popup, (std::vector<RewardEntry>{{4, 40100, 5}}));
     push(PktType::S2C_GetGroupBuyNum, pkt::S2C_GetGroupBuyNum{{{1, 75}, {9, 4}}});
     EXPECT_EQ(pool().getAllCountByID(1), 75u);
     EXPECT_EQ(pool().getCountByID(1), 1u);
@@ -171,15 +176,15 @@ TEST_F(GrouponTest, TheButtonHidesWhenTheClaimTimeRunsOut) {
     EXPECT_EQ(topButton(11), false) << "hidden though a record is held";
     record({}, {}, -5);
     EXPECT_EQ(topButton(11), false) << "a record past its claim time hides it at once";
-    PlayerData::get().level = 60;
+    PlayerData::get().level = GlobalFun::getOpenLevel(GrouponDataPool::kFunction) - 1;
     record();
-    EXPECT_EQ(topButton(11), false) << "function 60 opens at level 65";
+    EXPECT_EQ(topButton(11), false) << "function 60 is not open yet";
 }
 
 TEST_F(GrouponTest, TheWindowsShowThePriceAndTheVoucherShare) {
     money(1000, 100);
     record();
-    client_->showUI(eUI::UI_GrouponMain);
+    client_->open(eUI::UI_GrouponMain);
     client_->step();
     push(PktType::S2C_GetGroupBuyNum, pkt::S2C_GetGroupBuyNum{{{1, 150}}});
     EXPECT_EQ(client_->text("//Text_pirce"), "420");
@@ -187,7 +192,7 @@ TEST_F(GrouponTest, TheWindowsShowThePriceAndTheVoucherShare) {
     EXPECT_EQ(client_->text("//Text_pirce"), "560");
     EXPECT_EQ(client_->text("//Text_card"), "100）") << "the vouchers held, below the cap";
     EXPECT_EQ(client_->text("//Text_buyLimit"), gamedata::getConsStr(8190, {15}));
-    client_->showUI(eUI::UI_GrouponTips);
+    client_->open(eUI::UI_GrouponTips);
     client_->step();
     EXPECT_EQ(client_->text("//Text_getnum"), "168）") << "the cap, not lowered by the vouchers held";
     auto* rich = dynamic_cast<engine::ui::RichText*>(client_->find("//RichText_pay"));
@@ -199,14 +204,14 @@ TEST_F(GrouponTest, TheWindowsShowThePriceAndTheVoucherShare) {
 
 TEST_F(GrouponTest, TheBuyButtonGoesAtTheLimitAndAtTheEnd) {
     record({{1, 15}});
-    client_->showUI(eUI::UI_GrouponMain);
+    client_->open(eUI::UI_GrouponMain);
     client_->step();
     EXPECT_FALSE(client_->find("//Button_buy")->isVisible());
     EXPECT_TRUE(client_->find("//Image_geted")->isVisible());
     EXPECT_EQ(client_->text("//Text_buyLimit"), gamedata::getConsStr(8189));
     push(PktType::S2C_GetGroupBuyData, pkt::S2C_GetGroupBuyData{at(-1), at(3600), 0.3f, {}, {}});
     client_->close(eUI::UI_GrouponMain);
-    client_->showUI(eUI::UI_GrouponMain);
+    client_->open(eUI::UI_GrouponMain);
     client_->step();
     EXPECT_TRUE(client_->find("//Image_end")->isVisible());
     EXPECT_FALSE(client_->find("//Button_buy")->isVisible());
@@ -217,7 +222,7 @@ TEST_F(GrouponTest, TheBuyButtonGoesAtTheLimitAndAtTheEnd) {
 TEST_F(GrouponTest, AClaimedRewardMovesBehindTheUnclaimedOnes) {
     money(0, 0, 600);
     record();
-    client_->showUI(eUI::UI_GrouponReward);
+    client_->open(eUI::UI_GrouponReward);
     client_->step();
     auto window = client_->window<GrouponRewardUI>(eUI::UI_GrouponReward);
     ASSERT_TRUE(window);

@@ -92,7 +92,7 @@ class TowerTest : public TimedEventsTest {
              pkt::SC_DrawLineMainRet{1, std::move(points), at(3600), std::move(claimed)});
     }
     std::shared_ptr<energyTowerMainUI> openTower() {
-        client_->showUI(eUI::UI_ENERGYTOWER_MIANUI);
+        client_->open(eUI::UI_ENERGYTOWER_MIANUI);
         client_->step();
         clearCover();
         return client_->window<energyTowerMainUI>(eUI::UI_ENERGYTOWER_MIANUI);
@@ -230,7 +230,9 @@ TEST_F(TowerTest, DrawsLightTheirPointsAndShowTheirRewards) {
     clearCover();
     ASSERT_TRUE(client_->tap("//Button_ten"));
     client_->step();
-    EXPECT_EQ(client_->lastSent<pkt::CS_DrawLineBuy>(PktType::CS_DrawLineBuy)->times, 10);
+    const auto ten = client_->lastSent<pkt::CS_DrawLineBuy>(PktType::CS_DrawLineBuy);
+    ASSERT_TRUE(ten.has_value());
+    EXPECT_EQ(ten->times, 10);
     // The first point was lit before and (2, 0) comes twice: counted once each.
     push(PktType::SC_DrawLineBuyRet,
          pkt::SC_DrawLineBuyRet{1, {{0, 0}, {2, 0}, {2, 0}, {3, 0}, {4, 0}}, {{4, 40002, 1}, {4, 40004, 9}}});

@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/world/WorldData.h"
 #include "app/ui/world/WorldMainMsg.h"
 #include "app/ui/world/WorldMainUI.h"
@@ -43,9 +44,13 @@ class WorldTest : public TimedEventsTest {
         row->value = winner;
     }
     // The rows as set, and a main reply at the clock.
-    void reply(std::vector<pkt::OneTeam> backed = {}, std::uint32_t now = kNoon) {
+    // The reply opens the list window, whose first tick moves the clock: closed again, the clock is put back.
+    void reply(const std::vector<pkt::OneTeam>& backed = {}, std::uint32_t now = kNoon) {
         WorldData::get().init();
-        push(PktType::SC_WorldMain, pkt::SC_WorldMain{std::move(backed), now});
+        push(PktType::SC_WorldMain, pkt::SC_WorldMain{backed, now});
+        client_->close(eUI::UI_WorldMainUI);
+        client_->step();
+        WorldData::get().serverZuweiList(pkt::SC_WorldMain{backed, now});
         clearCover();
     }
     static std::vector<std::int64_t> ids(const std::vector<WorldRow>& rows) {
@@ -116,7 +121,7 @@ TEST_F(WorldTest, TheListShowsOpenComingAndEndedMatches) {
     setMatch(3, 20261229100000, 20261229120000, 16);
     setMatch(4, 20261229100000, 20261229110000);
     reply({{1, 12, 0}});
-    client_->showUI(eUI::UI_WorldMainUI);
+    client_->open(eUI::UI_WorldMainUI);
     client_->step();
     auto list = client_->window<WorldMainUI>(eUI::UI_WorldMainUI);
     ASSERT_TRUE(list);
@@ -137,7 +142,7 @@ TEST_F(WorldTest, TheCheerPopChecksCouponsThenThePick) {
     const WorldRow* row = WorldData::get().getDataById(2);
     ASSERT_NE(row, nullptr);
     PlayerData::get().MoneyBag[MoneyType::unbind] = 999;
-    client_->showUI(eUI::UI_WorldPopUI, WorldPopUI::Args{*row, 2});
+    client_->open(eUI::UI_WorldPopUI, WorldPopUI::Args{*row, 2});
     client_->step();
     auto pop = client_->window<WorldPopUI>(eUI::UI_WorldPopUI);
     ASSERT_TRUE(pop);
@@ -172,7 +177,7 @@ TEST_F(WorldTest, ThePopClosesAtTheLastSecond) {
     reply();
     const WorldRow* row = WorldData::get().getDataById(2);
     ASSERT_NE(row, nullptr);
-    client_->showUI(eUI::UI_WorldPopUI, WorldPopUI::Args{*row, 2});
+    client_->open(eUI::UI_WorldPopUI, WorldPopUI::Args{*row, 2});
     client_->step();
     client_->runFor(1.1);
     EXPECT_TRUE(client_->isOpen(eUI::UI_WorldPopUI));

@@ -186,8 +186,10 @@ bool WorldData::anyMatchAhead() const {
 }
 
 void WorldData::reset() {
-    *this = WorldData();
-    init();
+    // The match rows are config, kept; only the server's part goes.
+    zuListData_.clear();
+    serverTime_ = 0;
+    serverTime1_ = 0;
 }
 
 HG_REGISTER_POOL("WorldData", [] { WorldData::get().reset(); });
