@@ -1,7 +1,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
-#include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
@@ -525,10 +524,17 @@ UIArgs sampleArgs(std::string_view className) {
         data.openflag = 1;
         return UIArgs::of(ActivityTequanJihuo::Args{data});
     }
-    // The cheer pop backs a team of one match: the table's open sample match.
+    // The cheer pop backs a team of one match.
     if (className == "WorldPopUI") {
-        const WorldRow* row = gamedata::loader().table<WorldRow>().find(2);
-        return row != nullptr ? UIArgs::of(WorldPopUI::Args{*row, 2}) : UIArgs{};
+        WorldRow match;
+        match.defineid = 2;
+        match.starttime = 20261230120000;
+        match.endtime = 20261230180000;
+        match.team1 = "青岚队";
+        match.team2 = "赤焰队";
+        match.teamnumber1 = 13;
+        match.teamnumber2 = 14;
+        return UIArgs::of(WorldPopUI::Args{match, 2});
     }
     return {};
 }

@@ -16,12 +16,21 @@ WorldData& WorldData::get() {
 }
 
 void WorldData::init() {
+    loaded_ = false;
     localData_.clear();
-    for (const auto& [key, row] : gamedata::loader().table<WorldRow>().rows()) {
-        localData_.push_back(*row);
-    }
     serverTime_ = 0;
     serverTime1_ = 0;
+}
+
+// The table is read on first use: the module loads before the data folder may be known.
+std::vector<WorldRow>& WorldData::rows() const {
+    if (!loaded_) {
+        loaded_ = true;
+        for (const auto& [key, row] : gamedata::loader().table<WorldRow>().rows()) {
+            localData_.push_back(*row);
+        }
+    }
+    return localData_;
 }
 
 std::int64_t WorldData::stampOf(const gamedata::Json& stamp) {
@@ -72,9 +81,10 @@ std::optional<std::int64_t> WorldData::resultOf(const WorldRow& row) {
 }
 
 const WorldRow* WorldData::getDataById(std::int64_t id) const {
-    const auto found = std::find_if(localData_.begin(), localData_.end(),
-                                    [id](const WorldRow& row) { return row.defineid == id; });
-    return found != localData_.end() ? &*found : nullptr;
+    const std::vector<WorldRow>& all = rows();
+    const auto found =
+        std::find_if(all.begin(), all.end(), [id](const WorldRow& row) { return row.defineid == id; });
+    return found != all.end() ? &*found : nullptr;
 }
 
 bool WorldData::checkIsZhuweied(std::int64_t id) const {
@@ -149,9 +159,10 @@ std::vector<WorldRow> WorldData::ordered(std::vector<WorldRow> rows) const {
 }
 
 std::vector<WorldRow> WorldData::getLocalData() {
-    std::stable_sort(localData_.begin(), localData_.end(),
+    std::vector<WorldRow>& all = rows();
+    std::stable_sort(all.begin(), all.end(),
                      [](const WorldRow& a, const WorldRow& b) { return a.defineid < b.defineid; });
-    return ordered(localData_);
+    return ordered(all);
 }
 
 std::vector<WorldRow> WorldData::getClientZwData() {
@@ -181,7 +192,8 @@ void WorldData::saveZhuweiTeam(const pkt::SC_BuyteamInfo& reply) {
 }
 
 bool WorldData::anyMatchAhead() const {
-    return std::any_of(localData_.begin(), localData_.end(),
+    const std::vector<WorldRow>& all = rows();
+    return std::any_of(all.begin(), all.end(),
                        [this](const WorldRow& row) { return !checkIsEndByid(row.defineid); });
 }
 

@@ -55,8 +55,10 @@ class WorldData {
   private:
     WorldData() = default;
     std::vector<WorldRow> ordered(std::vector<WorldRow> rows) const;
+    std::vector<WorldRow>& rows() const;
 
-    std::vector<WorldRow> localData_;
+    mutable bool loaded_ = false;
+    mutable std::vector<WorldRow> localData_;
     std::vector<pkt::OneTeam> zuListData_;
     std::int64_t serverTime_ = 0;
     std::int64_t serverTime1_ = 0;
