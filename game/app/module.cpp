@@ -162,6 +162,9 @@ const std::vector<std::string>& GameScriptConfig() {
             "app/ui/SeaShip/SeaShipMsg",
             "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg",
             "app/ui/luckyHappy/LuckyHappyMsg",
+            "app/ui/energyTower/DrawLineMsg",
+            "app/ui/groupon/GrouponMsg",
+            "app/ui/world/WorldMainMsg",
         };
         modules.insert(modules.end(), std::begin(features), std::end(features));
         modules.push_back("app/ui/shareCharge/shareChargeMsg");

@@ -526,6 +526,9 @@ void DevServer::registerBuiltIns() {
     registerSeaShipBuiltIns();
     registerComebackBuiltIns();
     registerLuckyBuiltIns();
+    registerDrawLineBuiltIns();
+    registerGroupBuyBuiltIns();
+    registerWorldBuiltIns();
     registerLegionBuiltIns();
     registerChatBuiltIns();
     registerFriendsBuiltIns();

@@ -480,6 +480,11 @@ class DevServer {
     void registerLuckyBuiltIns();
     bool answerLuckyDrawClaim(Session& session, const pkt::CS_ActivityGetEnc& request);
     bool answerLuckyDrawActivity(Session& session, const pkt::CS_ActivityDataList& request);
+    // The line-draw tower (DevServerDrawLine.cpp), the group buy over the client's GroupBuy tables
+    // (DevServerGroupBuy.cpp) and the match cheering (DevServerWorld.cpp).
+    void registerDrawLineBuiltIns();
+    void registerGroupBuyBuiltIns();
+    void registerWorldBuiltIns();
     // The guilds (DevServerLegion*.cpp): the core registers the four others after its own answers.
     void registerLegionBuiltIns();
     void registerLegionCoreBuiltIns();

@@ -76,11 +76,14 @@ TEST_F(CommonTest, OpenFeaturesOpenAndTheirDataDecides) {
     EXPECT_TRUE(client_->isOpen(eUI::UI_TimeDiscountUI));
 
     const pkt::ActivityOneItem groupon = jumpingTo(eUI::UI_GrouponMain);
-    GrouponDataPool::get().setInfoData({static_cast<std::uint32_t>(kNow) - 1});
+    pkt::S2C_GetGroupBuyData record;
+    record.EncEndTime = static_cast<std::uint32_t>(kNow) - 1;
+    GrouponDataPool::get().setInfoData(record);
     ActivityCommon::goEvent(&groupon);
     EXPECT_TRUE(tipShown(text(110806))) << "the group buy's reward time is over";
     EXPECT_FALSE(client_->isOpen(eUI::UI_GrouponMain));
-    GrouponDataPool::get().setInfoData({static_cast<std::uint32_t>(kNow) + 3600});
+    record.EncEndTime = static_cast<std::uint32_t>(kNow) + 3600;
+    GrouponDataPool::get().setInfoData(record);
     ActivityCommon::goEvent(&groupon);
     EXPECT_TRUE(client_->isOpen(eUI::UI_GrouponMain));
 }

@@ -54,9 +54,6 @@ TEST(SourceTree, TheStandInsLeftAreTheseWithTheirSubsystems) {
     // Shrinks as the owners arrive: a real module replaces the file and its line goes from here.
     const std::map<std::string, std::string> expected{
         {"game/app/public/enum/RewardEnums.h", "shared enumerations"},
-        {"game/app/ui/energyTower/DrawLineMsg.h", "small timed events"},
-        {"game/app/ui/groupon/GrouponDataPool.h", "small timed events"},
-        {"game/app/ui/world/WorldMainMsg.h", "small timed events"},
     };
     const std::map<std::string, std::string> found = filesWithMarker();
     for (const auto& [file, subsystem] : found) {

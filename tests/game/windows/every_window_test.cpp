@@ -100,6 +100,7 @@
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
+#include "app/ui/world/WorldMainUI.h"
 
 #include <map>
 #include <set>
@@ -523,6 +524,18 @@ UIArgs sampleArgs(std::string_view className) {
         pkt::SC_NewPrivilegeInvestmentMainRet data;
         data.openflag = 1;
         return UIArgs::of(ActivityTequanJihuo::Args{data});
+    }
+    // The cheer pop backs a team of one match.
+    if (className == "WorldPopUI") {
+        WorldRow match;
+        match.defineid = 2;
+        match.starttime = 20261230120000;
+        match.endtime = 20261230180000;
+        match.team1 = "青岚队";
+        match.team2 = "赤焰队";
+        match.teamnumber1 = 13;
+        match.teamnumber2 = 14;
+        return UIArgs::of(WorldPopUI::Args{match, 2});
     }
     return {};
 }

@@ -1,6 +1,19 @@
-// stand-in: small timed events
 #pragma once
 
-// Stand-in for the line-draw tower's state request (the small timed events feature will own it), used by
-// top button 45.
+// The line-draw tower's messages: the state, a draw of 1 or 10 and a box claim, each awaiting its reply.
+// The tower answers 1 for success.
+
+#include <cstdint>
+#include <functional>
+
 void send_CS_DrawLineMain();
+void send_CS_DrawLineBuy(std::uint8_t times);
+void send_CS_DrawLineGetReward(std::uint8_t box);
+
+namespace DrawLineMsg {
+inline constexpr const char* kModule = "app/ui/energyTower/DrawLineMsg";
+inline constexpr std::uint8_t kOk = 1;
+inline constexpr const char* kRefused = "返回为空";
+// Filled by the tower window while it is open: a refused draw plays nothing, so its buttons come back.
+std::function<void()>& drawRefused();
+}  // namespace DrawLineMsg

@@ -1,6 +1,13 @@
-// stand-in: small timed events
 #pragma once
 
-// Stand-in for the match-cheering request (the small timed events feature will own it), used by top
-// button 31; its reply sends SHOW_WORLDMAIN_UI.
+// The match cheering's messages: the main request (its reply opens the list window through
+// SHOW_WORLDMAIN_UI) and the support request, each awaiting its reply.
+
+#include <cstdint>
+
 void SendCS_WorldMain();
+void SendCS_Buyteam(std::uint32_t matchId, std::uint32_t teamNumber);
+
+namespace WorldMainMsg {
+inline constexpr const char* kModule = "app/ui/world/WorldMainMsg";
+}  // namespace WorldMainMsg

@@ -1,0 +1,14 @@
+#pragma once
+
+// The line-draw tower's notices that carry values (the plain ones are EVT members only).
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+
+#include <vector>
+
+// A draw went through: the points it lit, in order, and its rewards.
+HG_EVENT(DRAWLINE_BUY_BACK, (std::vector<pkt::Coordinate>, points), (std::vector<pkt::OneReward>, rewards));
+// A box claim went through: the box's rewards.
+HG_EVENT(DRAWLINE_UPDATE_BOX, (std::vector<pkt::OneReward>, rewards));

@@ -1,0 +1,11 @@
+#pragma once
+
+// The match cheering's notices that carry values (the plain ones are EVT members only).
+
+#include "app/global/EventPayload.h"
+#include "app/public/CommonPacketQuiz.h"
+
+// Refill the list window on the tab.
+HG_EVENT(ZHUWEI_WORLDMAIN, (int, index));
+// A support reply, for the cheer pop.
+HG_EVENT(ZHUWEI_WORLDMAIN_Pop, (pkt::SC_BuyteamInfo, reply));

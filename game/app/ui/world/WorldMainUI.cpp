@@ -1,0 +1,371 @@
+#include "app/ui/world/WorldMainUI.h"
+
+#include "app/global/helper/Openers.h"
+#include "app/public/config/TextTable.h"
+#include "app/scene/GameScene.h"
+#include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/common/TopBarUI.h"
+#include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/extends/UIExtends.h"
+#include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/world/WorldData.h"
+#include "app/ui/world/WorldEvents.h"
+#include "app/ui/world/WorldMainMsg.h"
+
+#include "config/Config.h"
+
+#include "engine/base/Log.h"
+
+#include <string>
+
+HG_REGISTER_WINDOW(WorldMainUI);
+HG_REGISTER_WINDOW(WorldPopUI);
+
+namespace {
+
+// The list window and the pop while their ticks may run.
+WorldMainUI* g_worldShown = nullptr;
+WorldPopUI* g_worldPop = nullptr;
+
+std::string worldTeamIcon(std::int64_t team) {
+    return "icon/world/" + std::to_string(team) + ".png";
+}
+
+void worldGreyCell(WorldMainUI::Cell& cell, bool grey) {
+    UIExtends::setGray(cell.image1, grey ? 1 : 0);
+    UIExtends::setGray(cell.bg1, grey ? 1 : 0);
+}
+
+}  // namespace
+
+// ---- list window ----
+
+void WorldMainUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    g_worldShown = this;
+}
+
+void WorldMainUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    root_ = binder.need<engine::Node>("//Panel_Root");
+    topBar_ = binder.need<engine::Node>("//ProjectNode_1");
+    empty_ = binder.need<engine::Node>("//noActive_img");
+    binder.onClick("//Button_return", [this] { hide(); });
+    binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelp); });
+    std::vector<CheckPageBtn> buttons;
+    for (int tab = 1; tab <= 2; ++tab) {
+        const std::string name = "//CheckBox_" + std::to_string(tab);
+        buttons.push_back({binder.need<engine::ui::Widget>(name),
+                           binder.need<engine::Node>(name + "/Label_check"),
+                           binder.need<engine::Node>(name + "/Label_uncheck"),
+                           binder.need<engine::Node>(name + "/Image_redPoint"), nullptr});
+    }
+    buttons[1].btn->setVisible(!Config::get().IOSTISHEN);
+    engine::Node* model = binder.need<engine::Node>("//Panel_15");
+    model->setVisible(false);
+    engine::Node::Ptr copy = model->clone();
+    copy->setVisible(true);
+    copy->setAnchorPoint({0, 0});
+    table_.create(*this, *binder.need<engine::Node>("//Panel_content2"), copy,
+                  {[this] { return localData_.size(); },
+                   [](WidgetBinder& row, Cell& cell) {
+                       cell.image1 = row.need<engine::ui::ImageView>("//Image_1");
+                       cell.bg1 = row.need<engine::ui::ImageView>("//ImageView_bg_1");
+                       cell.icon1 = row.need<engine::ui::ImageView>("//icon1");
+                       cell.icon2 = row.need<engine::ui::ImageView>("//icon2");
+                       cell.name1 = row.need<engine::ui::Text>("//name1");
+                       cell.name2 = row.need<engine::ui::Text>("//name2");
+                       cell.title = row.need<engine::ui::Text>("//title");
+                       cell.result1 = row.need<engine::ui::ImageView>("//result1");
+                       cell.result2 = row.need<engine::ui::ImageView>("//result2");
+                       cell.zhu1 = row.need<engine::Node>("//zhu1");
+                       cell.zhu2 = row.need<engine::Node>("//zhu2");
+                       cell.backedStamp = row.need<engine::Node>("//yizhuwei_img");
+                       cell.backedText = row.need<engine::ui::Text>("//yizhuwei_txt");
+                       cell.countLabel = row.need<engine::Node>("//Text_2");
+                       cell.downTime = row.need<engine::ui::Text>("//downTime");
+                       cell.startTime = row.need<engine::ui::Text>("//startTime_txt");
+                       cell.notStarted = row.need<engine::Node>("//weikais_txt");
+                       cell.endedStamp = row.need<engine::Node>("//yijieshu_img");
+                       cell.cheer = row.need<engine::ui::Widget>("//Button_zhuwei");
+                   },
+                   [this](Cell& cell, std::size_t index) { drawCell(cell, index); }});
+    tabs_ = CheckPageUI::create(this, std::move(buttons));
+    registEvent([this](const evt::ZHUWEI_WORLDMAIN& tab) { onFuncEvent(tab.index); });
+    registEvent(EVT::ZHUWEI_STOP_TIMERS, EventHandler([this](const EventArgs&) { stopTick(); }), this);
+}
+
+void WorldMainUI::teardown() {
+    stopTick();
+}
+
+void WorldMainUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    g_worldShown = this;
+    openList_.clear();
+    TopBarUI::entrance(topBar_, this, 1, true);
+    tabs_->setShowPage(1);
+    if (tick_ == 0) {
+        tick_ = root_->schedule(
+            [](double) {
+                if (g_worldShown != nullptr) {
+                    g_worldShown->tick();
+                }
+            },
+            1);
+    }
+    tick();
+}
+
+void WorldMainUI::onHide() {
+    stopTick();
+}
+
+void WorldMainUI::stopTick() {
+    if (tick_ != 0) {
+        root_->unschedule(tick_);
+        tick_ = 0;
+    }
+    if (g_worldShown == this) {
+        g_worldShown = nullptr;
+    }
+    openList_.clear();
+}
+
+void WorldMainUI::onFuncEvent(int index) {
+    pageIndex_ = index;
+    localData_ = index == 2 ? WorldData::get().getClientZwData() : WorldData::get().getLocalData();
+    empty_->setVisible(localData_.empty());
+    table_.reload();
+}
+
+void WorldMainUI::showResult(Cell& cell, const WorldRow& row) {
+    const std::optional<std::int64_t> winner = WorldData::resultOf(row);
+    cell.result1->setVisible(winner.has_value());
+    cell.result2->setVisible(winner.has_value());
+    if (winner) {
+        cell.result1->loadTexture(*winner == row.teamnumber1 ? kWin : kLoss);
+        cell.result2->loadTexture(*winner == row.teamnumber2 ? kWin : kLoss);
+    }
+}
+
+void WorldMainUI::endCell(Cell& cell, const WorldRow& row) {
+    cell.countLabel->setVisible(false);
+    cell.downTime->setVisible(false);
+    showResult(cell, row);
+    cell.endedStamp->setVisible(true);
+    cell.cheer->setVisible(false);
+}
+
+void WorldMainUI::drawCell(Cell& cell, std::size_t index) {
+    const WorldRow& row = localData_[index];
+    WorldData& data = WorldData::get();
+    cell.row = row;
+    cell.icon1->loadTexture(worldTeamIcon(row.teamnumber1));
+    cell.icon2->loadTexture(worldTeamIcon(row.teamnumber2));
+    cell.name1->setString(row.team1);
+    cell.name2->setString(row.team2);
+    cell.title->setString(row.stage);
+    cell.backedStamp->setVisible(false);
+    cell.startTime->setVisible(false);
+    cell.notStarted->setVisible(false);
+    cell.endedStamp->setVisible(false);
+    showResult(cell, row);
+    const std::optional<std::int64_t> backedTeam = data.getZwTeamid(row.defineid);
+    cell.zhu1->setVisible(backedTeam && *backedTeam == row.teamnumber1);
+    cell.zhu2->setVisible(backedTeam && *backedTeam != row.teamnumber1);
+    cell.backedText->setVisible(pageIndex_ == 2);
+    cell.backedText->setString(std::string(kBacked) + row.tName);
+    cell.cheer->setVisible(pageIndex_ == 1);
+    const bool open = data.checkIsOpenTime(row.defineid);
+    cell.countLabel->setVisible(open);
+    cell.downTime->setVisible(open);
+    if (open) {
+        openList_.push_back({row.defineid, cell.downTime, &cell});
+        UIExtends::setBtnStateEnable(cell.cheer, true);
+        if (backedTeam) {
+            cell.cheer->setVisible(false);
+            cell.backedStamp->setVisible(pageIndex_ == 1);
+        }
+        worldGreyCell(cell, false);
+    } else {
+        UIExtends::setBtnStateEnable(cell.cheer, false);
+        cell.cheer->setVisible(false);
+        if (data.checkIsEndByid(row.defineid)) {
+            cell.endedStamp->setVisible(pageIndex_ == 1);
+            worldGreyCell(cell, true);
+        } else {
+            cell.notStarted->setVisible(pageIndex_ == 1);
+            cell.startTime->setVisible(true);
+            cell.startTime->setString(WorldData::getGameStartTimeFormat(row));
+            worldGreyCell(cell, false);
+        }
+    }
+    const std::int64_t id = row.defineid;
+    DialogParts::onClick(cell.cheer, [this, &cell, id] {
+        showUI(eUI::UI_WorldPopUI, WorldPopUI::Args{cell.row, id});
+    });
+}
+
+void WorldMainUI::tick() {
+    if (g_worldShown != this || openList_.empty()) {
+        return;
+    }
+    WorldData& data = WorldData::get();
+    data.countDownTimes();
+    for (auto it = openList_.begin(); it != openList_.end(); ++it) {
+        const std::optional<std::string> left = data.getDownTimeById(it->id);
+        if (!left) {
+            Cell& cell = *it->item;
+            openList_.erase(it);
+            worldGreyCell(cell, true);
+            endCell(cell, cell.row);
+            return;
+        }
+        it->t->setString(*left);
+    }
+}
+
+// ---- cheer pop ----
+
+void WorldPopUI::init(const UIArgs& args) {
+    GameUI::init(args);
+    args_ = readArgs<Args>(args);
+    g_worldPop = this;
+}
+
+void WorldPopUI::build() {
+    WidgetBinder binder = bindLayout(kLayout);
+    panel_ = binder.need<engine::Node>("//Image_32");
+    const WorldRow& row = args_.row;
+    binder.need<engine::ui::ImageView>("//icon1")->loadTexture(worldTeamIcon(row.teamnumber1));
+    binder.need<engine::ui::ImageView>("//icon2")->loadTexture(worldTeamIcon(row.teamnumber2));
+    binder.need<engine::ui::Text>("//name1")->setString(row.team1);
+    binder.need<engine::ui::Text>("//name2")->setString(row.team2);
+    binder.need<engine::ui::Text>("//shuoming")->setString(gamedata::getConsStr(kRulesText));
+    select1_ = binder.need<engine::Node>("//select1");
+    select2_ = binder.need<engine::Node>("//select2");
+    select1_->setVisible(false);
+    select2_->setVisible(false);
+    isOpen_ = WorldData::get().checkIsOpenTime(args_.id);
+    binder.need<engine::Node>("//time")->setVisible(isOpen_);
+    timedown_ = binder.need<engine::ui::Text>("//timedown");
+    timedown_->setVisible(isOpen_);
+    timedown_->setString("0");
+    button_ = binder.onClick("//Button_zw", [this] { cheer(); });
+    stamp_ = binder.need<engine::Node>("//yizhuwei_img");
+    const bool backedAlready = WorldData::get().checkIsZhuweied(args_.id);
+    button_->setVisible(!backedAlready);
+    stamp_->setVisible(backedAlready);
+    for (int side = 1; side <= 2; ++side) {
+        auto& marks = sideMarks_[static_cast<std::size_t>(side - 1)];
+        marks[0] = binder.need<engine::Node>("//label" + std::to_string(side));
+        marks[1] = binder.need<engine::Node>("//yzw" + std::to_string(side) + "_txt");
+        marks[0]->setVisible(false);
+        marks[1]->setVisible(false);
+        auto* picture = binder.need<engine::ui::Widget>("//Image_" + std::to_string(side));
+        picture->setTouchEnabled(true);
+        picture->addTouchEventListener([this, side](engine::ui::Widget*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Began) {
+                pick(side);
+            }
+        });
+    }
+    GlobalFun::BlinkAni(binder.need<engine::Node>("//ProjectNode_2"), 1);
+    auto* dialog = binder.need<engine::ui::Widget>("//Image_32");
+    dialog->setTouchEnabled(true);
+    dialog->setSwallowTouches(true);
+    binder.onClick("//Panel_13", [this] { closeWithAni(); });
+    registEvent([this](const evt::ZHUWEI_WORLDMAIN_Pop& reply) { backed(reply.reply.teamnumber); });
+    registEvent(EVT::ZHUWEI_STOP_TIMERS_Pop, EventHandler([this](const EventArgs&) { stopTick(); }), this);
+}
+
+void WorldPopUI::teardown() {
+    stopTick();
+}
+
+void WorldPopUI::onShow(const UIArgs& args) {
+    GameUI::onShow(args);
+    g_worldPop = this;
+    WorldData::get().setCountDownTimes1();
+    GlobalFun::AttachMsgBoxAni(panel_);
+    if (tick_ == 0) {
+        tick_ = panel_->schedule(
+            [](double) {
+                if (g_worldPop != nullptr) {
+                    g_worldPop->tick();
+                }
+            },
+            1);
+    }
+}
+
+void WorldPopUI::onHide() {
+    stopTick();
+}
+
+void WorldPopUI::stopTick() {
+    if (tick_ != 0) {
+        panel_->unschedule(tick_);
+        tick_ = 0;
+    }
+    if (g_worldPop == this) {
+        g_worldPop = nullptr;
+    }
+}
+
+void WorldPopUI::pick(int side) {
+    select1_->setVisible(side == 1);
+    select2_->setVisible(side == 2);
+    teamid_ = side == 1 ? args_.row.teamnumber1 : args_.row.teamnumber2;
+}
+
+void WorldPopUI::cheer() {
+    if (PlayerData::get().getUnbind() < WorldData::kPrice) {
+        showUI(eUI::UI_ShopGoldNotEnough);
+        return;
+    }
+    if (teamid_ == 0) {
+        GlobalFun::showTips(kPickText);
+        return;
+    }
+    SendCS_Buyteam(static_cast<std::uint32_t>(args_.id), static_cast<std::uint32_t>(teamid_));
+}
+
+void WorldPopUI::backed(std::uint32_t team) {
+    button_->setVisible(false);
+    stamp_->setVisible(true);
+    const std::size_t side = static_cast<std::int64_t>(team) == args_.row.teamnumber1 ? 0 : 1;
+    sideMarks_[side][0]->setVisible(true);
+    sideMarks_[side][1]->setVisible(true);
+    closeWithAni();
+}
+
+void WorldPopUI::closeWithAni() {
+    stopTick();
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    GlobalFun::closeMsgBoxAni(this, panel_);
+}
+
+void WorldPopUI::tick() {
+    if (g_worldPop != this || !isOpen_) {
+        return;
+    }
+    WorldData& data = WorldData::get();
+    data.countDownTimes1();
+    const std::optional<std::string> left = data.getDownTimeById(args_.id, true);
+    if (!left) {
+        closeWithAni();
+        return;
+    }
+    timedown_->setString(*left);
+    if (left->size() == 1 && std::stoi(*left) <= 1) {
+        closeWithAni();
+    }
+}

@@ -1,0 +1,64 @@
+// The match cheering: the server keeps which team each role backed for which match and tells its clock;
+// a support costs 1000 coupons, once per match, while the match (of the client's world table) runs.
+
+#include "devserver/DevServer.h"
+
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Clock.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace devserver {
+namespace {
+
+constexpr double kCheerPrice = 1000;
+constexpr std::uint8_t kCheerRefused = 1;
+
+struct CheerState {
+    std::map<std::string, std::vector<pkt::OneTeam>> backed;
+};
+
+}  // namespace
+
+void DevServer::registerWorldBuiltIns() {
+    builtIn<pkt::CS_WorldMain>(packetId(PktType::CS_WorldMain), [this](Session& s, const pkt::CS_WorldMain&) {
+        const Character* character = roleOf(s);
+        if (character == nullptr) {
+            return;
+        }
+        send(s, packetId(PktType::SC_WorldMain),
+             pkt::SC_WorldMain{featureState<CheerState>().backed[character->guid],
+                               static_cast<std::uint32_t>(engine::Clock::nowSeconds())});
+    });
+    builtIn<pkt::CS_Buyteam>(packetId(PktType::CS_Buyteam), [this](Session& s,
+                                                                   const pkt::CS_Buyteam& request) {
+        const Character* character = roleOf(s);
+        RoleState* state = roleState(s);
+        if (character == nullptr || state == nullptr) {
+            return;
+        }
+        std::vector<pkt::OneTeam>& backed = featureState<CheerState>().backed[character->guid];
+        const bool again = std::any_of(backed.begin(), backed.end(), [&request](const pkt::OneTeam& team) {
+            return team.id == request.id;
+        });
+        if (again || state->money[RewardType::unbind] < kCheerPrice) {
+            send(s, packetId(PktType::SC_BuyteamInfo),
+                 pkt::SC_BuyteamInfo{request.id, request.teamnumber, kCheerRefused});
+            return;
+        }
+        state->money[RewardType::unbind] -= kCheerPrice;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -kCheerPrice});
+        backed.push_back({request.id, request.teamnumber, 0});
+        send(s, packetId(PktType::SC_BuyteamInfo), pkt::SC_BuyteamInfo{request.id, request.teamnumber, 0});
+    });
+}
+
+}  // namespace devserver
