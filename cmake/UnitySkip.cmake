@@ -20,20 +20,6 @@ set(HG_UNITY_SKIP
   game/app/ui/PeakArena/PeakArenaPowerUI.cpp
   game/app/ui/Shen_JZDnew/SjzdBoxUI.cpp
   game/app/ui/Shen_JZDnew/SjzdJieSuanUI.cpp
-  game/app/ui/activity/ActivityDaily.cpp
-  game/app/ui/activity/ActivityDataPool.cpp
-  game/app/ui/activity/ActivityDxDaily.cpp
-  game/app/ui/activity/ActivityGoldDay.cpp
-  game/app/ui/activity/ActivityInit.cpp
-  game/app/ui/activity/ActivityMain.cpp
-  game/app/ui/activity/ActivityQFCongZhiRank.cpp
-  game/app/ui/activity/ChargeCard.cpp
-  game/app/ui/activity/ChargeCardDataPool.cpp
-  game/app/ui/activity/MaLaSong.cpp
-  game/app/ui/activity/MonthCard.cpp
-  game/app/ui/activity/NewbiesWelfare.cpp
-  game/app/ui/activity/Welfare.cpp
-  game/app/ui/activity/d_activity.cpp
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
   game/app/ui/arena/ArenaFightConfirmUI.cpp
   game/app/ui/arena/ArenaUI.cpp
