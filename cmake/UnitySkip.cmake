@@ -54,16 +54,6 @@ set(HG_UNITY_SKIP
   game/app/ui/knight/KnightUI.cpp
   game/app/ui/knight/KnightUIPages.cpp
   game/app/ui/knight/KnightUIPanel.cpp
-  game/app/ui/legion/LegionBattleAtkHero.cpp
-  game/app/ui/legion/LegionBattleEnter.cpp
-  game/app/ui/legion/LegionBattleInfo.cpp
-  game/app/ui/legion/LegionBattleMain.cpp
-  game/app/ui/legion/LegionBattleMessage.cpp
-  game/app/ui/legion/LegionMain.cpp
-  game/app/ui/legion/LegionOps.cpp
-  game/app/ui/legion/LegionRanking.cpp
-  game/app/ui/legion/LegionSerch.cpp
-  game/app/ui/legion/legonSkillStudy.cpp
   game/app/ui/mail/MailUI.cpp
   game/app/ui/peakroad/PeakRoadMainUI.cpp
   game/app/ui/peakroad/PeakRoadMyScoreUI.cpp
