@@ -67,14 +67,6 @@ set(HG_UNITY_SKIP
   game/app/ui/train/TrainMapUI.cpp
   game/app/ui/train/TrainTipsUI.cpp
   game/app/ui/wanfa/Init.cpp
-  game/app/ui/wujiangchengzhang/WJFengShenUI.cpp
-  game/app/ui/wujiangchengzhang/WJHunGeUI.cpp
-  game/app/ui/wujiangchengzhang/WJHunGeXiHunUI.cpp
-  game/app/ui/wujiangchengzhang/WJHunLingUI.cpp
-  game/app/ui/wujiangchengzhang/WJPeiYangUI.cpp
-  game/app/ui/wujiangchengzhang/WJTianMingUI.cpp
-  game/app/ui/wujiangchengzhang/WJTuPoUI.cpp
-  game/app/ui/wujiangchengzhang/WuJiangCZUI.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
   tests/devserver/lineup_answers_test.cpp
