@@ -4,14 +4,6 @@
 set(HG_UNITY_SKIP
   game/app/global/helper/HeroRules.cpp
   game/app/public/bagsystem/FormationTeam.cpp
-  game/app/ui/FubenModule/CheckpointUI.cpp
-  game/app/ui/FubenModule/CleanupExMainUI.cpp
-  game/app/ui/FubenModule/CleanupExSet1UI.cpp
-  game/app/ui/FubenModule/EnemyInvasionInfoUI.cpp
-  game/app/ui/FubenModule/StoryCheckpointInfoUI.cpp
-  game/app/ui/FubenModule/StoryCheckpointUI.cpp
-  game/app/ui/FubenModule/StorySpecialCheckpointInfoUI.cpp
-  game/app/ui/FubenModule/VipFightGroupUI.cpp
   game/app/ui/GroupDup/GroupDupMainUI.cpp
   game/app/ui/GroupDup/GroupDupMsg.cpp
   game/app/ui/LoginModule/LoginMsg.cpp
