@@ -22,7 +22,7 @@
 
 namespace destiny {
 
-// The attribute shown as a percentage, and the skill-level text, of both destiny windows.
+// The attribute percentage each destiny level adds, and the skill-level text, of both destiny windows.
 inline constexpr int kAttributePercent = 6;
 inline constexpr std::int64_t kSkillLevelText = 110040;
 
