@@ -39,13 +39,6 @@ set(HG_UNITY_SKIP
   game/app/ui/genericArena/GenericArenaUI.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/handbook/HandBookRewardUI.cpp
-  game/app/ui/knight/HeroInfoDetailUI.cpp
-  game/app/ui/knight/HeroInfoUI.cpp
-  game/app/ui/knight/KnightMsg.cpp
-  game/app/ui/knight/KnightSelectPartnerUI.cpp
-  game/app/ui/knight/KnightUI.cpp
-  game/app/ui/knight/KnightUIPages.cpp
-  game/app/ui/knight/KnightUIPanel.cpp
   game/app/ui/mail/MailUI.cpp
   game/app/ui/peakroad/PeakRoadMainUI.cpp
   game/app/ui/peakroad/PeakRoadMyScoreUI.cpp
