@@ -15,13 +15,6 @@ set(HG_UNITY_SKIP
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
   game/app/ui/arena/ArenaFightConfirmUI.cpp
   game/app/ui/arena/ArenaUI.cpp
-  game/app/ui/bag/EquipDevStrengthen.cpp
-  game/app/ui/bag/EquipDevYJJLUI.cpp
-  game/app/ui/bag/EquipForgePage.cpp
-  game/app/ui/bag/EquipJewelPage.cpp
-  game/app/ui/bag/EquipStarSucShowUI.cpp
-  game/app/ui/bag/HeroStoreUI.cpp
-  game/app/ui/bag/WingStoreUI.cpp
   game/app/ui/battle/actor/Hero.cpp
   game/app/ui/battle/skill/BattleSkillPlayer.cpp
   game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
