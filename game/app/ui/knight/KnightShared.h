@@ -20,6 +20,10 @@ namespace knight {
 inline constexpr std::int64_t kStarColour = 5;
 inline constexpr std::int64_t kTintColour = 8;
 
+// The hero qualities the pickers and the info window tell apart.
+inline constexpr std::int64_t kOrange = 5;
+inline constexpr std::int64_t kRed = 6;
+
 inline constexpr engine::Color3B kWhite{255, 255, 255};
 
 inline std::int64_t playerLevel() {
