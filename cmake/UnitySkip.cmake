@@ -19,8 +19,6 @@ set(HG_UNITY_SKIP
   game/app/ui/battle/skill/BattleSkillPlayer.cpp
   game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
   game/app/ui/common/shop/ShopUnbindPurchaseUI.cpp
-  game/app/ui/designation/DesignationData.cpp
-  game/app/ui/designation/DesignationUI.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/fightend/FightEndDropRewardUI.cpp
