@@ -31,9 +31,6 @@ set(HG_UNITY_SKIP
   game/app/ui/guide/Init.cpp
   game/app/ui/handbook/HandBookRewardUI.cpp
   game/app/ui/mail/MailUI.cpp
-  game/app/ui/peakroad/PeakRoadMainUI.cpp
-  game/app/ui/peakroad/PeakRoadMyScoreUI.cpp
-  game/app/ui/peakroad/PeakRoadScoreRewardUI.cpp
   game/app/ui/recuperation/RebirthWindows.cpp
   game/app/ui/recuperation/RecoverChooseUI.cpp
   game/app/ui/shenjiang_shop/ZhaoJiangUI.cpp
