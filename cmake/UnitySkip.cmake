@@ -4,14 +4,6 @@
 set(HG_UNITY_SKIP
   game/app/global/helper/HeroRules.cpp
   game/app/public/bagsystem/FormationTeam.cpp
-  game/app/ui/FubenModule/CheckpointUI.cpp
-  game/app/ui/FubenModule/CleanupExMainUI.cpp
-  game/app/ui/FubenModule/CleanupExSet1UI.cpp
-  game/app/ui/FubenModule/EnemyInvasionInfoUI.cpp
-  game/app/ui/FubenModule/StoryCheckpointInfoUI.cpp
-  game/app/ui/FubenModule/StoryCheckpointUI.cpp
-  game/app/ui/FubenModule/StorySpecialCheckpointInfoUI.cpp
-  game/app/ui/FubenModule/VipFightGroupUI.cpp
   game/app/ui/GroupDup/GroupDupMainUI.cpp
   game/app/ui/GroupDup/GroupDupMsg.cpp
   game/app/ui/LoginModule/LoginMsg.cpp
@@ -20,36 +12,13 @@ set(HG_UNITY_SKIP
   game/app/ui/PeakArena/PeakArenaPowerUI.cpp
   game/app/ui/Shen_JZDnew/SjzdBoxUI.cpp
   game/app/ui/Shen_JZDnew/SjzdJieSuanUI.cpp
-  game/app/ui/activity/ActivityDaily.cpp
-  game/app/ui/activity/ActivityDataPool.cpp
-  game/app/ui/activity/ActivityDxDaily.cpp
-  game/app/ui/activity/ActivityGoldDay.cpp
-  game/app/ui/activity/ActivityInit.cpp
-  game/app/ui/activity/ActivityMain.cpp
-  game/app/ui/activity/ActivityQFCongZhiRank.cpp
-  game/app/ui/activity/ChargeCard.cpp
-  game/app/ui/activity/ChargeCardDataPool.cpp
-  game/app/ui/activity/MaLaSong.cpp
-  game/app/ui/activity/MonthCard.cpp
-  game/app/ui/activity/NewbiesWelfare.cpp
-  game/app/ui/activity/Welfare.cpp
-  game/app/ui/activity/d_activity.cpp
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
   game/app/ui/arena/ArenaFightConfirmUI.cpp
   game/app/ui/arena/ArenaUI.cpp
-  game/app/ui/bag/EquipDevStrengthen.cpp
-  game/app/ui/bag/EquipDevYJJLUI.cpp
-  game/app/ui/bag/EquipForgePage.cpp
-  game/app/ui/bag/EquipJewelPage.cpp
-  game/app/ui/bag/EquipStarSucShowUI.cpp
-  game/app/ui/bag/HeroStoreUI.cpp
-  game/app/ui/bag/WingStoreUI.cpp
   game/app/ui/battle/actor/Hero.cpp
   game/app/ui/battle/skill/BattleSkillPlayer.cpp
   game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
   game/app/ui/common/shop/ShopUnbindPurchaseUI.cpp
-  game/app/ui/designation/DesignationData.cpp
-  game/app/ui/designation/DesignationUI.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/fightend/FightEndDropRewardUI.cpp
@@ -61,44 +30,13 @@ set(HG_UNITY_SKIP
   game/app/ui/genericArena/GenericArenaUI.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/handbook/HandBookRewardUI.cpp
-  game/app/ui/knight/HeroInfoDetailUI.cpp
-  game/app/ui/knight/HeroInfoUI.cpp
-  game/app/ui/knight/KnightMsg.cpp
-  game/app/ui/knight/KnightSelectPartnerUI.cpp
-  game/app/ui/knight/KnightUI.cpp
-  game/app/ui/knight/KnightUIPages.cpp
-  game/app/ui/knight/KnightUIPanel.cpp
-  game/app/ui/legion/LegionBattleAtkHero.cpp
-  game/app/ui/legion/LegionBattleEnter.cpp
-  game/app/ui/legion/LegionBattleInfo.cpp
-  game/app/ui/legion/LegionBattleMain.cpp
-  game/app/ui/legion/LegionBattleMessage.cpp
-  game/app/ui/legion/LegionMain.cpp
-  game/app/ui/legion/LegionOps.cpp
-  game/app/ui/legion/LegionRanking.cpp
-  game/app/ui/legion/LegionSerch.cpp
-  game/app/ui/legion/legonSkillStudy.cpp
   game/app/ui/mail/MailUI.cpp
-  game/app/ui/peakroad/PeakRoadMainUI.cpp
-  game/app/ui/peakroad/PeakRoadMyScoreUI.cpp
-  game/app/ui/peakroad/PeakRoadScoreRewardUI.cpp
   game/app/ui/recuperation/RebirthWindows.cpp
   game/app/ui/recuperation/RecoverChooseUI.cpp
   game/app/ui/shenjiang_shop/ZhaoJiangUI.cpp
   game/app/ui/shenjiang_shop/chargeMsg.cpp
   game/app/ui/shenjinzhidi/SjzdSecretUI.cpp
-  game/app/ui/train/TrainChapterUI.cpp
-  game/app/ui/train/TrainMapUI.cpp
-  game/app/ui/train/TrainTipsUI.cpp
   game/app/ui/wanfa/Init.cpp
-  game/app/ui/wujiangchengzhang/WJFengShenUI.cpp
-  game/app/ui/wujiangchengzhang/WJHunGeUI.cpp
-  game/app/ui/wujiangchengzhang/WJHunGeXiHunUI.cpp
-  game/app/ui/wujiangchengzhang/WJHunLingUI.cpp
-  game/app/ui/wujiangchengzhang/WJPeiYangUI.cpp
-  game/app/ui/wujiangchengzhang/WJTianMingUI.cpp
-  game/app/ui/wujiangchengzhang/WJTuPoUI.cpp
-  game/app/ui/wujiangchengzhang/WuJiangCZUI.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
   tests/devserver/lineup_answers_test.cpp

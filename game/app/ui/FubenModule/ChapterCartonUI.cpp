@@ -10,6 +10,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
@@ -36,26 +37,27 @@ HG_REGISTER_GUIDE_TARGET(ChapterCartonUI, eUI::UI_CHAPTER, "getMapField",
 
 namespace {
 
+using fuben::kBarFontSize;
+using fuben::kPreviousStart;
+
 using ChapterBook::TurnDirection;
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_General;
 using gamedata::eDupType::DT_Normal;
 
-constexpr int kTrustTag = 7521;
+constexpr int kTrustFrameTag = 7521;
 constexpr float kWideScale = 0.8F;
 constexpr float kNextSlide = 800;
 constexpr double kNextSeconds = 0.3;
-constexpr float kPreviousStart = 700;
 constexpr int kTargetZ = 100;
 constexpr int kFoeZ = 12;
 constexpr int kBorderZ = 10;
 constexpr int kTextZ = 5;
 constexpr int kPassZ = 11;
 constexpr engine::Color3B kBarPlain{146, 80, 80};
-constexpr float kBarHeight = 15;
+constexpr float kBarLineHeight = 15;
 constexpr float kBarGap = 5;
 constexpr float kBarStart = 10;
-constexpr float kBarFontSize = 20;
 constexpr const char* kBarFont = "font/FZYiHei-M20S.ttf";
 
 bool isBookType(std::int64_t type) {
@@ -685,11 +687,11 @@ void ChapterCartonUI::showChapterTrusting() {
         return;
     }
     showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eTrusting});
-    frameNode->stopActionByTag(kTrustTag);
+    frameNode->stopActionByTag(kTrustFrameTag);
     auto steps = engine::Sequence::create(
         engine::DelayTime::create(0.5), engine::CallFunc::create([this] { close(eUI::UI_LevelupUI); }),
         engine::DelayTime::create(1.0), engine::CallFunc::create([this] { openChapterTrust(); }));
-    steps->setTag(kTrustTag);
+    steps->setTag(kTrustFrameTag);
     frameNode->runAction(steps);
 }
 
@@ -910,7 +912,7 @@ void ChapterCartonUI::updatePageShow() {
     auto left = engine::ui::ImageView::create();
     left->loadTexture("fuben/jiantou.png");
     left->setScaleX(-1);
-    left->setPosition({0, kBarHeight});
+    left->setPosition({0, kBarLineHeight});
     bar->addChild(left);
     float x = kBarStart;
     float previous = left->getContentSize().width;
@@ -924,11 +926,11 @@ void ChapterCartonUI::updatePageShow() {
         label->setTextColor({colour.r, colour.g, colour.b, 255});
         const float width = label->getContentSize().width;
         x = x + previous / 2 + kBarGap + width / 2;
-        label->setPosition({x, kBarHeight});
+        label->setPosition({x, kBarLineHeight});
         if (lit) {
             auto back = engine::ui::ImageView::create();
             back->loadTexture("fuben/di1.png");
-            back->setPosition({x, kBarHeight});
+            back->setPosition({x, kBarLineHeight});
             bar->addChild(back);
         }
         bar->addChild(label);
@@ -937,7 +939,7 @@ void ChapterCartonUI::updatePageShow() {
     auto right = engine::ui::ImageView::create();
     right->loadTexture("fuben/jiantou.png");
     const float end = x + previous / 2 + kBarGap + kBarStart + right->getContentSize().width / 2;
-    right->setPosition({end, kBarHeight});
+    right->setPosition({end, kBarLineHeight});
     bar->addChild(right);
     bar->setContentSize({end, 30});
     bar->setAnchorPoint({0.5F, 0.5F});

@@ -10,6 +10,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
@@ -29,6 +30,9 @@ using gamedata::eDupType::DT_Train;
 
 namespace {
 
+using fuben::checkpointRow;
+using fuben::playerLevel;
+
 // "level_limit" rows gating the dungeons' red points.
 constexpr std::int64_t kDailyOpenRow = 16;
 constexpr std::int64_t kGeneralOpenRow = 17;
@@ -40,16 +44,8 @@ constexpr int kDailyQuickEntry = 1;
 const std::vector<ChapterDataPool::ChapterInfo> kNoChapters;
 const std::optional<pkt::S2C_DupUpdateTime> kNoTimeInfo;
 
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
-}
-
 bool levelReaches(std::int64_t row) {
     return playerLevel() >= GlobalFun::getOpenLevel(row);
-}
-
-const gamedata::DupCheckPointRow* checkpointRow(std::int64_t checkpointId) {
-    return gamedata::loader().row<gamedata::DupCheckPointRow>(checkpointId);
 }
 
 const DupTimeCtrlRow* timeRow(std::int64_t type) {

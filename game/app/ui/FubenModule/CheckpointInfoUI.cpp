@@ -16,6 +16,7 @@
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
@@ -49,11 +50,13 @@ HG_REGISTER_GUIDE_TARGET(CheckpointInfoUI, eUI::UI_CHECKPOINT_INFO, "getChalleng
 
 namespace {
 
+using fuben::kInfoFigureScale;
+using fuben::kTextCount;
+
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_Normal;
 
 constexpr std::int64_t kTextAttempts = 110386;
-constexpr std::int64_t kTextDropCount = 110229;
 constexpr std::int64_t kTextBuyConfirm = 110119;
 constexpr std::int64_t kTextVipNeeded = 110118;
 constexpr std::int64_t kTextNoPurchaseChallenge = 110407;
@@ -61,7 +64,6 @@ constexpr std::int64_t kTextNoPurchaseSweep = 110389;
 constexpr std::int64_t kTextSweepNoAttempt = 110387;
 constexpr std::int64_t kTextSweepCount = 110388;
 constexpr float kSweepLabelScale = 0.85F;
-constexpr float kFigureScale = 0.6F;
 constexpr int kMessageBoxYesNo = 2;
 
 // "GM" levels start above VIPGMFIRST.
@@ -224,7 +226,7 @@ void CheckpointInfoUI::drawHead() {
     if (hero->modelID != 0) {
         GlobalFun::setHeroModle(holder, hero->modelID);
         for (const auto& child : holder->getChildren()) {
-            child->setScale(kFigureScale);
+            child->setScale(kInfoFigureScale);
         }
     }
     if (hero->sound != 0) {
@@ -256,7 +258,7 @@ void CheckpointInfoUI::drawDrops() {
         }
         const DialogParts::ItemLook look = DialogParts::lookOf(drop.RewardType, drop.DefineID);
         DialogParts::paintHead({slot.slot, slot.icon, slot.border}, look, drop.RewardType, drop.DefineID);
-        slot.count->setString(GlobalFun::getConsStr(kTextDropCount, drop.Min));
+        slot.count->setString(GlobalFun::getConsStr(kTextCount, drop.Min));
         DialogParts::onClick(slot.border, [rewardType = drop.RewardType, defineId = drop.DefineID] {
             const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(defineId, rewardType);
             GlobalFun::showInfo(listed, showType, showType == ItemShowType::jxcom);

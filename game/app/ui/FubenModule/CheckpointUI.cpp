@@ -13,6 +13,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -65,10 +66,12 @@ HG_REGISTER_GUIDE_TARGET(CheckpointUI, eUI::UI_CHECKPOINT, "jumpToTop",
 
 namespace {
 
+using fuben::checkpointRow;
+
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_Normal;
 
-constexpr int kTrustTag = 7511;
+constexpr int kTrustStepsTag = 7511;
 constexpr int kFlipTag = 7512;
 constexpr int kBreathTag = 7513;
 constexpr float kModelScale = 0.4F;
@@ -102,10 +105,6 @@ constexpr BoxLook kGateLook = kBoxLooks[2];
 void setTextures(engine::ui::Button* button, const char* texture) {
     button->loadTextureNormal(texture);
     button->loadTexturePressed(texture);
-}
-
-const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
-    return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
 }
 
 }  // namespace
@@ -217,7 +216,7 @@ bool CheckpointUI::switchChapter(const Args& asked) {
     levelUpWait_ = nullptr;
     waitingPotions_ = false;
     currentTarget_ = 0;
-    frameNode->stopActionByTag(kTrustTag);
+    frameNode->stopActionByTag(kTrustStepsTag);
     drawTitle();
     showChapter();
     return true;
@@ -993,10 +992,10 @@ void CheckpointUI::showChapterTrusting() {
     }
     close(eUI::UI_LevelupUI);
     // One continuation at a time: a second show does not start a second challenge.
-    frameNode->stopActionByTag(kTrustTag);
+    frameNode->stopActionByTag(kTrustStepsTag);
     auto step = engine::Sequence::create(engine::DelayTime::create(kTrustDelay),
                                          engine::CallFunc::create([this] { openChapterTrust(); }));
-    step->setTag(kTrustTag);
+    step->setTag(kTrustStepsTag);
     frameNode->runAction(step);
 }
 

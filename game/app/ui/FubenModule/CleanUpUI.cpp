@@ -11,6 +11,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -27,13 +28,14 @@ HG_REGISTER_WINDOW(CleanUpUI);
 
 namespace {
 
+using fuben::kBlack;
+using fuben::kTextCount;
+using fuben::kTextMaxLevel;
+using fuben::kTextNothing;
+
 constexpr std::int64_t kTextRowTitle = 110230;
-constexpr std::int64_t kTextNothing = 110390;
-constexpr std::int64_t kTextCount = 110229;
-constexpr std::int64_t kTextMaxLevel = 110241;
 constexpr std::size_t kSmallRowSlots = 5;
 constexpr int kPulseTag = 7301;
-constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
 std::optional<std::int64_t> number(const std::vector<std::string>& param, std::size_t index) {
     if (index >= param.size()) {

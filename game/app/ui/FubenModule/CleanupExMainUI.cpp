@@ -9,6 +9,7 @@
 #include "app/ui/FubenModule/ChapterMsg.h"
 #include "app/ui/FubenModule/CleanupExCells.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -18,22 +19,19 @@ HG_REGISTER_WINDOW(CleanupExMainUI);
 
 namespace {
 
-constexpr std::int64_t kTextMaxLevel = 110241;
-constexpr std::int64_t kTextNothing = 110390;
-constexpr engine::Color4B kBlack{0, 0, 0, 255};
-
-CleanupExDataPool& pool() {
-    return CleanupExDataPool::get();
-}
+using fuben::cleanupPool;
+using fuben::kBlack;
+using fuben::kTextMaxLevel;
+using fuben::kTextNothing;
 
 }  // namespace
 
 void CleanupExMainUI::build() {
-    sell_ = pool().getclearnFlag() == 1;
+    sell_ = cleanupPool().getclearnFlag() == 1;
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
         .finish = binder.onClick<engine::ui::Button>("//Button_finish", [this] { close(); }),
-        .stop = binder.onClick<engine::ui::Button>("//Button_stop", [] { pool().stopCleanup(); }),
+        .stop = binder.onClick<engine::ui::Button>("//Button_stop", [] { cleanupPool().stopCleanup(); }),
         .list = binder.need<engine::ui::ListView>("//ListView_list"),
         .staminaItems = binder.need<engine::ui::Text>("//Text_xc"),
     };
@@ -54,7 +52,7 @@ void CleanupExMainUI::build() {
 }
 
 void CleanupExMainUI::teardown() {
-    pool().clearInfo();
+    cleanupPool().clearInfo();
 }
 
 void CleanupExMainUI::drawStaminaItems() {
@@ -68,7 +66,7 @@ void CleanupExMainUI::onResult(const evt::CLEANUPEX_SHOWRESULT& shown) {
 }
 
 void CleanupExMainUI::onFinish() {
-    if (pool().getFinishInfo().bind) {
+    if (cleanupPool().getFinishInfo().bind) {
         append(summaryCell());
     }
     widgets_.stop->setVisible(false);
@@ -77,7 +75,7 @@ void CleanupExMainUI::onFinish() {
 
 void CleanupExMainUI::onDemonFight() {
     // The player fights the new demon himself: the run stops and the window goes.
-    pool().stopCleanup();
+    cleanupPool().stopCleanup();
     close();
 }
 
@@ -118,7 +116,7 @@ engine::Node::Ptr CleanupExMainUI::demonCell(const pkt::S2C_CleanUp& reply) {
 }
 
 engine::Node::Ptr CleanupExMainUI::summaryCell() {
-    const CleanupExDataPool::FinishInfo& totals = pool().getFinishInfo();
+    const CleanupExDataPool::FinishInfo& totals = cleanupPool().getFinishInfo();
     engine::Node::Ptr cell = templates_.summary->clone();
     WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " cell");
     binder.need<engine::ui::Text>("//Label_Title")->enableOutline(kBlack);

@@ -5,6 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -13,9 +14,7 @@ HG_REGISTER_WINDOW(CleanupExSet1UI);
 
 namespace {
 
-CleanupExDataPool& pool() {
-    return CleanupExDataPool::get();
-}
+using fuben::cleanupPool;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void CleanupExSet1UI::build() {
         .sellMark = binder.need<engine::Node>("//select_icon"),
     };
 
-    const CleanupExItem& item = pool().getCleanupInfo().data;
+    const CleanupExItem& item = cleanupPool().getCleanupInfo().data;
     const DropinfoView::ItemHead head =
         DropinfoView::findHead(binder, "//Image_iconbg", "//Image_icon", "//Image_color", "//Text_name");
     // Without a run there is no item to draw.
@@ -36,13 +35,13 @@ void CleanupExSet1UI::build() {
         DropinfoView::drawHead(head, GlobalFun::getRewardUiInfo(item.rewardType, item.definid), item.definid,
                                item.rewardType, item.showType);
     }
-    const std::int64_t left = pool().leftCount();
+    const std::int64_t left = cleanupPool().leftCount();
     binder.need<engine::ui::Text>("//Text_count")->setString(std::to_string(left));
 
-    widgets_.autoEat->setSelected(pool().getAutoEat());
+    widgets_.autoEat->setSelected(cleanupPool().getAutoEat());
     binder.onClick("//Image_touch1",
                    [this] { widgets_.autoEat->setSelected(!widgets_.autoEat->isSelected()); });
-    widgets_.autoAttack->setSelected(pool().getAutoAttack() &&
+    widgets_.autoAttack->setSelected(cleanupPool().getAutoAttack() &&
                                      GlobalFun::funcIsOpen(CleanupExDataPool::kDemonFunction));
     // The box flips itself; while the demon invasion is closed it tells why and stays cleared.
     widgets_.autoAttack->addEventListener([](engine::ui::CheckBox* box, engine::ui::CheckBoxEventType) {
@@ -62,7 +61,7 @@ void CleanupExSet1UI::build() {
     binder.onClick("//Button_close", [this] { close(); });
 
     registEvent(EVT::CLEANUPEX_MAINCLEARNFLAG, EventHandler([this](const EventArgs&) { recvFlag(); }), this);
-    pool().sendMainClearnFlagInit();
+    cleanupPool().sendMainClearnFlagInit();
     // A step weighs a demon attack by these; the waiting layer holds the confirm until they are here.
     CleanupExMsg::sendGetCleanupSettingEvent();
 }
@@ -73,7 +72,7 @@ void CleanupExSet1UI::onShow(const UIArgs& args) {
 }
 
 void CleanupExSet1UI::recvFlag() {
-    widgets_.sellMark->setVisible(pool().getclearnFlag() == 1);
+    widgets_.sellMark->setVisible(cleanupPool().getclearnFlag() == 1);
 }
 
 void CleanupExSet1UI::flipAttack() {
@@ -87,7 +86,7 @@ void CleanupExSet1UI::flipAttack() {
 void CleanupExSet1UI::flipSell() {
     // Reaches the server only with the confirm button.
     const bool sell = !widgets_.sellMark->isVisible();
-    pool().setclearnFlag(sell ? 1 : 0);
+    cleanupPool().setclearnFlag(sell ? 1 : 0);
     widgets_.sellMark->setVisible(sell);
 }
 
@@ -95,7 +94,7 @@ void CleanupExSet1UI::confirm() {
     if (!GlobalFun::funcIsOpen(CleanupExDataPool::kSweepFunction, true)) {
         return;
     }
-    CleanupExDataPool& sweep = pool();
+    CleanupExDataPool& sweep = cleanupPool();
     sweep.setAutoEat(widgets_.autoEat->isSelected());
     sweep.setAutoAttack(widgets_.autoAttack->isSelected());
     sweep.saveAutoState();

@@ -10,6 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -27,12 +28,10 @@ HG_REGISTER_WINDOW(EnemyInvasionInfoUI);
 
 namespace {
 
-constexpr std::int64_t kTextCount = 110229;
-constexpr std::int64_t kTextCountRange = 110517;
+using fuben::foeQuality;
+using fuben::kTextCount;
 
-std::int64_t quality(const FoeInvasionRow& row) {
-    return row.Color >= 1 && row.Color <= GlobaVar::kQualityCount ? row.Color : 1;
-}
+constexpr std::int64_t kTextCountRange = 110517;
 
 }  // namespace
 
@@ -126,7 +125,7 @@ void EnemyInvasionInfoUI::onShow(const UIArgs& args) {
 
 void EnemyInvasionInfoUI::fill() {
     const FoeInvasionRow& row = *foe_->pointInfo;
-    const std::int64_t colour = quality(row);
+    const std::int64_t colour = foeQuality(row);
     widgets_.talk->setString(row.Dialog);
     widgets_.stamina->setString(std::to_string(row.Stamina));
     widgets_.roleIconBackground->loadTexture(DialogParts::qualityBackground(colour));

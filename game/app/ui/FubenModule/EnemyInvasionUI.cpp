@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/ChapterEvents.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -24,16 +25,13 @@ HG_REGISTER_WINDOW(EnemyInvasionUI);
 
 namespace {
 
+using fuben::foeQuality;
+
 constexpr std::int64_t kTextChapter = 110391;
 constexpr std::int64_t kTextBeaten = 110518;
 constexpr std::int64_t kTextInvades = 110524;
 constexpr double kArrowBobSeconds = 0.5;
 constexpr float kArrowBobDistance = 5;
-
-// A quality outside 1 to 8 draws as white.
-std::int64_t quality(const FoeInvasionRow& row) {
-    return row.Color >= 1 && row.Color <= GlobaVar::kQualityCount ? row.Color : 1;
-}
 
 // Where the position node stands, in the coordinates of the node's parent.
 engine::Vec2 placeOf(const engine::Node& node, const engine::Node& mark) {
@@ -161,7 +159,7 @@ void EnemyInvasionUI::drawList() {
 void EnemyInvasionUI::drawItem(engine::Node& item, const ChapterDataPool::FoeInfo& foe) {
     WidgetBinder cell = binderFor(item, std::string(kLayout) + " item");
     const FoeInvasionRow& row = *foe.pointInfo;
-    const std::int64_t colour = quality(row);
+    const std::int64_t colour = foeQuality(row);
     auto* head = cell.need<engine::ui::ImageView>("//Image_head");
     auto* background = cell.need<engine::ui::ImageView>("//Image_diban");
     auto* frame = cell.need<engine::ui::ImageView>("//Image_frame");

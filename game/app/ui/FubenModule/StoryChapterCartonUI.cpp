@@ -8,6 +8,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -29,14 +30,18 @@ HG_REGISTER_WINDOW(StoryChapterCartonUI);
 
 namespace {
 
+using fuben::breathe;
+using fuben::kBarFontSize;
+using fuben::kBlack;
+using fuben::kPreviousStart;
+using fuben::kTopBarStyle;
+
 using gamedata::DupChapterRow;
 using gamedata::eDupType::DT_General;
 using gamedata::eDupType::DT_Normal;
 
 constexpr std::int64_t kEliteFunction = 37;
-constexpr int kTopBarStyle = 6;
 constexpr float kCardOverlap = 35;
-constexpr float kFigureScale = 0.4F;
 constexpr float kPressedScale = 1.1F;
 constexpr double kPressSeconds = 0.05;
 constexpr float kDragStart = 25;
@@ -45,15 +50,12 @@ constexpr float kTurnY = 120;
 constexpr float kCancelTurnX = 250;
 constexpr float kCancelTurnY = 150;
 constexpr float kSlide = 800;
-constexpr float kPreviousStart = 700;
 constexpr int kEffectTag = 999;
 constexpr const char* kOpeningEffect = "effect_story_chengbao";
-constexpr engine::Color4B kBlack{0, 0, 0, 255};
 constexpr engine::Color4B kBarWhite{255, 255, 255, 255};
 constexpr engine::Color4B kBarDim{146, 80, 80, 255};
-constexpr float kBarFontSize = 20;
 constexpr float kBarY = 15;
-constexpr float kBarHeight = 30;
+constexpr float kStripHeight = 30;
 constexpr float kBarArrowGap = 15;
 constexpr float kBarItemGap = 5;
 
@@ -75,13 +77,6 @@ bool complete(const ChapterDataPool::ChapterInfo& record) {
 }
 
 // Breathes for ever around the figure's scale.
-void breathe(engine::Node& figure) {
-    figure.stopAllActions();
-    figure.setScale(kFigureScale);
-    figure.runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(2, 0.42F), engine::ScaleTo::create(2, 0.38F))));
-}
-
 }  // namespace
 
 // ---- rules without a window
@@ -753,7 +748,7 @@ void StoryChapterCartonUI::createPagePanel() {
     const float half = rightArrow->getContentSize().width / 2;
     rightArrow->setPosition(x + half, kBarY);
     strip->addChild(rightArrow);
-    strip->setContentSize({x + half, kBarHeight});
+    strip->setContentSize({x + half, kStripHeight});
     strip->setPosition(-(x + half) / 2, 0);
     widgets_.pageBar->addChild(strip);
 }

@@ -7,6 +7,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -22,13 +23,14 @@ HG_REGISTER_WINDOW(StoryCheckpointInfoUI);
 
 namespace {
 
+using fuben::kInfoFigureScale;
+
 using gamedata::eDupType::DT_General;
 
-constexpr std::int64_t kTextDropRange = 110393;
+constexpr std::int64_t kTextStoryDropRange = 110393;
 constexpr std::int64_t kTextNoAttempts = 110394;
 constexpr std::int64_t kTextFoughtToday = 110395;
 constexpr std::int64_t kTextStamina = 110411;
-constexpr float kFigureScale = 0.6F;
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void StoryCheckpointInfoUI::build() {
                            row_->ShowPartnerId);
     } else {
         engine::ui::ImageView::Ptr picture = GlobalFun::getHeroImg(hero->modelID);
-        picture->setScale(kFigureScale);
+        picture->setScale(kInfoFigureScale);
         knight->addChild(picture);
     }
     drawDrops(panel);
@@ -110,7 +112,7 @@ void StoryCheckpointInfoUI::drawDrops(WidgetBinder& panel) {
         const DialogParts::ItemLook look = DialogParts::lookOf(drop.RewardType, drop.DefineID);
         DialogParts::paintHead({slot.slot, slot.icon, slot.border}, look, drop.RewardType, drop.DefineID);
         slot.name->setString(look.name);
-        slot.count->setString(GlobalFun::getConsStr(kTextDropRange, drop.Min, drop.Max));
+        slot.count->setString(GlobalFun::getConsStr(kTextStoryDropRange, drop.Min, drop.Max));
         slot.slot->setVisible(true);
     }
 }

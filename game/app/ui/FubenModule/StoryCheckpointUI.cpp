@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -28,11 +29,13 @@ HG_REGISTER_WINDOW(StoryCheckpointUI);
 
 namespace {
 
+using fuben::breathe;
+using fuben::checkpointRow;
+using fuben::kMainMusic;
+using fuben::kTopBarStyle;
+
 constexpr std::int64_t kTextIntro = 110396;
-constexpr int kTopBarStyle = 6;
 constexpr int kMapMusic = 103;
-constexpr int kMainMusic = 101;
-constexpr float kFigureScale = 0.4F;
 constexpr float kLastFigureScale = 1.2F;
 constexpr float kTapDistance = 25;
 constexpr float kMapUnit = 960;
@@ -54,17 +57,6 @@ constexpr engine::Size kChestSize{90, 80};
 // 960 / (960 - 1920 tan 3°).
 const float kPerspective =
     kMapUnit / (kMapUnit - 2 * kMapUnit * static_cast<float>(std::tan(3.0 * std::numbers::pi / 180.0)));
-
-const gamedata::DupCheckPointRow* checkpointRow(std::int64_t id) {
-    return gamedata::loader().row<gamedata::DupCheckPointRow>(id);
-}
-
-void breathe(engine::Node& figure) {
-    figure.stopAllActions();
-    figure.setScale(kFigureScale);
-    figure.runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(2, 0.42F), engine::ScaleTo::create(2, 0.38F))));
-}
 
 // The node's height in the coordinates of `content`.
 float heightIn(const engine::Node& node, const engine::Node& content) {

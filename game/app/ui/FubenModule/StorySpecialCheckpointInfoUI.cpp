@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -22,8 +23,9 @@ HG_REGISTER_WINDOW(StorySpecialCheckpointInfoUI);
 
 namespace {
 
-constexpr std::int64_t kTextDropCount = 110229;
-constexpr std::int64_t kTextDropRange = 110397;
+using fuben::kTextCount;
+
+constexpr std::int64_t kTextSpecialDropRange = 110397;
 constexpr float kIconSize = 80;
 
 }  // namespace
@@ -94,8 +96,9 @@ void StorySpecialCheckpointInfoUI::drawDrops(WidgetBinder& binder) {
         DialogParts::paintHead({slot, icon, frame}, look, drop.RewardType, drop.DefineID);
         icon->setContentSize({kIconSize, kIconSize});
         DialogParts::paintName(name, look.name, look.color);
-        count->setString(drop.Min == drop.Max ? GlobalFun::getConsStr(kTextDropCount, drop.Max)
-                                              : GlobalFun::getConsStr(kTextDropRange, drop.Min, drop.Max));
+        count->setString(drop.Min == drop.Max
+                             ? GlobalFun::getConsStr(kTextCount, drop.Max)
+                             : GlobalFun::getConsStr(kTextSpecialDropRange, drop.Min, drop.Max));
         slot->setVisible(true);
         DialogParts::onClick(slot, [rewardType = drop.RewardType, defineId = drop.DefineID] {
             const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(defineId, rewardType);

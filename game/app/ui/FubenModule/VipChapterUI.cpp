@@ -7,6 +7,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/ui/FubenModule/ChapterDataPool.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -33,21 +34,19 @@ HG_REGISTER_GUIDE_TARGET(VipChapterUI, eUI::UI_VIP_CHAPTER, "getHeadBtn",
 
 namespace {
 
+using fuben::kMainMusic;
+using fuben::playerLevel;
+
 using gamedata::DailyGroup;
 using gamedata::eDupType::DT_Daliy;
 
 constexpr int kVipTopBarStyle = 6;
 constexpr int kDungeonMusic = 103;
-constexpr int kMainMusic = 101;
 constexpr const char* kIconFolder = "vipdungeon/";
 constexpr engine::Color4B kVipOutline{0, 0, 0, 255};
 constexpr float kGuardianScale = 0.9F;
 constexpr std::array<const char*, 7> kDayNames = {"一", "二", "三", "四", "五", "六", "日"};
 constexpr std::int64_t kDailyChapterMissing = 0;
-
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
-}
 
 std::string fillIn(std::string_view pattern, std::string_view marker, const std::string& value) {
     std::string text(pattern);

@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterMsg.h"
+#include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -23,8 +24,9 @@ HG_REGISTER_WINDOW(VipFightGroupUI);
 
 namespace {
 
+using fuben::kBlack;
+
 constexpr const char* kArtFolder = "vipdungeon/";
-constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
 }  // namespace
 

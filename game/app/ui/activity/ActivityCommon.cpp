@@ -22,6 +22,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
@@ -59,6 +60,12 @@
 namespace {
 
 using Row = pkt::ActivityListItem;
+
+using ActivityHelpers::inState;
+using ActivityHelpers::isKind;
+using ActivityHelpers::playerLevel;
+using ActivityHelpers::pool;
+using ActivityHelpers::vipLevel;
 using Record = pkt::ActivityOneItem;
 using engine::ui::ImageView;
 using engine::ui::Text;
@@ -90,28 +97,8 @@ constexpr std::int64_t kTextExchangeLimit = 110206;
 constexpr std::int64_t kTextOpenLevel = 110660;
 constexpr std::int64_t kTextGrouponOver = 110806;
 
-bool isKind(std::int64_t avttype, ActivityType kind) {
-    return avttype == toInt(kind);
-}
-
-bool inState(const Row& row, EncTabShowType state) {
-    return row.show == toInt(state);
-}
-
 int rowStyleOf(std::int64_t avttype) {
     return ActivityDataPool::rowStyleOf(avttype);
-}
-
-ActivityDataPool& pool() {
-    return ActivityDataPool::get();
-}
-
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
-}
-
-std::int64_t vipLevel() {
-    return PlayerData::get().getVipLevel();
 }
 
 // left/total with left held between 0 and total, both in the ten-thousand form.
@@ -1329,7 +1316,7 @@ void ActivityCommon::goEvent(const Record* record) {
 
 namespace {
 
-void load() {
+void loadCommonPage() {
     ActivityCommon& common = ActivityCommon::get();
     // One handler of each for the run: a second load subscribes nothing twice.
     static const EventHandler onLoad([&common](const EventArgs&) { common.loadTemplates(); });
@@ -1365,4 +1352,4 @@ void load() {
 }  // namespace
 
 HG_REGISTER_POOL("ActivityCommon", [] { ActivityCommon::get().reset(); });
-HG_REGISTER_MODULE("app/ui/activity/ActivityCommon", load);
+HG_REGISTER_MODULE("app/ui/activity/ActivityCommon", loadCommonPage);

@@ -100,7 +100,7 @@ void reset() {
 
 namespace {
 
-ActivityPageSlot<ActivityDaily>& slot() {
+ActivityPageSlot<ActivityDaily>& dailySlot() {
     static ActivityPageSlot<ActivityDaily> pages([] { SignRecord::forgetTip(); });
     return pages;
 }
@@ -141,7 +141,7 @@ void onSignData(const pkt::SC_SignData& data) {
     record.held = true;
     RouletteDataPool::setNormalData({entry(SignType::High), record.charge});
     reportTip();
-    if (const auto& page = slot().instance()) {
+    if (const auto& page = dailySlot().instance()) {
         page->updateUI();
     }
 }
@@ -164,7 +164,7 @@ void onSignUpOk(const pkt::SC_SignUpOk& reply) {
         normal->alreaydtimes = static_cast<std::uint8_t>(normal->alreaydtimes + 1);
         const std::vector<RewardEntry> rewards =
             normalRewards(normal->curtimes, PlayerData::get().getVipLevel());
-        if (const auto& page = slot().instance()) {
+        if (const auto& page = dailySlot().instance()) {
             page->updateUI();
         } else {
             reportTip();
@@ -433,26 +433,26 @@ void ActivityDaily::signUp(SignType kind) {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadDailySign() {
+    dailySlot().listen();
     ScriptPacketManager::RegistScriptPacket(SignRecord::onSignData);
     ScriptPacketManager::RegistScriptPacket(SignRecord::onSignUpOk);
     if (Config::get().IOSTISHEN) {
         return;
     }
     g_regActivityPage(
-        ActivityType::Daily, [] { return slot().create(); }, toInt(ActivityType::Daily), "签到",
+        ActivityType::Daily, [] { return dailySlot().create(); }, toInt(ActivityType::Daily), "签到",
         [](std::int64_t id) {
-            if (id == toInt(ActivityType::Daily) && slot().instance()) {
-                slot().instance()->updateUI();
+            if (id == toInt(ActivityType::Daily) && dailySlot().instance()) {
+                dailySlot().instance()->updateUI();
             }
         });
 }
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/ActivityDaily", load);
+HG_REGISTER_MODULE("app/ui/activity/ActivityDaily", loadDailySign);
 HG_REGISTER_POOL("ActivityDaily", [] {
-    slot().drop();
+    dailySlot().drop();
     SignRecord::reset();
 });

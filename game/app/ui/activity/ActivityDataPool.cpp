@@ -6,6 +6,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/MainModule/MainCityEvents.h"
 #include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 
 #include "engine/base/Log.h"
@@ -19,13 +20,8 @@ namespace {
 
 using Row = pkt::ActivityListItem;
 
-bool isKind(std::uint32_t avttype, ActivityType kind) {
-    return static_cast<std::int64_t>(avttype) == toInt(kind);
-}
-
-bool inState(const Row& row, EncTabShowType state) {
-    return row.show == toInt(state);
-}
+using ActivityHelpers::inState;
+using ActivityHelpers::isKind;
 
 }  // namespace
 

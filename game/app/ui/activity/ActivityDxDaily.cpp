@@ -142,7 +142,7 @@ void reset() {
 
 namespace {
 
-ActivityPageSlot<ActivityDxDaily>& slot() {
+ActivityPageSlot<ActivityDxDaily>& chargeSignSlot() {
     static ActivityPageSlot<ActivityDxDaily> pages([] { ChargeSignRecord::forgetTip(); });
     return pages;
 }
@@ -163,7 +163,7 @@ void onChargeSign(const pkt::SC_ChargeSign& record) {
     }
     state().record = record;
     reportTip();
-    if (const auto& page = slot().instance()) {
+    if (const auto& page = chargeSignSlot().instance()) {
         page->updateUI();
     }
 }
@@ -190,7 +190,7 @@ void onClaimReply(const pkt::SC_ChargeSignReward& reply) {
             }
         }
     }
-    if (const auto& page = slot().instance()) {
+    if (const auto& page = chargeSignSlot().instance()) {
         page->updateUI();
     } else {
         reportTip();
@@ -314,26 +314,27 @@ void ActivityDxDaily::signUp(std::uint32_t day) {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadChargeSign() {
+    chargeSignSlot().listen();
     ScriptPacketManager::RegistScriptPacket(ChargeSignRecord::onChargeSign);
     ScriptPacketManager::RegistScriptPacket(ChargeSignRecord::onClaimReply);
     if (Config::get().IOSTISHEN) {
         return;
     }
     g_regActivityPage(
-        ActivityType::AdvancedSign, [] { return slot().create(); }, toInt(ActivityType::Daily), "豪华签到",
+        ActivityType::AdvancedSign, [] { return chargeSignSlot().create(); }, toInt(ActivityType::Daily),
+        "豪华签到",
         [](std::int64_t id) {
-            if (id == toInt(ActivityType::AdvancedSign) && slot().instance()) {
-                slot().instance()->updateUI();
+            if (id == toInt(ActivityType::AdvancedSign) && chargeSignSlot().instance()) {
+                chargeSignSlot().instance()->updateUI();
             }
         });
 }
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/ActivityDxDaily", load);
+HG_REGISTER_MODULE("app/ui/activity/ActivityDxDaily", loadChargeSign);
 HG_REGISTER_POOL("ActivityDxDaily", [] {
-    slot().drop();
+    chargeSignSlot().drop();
     ChargeSignRecord::reset();
 });

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainCityEvents.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -20,9 +21,10 @@ HG_REGISTER_WINDOW(ActivityGoldDay);
 
 namespace {
 
+using ActivityHelpers::kChooseOneMode;
+
 constexpr int kTopBarStyle = 1;
 constexpr std::size_t kRewardSlots = 4;
-constexpr int kChooseOneMode = 3;
 constexpr int kNotDue = -1;
 constexpr int kNotAchieved = 0;
 constexpr int kClaimable = 1;
@@ -362,12 +364,12 @@ void ActivityGoldDay::selectRewardReady(std::int64_t index) {
 
 namespace {
 
-void load() {
+void loadGoldDay() {
     ScriptPacketManager::RegistScriptPacket(ActivityGoldDay::onList);
     ScriptPacketManager::RegistScriptPacket(ActivityGoldDay::onClaimReply);
 }
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/ActivityGoldDay", load);
+HG_REGISTER_MODULE("app/ui/activity/ActivityGoldDay", loadGoldDay);
 HG_REGISTER_POOL("ActivityGoldDay", [] { ActivityGoldDay::get().reset(); });

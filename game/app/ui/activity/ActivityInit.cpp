@@ -67,7 +67,7 @@ constexpr std::array kModules{
     "app/ui/activityNotice/ActivityNoticeData",
 };
 
-void load() {
+void loadActivityInit() {
     for (const char* path : kModules) {
         ModuleRegistry::require(path);
     }
@@ -84,4 +84,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/ActivityInit", load);
+HG_REGISTER_MODULE("app/ui/activity/ActivityInit", loadActivityInit);

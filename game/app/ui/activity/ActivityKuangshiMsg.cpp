@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::int64_t kTextBusy = 154026;
 constexpr std::int64_t kTextClosed = 154027;
-constexpr std::int64_t kTextRefused = 154028;
+constexpr std::int64_t kTextInvestRefused = 154028;
 constexpr std::int64_t kTextOther = 154029;
 // Told while the recharge goods list has not arrived: the choice waits for it.
 constexpr std::int64_t kTextNoGoods = 154039;
@@ -336,7 +336,7 @@ void RecvS2C_InvestInfoRet(const pkt::SC_InvestInfoRet& msg) {
 void RecvS2C_InvestWantRet(const pkt::SC_InvestWantRet& msg) {
     ActivityKuangshiData& data = kuangshi();
     if (msg.retCode == 2) {
-        GlobalFun::showTips(kTextRefused);
+        GlobalFun::showTips(kTextInvestRefused);
         return;
     }
     if (msg.retCode == 3 || msg.retCode == 4) {
@@ -393,7 +393,7 @@ void RecvS2C_InvestStartRet(const pkt::SC_InvestStartRet& msg) {
         return;
     }
     if (msg.retCode != 1) {
-        GlobalFun::showTips(kTextRefused);
+        GlobalFun::showTips(kTextInvestRefused);
         return;
     }
     InvestEntry* entry = matching(msg.investType, msg.Id, msg.subid, Op::InvestStateNoStart, "start");

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/d_activity.h"
 #include "app/ui/common/TopBarUI.h"
 
@@ -20,9 +21,7 @@ HG_REGISTER_WINDOW(ActivityMain);
 
 namespace {
 
-ActivityDataPool& pool() {
-    return ActivityDataPool::get();
-}
+using ActivityHelpers::pool;
 
 // Kinds whose icon art is drawn at its own size rather than the template's.
 bool keepsOwnIconSize(std::int64_t kind) {
@@ -34,7 +33,7 @@ engine::Node* child(const engine::Node& icon, const char* name) {
     return icon.getChildByName(name);
 }
 
-void load() {
+void loadActivityMain() {
     // The pool (with the common-activity renderer it needs) and the messages exist before any page.
     ModuleRegistry::require("app/ui/activity/ActivityDataPool");
     ModuleRegistry::require("app/ui/activity/ActivityMsg");
@@ -42,7 +41,7 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/ActivityMain", load);
+HG_REGISTER_MODULE("app/ui/activity/ActivityMain", loadActivityMain);
 
 void ActivityMain::build() {
     WidgetBinder binder = bindLayout(kLayout);

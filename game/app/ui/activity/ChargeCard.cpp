@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kTooEarly = "在线时长不足,无法领取";
 
-ChargeCardDataPool& pool() {
+ChargeCardDataPool& cardPool() {
     return ChargeCardDataPool::get();
 }
 
@@ -111,7 +111,7 @@ void ChargeCard::turnTo(int page) {
 }
 
 void ChargeCard::updateCountdowns() {
-    const std::int64_t online = pool().getOnlineTime();
+    const std::int64_t online = cardPool().getOnlineTime();
     for (int gift = 1; gift <= kGifts; ++gift) {
         DialogParts::setText(countdowns_[static_cast<std::size_t>(gift - 1)], countdownOf(gift, online));
     }
@@ -119,10 +119,10 @@ void ChargeCard::updateCountdowns() {
 }
 
 void ChargeCard::refreshButton() {
-    const bool claimed = pool().getDataList(page_);
+    const bool claimed = cardPool().getDataList(page_);
     DialogParts::setVisible(claimButton_, !claimed);
     DialogParts::setVisible(claimedImage_, claimed);
-    const bool ready = reached(page_, pool().getOnlineTime());
+    const bool ready = reached(page_, cardPool().getOnlineTime());
     DialogParts::setVisible(claimImage_, !claimed && ready);
     for (int gift = 1; gift <= kGifts; ++gift) {
         DialogParts::setVisible(countdowns_[static_cast<std::size_t>(gift - 1)],
@@ -134,7 +134,7 @@ void ChargeCard::pressClaim() {
     if (claiming_) {
         return;
     }
-    if (!reached(page_, pool().getOnlineTime())) {
+    if (!reached(page_, cardPool().getOnlineTime())) {
         showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kTooEarly});
         return;
     }
@@ -156,7 +156,7 @@ void ChargeCard::onClaimed() {
         }
     }
     showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
-    pool().setDataList(selected_);
+    cardPool().setDataList(selected_);
     claiming_ = false;
     refreshButton();
 }

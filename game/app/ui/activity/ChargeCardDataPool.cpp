@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double kTimerLife = 86400;
-constexpr std::int64_t kTextRefused = 112302;
+constexpr std::int64_t kTextCardRefused = 112302;
 
 }  // namespace
 
@@ -130,13 +130,13 @@ void Recv_SC_OnlineRewardGet(const pkt::SC_OnlineRewardGet& reply) {
         return;
     }
     engine::log::info("online gift: the server refused the claim (code {})", reply.errorcode);
-    GlobalFun::showTips(kTextRefused);
+    GlobalFun::showTips(kTextCardRefused);
     EventManager::sendEvent(EVT::ONLINEGIFT_CHARGEFAIL);
 }
 
 namespace {
 
-void load() {
+void loadChargeCardPool() {
     ScriptPacketManager::RegistScriptPacket(Recv_SC_OnlineReward);
     ScriptPacketManager::RegistScriptPacket(Recv_SC_OnlineRewardGet);
     EnterMainCall::replace("ChargeCardDataPool.isOpenCC", [] { ChargeCardDataPool::get().isOpenCC(); });
@@ -145,5 +145,5 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/ChargeCardDataPool", load);
+HG_REGISTER_MODULE("app/ui/activity/ChargeCardDataPool", loadChargeCardPool);
 HG_REGISTER_POOL("ChargeCardDataPool", [] { ChargeCardDataPool::get().reset(); });

@@ -16,6 +16,7 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -31,6 +32,8 @@
 using namespace KaiFuJJRules;
 
 namespace {
+
+using ActivityHelpers::playerLevel;
 
 constexpr const char* kVipTooLow = "英雄，达到GM2即可购买10倍返利基金哦~";
 
@@ -77,10 +80,6 @@ std::vector<Row> fundOrdered(std::vector<Row> rows, StateOf state) {
         return static_cast<int>(state(a)) < static_cast<int>(state(b));
     });
     return rows;
-}
-
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
 }
 
 void fundTip(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/d_activity.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -93,17 +94,18 @@ void reset() {
 
 namespace {
 
-ActivityPageSlot<MaLaSong>& slot() {
+using ActivityHelpers::kChooseOneMode;
+
+ActivityPageSlot<MaLaSong>& marathonSlot() {
     static ActivityPageSlot<MaLaSong> pages([] { MarathonState::forgetTip(); });
     return pages;
 }
 
-constexpr int kChooseOneMode = 3;
 constexpr const char* kAlreadyClaimed = "已领取过奖励";
 
 void registerPage() {
     g_regActivityPage(
-        ActivityType::MaLaSong, [] { return slot().create(); }, toInt(ActivityType::Daily), "马拉松");
+        ActivityType::MaLaSong, [] { return marathonSlot().create(); }, toInt(ActivityType::Daily), "马拉松");
 }
 
 const gamedata::MarathonRow* rowOf(std::int64_t day) {
@@ -289,16 +291,16 @@ void MaLaSong::receiveReward() {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadMarathon() {
+    marathonSlot().listen();
     ScriptPacketManager::RegistScriptPacket(MarathonState::onList);
     ScriptPacketManager::RegistScriptPacket(MarathonState::onClaimReply);
 }
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/MaLaSong", load);
+HG_REGISTER_MODULE("app/ui/activity/MaLaSong", loadMarathon);
 HG_REGISTER_POOL("MaLaSong", [] {
-    slot().drop();
+    marathonSlot().drop();
     MarathonState::reset();
 });

@@ -22,7 +22,7 @@ namespace {
 constexpr int kClaim = 1;
 constexpr int kBuy = 2;
 
-ActivityPageSlot<MonthCard>& slot() {
+ActivityPageSlot<MonthCard>& monthCardSlot() {
     static ActivityPageSlot<MonthCard> pages([] { MonthCardData::get().firstTip = false; });
     return pages;
 }
@@ -39,13 +39,13 @@ MonthCardData& MonthCardData::get() {
 }
 
 HG_REGISTER_POOL("MonthCardData", [] {
-    slot().drop();
+    monthCardSlot().drop();
     MonthCardData::get().reset();
 });
 
 namespace MonthCardPage {
 MonthCard* instance() {
-    return slot().instance().get();
+    return monthCardSlot().instance().get();
 }
 }  // namespace MonthCardPage
 
@@ -199,15 +199,16 @@ void MonthCard::press(int which) {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadMonthCard() {
+    monthCardSlot().listen();
     ScriptPacketManager::RegistScriptPacket(RecvS2C_getMonthCardInfo);
     MainSceneExit::keepForReconnect("MonthCardData", [] { MonthCardData::get().reset(); });
     if (Config::get().IOSTISHEN) {
         return;
     }
     g_regActivityPage(
-        ActivityType::MonthCard, [] { return slot().create(); }, toInt(ActivityType::MonthCard), "周卡",
+        ActivityType::MonthCard, [] { return monthCardSlot().create(); }, toInt(ActivityType::MonthCard),
+        "周卡",
         [](std::int64_t id) {
             if (id == toInt(ActivityType::MonthCard) && MonthCardPage::instance() != nullptr) {
                 MonthCardPage::instance()->updateUI();
@@ -217,4 +218,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/MonthCard", load);
+HG_REGISTER_MODULE("app/ui/activity/MonthCard", loadMonthCard);

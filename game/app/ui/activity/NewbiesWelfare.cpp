@@ -30,7 +30,7 @@
 
 namespace {
 
-ActivityPageSlot<NewbiesWelfare>& slot() {
+ActivityPageSlot<NewbiesWelfare>& newbiesSlot() {
     static ActivityPageSlot<NewbiesWelfare> pages([] { NewbiesWelfareData::get().registered = false; });
     return pages;
 }
@@ -48,13 +48,13 @@ NewbiesWelfareData& NewbiesWelfareData::get() {
 }
 
 HG_REGISTER_POOL("NewbiesWelfareData", [] {
-    slot().drop();
+    newbiesSlot().drop();
     NewbiesWelfareData::get().reset();
 });
 
 namespace NewbiesWelfarePage {
 NewbiesWelfare* instance() {
-    return slot().instance().get();
+    return newbiesSlot().instance().get();
 }
 }  // namespace NewbiesWelfarePage
 
@@ -177,8 +177,8 @@ void S2C_BeginnerBonusData_func(const pkt::S2C_BeginnerBonusData& msg) {
     }
     data.data = msg;
     g_regActivityPage(
-        ActivityType::NewbiesWelfare, [] { return slot().create(); }, toInt(ActivityType::NewbiesWelfare),
-        "新手福利",
+        ActivityType::NewbiesWelfare, [] { return newbiesSlot().create(); },
+        toInt(ActivityType::NewbiesWelfare), "新手福利",
         [](std::int64_t id) {
             if (id == toInt(ActivityType::NewbiesWelfare) && NewbiesWelfarePage::instance() != nullptr) {
                 NewbiesWelfarePage::instance()->sortItemList();
@@ -311,8 +311,8 @@ void NewbiesWelfare::openPurchase(std::uint32_t product) {
     }
     price_ = found->cost;
     position_ = found->id;
-    const PurchaseHost::Ptr host =
-        std::dynamic_pointer_cast<PurchaseHost>(std::static_pointer_cast<NewbiesWelfare>(slot().instance()));
+    const PurchaseHost::Ptr host = std::dynamic_pointer_cast<PurchaseHost>(
+        std::static_pointer_cast<NewbiesWelfare>(newbiesSlot().instance()));
     openWindow(eUI::UI_ShopPurchaseUI,
                ShopPurchaseUI::Args{
                    .host = host,
@@ -339,8 +339,8 @@ void NewbiesWelfare::purchase(std::int64_t count, const PurchaseExtras&) {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadNewbiesWelfare() {
+    newbiesSlot().listen();
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(S2C_BeginnerBonusData_func);
     RegistScriptPacket(S2C_BeginnerBonusBuy_func);
@@ -353,4 +353,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/NewbiesWelfare", load);
+HG_REGISTER_MODULE("app/ui/activity/NewbiesWelfare", loadNewbiesWelfare);

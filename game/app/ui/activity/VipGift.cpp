@@ -12,6 +12,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityPage.h"
 #include "app/ui/activity/WelfareItems.h"
 #include "app/ui/activity/d_activity.h"
@@ -191,7 +192,9 @@ using namespace VipGiftRules;
 
 namespace {
 
-ActivityPageSlot<VipGift>& slot() {
+using ActivityHelpers::vipLevel;
+
+ActivityPageSlot<VipGift>& vipGiftSlot() {
     static ActivityPageSlot<VipGift> pages([] {
         VipGiftData& data = VipGiftData::get();
         data.registered = false;
@@ -199,10 +202,6 @@ ActivityPageSlot<VipGift>& slot() {
         data.claimKind = 0;
     });
     return pages;
-}
-
-std::int64_t vipLevel() {
-    return PlayerData::get().getVipLevel();
 }
 
 }  // namespace
@@ -213,13 +212,13 @@ VipGiftData& VipGiftData::get() {
 }
 
 HG_REGISTER_POOL("VipGiftData", [] {
-    slot().drop();
+    vipGiftSlot().drop();
     VipGiftData::get().reset();
 });
 
 namespace VipGiftPage {
 VipGift* instance() {
-    return slot().instance().get();
+    return vipGiftSlot().instance().get();
 }
 }  // namespace VipGiftPage
 
@@ -275,7 +274,8 @@ void RecvS2C_getVipGiftInfo(const pkt::SC_ActivityVipEnc& msg) {
     }
     if (!data.registered) {
         g_regActivityPage(
-            ActivityType::VipGift, [] { return slot().create(); }, toInt(ActivityType::VipGift), "Vip礼包",
+            ActivityType::VipGift, [] { return vipGiftSlot().create(); }, toInt(ActivityType::VipGift),
+            "Vip礼包",
             [](std::int64_t id) {
                 if (id == toInt(ActivityType::VipGift) && VipGiftPage::instance() != nullptr) {
                     VipGiftPage::instance()->updateUI();
@@ -538,8 +538,8 @@ void VipGift::update(double seconds) {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadVipGift() {
+    vipGiftSlot().listen();
     ScriptPacketManager::RegistScriptPacket(RecvS2C_getVipGiftInfo);
     static const EventHandler updatePro([](const EventArgs&) {
         checkVipGiftShowRedPoint();
@@ -559,4 +559,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/VipGift", load);
+HG_REGISTER_MODULE("app/ui/activity/VipGift", loadVipGift);

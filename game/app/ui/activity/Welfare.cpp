@@ -121,7 +121,7 @@ namespace {
 constexpr std::int64_t kHelpRow = 22;
 constexpr double kTimerLifetime = 86400;
 
-ActivityPageSlot<Welfare>& slot() {
+ActivityPageSlot<Welfare>& welfareSlot() {
     static ActivityPageSlot<Welfare> pages([] { WelfareData::get().accepted = false; });
     return pages;
 }
@@ -220,13 +220,13 @@ void WelfareData::reset() {
 }
 
 HG_REGISTER_POOL("WelfareData", [] {
-    slot().drop();
+    welfareSlot().drop();
     WelfareData::get().reset();
 });
 
 namespace WelfarePage {
 Welfare* instance() {
-    return slot().instance().get();
+    return welfareSlot().instance().get();
 }
 }  // namespace WelfarePage
 
@@ -369,7 +369,8 @@ void S2C_GetWeekBenefitsData_func(const pkt::S2C_GetWeekBenefitsData& msg) {
     setWelfareInfoList();
     sortWelfareInfoList();
     g_regActivityPage(
-        ActivityType::Welfare, [] { return slot().create(); }, toInt(ActivityType::Welfare), "每周福利",
+        ActivityType::Welfare, [] { return welfareSlot().create(); }, toInt(ActivityType::Welfare),
+        "每周福利",
         [](std::int64_t id) {
             if (id != toInt(ActivityType::Welfare)) {
                 return;
@@ -730,8 +731,8 @@ void Welfare::reloadData() {
 
 namespace {
 
-void load() {
-    slot().listen();
+void loadWelfare() {
+    welfareSlot().listen();
     using ScriptPacketManager::RegistScriptPacket;
     RegistScriptPacket(S2C_GetWeekBenefitsData_func);
     RegistScriptPacket(S2C_GetWeekBenefitsReward_func);
@@ -749,4 +750,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/activity/Welfare", load);
+HG_REGISTER_MODULE("app/ui/activity/Welfare", loadWelfare);

@@ -85,7 +85,7 @@ void onRemoveFromList(const evt::REMOVE_ACTIVITY_FROM_LIST& removed) {
     removeActivityByType(static_cast<ActivityType>(removed.kind));
 }
 
-void load() {
+void loadDActivity() {
     static const EventHandler removeFromList(onRemoveFromList);
     EventManager::registEvent(removeFromList);
 }
@@ -162,4 +162,4 @@ HG_REGISTER_POOL("d_activity", [] {
     Registry::get().pages.clear();
     Registry::get().serverPages.clear();
 });
-HG_REGISTER_MODULE("app/ui/activity/d_activity", load);
+HG_REGISTER_MODULE("app/ui/activity/d_activity", loadDActivity);

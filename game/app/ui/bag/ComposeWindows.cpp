@@ -32,8 +32,8 @@ using gamedata::loader;
 
 constexpr const char* kRandomGemName = "随机一级宝石";
 constexpr const char* kRandomGemIcon = "common/icon_wenhao.png";
-const engine::Color3B kRed{255, 0, 0};
-const engine::Color3B kWhite{255, 255, 255};
+const engine::Color3B kLackRed{255, 0, 0};
+const engine::Color3B kPlainWhite{255, 255, 255};
 
 void setText(engine::ui::Text* label, const std::string& text, engine::Color3B colour) {
     label->setString(text);
@@ -223,20 +223,22 @@ void ItemsComposeMain::fillCell(const Cell& cell, const bag::CommodityComposeRow
     const std::int64_t needed = entry(recipe.src, 3);
     const std::int64_t held = heldOf(srcType, srcId);
     showItem(cell.source, srcType, srcId, false);
-    setText(cell.have, std::to_string(held) + "/" + std::to_string(needed), held < needed ? kRed : kWhite);
+    setText(cell.have, std::to_string(held) + "/" + std::to_string(needed),
+            held < needed ? kLackRed : kPlainWhite);
     const bool random = recipe.dec.size() > 1;
     const std::int64_t product = recipe.dec.empty() ? 0 : recipe.dec.front().id;
     showItem(cell.product, recipe.dec.empty() ? 0 : recipe.dec.front().enctype, product, random);
     if (held >= needed) {
-        setText(cell.times, "可合成:" + std::to_string(BagViewRules::composeTimes(held, needed)), kWhite);
+        setText(cell.times, "可合成:" + std::to_string(BagViewRules::composeTimes(held, needed)),
+                kPlainWhite);
     } else {
-        setText(cell.times, "材料不足", kRed);
+        setText(cell.times, "材料不足", kLackRed);
     }
     const std::int64_t costType = entry(recipe.use, 1);
     const std::int64_t cost = entry(recipe.use, 3);
     cell.costIcon->loadTexture(GlobalFun::getMoneyTypeMiniIcon(costType, 0));
     setText(cell.cost, GlobalFun::numberChange(static_cast<double>(cost)),
-            GlobalFun::getMoneyTypeCount(costType) < static_cast<double>(cost) ? kRed : kWhite);
+            GlobalFun::getMoneyTypeCount(costType) < static_cast<double>(cost) ? kLackRed : kPlainWhite);
 }
 
 void ItemsCompose::init(const UIArgs& args) {

@@ -10,6 +10,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
@@ -28,6 +29,8 @@ HG_REGISTER_EQUIPDEV_PAGE(2, EquipDevRefinePage);
 
 namespace {
 
+using bagShared::displayValue;
+
 static_assert(equipdev::EquipGrowLevelLimit::jinglian == EquipmentInfo::kMaxRefineLevel);
 static_assert(equipdev::kRefineStones[0] == ITEM_ID_EQUIPJLS1 &&
               equipdev::kRefineStones[3] == ITEM_ID_EQUIPJLS4);
@@ -35,20 +38,13 @@ static_assert(equipdev::kRefineStones[0] == ITEM_ID_EQUIPJLS1 &&
 constexpr int kRefineCategory = StrengthenCategory::equipRefine;
 constexpr std::int64_t kFunctionOneKey = 48;
 constexpr float kMoveLimit = 20;
-constexpr float kLineSize = 24;
+constexpr float kRefineLineSize = 24;
 
 gamedata::AttrMap refined(const bag::EquipRecord& record, std::int64_t level) {
     return itemloader::GetItemValueJL(record.data.defineid, level);
 }
 
-std::string displayValue(const gamedata::AttrMap& attributes, const std::string& key) {
-    gamedata::AttrMap one;
-    one[key] = gamedata::attribute(attributes, key);
-    const auto shown = GlobalFun::getAttributeShowValue(one);
-    return shown.empty() ? "0" : shown.begin()->second;
-}
-
-std::string number(double value) {
+std::string wholeNumber(double value) {
     return std::to_string(static_cast<std::int64_t>(std::floor(value)));
 }
 
@@ -199,7 +195,7 @@ void EquipDevRefinePage::updateJLProgress(std::int64_t level, double exp) {
     const bool atTop = level >= equipdev::EquipGrowLevelLimit::jinglian;
     const double need = equipdev::refineNeed(colour_, level);
     const double shown = atTop ? need : exp;
-    widgets_.barText->setString(number(shown) + "/" + number(need));
+    widgets_.barText->setString(wholeNumber(shown) + "/" + wholeNumber(need));
     widgets_.bar->setPercent(need > 0 ? static_cast<float>(shown / need * 100) : 100.0f);
 }
 
@@ -412,7 +408,7 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
                      StrengthenMasterData::get().getCurOperateData(), kRefineCategory)) {
                 lines.push_back(AttrTipsUI_new::makeTextData(
                     tip.style == 2 ? 2 : 1, nullptr,
-                    AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, kLineSize), "topmove"));
+                    AttrTipsUI_new::makeTextInfo(tip.text, {255, 255, 255}, kRefineLineSize), "topmove"));
                 lastLines_.push_back(tip.text);
             }
         }
@@ -434,14 +430,15 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
             GlobalFun::makeRichTextFontData("]", 24, "FFFFFF") +
             GlobalFun::makeRichTextFontData("激活", 24, "FFFFFF");
         lines.push_back(AttrTipsUI_new::makeTextData(
-            2, nullptr, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kLineSize), "skill"));
+            2, nullptr, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kRefineLineSize), "skill"));
         lastLines_.push_back(line);
     }
     char levelLine[256];
     std::snprintf(levelLine, sizeof(levelLine), "精炼成功，%s提升至%d阶！", after->row->name.c_str(),
                   static_cast<int>(curLevel_));
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.level, AttrTipsUI_new::makeTextInfo(levelLine, {255, 255, 255}, kLineSize), "level"));
+        1, widgets_.level, AttrTipsUI_new::makeTextInfo(levelLine, {255, 255, 255}, kRefineLineSize),
+        "level"));
     lastLines_.push_back(levelLine);
     const auto [first, second] = shownAttributes(*after);
     for (const auto& [key, bound, tag] : {std::tuple{first, widgets_.current.first, "firstAttr"},
@@ -455,7 +452,7 @@ void EquipDevRefinePage::jlSuccessEvent(const bag::EquipPtr& record) {
         const std::string line =
             GlobalFun::ProtyName(key) + " + " + (shown.empty() ? "0" : shown.begin()->second);
         lines.push_back(AttrTipsUI_new::makeTextData(
-            1, bound, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kLineSize), tag));
+            1, bound, AttrTipsUI_new::makeTextInfo(line, {255, 255, 255}, kRefineLineSize), tag));
         lastLines_.push_back(line);
     }
     if (AttrTipsUI_new* animator = frame_->animator("jl")) {

@@ -6,6 +6,7 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevRules.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/guide/GuideManager.h"
@@ -20,21 +21,16 @@ HG_REGISTER_EQUIPDEV_PAGE(1, EquipDevStrengthenPage);
 
 namespace {
 
+using bagShared::displayValue;
+
 constexpr int kStrengthenCategory = StrengthenCategory::equipStrengthen;
-constexpr float kLineSize = 22;
+constexpr float kStrengthenLineSize = 22;
 
 gamedata::AttrMap strengthened(const bag::EquipRecord& record) {
     return itemloader::GetItemValueAndFactor(record.data.defineid, record.data.level, 0).attributes;
 }
 
-std::string displayValue(const gamedata::AttrMap& attributes, const std::string& key) {
-    gamedata::AttrMap one;
-    one[key] = gamedata::attribute(attributes, key);
-    const auto shown = GlobalFun::getAttributeShowValue(one);
-    return shown.empty() ? "0" : shown.begin()->second;
-}
-
-std::string number(double value) {
+std::string plainNumber(double value) {
     return value == static_cast<double>(static_cast<std::int64_t>(value))
                ? std::to_string(static_cast<std::int64_t>(value))
                : fmt::format("{}", value);
@@ -119,7 +115,7 @@ void EquipDevStrengthenPage::updateQHBase(const bag::EquipPtr& record) {
     }
     drawRows(widgets_.next, next);
     const std::optional<double> price = equipdev::strengthenPrice(bag::colorOf(*record), level);
-    widgets_.price->setString(price ? number(*price) : "");
+    widgets_.price->setString(price ? plainNumber(*price) : "");
 }
 
 void EquipDevStrengthenPage::send(std::int64_t times) {
@@ -218,20 +214,20 @@ void EquipDevStrengthenPage::qhSuccessEvent(const pkt::SC_EquipQianghuaRet& repl
     const std::string summary = equipdev::strengthenSummary(reply.uptimes, reply.bjtimes, gain,
                                                             after->data.level, PlayerData::get().getLevel());
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.current.level, AttrTipsUI_new::makeTextInfo(summary, {255, 255, 255}, kLineSize),
-        "level"));
+        1, widgets_.current.level,
+        AttrTipsUI_new::makeTextInfo(summary, {255, 255, 255}, kStrengthenLineSize), "level"));
     lastLines_.push_back(summary);
     std::string attributeLines;
     for (const auto& [key, value] : newMap) {
         if (!attributeLines.empty()) {
             attributeLines += "\n";
         }
-        attributeLines +=
-            GlobalFun::ProtyName(std::string(key)) + "+" + number(value - gamedata::attribute(oldMap, key));
+        attributeLines += GlobalFun::ProtyName(std::string(key)) + "+" +
+                          plainNumber(value - gamedata::attribute(oldMap, key));
     }
     lines.push_back(AttrTipsUI_new::makeTextData(
-        1, widgets_.current.attr, AttrTipsUI_new::makeTextInfo(attributeLines, {255, 255, 255}, kLineSize),
-        "attr"));
+        1, widgets_.current.attr,
+        AttrTipsUI_new::makeTextInfo(attributeLines, {255, 255, 255}, kStrengthenLineSize), "attr"));
     lastLines_.push_back(attributeLines);
     if (AttrTipsUI_new* animator = frame_->animator("qh")) {
         animator->setTextData(std::move(lines));

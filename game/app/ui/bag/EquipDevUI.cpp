@@ -1,5 +1,6 @@
 #include "app/ui/bag/EquipDevUI.h"
 
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevSkillUI.h"
 
 #include "app/global/GlobaVar.h"
@@ -60,6 +61,8 @@ const std::map<int, PageFactory>& registeredPages() {
 
 namespace {
 
+using bagShared::colourIndex;
+
 constexpr std::int64_t kFunctionRefine = 18;
 constexpr std::int64_t kFunctionStarUp = 56;
 constexpr std::int64_t kFunctionTemper = 68;
@@ -79,10 +82,6 @@ constexpr std::array<const char*, 10> kEffects{"effect_equip_jlfly",
                                                "eff_ui_baoshi/eff_ui_baoshi_jihuo",
                                                "eff_ui_baoshi/eff_ui_baoshi_shengji",
                                                "eff_ui_baoshi/effect_cuilian_huoyan2"};
-
-std::size_t colourIndex(std::int64_t colour) {
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1);
-}
 
 engine::Color4B colourOf(std::int64_t colour) {
     const Color3B drawn = GlobaVar::COLOR_ARRAY[colourIndex(colour)];

@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -19,9 +20,7 @@ HG_REGISTER_WINDOW(EquipmentYJJLUI);
 
 namespace {
 
-std::size_t colourIndex(std::int64_t colour) {
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, GlobaVar::kQualityCount) - 1);
-}
+using bagShared::colourIndex;
 
 }  // namespace
 

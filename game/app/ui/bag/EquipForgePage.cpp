@@ -10,6 +10,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevSkillUI.h"
 #include "app/ui/bag/EquipForgePreviewUI.h"
 #include "app/ui/bag/EquipForgePromotionUI.h"
@@ -23,11 +24,12 @@ HG_REGISTER_EQUIPDEV_PAGE(5, EquipForgePage);
 
 namespace {
 
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
-constexpr engine::Color4B kShort{215, 15, 15, 255};
-constexpr engine::Color3B kOrange{255, 117, 5};
-constexpr float kRise = 150;
-constexpr double kRiseSeconds = 0.5;
+using bagShared::kOrange;
+using bagShared::kRise;
+using bagShared::kRiseSeconds;
+using bagShared::kShort;
+using bagShared::kWhite;
+
 // How long the promotion effect plays before the promotion window opens.
 constexpr double kPromotionSeconds = 1.0;
 constexpr std::int64_t kStageSteps = 5;

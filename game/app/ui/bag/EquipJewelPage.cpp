@@ -12,6 +12,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipForgeRules.h"
 #include "app/ui/bag/EquipJewelTalentUI.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -25,13 +26,14 @@ HG_REGISTER_EQUIPDEV_PAGE(4, EquipJewelPage);
 
 namespace {
 
+using bagShared::kOrange;
+using bagShared::kShort;
+using bagShared::kWhite;
+
 constexpr double kEffectDelay = 0.05;
 constexpr double kRaiseDelay = 0.1;
 constexpr double kUnlockDelay = 0.2;
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
-constexpr engine::Color4B kShort{215, 15, 15, 255};
-constexpr engine::Color3B kOrange{255, 117, 5};
-constexpr engine::Color3B kRed{215, 15, 15};
+constexpr engine::Color3B kStageRed{215, 15, 15};
 
 std::string stageText(const char* prefix, std::int64_t stage) {
     return prefix + std::to_string(stage) + "阶";
@@ -455,7 +457,7 @@ void EquipJewelPage::clSuccessEff() {
         stopAutoCl();
         texts.push_back(AttrTipsUI_new::makeTextData(
             1, nullptr,
-            AttrTipsUI_new::makeTextInfo(stageText("进阶至", record->data.jewel.upgradelevel), kRed, 25),
+            AttrTipsUI_new::makeTextInfo(stageText("进阶至", record->data.jewel.upgradelevel), kStageRed, 25),
             "stage"));
     }
     const EquipDevAttrDiff diff = calSubAttr(oldData_, record);

@@ -12,6 +12,7 @@
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipStarSucShowUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/extends/UIExtends.h"
@@ -28,6 +29,9 @@ HG_REGISTER_EQUIPDEV_PAGE(3, EquipStarPage);
 
 namespace {
 
+using bagShared::kRise;
+using bagShared::kRiseSeconds;
+
 constexpr const char* kAutoOnImage = "equipment/tingzhia.png";
 constexpr const char* kAutoOffImage = "equipment/zidongshengxi.png";
 constexpr const char* kStarEffect = "effect_shengxing_xingxing";
@@ -36,9 +40,7 @@ constexpr double kLockClearDelay = 1.0;
 constexpr double kCriticalBadgeSeconds = 0.4;
 constexpr double kStarFlightSeconds = 1.0;
 constexpr float kStarFlightRotation = -135;
-constexpr float kStarScale = 0.5f;
-constexpr float kRise = 150;
-constexpr double kRiseSeconds = 0.5;
+constexpr float kPageStarScale = 0.5f;
 constexpr float kStripGap = 10;
 constexpr std::array<float, 3> kThreeSlots{100, 310, 520};
 constexpr std::array<float, 2> kTwoSlots{205, 415};
@@ -462,7 +464,7 @@ void EquipStarPage::flyStar() {
     auto star = engine::ui::ImageView::create();
     star->setName(kStarEffect);
     star->loadTexture("effect/effect_shengxing_xingxing.png");
-    star->setScale(kStarScale);
+    star->setScale(kPageStarScale);
     star->setRotation(kStarFlightRotation);
     engine::Node& root = frame_->layoutRoot();
     const engine::Vec2 from = w_.bar->convertToWorldSpace({w_.bar->getContentSize().width / 2, 0});

@@ -16,7 +16,7 @@
 HG_REGISTER_WINDOW(EquipmentSXSucShowUI);
 
 namespace {
-constexpr float kStarScale = 0.6f;
+constexpr float kShownStarScale = 0.6f;
 }  // namespace
 
 void EquipmentSXSucShowUI::init(const UIArgs& args) {
@@ -48,9 +48,9 @@ void EquipmentSXSucShowUI::build() {
         ->setString(std::to_string(static_cast<std::int64_t>(args_.after)));
     const std::int64_t star = EquipStarRules::starRecordOf(args_.record->data).upstarlevel;
     const int places = EquipStarRules::successStarPlaces(row.color);
-    GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starL"), kStarScale, 0, 0,
+    GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starL"), kShownStarScale, 0, 0,
                                      std::max<std::int64_t>(star - 1, 0), places);
-    GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starR"), kStarScale, 0, 0, star,
+    GlobalFun::setEqXingxingHasEmpty(binder.need<engine::Node>("//Panel_starR"), kShownStarScale, 0, 0, star,
                                      places);
     GlobalFun::clickContinueAni(binder.need<engine::Node>("//Text_continue"));
     auto* panel = binder.need<engine::ui::Widget>("//Panel_Root");

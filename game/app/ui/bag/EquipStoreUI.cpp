@@ -15,6 +15,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/HeroStoreRules.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
@@ -35,17 +36,18 @@ HG_REGISTER_WINDOW(EquipmentStoreUI);
 
 namespace {
 
-constexpr int kComposeSound = 300;
-constexpr std::int64_t kBagExpansionText = 110810;
-constexpr std::int64_t kWearerText = 110117;
+using bagShared::kComposeSound;
+using bagShared::kOpenLevelText;
+using bagShared::kWearerText;
+
+constexpr std::int64_t kEquipExpansionText = 110810;
 constexpr std::int64_t kRefineText = 110238;
-constexpr std::int64_t kOpenLevelText = 110239;
 constexpr std::int64_t kNoStarUp = 110741;
 constexpr std::int64_t kNoTemper = 110908;
-constexpr std::int64_t kRefineFunction = 18;
+constexpr std::int64_t kEquipRefineFunction = 18;
 constexpr std::int64_t kStarUpFunction = 56;
 constexpr std::int64_t kJewelFunction = 68;
-constexpr std::int64_t kDevelopJump = 33;
+constexpr std::int64_t kEquipDevelopJump = 33;
 
 std::string kindText(const std::string& pos) {
     if (pos == "weapon") {
@@ -86,7 +88,9 @@ void EquipmentStoreUI::build() {
         .sellIcon = binder.need<engine::ui::ImageView>("//Image_sellIcon"),
         .add = binder.onClick<engine::ui::Button>(
             "//Button_add",
-            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::equipment, kBagExpansionText); }),
+            [this] {
+                HeroStoreParts::offerBagExpansion(*this, ItemShowType::equipment, kEquipExpansionText);
+            }),
     };
     // The fragment row's template holds a count label too: the store's own is the count panel's.
     widgets_.count =
@@ -264,13 +268,13 @@ void EquipmentStoreUI::pressSubMenu(int n) {
         return;
     }
     const std::string uuid = piece->data.uuid;
-    const auto develop = [&](std::int64_t page) { TransitionManager::jump_(kDevelopJump, uuid, page); };
+    const auto develop = [&](std::int64_t page) { TransitionManager::jump_(kEquipDevelopJump, uuid, page); };
     switch (n) {
         case 1:
             develop(1);
             return;
         case 2:
-            if (GlobalFun::funcIsOpen(kRefineFunction, true)) {
+            if (GlobalFun::funcIsOpen(kEquipRefineFunction, true)) {
                 develop(2);
             }
             BagServices::get().guideTouchEnd(static_cast<int>(eUI::UI_EQUIPMENTSTORE));
@@ -493,8 +497,8 @@ void EquipmentStoreUI::drawActionRow(EquipCell& cell, const bag::EquipRecord& pi
         cell.status[i]->setString(
             gamedata::getConsStr(kOpenLevelText, {GlobalFun::getOpenLevel(functionId)}));
     };
-    if (playerLevel < GlobalFun::getOpenLevel(kRefineFunction)) {
-        openLevelTip(1, kRefineFunction);
+    if (playerLevel < GlobalFun::getOpenLevel(kEquipRefineFunction)) {
+        openLevelTip(1, kEquipRefineFunction);
     }
     if (!GlobalFun::funcIsOpen(kStarUpFunction)) {
         openLevelTip(2, kStarUpFunction);

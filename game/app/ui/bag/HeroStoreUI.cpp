@@ -15,6 +15,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "app/ui/bag/SellWindows.h"
@@ -34,16 +35,17 @@ HG_REGISTER_WINDOW(HeroStoreUI);
 
 namespace {
 
+using bagShared::kAwakeningFunction;
+using bagShared::kComposeSound;
+using bagShared::kMaxed;
+
 constexpr int kHeroPositions = 6;
 constexpr int kLastLineupPosition = 12;
-constexpr int kComposeSound = 300;
-constexpr std::int64_t kBagExpansionText = 110808;
+constexpr std::int64_t kHeroExpansionText = 110808;
 constexpr std::int64_t kBreakthroughText = 110233;
 constexpr std::int64_t kAwakeningText = 110358;
 constexpr std::int64_t kNotOpenForHero = 110248;
-constexpr std::int64_t kMaxed = 110241;
 constexpr std::int64_t kOutfitTip = 110243;
-constexpr std::int64_t kAwakeningFunction = 26;
 constexpr std::int64_t kOutfitFunction = 23;
 constexpr std::int64_t kPromotionFunction = 101;
 constexpr std::int64_t kMaxDestiny = 18;
@@ -92,7 +94,7 @@ void HeroStoreUI::build() {
         .sellIcon = binder.need<engine::ui::ImageView>("//Image_sellIcon"),
         .add = binder.onClick<engine::ui::Button>(
             "//Button_add",
-            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kBagExpansionText); }),
+            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::partner, kHeroExpansionText); }),
     };
     // The fragment row's template holds a count label too: the store's own is the count panel's.
     widgets_.count =

@@ -15,6 +15,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/bag/BagEvents.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/JXAnalysisUI.h"
@@ -35,7 +36,8 @@ HG_REGISTER_WINDOW(InventoryUI);
 
 namespace {
 
-constexpr std::int64_t kAwakeningFunction = 26;
+using bagShared::kAwakeningFunction;
+
 constexpr std::int64_t kWingFunction = 102;
 constexpr std::int64_t kTitleGetWay = 2601;
 constexpr const char* kOwnedBadgeQuestion =

@@ -10,6 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -24,19 +25,20 @@ HG_REGISTER_WINDOW(TreasureStoreUI);
 
 namespace {
 
-constexpr std::int64_t kBagExpansionText = 110811;
-constexpr std::int64_t kWearerText = 110117;
-constexpr std::int64_t kMaxed = 110241;
-constexpr std::int64_t kOpenLevelText = 110239;
+using bagShared::kMaxed;
+using bagShared::kOpenLevelText;
+using bagShared::kWearerText;
+
+constexpr std::int64_t kTreasureExpansionText = 110811;
 constexpr std::int64_t kStrengthenFunction = 59;
-constexpr std::int64_t kRefineFunction = 33;
+constexpr std::int64_t kTreasureRefineFunction = 33;
 constexpr std::int64_t kSoulFunction = 55;
 constexpr std::int64_t kSoulTransformFunction = 67;
 constexpr std::int64_t kSpiritFunction = 78;
 constexpr std::int64_t kColourForgeFunction = 113;
 constexpr std::int64_t kStrengthenCap = 80;
 constexpr std::int64_t kRefineCap = 20;
-constexpr std::int64_t kDevelopJump = 34;
+constexpr std::int64_t kTreasureDevelopJump = 34;
 constexpr std::int64_t kComposeJump = 13;
 
 bool isMaterialKind(const std::string& pos) {
@@ -72,9 +74,11 @@ void TreasureStoreUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
         .topBar = binder.need<engine::Node>("//Panel_topbar"),
-        .add = binder.onClick<engine::ui::Button>(
-            "//Button_add",
-            [this] { HeroStoreParts::offerBagExpansion(*this, ItemShowType::fabao, kBagExpansionText); }),
+        .add = binder.onClick<engine::ui::Button>("//Button_add",
+                                                  [this] {
+                                                      HeroStoreParts::offerBagExpansion(
+                                                          *this, ItemShowType::fabao, kTreasureExpansionText);
+                                                  }),
     };
     // The count label is the count panel's (row templates may hold labels of that name).
     widgets_.count = binderFor(*binder.need<engine::Node>("//Panel_count"), binder.layout() + " count")
@@ -161,7 +165,9 @@ void TreasureStoreUI::press(Button button) {
     const std::string uuid = treasure.data.uuid;
     const std::string pos = posOf(treasure);
     const std::int64_t colour = bag::colorOf(treasure);
-    const auto develop = [&](std::int64_t page) { TransitionManager::jump_(kDevelopJump, uuid, page); };
+    const auto develop = [&](std::int64_t page) {
+        TransitionManager::jump_(kTreasureDevelopJump, uuid, page);
+    };
     switch (button) {
         case Button::strengthen:
             if (pos == "expfabao") {
@@ -175,7 +181,7 @@ void TreasureStoreUI::press(Button button) {
         case Button::refine:
             if (isMaterialKind(pos)) {
                 GlobalFun::showTips(110256);
-            } else if (GlobalFun::funcIsOpen(kRefineFunction, true)) {
+            } else if (GlobalFun::funcIsOpen(kTreasureRefineFunction, true)) {
                 develop(2);
             }
             return;
@@ -355,7 +361,7 @@ void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::Treasu
         }
     };
     capped(Button::strengthen, kStrengthenFunction, treasure.data.level, kStrengthenCap);
-    capped(Button::refine, kRefineFunction, treasure.data.jllevel, kRefineCap);
+    capped(Button::refine, kTreasureRefineFunction, treasure.data.jllevel, kRefineCap);
     auto* soul = cell.buttons[static_cast<std::size_t>(Button::soul)];
     if (colour == 5) {
         soul->setTitleText("炼魂");

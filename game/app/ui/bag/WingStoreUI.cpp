@@ -33,7 +33,7 @@ namespace {
 constexpr float kWingRowHeight = 154;
 constexpr float kFragmentRowHeight = 134;
 constexpr float kRowWidth = 640;
-constexpr std::int64_t kBagExpansionText = 154015;
+constexpr std::int64_t kWingExpansionText = 154015;
 constexpr int kNoWingsPage = 7;
 constexpr int kNoFragmentsPage = 8;
 
@@ -76,7 +76,7 @@ void WingStoreUI::build() {
         close();
     });
     binder.onClick("//Button_add", [this] {
-        HeroStoreParts::offerBagExpansion(*this, ItemShowType::wing, kBagExpansionText);
+        HeroStoreParts::offerBagExpansion(*this, ItemShowType::wing, kWingExpansionText);
     });
     for (auto [name, slot] :
          {std::pair{"//Panel_wingCell", &wingTemplate_}, std::pair{"//Panel_devCell", &devTemplate_},

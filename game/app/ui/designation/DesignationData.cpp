@@ -22,10 +22,11 @@
 
 namespace {
 
+using TitleState::kHoursText;
+
 constexpr std::int64_t kTitlesFunction = 44;
 constexpr std::int64_t kLastCountedDays = 996;
 constexpr std::int64_t kDaysText = 110522;
-constexpr std::int64_t kHoursText = 110521;
 constexpr const char* kExclusiveImage = "designation/gerendingzhi.png";
 constexpr const char* kExclusiveName = "专属称号";
 

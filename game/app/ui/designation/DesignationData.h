@@ -18,6 +18,8 @@
 // Title states; there is no 4.
 namespace TitleState {
 enum : int { NotOwned = 1, Ready = 2, InUse = 3, HeldByOther = 5 };
+// A title's time left as hh:mm:ss.
+inline constexpr std::int64_t kHoursText = 110521;
 }  // namespace TitleState
 
 // Title operation codes of `C2S_TitleOperate` and `S2C_TitleOperate`.

@@ -8,6 +8,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/designation/DesignationActiveUI.h"
+#include "app/ui/designation/DesignationData.h"
 #include "app/ui/designation/DesignationEvents.h"
 #include "app/ui/designation/DesignationInfoUI.h"
 #include "app/ui/designation/DesignationMsg.h"
@@ -54,6 +55,8 @@ engine::Color4B qualityColour(std::int64_t quality) {
 
 namespace {
 
+using TitleState::kHoursText;
+
 constexpr int kTopBarStyle = 4;
 constexpr std::uint8_t kDimmed = 150;
 constexpr std::uint8_t kFull = 255;
@@ -61,7 +64,6 @@ constexpr const char* kPlaceholderText = "定制独有自定义称号，称号�
 constexpr const char* kBaseImage = "designation/dizhuo_yin.png";
 constexpr const char* kArrowOpen = "common/arrow_down.png";
 constexpr const char* kArrowClosed = "common/arrow_up.png";
-constexpr std::int64_t kHoursText = 110521;
 
 template <class T>
 T* child(engine::Node& root, std::string_view name) {

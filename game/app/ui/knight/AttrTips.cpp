@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/legion/LegionActor.h"
 
 #include "engine/actions/Actions.h"
@@ -31,13 +32,15 @@ HG_REGISTER_WINDOW(AttrTips);
 
 namespace {
 
+using knight::valueOf;
+
 using gamedata::AttrMap;
 
 constexpr const char* kModule = "app/ui/knight/AttrTips";
 constexpr int kCloseActionTag = 0xA77;
 constexpr const char* kFont = "font/FZYiHei-M20S.ttf";
 
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
+constexpr engine::Color4B kTipWhite{255, 255, 255, 255};
 constexpr engine::Color4B kGain{20, 161, 1, 255};
 constexpr engine::Color4B kLoss{255, 0, 0, 255};
 constexpr engine::Color4B kGrey{229, 229, 229, 255};
@@ -77,11 +80,6 @@ std::string attributeName(std::string_view key) {
 
 engine::Color4B toColor4(const Color3B& colour) {
     return {colour.r, colour.g, colour.b, 255};
-}
-
-double valueOf(const AttrMap& map, std::string_view key) {
-    const auto found = map.find(key);
-    return found == map.end() ? 0.0 : found->second;
 }
 
 std::int64_t floorOf(double value) {
@@ -256,7 +254,7 @@ void AttrTips::build() {
     widgets_ = getWigetByUiType(callingWindow_);
     engine::guardedCall("AttrTips " + std::to_string(static_cast<int>(callingWindow_)),
                         [this] { runBranch(); });
-    lines_[0]->setTextColor(kWhite);
+    lines_[0]->setTextColor(kTipWhite);
 }
 
 void AttrTips::onShow(const UIArgs& args) {
@@ -484,7 +482,7 @@ void AttrTips::domainLevelLine(std::int64_t level, std::string_view group, Movem
         return;
     }
     text->setString(std::string(group) + std::to_string(getLingYuNeedLevel(level)) + "级！上阵英雄");
-    text->setTextColor(kWhite);
+    text->setTextColor(kTipWhite);
     if (movement == Movement::fade) {
         popAndFade(text);
     } else {
@@ -520,7 +518,7 @@ void AttrTips::branchHeroLevelUp() {
         differenceLines(after, before);
         if (engine::ui::Text* text = lines_[1]) {
             text->setString(GlobalFun::getConsStr(kTextLevelReached, static_cast<std::int64_t>(now.level)));
-            text->setTextColor(kWhite);
+            text->setTextColor(kTipWhite);
             const auto label = widgets_.find("level");
             if (label != widgets_.end()) {
                 popAndFly(text, label->second, "level", std::nullopt);
@@ -542,7 +540,7 @@ void AttrTips::branchHeroLevelUp() {
     for (std::size_t i = 0; i < kExtraLines; ++i) {
         if (engine::ui::Text* text = extraLines_[i]) {
             text->setString(texts[i]);
-            text->setTextColor(i == 0 ? kWhite : kGain);
+            text->setTextColor(i == 0 ? kTipWhite : kGain);
             popAndRise(text);
         }
     }
@@ -615,7 +613,7 @@ void AttrTips::branchAwake() {
     }
     if (temp->_operate == "jxlevelup" && lines_[1] != nullptr) {
         lines_[1]->setString(GlobalFun::getConsStr(kTextAwakeLevelUp));
-        lines_[1]->setTextColor(kWhite);
+        lines_[1]->setTextColor(kTipWhite);
         popAndRise(lines_[1]);
     }
     differenceLines(temp->cur, temp->old);
@@ -632,7 +630,7 @@ void AttrTips::branchSacrifice() {
         std::string text;
         engine::Color4B colour;
     } shown[] = {
-        {lines_[1], GlobalFun::getConsStr(kTextSacrificeDone), kWhite},
+        {lines_[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
         {lines_[4], GlobalFun::getConsStr(kTextSacrificeProgress, LegionActor::getSfcAddPro(*type)), kGain},
         {lines_[3], GlobalFun::getConsStr(kTextSacrificeGuildExp, LegionActor::getSfcAddExp(*type)), kGain},
         {lines_[2], GlobalFun::getConsStr(kTextSacrificeContribution, LegionActor::getSfcAddGX(*type)),
@@ -707,7 +705,7 @@ void AttrTips::branchShenYu() {
     }
     bought->setString("购买成功");
     bought->setFontSize(22);
-    bought->setTextColor(kWhite);
+    bought->setTextColor(kTipWhite);
     bought->setPositionY(bought->getPositionY() - 150);
     const auto beside = [this](engine::ui::Text* line, const std::string& content, engine::Color4B colour) {
         line->setString("获得");

@@ -27,6 +27,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/LineupRedPoint.h"
 
 #include "engine/base/Log.h"
@@ -40,6 +41,8 @@ HG_REGISTER_GUIDE_TARGET(EquipmentInfo, eUI::UI_EquipmentInfo, "getBtn",
 
 namespace {
 
+using knight::qualityIndex;
+
 constexpr const char* kGlow = "effect_arround_icon";
 constexpr std::int64_t kTextLevel = 110288;
 constexpr std::int64_t kTextValue = 110233;
@@ -51,10 +54,6 @@ constexpr std::int64_t kTextStars = 110773;
 constexpr std::array<const char*, 8> kSections{"Panel_attr_qh", "Panel_attr_jl", "Panel_skill",
                                                "Panel_suite",   "Panel_desc",    "Panel_attr_sx",
                                                "Panel_attr_cl", "Panel_attr_dj"};
-
-std::size_t qualityIndex(std::int64_t colour) {
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, GlobaVar::kQualityCount) - 1);
-}
 
 engine::Color4B colourOf(std::int64_t quality) {
     const Color3B colour = GlobaVar::COLOR_ARRAY[qualityIndex(quality)];

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kFirstReinforcement = FormationTable::kBattlePositions + 1;
 // The least quality a reinforcement needs for the domain.
 constexpr std::int64_t kDomainColour = 3;
 // Function 26 opens awakening; the sixth `isopen` flag of a kind allows it.
@@ -52,7 +51,8 @@ const bag::YuanjunRow* domainRow(std::int64_t level) {
 // The held heroes of the six reinforcement positions; nothing when one is empty or not held.
 std::optional<std::vector<bag::HeroPtr>> reinforcements() {
     std::vector<bag::HeroPtr> heroes;
-    for (int position = kFirstReinforcement; position <= FormationTable::kPositions; ++position) {
+    for (int position = FormationTable::kFirstReinforcement; position <= FormationTable::kPositions;
+         ++position) {
         bag::HeroPtr hero = getOnePartner(position);
         if (!hero) {
             return std::nullopt;
@@ -140,7 +140,8 @@ bool isYuanJun(const std::string& uuid) {
     if (uuid.empty()) {
         return false;
     }
-    for (int position = kFirstReinforcement; position <= FormationTable::kPositions; ++position) {
+    for (int position = FormationTable::kFirstReinforcement; position <= FormationTable::kPositions;
+         ++position) {
         if (heroUuidAt(position) == uuid) {
             return true;
         }
@@ -317,7 +318,8 @@ bool isLingYuActivated() {
 }
 
 bool isHaveLowQuality() {
-    for (int position = kFirstReinforcement; position <= FormationTable::kPositions; ++position) {
+    for (int position = FormationTable::kFirstReinforcement; position <= FormationTable::kPositions;
+         ++position) {
         const bag::HeroPtr hero = getOnePartner(position);
         if (hero && bag::colorOf(*hero) < kDomainColour) {
             return true;

@@ -28,6 +28,7 @@ class FormationTable {
   public:
     static constexpr int kPositions = 12;
     static constexpr int kBattlePositions = 6;
+    static constexpr int kFirstReinforcement = kBattlePositions + 1;
 
     static FormationTable& get();
 

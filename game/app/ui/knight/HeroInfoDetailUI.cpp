@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/KnightShared.h"
 
 #include "engine/base/Director.h"
 
@@ -28,10 +29,7 @@ HG_REGISTER_WINDOW(KnightDetailInfomationUI);
 
 namespace {
 
-double valueOf(const gamedata::AttrMap& attributes, std::string_view key) {
-    const auto found = attributes.find(key);
-    return found != attributes.end() ? found->second : 0;
-}
+using knight::valueOf;
 
 std::string percentText(double value) {
     const auto shown = GlobalFun::getAttributeShowValue(gamedata::AttrMap{{"crichance", value}});

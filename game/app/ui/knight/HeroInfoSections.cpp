@@ -17,6 +17,7 @@
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/KnightShared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,8 @@ namespace {
 
 using gamedata::loader;
 
-constexpr std::int64_t kOrange = 5;
-constexpr std::int64_t kRed = 6;
+using knight::kOrange;
+using knight::kRed;
 
 const gamedata::PartnerBaseRow& rowOf(const bag::HeroRecord& hero) {
     static const gamedata::PartnerBaseRow kNone{};

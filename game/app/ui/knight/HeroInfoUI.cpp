@@ -1,4 +1,5 @@
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include "app/global/EventManager.h"
@@ -42,6 +43,9 @@
 HG_REGISTER_WINDOW(KnightInfoUI);
 
 namespace {
+
+using knight::playerLevel;
+using knight::qualityIndex;
 
 using namespace HeroInfoSections;
 
@@ -116,16 +120,8 @@ engine::Color4B opaque(const Color3B& colour) {
     return {colour.r, colour.g, colour.b, 255};
 }
 
-std::size_t qualityIndex(std::int64_t colour) {
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, GlobaVar::kQualityCount) - 1);
-}
-
 void setEnabled(engine::ui::Button* button, bool enabled) {
     UIExtends::setBtnStateEnable(button, enabled);
-}
-
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
 }
 
 std::string floorText(const gamedata::AttrMap& attributes, std::string_view key) {

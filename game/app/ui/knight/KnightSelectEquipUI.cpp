@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupScreenParts.h"
 
@@ -32,8 +33,9 @@ HG_REGISTER_GUIDE_TARGET(KnightSelectEquipUI, eUI::UI_KnightSelectEquipment, "ge
 
 namespace {
 
-constexpr std::int64_t kStarColour = 5;
-constexpr std::int64_t kTintColour = 8;
+using knight::kStarColour;
+using knight::kTintColour;
+
 constexpr std::size_t kShownAttributes = 2;
 
 // What a cell shows of the record behind a candidate.

@@ -14,6 +14,7 @@
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupScreenParts.h"
 
@@ -28,8 +29,8 @@ HG_REGISTER_GUIDE_TARGET(KnightSelectPartnerUI, eUI::UI_KnightSelectPartner, "ge
 
 namespace {
 
-constexpr std::int64_t kOrange = 5;
-constexpr std::int64_t kRed = 6;
+using knight::kOrange;
+using knight::kRed;
 constexpr std::int64_t kBadgeBreakthrough = 8;
 constexpr std::size_t kDeificationOpen = 6;  // entry 7 of `isopen`
 

@@ -19,6 +19,7 @@
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupPickRules.h"
 #include "app/ui/knight/LineupScreenParts.h"
@@ -62,7 +63,9 @@ void onModuleLoad() {
 
 namespace {
 
-constexpr int kBattle = FormationTable::kBattlePositions;
+using knight::playerLevel;
+using KnightScreen::lockOpen;
+
 constexpr float kWideSlotScale = 0.9f;
 constexpr float kWideSlotAreaScale = 1.1f;
 constexpr float kWideButtonScale = 0.8f;
@@ -78,14 +81,6 @@ constexpr int kBoxWeaponLastLevel = 25;
 constexpr const char* kAppearEffect = "effect_wjappear";
 constexpr const char* kAppearFile = "uieffect/effect_wjappear/effect_wjappear.ExportJson";
 constexpr const char* kTaskEffectFile = "uieffect/eff_ui_function_renwu_1/eff_ui_function_renwu_1.ExportJson";
-
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
-}
-
-bool lockOpen(int position) {
-    return KnightScreen::remembered().lockLevel >= FormationLockLevel[static_cast<std::size_t>(position)];
-}
 
 // The model picture of a hero on its page: the outfit for the main hero wearing one, else the
 // breakthrough model, the gold model for a promoted hero.
@@ -242,7 +237,7 @@ void KnightUI::bindHeads(WidgetBinder& binder) {
                                onBoxHead();
                            }
                        });
-    for (int position = 2; position <= kBattle; ++position) {
+    for (int position = 2; position <= FormationTable::kBattlePositions; ++position) {
         UIExtends::onTouch(heads_[static_cast<std::size_t>(position)].touch,
                            [this, position](const UIExtends::TouchEvent& event) {
                                if (event.name != "ended") {
@@ -301,7 +296,7 @@ void KnightUI::showToolbar() {
     for (const int head : layout.heads) {
         w_.heads->pushBackCustomItem(heads_[static_cast<std::size_t>(head)].root);
     }
-    for (int position = 1; position <= std::min(unlockTotal_, kBattle); ++position) {
+    for (int position = 1; position <= std::min(unlockTotal_, FormationTable::kBattlePositions); ++position) {
         drawHead(position);
         if (position < unlockTotal_) {
             ensureBattlePage(position);
@@ -310,7 +305,7 @@ void KnightUI::showToolbar() {
     if (boxOpen) {
         addBoxWeaponPage();
     }
-    if (unlockTotal_ > kBattle && !partnerHeadEnabled_) {
+    if (unlockTotal_ > FormationTable::kBattlePositions && !partnerHeadEnabled_) {
         partnerHeadEnabled_ = true;
         Head& head = heads_[LineupPick::kReinforcementHead];
         head.root->setVisible(true);
@@ -395,14 +390,15 @@ void KnightUI::changeShowOne(int page, bool animate) {
         }
     }
     dragging_ = false;
-    if (page <= kBattle) {
+    if (page <= FormationTable::kBattlePositions) {
         showone(page);
     }
     if (boxPage_ && page - 1 == boxPageIndex()) {
         updateBoxWeaponUI();
     }
     selected_ = page;
-    if (page <= kBattle && getPosIsHave(page) && battlePages_[static_cast<std::size_t>(page)].root) {
+    if (page <= FormationTable::kBattlePositions && getPosIsHave(page) &&
+        battlePages_[static_cast<std::size_t>(page)].root) {
         GlobalFun::breatheAni(battlePages_[static_cast<std::size_t>(page)].hero, 1.0f);
     }
     if (page > 1 && page <= LineupPick::kReinforcementHead && animate) {
@@ -440,7 +436,7 @@ void KnightUI::turnedTo(long index) {
     const bool lastPage = number == static_cast<int>(w_.pages->getPageCount());
     const bool boxLast =
         level >= LineupPick::hiddenWeaponBattleLevel() && level <= kBoxWeaponLastLevel && lastPage;
-    if (number > kBattle || boxLast) {
+    if (number > FormationTable::kBattlePositions || boxLast) {
         setHeroPanelsVisible(false);
         w_.boxInfo->setVisible(onBoxPage());
         if (onBoxPage()) {
@@ -543,8 +539,8 @@ void KnightUI::onBattlePageTouch(int position, const std::string& phase) {
 }
 
 void KnightUI::updateHeroIcon() {
-    for (int position = 1; position <= kBattle; ++position) {
-        if (position <= std::min(unlockTotal_, kBattle)) {
+    for (int position = 1; position <= FormationTable::kBattlePositions; ++position) {
+        if (position <= std::min(unlockTotal_, FormationTable::kBattlePositions)) {
             drawHead(position);
         }
         drawBattlePage(position);
@@ -578,7 +574,7 @@ void KnightUI::onShowProcedure() {
     if (total > unlockTotal_ || boxDue || partnerPage_) {
         unlockTotal_ = std::max(total, unlockTotal_);
         showToolbar();
-        if (unlockTotal_ > kBattle && partnerPage_) {
+        if (unlockTotal_ > FormationTable::kBattlePositions && partnerPage_) {
             showYuanJunLayer();
         }
     }
@@ -634,19 +630,19 @@ void KnightUI::teardown() {
 void KnightUI::updateLogic(int position, int slot, const std::string&) {
     entering_ = true;
     StrengthenMasterData::get().changeUpdate(position);
-    if (slot == FormationPosType::partner && position <= kBattle) {
-        if (position <= std::min(unlockTotal_, kBattle)) {
+    if (slot == FormationPosType::partner && position <= FormationTable::kBattlePositions) {
+        if (position <= std::min(unlockTotal_, FormationTable::kBattlePositions)) {
             drawHead(position);
         }
         drawBattlePage(position);
         playPageDrop(true);
     }
     fate_ = calcAllPartnerYuanFen();
-    if (unlockTotal_ > kBattle && partnerPage_) {
+    if (unlockTotal_ > FormationTable::kBattlePositions && partnerPage_) {
         showYuanJunLayer();
-        EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER, position - kBattle);
+        EventManager::sendEvent(EVT::UPDATE_LINGYU_LAYER, position - FormationTable::kBattlePositions);
     }
-    if (position > kBattle) {
+    if (position > FormationTable::kBattlePositions) {
         moveFoucsToView(LineupPick::kReinforcementHead);
         const std::int64_t level = getLingYuLevel();
         ItemTempMgr::get().setTempData(KnightLingYuTemp{domainLevel_, level, domainOpen_});
@@ -740,7 +736,8 @@ void KnightUI::playSlotFlyIn() {
 }
 
 void KnightUI::playPageDrop(bool atOnce) {
-    if (selected_ > kBattle || w_.pages->getCurrentPageIndex() == kBattle) {
+    if (selected_ > FormationTable::kBattlePositions ||
+        w_.pages->getCurrentPageIndex() == FormationTable::kBattlePositions) {
         return;
     }
     engine::Node* pages = w_.pages;

@@ -9,6 +9,7 @@
 // KnightUIPages.cpp (reinforcement and hidden-weapon pages, food buffs).
 
 #include "app/public/AQPacket.h"
+#include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/knight/FormationStore.h"
@@ -34,6 +35,10 @@ struct Remembered {
     std::int64_t lockLevel = 1;
 };
 Remembered& remembered();
+// Whether the player's lock level opens the lineup position.
+inline bool lockOpen(int position) {
+    return remembered().lockLevel >= FormationLockLevel[static_cast<std::size_t>(position)];
+}
 // `setSelectPos`, the handler of `KNIGHT_SET_SELECTPOS`.
 void setSelectPos(int position, bool playEntrance);
 // Registers the handler; the lineup folder's init step calls it.

@@ -22,9 +22,11 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/AttrTips.h"
+#include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupPickRules.h"
@@ -37,10 +39,10 @@
 
 namespace {
 
-constexpr int kBattle = 6;
-constexpr int kFirstReinforcement = 7;
+using knight::kWhite;
+using KnightScreen::lockOpen;
+
 constexpr engine::Color3B kCountGreen{102, 255, 0};
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kLinkActive{255, 0, 0};
 constexpr engine::Color3B kLinkIdle{0, 0, 0};
 constexpr float kLinkRowWidth = 337;
@@ -53,10 +55,6 @@ constexpr double kBoxChangeDelay = 0.25;
 constexpr float kFoodDetailScale = 0.5f;
 constexpr double kFoodDetailSeconds = 0.5;
 constexpr std::size_t kFoodIcons = 3;
-
-bool lockOpen(int position) {
-    return KnightScreen::remembered().lockLevel >= FormationLockLevel[static_cast<std::size_t>(position)];
-}
 
 std::string heroNameFor(int position, const bag::HeroRecord& hero) {
     return position == 1 ? PlayerData::get().getName() : hero.row->name;
@@ -118,7 +116,8 @@ void KnightUI::createYuanJunLayer() {
     removeCCNode(page.root);
     for (int i = 0; i < 6; ++i) {
         PartnerSlot& slot = page.slots[static_cast<std::size_t>(i)];
-        slot.root = binder.need<engine::Node>("//Panel_yj" + std::to_string(kFirstReinforcement + i));
+        slot.root =
+            binder.need<engine::Node>("//Panel_yj" + std::to_string(FormationTable::kFirstReinforcement + i));
         WidgetBinder parts = binderFor(*slot.root, std::string(kPartnerLayout) + " slot");
         slot.frame = parts.need<engine::ui::ImageView>("//Image_frame");
         slot.icon = parts.need<engine::ui::ImageView>("//Image_icon");
@@ -128,7 +127,7 @@ void KnightUI::createYuanJunLayer() {
         slot.add = parts.need<engine::ui::ImageView>("//Image_add");
         slot.name = parts.need<engine::ui::Text>("//Text_name");
         slot.level = parts.need<engine::ui::Text>("//Text_level");
-        const int position = kFirstReinforcement + i;
+        const int position = FormationTable::kFirstReinforcement + i;
         UIExtends::onTouch(slot.touch, [this, position](const UIExtends::TouchEvent& event) {
             if (event.name != "ended") {
                 return;
@@ -175,11 +174,12 @@ void KnightUI::showYuanJunLayer() {
     if (!partnerPage_) {
         return;
     }
-    for (int position = kFirstReinforcement; position < kFirstReinforcement + 6; ++position) {
+    for (int position = FormationTable::kFirstReinforcement;
+         position < FormationTable::kFirstReinforcement + 6; ++position) {
         drawPartnerSlot(position);
     }
     fillFateList();
-    for (int position = 1; position <= kBattle; ++position) {
+    for (int position = 1; position <= FormationTable::kBattlePositions; ++position) {
         drawPortrait(position);
     }
     partnerPage_->total->setString(std::to_string(fate_.total));
@@ -190,8 +190,10 @@ void KnightUI::updateYuanJunLevel() {
     if (!partnerPage_) {
         return;
     }
-    for (int position = kFirstReinforcement; position < kFirstReinforcement + 6; ++position) {
-        PartnerSlot& slot = partnerPage_->slots[static_cast<std::size_t>(position - kFirstReinforcement)];
+    for (int position = FormationTable::kFirstReinforcement;
+         position < FormationTable::kFirstReinforcement + 6; ++position) {
+        PartnerSlot& slot =
+            partnerPage_->slots[static_cast<std::size_t>(position - FormationTable::kFirstReinforcement)];
         const bag::HeroPtr hero = getOnePartner(position);
         slot.level->setString(hero ? std::to_string(hero->data.level) + "级" : "");
         slot.level->setColor(kWhite);
@@ -199,7 +201,8 @@ void KnightUI::updateYuanJunLevel() {
 }
 
 void KnightUI::drawPartnerSlot(int position) {
-    PartnerSlot& slot = partnerPage_->slots[static_cast<std::size_t>(position - kFirstReinforcement)];
+    PartnerSlot& slot =
+        partnerPage_->slots[static_cast<std::size_t>(position - FormationTable::kFirstReinforcement)];
     const bag::HeroPtr hero = getOnePartner(position);
     if (!hero) {
         const bool open = lockOpen(position);
@@ -259,7 +262,7 @@ void KnightUI::fillFateList() {
     engine::ui::ListView* list = partnerPage_->list;
     list->removeAllItems();
     const std::string font(GAME_FONT);
-    for (int position = 1; position <= kBattle; ++position) {
+    for (int position = 1; position <= FormationTable::kBattlePositions; ++position) {
         const bag::HeroPtr hero = getOnePartner(position);
         if (!hero) {
             continue;
@@ -330,7 +333,7 @@ void KnightUI::addBoxWeaponPage() {
         w_.pages->removePage(boxPage_->root.get());
     }
     if (partnerHeadEnabled_) {
-        w_.pages->insertPage(boxPage_->root, static_cast<std::size_t>(kBattle));
+        w_.pages->insertPage(boxPage_->root, static_cast<std::size_t>(FormationTable::kBattlePositions));
     } else {
         w_.pages->addPage(boxPage_->root);
     }
@@ -486,7 +489,7 @@ void KnightUI::onBoxBattleOn(const evt::on_box_battle_on& change) {
         }
         return;
     }
-    if (change.slot >= 1 && change.slot <= kBattle) {
+    if (change.slot >= 1 && change.slot <= FormationTable::kBattlePositions) {
         FormationRuntimeMgr::get().getruntime();
         changeShowOne(selected_, false);
         if (!orderOpen) {

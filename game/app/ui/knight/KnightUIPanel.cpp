@@ -31,6 +31,7 @@
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
+#include "app/ui/knight/KnightShared.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/knight/LineupPickRules.h"
@@ -45,6 +46,11 @@
 
 namespace {
 
+using knight::kStarColour;
+using knight::kTintColour;
+using knight::kWhite;
+using knight::playerLevel;
+
 constexpr std::int64_t kAwakeStarLevels = 10;
 // Seven stars of ten levels each.
 constexpr std::int64_t kXinfaLevel = 120;
@@ -54,18 +60,11 @@ constexpr std::int64_t kWingFunction = 102;
 constexpr std::int64_t kSoulWeaponFunction = 112;
 constexpr std::int64_t kEquipmentAddLevel = 6;
 constexpr std::int64_t kTreasureAddLevel = 15;
-constexpr std::int64_t kTintColour = 8;
-constexpr std::int64_t kStarColour = 5;
 constexpr std::int64_t kTextDressClosed = 110243;
 constexpr std::int64_t kTextMasterClosed = 110106;
 constexpr engine::Color3B kFateActive{215, 15, 15};
 constexpr engine::Color3B kFateIdle{0, 0, 0};
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr const char* kLockBackground = "ui/zhengrong/suo2.png";
-
-std::int64_t playerLevel() {
-    return PlayerData::get().getLevel();
-}
 
 std::string suffixOf(int slot) {
     switch (slot) {

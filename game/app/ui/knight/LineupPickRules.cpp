@@ -11,6 +11,7 @@
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightShared.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,8 @@
 namespace LineupPick {
 namespace {
 
-constexpr std::int64_t kOrange = 5;
-constexpr std::int64_t kRed = 6;
+using knight::kOrange;
+using knight::kRed;
 constexpr std::int64_t kRedDeification = 12;
 constexpr std::int64_t kHiddenWeaponFunction = 75;
 constexpr std::int64_t kHiddenWeaponDefaultLevel = 20;

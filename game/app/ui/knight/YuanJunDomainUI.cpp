@@ -11,6 +11,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/AttrTips.h"
 #include "app/ui/knight/FormationStore.h"
+#include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
 
 #include "engine/base/Log.h"
@@ -23,7 +24,6 @@ HG_REGISTER_WINDOW(KnightLingYu);
 
 namespace {
 
-constexpr int kFirstReinforcement = 7;
 constexpr engine::Color4B kNextGreen{20, 161, 1, 255};
 
 std::string whole(double value) {
@@ -140,7 +140,7 @@ void KnightLingYu::drawHeroes() {
         if (item.hero == nullptr) {
             continue;
         }
-        const bag::HeroPtr hero = getOnePartner(static_cast<int>(i) + kFirstReinforcement);
+        const bag::HeroPtr hero = getOnePartner(static_cast<int>(i) + FormationTable::kFirstReinforcement);
         item.hero->setVisible(hero != nullptr);
         item.add->setVisible(hero == nullptr);
         if (!hero) {
@@ -194,7 +194,7 @@ void KnightLingYu::drawBonuses() {
 }
 
 void KnightLingYu::pressItem(std::size_t index) {
-    const int position = static_cast<int>(index) + kFirstReinforcement;
+    const int position = static_cast<int>(index) + FormationTable::kFirstReinforcement;
     if (const bag::HeroPtr hero = getOnePartner(position)) {
         gotoLevelUp_ = true;
         showUI(eUI::UI_ChengZhangMain);

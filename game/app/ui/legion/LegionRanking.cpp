@@ -7,6 +7,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionRows.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -27,10 +28,7 @@ std::int64_t rankingNumber(const std::string& text) {
     return value;
 }
 
-template <class T>
-T* at(engine::Node& row, const char* name) {
-    return dynamic_cast<T*>(engine::ui::findByName(&row, std::string("//") + name));
-}
+using LegionRows::at;
 
 void markTab(engine::ui::CheckBox* tab, bool marked) {
     tab->setSelected(marked);

@@ -11,6 +11,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionRows.h"
 #include "app/ui/legion/LegionSkillMsg.h"
 
 #include "engine/base/Log.h"
@@ -28,10 +29,7 @@ constexpr const char* kTop = "已满级";
 constexpr const char* kNotLearnt = "未学习";
 constexpr const char* kNotResearched = "未研究";
 
-template <class T>
-T* at(engine::Node& row, const char* name) {
-    return dynamic_cast<T*>(engine::ui::findByName(&row, std::string("//") + name));
-}
+using LegionRows::at;
 
 const gamedata::TableView<gamedata::FactionStudyClientRow>* table() {
     try {

@@ -23,11 +23,12 @@
 
 namespace {
 
+using peakroad::kTextOver;
+
 using PeakRoadTables::BuyKind;
 
 constexpr std::int64_t kTextExtraBounty = 8074;
 constexpr std::int64_t kTextNotYet = 8077;
-constexpr std::int64_t kTextOver = 8080;
 constexpr const char* kNoPurchasesLeft = "今天购买次数已用完";
 constexpr int kQuickEntryStatus = 1;
 

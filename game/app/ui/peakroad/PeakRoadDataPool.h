@@ -111,3 +111,14 @@ class PeakRoadDataPool {
     pkt::SC_GetSortData rankInfo_;
     std::vector<SubmitArenaRankRow> rankRewards_;
 };
+
+namespace peakroad {
+
+// "Today's peak road is over".
+inline constexpr std::int64_t kTextOver = 8080;
+
+inline PeakRoadDataPool& pool() {
+    return PeakRoadDataPool::get();
+}
+
+}  // namespace peakroad

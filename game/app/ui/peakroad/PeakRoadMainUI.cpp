@@ -23,16 +23,14 @@ HG_REGISTER_WINDOW(PeakRoadMainUI);
 
 namespace {
 
+using peakroad::kTextOver;
+using peakroad::pool;
+
 constexpr std::int64_t kTextNoAttacks = 8075;
 constexpr std::int64_t kTextRecovery = 8079;
-constexpr std::int64_t kTextOver = 8080;
 constexpr float kHeroScale = 0.5f;
 constexpr float kWingScale = 0.55f;
 constexpr engine::Vec2 kWingPosition{0, 80};
-
-PeakRoadDataPool& pool() {
-    return PeakRoadDataPool::get();
-}
 
 // The wing's interface effect, "" for none or a wing without a row.
 std::string wingEffect(std::uint32_t wing) {

@@ -25,13 +25,11 @@ HG_REGISTER_WINDOW(PeakRoadMyScoreUI);
 
 namespace {
 
+using peakroad::pool;
+
 constexpr std::int64_t kTextMissing = 8071;
 constexpr std::int64_t kTextNoRevenges = 8076;
 constexpr std::int64_t kTextCountdown = 8078;
-
-PeakRoadDataPool& pool() {
-    return PeakRoadDataPool::get();
-}
 
 }  // namespace
 

@@ -13,14 +13,12 @@ HG_REGISTER_WINDOW(PeakRoadRankUI);
 
 namespace {
 
+using peakroad::pool;
+
 constexpr std::int64_t kTextOneRank = 110341;
 constexpr std::int64_t kTextRankSpan = 110342;
 constexpr std::int64_t kTextLevel = 110211;
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
-
-PeakRoadDataPool& pool() {
-    return PeakRoadDataPool::get();
-}
 
 // The count of the band's reward k (0 or 1), "0" without it.
 std::string countOf(const SubmitArenaRankRow* band, std::size_t k) {

@@ -14,11 +14,9 @@ HG_REGISTER_WINDOW(PeakRoadScoreRewardUI);
 
 namespace {
 
-constexpr std::int64_t kTextCondition = 8073;
+using peakroad::pool;
 
-PeakRoadDataPool& pool() {
-    return PeakRoadDataPool::get();
-}
+constexpr std::int64_t kTextCondition = 8073;
 
 }  // namespace
 

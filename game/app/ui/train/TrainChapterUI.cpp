@@ -39,7 +39,7 @@ constexpr double kTargetWait = 0.4;
 constexpr float kJumpOffset = 480;
 constexpr float kMarkerHeight = 260;
 constexpr engine::Color3B kLit{255, 255, 255};
-constexpr engine::Color3B kGrey{128, 128, 128};
+constexpr engine::Color3B kUnlitGrey{128, 128, 128};
 
 // The stage map leans back 3 degrees over a 960-point view: what lies higher is drawn smaller.
 double tiltFactor(double y) {
@@ -318,7 +318,7 @@ void TrainChapterUI::updateEnemyInfo(Figure& figure, const ChapterDataPool::Chec
     figure.root->setVisible(true);
     DialogParts::paintName(figure.name, row->Name, row->Color);
     for (std::size_t k = 0; k < figure.stars.size(); ++k) {
-        figure.stars[k]->setColor(static_cast<int>(k + 1) <= record.Star ? kLit : kGrey);
+        figure.stars[k]->setColor(static_cast<int>(k + 1) <= record.Star ? kLit : kUnlitGrey);
     }
     figure.animPanel->removeChildByName("enemy");
     auto model = engine::ui::ImageView::create();

@@ -28,7 +28,7 @@ HG_REGISTER_WINDOW(TrainInfoUI);
 
 namespace {
 
-constexpr float kFigureScale = 0.6F;
+constexpr float kInfoFigureScale = 0.6F;
 constexpr int kFullStars = 3;
 
 }  // namespace
@@ -84,7 +84,7 @@ void TrainInfoUI::build() {
     if (partner != nullptr && partner->modelID != 0) {
         GlobalFun::setHeroModle(hero, partner->modelID);
         for (const auto& child : hero->getChildren()) {
-            child->setScale(kFigureScale);
+            child->setScale(kInfoFigureScale);
         }
     }
     DialogParts::paintName(name, row_->Name, row_->Color);

@@ -28,7 +28,7 @@ constexpr float kIconDrop = 50;
 constexpr float kViewMiddle = 480;
 constexpr float kTargetHeight = 160;
 constexpr engine::Color3B kColour{255, 255, 255};
-constexpr engine::Color3B kGrey{128, 128, 128};
+constexpr engine::Color3B kLockedGrey{128, 128, 128};
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void TrainMapUI::updateInfo() {
         const auto record = chapters.getChpaterInfo(DT_Train, chapterId);
         if (k > open || !record) {
             // A row without a chapter record is drawn locked.
-            bg->setColor(kGrey);
+            bg->setColor(kLockedGrey);
             bg->setTouchEnabled(false);
             number->setVisible(false);
             nameBg->setVisible(false);

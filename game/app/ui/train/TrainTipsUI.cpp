@@ -16,7 +16,7 @@ HG_REGISTER_WINDOW(TrainTipsUI);
 
 namespace {
 
-constexpr float kFigureScale = 0.6F;
+constexpr float kTipsFigureScale = 0.6F;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void TrainTipsUI::build() {
     } else if (partner->modelID != 0) {
         GlobalFun::setHeroModle(hero, partner->modelID);
         for (const auto& child : hero->getChildren()) {
-            child->setScale(kFigureScale);
+            child->setScale(kTipsFigureScale);
         }
     }
     const bool strongest = args_.tipsType == TrainTipsArgs::Strongest;

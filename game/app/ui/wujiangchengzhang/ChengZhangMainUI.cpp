@@ -1,4 +1,5 @@
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
 #include "app/global/EventManager.h"
@@ -26,6 +27,8 @@ HG_REGISTER_WINDOW(ChengZhangMainUI);
 
 namespace {
 
+using growth::kOrangeQuality;
+
 constexpr int kLevelUp = 1;
 constexpr int kBreakthrough = 2;
 constexpr int kSoulGrid = 3;
@@ -39,7 +42,6 @@ constexpr std::int64_t kTalentLevel = 100;
 constexpr std::int64_t kDestinyCap = 18;
 constexpr std::int64_t kDeificationBreakthrough = 8;
 constexpr std::int64_t kSoulSpiritBreakthrough = 12;
-constexpr std::int64_t kOrange = 5;
 
 const std::array<std::string, 8> kEffects{"effect_equip_jlfly",        "eff_ui_ui_huolu_2",
                                           "eff_ui_ui_huolu_3",         "eff_ui_function_huishou_1",
@@ -79,14 +81,14 @@ bool ChengZhangMainUI::isSoulSpiritHidden(const bag::HeroRecord& hero) {
         return true;
     }
     const gamedata::PartnerBaseRow& row = *hero.row;
-    if (row.color < kOrange) {
+    if (row.color < kOrangeQuality) {
         return true;
     }
     const bag::HeroPtr main = getMainPartner();
     if (main != nullptr && main->data.defineid == hero.data.defineid) {
         return true;
     }
-    return row.color == kOrange &&
+    return row.color == kOrangeQuality &&
            !gamedata::checkPartnerOpenHunLing(row, hero.data.tplevel, hero.data.fslevel,
                                               gamedata::IsMainPartner(row.defineid));
 }
@@ -125,7 +127,7 @@ bool ChengZhangMainUI::isTabEnabled(const bag::HeroRecord& hero, int tab) {
             }
             break;
         case 7:
-            if (data.level < kTalentLevel || (!isMainHero(hero) && row.color < kOrange)) {
+            if (data.level < kTalentLevel || (!isMainHero(hero) && row.color < kOrangeQuality)) {
                 return false;
             }
             break;

@@ -16,6 +16,7 @@
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -34,10 +35,11 @@ HG_REGISTER_GUIDE_TARGET(ChooseHeroUI, eUI::UI_ChooseHeroUI, "getBtn",
 
 namespace {
 
+using breakthrough::kMarkText;
+
 constexpr std::int64_t kHeroRareText = 110184;
 constexpr std::int64_t kTreasureRareText = 110182;
 constexpr const char* kSoulToolRareText = "有稀有物品";
-constexpr std::int64_t kMarkText = 110233;
 constexpr std::int64_t kPurple = 3;
 
 bool isExperienceKind(std::int64_t defineid) {

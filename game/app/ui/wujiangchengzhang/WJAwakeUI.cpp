@@ -1,4 +1,5 @@
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 #include "app/global/EventManager.h"
@@ -30,14 +31,15 @@ HG_REGISTER_WINDOW(WJAwakeUI);
 
 namespace {
 
+using growth::kLackRed;
+
 constexpr std::int64_t kAwakeningFunction = 26;
 constexpr std::int64_t kAwakeningShopJump = 18;
-constexpr engine::Color3B kShort{255, 0, 0};
 constexpr engine::Color3B kCoins{124, 92, 65};
 constexpr engine::Color3B kCanFill{20, 161, 1};
 constexpr engine::Color3B kCanCompose{255, 229, 108};
-constexpr engine::Color3B kGrey{125, 125, 125};
-constexpr engine::Color3B kNormal{255, 255, 255};
+constexpr engine::Color3B kMissingGrey{125, 125, 125};
+constexpr engine::Color3B kPlainWhite{255, 255, 255};
 
 // `tmLevelCfg`: upper end of a band of the next awakening level -> the hero level it needs.
 const std::map<std::int64_t, std::int64_t>& tmLevelCfg() {
@@ -221,7 +223,7 @@ void WJAwakeUI::redraw() {
         for (engine::Node* part :
              {static_cast<engine::Node*>(slot.icon), static_cast<engine::Node*>(slot.frame),
               static_cast<engine::Node*>(slot.background)}) {
-            part->setColor(!filled && !have ? kGrey : kNormal);
+            part->setColor(!filled && !have ? kMissingGrey : kPlainWhite);
         }
         if (!filled && have) {
             slot.state->setString(GlobalFun::getConsStr(110359));
@@ -235,7 +237,7 @@ void WJAwakeUI::redraw() {
     }
     widgets_.ready->setVisible(allFilled);
     widgets_.bind->setString(std::to_string(cost->soulCoins));
-    widgets_.bind->setColor(PlayerData::get().getBind() < static_cast<double>(cost->soulCoins) ? kShort
+    widgets_.bind->setColor(PlayerData::get().getBind() < static_cast<double>(cost->soulCoins) ? kLackRed
                                                                                                : kCoins);
     drawPills();
     const bool copies = cost->sameKindHeroes > 0 && !mainHero();
@@ -245,7 +247,7 @@ void WJAwakeUI::redraw() {
         const bool enough = have >= cost->sameKindHeroes;
         widgets_.copyName->setString(hero_->row->name);
         widgets_.copyCount->setString(GlobalFun::getConsStr(110288, enough ? have : 0, cost->sameKindHeroes));
-        widgets_.copyCount->setColor(enough ? kNormal : kShort);
+        widgets_.copyCount->setColor(enough ? kPlainWhite : kLackRed);
     }
 }
 
@@ -260,7 +262,7 @@ void WJAwakeUI::drawPills() {
     const std::int64_t pills =
         InventoryData::get().GetItemCount(ItemShowType::nomalcom, gamedata::ITEM_ID_JXD);
     widgets_.pillCount->setString(GlobalFun::getConsStr(110288, pills, cost->pills));
-    widgets_.pillCount->setColor(pills < cost->pills ? kShort : kNormal);
+    widgets_.pillCount->setColor(pills < cost->pills ? kLackRed : kPlainWhite);
 }
 
 void WJAwakeUI::touchSlot(std::size_t index) {

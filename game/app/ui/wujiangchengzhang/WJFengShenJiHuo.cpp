@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJFengShenUI.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
@@ -23,14 +24,12 @@ HG_REGISTER_WINDOW(WJFengShenJiHuo);
 
 namespace {
 
-constexpr std::array<const char*, 4> kKeys{"atk", "maxhp", "def", "mdef"};
+using growth::kAttributeKeys;
+using growth::whole;
+
 constexpr std::int64_t kRedTier = 12;
 // The flat additions of a level step are those of the last breakthrough level.
 constexpr std::int64_t kAdditionsBreakthrough = 8;
-
-std::string whole(double value) {
-    return std::to_string(static_cast<std::int64_t>(value));
-}
 
 const gamedata::FengshenStep* stepRow(std::int64_t kind, std::int64_t tplevel, std::int64_t step) {
     const auto* row =
@@ -120,8 +119,8 @@ void WJFengShenJiHuo::build() {
     binder.need<engine::Node>("//Panel_quality")->setVisible(step.kind == kQuality);
     if (step.kind == kLevel) {
         const Four additions = levelAdditions(*hero_, step);
-        for (std::size_t index = 0; index < kKeys.size(); ++index) {
-            binder.need<engine::ui::Text>(std::string("//Panel_level//Text_add_") + kKeys[index])
+        for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
+            binder.need<engine::ui::Text>(std::string("//Panel_level//Text_add_") + kAttributeKeys[index])
                 ->setString("+ " + whole(additions[index]));
         }
         return;
@@ -158,16 +157,16 @@ void WJFengShenJiHuo::fillCompare(WidgetBinder& binder, const Step& step) {
     const gamedata::AttrMap after =
         gamedata::GetPartnerFSAttr(data.defineid, data.level, data.tplevel, step.step);
     const std::array<Four, 2> grown = growth(*hero_, step);
-    for (std::size_t index = 0; index < kKeys.size(); ++index) {
-        const std::string key = kKeys[index];
+    for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
+        const std::string key = kAttributeKeys[index];
         const std::string name = GlobalFun::ProtyName(key);
         binder.need<engine::ui::Text>(prefix + "Text_name_" + key)->setString(name + ":");
         binder.need<engine::ui::Text>(prefix + "Text_old_" + key)
-            ->setString(whole(share(before, kKeys[index])));
+            ->setString(whole(share(before, kAttributeKeys[index])));
         binder.need<engine::ui::Text>(prefix + "Text_new_" + key)
-            ->setString(whole(share(after, kKeys[index])));
+            ->setString(whole(share(after, kAttributeKeys[index])));
         auto* arrow = binder.need<engine::Node>(prefix + "Image_arrow_" + key);
-        arrow->setVisible(share(after, kKeys[index]) > share(before, kKeys[index]));
+        arrow->setVisible(share(after, kAttributeKeys[index]) > share(before, kAttributeKeys[index]));
         GlobalFun::UpAni(arrow, 0.3);
         binder.need<engine::ui::Text>(prefix + "Text_growname_" + key)->setString(name + "成长:");
         binder.need<engine::ui::Text>(prefix + "Text_growold_" + key)

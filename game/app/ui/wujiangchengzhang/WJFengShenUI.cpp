@@ -14,6 +14,7 @@
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/base/Log.h"
@@ -22,22 +23,14 @@ HG_REGISTER_WINDOW(WJFengShenUI);
 
 namespace {
 
-constexpr std::array<const char*, 4> kKeys{"atk", "maxhp", "def", "mdef"};
+using growth::kAttributeKeys;
+using growth::kLackRed;
+using growth::qualityColour;
+using growth::whole;
+
 constexpr std::array<const char*, 7> kQualityWord{"白", "绿", "蓝", "紫", "橙", "红", "金"};
-constexpr engine::Color3B kShort{255, 0, 0};
-constexpr engine::Color3B kBrown{104, 52, 19};
-constexpr engine::Color3B kGreen{0, 255, 0};
-
-engine::Color3B qualityColour(std::int64_t color) {
-    const auto index =
-        static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, GlobaVar::kQualityCount)) - 1;
-    const auto tint = GlobaVar::COLOR_ARRAY[index];
-    return {tint.r, tint.g, tint.b};
-}
-
-std::string whole(double value) {
-    return std::to_string(static_cast<std::int64_t>(value));
-}
+constexpr engine::Color3B kHeldBrown{104, 52, 19};
+constexpr engine::Color3B kNextGreen{0, 255, 0};
 
 }  // namespace
 
@@ -124,10 +117,11 @@ void WJFengShenUI::build() {
     w.curLevel = binder.need<engine::ui::Text>("//Text_curlevel");
     w.next = binder.need<engine::Node>("//Panel_next");
     w.nextLevel = binder.need<engine::ui::Text>("//Text_nextlevel");
-    for (std::size_t index = 0; index < kKeys.size(); ++index) {
-        w.current[index] = binder.need<engine::ui::Text>(std::string("//Text_cur_") + kKeys[index]);
-        w.nextValues[index] = binder.need<engine::ui::Text>(std::string("//Text_next_") + kKeys[index]);
-        w.arrows[index] = binder.need<engine::Node>(std::string("//Image_arrow_") + kKeys[index]);
+    for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
+        w.current[index] = binder.need<engine::ui::Text>(std::string("//Text_cur_") + kAttributeKeys[index]);
+        w.nextValues[index] =
+            binder.need<engine::ui::Text>(std::string("//Text_next_") + kAttributeKeys[index]);
+        w.arrows[index] = binder.need<engine::Node>(std::string("//Image_arrow_") + kAttributeKeys[index]);
     }
     w.maxPanel = binder.need<engine::Node>("//Panel_max");
     w.cost = binder.need<engine::Node>("//Panel_cost");
@@ -217,8 +211,8 @@ void WJFengShenUI::redraw() {
     const gamedata::AttrMap now = gamedata::GetPartnerFSAttr(kind, heroLevel, tplevel, level);
     widgets_.curLevel->setString(levelLabel(color(), level));
     widgets_.curLevel->setColor(qualityColour(shown.color));
-    for (std::size_t index = 0; index < kKeys.size(); ++index) {
-        const auto found = now.find(kKeys[index]);
+    for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
+        const auto found = now.find(kAttributeKeys[index]);
         widgets_.current[index]->setString(whole(found == now.end() ? 0 : found->second));
     }
     widgets_.reset->setVisible(level >= 1);
@@ -231,12 +225,12 @@ void WJFengShenUI::redraw() {
     }
     const gamedata::AttrMap next = gamedata::GetPartnerFSAttr(kind, heroLevel, tplevel, level + 1);
     widgets_.nextLevel->setString(levelLabel(color(), level + 1));
-    for (std::size_t index = 0; index < kKeys.size(); ++index) {
-        const auto before = now.find(kKeys[index]);
-        const auto after = next.find(kKeys[index]);
+    for (std::size_t index = 0; index < kAttributeKeys.size(); ++index) {
+        const auto before = now.find(kAttributeKeys[index]);
+        const auto after = next.find(kAttributeKeys[index]);
         const double value = after == next.end() ? 0 : after->second;
         widgets_.nextValues[index]->setString(whole(value));
-        widgets_.nextValues[index]->setColor(kGreen);
+        widgets_.nextValues[index]->setColor(kNextGreen);
         widgets_.arrows[index]->setVisible(value > (before == now.end() ? 0 : before->second));
     }
     const std::optional<gamedata::DeificationCost> cost = gamedata::deificationCost(level, color());
@@ -245,19 +239,19 @@ void WJFengShenUI::redraw() {
     }
     const PlayerData& player = PlayerData::get();
     widgets_.bind->setString(GlobalFun::GetWan(static_cast<double>(cost->soulCoins)));
-    widgets_.bind->setColor(player.getBind() < static_cast<double>(cost->soulCoins) ? kShort : kBrown);
+    widgets_.bind->setColor(player.getBind() < static_cast<double>(cost->soulCoins) ? kLackRed : kHeldBrown);
     const GlobalFun::ShowInfo stone = GlobalFun::getRewardUiInfo(cost->item.enctype, cost->item.id);
     widgets_.stone->loadTexture(stone.icon);
     const auto [stoneId, stoneKind] = GlobalFun::rewardType2ItemShowType(cost->item.id, cost->item.enctype);
     const std::int64_t stones = InventoryData::get().GetItemCount(stoneKind.value_or(0), stoneId);
     widgets_.stoneCount->setString(std::to_string(stones) + "/" + std::to_string(cost->item.num));
-    widgets_.stoneCount->setColor(stones < cost->item.num ? kShort : kBrown);
+    widgets_.stoneCount->setColor(stones < cost->item.num ? kLackRed : kHeldBrown);
     widgets_.fragment->loadTexture("icon/knight/" + std::to_string(hero_->row->faceID) + ".png");
     widgets_.fragmentName->setString(hero_->row->name);
     widgets_.fragmentName->setColor(qualityColour(color()));
     const std::int64_t fragments = fragmentsHeld();
     widgets_.fragmentCount->setString(std::to_string(fragments) + "/" + std::to_string(cost->ownFragments));
-    widgets_.fragmentCount->setColor(fragments < cost->ownFragments ? kShort : kBrown);
+    widgets_.fragmentCount->setColor(fragments < cost->ownFragments ? kLackRed : kHeldBrown);
 }
 
 void WJFengShenUI::tapItem(int item) {

@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJHunGeService.h"
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"
 
@@ -17,13 +18,9 @@ HG_REGISTER_WINDOW(WJHunGeShowAllUI);
 
 namespace {
 
-constexpr std::array<const char*, 4> kOrder{"atk", "maxhp", "def", "mdef"};
+using growth::plain;
 
-std::string plain(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14g", value);
-    return buffer;
-}
+constexpr std::array<const char*, 4> kOrder{"atk", "maxhp", "def", "mdef"};
 
 }  // namespace
 

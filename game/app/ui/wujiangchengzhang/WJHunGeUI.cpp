@@ -28,13 +28,16 @@ HG_REGISTER_WINDOW(WJHunGeUI);
 
 namespace {
 
+using growth::kTextBrown;
+using growth::kTextRed;
+using growth::plain;
+using growth::qualityColor;
+
 constexpr const char* kFolder = "ui/hunge/";
 constexpr const char* kGridFolder = "ui/hunge/biaozhi/";
 constexpr const char* kEmptySlot = "gray_icon_common.png";
 constexpr double kContinueDelay = 0.15;
 constexpr double kRedrawDelay = 0.5;
-constexpr engine::Color4B kBrown{80, 62, 50, 255};
-constexpr engine::Color4B kRed{255, 0, 0, 255};
 constexpr engine::Color4B kOrangeLevel{255, 165, 0, 255};
 
 std::string starIcon(std::int64_t level) {
@@ -83,16 +86,6 @@ std::string twoDecimals(double value) {
 
 std::string wholeUp(double value) {
     return std::to_string(static_cast<std::int64_t>(std::ceil(value - 1e-9)));
-}
-
-std::string plain(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14g", value);
-    return buffer;
-}
-
-engine::Color4B quality(std::int64_t color) {
-    return growth::qualityColor(color);
 }
 
 }  // namespace
@@ -353,7 +346,7 @@ void WJHunGeUI::drawSlots() {
         } else {
             widgets_.slots[k]->loadTexture(std::string(kGridFolder) + kEmptySlot);
             label->setString("未激活");
-            label->setTextColor(kRed);
+            label->setTextColor(kTextRed);
         }
     }
 }
@@ -385,9 +378,9 @@ void WJHunGeUI::drawCosts(const std::vector<hunge::CostEntry>& costs) {
         item.icon->loadTexture(cost.icon);
         item.frame->loadTexture(GlobalFun::getQuilityBorder(cost.color));
         item.name->setString(cost.name);
-        item.name->setTextColor(quality(cost.color));
+        item.name->setTextColor(qualityColor(cost.color));
         item.count->setString(std::to_string(cost.held) + "/" + std::to_string(cost.needed));
-        item.count->setTextColor(cost.enough() ? kBrown : kRed);
+        item.count->setTextColor(cost.enough() ? kTextBrown : kTextRed);
     }
 }
 

@@ -21,21 +21,14 @@ HG_REGISTER_WINDOW(WJHunGeXiHunUI);
 
 namespace {
 
-constexpr engine::Color4B kBrown{80, 62, 50, 255};
-constexpr engine::Color4B kRed{255, 0, 0, 255};
+using growth::kTextBrown;
+using growth::kTextRed;
+using growth::plain;
+using growth::qualityColor;
+
 constexpr double kReleaseDelay = 0.2;
 
-std::string plain(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14g", value);
-    return buffer;
-}
-
-engine::Color4B quality(std::int64_t color) {
-    return growth::qualityColor(color);
-}
-
-std::int64_t stonesHeld() {
+std::int64_t washStonesHeld() {
     return InventoryData::get().GetItemCount(ItemShowType::nomalcom, hunge::kWashStone);
 }
 
@@ -113,7 +106,7 @@ void WJHunGeXiHunUI::fill() {
             name + "+" +
             plain(service.getHungeAllPro(grid.pos, grid.level, static_cast<double>(grid.exp)) * 100) + "%(" +
             plain(service.getHungeAllMaxPro(grid.pos) * 100) + "%满)");
-        row.text->setTextColor(quality(service.getHungeRare(grid.pos)));
+        row.text->setTextColor(qualityColor(service.getHungeRare(grid.pos)));
         GlobalFun::addOutLine(row.text);
     }
     drawCost();
@@ -122,12 +115,12 @@ void WJHunGeXiHunUI::fill() {
 void WJHunGeXiHunUI::drawCost() {
     const GlobalFun::ShowInfo stone = GlobalFun::getCommodityIconName(hunge::kWashStone);
     stoneName_->setString(stone.name);
-    stoneName_->setTextColor(quality(stone.color));
+    stoneName_->setTextColor(qualityColor(stone.color));
     icon_->loadTexture(stone.icon);
     frame_->loadTexture(GlobalFun::getQuilityBorder(stone.color));
-    const std::int64_t held = stonesHeld();
+    const std::int64_t held = washStonesHeld();
     stoneCount_->setString(std::to_string(held) + "/" + std::to_string(needed()));
-    stoneCount_->setTextColor(held < needed() ? kRed : kBrown);
+    stoneCount_->setTextColor(held < needed() ? kTextRed : kTextBrown);
 }
 
 void WJHunGeXiHunUI::tick(std::size_t slot, bool locked) {
@@ -151,7 +144,7 @@ void WJHunGeXiHunUI::tick(std::size_t slot, bool locked) {
 }
 
 void WJHunGeXiHunUI::wash() {
-    if (stonesHeld() < needed()) {
+    if (washStonesHeld() < needed()) {
         showUI(eUI::UI_DropinfoAcquire,
                DropinfoAcquireUI::Args{.defineid = hunge::kWashStone, .rewardType = RewardType::commodity});
         return;

@@ -14,12 +14,7 @@ HG_REGISTER_WINDOW(WJHunLingOkUI);
 
 namespace {
 
-constexpr std::array<std::array<const char*, 2>, 6> kPairs{{{"maxhp", "maxhppercent"},
-                                                            {"mdef", "mdefpercent"},
-                                                            {"def", "defpercent"},
-                                                            {"atk", "atkpercent"},
-                                                            {"anticrichance", "hit"},
-                                                            {"crichance", "dodge"}}};
+using hunling::kPairs;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/base/Log.h"
@@ -30,25 +31,15 @@ HG_REGISTER_WINDOW(WJHunLingUI);
 
 namespace {
 
-// The attribute pair of each type, in type order.
-constexpr std::array<std::array<const char*, 2>, 6> kPairs{{{"maxhp", "maxhppercent"},
-                                                            {"mdef", "mdefpercent"},
-                                                            {"def", "defpercent"},
-                                                            {"atk", "atkpercent"},
-                                                            {"anticrichance", "hit"},
-                                                            {"crichance", "dodge"}}};
+using growth::qualityColour;
+using hunling::kPairs;
+
 constexpr std::array<const char*, 7> kLooks{"bai.png",   "lv.png",   "lan.png", "zi.png",
                                             "cheng.png", "hong.png", "jin.png"};
 constexpr std::uint8_t kCouponsShort = 4;
 
 const gamedata::PartnerHunlingRow* rowOf(int type, std::int64_t level) {
     return gamedata::loader().row<gamedata::PartnerHunlingRow>(type * 1000 + level);
-}
-
-engine::Color3B qualityColour(std::int64_t color) {
-    const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(color, 1, 8)) - 1;
-    const auto tint = GlobaVar::COLOR_ARRAY[index];
-    return {tint.r, tint.g, tint.b};
 }
 
 void refreshRuntime(const std::string& heroUuid) {

@@ -21,6 +21,18 @@
 void Send_CS_HunLingUp(const std::string& heroUuid, int type);
 void Send_CS_HunLingInit(const std::string& heroUuid);
 
+namespace hunling {
+
+// The attribute pair of each spirit type, in type order.
+inline constexpr std::array<std::array<const char*, 2>, 6> kPairs{{{"maxhp", "maxhppercent"},
+                                                                   {"mdef", "mdefpercent"},
+                                                                   {"def", "defpercent"},
+                                                                   {"atk", "atkpercent"},
+                                                                   {"anticrichance", "hit"},
+                                                                   {"crichance", "dodge"}}};
+
+}  // namespace hunling
+
 class WJHunLingUI : public GameUI {
   public:
     static constexpr const char* kLayout = "HeroHunLing_Main.csb";

@@ -45,7 +45,7 @@ constexpr std::array<ConnectorPlace, pool::kConnectors> kConnectorPlaces{{{0, 0.
                                                                           {7, 0.25f, 4},
                                                                           {7, 0.75f, 4},
                                                                           {8, 0.5f, 5}}};
-constexpr engine::Color3B kGrey{125, 125, 125};
+constexpr engine::Color3B kUnlitGrey{125, 125, 125};
 constexpr engine::Color3B kColour{255, 255, 255};
 
 }  // namespace
@@ -158,9 +158,9 @@ void WJJingShengMianUI::refreshNodes() {
         node.state = pool::nodeState(*tree_, position, talents_);
         const bool lit = node.state == pool::ACTIVATED || node.state == pool::CAN_ACTIVATED;
         node.icon->loadTexture(GlobalFun::getJingShengTalentIcon(std::to_string(row.icon)));
-        node.icon->setColor(lit ? kColour : kGrey);
+        node.icon->setColor(lit ? kColour : kUnlitGrey);
         node.frame->loadTexture(row.bigtitle == 1 ? "jingsheng/fangkuang.png" : "jingsheng/yuankuang.png");
-        node.frame->setColor(lit ? kColour : kGrey);
+        node.frame->setColor(lit ? kColour : kUnlitGrey);
         const int bubble = row.bigtitle == 1 ? pool::bubbleOf(position, talents_) : 0;
         node.bubbleLeft->setVisible(bubble == 1);
         node.bubbleRight->setVisible(bubble == 2);

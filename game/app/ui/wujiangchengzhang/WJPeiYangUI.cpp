@@ -37,11 +37,11 @@ namespace {
 
 constexpr std::array<const char*, 4> kRows{"hp", "atk", "phydef", "magicdef"};
 constexpr std::array<const char*, 4> kBase{"maxhp", "atk", "def", "mdef"};
-constexpr engine::Color3B kGreen{0, 255, 0};
-constexpr engine::Color3B kRed{255, 0, 0};
-constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Color3B kRiseGreen{0, 255, 0};
+constexpr engine::Color3B kFallRed{255, 0, 0};
+constexpr engine::Color3B kSteadyWhite{255, 255, 255};
 constexpr engine::Color3B kFew{240, 0, 0};
-constexpr engine::Color3B kNormal{80, 62, 50};
+constexpr engine::Color3B kPillsBrown{80, 62, 50};
 
 // The record keeps a pending change in a signed byte; a larger draw is kept whole by the window.
 std::int8_t narrowed(std::int64_t value, const std::string& uuid) {
@@ -200,7 +200,7 @@ void WJPeiYangUI::redraw() {
                              std::to_string(static_cast<std::int64_t>(limits[index].first)));
         const std::int64_t change = pending_[index];
         row.offset->setString(change > 0 ? GlobalFun::getConsStr(110233, change) : std::to_string(change));
-        row.offset->setColor(change > 0 ? kGreen : change < 0 ? kRed : kWhite);
+        row.offset->setColor(change > 0 ? kRiseGreen : change < 0 ? kFallRed : kSteadyWhite);
         row.arrow->setVisible(change != 0);
         if (auto* arrow = dynamic_cast<engine::ui::ImageView*>(row.arrow); arrow != nullptr && change != 0) {
             arrow->loadTexture(change > 0 ? "yangcheng/arrow_green.png" : "yangcheng/arrow_red.png");
@@ -230,7 +230,7 @@ void WJPeiYangUI::drawCosts() {
 void WJPeiYangUI::drawPills() {
     const std::int64_t pills = pillsHeld();
     widgets_.pillCount->setString(std::to_string(pills));
-    widgets_.pillCount->setColor(pills < kFewPills ? kFew : kNormal);
+    widgets_.pillCount->setColor(pills < kFewPills ? kFew : kPillsBrown);
 }
 
 void WJPeiYangUI::onCultivate() {

@@ -15,8 +15,9 @@ HG_REGISTER_WINDOW(WJTianMingOkUI);
 
 namespace {
 
-constexpr int kAttributePercent = 6;
-constexpr std::int64_t kSkillLevelText = 110040;
+using destiny::kAttributePercent;
+using destiny::kSkillLevelText;
+
 constexpr double kRowsStart = 1.5;
 constexpr double kRowStep = 0.1;
 

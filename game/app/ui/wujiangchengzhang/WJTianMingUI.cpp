@@ -38,18 +38,19 @@ HG_REGISTER_WINDOW(WJTianMingUI);
 
 namespace {
 
+using destiny::kAttributePercent;
+using destiny::kSkillLevelText;
+
 bool gLevelUpLock = false;
 
-constexpr int kAttributePercent = 6;
 constexpr std::int64_t kLevelText = 110073;
-constexpr std::int64_t kSkillLevelText = 110040;
 constexpr const char* kGainPrefix = "神赐值+";
 constexpr const char* kAutoOnImage = "yangcheng/tingzhi.png";
 constexpr const char* kAutoOffImage = "yangcheng/zidongshenci.png";
 constexpr const char* kAttemptEffect = "effect_tianming_increase";
 constexpr const char* kGlowEffect = "effect_tianming_icon";
 constexpr const char* kLevelUpEffect = "effect_shencilvup";
-constexpr engine::Color3B kShort{240, 0, 0};
+constexpr engine::Color3B kCostShortRed{240, 0, 0};
 constexpr engine::Color3B kEnough{80, 62, 50};
 
 engine::Color4B toColor4(engine::Color3B color) {
@@ -321,7 +322,7 @@ void WJTianMingUI::drawCost() {
     const std::int64_t held = stones();
     const std::int64_t cost = row != nullptr ? row->peruse : 0;
     widgets_.cost->setString(std::to_string(cost));
-    widgets_.cost->setTextColor(toColor4(held < cost ? kShort : kEnough));
+    widgets_.cost->setTextColor(toColor4(held < cost ? kCostShortRed : kEnough));
     widgets_.owned->setString(std::to_string(held));
 }
 

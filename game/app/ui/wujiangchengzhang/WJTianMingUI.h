@@ -22,6 +22,10 @@
 
 namespace destiny {
 
+// The attribute percentage each destiny level adds, and the skill-level text, of both destiny windows.
+inline constexpr int kAttributePercent = 6;
+inline constexpr std::int64_t kSkillLevelText = 110040;
+
 inline constexpr std::int64_t kMaxLevel = 18;
 inline constexpr int kAutoFunction = 58;
 inline constexpr double kRepeatSeconds = 0.3;

@@ -23,7 +23,7 @@ HG_REGISTER_WINDOW(WJTuPoOkUI);
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kKeys{"atk", "maxhp", "def", "mdef"};
+using growth::kAttributeKeys;
 
 std::string levelName(const bag::HeroRecord& hero, std::int64_t level) {
     std::string name = itemloader::IsMainPartner(hero.data.defineid)
@@ -54,8 +54,8 @@ void WJTuPoOkUI::build() {
     std::array<engine::ui::Text*, 4> before{};
     std::array<engine::ui::Text*, 4> after{};
     for (std::size_t i = 0; i < 4; ++i) {
-        before[i] = binder.need<engine::ui::Text>("//Text_old_" + std::string(kKeys[i]));
-        after[i] = binder.need<engine::ui::Text>("//Text_new_" + std::string(kKeys[i]));
+        before[i] = binder.need<engine::ui::Text>("//Text_old_" + std::string(kAttributeKeys[i]));
+        after[i] = binder.need<engine::ui::Text>("//Text_new_" + std::string(kAttributeKeys[i]));
     }
     title->setVisible(false);
     title->setScale(2);
@@ -82,8 +82,8 @@ void WJTuPoOkUI::build() {
     const auto newValues =
         gamedata::GetPartnerAttr(hero->data.defineid, hero->data.level, level, hero->data.fslevel);
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto o = oldValues.find(kKeys[i]);
-        const auto n = newValues.find(kKeys[i]);
+        const auto o = oldValues.find(kAttributeKeys[i]);
+        const auto n = newValues.find(kAttributeKeys[i]);
         before[i]->setString(std::to_string(static_cast<std::int64_t>(o != oldValues.end() ? o->second : 0)));
         after[i]->setString(std::to_string(static_cast<std::int64_t>(n != newValues.end() ? n->second : 0)));
     }

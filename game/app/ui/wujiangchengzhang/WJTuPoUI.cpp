@@ -38,20 +38,18 @@ HG_REGISTER_GUIDE_TARGET(WJTuPoUI, eUI::UI_WJTuPo, "getBtn",
 
 namespace {
 
+using growth::kAttributeKeys;
+using growth::kTextRed;
+using growth::qualityColor;
+
 bool gLock = false;
 
 constexpr const char* kEffect = "uieffect/effect_tupo/effect_tupo";
 constexpr const char* kEffectName = "effect_tupo";
-constexpr std::array<std::string_view, 4> kKeys{"atk", "maxhp", "def", "mdef"};
-constexpr engine::Color4B kRed{255, 0, 0, 255};
-constexpr engine::Color4B kGreen{0, 255, 0, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
+constexpr engine::Color4B kLevelMetGreen{0, 255, 0, 255};
+constexpr engine::Color4B kEnoughWhite{255, 255, 255, 255};
 
-engine::Color4B qualityColor(std::int64_t quality) {
-    return growth::qualityColor(quality);
-}
-
-std::int64_t stonesHeld() {
+std::int64_t breakStonesHeld() {
     return InventoryData::get().GetItemCount(ItemShowType::nomalcom, ITEM_ID_TPS);
 }
 
@@ -123,7 +121,8 @@ void WJTuPoUI::build() {
         side->mark = binder.need<engine::ui::Text>("//Text_mark_" + p);
         side->model = binder.need<engine::ui::ImageView>("//Image_model_" + p);
         for (std::size_t i = 0; i < 4; ++i) {
-            side->attributes[i] = binder.need<engine::ui::Text>("//Text_" + std::string(kKeys[i]) + "_" + p);
+            side->attributes[i] =
+                binder.need<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]) + "_" + p);
         }
     }
     for (std::size_t i = 0; i < 4; ++i) {
@@ -196,7 +195,7 @@ void WJTuPoUI::drawSide(Side& side, std::int64_t level) {
     const gamedata::AttrMap attributes =
         gamedata::GetPartnerAttr(hero.data.defineid, hero.data.level, level, hero.data.fslevel);
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto found = attributes.find(kKeys[i]);
+        const auto found = attributes.find(kAttributeKeys[i]);
         const double value = found != attributes.end() ? found->second : 0;
         side.attributes[i]->setString(std::to_string(static_cast<std::int64_t>(value)));
     }
@@ -226,9 +225,10 @@ void WJTuPoUI::redraw() {
     widgets_.levelLine->setVisible(row->minlevel != 1);
     widgets_.levelLine->setString(GlobalFun::getConsStr(breakthrough::kLevelLineText) +
                                   formatPair(hero_->data.level, row->minlevel));
-    widgets_.levelLine->setTextColor(hero_->data.level >= row->minlevel ? kGreen : kRed);
+    widgets_.levelLine->setTextColor(hero_->data.level >= row->minlevel ? kLevelMetGreen : kTextRed);
     widgets_.bind->setString(std::to_string(row->bind));
-    widgets_.bind->setTextColor(PlayerData::get().getBind() < static_cast<double>(row->bind) ? kRed : kWhite);
+    widgets_.bind->setTextColor(PlayerData::get().getBind() < static_cast<double>(row->bind) ? kTextRed
+                                                                                             : kEnoughWhite);
     const GlobalFun::ShowInfo stone = GlobalFun::getCommodityIconName(ITEM_ID_TPS);
     widgets_.stoneName->setString(stone.name);
     widgets_.stoneName->setTextColor(qualityColor(stone.color));
@@ -240,7 +240,7 @@ void WJTuPoUI::redraw() {
     if (cost.partner > 0) {
         const std::int64_t spare = breakthrough::spareCopies(*hero_);
         widgets_.copies->setString(formatPair(spare, cost.partner));
-        widgets_.copies->setTextColor(spare < cost.partner ? kRed : kWhite);
+        widgets_.copies->setTextColor(spare < cost.partner ? kTextRed : kEnoughWhite);
         widgets_.copyName->setString(hero_->row->name);
         widgets_.copyName->setTextColor(qualityColor(hero_->row->color));
         widgets_.copyFace->loadTexture(GlobalFun::getKnightIcon(std::to_string(hero_->row->faceID)));
@@ -264,9 +264,9 @@ void WJTuPoUI::drawStones() {
         return;
     }
     const std::int64_t needed = breakthrough::costOf(*row, *hero_).tuposhi;
-    const std::int64_t held = stonesHeld();
+    const std::int64_t held = breakStonesHeld();
     widgets_.stones->setString(formatPair(held, needed));
-    widgets_.stones->setTextColor(held < needed ? kRed : kWhite);
+    widgets_.stones->setTextColor(held < needed ? kTextRed : kEnoughWhite);
 }
 
 void WJTuPoUI::pressBreakthrough() {
@@ -286,7 +286,7 @@ void WJTuPoUI::pressBreakthrough() {
         return;
     }
     const bag::FactorUse cost = breakthrough::costOf(*row, *hero_);
-    if (stonesHeld() < cost.tuposhi) {
+    if (breakStonesHeld() < cost.tuposhi) {
         showUI(eUI::UI_DropinfoAcquire,
                DropinfoAcquireUI::Args{.defineid = ITEM_ID_TPS, .showType = ItemShowType::nomalcom});
         return;

@@ -27,6 +27,7 @@
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 
 #include <algorithm>
 #include <string>
@@ -43,22 +44,20 @@ HG_REGISTER_GUIDE_TARGET(WuJiangCZUI, eUI::UI_WuJiangChengZhang, "getAutoBtn",
 
 namespace {
 
+using breakthrough::kMarkText;
+using growth::kAttributeKeys;
+using growth::kOrangeQuality;
+using growth::qualityColor;
+
 using itemmodel::GetNeedExp;
 using itemmodel::GetNeedExpAll;
 using itemmodel::heroKindOf;
 
-constexpr std::array<std::string_view, 4> kKeys{"atk", "maxhp", "def", "mdef"};
-constexpr std::int64_t kMarkText = 110233;
 constexpr std::int64_t kOneKeyText = 110863;
 constexpr std::int64_t kShortText = 110851;
 constexpr std::int64_t kCancelText = 110735;
 constexpr std::int64_t kGoText = 110809;
 constexpr std::int64_t kConfirmText = 8201;
-constexpr std::int64_t kOrange = 5;
-
-engine::Color4B qualityColor(std::int64_t quality) {
-    return growth::qualityColor(quality);
-}
 
 double attributeOf(const gamedata::AttrMap& map, std::string_view key) {
     const auto found = map.find(key);
@@ -147,7 +146,7 @@ OneKey oneKeySelect(const bag::HeroRecord& target, const std::vector<bag::HeroPt
 
 bool isRareChoice(const std::vector<bag::HeroPtr>& chosen) {
     return std::any_of(chosen.begin(), chosen.end(), [](const bag::HeroPtr& hero) {
-        return bag::colorOf(*hero) >= kOrange && hero->row->exptype == 0;
+        return bag::colorOf(*hero) >= kOrangeQuality && hero->row->exptype == 0;
     });
 }
 
@@ -172,8 +171,8 @@ void WuJiangCZUI::build() {
     widgets_.model = binder.need<engine::ui::ImageView>("//Image_model");
     widgets_.level = binder.need<engine::ui::Text>("//Text_level");
     for (std::size_t i = 0; i < 4; ++i) {
-        widgets_.attributes[i] = binder.need<engine::ui::Text>("//Text_" + std::string(kKeys[i]));
-        widgets_.gains[i] = binder.need<engine::ui::Text>("//Text_gain_" + std::string(kKeys[i]));
+        widgets_.attributes[i] = binder.need<engine::ui::Text>("//Text_" + std::string(kAttributeKeys[i]));
+        widgets_.gains[i] = binder.need<engine::ui::Text>("//Text_gain_" + std::string(kAttributeKeys[i]));
     }
     widgets_.levelGain = binder.need<engine::ui::Text>("//Text_gain_level");
     widgets_.bar = binder.need<engine::ui::LoadingBar>("//LoadingBar_exp");
@@ -186,7 +185,8 @@ void WuJiangCZUI::build() {
 
     AttrTips::regWidget(eUI::UI_WuJiangChengZhang, "level", widgets_.level);
     for (std::size_t i = 0; i < 4; ++i) {
-        AttrTips::regWidget(eUI::UI_WuJiangChengZhang, std::string(kKeys[i]), widgets_.attributes[i]);
+        AttrTips::regWidget(eUI::UI_WuJiangChengZhang, std::string(kAttributeKeys[i]),
+                            widgets_.attributes[i]);
     }
 
     registEvent([this](const evt::OPEN_WJCZ_BYHEROSTORE& open) { openFor(open.hero); });
@@ -244,7 +244,7 @@ void WuJiangCZUI::openFor(bag::HeroPtr hero) {
         gamedata::GetPartnerAttr(data.defineid, data.level, data.tplevel, data.fslevel);
     for (std::size_t i = 0; i < 4; ++i) {
         widgets_.attributes[i]->setString(
-            std::to_string(static_cast<std::int64_t>(attributeOf(attributes, kKeys[i]))));
+            std::to_string(static_cast<std::int64_t>(attributeOf(attributes, kAttributeKeys[i]))));
     }
     widgets_.level->setString(std::to_string(data.level));
     const std::int64_t need = GetNeedExp(heroKindOf(row), data.level + 1);
@@ -313,8 +313,8 @@ void WuJiangCZUI::drawPreview(std::int64_t gained) {
         const auto now = gamedata::GetPartnerAttr(data.defineid, data.level, data.tplevel, data.fslevel);
         const auto then = gamedata::GetPartnerAttr(data.defineid, reachable, data.tplevel, data.fslevel);
         for (std::size_t i = 0; i < 4; ++i) {
-            const auto gain =
-                static_cast<std::int64_t>(attributeOf(then, kKeys[i]) - attributeOf(now, kKeys[i]));
+            const auto gain = static_cast<std::int64_t>(attributeOf(then, kAttributeKeys[i]) -
+                                                        attributeOf(now, kAttributeKeys[i]));
             widgets_.gains[i]->setString(GlobalFun::getConsStr(kMarkText, gain));
             GlobalFun::BlinkAni(widgets_.gains[i], 0.5);
         }
