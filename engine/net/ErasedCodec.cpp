@@ -1,6 +1,7 @@
 #include "engine/net/ErasedCodec.h"
 
 #include "engine/base/Log.h"
+#include "engine/net/Codec.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,16 @@ void addErasedCodec(const std::type_info& type, const ErasedCodec& codec) {
 
 std::string missingCodecError(std::string_view schema) {
     return fmt::format("schema {} has no registered codec (its module's schema list must name it)", schema);
+}
+
+bool payloadOfFrame(const std::vector<std::uint8_t>& frame, std::string_view schema,
+                    std::vector<std::uint8_t>& out, std::string& error) {
+    if (frame.size() < kFrameHeaderBytes) {
+        error = fmt::format("schema {}: the message does not encode", schema);
+        return false;
+    }
+    out.assign(frame.begin() + static_cast<std::ptrdiff_t>(kFrameHeaderBytes), frame.end());
+    return true;
 }
 
 void logMissingCodec(std::string_view schema, std::uint16_t typeId) {

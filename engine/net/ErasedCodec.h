@@ -2,8 +2,6 @@
 
 #include "engine/net/Schema.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,13 +11,12 @@
 
 namespace engine::net {
 
-// A schema's decoder, frame encoder and JSON view behind plain function pointers. The unit that lists a
+// A schema's decoder and frame encoder behind plain function pointers. The unit that lists a
 // schema module (the protocol catalogue, the login phase, a test's own schemas) builds them once; a unit that
 // only binds a handler or sends a message looks them up, so it does not compile the schema's codec again (at
 // -O2 the decoders alone were a third of a window batch's compile).
 struct ErasedCodec {
     bool (*decode)(std::span<const std::uint8_t> payload, void* out, std::string& error) = nullptr;
-    void (*toJson)(const void* message, nlohmann::json& out) = nullptr;
     // The whole frame (engine/net/Codec.h encodeFrame); empty, and logged, when the message does not encode.
     std::vector<std::uint8_t> (*encodeFrame)(std::uint16_t typeId, const void* message) = nullptr;
 };
@@ -57,6 +54,18 @@ std::vector<std::uint8_t> encodeRegisteredFrame(std::uint16_t typeId, const S& m
         return {};
     }
     return codec->encodeFrame(typeId, &msg);
+}
+
+// The payload of an encoded frame, without its header; false with `error` set when the frame is empty (the
+// message did not encode).
+bool payloadOfFrame(const std::vector<std::uint8_t>& frame, std::string_view schema,
+                    std::vector<std::uint8_t>& out, std::string& error);
+
+// The payload alone through the registered codec of S (tests and fuzz targets, which check the codec the
+// client runs).
+template <Schema S>
+bool encodeRegisteredPayload(const S& msg, std::vector<std::uint8_t>& out, std::string& error) {
+    return payloadOfFrame(encodeRegisteredFrame(0, msg), schemaName<S>(), out, error);
 }
 
 }  // namespace engine::net

@@ -2,7 +2,6 @@
 
 #include "engine/net/Codec.h"
 #include "engine/net/ErasedCodec.h"
-#include "engine/net/Json.h"
 #include "engine/net/Schema.h"
 
 // The codec of a schema behind plain function pointers, for the units that list schema modules; a unit that
@@ -15,18 +14,13 @@ bool decodeErased(std::span<const std::uint8_t> payload, void* out, std::string&
 }
 
 template <Schema S>
-void toJsonErased(const void* message, nlohmann::json& out) {
-    out = toJson(*static_cast<const S*>(message));
-}
-
-template <Schema S>
 std::vector<std::uint8_t> encodeFrameErased(std::uint16_t typeId, const void* message) {
     return encodeFrame(typeId, *static_cast<const S*>(message));
 }
 
 template <Schema S>
 void registerErasedCodec() {
-    addErasedCodec(typeid(S), ErasedCodec{&decodeErased<S>, &toJsonErased<S>, &encodeFrameErased<S>});
+    addErasedCodec(typeid(S), ErasedCodec{&decodeErased<S>, &encodeFrameErased<S>});
 }
 
 }  // namespace engine::net

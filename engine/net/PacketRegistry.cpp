@@ -48,19 +48,4 @@ PacketRegistry::Outcome PacketRegistry::dispatch(std::uint16_t typeId,
     return Outcome::Handled;
 }
 
-std::optional<nlohmann::json> PacketRegistry::decodeToJson(std::uint16_t typeId,
-                                                           std::span<const std::uint8_t> payload,
-                                                           std::string& error) const {
-    const auto found = bindings_.find(typeId);
-    if (found == bindings_.end()) {
-        error = fmt::format("message {} has no registration", typeId);
-        return std::nullopt;
-    }
-    nlohmann::json out;
-    if (!found->second->decodeJson(payload, out, error)) {
-        return std::nullopt;
-    }
-    return out;
-}
-
 }  // namespace engine::net

@@ -3,13 +3,11 @@
 #include "engine/base/Crash.h"
 #include "engine/net/Codec.h"
 #include "engine/net/ErasedCodec.h"
-#include "engine/net/Json.h"
 #include "engine/net/Schema.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,10 +38,6 @@ class PacketRegistry {
     // logged and dropped; a handler that throws goes to the crash handler.
     Outcome dispatch(std::uint16_t typeId, std::span<const std::uint8_t> payload) const;
 
-    // The payload decoded by the id's schema as JSON, without calling the handler (dumps, test output).
-    std::optional<nlohmann::json> decodeToJson(std::uint16_t typeId, std::span<const std::uint8_t> payload,
-                                               std::string& error) const;
-
   private:
     class Binding {
       public:
@@ -53,8 +47,6 @@ class PacketRegistry {
         // `handlerFailed` says whether it threw.
         virtual bool decodeAndHandle(std::span<const std::uint8_t> payload, std::string& error,
                                      bool& handlerFailed) const = 0;
-        virtual bool decodeJson(std::span<const std::uint8_t> payload, nlohmann::json& out,
-                                std::string& error) const = 0;
     };
 
     template <Schema S>
@@ -79,15 +71,6 @@ class PacketRegistry {
             inUse_ = true;
             handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(scratch_); });
             inUse_ = false;
-            return true;
-        }
-        bool decodeJson(std::span<const std::uint8_t> payload, nlohmann::json& out,
-                        std::string& error) const override {
-            S message;
-            if (!decode(payload, &message, error)) {
-                return false;
-            }
-            codec_->toJson(&message, out);
             return true;
         }
 

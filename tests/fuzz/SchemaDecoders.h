@@ -2,9 +2,11 @@
 
 #include "fuzz/FuzzTargets.h"
 
+#include "app/public/PacketRouteTable.h"
 #include "app/public/SchemaList.h"
 
 #include "engine/net/Codec.h"
+#include "engine/net/ErasedCodec.h"
 #include "engine/net/Json.h"
 
 #include <fmt/format.h>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 // One entry per schema of the catalogue and of the login phase, filled in several files (as the catalogue is)
@@ -77,38 +80,62 @@ void shapeValue(ByteSource& in, T& value, int depth) {
     }
 }
 
-template <engine::net::Schema S>
+// The schemas that travel, and the login phase's, decode and encode through the codecs the client registered
+// (engine/net/ErasedCodec.h): the code the client runs, and these units need not compile some twelve
+// hundred codecs again. Records are checked through their own.
+template <engine::net::Schema S, bool Registered>
+bool decodeChecked(std::span<const std::uint8_t> payload, S& msg, std::string& error) {
+    if constexpr (Registered) {
+        if (engine::net::findErasedCodec(typeid(S)) == nullptr) {
+            fail(engine::net::missingCodecError(engine::net::schemaName<S>()));
+        }
+        return engine::net::decodeRegistered(payload, msg, error);
+    } else {
+        return engine::net::decodePayload(payload, msg, error);
+    }
+}
+
+template <engine::net::Schema S, bool Registered>
+bool encodeChecked(const S& msg, std::vector<std::uint8_t>& out, std::string& error) {
+    if constexpr (Registered) {
+        return engine::net::encodeRegisteredPayload(msg, out, error);
+    } else {
+        return engine::net::encodePayload(msg, out, error);
+    }
+}
+
+template <engine::net::Schema S, bool Registered>
 std::vector<std::uint8_t> shapePayload(std::span<const std::uint8_t> bytes) {
     ByteSource in(bytes);
     S msg;
     shapeValue(in, msg, 0);
     std::vector<std::uint8_t> out;
     std::string error;
-    engine::net::encodePayload(msg, out, error);
+    encodeChecked<S, Registered>(msg, out, error);
     return out;
 }
 
-template <engine::net::Schema S>
+template <engine::net::Schema S, bool Registered>
 std::vector<std::uint8_t> zeroPayload() {
     std::vector<std::uint8_t> out;
     std::string error;
-    engine::net::encodePayload(S{}, out, error);
+    encodeChecked<S, Registered>(S{}, out, error);
     return out;
 }
 
-template <engine::net::Schema S>
+template <engine::net::Schema S, bool Registered>
 void checkSchema(std::span<const std::uint8_t> payload) {
     const std::string_view name = engine::net::schemaName<S>();
     S msg;
     std::string error;
-    if (!engine::net::decodePayload(payload, msg, error)) {
+    if (!decodeChecked<S, Registered>(payload, msg, error)) {
         if (error.empty()) {
             fail(fmt::format("{}: a refused payload came without a reason", name));
         }
         return;
     }
     std::vector<std::uint8_t> again;
-    if (!engine::net::encodePayload(msg, again, error)) {
+    if (!encodeChecked<S, Registered>(msg, again, error)) {
         fail(fmt::format("{}: a decoded message does not encode: {}", name, error));
     }
     if (!std::equal(again.begin(), again.end(), payload.begin(), payload.end())) {
@@ -124,16 +151,19 @@ void checkSchema(std::span<const std::uint8_t> payload) {
         fail(fmt::format("{}: the JSON form of a decoded message does not read back: {}", name, error));
     }
     again.clear();
-    if (!engine::net::encodePayload(back, again, error) ||
+    if (!encodeChecked<S, Registered>(back, again, error) ||
         !std::equal(again.begin(), again.end(), payload.begin(), payload.end())) {
         fail(fmt::format("{}: the message read back from its JSON form encodes to other bytes", name));
     }
 }
 
-template <class List>
+// `AllRegistered`: the list's schemas are registered whether they have a route or not (the login phase's).
+template <class List, bool AllRegistered = false>
 void appendDecoders(std::vector<SchemaDecoder>& out) {
     pkt::forEachSchema<List>([&]<class S>() {
-        out.push_back({engine::net::schemaName<S>(), &checkSchema<S>, &zeroPayload<S>, &shapePayload<S>});
+        constexpr bool registered = AllRegistered || packetRouteTable::hasRoute(S::hgSchemaName());
+        out.push_back({engine::net::schemaName<S>(), &checkSchema<S, registered>, &zeroPayload<S, registered>,
+                       &shapePayload<S, registered>});
     });
 }
 

@@ -24,7 +24,7 @@ void appendCoreDecoders(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::MissionCDPacketSchemas>(out);
     appendDecoders<pkt::FriendPacketSchemas>(out);
     // The login phase's schemas are not in the catalogue, but the client registers them.
-    appendDecoders<pkt::LoginPackSchemas>(out);
+    appendDecoders<pkt::LoginPackSchemas, true>(out);
 }
 
 }  // namespace fuzz

@@ -11,7 +11,7 @@
 struct CatalogueEntry {
     std::string_view module;
     const engine::net::SchemaInfo* schema = nullptr;
-    // The schema's registered decoder (the SchemaCodecs units), or null when none registered it.
+    // The schema's registered codec (the SchemaCodecs units), or null for a record that never travels alone.
     const engine::net::ErasedCodec* codec = nullptr;
 };
 

@@ -1248,4 +1248,14 @@ inline constexpr std::array kPacketRoutes{
 };
 // clang-format on
 
+// True when the schema is sent or handled on its own; records that only travel inside others have no route.
+constexpr bool hasRoute(std::string_view schema) {
+    for (const PacketRoute& route : kPacketRoutes) {
+        if (route.schema == schema) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace packetRouteTable

@@ -8,7 +8,7 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::ShenHePacketSchemas, pkt::DupPacketSchemas, pkt::ArenaPacketSchemas,
-                              pkt::FormationPacketSchemas, pkt::CrossFunctionPacketSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::ShenHePacketSchemas, pkt::DupPacketSchemas, pkt::ArenaPacketSchemas,
+                                    pkt::FormationPacketSchemas, pkt::CrossFunctionPacketSchemas>();
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::CommonPacketActivitySchemas, pkt::CommonPacketRechargeSchemas,
-                              pkt::TitlePacketSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::CommonPacketActivitySchemas, pkt::CommonPacketRechargeSchemas,
+                                    pkt::TitlePacketSchemas>();
 
 }  // namespace

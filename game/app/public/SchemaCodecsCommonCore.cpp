@@ -5,6 +5,6 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::CommonPacketCarnivalSchemas, pkt::CommonPacketCoreSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::CommonPacketCarnivalSchemas, pkt::CommonPacketCoreSchemas>();
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::CommonPacketNightFairSchemas, pkt::CommonPacketBeastTreasureSchemas,
-                              pkt::SeaShipPacketsSchemas, pkt::KFArenaPacketSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::CommonPacketNightFairSchemas, pkt::CommonPacketBeastTreasureSchemas,
+                                    pkt::SeaShipPacketsSchemas, pkt::KFArenaPacketSchemas>();
 
 }  // namespace

@@ -5,6 +5,6 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::CommonPacketQuizSchemas, pkt::CommonPacketRuinsSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::CommonPacketQuizSchemas, pkt::CommonPacketRuinsSchemas>();
 
 }  // namespace

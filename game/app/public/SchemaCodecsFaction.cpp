@@ -3,6 +3,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool registered = pkt::registerSchemaCodecs<pkt::FactionPacketSchemas>();
+[[maybe_unused]] const bool registered = pkt::registerRoutedSchemaCodecs<pkt::FactionPacketSchemas>();
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::InventoryPacketSchemas, pkt::PlayerPacketSchemas,
-                              pkt::MissionCDPacketSchemas, pkt::HallOfFamePacketSchemas,
-                              pkt::MammonPacketSchemas, pkt::HandBookPacketSchemas,
-                              pkt::CopperBirdPavilionPacketSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::InventoryPacketSchemas, pkt::PlayerPacketSchemas,
+                                    pkt::MissionCDPacketSchemas, pkt::HallOfFamePacketSchemas,
+                                    pkt::MammonPacketSchemas, pkt::HandBookPacketSchemas,
+                                    pkt::CopperBirdPavilionPacketSchemas>();
 
 }  // namespace

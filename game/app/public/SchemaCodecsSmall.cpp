@@ -9,8 +9,8 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::SubmitArenaPacketSchemas, pkt::TimeLimitPreferentialPacketSchemas,
-                              pkt::MiningPacketsSchemas, pkt::legionBossPacketSchemas, pkt::PYPacketSchemas,
-                              pkt::AQPacketSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::SubmitArenaPacketSchemas, pkt::TimeLimitPreferentialPacketSchemas,
+                                    pkt::MiningPacketsSchemas, pkt::legionBossPacketSchemas,
+                                    pkt::PYPacketSchemas, pkt::AQPacketSchemas>();
 
 }  // namespace

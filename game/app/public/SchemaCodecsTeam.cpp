@@ -7,7 +7,7 @@
 namespace {
 
 [[maybe_unused]] const bool registered =
-    pkt::registerSchemaCodecs<pkt::TeamPacketSchemas, pkt::ShopPacketSchemas, pkt::KFPacketSchemas,
-                              pkt::FriendPacketSchemas>();
+    pkt::registerRoutedSchemaCodecs<pkt::TeamPacketSchemas, pkt::ShopPacketSchemas, pkt::KFPacketSchemas,
+                                    pkt::FriendPacketSchemas>();
 
 }  // namespace

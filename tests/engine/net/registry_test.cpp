@@ -132,17 +132,4 @@ TEST(PacketRegistry, RegisteringWithoutAHandlerThrows) {
     EXPECT_FALSE(registry.contains(40));
 }
 
-TEST(PacketRegistry, DecodesToJsonWithoutCallingTheHandler) {
-    engine::net::PacketRegistry registry;
-    int calls = 0;
-    registry.regist<OneReward>(40, [&](const OneReward&) { ++calls; });
-    std::string error;
-    const auto json = registry.decodeToJson(40, payloadOf({1, 2, 3}), error);
-    ASSERT_TRUE(json.has_value()) << error;
-    EXPECT_EQ((*json)["defineid"], 2);
-    EXPECT_FALSE(registry.decodeToJson(41, payloadOf({}), error).has_value());
-    EXPECT_EQ(error, "message 41 has no registration");
-    EXPECT_EQ(calls, 0);
-}
-
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/public/PacketRouteTable.h"
 #include "app/public/SchemaList.h"
 #include "engine/net/Codec.h"
-#include "engine/net/Json.h"
+#include "engine/net/ErasedCodec.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -77,11 +80,17 @@ std::size_t emptyWireSize() {
     }
 }
 
+// The schemas that travel go through the codecs the client registered (the code it runs); records through
+// their own.
 template <class S>
 Bytes encodeOrFail(const S& msg) {
     Bytes out;
     std::string error;
-    EXPECT_TRUE(engine::net::encodePayload(msg, out, error)) << error;
+    if constexpr (packetRouteTable::hasRoute(S::hgSchemaName())) {
+        EXPECT_TRUE(engine::net::encodeRegisteredPayload(msg, out, error)) << error;
+    } else {
+        EXPECT_TRUE(engine::net::encodePayload(msg, out, error)) << error;
+    }
     return out;
 }
 
@@ -90,7 +99,19 @@ template <class S>
 bool decodeExact(const Bytes& bytes, S& out, std::string& error) {
     std::vector<std::uint8_t> block(bytes);
     block.shrink_to_fit();
-    return engine::net::decodePayload(std::span<const std::uint8_t>(block.data(), block.size()), out, error);
+    const std::span<const std::uint8_t> payload(block.data(), block.size());
+    if constexpr (packetRouteTable::hasRoute(S::hgSchemaName())) {
+        return engine::net::decodeRegistered(payload, out, error);
+    } else {
+        return engine::net::decodePayload(payload, out, error);
+    }
+}
+
+// Where a message that came back different re-encodes apart from what was sent.
+inline std::string firstDifference(const Bytes& sent, const Bytes& back) {
+    const auto at = std::mismatch(sent.begin(), sent.end(), back.begin(), back.end()).first;
+    return fmt::format("{} bytes sent, {} re-encoded, first difference at byte {}", sent.size(), back.size(),
+                       at - sent.begin());
 }
 
 // A filled message comes back equal, field by field; an empty one encodes as zeros only, at the least size
@@ -106,8 +127,8 @@ void expectRoundTrip() {
     S back;
     std::string error;
     ASSERT_TRUE(decodeExact(bytes, back, error)) << name << ": " << error;
-    EXPECT_TRUE(back == filled) << name << " changed on the way\n sent: " << engine::net::dumpJson(filled)
-                                << "\n back: " << engine::net::dumpJson(back);
+    EXPECT_TRUE(back == filled) << name
+                                << " changed on the way: " << firstDifference(bytes, encodeOrFail(back));
     if (!engine::net::schemaInfo<S>().fields.empty()) {
         EXPECT_FALSE(filled == S{}) << name << ": the filler left the message empty";
     }

@@ -1,6 +1,7 @@
 #include "app/public/CommonPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/PacketCatalogue.h"
+#include "app/public/PacketRoutes.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/WanFaPackets.h"
 
@@ -22,12 +23,18 @@ TEST(SchemaCatalogue, EveryNameIsDeclaredOnce) {
     EXPECT_EQ(moduleOfSchema("NoSuchSchema"), "");
 }
 
-TEST(SchemaCatalogue, EverySchemaHasItsDecoderRegistered) {
-    // A handler's unit only looks its decoder up, so a module left out of the codec units would drop every
-    // message of its schemas.
+TEST(SchemaCatalogue, EverySchemaThatTravelsHasItsCodecRegistered) {
+    // A handler's or a sender's unit only looks the codec up, so a module left out of the codec units would
+    // drop every message of its schemas.
+    std::size_t records = 0;
     for (const CatalogueEntry& entry : schemaCatalogue()) {
-        EXPECT_NE(entry.codec, nullptr) << entry.schema->name << " (" << entry.module << ") has no decoder";
+        if (routesOfSchema(entry.schema->name).empty()) {
+            ++records;
+            continue;
+        }
+        EXPECT_NE(entry.codec, nullptr) << entry.schema->name << " (" << entry.module << ") has no codec";
     }
+    EXPECT_LT(records, schemaCatalogue().size() / 2);
 }
 
 TEST(SchemaCatalogue, LayoutsDeclaredTwiceInTheModulesStandOnce) {
