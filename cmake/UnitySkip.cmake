@@ -17,8 +17,6 @@ set(HG_UNITY_SKIP
   game/app/ui/arena/ArenaUI.cpp
   game/app/ui/battle/actor/Hero.cpp
   game/app/ui/battle/skill/BattleSkillPlayer.cpp
-  game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
-  game/app/ui/common/shop/ShopUnbindPurchaseUI.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/fightend/FightEndDropRewardUI.cpp
