@@ -15,8 +15,6 @@ set(HG_UNITY_SKIP
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
   game/app/ui/arena/ArenaFightConfirmUI.cpp
   game/app/ui/arena/ArenaUI.cpp
-  game/app/ui/battle/actor/Hero.cpp
-  game/app/ui/battle/skill/BattleSkillPlayer.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/fightend/FightEndDropRewardUI.cpp
