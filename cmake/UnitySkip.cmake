@@ -6,7 +6,6 @@ set(HG_UNITY_SKIP
   game/app/public/bagsystem/FormationTeam.cpp
   game/app/ui/GroupDup/GroupDupMainUI.cpp
   game/app/ui/GroupDup/GroupDupMsg.cpp
-  game/app/ui/LoginModule/LoginMsg.cpp
   game/app/ui/MainModule/RoleInfoUI.cpp
   game/app/ui/PeakArena/PeakArenaPowerRecordUI.cpp
   game/app/ui/PeakArena/PeakArenaPowerUI.cpp
