@@ -30,7 +30,6 @@ set(HG_UNITY_SKIP
   game/app/ui/recuperation/RecoverChooseUI.cpp
   game/app/ui/shenjiang_shop/ZhaoJiangUI.cpp
   game/app/ui/shenjiang_shop/chargeMsg.cpp
-  game/app/ui/shenjinzhidi/SjzdSecretUI.cpp
   game/app/ui/wanfa/Init.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
