@@ -28,8 +28,6 @@ set(HG_UNITY_SKIP
   game/app/ui/mail/MailUI.cpp
   game/app/ui/recuperation/RebirthWindows.cpp
   game/app/ui/recuperation/RecoverChooseUI.cpp
-  game/app/ui/shenjiang_shop/ZhaoJiangUI.cpp
-  game/app/ui/shenjiang_shop/chargeMsg.cpp
   game/app/ui/wanfa/Init.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
