@@ -7,8 +7,6 @@ set(HG_UNITY_SKIP
   game/app/ui/GroupDup/GroupDupMainUI.cpp
   game/app/ui/GroupDup/GroupDupMsg.cpp
   game/app/ui/MainModule/RoleInfoUI.cpp
-  game/app/ui/PeakArena/PeakArenaPowerRecordUI.cpp
-  game/app/ui/PeakArena/PeakArenaPowerUI.cpp
   game/app/ui/Shen_JZDnew/SjzdBoxUI.cpp
   game/app/ui/Shen_JZDnew/SjzdJieSuanUI.cpp
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
