@@ -4,8 +4,6 @@
 set(HG_UNITY_SKIP
   game/app/global/helper/HeroRules.cpp
   game/app/public/bagsystem/FormationTeam.cpp
-  game/app/ui/GroupDup/GroupDupMainUI.cpp
-  game/app/ui/GroupDup/GroupDupMsg.cpp
   game/app/ui/MainModule/RoleInfoUI.cpp
   game/app/ui/Shen_JZDnew/SjzdBoxUI.cpp
   game/app/ui/Shen_JZDnew/SjzdJieSuanUI.cpp
