@@ -22,8 +22,6 @@ set(HG_UNITY_SKIP
   game/app/ui/guide/Init.cpp
   game/app/ui/handbook/HandBookRewardUI.cpp
   game/app/ui/mail/MailUI.cpp
-  game/app/ui/recuperation/RebirthWindows.cpp
-  game/app/ui/recuperation/RecoverChooseUI.cpp
   game/app/ui/wanfa/Init.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
