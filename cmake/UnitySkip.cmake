@@ -8,8 +8,6 @@ set(HG_UNITY_SKIP
   game/app/ui/Shen_JZDnew/SjzdBoxUI.cpp
   game/app/ui/Shen_JZDnew/SjzdJieSuanUI.cpp
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
-  game/app/ui/arena/ArenaFightConfirmUI.cpp
-  game/app/ui/arena/ArenaUI.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/fightend/FightEndDropRewardUI.cpp
