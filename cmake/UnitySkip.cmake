@@ -12,9 +12,6 @@ set(HG_UNITY_SKIP
   game/app/ui/fightend/FightEndPickCardUi.cpp
   game/app/ui/fightend/FightEndPvpUI.cpp
   game/app/ui/friend/SuggistFriendUI.cpp
-  game/app/ui/genericArena/GenericArenaDailyBenefits.cpp
-  game/app/ui/genericArena/GenericArenaRankBase.cpp
-  game/app/ui/genericArena/GenericArenaUI.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/handbook/HandBookRewardUI.cpp
   game/app/ui/mail/MailUI.cpp
