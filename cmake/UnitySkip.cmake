@@ -8,9 +8,6 @@ set(HG_UNITY_SKIP
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
-  game/app/ui/fightend/FightEndDropRewardUI.cpp
-  game/app/ui/fightend/FightEndPickCardUi.cpp
-  game/app/ui/fightend/FightEndPvpUI.cpp
   game/app/ui/friend/SuggistFriendUI.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/handbook/HandBookRewardUI.cpp
