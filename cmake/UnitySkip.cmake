@@ -9,7 +9,6 @@ set(HG_UNITY_SKIP
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/friend/SuggistFriendUI.cpp
   game/app/ui/guide/Init.cpp
-  game/app/ui/handbook/HandBookRewardUI.cpp
   game/app/ui/mail/MailUI.cpp
   game/app/ui/wanfa/Init.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
