@@ -7,7 +7,6 @@ set(HG_UNITY_SKIP
   game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/famousPerson/FamousPersonRankingUI.cpp
-  game/app/ui/friend/SuggistFriendUI.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/mail/MailUI.cpp
   game/app/ui/wanfa/Init.cpp
