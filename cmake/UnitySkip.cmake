@@ -5,7 +5,6 @@ set(HG_UNITY_SKIP
   game/app/global/helper/HeroRules.cpp
   game/app/public/bagsystem/FormationTeam.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
-  game/app/ui/famousPerson/FamousPersonRankingUI.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/mail/MailUI.cpp
   game/app/ui/wanfa/Init.cpp
