@@ -3,7 +3,6 @@
 # listed here.
 set(HG_UNITY_SKIP
   game/app/global/helper/HeroRules.cpp
-  game/app/public/bagsystem/FormationTeam.cpp
   game/app/ui/enccenter/EncCenterMsg.cpp
   game/app/ui/guide/Init.cpp
   game/app/ui/mail/MailUI.cpp
