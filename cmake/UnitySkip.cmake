@@ -2,12 +2,6 @@
 # too. Renaming the clash lets a unit back into its batch; a new clash fails the build, and is renamed or
 # listed here.
 set(HG_UNITY_SKIP
-  game/app/global/helper/HeroRules.cpp
-  game/app/ui/enccenter/EncCenterMsg.cpp
-  game/app/ui/guide/Init.cpp
-  game/app/ui/mail/MailUI.cpp
-  game/app/ui/wanfa/Init.cpp
-  game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
   tests/devserver/lineup_answers_test.cpp
   tests/engine/net/tcp_test.cpp
