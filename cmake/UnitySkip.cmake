@@ -2,42 +2,6 @@
 # too. Renaming the clash lets a unit back into its batch; a new clash fails the build, and is renamed or
 # listed here.
 set(HG_UNITY_SKIP
-  game/app/global/helper/HeroRules.cpp
-  game/app/public/bagsystem/FormationTeam.cpp
-  game/app/ui/GroupDup/GroupDupMainUI.cpp
-  game/app/ui/GroupDup/GroupDupMsg.cpp
-  game/app/ui/LoginModule/LoginMsg.cpp
-  game/app/ui/MainModule/RoleInfoUI.cpp
-  game/app/ui/PeakArena/PeakArenaPowerRecordUI.cpp
-  game/app/ui/PeakArena/PeakArenaPowerUI.cpp
-  game/app/ui/Shen_JZDnew/SjzdBoxUI.cpp
-  game/app/ui/Shen_JZDnew/SjzdJieSuanUI.cpp
-  game/app/ui/ancientRuins/AncientRuinsMainUI.cpp
-  game/app/ui/arena/ArenaFightConfirmUI.cpp
-  game/app/ui/arena/ArenaUI.cpp
-  game/app/ui/battle/actor/Hero.cpp
-  game/app/ui/battle/skill/BattleSkillPlayer.cpp
-  game/app/ui/common/quickuse/QuickUseTypeTwoUI.cpp
-  game/app/ui/common/shop/ShopUnbindPurchaseUI.cpp
-  game/app/ui/enccenter/EncCenterMsg.cpp
-  game/app/ui/famousPerson/FamousPersonRankingUI.cpp
-  game/app/ui/fightend/FightEndDropRewardUI.cpp
-  game/app/ui/fightend/FightEndPickCardUi.cpp
-  game/app/ui/fightend/FightEndPvpUI.cpp
-  game/app/ui/friend/SuggistFriendUI.cpp
-  game/app/ui/genericArena/GenericArenaDailyBenefits.cpp
-  game/app/ui/genericArena/GenericArenaRankBase.cpp
-  game/app/ui/genericArena/GenericArenaUI.cpp
-  game/app/ui/guide/Init.cpp
-  game/app/ui/handbook/HandBookRewardUI.cpp
-  game/app/ui/mail/MailUI.cpp
-  game/app/ui/recuperation/RebirthWindows.cpp
-  game/app/ui/recuperation/RecoverChooseUI.cpp
-  game/app/ui/shenjiang_shop/ZhaoJiangUI.cpp
-  game/app/ui/shenjiang_shop/chargeMsg.cpp
-  game/app/ui/shenjinzhidi/SjzdSecretUI.cpp
-  game/app/ui/wanfa/Init.cpp
-  game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
   tests/devserver/growth_answers_test.cpp
   tests/devserver/lineup_answers_test.cpp
   tests/engine/net/tcp_test.cpp

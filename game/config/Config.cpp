@@ -15,6 +15,10 @@ bool isIos(TargetPlatform platform) {
 bool isDesktop(TargetPlatform platform) {
     return !isAndroid(platform) && !isIos(platform);
 }
+bool runsOnPhone() {
+    const TargetPlatform platform = Config::get().platform;
+    return isAndroid(platform) || isIos(platform);
+}
 
 namespace {
 

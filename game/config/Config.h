@@ -15,6 +15,8 @@ bool isAndroid(TargetPlatform platform);
 bool isIos(TargetPlatform platform);
 // Everything that is neither Android nor iOS: the desktop builds.
 bool isDesktop(TargetPlatform platform);
+// The configured platform is a phone's (Android or iOS): the SDK and the web views are the platform's.
+bool runsOnPhone();
 
 // Values that belong to a deployment rather than to the client: hosts, endpoints, store ids and the secrets
 // agreed with outside services. The defaults point at the local devserver; the secrets have no default in

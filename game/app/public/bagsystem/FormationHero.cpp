@@ -23,7 +23,7 @@ using gamedata::loader;
 // The promotion keys that scale other steps instead of adding to the hero.
 constexpr std::array<Attr, 4> kScalingKeys = {Attr::eqgmaddper, Attr::eqjladdper, Attr::aqaddper,
                                               Attr::lyghaddper};
-constexpr std::array<Attr, 4> kBaseKeys = {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef};
+using formationSum::kBaseKeys;
 constexpr std::array<Attr, 4> kPercentKeys = {Attr::atkpercent, Attr::maxhppercent, Attr::defpercent,
                                               Attr::mdefpercent};
 constexpr std::array<Attr, 20> kAllHeroKeys = {

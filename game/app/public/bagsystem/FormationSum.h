@@ -106,3 +106,9 @@ class AttrSum {
 inline void addAttributes(AttrSum& sum, const gamedata::AttrMap& bonus, double factor = 1.0) {
     sum.add(bonus, factor);
 }
+
+namespace formationSum {
+// The flat attributes that the tables list four at a time, in their order.
+inline constexpr std::array<gamedata::Attr, 4> kBaseKeys = {gamedata::Attr::atk, gamedata::Attr::maxhp,
+                                                            gamedata::Attr::def, gamedata::Attr::mdef};
+}  // namespace formationSum

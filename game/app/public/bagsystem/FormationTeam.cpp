@@ -29,7 +29,7 @@ constexpr std::int64_t kReinforcementMinColor = 3;
 constexpr std::int64_t kTargetMainHero = 0;
 constexpr std::int64_t kTargetAll = 100;
 constexpr std::int64_t kOutfitDefaultStrengthen = 1;
-constexpr std::array<Attr, 4> kBaseKeys = {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef};
+using formationSum::kBaseKeys;
 
 std::int64_t levelOr(const std::map<std::int64_t, std::int64_t>& levels, std::int64_t id,
                      std::int64_t fallback) {

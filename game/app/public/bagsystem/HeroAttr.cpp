@@ -18,7 +18,7 @@ namespace {
 using gamedata::Attr;
 using gamedata::loader;
 
-constexpr std::array<Attr, 4> kBaseKeys = {Attr::atk, Attr::maxhp, Attr::def, Attr::mdef};
+using formationSum::kBaseKeys;
 
 struct Four {
     std::array<double, 4> values{};

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
+#include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
@@ -24,11 +25,7 @@ HG_REGISTER_WINDOW(GroupDupRecvInvitationUI);
 
 namespace {
 
-void paint(engine::ui::Text* text, std::int64_t colour) {
-    const auto& c =
-        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
-    text->setTextColor({c.r, c.g, c.b, 255});
-}
+using groupdup::paint;
 
 std::string guildText(const std::string& facname) {
     return facname.empty() ? gamedata::getConsStr(GroupDupInvitationUI::kNoGuildText) : facname;

@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
+#include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -53,17 +54,9 @@ DayPages dayPages(const std::vector<const gamedata::GongzhanshenjieRow*>& today,
 
 namespace {
 
-constexpr float kWideScale = 0.9f;
-
-GroupDupDataPool& pool() {
-    return GroupDupDataPool::get();
-}
-
-void paint(engine::ui::Text* text, std::int64_t colour) {
-    const auto& c =
-        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
-    text->setTextColor({c.r, c.g, c.b, 255});
-}
+using groupdup::kWideScale;
+using groupdup::paint;
+using groupdup::pool;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
+#include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-GroupDupDataPool& pool() {
-    return GroupDupDataPool::get();
-}
+using groupdup::pool;
 
 void closeWindow(eUI id) {
     if (GameScene* scene = GameScene::current()) {

@@ -12,6 +12,7 @@
 #include "app/ui/GroupDup/GroupDupCells.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
+#include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
@@ -32,22 +33,16 @@ namespace {
 constexpr float kModelScale = 0.5f;
 constexpr float kWingScale = 0.55f;
 constexpr float kSwapSeconds = 0.2f;
-constexpr float kWideScale = 0.9f;
+using groupdup::kWideScale;
 const engine::Vec2 kWingPlace{0, 120};
 
-GroupDupDataPool& pool() {
-    return GroupDupDataPool::get();
-}
+using groupdup::pool;
 
 std::string roomGuid() {
     return pool().guidOfRoom.value_or("");
 }
 
-void paint(engine::ui::Text* text, std::int64_t colour) {
-    const auto& c =
-        GlobaVar::COLOR_ARRAY[static_cast<std::size_t>(std::clamp<std::int64_t>(colour, 1, 8) - 1)];
-    text->setTextColor({c.r, c.g, c.b, 255});
-}
+using groupdup::paint;
 
 }  // namespace
 

@@ -18,15 +18,6 @@
 HG_REGISTER_WINDOW(LoginGonggaoUI);
 HG_REGISTER_WINDOW(OpeningVideo);
 
-namespace {
-
-bool phone() {
-    const TargetPlatform platform = Config::get().platform;
-    return isAndroid(platform) || isIos(platform);
-}
-
-}  // namespace
-
 std::string LoginGonggaoUI::pageAddress(std::int64_t now) {
     const std::string& host = LoginSettings::get().announcementHost;
     if (host.empty()) {
@@ -43,7 +34,7 @@ void LoginGonggaoUI::build() {
     };
     widgets_.ok->setLocalZOrder(255);
     address_ = pageAddress(engine::Clock::nowSeconds());
-    if (phone()) {
+    if (runsOnPhone()) {
         // The web view is the platform's; it loads the page (or the built-in one) and stays hidden until the
         // pop-in ends.
         engine::Native::get().openWebView(address_.empty() ? "Login" : address_);

@@ -29,11 +29,6 @@ namespace {
 
 using pkt::CS_LoginPacket;
 
-bool phone() {
-    const TargetPlatform platform = Config::get().platform;
-    return isAndroid(platform) || isIos(platform);
-}
-
 std::uint16_t id(EScriptPacketType type) {
     return packetId(type);
 }
@@ -79,7 +74,7 @@ void tellAdvertiser(const std::string& method,
 void sendAccountText(const std::string& user, const std::string& token, int login) {
     const int awaited =
         login == 0 ? id(EScriptPacketType::EPacket_SC_ReplyLoginServer) : packetId(PktType::S2C_EnterMain);
-    if (!phone()) {
+    if (!runsOnPhone()) {
         sendText(LoginMsg::accountText(user, token, login), awaited);
         return;
     }
@@ -348,7 +343,7 @@ int deviceCode() {
 
 nlohmann::json channelId() {
     const std::string channel = SdkMgr::getChannelId();
-    if (!phone() || channel.empty() || channel == "0") {
+    if (!runsOnPhone() || channel.empty() || channel == "0") {
         return 0;
     }
     return channel;
@@ -377,7 +372,7 @@ nlohmann::json accountText(const std::string& user, const std::string& token, in
         }
     }
     nlohmann::json data = nlohmann::json::object();
-    if (!(config.USEOFFICIAL && phone())) {
+    if (!(config.USEOFFICIAL && runsOnPhone())) {
         data["userIdentity"] = user;
         data["token"] = token;
     }
@@ -386,7 +381,7 @@ nlohmann::json accountText(const std::string& user, const std::string& token, in
         data["sid"] = user;
         data["username"] = user;
         data["password"] = token;
-    } else if (phone() && (config.ISKVR_PACKAGE || config.ISPL_PACKAGE)) {
+    } else if (runsOnPhone() && (config.ISKVR_PACKAGE || config.ISPL_PACKAGE)) {
         if (auto table = readSdkData(sdkData)) {
             data = std::move(*table);
         }

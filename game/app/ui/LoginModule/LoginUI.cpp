@@ -58,11 +58,6 @@ std::optional<FileList> currentFileList() {
     return Boot::SrcFlist();
 }
 
-bool phone() {
-    const TargetPlatform platform = Config::get().platform;
-    return isAndroid(platform) || isIos(platform);
-}
-
 int toNumber(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -302,7 +297,7 @@ bool LoginUI::CheckOpenServer() {
 }
 
 std::string LoginUI::getAppBuildVersion() {
-    if (!phone()) {
+    if (!runsOnPhone()) {
         return "0";
     }
     const std::int64_t code = Launcher::getAppVersionCode();
@@ -489,7 +484,7 @@ void LoginUI::initServerList() {
     }
     preselecting_ = false;
     reportChoice();
-    if ((!phone() || Config::get().USEOFFICIAL) && recent == nullptr) {
+    if ((!runsOnPhone() || Config::get().USEOFFICIAL) && recent == nullptr) {
         setLoginInit();
     } else if (state.curSelectArea()) {
         setLoginBtnData(*state.curSelectArea());

@@ -30,7 +30,7 @@ using engine::ui::Button;
 using engine::ui::ImageView;
 using engine::ui::Text;
 
-constexpr double kOpenSeconds = 0.3;
+using AvatarFrames::kOpenSeconds;
 constexpr double kListTopDelay = 0.5;
 constexpr float kWideScale = 0.9F;
 constexpr engine::Color4B kTabActive{255, 255, 255, 255};

@@ -40,4 +40,7 @@ std::optional<std::int64_t> ownFace();
 // The face shown for the player: the special avatar when set, else the own face.
 std::optional<std::int64_t> shownFace();
 
+// The player card and the chooser drop in from above in this time.
+inline constexpr double kOpenSeconds = 0.3;
+
 }  // namespace AvatarFrames

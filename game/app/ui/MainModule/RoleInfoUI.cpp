@@ -43,7 +43,7 @@ using engine::ui::Text;
 
 constexpr int kLevelText = 110211;
 constexpr engine::Color4B kFullColour{0, 145, 0, 255};
-constexpr double kOpenSeconds = 0.3;
+using AvatarFrames::kOpenSeconds;
 constexpr float kBadgeRowHeight = 140;
 constexpr float kBadgeListMargin = 20;
 constexpr float kBadgeRowX = 268;

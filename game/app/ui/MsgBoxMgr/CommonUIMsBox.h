@@ -13,6 +13,8 @@
 class CommonUIMsBox : public GameUI {
   public:
     static constexpr const char* kLayout = "CommonUI_MessageBox.csb";
+    // The kind with yes and no.
+    static constexpr int kYesNo = 2;
 
     struct Args {
         std::string text{};

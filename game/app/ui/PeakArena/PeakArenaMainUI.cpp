@@ -11,6 +11,7 @@
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
+#include "app/ui/PeakArena/PeakArenaView.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -28,7 +29,7 @@ using PeakArenaRounds::Pair;
 using PeakArenaRounds::Player;
 using namespace ETopArenaState;
 
-constexpr int kTopBarStyle = 1;
+using PeakArenaView::kTopBarStyle;
 constexpr float kRowHeight = 120;
 constexpr float kRowWidth = 600;
 constexpr int kAllRevealed = 1000;

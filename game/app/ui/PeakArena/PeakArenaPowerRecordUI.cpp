@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
+#include "app/ui/PeakArena/PeakArenaView.h"
 #include "app/ui/common/TopBarUI.h"
 
 #include "engine/ui/ListView.h"
@@ -14,7 +15,7 @@ namespace {
 using PeakArenaRounds::Pair;
 using namespace ETopArenaState;
 
-constexpr int kTopBarStyle = 1;
+using PeakArenaView::kTopBarStyle;
 constexpr std::int64_t kLead = 600;
 
 std::vector<Pair> concat(std::vector<Pair> first, const std::vector<Pair>& second) {

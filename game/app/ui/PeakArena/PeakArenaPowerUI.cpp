@@ -17,7 +17,7 @@ HG_REGISTER_WINDOW(PeakArenaPowerUI);
 
 namespace {
 
-constexpr int kTopBarStyle = 1;
+using PeakArenaView::kTopBarStyle;
 constexpr std::int64_t kGold = 7;
 constexpr float kIconSize = 96;
 

@@ -17,6 +17,8 @@ namespace PeakArenaView {
 
 inline constexpr const char* kWinBadge = "peakarena/sheng.png";
 inline constexpr const char* kDefeatBadge = "peakarena/bai.png";
+// The top bar of the tournament's full-screen windows.
+inline constexpr int kTopBarStyle = 1;
 
 struct Head {
     engine::ui::ImageView* bg = nullptr;

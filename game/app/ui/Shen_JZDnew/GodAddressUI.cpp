@@ -54,7 +54,6 @@ constexpr std::int64_t kSweepFunction = 61;
 constexpr std::int64_t kTipNothingToSweep = 110907;
 constexpr std::int64_t kTipNoMorePurchases = 110904;
 constexpr std::int64_t kTipReviewNoPurchase = 110906;
-constexpr int kMessageBoxYesNo = 2;
 constexpr std::int64_t kAttemptPrice = 20;
 constexpr std::int64_t kTopVip = 8;
 constexpr std::uint8_t kMaxLayer = 10;
@@ -91,9 +90,7 @@ std::string withValue(std::string text, const std::string& value) {
     return text;
 }
 
-Shen_JZDProtocol& tower() {
-    return Shen_JZDProtocol::get();
-}
+using shenJZD::tower;
 
 std::int64_t unfreeLimit(std::int64_t vipLevel) {
     const gamedata::Json* row = gamedata::loader().getConfigByID("viptimes", vipLevel);
@@ -481,7 +478,7 @@ void GodAddressUI::onChallenge(std::size_t layer) {
         const std::int64_t price = (data->unfreetimes + 1) * kAttemptPrice;
         showUI(eUI::UI_CommonUIMsgBox,
                CommonUIMsBox::Args{.text = withValue(kBuyAttempt, std::to_string(price)),
-                                   .kind = kMessageBoxYesNo,
+                                   .kind = CommonUIMsBox::kYesNo,
                                    .confirm = [price] {
                                        if (PlayerData::get().UnbindEnough(static_cast<double>(price))) {
                                            Msg_GouMaiCishu();
@@ -492,7 +489,7 @@ void GodAddressUI::onChallenge(std::size_t layer) {
             GlobalFun::showTips(kTipReviewNoPurchase);
         } else {
             showUI(eUI::UI_CommonUIMsgBox,
-                   CommonUIMsBox::Args{.text = kVipTooLow, .kind = kMessageBoxYesNo, .confirm = [] {
+                   CommonUIMsBox::Args{.text = kVipTooLow, .kind = CommonUIMsBox::kYesNo, .confirm = [] {
                                            openWindow(eUI::UI_CHARGE);
                                        }});
         }
@@ -694,7 +691,7 @@ void GodAddressUI::onStageClick(std::size_t stage) {
         const std::uint8_t layer = static_cast<std::uint8_t>(TouchNum_);
         showUI(eUI::UI_CommonUIMsgBox,
                CommonUIMsBox::Args{.text = kTooManyBoxes,
-                                   .kind = kMessageBoxYesNo,
+                                   .kind = CommonUIMsBox::kYesNo,
                                    .confirm = [layer] { Msg_CancelBoxAward(layer); },
                                    .cancel =
                                        [this, layer] {
@@ -836,7 +833,7 @@ void GodAddressUI::redefinePage() {
                 const std::uint8_t layer = static_cast<std::uint8_t>(TouchNum_);
                 showUI(eUI::UI_CommonUIMsgBox,
                        CommonUIMsBox::Args{.text = kBoxAgain,
-                                           .kind = kMessageBoxYesNo,
+                                           .kind = CommonUIMsBox::kYesNo,
                                            .confirm =
                                                [this, layer] {
                                                    Msg_CancelBoxAward(layer);
@@ -908,7 +905,7 @@ void GodAddressUI::bonusStep() {
 
 void GodAddressUI::onGiveUp() {
     showUI(eUI::UI_CommonUIMsgBox,
-           CommonUIMsBox::Args{.text = kGiveUpRun, .kind = kMessageBoxYesNo, .confirm = [this] {
+           CommonUIMsBox::Args{.text = kGiveUpRun, .kind = CommonUIMsBox::kYesNo, .confirm = [this] {
                                    Msg_GiveUp();
                                    isBattle_ = false;
                                    tanzhekou = true;

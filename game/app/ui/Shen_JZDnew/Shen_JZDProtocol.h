@@ -98,5 +98,12 @@ class Shen_JZDProtocol {
     Shen_JZDProtocol() = default;
 };
 
+// The tower windows' way to the pool, brought in with a using-declaration.
+namespace shenJZD {
+inline Shen_JZDProtocol& tower() {
+    return Shen_JZDProtocol::get();
+}
+}  // namespace shenJZD
+
 // Requests the tower's layers (`CS_Sjzd_GetAllLayerInfo`, awaiting the reply, which opens the tower window).
 void Msg_getAllInfo();

@@ -24,12 +24,9 @@ HG_REGISTER_WINDOW(SjzdOrdinaryBoxUI);
 
 namespace {
 
-constexpr int kYesNo = 2;
 constexpr std::int64_t kOpenings = Shen_JZDProtocol::kBoxOpenings;
 
-Shen_JZDProtocol& tower() {
-    return Shen_JZDProtocol::get();
-}
+using shenJZD::tower;
 
 std::size_t colourIndex(std::int64_t colour) {
     return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
@@ -39,7 +36,7 @@ const gamedata::SjzdBoxAwardRow* boxRow() {
     return gamedata::loader().row<gamedata::SjzdBoxAwardRow>(tower().boxdefineid);
 }
 
-const gamedata::SjzdLayerRow* layerRow(std::int64_t layer) {
+const gamedata::SjzdLayerRow* clampedLayerRow(std::int64_t layer) {
     const auto rows = tower().getloadLayerCsv();
     const std::int64_t index = std::max<std::int64_t>(layer, 1);
     return index <= static_cast<std::int64_t>(rows.size()) ? rows[static_cast<std::size_t>(index - 1)]
@@ -223,7 +220,7 @@ void SjzdJSBoxUI::fillContents() {
     widgets_.contentsList->removeAllItems();
     if (afterFight_ == 0) {
         widgets_.contentsNote->setVisible(false);
-        if (const gamedata::SjzdLayerRow* row = layerRow(layer_)) {
+        if (const gamedata::SjzdLayerRow* row = clampedLayerRow(layer_)) {
             addCells(widgets_.contentsList, row->awardlist, true, true);
         }
         return;
@@ -298,12 +295,13 @@ void SjzdJSBoxUI::buy() {
 
 void SjzdJSBoxUI::lackOfDiamonds() {
     std::weak_ptr<GameUI> self = weak_from_this();
-    showUI(eUI::UI_CommonUIMsgBox, CommonUIMsBox::Args{.text = kShortText, .kind = kYesNo, .confirm = [self] {
-                                                           openWindow(eUI::UI_WUXIANZIYUAN_UI);
-                                                           if (auto window = self.lock()) {
-                                                               window->close();
-                                                           }
-                                                       }});
+    showUI(eUI::UI_CommonUIMsgBox,
+           CommonUIMsBox::Args{.text = kShortText, .kind = CommonUIMsBox::kYesNo, .confirm = [self] {
+                                   openWindow(eUI::UI_WUXIANZIYUAN_UI);
+                                   if (auto window = self.lock()) {
+                                       window->close();
+                                   }
+                               }});
 }
 
 void SjzdJSBoxUI::offerCancel() {
@@ -430,7 +428,7 @@ void SjzdOrdinaryBoxUI::build() {
     list_ = binder.need<engine::ui::ListView>("//ListView_rewards");
     auto* cell = binder.need<engine::ui::Widget>("//Panel_cell");
     cell->setVisible(false);
-    if (const gamedata::SjzdLayerRow* row = layerRow(args_.layer)) {
+    if (const gamedata::SjzdLayerRow* row = clampedLayerRow(args_.layer)) {
         for (const gamedata::SjzdAwardEntry& entry : row->ordinaryawardlist) {
             engine::Node::Ptr copy = cell->clone();
             copy->setVisible(true);

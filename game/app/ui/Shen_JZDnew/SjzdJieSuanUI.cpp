@@ -17,9 +17,7 @@ HG_REGISTER_WINDOW(SjzdTipsMssageUI);
 
 namespace {
 
-Shen_JZDProtocol& tower() {
-    return Shen_JZDProtocol::get();
-}
+using shenJZD::tower;
 
 std::int64_t stageCount(std::int64_t layer) {
     return static_cast<std::int64_t>(tower().getloadMonsterCsv(layer).size());

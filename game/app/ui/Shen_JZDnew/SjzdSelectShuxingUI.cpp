@@ -17,7 +17,6 @@ HG_REGISTER_WINDOW(SJZDSelcectShuxing);
 
 namespace {
 
-constexpr int kYesNo = 2;
 constexpr std::array<const char*, SJZDSelcectShuxing::kSlots> kSlotColours{"lv", "lan", "cheng"};
 
 std::string formatLeave(std::int64_t stars) {
@@ -132,7 +131,7 @@ void SJZDSelcectShuxing::leave() {
     }
     std::weak_ptr<GameUI> self = weak_from_this();
     showUI(eUI::UI_CommonUIMsgBox,
-           CommonUIMsBox::Args{.text = formatLeave(stars), .kind = kYesNo, .confirm = [self] {
+           CommonUIMsBox::Args{.text = formatLeave(stars), .kind = CommonUIMsBox::kYesNo, .confirm = [self] {
                                    if (auto window = self.lock()) {
                                        static_cast<SJZDSelcectShuxing&>(*window).finish();
                                    }

@@ -33,9 +33,7 @@ constexpr std::array<std::int64_t, 3> kHonour{50, 100, 150};
 constexpr std::size_t kGreen = 1;  // COLOR_ARRAY 2
 constexpr std::size_t kRed = 5;    // COLOR_ARRAY 6
 
-Shen_JZDProtocol& tower() {
-    return Shen_JZDProtocol::get();
-}
+using shenJZD::tower;
 
 const gamedata::SjzdMonsterRow* stageRow(std::int64_t layer, std::int64_t stageId) {
     for (const gamedata::SjzdMonsterRow* row : tower().getloadMonsterCsv(layer)) {

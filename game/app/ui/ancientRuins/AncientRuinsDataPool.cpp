@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int kMessageBoxYesNo = 2;
-constexpr std::uint8_t kOpen = 1;
-constexpr std::uint8_t kBeaten = 2;
+using RuinsTarget::kBeaten;
+using RuinsTarget::kOpen;
 
 void enterRuins(engine::ui::Widget*) {
     AncientRuinsDataPool::get().setEntryAncient(true);

@@ -10,6 +10,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,6 +19,14 @@
 
 // Diamonds per paid reset.
 inline constexpr std::int64_t ANCIENTRUIN_GOLD = 50;
+
+// A target as the server sends it: its `Passed` state and its six hero places (the hidden weapon after them).
+namespace RuinsTarget {
+inline constexpr std::uint8_t kLocked = 0;
+inline constexpr std::uint8_t kOpen = 1;
+inline constexpr std::uint8_t kBeaten = 2;
+inline constexpr std::size_t kHeroSlots = 6;
+}  // namespace RuinsTarget
 
 namespace gamedata {
 

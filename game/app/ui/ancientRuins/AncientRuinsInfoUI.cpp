@@ -26,7 +26,7 @@ HG_REGISTER_WINDOW(AncientRuinsInfoUI);
 namespace {
 
 constexpr float kLeaderScale = 0.6f;
-constexpr std::size_t kHeroSlots = 6;
+using RuinsTarget::kHeroSlots;
 constexpr std::size_t kWeaponSlot = 7;
 
 std::size_t qualityIndex(std::int64_t quality) {

@@ -36,9 +36,9 @@ HG_REGISTER_WINDOW(AncientRuinsMainUI);
 
 namespace {
 
-constexpr std::uint8_t kLocked = 0;
-constexpr std::uint8_t kOpen = 1;
-constexpr std::uint8_t kBeaten = 2;
+using RuinsTarget::kBeaten;
+using RuinsTarget::kLocked;
+using RuinsTarget::kOpen;
 constexpr int kTopBarStyle = 1;
 constexpr float kModelScale = 0.45f;
 constexpr float kBreathHigh = 0.47f;
@@ -46,7 +46,7 @@ constexpr float kBreathLow = 0.43f;
 constexpr double kFogSeconds = 0.5;
 constexpr float kWingHeight = 80;
 constexpr float kWingScale = 0.55f;
-constexpr std::size_t kHeroSlots = 6;
+using RuinsTarget::kHeroSlots;
 
 const pkt::VoidBattleFieldTarget* targetAt(const pkt::S2C_VoidBattleFieldData& state, int index) {
     return index >= 1 && static_cast<std::size_t>(index) <= state.Target.size() ? &state.Target[index - 1]

@@ -3,6 +3,7 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ struct ArenaRewardEntry {
     std::int64_t num = 0;
 };
 using ArenaRewardList = std::vector<ArenaRewardEntry>;
+// The count of the band's entry at `index` as the windows write it; "0" past the band's entries.
+inline std::string rewardCountText(const ArenaRewardList& rewards, std::size_t index) {
+    return index < rewards.size() ? std::to_string(rewards[index].num) : "0";
+}
 
 // The player's own arena record; callers read and write it in place.
 struct ArenaDataInfo {

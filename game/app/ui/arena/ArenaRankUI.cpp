@@ -33,10 +33,6 @@ std::size_t colourIndex(std::uint32_t colour) {
     return colour >= 1 && colour <= 8 ? colour - 1 : 0;
 }
 
-std::string countOf(const ArenaRewardList& rewards, std::size_t index) {
-    return index < rewards.size() ? std::to_string(rewards[index].num) : "0";
-}
-
 // The panel and its children fade together.
 void setFade(engine::Node* node, std::uint8_t opacity) {
     node->setCascadeOpacityEnabled(true);
@@ -85,9 +81,9 @@ void ArenaRankUI::setInfo() {
     binder.need<engine::Node>("//Panel_award")->setVisible(rewarded);
     binder.need<engine::Node>("//Label_noAwardTips")->setVisible(!rewarded);
     if (rewarded) {
-        binder.need<engine::ui::Text>("//Label_shengwang")->setString(countOf(own.rewardList, 0));
-        binder.need<engine::ui::Text>("//Label_xilian")->setString(countOf(own.rewardList, 1));
-        binder.need<engine::ui::Text>("//Label_money")->setString(countOf(own.rewardList, 2));
+        binder.need<engine::ui::Text>("//Label_shengwang")->setString(rewardCountText(own.rewardList, 0));
+        binder.need<engine::ui::Text>("//Label_xilian")->setString(rewardCountText(own.rewardList, 1));
+        binder.need<engine::ui::Text>("//Label_money")->setString(rewardCountText(own.rewardList, 2));
     }
 }
 
@@ -133,9 +129,9 @@ void ArenaRankUI::setModelInfo(engine::Node& row, const ArenaRankEntry& entry) {
     name->setTextColor({c.r, c.g, c.b, 255});
     name->enableOutline({0, 0, 0, 255});
     if (!entry.rewards.empty()) {
-        binder.need<engine::ui::Text>("//Label_shengwangm")->setString(countOf(entry.rewards, 0));
-        binder.need<engine::ui::Text>("//Label_xilianm")->setString(countOf(entry.rewards, 1));
-        binder.need<engine::ui::Text>("//Label_moneym")->setString(countOf(entry.rewards, 2));
+        binder.need<engine::ui::Text>("//Label_shengwangm")->setString(rewardCountText(entry.rewards, 0));
+        binder.need<engine::ui::Text>("//Label_xilianm")->setString(rewardCountText(entry.rewards, 1));
+        binder.need<engine::ui::Text>("//Label_moneym")->setString(rewardCountText(entry.rewards, 2));
     }
     const std::string guid = entry.guid;
     binder.onClick("//Button_checkLineup", [guid] { sendCheckLinupEvent(guid, false); });

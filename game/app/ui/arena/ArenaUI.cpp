@@ -107,10 +107,6 @@ bool isOwn(const ArenaObject& entry) {
     return !entry.guid.empty() && entry.guid == PlayerData::get().guid;
 }
 
-std::string countOf(const ArenaRewardList& rewards, std::size_t index) {
-    return index < rewards.size() ? std::to_string(rewards[index].num) : "0";
-}
-
 }  // namespace
 
 void ArenaUI::init(const UIArgs& args) {
@@ -334,9 +330,9 @@ void ArenaUI::setInfo() {
     if (auto* label = dynamic_cast<engine::ui::TextBMFont*>(widgets_.myRank)) {
         label->setString(std::to_string(info.myCount));
     }
-    widgets_.rewardPrestige->setString(countOf(info.rewardList, 0));
-    widgets_.rewardRefine->setString(countOf(info.rewardList, 1));
-    widgets_.rewardMoney->setString(countOf(info.rewardList, 2));
+    widgets_.rewardPrestige->setString(rewardCountText(info.rewardList, 0));
+    widgets_.rewardRefine->setString(rewardCountText(info.rewardList, 1));
+    widgets_.rewardMoney->setString(rewardCountText(info.rewardList, 2));
     widgets_.challengeTips->setString(gamedata::getConsStr(kTextChallengeCost, {info.fightCost}));
     widgets_.doubleNote->setVisible(ActivityDataPool::get().inActivity(ActivityType::ArenaFanBei));
     updatePro();

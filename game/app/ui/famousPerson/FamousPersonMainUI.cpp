@@ -9,6 +9,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/famousPerson/FamousPersonShared.h"
 #include "app/ui/famousPerson/HallOfFameMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -31,13 +32,7 @@ constexpr const char* kWorshipEffect = "effect_sweetheart";
 constexpr float kFigureScale = 0.5f;
 constexpr float kWingScale = 0.55f;
 
-engine::Color4B qualityColour(std::uint32_t colour) {
-    if (colour < 1 || colour > GlobaVar::COLOR_ARRAY.size()) {
-        return {255, 255, 255, 255};
-    }
-    const auto rgb = GlobaVar::COLOR_ARRAY[colour - 1];
-    return {rgb.r, rgb.g, rgb.b, 255};
-}
+using famousPerson::qualityColour;
 
 pkt::HallOfFamePlayerInfo* findIn(std::vector<pkt::HallOfFamePlayerInfo>& list, const std::string& id) {
     const auto found = std::find_if(list.begin(), list.end(), [&id](const pkt::HallOfFamePlayerInfo& info) {

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/famousPerson/FamousPersonShared.h"
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -23,13 +24,7 @@ namespace {
 constexpr std::int64_t kTextUnranked = 110200;
 constexpr std::int64_t kTextNoGuild = 110266;
 
-engine::Color4B qualityColour(std::uint32_t colour) {
-    if (colour < 1 || colour > GlobaVar::COLOR_ARRAY.size()) {
-        return {255, 255, 255, 255};
-    }
-    const auto rgb = GlobaVar::COLOR_ARRAY[colour - 1];
-    return {rgb.r, rgb.g, rgb.b, 255};
-}
+using famousPerson::qualityColour;
 
 // A row's widgets lie at any depth of the cell model.
 engine::Node* deep(engine::Node& root, std::string_view name) {

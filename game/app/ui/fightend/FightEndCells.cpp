@@ -15,6 +15,7 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -43,7 +44,7 @@ constexpr std::int64_t kTextJumpTitle = 110378;
 constexpr std::int64_t kTextNoFragment = 110267;
 constexpr std::int64_t kTextFragment = 110268;
 constexpr std::int64_t kTextNoCondition = 8193;
-constexpr std::int64_t kTextCount = 110229;
+using fightEndShared::kTextCount;
 
 // The three defeat jumps: the store, the hero store, the equipment store.
 void openJumpTarget(GameScene& scene, int target) {

@@ -10,6 +10,7 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
@@ -45,9 +46,7 @@ constexpr int kEvaluationWin = gamedata::ColorType::Green;
 constexpr int kEvaluationLose = gamedata::ColorType::Red;
 constexpr const char* kDamageTitle = "造成伤害:";
 
-FightEndGainMoneyUI::Kind money(std::int64_t code) {
-    return FightEndGainMoneyUI::Kind{code, std::nullopt};
-}
+using fightEndShared::money;
 
 FightEndGainMoneyUI::Kind titled(const char* title) {
     return FightEndGainMoneyUI::Kind{std::nullopt, std::string(title)};

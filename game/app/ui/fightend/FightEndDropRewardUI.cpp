@@ -5,6 +5,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/BattleManager.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -21,7 +22,7 @@ HG_REGISTER_WINDOW(FightEndDropRewardUI);
 
 namespace {
 
-constexpr std::int64_t kTextCount = 110229;
+using fightEndShared::kTextCount;
 constexpr double kStep = 0.2;
 constexpr double kIconStep = 0.1;
 constexpr std::size_t kColumns = 5;

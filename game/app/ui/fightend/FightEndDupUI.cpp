@@ -7,6 +7,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/FightEndTables.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -37,9 +38,7 @@ ChapterDataPool::DupResult storedResult(const char* window) {
     return {};
 }
 
-const BattleFightResult& endResults() {
-    return BattleDataPool::get().getFightResult();
-}
+using fightEndShared::endResults;
 
 }  // namespace
 

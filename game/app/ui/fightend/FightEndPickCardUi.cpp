@@ -3,6 +3,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/BattleManager.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/fightend/FightEndTables.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -17,7 +18,7 @@ HG_REGISTER_WINDOW(FightEndPickCardUi);
 
 namespace {
 
-constexpr std::int64_t kTextCount = 110229;
+using fightEndShared::kTextCount;
 constexpr std::size_t kTypeColumn = 0;
 constexpr std::size_t kIdColumn = 1;
 constexpr std::size_t kCountColumn = 2;

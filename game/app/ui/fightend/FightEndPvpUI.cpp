@@ -10,6 +10,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndGrade.h"
+#include "app/ui/fightend/FightEndShared.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
@@ -36,13 +37,8 @@ namespace {
 constexpr std::int64_t kPeiYangDan = 100;
 constexpr std::int64_t kFixBounty = 101;
 
-const BattleFightResult& endResults() {
-    return BattleDataPool::get().getFightResult();
-}
-
-FightEndGainMoneyUI::Kind money(std::int64_t code) {
-    return FightEndGainMoneyUI::Kind{code, std::nullopt};
-}
+using fightEndShared::endResults;
+using fightEndShared::money;
 
 // The record a window reads; the dispatch opens these windows only when it is there.
 template <class Record>

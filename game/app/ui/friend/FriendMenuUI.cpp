@@ -25,7 +25,7 @@
 HG_REGISTER_WINDOW(FriendMenuUI);
 
 namespace {
-constexpr std::int64_t kRequestSentText = 110041;
+using FriendRow::kRequestSentText;
 constexpr std::int64_t kAlreadyBlackText = 110601;
 constexpr std::int64_t kLevelText = 110349;
 constexpr std::uint8_t kVipBadgeFrom = 2;

@@ -24,6 +24,8 @@ struct FriendRowData {
 namespace FriendRow {
 
 inline constexpr std::int64_t kNoGuildText = 110266;
+// The tip once a friend request is sent: "已向%s发送好友申请".
+inline constexpr std::int64_t kRequestSentText = 110041;
 
 // "SVIP.png" above `VIPGMFIRST`, "VIP.png" otherwise; the badge is hidden at VIP 0.
 std::string vipBadge(std::uint8_t vip);

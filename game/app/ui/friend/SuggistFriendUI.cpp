@@ -17,8 +17,8 @@ HG_REGISTER_WINDOW(SuggistFriendUI);
 
 namespace {
 
-constexpr std::int64_t kLevelText = 110040;
-constexpr std::int64_t kRequestSentText = 110041;
+constexpr std::int64_t kRowLevelText = 110040;
+using FriendRow::kRequestSentText;
 
 // The friend rows' reading: the all-ones value is -1 (online).
 std::int64_t offlineOf(const pkt::SuggistOne& one) {
@@ -123,7 +123,7 @@ void SuggistFriendUI::reload() {
                          card.color, card.avatarbox},
                         [this, card] { showUI(eUI::UI_FRIEND_MENU, card); });
         binder.need<engine::ui::Text>("//Text_level")
-            ->setString(GlobalFun::getConsStr(kLevelText, card.level));
+            ->setString(GlobalFun::getConsStr(kRowLevelText, card.level));
         const std::string playerid = card.playerid;
         binder.onClick("//Button_addFriend", [this, playerid] {
             const auto found =

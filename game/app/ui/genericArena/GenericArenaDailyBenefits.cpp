@@ -6,6 +6,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaRewardIcons.h"
+#include "app/ui/genericArena/GenericArenaShared.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -18,20 +19,9 @@ HG_REGISTER_WINDOW(GenericArenaDailyBenefits);
 
 namespace {
 
-engine::Node::Ptr takeOut(engine::Node* node) {
-    engine::Node::Ptr kept = node->sharedPtr();
-    node->removeFromParent(false);
-    return kept;
-}
-
-GenericArenaDataPool& pool() {
-    return GenericArenaDataPool::get();
-}
-
-std::string gradeName(std::int64_t gradid) {
-    const gamedata::RTGGradRow* grade = pool().getDuanWeiData(gradid);
-    return grade != nullptr ? grade->name : std::string();
-}
+using genericArena::gradeName;
+using genericArena::pool;
+using genericArena::takeOut;
 
 }  // namespace
 

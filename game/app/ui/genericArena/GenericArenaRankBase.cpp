@@ -8,6 +8,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaRewardIcons.h"
+#include "app/ui/genericArena/GenericArenaShared.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -18,20 +19,13 @@ namespace {
 
 constexpr std::size_t kCrowns = 3;
 
-engine::Node::Ptr takeOut(engine::Node* node) {
-    engine::Node::Ptr kept = node->sharedPtr();
-    node->removeFromParent(false);
-    return kept;
-}
+using genericArena::takeOut;
 
 std::string crownOf(std::size_t position) {
     return "ui/common/huangguan_" + std::to_string(position) + ".png";
 }
 
-std::string gradeName(std::int64_t gradid) {
-    const gamedata::RTGGradRow* grade = GenericArenaDataPool::get().getDuanWeiData(gradid);
-    return grade != nullptr ? grade->name : std::string();
-}
+using genericArena::gradeName;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
+#include "app/ui/genericArena/GenericArenaShared.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -46,9 +47,7 @@ constexpr double kFadeSeconds = 0.4;
 constexpr double kRevealPause = 1;
 constexpr float kWingHeight = 0.4f;
 
-GenericArenaDataPool& pool() {
-    return GenericArenaDataPool::get();
-}
+using genericArena::pool;
 
 std::string dateOf(std::int64_t time) {
     const GlobalFun::TimeData day = GlobalFun::getTimeData(time);
@@ -56,10 +55,7 @@ std::string dateOf(std::int64_t time) {
            "日";
 }
 
-std::string gradeName(std::int64_t gradid) {
-    const gamedata::RTGGradRow* grade = pool().getDuanWeiData(gradid);
-    return grade != nullptr ? grade->name : std::string();
-}
+using genericArena::gradeName;
 
 }  // namespace
 

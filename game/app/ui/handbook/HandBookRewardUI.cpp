@@ -15,7 +15,7 @@
 HG_REGISTER_WINDOW(HandBookRewardUI);
 
 namespace {
-constexpr float kWideScale = 0.8f;
+constexpr float kWideRootScale = 0.8f;
 constexpr std::int64_t kTextCount = 110229;
 }  // namespace
 
@@ -28,7 +28,7 @@ void HandBookRewardUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     auto* root = binder.need<engine::ui::ImageView>("//ImageView_762");
     if (GlobalFun::isWideScene()) {
-        root->setScale(kWideScale);
+        root->setScale(kWideRootScale);
     }
     binder.onClick<engine::ui::Button>("//closebtn", [this] { close(); });
     NewHandBookData& atlas = g_getNewHandBookData();

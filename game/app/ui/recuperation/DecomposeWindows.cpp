@@ -55,9 +55,7 @@ bool greenToPurple(std::int64_t colour) {
     return colour >= 2 && colour <= 4;
 }
 
-std::string effectPath(const std::string& name) {
-    return "uieffect/" + name + "/" + name + ".ExportJson";
-}
+using RecycleView::effectPath;
 
 }  // namespace
 

@@ -33,13 +33,8 @@ constexpr const char* kGrayStar = "yangcheng/xingxingdi.png";
 constexpr std::array<const char*, 7> kWingGrades{"fanp", "liangp", "shangp", "jingp",
                                                  "jip",  "xianp",  "shenp"};
 
-std::string num(std::int64_t value) {
-    return std::to_string(value);
-}
-
-std::string effectPath(const std::string& name) {
-    return "uieffect/" + name + "/" + name + ".ExportJson";
-}
+using RecycleView::effectPath;
+using RecycleView::num;
 
 std::int64_t firstStar(const auto& exdata) {
     return exdata.empty() ? 0 : std::int64_t{exdata.front().upstarlevel};

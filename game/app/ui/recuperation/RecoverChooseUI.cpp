@@ -43,9 +43,7 @@ struct CellWidgets {
     engine::ui::Button* get = nullptr;
 };
 
-std::string num(std::int64_t value) {
-    return std::to_string(value);
-}
+using RecycleView::num;
 
 // The facts a cell shows besides its name, one line each.
 std::array<std::string, 3> infoLines(int kind, const RecycleEntry& entry) {

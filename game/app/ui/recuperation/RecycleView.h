@@ -34,6 +34,15 @@ bool setPicture(engine::ui::ImageView* image, const std::string& path);
 std::string frameOf(std::int64_t quality);
 std::string backgroundOf(std::int64_t quality);
 
+// The armature file of a recycling effect: "uieffect/<name>/<name>.ExportJson".
+inline std::string effectPath(const std::string& name) {
+    return "uieffect/" + name + "/" + name + ".ExportJson";
+}
+// A count as the cells write it.
+inline std::string num(std::int64_t value) {
+    return std::to_string(value);
+}
+
 }  // namespace RecycleView
 
 #include "engine/ui/ScrollView.h"

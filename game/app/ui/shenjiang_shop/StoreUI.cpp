@@ -23,6 +23,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShopShared.h"
 
 #include "config/Config.h"
 
@@ -67,9 +68,7 @@ double diamonds() {
     return PlayerData::get().getNewUnBind();
 }
 
-std::int64_t held(std::int64_t itemId) {
-    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, itemId);
-}
+using shopShared::held;
 
 // The pack, its level, prices and describe of a `viptimes` row; none without one.
 struct GiftRow {

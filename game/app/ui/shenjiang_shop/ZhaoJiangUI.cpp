@@ -14,6 +14,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShopShared.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shopscore/RecruitPreviewUI.h"
 
@@ -29,19 +30,17 @@ HG_REGISTER_WINDOW(ZhaoJiangUI);
 
 namespace {
 
-constexpr engine::Color4B kShort{200, 0, 0, 255};
+constexpr engine::Color4B kShortTextColour{200, 0, 0, 255};
 constexpr engine::Color4B kGold{241, 221, 144, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
+constexpr engine::Color4B kWhiteTextColour{255, 255, 255, 255};
 constexpr int kSingle = 1;
 constexpr int kMulti = 2;
 
-std::int64_t held(std::int64_t defineid) {
-    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, defineid);
-}
+using shopShared::held;
 
 void price(engine::ui::Text* label, std::uint32_t amount, double diamonds) {
     label->setString(std::to_string(amount));
-    label->setTextColor(diamonds < amount ? kShort : kGold);
+    label->setTextColor(diamonds < amount ? kShortTextColour : kGold);
 }
 
 }  // namespace
@@ -155,7 +154,7 @@ void ZhaoJiangUI::onOpen(int pooltype) {
     const std::optional<pkt::SC_XBBaseInfo>& pools = ShopMgr::get().zhaojiangdata;
     const double diamonds = PlayerData::get().getNewUnBind();
     diamond_->setString(std::to_string(static_cast<long long>(diamonds)));
-    diamond_->setTextColor(diamonds <= 0 ? kShort : kWhite);
+    diamond_->setTextColor(diamonds <= 0 ? kShortTextColour : kWhiteTextColour);
     if (pooltype == PoolType::LiangPin) {
         good_->setVisible(true);
         token_->setVisible(false);

@@ -42,16 +42,16 @@ std::optional<Pending>& pending() {
     return slot;
 }
 
-const Config& config() {
+const Config& clientConfig() {
     return Config::get();
 }
 
 bool desktop() {
-    return isDesktop(config().platform);
+    return isDesktop(clientConfig().platform);
 }
 
 bool reviewOutsideDesktop() {
-    return config().IOSTISHEN && !desktop();
+    return clientConfig().IOSTISHEN && !desktop();
 }
 
 // A numeric channel code goes as a number, anything else as the text it is.
@@ -130,12 +130,12 @@ void RecvSC_ApplyMkOrderReq(const pkt::SC_ApplyMkOrderReq& msg) {
                            pending()->goods.goods);
         return;
     }
-    if (config().DEBUG >= 2) {
+    if (clientConfig().DEBUG >= 2) {
         engine::log::debug("order answer for goods {}", pending()->goods.goods);
     }
     SdkMgr::PayOrder order = payOrderOf(pending()->goods, msg);
-    if (config().ISKVR_PACKAGE) {
-        if (config().USEOFFICIAL) {
+    if (clientConfig().ISKVR_PACKAGE) {
+        if (clientConfig().USEOFFICIAL) {
             if (!order.args.empty() && order.args.front() == "2") {
                 // The payment goes on in the browser; the order stays pending until it expires.
                 openPaymentPage(order.args.size() > 1 ? order.args[1] : std::string());
@@ -146,7 +146,7 @@ void RecvSC_ApplyMkOrderReq(const pkt::SC_ApplyMkOrderReq& msg) {
                 order.args = order.args.size() > 1 ? std::vector<std::string>{order.args[1]}
                                                    : std::vector<std::string>{};
             }
-        } else if (isAndroid(config().platform) && order.args.size() > 1) {
+        } else if (isAndroid(clientConfig().platform) && order.args.size() > 1) {
             std::string joined;
             for (const std::string& arg : order.args) {
                 joined += arg;
@@ -171,7 +171,7 @@ bool settles(std::uint8_t ok) {
 }
 
 void RecvSC_ChargeAns(const pkt::SC_ChargeAns& msg) {
-    if (isIos(config().platform)) {
+    if (isIos(clientConfig().platform)) {
         nlohmann::json& orders = SdkMgr::state().AppleOrderList;
         const bool held = orders.is_object() && orders.contains(msg.orderId);
         if (msg.ok > 0 && held) {
@@ -198,7 +198,7 @@ void RecvSC_ChargeAns(const pkt::SC_ChargeAns& msg) {
 
 void RecvSC_ChargeOk(const pkt::SC_ChargeOk& msg) {
     EventManager::sendEvent(evt::CHARGE_SUCCESS{msg.productname, msg.goods});
-    if (config().USEOFFICIAL && config().ISKVR_PACKAGE && isAndroid(config().platform)) {
+    if (clientConfig().USEOFFICIAL && clientConfig().ISKVR_PACKAGE && isAndroid(clientConfig().platform)) {
         Launcher::callAndroid(
             Launcher::mainActivity, "tellGuangGao",
             nlohmann::json::array({LoginMgr::get().getUserId(), msg.orderno,
@@ -242,10 +242,10 @@ namespace chargeMsg {
 
 std::string goodsQueryCode() {
     if (reviewOutsideDesktop()) {
-        if (config().ISKVR_PACKAGE) {
+        if (clientConfig().ISKVR_PACKAGE) {
             return "102";
         }
-        if (!config().ISPL_PACKAGE) {
+        if (!clientConfig().ISPL_PACKAGE) {
             return "100";
         }
     }
@@ -254,15 +254,15 @@ std::string goodsQueryCode() {
 
 std::string orderChannelId() {
     std::string channel = SdkMgr::getSubChannelId();
-    if (config().USENORVAK_SDK) {
+    if (clientConfig().USENORVAK_SDK) {
         channel = "20";
-    } else if (config().ISPL_PACKAGE && !desktop()) {
+    } else if (clientConfig().ISPL_PACKAGE && !desktop()) {
         channel = "250";
     }
     if (reviewOutsideDesktop()) {
-        if (config().ISKVR_PACKAGE) {
+        if (clientConfig().ISKVR_PACKAGE) {
             channel = "102";
-        } else if (!config().ISPL_PACKAGE) {
+        } else if (!clientConfig().ISPL_PACKAGE) {
             channel = "100";
         }
     }
@@ -271,7 +271,7 @@ std::string orderChannelId() {
 
 std::string orderRequestText(const pkt::ChargeGoods& goods, const std::string& nonce) {
     const nlohmann::json request{
-        {"device", isIos(config().platform) ? 2 : 1},
+        {"device", isIos(clientConfig().platform) ? 2 : 1},
         {"event", "createOrder"},
         {"channelId", channelValue(orderChannelId())},
         {"goods", goods.goods},
@@ -295,7 +295,7 @@ bool isPaymentPageAllowed(const std::string& address) {
     }
     const std::size_t colon = authority.rfind(':');
     const std::string host = colon == std::string::npos ? authority : authority.substr(0, colon);
-    const std::vector<std::string>& hosts = config().deployment.paymentPageHosts;
+    const std::vector<std::string>& hosts = clientConfig().deployment.paymentPageHosts;
     return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
 }
 
@@ -392,7 +392,7 @@ void reCharge(const pkt::ChargeGoods* goods) {
         sendOrderText(order.dump(), false);
         return;
     }
-    if (config().USEOFFICIAL && isIos(config().platform) && !config().IOS_JAILBREAK) {
+    if (clientConfig().USEOFFICIAL && isIos(clientConfig().platform) && !clientConfig().IOS_JAILBREAK) {
         // An App Store purchase gets no order answer, so it holds no pending slot.
         SdkMgr::PayOrder order;
         order.goods = goods->goods;
@@ -402,7 +402,7 @@ void reCharge(const pkt::ChargeGoods* goods) {
         SdkMgr::doPay(order);
         return;
     }
-    if (config().USEOFFICIAL) {
+    if (clientConfig().USEOFFICIAL) {
         startPending(*goods);
         openWindow(eUI::UI_OfficialCharge, *goods);
         return;

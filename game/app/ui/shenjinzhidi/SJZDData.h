@@ -8,6 +8,7 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/MonsterTables.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,11 @@ std::uint32_t groupLastFloor(std::uint32_t floor);
 std::uint32_t winTypeFloor(std::uint32_t floor, std::uint32_t rows);
 // The reward tier of a group won with these stars: the largest of 1-3 with stars >= 3 x tier, else 1.
 int starTier(std::uint32_t stars);
+
+// The place of a quality colour (1-8) in the colour and item-background tables; 0 for any other.
+inline std::size_t colourIndex(std::int64_t colour) {
+    return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
+}
 }  // namespace sjzd
 
 class SJZDData {

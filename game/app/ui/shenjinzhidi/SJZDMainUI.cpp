@@ -73,10 +73,6 @@ const gamedata::SjzdMonsterRow* floorRow(std::uint32_t floor) {
     return gamedata::loader().row<gamedata::SjzdMonsterRow>(std::clamp<std::uint32_t>(floor, 1, rows));
 }
 
-std::size_t colourIndex(std::int64_t colour) {
-    return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
-}
-
 std::string formatFloor(const char* pattern, std::uint32_t floor) {
     char text[160] = {};
     std::snprintf(text, sizeof text, pattern, static_cast<int>(floor));
@@ -299,7 +295,7 @@ void SJZDMainUI::refreshUI() {
     const bool doubled = data_.fanbei > 1;
     w.doubleMark->setVisible(doubled);
     if (doubled) {
-        const auto& c = GlobaVar::COLOR_ARRAY[colourIndex(kOrange)];
+        const auto& c = GlobaVar::COLOR_ARRAY[sjzd::colourIndex(kOrange)];
         w.doubleMark->setColor({c.r, c.g, c.b});
     }
     if (!running) {
@@ -396,7 +392,7 @@ void SJZDMainUI::drawOffer() {
     }
     Widgets& w = widgets_;
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
-    const std::size_t colour = colourIndex(info.color);
+    const std::size_t colour = sjzd::colourIndex(info.color);
     w.offerBg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
     w.offerIcon->loadTexture(info.icon);
     GlobalFun::showFragment(w.offerIcon, secret.id, secret.enctype);

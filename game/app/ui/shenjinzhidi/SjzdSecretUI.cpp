@@ -11,6 +11,7 @@
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/wanfa/SjzdRecord.h"
 
@@ -27,10 +28,6 @@ constexpr engine::Color3B kDescriptionColour{0x50, 0x3E, 0x32};
 pkt::SjzdSecret offer() {
     const auto& record = SjzdState::get().sjzd;
     return record ? record->secret : pkt::SjzdSecret{};
-}
-
-std::size_t colourIndex(std::int64_t colour) {
-    return colour >= 1 && colour <= 8 ? static_cast<std::size_t>(colour - 1) : 0;
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ void sjzdsecretUI::draw() {
         return;
     }
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(secret.enctype, secret.id);
-    const std::size_t colour = colourIndex(info.color);
+    const std::size_t colour = sjzd::colourIndex(info.color);
     binder.need<engine::ui::ImageView>("//Image_bg")
         ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
     auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");

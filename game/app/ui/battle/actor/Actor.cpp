@@ -32,11 +32,9 @@ constexpr std::string_view kCommonArmature = "gongyong";
 constexpr std::string_view kNameFont = "font/FZYiHei-M20S.ttf";
 constexpr float kNameFontSize = 20;
 constexpr int kAngerTextId = 110229;
-constexpr double kHitEndDelay = 0.02;
 constexpr double kDeathWait = 0.2;
 constexpr double kDeathFade = 0.5;
 constexpr double kBackWait = 0.2;
-constexpr int kLastFriendFighterPos = 6;
 
 bool loadedModle = false;
 // Hit-effect bones need names unique on their armature; one counter for every figure keeps them apart.
@@ -688,7 +686,7 @@ void Actor::playAttackAnim() {
     if (anim->getAnimation().getMovementCount() == 1) {
         anim->getAnimation().playWithIndex(0);
     } else {
-        anim->getAnimation().play(name + (battlePos > kLastFriendFighterPos ? "_d" : "_u"));
+        anim->getAnimation().play(name + (battlePos > BattlePos::kLastFriendFighter ? "_d" : "_u"));
     }
 }
 

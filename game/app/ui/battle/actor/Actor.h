@@ -45,6 +45,8 @@ enum eActorType : int {
 inline constexpr int kHitedEffectTag = 77777;
 inline constexpr int kAdditionLabelTag = 1111;
 inline constexpr int kWingBoneTag = 99999;
+// The gap between a hit's end and its report, the same for every figure and the boss.
+inline constexpr double kHitEndDelay = 0.02;
 
 class Actor : public std::enable_shared_from_this<Actor> {
   public:

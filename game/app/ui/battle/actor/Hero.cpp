@@ -5,13 +5,13 @@
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/BattlePools.h"
+#include "app/ui/battle/data/BattleTypes.h"
 
 #include "engine/base/Log.h"
 
 namespace {
 // Hit points this close to 0 count as gone: the server sends doubles that miss 0 by rounding.
 constexpr double kDeadHp = 0.00001;
-constexpr int kLastFriendFighterPos = 6;
 
 SpecialActorMaker& bossMaker() {
     static SpecialActorMaker maker;
@@ -74,7 +74,7 @@ double Hero::getLeftHpPercent() const {
 }
 
 void Hero::setHp(double value) {
-    if (battlePos > kLastFriendFighterPos) {
+    if (battlePos > BattlePos::kLastFriendFighter) {
         if (value < hp) {
             actorDriver().incDamage(hp - value);
         }
@@ -91,7 +91,7 @@ void Hero::changeHp(double delta) {
     if (hp <= 0) {
         return;
     }
-    if (battlePos > kLastFriendFighterPos) {
+    if (battlePos > BattlePos::kLastFriendFighter) {
         if (delta < 0) {
             if (hp + delta < 0) {
                 delta = -hp;

@@ -180,6 +180,8 @@ enum : int {
 // Battle positions inside the client, after the pool has shifted the server's 0-13 by one.
 namespace BattlePos {
 inline constexpr int kCount = 14;
+// The own side fights from 1 to this; the enemy's fighters stand after it.
+inline constexpr int kLastFriendFighter = 6;
 inline constexpr int kFriendWeapon = 7;
 inline constexpr int kEnemyWeapon = 14;
 }  // namespace BattlePos

@@ -19,8 +19,6 @@
 
 namespace {
 
-// The gap between a hit's end and its report, as for every figure.
-constexpr double kHitEndDelay = 0.02;
 constexpr float kBossInfoHeight = 300;
 
 // Delayed call on the root that never reaches a gone figure.

@@ -11,7 +11,7 @@
 
 namespace {
 
-void load() {
+void loadDropinfo() {
     DropinfoMsg::registerHandlers();
     std::vector<eUI>& popUps = GlobalFun::GOTO_CLOSEUILIST();
     for (const eUI id : {eUI::UI_DropinfoCompose, eUI::UI_DropInfoJueXing, eUI::UI_DropinfoAcquire,
@@ -24,4 +24,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/common/dropinfo/Init", load);
+HG_REGISTER_MODULE("app/ui/common/dropinfo/Init", loadDropinfo);

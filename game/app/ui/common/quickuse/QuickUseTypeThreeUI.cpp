@@ -22,8 +22,6 @@ HG_REGISTER_WINDOW(QuickUseTypeThreeUI);
 
 namespace {
 
-constexpr std::int64_t kTextCount = 110229;
-
 bool supported(std::size_t options) {
     return options >= QuickUseTypeThreeUI::kLeastOptions && options <= QuickUseTypeThreeUI::kMostOptions;
 }
@@ -102,7 +100,7 @@ void QuickUseTypeThreeUI::build() {
             GlobalFun::FitLabelHeight(name, look.name, width);
             DialogParts::paintName(name, look.name, look.color);
             cellBinder.need<engine::ui::Text>("//Text_count")
-                ->setString(GlobalFun::getConsStr(kTextCount, option.count));
+                ->setString(GlobalFun::getConsStr(DialogParts::kTextCount, option.count));
             DialogParts::onClick(icon, [shownId = look.defineid, showType = look.showType] {
                 if (showType) {
                     GlobalFun::showInfo(shownId, showType);

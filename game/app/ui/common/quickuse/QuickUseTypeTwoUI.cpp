@@ -26,7 +26,6 @@ HG_REGISTER_WINDOW(QuickUseTypeTwoUI);
 namespace {
 
 constexpr std::int64_t kTextUseNumber = 110230;
-constexpr std::int64_t kTextCount = 110229;
 constexpr std::int64_t kTextStaminaFull = 110670;
 constexpr std::int64_t kTextEnergyFull = 110671;
 constexpr double kCountThreshold = 10000;
@@ -197,7 +196,8 @@ engine::Node::Ptr QuickUseTypeTwoUI::makeHead(const pkt::OneInvReward& reward) {
                            look, type, id);
     DialogParts::paintName(binder.need<engine::ui::Text>("//Text_name"), look.name, look.color);
     binder.need<engine::ui::Text>("//Text_count")
-        ->setString(GlobalFun::getConsStr(kTextCount, GlobalFun::GetWan(reward.count, kCountThreshold)));
+        ->setString(
+            GlobalFun::getConsStr(DialogParts::kTextCount, GlobalFun::GetWan(reward.count, kCountThreshold)));
     DialogParts::onClick(icon, [shownId = look.defineid, showType = look.showType] {
         if (showType) {
             GlobalFun::showInfo(shownId, showType);

@@ -77,7 +77,6 @@ void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardTy
 
 void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rewardType,
                  std::int64_t defineid, double num, bool outlined) {
-    constexpr std::int64_t kTextCount = 110229;
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineid);
     if (head.background != nullptr) {
         head.background->loadTexture(qualityBackground(info.color));

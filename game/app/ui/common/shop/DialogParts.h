@@ -20,6 +20,9 @@
 
 namespace DialogParts {
 
+// The count text "x%s" under a reward or beside a bundle.
+inline constexpr std::int64_t kTextCount = 110229;
+
 // Runs fn when a touch ends on the widget (with the click sound), turning its touch on; nothing for a null
 // widget.
 void onClick(engine::ui::Widget* widget, std::function<void()> fn);
@@ -46,7 +49,7 @@ ItemLook lookOf(std::int64_t rewardType, std::int64_t defineid);
 // Paints the head of a reward; the fragment mark follows the reward type and id given.
 void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardType, std::int64_t defineid);
 // A reward slot as the ranking and reward lists draw it: the quality background, the icon with its fragment
-// mark, the quality border (`getQuilityBorder`), the count as text 110229 in the ten-thousand form
+// mark, the quality border (`getQuilityBorder`), the count as `kTextCount` in the ten-thousand form
 // (`numberChange`) in white, outlined in black when asked, and a tap on the icon opening the item's info
 // window. Any widget may be null.
 void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rewardType,

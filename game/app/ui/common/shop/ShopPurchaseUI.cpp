@@ -25,7 +25,6 @@ namespace {
 
 constexpr double kSoulCoinThreshold = 10000;
 constexpr double kTotalThreshold = 100000;
-constexpr std::int64_t kTextBundle = 110229;
 constexpr const char* kSoulCoinUnit = "银币";
 
 }  // namespace
@@ -162,7 +161,7 @@ void ShopPurchaseUI::fill() {
 
     widgets_.bundle->setVisible(record_.num > 1);
     if (record_.num > 1) {
-        widgets_.bundle->setString(GlobalFun::getConsStr(kTextBundle, record_.num));
+        widgets_.bundle->setString(GlobalFun::getConsStr(DialogParts::kTextCount, record_.num));
     }
 
     rightPanelActive_ = record_.buyTimes > 0;

@@ -11,12 +11,6 @@
 
 HG_REGISTER_WINDOW(ShopUnbindPurchaseUI);
 
-namespace {
-
-constexpr std::int64_t kTextBundle = 110229;
-
-}  // namespace
-
 UnbindPurchaseRecord ShopUnbindPurchaseUI::makeData(std::optional<std::int64_t> rewardType,
                                                     std::optional<std::int64_t> defineid,
                                                     std::optional<std::vector<PurchaseCost>> costValue,
@@ -110,7 +104,7 @@ void ShopUnbindPurchaseUI::onShow(const UIArgs& args) {
     }
     widgets_.bundle->setVisible(record_.num > 1);
     if (record_.num > 1) {
-        widgets_.bundle->setString(GlobalFun::getConsStr(kTextBundle, record_.num));
+        widgets_.bundle->setString(GlobalFun::getConsStr(DialogParts::kTextCount, record_.num));
     }
     GlobalFun::AttachMsgBoxAni(widgets_.content);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-void load() {
+void loadTransition() {
     TransitionManager::jumpIndexes();
     BagServices::Hooks& hooks = BagServices::get();
     hooks.featureJump = [](int index) { TransitionManager::jump_(std::int64_t{index}); };
@@ -18,4 +18,4 @@ void load() {
 
 }  // namespace
 
-HG_REGISTER_MODULE("app/ui/common/transition/TransitionManager", load);
+HG_REGISTER_MODULE("app/ui/common/transition/TransitionManager", loadTransition);
