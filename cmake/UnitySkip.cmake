@@ -53,25 +53,4 @@ set(HG_UNITY_SKIP
   tests/game/login/lineup_e2e_test.cpp
   tests/game/login/login_road_e2e_test.cpp
   tests/game/login/recovery_timers_test.cpp
-  tools/devserver/DevServerActivity.cpp
-  tools/devserver/DevServerArena.cpp
-  tools/devserver/DevServerBountyArena.cpp
-  tools/devserver/DevServerBoxEquip.cpp
-  tools/devserver/DevServerForging.cpp
-  tools/devserver/DevServerDungeon.cpp
-  tools/devserver/DevServerEquipDev.cpp
-  tools/devserver/DevServerEquipPages.cpp
-  tools/devserver/DevServerFriends.cpp
-  tools/devserver/DevServerGrowth.cpp
-  tools/devserver/DevServerHeartMethod.cpp
-  tools/devserver/DevServerLegionMembers.cpp
-  tools/devserver/DevServerLegionWar.cpp
-  tools/devserver/DevServerLegionWarInfo.cpp
-  tools/devserver/DevServerRecycle.cpp
-  tools/devserver/DevServerSignIn.cpp
-  tools/devserver/DevServerTeQuan.cpp
-  tools/devserver/DevServerTrials.cpp
-  tools/devserver/DevServerWelfare.cpp
-  tools/devserver/Dungeon.cpp
-  tools/devserver/Lineup.cpp
 )

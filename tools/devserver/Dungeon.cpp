@@ -2,6 +2,8 @@
 
 #include "devserver/Accounts.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
 
@@ -13,21 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// `eDupType` of the client.
-constexpr std::uint8_t kMainLine = 1;
-constexpr std::uint8_t kElite = 2;
+// `eDupType` of the client, beside the main line and the elite ones.
 constexpr std::uint8_t kStory = 4;
-// `RewardType.commodity`; money travels as its money type (52 and up).
-constexpr std::uint32_t kCommodity = 4;
-
-template <class T>
-T numberAt(const Json& row, const char* key, T fallback = T{}) {
-    const auto found = row.find(key);
-    if (found == row.end() || !found->is_number()) {
-        return fallback;
-    }
-    return static_cast<T>(found->get<double>());
-}
 
 bool boolAt(const Json& row, const char* key) {
     const auto found = row.find(key);
@@ -367,7 +356,7 @@ void DungeonRules::spendAttempt(const DungeonCheckpoint& checkpoint) {
 DungeonRules::Purchase DungeonRules::nextPurchase(const DungeonCheckpoint& checkpoint) const {
     Purchase purchase;
     const DungeonTimeRule* rule = tables_.timeRule(checkpoint.type);
-    if ((checkpoint.type != kMainLine && checkpoint.type != kElite) || rule == nullptr) {
+    if ((checkpoint.type != kMainLineDup && checkpoint.type != kEliteDup) || rule == nullptr) {
         purchase.refusal = "此副本不能购买挑战次数";
         return purchase;
     }
@@ -510,7 +499,7 @@ pkt::SC_BattleReply syntheticBattle(int waves, int steps) {
             enemies.fighterlist.push_back(enemy);
         }
         reply.up.push_back(enemies);
-        reply.droplist.push_back({kCommodity, 40002, 1});
+        reply.droplist.push_back({RewardType::commodity, 40002, 1});
     }
     reply.downret.total = kHeroes;
     reply.downret.hpleft.assign(7, 0);
