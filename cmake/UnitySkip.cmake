@@ -38,19 +38,4 @@ set(HG_UNITY_SKIP
   game/app/ui/shenjinzhidi/SjzdSecretUI.cpp
   game/app/ui/wanfa/Init.cpp
   game/app/ui/xinfaSystem/XinFaDetailInfo.cpp
-  tests/devserver/growth_answers_test.cpp
-  tests/devserver/lineup_answers_test.cpp
-  tests/engine/net/tcp_test.cpp
-  tests/game/challengewindows/RuinsWindowsTest.cpp
-  tests/game/equipdev/road_devserver_test.cpp
-  tests/game/equippages/equip_pages_e2e_test.cpp
-  tests/game/herogrowth2/deification_windows_test.cpp
-  tests/game/herogrowth2/soul_spirit_test.cpp
-  tests/game/legionwar/LegionWarWindowsTest.cpp
-  tests/game/lineup/atlas_windows_test.cpp
-  tests/game/login/dungeon_battle_e2e_test.cpp
-  tests/game/login/dungeon_sweep_trust_e2e_test.cpp
-  tests/game/login/lineup_e2e_test.cpp
-  tests/game/login/login_road_e2e_test.cpp
-  tests/game/login/recovery_timers_test.cpp
 )
