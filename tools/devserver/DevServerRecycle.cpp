@@ -257,10 +257,10 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
 }
 
 void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request) {
-    constexpr std::uint32_t kRefused = 1;
+    constexpr std::uint32_t kGemsRefused = 1;
     const Character* role = roleOf(session);
     if (role == nullptr || request.idlist.size() != 1) {
-        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kRefused, {}});
+        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
     RoleState& state = stateOf(*role);
@@ -277,7 +277,7 @@ void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJi
     const double price =
         level != recycleTables_.gemLevel.end() ? 10.0 * (level->second * level->second + 1) : 0;
     if (!lower || state.items[gem] == 0 || state.money[RewardType::unbind] < price) {
-        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kRefused, {}});
+        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
     state.money[RewardType::unbind] -= price;
