@@ -2,40 +2,4 @@
 # too. Renaming the clash lets a unit back into its batch; a new clash fails the build, and is renamed or
 # listed here.
 set(HG_UNITY_SKIP
-  tests/devserver/growth_answers_test.cpp
-  tests/devserver/lineup_answers_test.cpp
-  tests/engine/net/tcp_test.cpp
-  tests/game/challengewindows/RuinsWindowsTest.cpp
-  tests/game/equipdev/road_devserver_test.cpp
-  tests/game/equippages/equip_pages_e2e_test.cpp
-  tests/game/herogrowth2/deification_windows_test.cpp
-  tests/game/herogrowth2/soul_spirit_test.cpp
-  tests/game/legionwar/LegionWarWindowsTest.cpp
-  tests/game/lineup/atlas_windows_test.cpp
-  tests/game/login/dungeon_battle_e2e_test.cpp
-  tests/game/login/dungeon_sweep_trust_e2e_test.cpp
-  tests/game/login/lineup_e2e_test.cpp
-  tests/game/login/login_road_e2e_test.cpp
-  tests/game/login/recovery_timers_test.cpp
-  tools/devserver/DevServerActivity.cpp
-  tools/devserver/DevServerArena.cpp
-  tools/devserver/DevServerBountyArena.cpp
-  tools/devserver/DevServerBoxEquip.cpp
-  tools/devserver/DevServerForging.cpp
-  tools/devserver/DevServerDungeon.cpp
-  tools/devserver/DevServerEquipDev.cpp
-  tools/devserver/DevServerEquipPages.cpp
-  tools/devserver/DevServerFriends.cpp
-  tools/devserver/DevServerGrowth.cpp
-  tools/devserver/DevServerHeartMethod.cpp
-  tools/devserver/DevServerLegionMembers.cpp
-  tools/devserver/DevServerLegionWar.cpp
-  tools/devserver/DevServerLegionWarInfo.cpp
-  tools/devserver/DevServerRecycle.cpp
-  tools/devserver/DevServerSignIn.cpp
-  tools/devserver/DevServerTeQuan.cpp
-  tools/devserver/DevServerTrials.cpp
-  tools/devserver/DevServerWelfare.cpp
-  tools/devserver/Dungeon.cpp
-  tools/devserver/Lineup.cpp
 )

@@ -20,6 +20,9 @@
 #include <thread>
 #include <vector>
 
+// The chat push the devserver tips a refusal with.
+inline constexpr std::uint16_t kChatTip = packetId(PktType::SC_PlayerChatRespone);
+
 // A bare wire client for the devserver's own tests: one TCP connection, every frame it receives kept in
 // order.
 class WireClient {

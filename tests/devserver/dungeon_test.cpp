@@ -33,7 +33,6 @@ using devserver::DevServer;
 constexpr std::uint8_t kMainLine = 1;
 constexpr std::uint8_t kElite = 2;
 constexpr std::uint8_t kStory = 4;
-constexpr std::uint16_t kTip = packetId(PktType::SC_PlayerChatRespone);
 constexpr std::uint16_t kBattle = packetId(PktType::S2C_BattleQueue);
 constexpr std::uint16_t kResult = packetId(PktType::S2C_DupResult);
 constexpr std::uint16_t kTimes = packetId(PktType::S2C_DupUpdateTime);
@@ -93,7 +92,7 @@ class DungeonServerTest : public ::testing::Test {
     void ask(PktType request, const S& msg, std::uint16_t reply, bool tipEnds = true) {
         game.clear();
         game.send(packetId(request), msg);
-        ASSERT_TRUE(game.pump([&] { return game.count(reply) > 0 || (tipEnds && game.count(kTip) > 0); }))
+        ASSERT_TRUE(game.pump([&] { return game.count(reply) > 0 || (tipEnds && game.count(kChatTip) > 0); }))
             << "no answer to " << packetLabel(packetId(request));
     }
 
@@ -102,7 +101,7 @@ class DungeonServerTest : public ::testing::Test {
     }
 
     std::string tip() const {
-        const auto said = game.last<pkt::SC_PlayerChatRespone>(kTip);
+        const auto said = game.last<pkt::SC_PlayerChatRespone>(kChatTip);
         return said ? said->msg : "";
     }
 
@@ -437,7 +436,7 @@ TEST_F(DungeonServerTest, TheExtendedSweepKeepsItsSettingsAndRefusesOnesOutsideT
     for (const FlagCase& c : {FlagCase{1, 1, false}, FlagCase{2, 1, true}, FlagCase{0, 0, false}}) {
         ask(PktType::CS_UpSetMainClearnFlag, pkt::CS_UpSetMainClearnFlag{c.asked}, flag, false);
         EXPECT_EQ(game.last<pkt::SC_UpSetMainClearnFlag>(flag)->IsMainAutoSela, c.kept) << int{c.asked};
-        EXPECT_EQ(game.count(kTip) > 0, c.refused) << int{c.asked};
+        EXPECT_EQ(game.count(kChatTip) > 0, c.refused) << int{c.asked};
     }
 
     struct SettingCase {
@@ -460,7 +459,7 @@ TEST_F(DungeonServerTest, TheExtendedSweepKeepsItsSettingsAndRefusesOnesOutsideT
         const auto reply = game.last<pkt::S2C_GetCleanUpSetting>(setting);
         EXPECT_EQ(reply->MonsterUprising.AutoUse, c.kept.AutoUse) << c.what;
         EXPECT_EQ(reply->MonsterUprising.Strength, c.kept.Strength) << c.what;
-        EXPECT_EQ(game.count(kTip) > 0, c.refused) << c.what;
+        EXPECT_EQ(game.count(kChatTip) > 0, c.refused) << c.what;
     }
 
     // Kept by the server across connections, and through the day change.

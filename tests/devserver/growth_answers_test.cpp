@@ -7,6 +7,7 @@
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/platform/Crypto.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr std::uint16_t kHeroList = packetId(PktType::S2C_InventoryPartnerList);
-constexpr std::uint16_t kTip = packetId(PktType::SC_PlayerChatRespone);
-constexpr const char* kHero = "role-1-1001-partner-1";
 
 // The fixture account "hero001" (level 12) on the game side, past its login burst, with the growth kit.
 class GrowthAnswersTest : public ::testing::Test {
@@ -53,7 +52,7 @@ class GrowthAnswersTest : public ::testing::Test {
 
 TEST_F(GrowthAnswersTest, ALevelUpWithTwoMaterialsThenABreakthroughComeAfterTheirHeroRecords) {
     const auto ids = ask(PktType::C2S_PartnerUpgrade,
-                         pkt::CS_PartnerUpgrade{kHero, {materials[0].uuid, materials[1].uuid}},
+                         pkt::CS_PartnerUpgrade{kFixtureHero, {materials[0].uuid, materials[1].uuid}},
                          PktType::S2C_PartnerUpgrade);
     EXPECT_TRUE(before(ids, kHeroList, packetId(PktType::S2C_PartnerUpgrade))) << "the record comes first";
     EXPECT_EQ(game.count(packetId(PktType::SC_InvertoryItemDel)), 2) << "both materials are used up";
@@ -61,7 +60,8 @@ TEST_F(GrowthAnswersTest, ALevelUpWithTwoMaterialsThenABreakthroughComeAfterThei
     EXPECT_GT(upgrade->level, 1u);
     EXPECT_LE(upgrade->level, 12u) << "never above the player's level";
 
-    const auto tupo = ask(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{kHero}, PktType::S2C_PartnerTupo);
+    const auto tupo =
+        ask(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{kFixtureHero}, PktType::S2C_PartnerTupo);
     EXPECT_TRUE(before(tupo, kHeroList, packetId(PktType::S2C_PartnerTupo)));
     EXPECT_EQ(game.last<pkt::SC_PartnerTupo>(packetId(PktType::S2C_PartnerTupo))->level, 1u);
     EXPECT_EQ(game.last<pkt::SC_InventoryPartnerList>(kHeroList)->items.at(0).tplevel, 1);
@@ -69,25 +69,26 @@ TEST_F(GrowthAnswersTest, ALevelUpWithTwoMaterialsThenABreakthroughComeAfterThei
 
 TEST_F(GrowthAnswersTest, ARefusedBreakthroughAnswersWithTheLevelUnchanged) {
     // Step 2 needs level 15; the hero is level 1.
-    ask(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{kHero}, PktType::S2C_PartnerTupo);
-    const auto refused = ask(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{kHero}, PktType::S2C_PartnerTupo);
-    EXPECT_EQ(game.count(kTip), 1);
+    ask(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{kFixtureHero}, PktType::S2C_PartnerTupo);
+    const auto refused =
+        ask(PktType::C2S_PartnerTupo, pkt::CS_PartnerTupo{kFixtureHero}, PktType::S2C_PartnerTupo);
+    EXPECT_EQ(game.count(kChatTip), 1);
     EXPECT_EQ(game.count(kHeroList), 0) << "nothing changed";
     EXPECT_EQ(game.last<pkt::SC_PartnerTupo>(packetId(PktType::S2C_PartnerTupo))->level, 1u);
 }
 
 TEST_F(GrowthAnswersTest, DestinyAndStarTrainingAnswerAfterTheRecord) {
-    const auto destiny =
-        ask(PktType::C2S_PartnerTianming, pkt::CS_PartnerTianming{kHero, "1"}, PktType::SC_PartnerTianming);
+    const auto destiny = ask(PktType::C2S_PartnerTianming, pkt::CS_PartnerTianming{kFixtureHero, "1"},
+                             PktType::SC_PartnerTianming);
     EXPECT_TRUE(before(destiny, kHeroList, packetId(PktType::SC_PartnerTianming)));
     EXPECT_GT(game.last<pkt::SC_PartnerTianming>(packetId(PktType::SC_PartnerTianming))->tmexp, 0u);
 
-    const auto star = ask(PktType::CS_PY_UpStar, pkt::CS_PY_UpStar{kHero, 1}, PktType::SC_PY_UpStar);
+    const auto star = ask(PktType::CS_PY_UpStar, pkt::CS_PY_UpStar{kFixtureHero, 1}, PktType::SC_PY_UpStar);
     EXPECT_TRUE(before(star, kHeroList, packetId(PktType::SC_PY_UpStar)));
     EXPECT_EQ(game.last<pkt::SC_PY_UpStar>(packetId(PktType::SC_PY_UpStar))->err, 0);
     EXPECT_EQ(game.last<pkt::SC_InventoryPartnerList>(kHeroList)->operate, "pystar");
 
-    ask(PktType::CS_PY_RandomHunge, pkt::CS_PY_RandomHunge{kHero, {}}, PktType::SC_PY_RandomHunge);
+    ask(PktType::CS_PY_RandomHunge, pkt::CS_PY_RandomHunge{kFixtureHero, {}}, PktType::SC_PY_RandomHunge);
     EXPECT_NE(game.last<pkt::SC_PY_RandomHunge>(packetId(PktType::SC_PY_RandomHunge))->err, 0)
         << "no soul grid to wash yet";
 }

@@ -9,6 +9,7 @@
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/platform/Crypto.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@
 namespace {
 
 constexpr std::uint16_t kOneChange = packetId(PktType::S2C_PlayerFormationOneChange);
-constexpr std::uint16_t kTip = packetId(PktType::SC_PlayerChatRespone);
 constexpr const char* kMain = "role-1-1001-hero";
-constexpr const char* kHero = "role-1-1001-partner-1";
 constexpr const char* kWeapon = "role-1-1001-weapon-1";
 // Slot kinds.
 constexpr std::uint32_t kHeroSlot = 1;
@@ -39,7 +38,7 @@ class LineupAnswersTest : public ::testing::Test {
     bool answered(PktType request, const S& msg, PktType reply) {
         game.clear();
         game.send(packetId(request), msg);
-        EXPECT_TRUE(game.pump([&] { return game.count(packetId(reply)) > 0 || game.count(kTip) > 0; }))
+        EXPECT_TRUE(game.pump([&] { return game.count(packetId(reply)) > 0 || game.count(kChatTip) > 0; }))
             << "no answer to " << packetId(request);
         return game.count(packetId(reply)) > 0;
     }
@@ -84,18 +83,18 @@ TEST_F(LineupAnswersTest, LineupChanges) {
         bool answered;
     };
     const Case cases[] = {
-        {"the hero into position 2", "up", 2, kHeroSlot, kHero, true},
-        {"the same hero into position 3 as well", "up", 3, kHeroSlot, kHero, false},
-        {"taken off again", "down", 2, kHeroSlot, kHero, true},
-        {"position 5 opens at level 16", "up", 5, kHeroSlot, kHero, false},
-        {"back into position 2", "change", 2, kHeroSlot, kHero, true},
+        {"the hero into position 2", "up", 2, kHeroSlot, kFixtureHero, true},
+        {"the same hero into position 3 as well", "up", 3, kHeroSlot, kFixtureHero, false},
+        {"taken off again", "down", 2, kHeroSlot, kFixtureHero, true},
+        {"position 5 opens at level 16", "up", 5, kHeroSlot, kFixtureHero, false},
+        {"back into position 2", "change", 2, kHeroSlot, kFixtureHero, true},
         {"a hero the role does not own", "up", 3, kHeroSlot, "stranger", false},
-        {"the main hero's place", "change", 1, kHeroSlot, kHero, false},
+        {"the main hero's place", "change", 1, kHeroSlot, kFixtureHero, false},
         {"the weapon on the hero of position 2", "up", 2, kWeaponSlot, kWeapon, true},
         {"the worn weapon on another position", "up", 1, kWeaponSlot, kWeapon, false},
         {"a weapon in the body slot", "up", 1, kBodySlot, kWeapon, false},
         {"a reinforcement has no item slots", "up", 7, kWeaponSlot, kWeapon, false},
-        {"no position 13", "up", 13, kHeroSlot, kHero, false},
+        {"no position 13", "up", 13, kHeroSlot, kFixtureHero, false},
         {"taking off what the slot does not hold", "down", 2, kWeaponSlot, "other", false},
         {"an unknown operate", "swap", 2, kWeaponSlot, kWeapon, false},
     };

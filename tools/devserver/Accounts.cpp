@@ -1,6 +1,7 @@
 #include "devserver/Accounts.h"
 
 #include "app/public/PacketEnum.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
 
@@ -14,7 +15,7 @@ namespace devserver {
 namespace {
 
 template <class T>
-T number(const nlohmann::json& object, const char* key, T fallback) {
+T numberOr(const nlohmann::json& object, const char* key, T fallback) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_number()) {
         return fallback;
@@ -22,20 +23,15 @@ T number(const nlohmann::json& object, const char* key, T fallback) {
     return found->get<T>();
 }
 
-std::string text(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Character characterFrom(const nlohmann::json& entry) {
     Character role;
-    role.gsid = number<std::uint32_t>(entry, "gsid", 0);
-    role.guid = text(entry, "guid");
-    role.name = text(entry, "name");
-    role.job = number<std::uint32_t>(entry, "job", 1);
-    role.level = number<std::uint32_t>(entry, "level", 1);
-    role.createTime = number<std::uint32_t>(entry, "createtime", 0);
-    role.loginTime = number<std::uint32_t>(entry, "logintime", 0);
+    role.gsid = numberOr<std::uint32_t>(entry, "gsid", 0);
+    role.guid = textAt(entry, "guid");
+    role.name = textAt(entry, "name");
+    role.job = numberOr<std::uint32_t>(entry, "job", 1);
+    role.level = numberOr<std::uint32_t>(entry, "level", 1);
+    role.createTime = numberOr<std::uint32_t>(entry, "createtime", 0);
+    role.loginTime = numberOr<std::uint32_t>(entry, "logintime", 0);
     if (const auto guide = entry.find("guide"); guide != entry.end() && guide->is_array()) {
         for (const auto& word : *guide) {
             role.guide.push_back(word.is_number_unsigned() ? word.get<std::uint32_t>() : 0);
@@ -53,9 +49,9 @@ nlohmann::json characterJson(const Character& role) {
 
 Account accountFrom(const nlohmann::json& entry) {
     Account account;
-    account.userId = number<std::uint32_t>(entry, "userid", 0);
-    account.username = text(entry, "username");
-    account.password = text(entry, "password");
+    account.userId = numberOr<std::uint32_t>(entry, "userid", 0);
+    account.username = textAt(entry, "username");
+    account.password = textAt(entry, "password");
     account.white = entry.value("white", false);
     if (const auto roles = entry.find("roles"); roles != entry.end() && roles->is_array()) {
         for (const auto& role : *roles) {
@@ -157,7 +153,7 @@ bool AccountStore::loadState(const std::string& path) {
             accounts_.push_back(std::move(account));
         }
     }
-    nextRole_ = std::max(nextRole_, number<std::uint32_t>(*root, "nextRole", 1));
+    nextRole_ = std::max(nextRole_, numberOr<std::uint32_t>(*root, "nextRole", 1));
     return true;
 }
 
@@ -310,9 +306,9 @@ bool CharacterTemplate::load(const std::string& path) {
             }
         }
     }
-    guide = number<std::uint8_t>(*root, "guide", guide);
-    avatarbox = number<std::uint32_t>(*root, "avatarbox", avatarbox);
-    icon = number<std::uint32_t>(*root, "icon", icon);
+    guide = numberOr<std::uint8_t>(*root, "guide", guide);
+    avatarbox = numberOr<std::uint32_t>(*root, "avatarbox", avatarbox);
+    icon = numberOr<std::uint32_t>(*root, "icon", icon);
     return ok;
 }
 

@@ -12,6 +12,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -23,9 +25,6 @@ namespace devserver {
 namespace {
 
 constexpr std::uint8_t kCentre = 1;
-constexpr std::uint32_t kUnbind = 53;
-constexpr std::uint32_t kBind = 52;
-constexpr std::uint32_t kDaySeconds = 24 * 3600;
 // `ActivityType` values the rules tell apart.
 constexpr std::uint32_t kLogin = 900009;
 constexpr std::uint32_t kExchange = 900027;
@@ -52,16 +51,6 @@ struct ActivityState {
     std::map<std::string, ActivityRole> roles;
 };
 
-std::uint32_t unsignedOf(const nlohmann::json& row, const char* name) {
-    const auto found = row.find(name);
-    return found != row.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
-}
-
-std::string textOf(const nlohmann::json& row, const char* name) {
-    const auto found = row.find(name);
-    return found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 std::vector<pkt::OneReward> rewardsOf(const nlohmann::json& row) {
     std::vector<pkt::OneReward> rewards;
     if (const auto found = row.find("reward"); found != row.end() && found->is_array()) {
@@ -82,36 +71,36 @@ ActivityRole makeRole(const nlohmann::json& fixture) {
     const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
     for (const nlohmann::json& item : fixture.value("activities", nlohmann::json::array())) {
         pkt::ActivityOneItem activity;
-        activity.id = unsignedOf(item, "id");
-        activity.name = textOf(item, "name");
-        activity.icon = unsignedOf(item, "icon");
-        activity.title = textOf(item, "title");
-        activity.desc = textOf(item, "desc");
-        const std::uint32_t ends = unsignedOf(item, "endsInDays");
-        const std::uint32_t rewardEnds = unsignedOf(item, "rewardEndsInDays");
+        activity.id = unsignedAt(item, "id");
+        activity.name = textAt(item, "name");
+        activity.icon = unsignedAt(item, "icon");
+        activity.title = textAt(item, "title");
+        activity.desc = textAt(item, "desc");
+        const std::uint32_t ends = unsignedAt(item, "endsInDays");
+        const std::uint32_t rewardEnds = unsignedAt(item, "rewardEndsInDays");
         activity.endtime = ends > 0 ? now + ends * kDaySeconds : 0;
         activity.encendtime = rewardEnds > 0 ? now + rewardEnds * kDaySeconds : 0;
-        activity.jump = unsignedOf(item, "jump");
-        activity.avttype = unsignedOf(item, "avttype");
-        activity.liststrid = unsignedOf(item, "liststrid");
-        activity.newicon = static_cast<std::uint8_t>(unsignedOf(item, "newicon"));
+        activity.jump = unsignedAt(item, "jump");
+        activity.avttype = unsignedAt(item, "avttype");
+        activity.liststrid = unsignedAt(item, "liststrid");
+        activity.newicon = static_cast<std::uint8_t>(unsignedAt(item, "newicon"));
         for (const nlohmann::json& line : item.value("rows", nlohmann::json::array())) {
             pkt::ActivityListItem row;
-            row.no = unsignedOf(line, "no");
-            row.param = unsignedOf(line, "param");
+            row.no = unsignedAt(line, "no");
+            row.param = unsignedAt(line, "param");
             row.reward = rewardsOf(line);
-            row.show = unsignedOf(line, "show");
-            row.limit = static_cast<std::uint8_t>(unsignedOf(line, "limit"));
-            row.total = unsignedOf(line, "total");
-            row.left = unsignedOf(line, "left");
-            row.gettype = static_cast<std::uint8_t>(unsignedOf(line, "gettype"));
-            row.exchange = static_cast<std::uint8_t>(unsignedOf(line, "exchange"));
-            row.discount = unsignedOf(line, "discount");
+            row.show = unsignedAt(line, "show");
+            row.limit = static_cast<std::uint8_t>(unsignedAt(line, "limit"));
+            row.total = unsignedAt(line, "total");
+            row.left = unsignedAt(line, "left");
+            row.gettype = static_cast<std::uint8_t>(unsignedAt(line, "gettype"));
+            row.exchange = static_cast<std::uint8_t>(unsignedAt(line, "exchange"));
+            row.discount = unsignedAt(line, "discount");
             activity.listitem.push_back(row);
         }
         for (const nlohmann::json& line : item.value("previews", nlohmann::json::array())) {
-            role.previews[{activity.id, unsignedOf(line, "no")}] =
-                Preview{unsignedOf(line, "param"), unsignedOf(line, "rate"), rewardsOf(line)};
+            role.previews[{activity.id, unsignedAt(line, "no")}] =
+                Preview{unsignedAt(line, "param"), unsignedAt(line, "rate"), rewardsOf(line)};
         }
         role.activities.push_back(activity);
     }
@@ -168,7 +157,7 @@ void DevServer::registerActivityBuiltIns() {
         }
         std::map<std::uint32_t, double> due;
         for (const pkt::OneReward& cost : costs) {
-            if (cost.RewardType != kUnbind && cost.RewardType != kBind) {
+            if (cost.RewardType != RewardType::unbind && cost.RewardType != RewardType::bind) {
                 return false;
             }
             due[cost.RewardType] += static_cast<double>(cost.count) * times;
@@ -249,7 +238,7 @@ void DevServer::registerActivityBuiltIns() {
                     row->show = kAlready;
                     granted = true;
                 } else if (login && row->show == kMakeUp && request.num <= dayCount && vip >= row->discount &&
-                           pay(s, {pkt::OneReward{kUnbind, 0, row->param}}, 1)) {
+                           pay(s, {pkt::OneReward{RewardType::unbind, 0, row->param}}, 1)) {
                     row->show = kAlready;
                     granted = true;
                 }

@@ -22,6 +22,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/wanfa/SortType.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -36,16 +37,11 @@ namespace {
 constexpr std::uint32_t kEnergyCounter = 12;
 constexpr std::uint32_t kFightCost = 2;
 constexpr std::uint32_t kHighestArenaRank = 2;
-constexpr std::uint32_t kCommodity = 4;
 constexpr std::size_t kTopRanks = 10;
 constexpr std::size_t kSpreadRanks = 8;
 constexpr std::uint32_t kRanksBelow = 3;
 constexpr std::uint32_t kWholeLadder = 22;
 constexpr const char* kRobotPrefix = "arena-robot-";
-
-std::uint32_t nowSeconds() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
 
 std::uint32_t number(const nlohmann::json& object, const char* key, std::uint32_t fallback = 0) {
     const auto found = object.find(key);
@@ -57,16 +53,11 @@ double real(const nlohmann::json& object, const char* key) {
     return found != object.end() && found->is_number() ? found->get<double>() : 0;
 }
 
-std::string text(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 std::vector<pkt::LookDownServicetData> bossRows(const nlohmann::json& rows) {
     std::vector<pkt::LookDownServicetData> list;
     for (const nlohmann::json& row : rows.is_array() ? rows : nlohmann::json::array()) {
-        list.push_back({text(row, "name"), text(row, "playerid"), number(row, "icon"), number(row, "color"),
-                        real(row, "zdl"), real(row, "hurt"), number(row, "avatarbox")});
+        list.push_back({textAt(row, "name"), textAt(row, "playerid"), number(row, "icon"),
+                        number(row, "color"), real(row, "zdl"), real(row, "hurt"), number(row, "avatarbox")});
     }
     return list;
 }
@@ -195,7 +186,7 @@ void DevServer::registerArenaBuiltIns() {
                             const std::vector<pkt::ArenaRewardItem>& rewards) {
         RoleState& state = stateOf(role);
         for (const pkt::ArenaRewardItem& reward : rewards) {
-            if (reward.RewardType == kCommodity) {
+            if (reward.RewardType == RewardType::commodity) {
                 const std::uint32_t count = state.items[reward.DefineID] += reward.Count;
                 send(session, packetId(PktType::S2C_InventoryList),
                      pkt::SC_InventoryList{"updateone", {{reward.DefineID, count, 0}}});
@@ -337,16 +328,16 @@ void DevServer::registerArenaBuiltIns() {
         ArenaState& state = arenaState();
         const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
         pkt::SC_LookDownService_Main reply;
-        reply.playerid = text(boss, "playerid");
-        reply.Name = text(boss, "Name");
+        reply.playerid = textAt(boss, "playerid");
+        reply.Name = textAt(boss, "Name");
         reply.Hp = state.bossHp;
         reply.SurplusBlood = state.bossSurplus;
         reply.lifeNum = state.bossLives;
-        reply.Job = text(boss, "Job");
+        reply.Job = textAt(boss, "Job");
         reply.Hurt = static_cast<std::uint32_t>(arena.bossHurt);
         reply.Time = arena.bossFights;
         reply.color = number(boss, "color");
-        const std::uint32_t now = nowSeconds();
+        const std::uint32_t now = serverSeconds();
         reply.cantime = state.bossRestUntil > now ? state.bossRestUntil - now : 0;
         if (arena.bossHurt > 0) {
             reply.Rank = 1;
@@ -387,7 +378,7 @@ void DevServer::registerArenaBuiltIns() {
                 reply.errorcode = 1;
             } else if (state.bossLives == 0) {
                 reply.errorcode = 2;
-            } else if (state.bossRestUntil > nowSeconds()) {
+            } else if (state.bossRestUntil > serverSeconds()) {
                 reply.errorcode = 3;
             }
             if (reply.errorcode != 0) {
@@ -401,7 +392,7 @@ void DevServer::registerArenaBuiltIns() {
             if (state.bossSurplus <= 0) {
                 --state.bossLives;
                 state.bossSurplus = state.bossLives > 0 ? state.bossHp : 0;
-                state.bossRestUntil = state.bossLives > 0 ? nowSeconds() + number(boss, "restSeconds") : 0;
+                state.bossRestUntil = state.bossLives > 0 ? serverSeconds() + number(boss, "restSeconds") : 0;
             }
             send(s, packetId(PktType::SC_LookDownService_Fight), reply);
             send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));

@@ -12,6 +12,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -22,19 +24,17 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kUnbind = 53;
-constexpr int kServerZone = 8 * 3600;
 constexpr int kOpenHour = 12;
 constexpr int kCloseHour = 20;
 constexpr std::size_t kShownOpponents = 4;
 constexpr std::uint32_t kFixedGain = 100;
 constexpr std::uint32_t kTakenPercent = 15;
-constexpr std::uint32_t kScore = 15;
+constexpr std::uint32_t kBountyScore = 15;
 constexpr std::uint32_t kPills = 4;
 // `SubmitArena` of the client's `SortType`.
 constexpr std::int32_t kSubmitArenaList = 7;
 
-std::uint32_t unsignedOf(const nlohmann::json& row, const char* name) {
+std::uint32_t bountyNumber(const nlohmann::json& row, const char* name) {
     const auto found = row.find(name);
     return found != row.end() && found->is_number() ? found->get<std::uint32_t>() : 0;
 }
@@ -42,11 +42,6 @@ std::uint32_t unsignedOf(const nlohmann::json& row, const char* name) {
 double doubleOf(const nlohmann::json& row, const char* name) {
     const auto found = row.find(name);
     return found != row.end() && found->is_number() ? found->get<double>() : 0;
-}
-
-std::string textOf(const nlohmann::json& row, const char* name) {
-    const auto found = row.find(name);
-    return found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 bool boolOf(const nlohmann::json& row, const char* name) {
@@ -89,47 +84,47 @@ void loadFixture(BountyArenaState& state, const std::string& fixtures, const std
     state.loaded = true;
     if (const auto file = readJsonFile(fixtures + "/bountyarena.json"); file && file->is_object()) {
         const nlohmann::json start = file->value("start", nlohmann::json::object());
-        state.start.base = {unsignedOf(start, "Rank"), unsignedOf(start, "FixBounty"),
-                            unsignedOf(start, "MobileBounty"), unsignedOf(start, "HighestBounty")};
-        state.start.time.AttackTime = unsignedOf(start, "AttackTime");
-        state.start.time.RevengeTime = unsignedOf(start, "RevengeTime");
+        state.start.base = {bountyNumber(start, "Rank"), bountyNumber(start, "FixBounty"),
+                            bountyNumber(start, "MobileBounty"), bountyNumber(start, "HighestBounty")};
+        state.start.time.AttackTime = bountyNumber(start, "AttackTime");
+        state.start.time.RevengeTime = bountyNumber(start, "RevengeTime");
         for (const nlohmann::json& row : file->value("opponents", nlohmann::json::array())) {
             pkt::SubmitArenaPlayerItem item;
-            item.PlayerID = textOf(row, "PlayerID");
-            item.Name = textOf(row, "Name");
-            item.Level = unsignedOf(row, "Level");
-            item.Color = unsignedOf(row, "Color");
+            item.PlayerID = textAt(row, "PlayerID");
+            item.Name = textAt(row, "Name");
+            item.Level = bountyNumber(row, "Level");
+            item.Color = bountyNumber(row, "Color");
             item.BattleVar = doubleOf(row, "BattleVar");
-            item.Model = unsignedOf(row, "Model");
+            item.Model = bountyNumber(row, "Model");
             item.Icon = item.Model;
-            item.MobileBounty = unsignedOf(row, "MobileBounty");
-            item.wing = unsignedOf(row, "wing");
+            item.MobileBounty = bountyNumber(row, "MobileBounty");
+            item.wing = bountyNumber(row, "wing");
             state.opponents.push_back(item);
         }
         for (const nlohmann::json& row : file->value("records", nlohmann::json::array())) {
             pkt::SubmitArenaRecordItem record;
-            record.UUID = textOf(row, "UUID");
-            record.TargetID = textOf(row, "TargetID");
-            record.TargetName = textOf(row, "TargetName");
-            record.Time = unsignedOf(row, "Time");
-            record.MobileBounty = unsignedOf(row, "MobileBounty");
+            record.UUID = textAt(row, "UUID");
+            record.TargetID = textAt(row, "TargetID");
+            record.TargetName = textAt(row, "TargetName");
+            record.Time = bountyNumber(row, "Time");
+            record.MobileBounty = bountyNumber(row, "MobileBounty");
             record.Revenge = boolOf(row, "Revenge");
-            record.Icon = unsignedOf(row, "Icon");
-            record.Color = unsignedOf(row, "Color");
-            record.Model = unsignedOf(row, "Model");
+            record.Icon = bountyNumber(row, "Icon");
+            record.Color = bountyNumber(row, "Color");
+            record.Model = bountyNumber(row, "Model");
             record.BattleVar = doubleOf(row, "BattleVar");
-            record.Level = unsignedOf(row, "Level");
+            record.Level = bountyNumber(row, "Level");
             state.start.records.push_back(record);
         }
         for (const nlohmann::json& row : file->value("ranking", nlohmann::json::array())) {
             pkt::SortData entry;
-            entry.name = textOf(row, "name");
-            entry.playerid = textOf(row, "playerid");
+            entry.name = textAt(row, "name");
+            entry.playerid = textAt(row, "playerid");
             entry.value = doubleOf(row, "value");
-            entry.color = static_cast<std::uint8_t>(unsignedOf(row, "color"));
-            entry.level = unsignedOf(row, "level");
+            entry.color = static_cast<std::uint8_t>(bountyNumber(row, "color"));
+            entry.level = bountyNumber(row, "level");
             entry.power = doubleOf(row, "power");
-            entry.icon = unsignedOf(row, "icon");
+            entry.icon = bountyNumber(row, "icon");
             state.ranking.push_back(entry);
         }
     } else {
@@ -144,7 +139,7 @@ void loadFixture(BountyArenaState& state, const std::string& fixtures, const std
     if (const auto rewards = readJsonFile(dataFolder + "/SubmitArenaAchievementReward.json");
         rewards && rewards->is_object()) {
         for (const auto& [key, row] : rewards->items()) {
-            state.thresholds.insert(unsignedOf(row, "defineid"));
+            state.thresholds.insert(bountyNumber(row, "defineid"));
         }
     }
 }
@@ -154,7 +149,7 @@ std::uint32_t allowance(const std::string& dataFolder, std::uint32_t vip, bool a
     if (!table || !table->is_object() || !table->contains(std::to_string(vip))) {
         return 0;
     }
-    return unsignedOf((*table)[std::to_string(vip)], attack ? "submitarenaattack" : "submitarenarevenge");
+    return bountyNumber((*table)[std::to_string(vip)], attack ? "submitarenaattack" : "submitarenarevenge");
 }
 
 }  // namespace
@@ -269,7 +264,7 @@ void DevServer::registerBountyArenaBuiltIns() {
             reply.Sucess = true;
             reply.FixBounty = kFixedGain;
             reply.MobileBounty = *targetBounty * kTakenPercent / 100;
-            reply.JJCScore = kScore;
+            reply.JJCScore = kBountyScore;
             reply.PeiYangDan = kPills;
             role->base.FixBounty += reply.FixBounty;
             role->base.MobileBounty += reply.MobileBounty;
@@ -302,14 +297,14 @@ void DevServer::registerBountyArenaBuiltIns() {
                 priceOf(attack ? state.attackPrices : state.revengePrices, bought, request.Count);
             const bool allowed = request.Count > 0 && (request.Type == 0 || request.Type == 1) &&
                                  bought + request.Count <= allowance(folder, template_.vip.level, attack) &&
-                                 money->money[kUnbind] >= price;
+                                 money->money[RewardType::unbind] >= price;
             pkt::S2C_BuySubmitArenaTime reply{allowed, request.Type, request.Count, role->time};
             if (allowed) {
                 bought += request.Count;
                 (attack ? role->time.AttackTime : role->time.RevengeTime) += request.Count;
-                money->money[kUnbind] -= price;
+                money->money[RewardType::unbind] -= price;
                 send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kUnbind, -static_cast<double>(price)});
+                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -static_cast<double>(price)});
                 reply.TimeData = role->time;
             }
             send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);

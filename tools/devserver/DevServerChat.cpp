@@ -21,7 +21,6 @@ constexpr std::uint32_t kWorld = 1;
 constexpr std::uint32_t kFaction = 2;
 constexpr std::uint32_t kPrivate = 3;
 constexpr std::uint32_t kTeam = 4;
-constexpr std::uint8_t kApplicant = 4;
 
 struct ChatServerState {
     std::set<std::string> refused;
@@ -150,7 +149,8 @@ void DevServer::registerChatBuiltIns() {
                     break;
                 case kFaction:
                     for (const pkt::OneFactionMember& member : guild->members) {
-                        hears = hears || (member.memid == listener->guid && member.memposition != kApplicant);
+                        hears = hears ||
+                                (member.memid == listener->guid && member.memposition != kLegionApplicant);
                     }
                     break;
                 case kPrivate:

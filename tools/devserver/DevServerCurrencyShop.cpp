@@ -8,6 +8,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/ui/shopscore/ChargeCards.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::uint8_t kArenaShop = 1;
 constexpr std::uint32_t kPrestige = 59;
-constexpr std::uint32_t kCommodity = 4;
 
 struct ShopGoods {
     std::uint32_t id;
@@ -115,7 +115,8 @@ void DevServer::registerCurrencyShopBuiltIns() {
                    state->money[kPrestige] -= cost;
                    send(session, packetId(PktType::S2C_PlayerMoneyModify),
                         pkt::SC_PlayerMoneyModify{kPrestige, -cost});
-                   grant(session, *state, 0, {DungeonReward{kCommodity, goods->item, goods->num * count}}, 0);
+                   grant(session, *state, 0,
+                         {DungeonReward{RewardType::commodity, goods->item, goods->num * count}}, 0);
                    send(
                        session, packetId(PktType::SC_ShopDataUpdateOneShopOneGoods),
                        pkt::SC_ShopDataUpdateOneShopOneGoods{request.shoptype, 0, goods->id, bought, bought});

@@ -27,7 +27,7 @@ constexpr double kTowerTen = 888;
 constexpr std::uint8_t kTowerOrder[25] = {0, 6, 12, 18, 24, 4,  8,  16, 20, 1,  2,  3, 5,
                                           7, 9, 10, 11, 13, 14, 15, 17, 19, 21, 22, 23};
 
-struct TowerRole {
+struct DrawLineRole {
     std::uint32_t endTime = 0;
     std::vector<pkt::Coordinate> lit;
     std::vector<std::uint8_t> claimed;
@@ -35,26 +35,26 @@ struct TowerRole {
 };
 
 struct TowerState {
-    std::map<std::string, TowerRole> roles;
+    std::map<std::string, DrawLineRole> roles;
 };
 
-TowerRole* towerRoleOf(DevServer& server, const Character* character) {
+DrawLineRole* towerRoleOf(DevServer& server, const Character* character) {
     if (character == nullptr) {
         return nullptr;
     }
-    TowerRole& role = server.featureState<TowerState>().roles[character->guid];
+    DrawLineRole& role = server.featureState<TowerState>().roles[character->guid];
     if (role.endTime == 0) {
         role.endTime = static_cast<std::uint32_t>(engine::Clock::nowSeconds()) + kTowerWeek;
     }
     return &role;
 }
 
-bool towerHas(const TowerRole& role, std::uint8_t x, std::uint8_t y) {
+bool towerHas(const DrawLineRole& role, std::uint8_t x, std::uint8_t y) {
     return std::any_of(role.lit.begin(), role.lit.end(),
                        [x, y](const pkt::Coordinate& point) { return point.x == x && point.y == y; });
 }
 
-int towerLines(const TowerRole& role) {
+int towerLines(const DrawLineRole& role) {
     int lines = 0;
     for (std::uint8_t i = 0; i < 5; ++i) {
         bool row = true;
@@ -74,7 +74,7 @@ int towerLines(const TowerRole& role) {
     return lines + (down ? 1 : 0) + (up ? 1 : 0);
 }
 
-pkt::SC_DrawLineMainRet towerMain(const TowerRole& role) {
+pkt::SC_DrawLineMainRet towerMain(const DrawLineRole& role) {
     const bool open = static_cast<std::uint32_t>(engine::Clock::nowSeconds()) < role.endTime;
     return {static_cast<std::uint8_t>(open ? 1 : 0), role.lit, role.endTime, role.claimed};
 }
@@ -84,13 +84,13 @@ pkt::SC_DrawLineMainRet towerMain(const TowerRole& role) {
 void DevServer::registerDrawLineBuiltIns() {
     builtIn<pkt::CS_DrawLineMain>(packetId(PktType::CS_DrawLineMain),
                                   [this](Session& s, const pkt::CS_DrawLineMain&) {
-                                      if (TowerRole* role = towerRoleOf(*this, roleOf(s))) {
+                                      if (DrawLineRole* role = towerRoleOf(*this, roleOf(s))) {
                                           send(s, packetId(PktType::SC_DrawLineMainRet), towerMain(*role));
                                       }
                                   });
     builtIn<pkt::CS_DrawLineBuy>(
         packetId(PktType::CS_DrawLineBuy), [this](Session& s, const pkt::CS_DrawLineBuy& request) {
-            TowerRole* role = towerRoleOf(*this, roleOf(s));
+            DrawLineRole* role = towerRoleOf(*this, roleOf(s));
             RoleState* state = roleState(s);
             const double price = request.times == 10 ? kTowerTen : kTowerSingle;
             if (role == nullptr || state == nullptr || (request.times != 1 && request.times != 10) ||
@@ -117,7 +117,7 @@ void DevServer::registerDrawLineBuiltIns() {
     builtIn<pkt::CS_DrawLineGetReward>(
         packetId(PktType::CS_DrawLineGetReward),
         [this](Session& s, const pkt::CS_DrawLineGetReward& request) {
-            TowerRole* role = towerRoleOf(*this, roleOf(s));
+            DrawLineRole* role = towerRoleOf(*this, roleOf(s));
             const bool ok = role != nullptr && request.defineid >= 1 && request.defineid <= 12 &&
                             request.defineid <= towerLines(*role) &&
                             std::find(role->claimed.begin(), role->claimed.end(), request.defineid) ==

@@ -10,6 +10,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -21,34 +23,19 @@ namespace {
 
 using engine::net::Frame;
 
-constexpr std::uint32_t kStaminaCounter = 11;
+constexpr std::uint32_t kStaminaCounterType = 11;
 // `RewardType` members the server grants: stackable items, and money by its money type.
 constexpr std::uint32_t kPartner = 1;
 constexpr std::uint32_t kEquip = 2;
-constexpr std::uint32_t kCommodity = 4;
 constexpr std::uint32_t kFirstMoneyType = 52;
-constexpr std::uint32_t kBind = 52;
-constexpr std::uint32_t kLiquan = 54;
 // `CleanUpType.Dup`.
 constexpr std::uint32_t kSweepDup = 1;
-// `RetCode` of a sweep: 0 done, 10 "ask again", the others refusals of this server.
-constexpr std::uint32_t kSweepDone = 0;
+// `RetCode` of a sweep that the client asks again (10); done and refused are in Dungeon.h.
 constexpr std::uint32_t kSweepAgain = 10;
-constexpr std::uint32_t kSweepRefused = 1;
 // A channel the client shows as a tip.
 constexpr std::uint8_t kTipChannel = 0;
 // The main heroes of the two sexes; the fixture battle's stands for the role's own.
 constexpr std::uint32_t kMainHeroes[] = {20001, 20002};
-
-std::optional<std::uint32_t> decimal(const std::string& text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool isMoney(std::uint32_t rewardType) {
     return rewardType >= kFirstMoneyType;
@@ -213,7 +200,7 @@ RoleState& DevServer::stateOf(const Character& role) {
             state.items[item.defineid] += item.count;
         }
         for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
-            if (counter.oritype == kStaminaCounter) {
+            if (counter.oritype == kStaminaCounterType) {
                 state.stamina = counter.curcount;
             }
         }
@@ -258,7 +245,7 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
         pkt::SC_PlayerAutoInc counters;
         counters.operate = "update";
         for (const pkt::AutoIncValue& counter : template_.counters.AutoIncList) {
-            if (counter.oritype == kStaminaCounter) {
+            if (counter.oritype == kStaminaCounterType) {
                 pkt::AutoIncValue changed = counter;
                 changed.curcount = state.stamina;
                 counters.AutoIncList.push_back(changed);
@@ -268,13 +255,13 @@ void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaS
     }
     std::map<std::uint32_t, double> money;
     if (coins > 0) {
-        money[kBind] += coins;
+        money[RewardType::bind] += coins;
     }
     std::map<std::uint32_t, std::uint32_t> changedItems;
     for (const DungeonReward& reward : rewards) {
         if (isMoney(reward.rewardType)) {
             money[reward.rewardType] += reward.count;
-        } else if (reward.rewardType == kCommodity) {
+        } else if (reward.rewardType == RewardType::commodity) {
             changedItems[reward.defineId] = state.items[reward.defineId] += reward.count;
         } else {
             engine::log::info("devserver: reward type {} ({}) is not kept by this server", reward.rewardType,
@@ -378,7 +365,8 @@ void DevServer::handleEnterDup(Session& session, const pkt::C2S_EnterDup& reques
         result.Items = resultItems(drops);
         battle.droplist.clear();
         for (const DungeonReward& drop : drops) {
-            if (drop.rewardType == kPartner || drop.rewardType == kEquip || drop.rewardType == kCommodity) {
+            if (drop.rewardType == kPartner || drop.rewardType == kEquip ||
+                drop.rewardType == RewardType::commodity) {
                 battle.droplist.push_back({drop.rewardType, drop.defineId, drop.count});
             }
         }
@@ -425,8 +413,8 @@ void DevServer::handleCleanUp(Session& session, const pkt::C2S_CleanUp& request)
     }
     RoleState& state = stateOf(*role);
     DungeonRules rules = rulesFor(*role, state);
-    const std::optional<std::uint32_t> type = decimal(request.Param[0]);
-    const std::optional<std::uint32_t> id = decimal(request.Param[1]);
+    const std::optional<std::uint32_t> type = decimalOf(request.Param[0]);
+    const std::optional<std::uint32_t> id = decimalOf(request.Param[1]);
     const DungeonCheckpoint* checkpoint = id ? dungeon_.checkpoint(*id) : nullptr;
     std::optional<std::string> refusal;
     if (checkpoint == nullptr || !type || checkpoint->type != *type) {
@@ -474,13 +462,13 @@ void DevServer::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes& req
         refuse(session, *purchase.refusal);
         return;
     }
-    if (state.money[kLiquan] < purchase.cost) {
+    if (state.money[RewardType::liquan] < purchase.cost) {
         refuse(session, "元宝不足");
         return;
     }
-    state.money[kLiquan] -= purchase.cost;
+    state.money[RewardType::liquan] -= purchase.cost;
     send(session, packetId(PktType::S2C_PlayerMoneyModify),
-         pkt::SC_PlayerMoneyModify{kLiquan, -static_cast<double>(purchase.cost)});
+         pkt::SC_PlayerMoneyModify{RewardType::liquan, -static_cast<double>(purchase.cost)});
     rules.buyAttempts(*checkpoint);
     send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
 }

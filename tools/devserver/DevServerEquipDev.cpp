@@ -14,6 +14,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::uint32_t kBind = 52;
 constexpr std::uint32_t kStrengthenCap = 60;
 constexpr std::uint32_t kRefineCap = 15;
 constexpr std::uint32_t kCriticalEvery = 3;
@@ -98,8 +98,9 @@ bool DevServer::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_t>& st
         send(*session, packetId(PktType::S2C_InventoryList), changed);
     }
     if (coins != 0) {
-        state->money[kBind] += coins;
-        send(*session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, coins});
+        state->money[RewardType::bind] += coins;
+        send(*session, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{RewardType::bind, coins});
     }
     return true;
 }
@@ -127,49 +128,49 @@ void DevServer::registerEquipDevBuiltIns() {
         return found == pieces.end() ? nullptr : &found->second;
     };
 
-    served(
-        PktType::C2S_EquipQianghua,
-        std::function([=, this](Session& session, const pkt::CS_EquipQianghua& request) {
-            pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
-            Character* role = roleOf(session);
-            if (piece == nullptr || role == nullptr || (request.times != 1 && request.times != 5)) {
-                refuse(session, "无法强化");
-                return;
-            }
-            RoleState& state = stateOf(*role);
-            const EquipDevTables& tables = EquipDevTables::of(folder);
-            const std::string column = "bind_color" + std::to_string(tables.colourOf(piece->defineid));
-            const std::uint32_t cap = std::min<std::uint32_t>(kStrengthenCap, role->level * 2);
-            std::uint8_t done = 0;
-            std::uint8_t critical = 0;
-            double spent = 0;
-            for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
-                const Json* next = EquipDevTables::row(tables.prices, piece->level + 1);
-                const double price = EquipDevTables::number(next, column);
-                if (next == nullptr || state.money[kBind] < price) {
-                    break;
-                }
-                state.money[kBind] -= price;
-                spent += price;
-                ++done;
-                ++state.strengthens;
-                const bool crit = state.strengthens % kCriticalEvery == 0;
-                critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
-                piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
-            }
-            if (done == 0) {
-                refuse(session, piece->level >= cap ? "已达强化上限" : "魂币不足");
-                return;
-            }
-            engine::log::info("devserver: {} strengthened {} times ({} critical) to level {}", piece->uuid,
-                              done, critical, piece->level);
-            send(session, packetId(PktType::S2C_InventoryEquipmentList),
-                 pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
-            send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, -spent});
-            send(session, packetId(PktType::SC_EquipQianghuaRet),
-                 pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level),
-                                          critical});
-        }));
+    served(PktType::C2S_EquipQianghua,
+           std::function([=, this](Session& session, const pkt::CS_EquipQianghua& request) {
+               pkt::InventoryEquipment* piece = pieceOf(session, request.uuid);
+               Character* role = roleOf(session);
+               if (piece == nullptr || role == nullptr || (request.times != 1 && request.times != 5)) {
+                   refuse(session, "无法强化");
+                   return;
+               }
+               RoleState& state = stateOf(*role);
+               const EquipDevTables& tables = EquipDevTables::of(folder);
+               const std::string column = "bind_color" + std::to_string(tables.colourOf(piece->defineid));
+               const std::uint32_t cap = std::min<std::uint32_t>(kStrengthenCap, role->level * 2);
+               std::uint8_t done = 0;
+               std::uint8_t critical = 0;
+               double spent = 0;
+               for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
+                   const Json* next = EquipDevTables::row(tables.prices, piece->level + 1);
+                   const double price = EquipDevTables::number(next, column);
+                   if (next == nullptr || state.money[RewardType::bind] < price) {
+                       break;
+                   }
+                   state.money[RewardType::bind] -= price;
+                   spent += price;
+                   ++done;
+                   ++state.strengthens;
+                   const bool crit = state.strengthens % kCriticalEvery == 0;
+                   critical = static_cast<std::uint8_t>(critical + (crit ? 1 : 0));
+                   piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
+               }
+               if (done == 0) {
+                   refuse(session, piece->level >= cap ? "已达强化上限" : "魂币不足");
+                   return;
+               }
+               engine::log::info("devserver: {} strengthened {} times ({} critical) to level {}", piece->uuid,
+                                 done, critical, piece->level);
+               send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                    pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
+               send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                    pkt::SC_PlayerMoneyModify{RewardType::bind, -spent});
+               send(session, packetId(PktType::SC_EquipQianghuaRet),
+                    pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level),
+                                             critical});
+           }));
 
     served(
         PktType::C2S_EquipJinglian,

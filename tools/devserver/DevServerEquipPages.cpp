@@ -12,6 +12,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::uint32_t kBind = 52;
-constexpr std::uint32_t kUnbind = 53;
 constexpr std::uint8_t kErrRefused = 1;
 constexpr std::uint32_t kRetShort = 1;
 constexpr std::uint32_t kRetNoJewel = 2;
@@ -259,7 +258,7 @@ void DevServer::registerEquipPagesBuiltIns() {
                    }
                    const double cost = PageTables::entry(row, "use", static_cast<std::size_t>(way - 1));
                    std::map<std::uint32_t, std::uint32_t> items;
-                   std::uint32_t moneyType = way == 2 ? kUnbind : kBind;
+                   std::uint32_t moneyType = way == 2 ? RewardType::unbind : RewardType::bind;
                    double money = 0;
                    if (way == 3) {
                        items[tables.fragmentOf(piece->defineid)] = static_cast<std::uint32_t>(cost);
@@ -326,7 +325,7 @@ void DevServer::registerEquipPagesBuiltIns() {
                     }
                     addCosts(cost, advancing ? source["Cost"] : stage["Quenching"][jewel.quenchlevel]["Cost"],
                              "DefineID", "Count");
-                    if (!afford(state, cost, kBind, 0)) {
+                    if (!afford(state, cost, RewardType::bind, 0)) {
                         break;
                     }
                     spent = cost;
@@ -348,7 +347,7 @@ void DevServer::registerEquipPagesBuiltIns() {
                     send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
                     return;
                 }
-                spend(session, state, spent, kBind, 0);
+                spend(session, state, spent, RewardType::bind, 0);
                 sendPiece(session, "jewel", *piece);
                 send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
             }));
@@ -380,11 +379,11 @@ void DevServer::registerEquipPagesBuiltIns() {
                        fragments > 0) {
                        cost[tables.fragmentOf(piece->defineid)] += fragments;
                    }
-                   if (!afford(state, cost, kBind, 0)) {
+                   if (!afford(state, cost, RewardType::bind, 0)) {
                        refuse(session, "煅金材料不足");
                        return;
                    }
-                   spend(session, state, cost, kBind, 0);
+                   spend(session, state, cost, RewardType::bind, 0);
                    ++piece->djlevel;
                    if (PageTables::row(tables.duanjin, piece->djlevel + 1) == nullptr) {
                        if (const std::int64_t gold = PageTables::integer(base, "goldID"); gold > 0) {
@@ -426,7 +425,8 @@ bool DevServer::pushEquipPagesKit() {
         items.items.push_back({id, state.items[id] += count, 0});
     }
     send(*session, packetId(PktType::S2C_InventoryList), items);
-    for (const auto& [type, amount] : std::map<std::uint32_t, double>{{kBind, 200000}, {kUnbind, 1000}}) {
+    for (const auto& [type, amount] :
+         std::map<std::uint32_t, double>{{RewardType::bind, 200000}, {RewardType::unbind, 1000}}) {
         state.money[type] += amount;
         send(*session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, amount});
     }

@@ -4,6 +4,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>
 #include <ctime>
@@ -19,7 +20,6 @@ constexpr std::uint8_t kApply = 3;
 constexpr std::uint8_t kDelete = 4;
 constexpr std::uint8_t kBlackDelete = 5;
 constexpr std::uint8_t kPrivateMail = 1;
-constexpr std::uint32_t kCommodity = 4;
 
 using List = std::vector<pkt::FriendOne>;
 
@@ -52,7 +52,7 @@ const Character* onlineRole(DevServer& server, const std::string& guid) {
     return session != nullptr ? server.roleOf(*session) : nullptr;
 }
 
-std::uint32_t now() {
+std::uint32_t wallSeconds() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
@@ -136,7 +136,7 @@ void credit(DevServer& server, Session& session, const std::vector<pkt::OneRewar
         return;
     }
     for (const pkt::OneReward& reward : rewards) {
-        if (reward.RewardType == kCommodity) {
+        if (reward.RewardType == RewardType::commodity) {
             const std::uint32_t count = state->items[reward.defineid] += reward.count;
             server.send(session, packetId(PktType::S2C_InventoryList),
                         pkt::SC_InventoryList{"updateone", {{reward.defineid, count, 0}}});
@@ -409,7 +409,7 @@ void DevServer::registerFriendsBuiltIns() {
                                    mail.title = "玩家来信";
                                    mail.desc = r.msg;
                                    mail.mailtype = kPrivateMail;
-                                   mail.time = now();
+                                   mail.time = wallSeconds();
                                    mail.sender = role->name;
                                    mail.senderguid = role->guid;
                                    friends::pushMail(*this, r.targetId, mail);

@@ -13,6 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::uint32_t kBind = 52;
-constexpr std::uint32_t kHeroBag = 1;  // `ItemShowType.partner`
 constexpr std::uint32_t kBreakthroughStone = 40005;
 constexpr std::uint32_t kDestinyStone = 40012;
 constexpr std::uint32_t kWashStone = 40314;
@@ -152,7 +151,7 @@ void DevServer::registerGrowthBuiltIns() {
                 return false;
             }
         }
-        if (state.money[kBind] < coins) {
+        if (state.money[RewardType::bind] < coins) {
             return false;
         }
         pkt::SC_InventoryList changed;
@@ -166,8 +165,9 @@ void DevServer::registerGrowthBuiltIns() {
             send(session, packetId(PktType::S2C_InventoryList), changed);
         }
         if (coins > 0) {
-            state.money[kBind] -= coins;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, -coins});
+            state.money[RewardType::bind] -= coins;
+            send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                 pkt::SC_PlayerMoneyModify{RewardType::bind, -coins});
         }
         return true;
     };
@@ -225,7 +225,7 @@ void DevServer::registerGrowthBuiltIns() {
             for (const std::string& uuid : materials) {
                 heroes.erase(uuid);
                 send(session, packetId(PktType::SC_InvertoryItemDel),
-                     pkt::SC_InvertoryItemDel{kHeroBag, uuid});
+                     pkt::SC_InvertoryItemDel{ItemShowType::partner, uuid});
             }
             send(session, packetId(PktType::S2C_PartnerUpgrade),
                  pkt::SC_PartnerUpgrade{hero.uuid, hero.level, hero.curexp});
@@ -285,7 +285,7 @@ void DevServer::registerGrowthBuiltIns() {
             for (const std::string& uuid : spare) {
                 heroes.erase(uuid);
                 send(session, packetId(PktType::SC_InvertoryItemDel),
-                     pkt::SC_InvertoryItemDel{kHeroBag, uuid});
+                     pkt::SC_InvertoryItemDel{ItemShowType::partner, uuid});
             }
             send(session, packetId(PktType::S2C_PartnerTupo), pkt::SC_PartnerTupo{hero.uuid, hero.tplevel});
         }));
@@ -486,8 +486,9 @@ bool DevServer::pushGrowthKit() {
     }
     send(*session, packetId(PktType::S2C_InventoryList), items);
     constexpr double kCoins = 100000;
-    state.money[kBind] += kCoins;
-    send(*session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kBind, kCoins});
+    state.money[RewardType::bind] += kCoins;
+    send(*session, packetId(PktType::S2C_PlayerMoneyModify),
+         pkt::SC_PlayerMoneyModify{RewardType::bind, kCoins});
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/public/PacketEnum.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -17,15 +18,10 @@ namespace {
 
 constexpr std::uint8_t kLevelOk = 0;
 constexpr std::uint8_t kLevelRefused = 1;
-constexpr std::uint8_t kOk = 1;
-constexpr std::uint8_t kRefused = 0;
+constexpr std::uint8_t kHeartOk = 1;
+constexpr std::uint8_t kHeartRefused = 0;
 constexpr std::uint32_t kLevelsPerBreak = 50;
 constexpr std::uint32_t kMaxBreak = 2;
-constexpr std::uint32_t kDay = 86400;
-
-std::uint32_t now() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
 
 HeartMethodHero& heroRecord(HeartMethodRole& role, const std::string& uuid) {
     HeartMethodHero& hero = role.heroes[uuid];
@@ -38,7 +34,7 @@ HeartMethodHero& heroRecord(HeartMethodRole& role, const std::string& uuid) {
 // Lapsed activations fall back to none, as the client's tick does.
 void settle(HeartMethodRole& role) {
     for (auto& [type, privilege] : role.privileges) {
-        if (privilege.state == 1 && privilege.deadline <= now()) {
+        if (privilege.state == 1 && privilege.deadline <= serverSeconds()) {
             privilege.state = 0;
         }
     }
@@ -128,8 +124,8 @@ void DevServer::handleHeartSystemClear(Session& session, const pkt::CS_HeartSyst
     }
     HeartMethodHero& hero = heroRecord(heartMethodOf(*role), request.defineid);
     pkt::SC_HeartSystemClearRet reply;
-    reply.errorcode = request.typeid_.size() == 3 ? kOk : kRefused;
-    if (reply.errorcode == kOk) {
+    reply.errorcode = request.typeid_.size() == 3 ? kHeartOk : kHeartRefused;
+    if (reply.errorcode == kHeartOk) {
         for (std::size_t index = 0; index < hero.rows.size() && index < request.typeid_.size(); ++index) {
             if (request.typeid_[index] > 0) {
                 hero.rows[index].onetypeid = nextStock(hero.rows[index].onetypeid);
@@ -147,11 +143,11 @@ void DevServer::handleHeartSystemChange(Session& session, const pkt::CS_HeartSys
     }
     HeartMethodHero& hero = heroRecord(heartMethodOf(*role), request.defineid);
     pkt::SC_HeartSystemChangeRet reply;
-    reply.errorcode = kRefused;
-    if (request.threeattr.size() == hero.rows.size() && hero.attrendtime <= now()) {
+    reply.errorcode = kHeartRefused;
+    if (request.threeattr.size() == hero.rows.size() && hero.attrendtime <= serverSeconds()) {
         hero.rows = request.threeattr;
-        hero.attrendtime = now() + kHeartMethodSwitchCooldown;
-        reply.errorcode = kOk;
+        hero.attrendtime = serverSeconds() + kHeartMethodSwitchCooldown;
+        reply.errorcode = kHeartOk;
     }
     reply.attrendtime = hero.attrendtime;
     send(session, packetId(PktType::SC_HeartSystemChangeRet), reply);
@@ -182,13 +178,13 @@ void DevServer::handleHeartSystemActivation(Session& session, const pkt::CS_Hear
     settle(state);
     pkt::SC_HeartSystemActivationRet reply;
     reply.activeid = request.activeid;
-    reply.errorcode = kRefused;
+    reply.errorcode = kHeartRefused;
     if (request.activeid == 1 || request.activeid == 2) {
         HeartMethodPrivilege& privilege = state.privileges[static_cast<std::uint8_t>(request.activeid)];
         if (privilege.state == 0) {
             privilege.state = 1;
-            privilege.deadline = now() + kHeartMethodPayWindow;
-            reply.errorcode = kOk;
+            privilege.deadline = serverSeconds() + kHeartMethodPayWindow;
+            reply.errorcode = kHeartOk;
             reply.acttime = privilege.deadline;
         }
     }
@@ -209,9 +205,9 @@ bool DevServer::pushChargeOkHeartSys(std::uint8_t type) {
         return false;
     }
     found->second.state = 2;
-    found->second.endtime = now() + kHeartMethodPrivilegeDays * kDay;
+    found->second.endtime = serverSeconds() + kHeartMethodPrivilegeDays * kDaySeconds;
     return send(*session, packetId(PktType::SC_ChargeOkHeartSys),
-                pkt::SC_ChargeOkHeartSys{kOk, {{type, 1, found->second.endtime}}});
+                pkt::SC_ChargeOkHeartSys{kHeartOk, {{type, 1, found->second.endtime}}});
 }
 
 }  // namespace devserver

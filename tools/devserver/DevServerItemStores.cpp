@@ -8,6 +8,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 
 #include <array>
@@ -58,11 +59,6 @@ std::int64_t intOf(const Json& row, const char* key) {
     return found != row.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
 }
 
-std::string textOf(const Json& row, const char* key) {
-    const auto found = row.find(key);
-    return found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 struct Recipe {
     std::uint32_t fragment = 0;
     std::string kind;
@@ -76,7 +72,7 @@ std::optional<Recipe> recipeOf(const ItemStoreTables& tables, std::uint32_t targ
         if (!row.is_object() || intOf(row, "sp_target") != target) {
             continue;
         }
-        Recipe recipe{static_cast<std::uint32_t>(intOf(row, "defineid")), textOf(row, "pos"), 0};
+        Recipe recipe{static_cast<std::uint32_t>(intOf(row, "defineid")), textAt(row, "pos"), 0};
         const auto quality = static_cast<std::size_t>(std::clamp<std::int64_t>(intOf(row, "color"), 0, 8));
         if (recipe.kind == "partnersp") {
             recipe.need = kHeroFragments[quality];
@@ -84,7 +80,7 @@ std::optional<Recipe> recipeOf(const ItemStoreTables& tables, std::uint32_t targ
             recipe.need = kEquipmentFragments[quality];
         } else if (recipe.kind == "wingsp") {
             const Json* wing = ItemStoreTables::row(tables.wings, target);
-            const std::string hecheng = wing != nullptr ? textOf(*wing, "hecheng") : std::string();
+            const std::string hecheng = wing != nullptr ? textAt(*wing, "hecheng") : std::string();
             const std::size_t last = hecheng.rfind('-');
             if (last != std::string::npos) {
                 std::from_chars(hecheng.data() + last + 1, hecheng.data() + hecheng.size(), recipe.need);
@@ -105,7 +101,7 @@ std::optional<std::uint32_t> nextGem(const ItemStoreTables& tables, std::uint32_
         return std::nullopt;
     }
     for (const auto& [key, row] : tables.gems.items()) {
-        if (row.is_object() && textOf(row, "type") == textOf(*own, "type") &&
+        if (row.is_object() && textAt(row, "type") == textAt(*own, "type") &&
             intOf(row, "level") == intOf(*own, "level") + 1) {
             return static_cast<std::uint32_t>(intOf(row, "defineid"));
         }

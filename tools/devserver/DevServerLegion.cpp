@@ -10,6 +10,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/legionBossPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -19,28 +21,21 @@ namespace devserver {
 namespace legion {
 namespace {
 
-constexpr std::uint8_t kTowerTypes = 4;
 // Full defence of tower types 1 to 4, as the client's `faction_pvp` table has it.
-constexpr std::uint32_t kTowerDefence[kTowerTypes] = {17500, 24000, 31500, 65000};
-constexpr std::uint8_t kApplicant = 4;
+constexpr std::uint32_t kTowerDefence[kLegionTowerTypes] = {17500, 24000, 31500, 65000};
 // A rename is allowed once in thirty days and costs 1000 coupons.
 constexpr std::uint32_t kRenameDays = 30;
-constexpr std::uint8_t kUnbind = 53;
 constexpr double kFoundingPrice = 500;
 constexpr double kRenamePrice = 1000;
 constexpr std::size_t kNameCharacters = 6;
 constexpr std::uint32_t kGuildLevel = 25;
 
-std::uint32_t now() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
-
 void fullTowers(LegionGuild& guild) {
-    for (std::uint8_t type = 1; type <= kTowerTypes; ++type) {
+    for (std::uint8_t type = 1; type <= kLegionTowerTypes; ++type) {
         guild.towers[type] = {kTowerDefence[type - 1], 0, std::vector<std::string>(4, "0")};
     }
     guild.goals.clear();
-    for (std::uint8_t id = 1; id <= kTowerTypes; ++id) {
+    for (std::uint8_t id = 1; id <= kLegionTowerTypes; ++id) {
         guild.goals.push_back({id, 0});
     }
     guild.destroyed.clear();
@@ -63,7 +58,7 @@ pkt::OneFactionMember recruit(const LegionServerState& state, std::uint32_t faci
     member.jtgx = static_cast<std::uint32_t>(100 + k * 30);
     member.dayjtgx = static_cast<std::uint32_t>(k % 5 * 10);
     // Some offline for hours or days.
-    member.offtime = k % 3 == 0 ? 0 : now() - static_cast<std::uint32_t>(k * 3600 * 5);
+    member.offtime = k % 3 == 0 ? 0 : serverSeconds() - static_cast<std::uint32_t>(k * 3600 * 5);
     member.color = 3;
     member.avatar = 1;
     return member;
@@ -112,6 +107,12 @@ void loadFixture(LegionServerState& state, const std::string& fixtures) {
 
 }  // namespace
 
+std::size_t formalCount(const LegionGuild& guild) {
+    return static_cast<std::size_t>(std::count_if(
+        guild.members.begin(), guild.members.end(),
+        [](const pkt::OneFactionMember& member) { return member.memposition != kLegionApplicant; }));
+}
+
 std::size_t characterCount(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -159,9 +160,9 @@ pkt::OneFaction listEntry(const LegionGuild& guild) {
     entry.facname = guild.base.facname;
     entry.faclevel = guild.base.faclevel;
     entry.facicon = guild.base.faciconid;
-    entry.facnum = static_cast<std::uint32_t>(
-        std::count_if(guild.members.begin(), guild.members.end(),
-                      [](const pkt::OneFactionMember& member) { return member.memposition != kApplicant; }));
+    entry.facnum = static_cast<std::uint32_t>(std::count_if(
+        guild.members.begin(), guild.members.end(),
+        [](const pkt::OneFactionMember& member) { return member.memposition != kLegionApplicant; }));
     entry.facmastername = guild.base.facmasname;
     entry.facxuanyan = guild.base.facxuanyan;
     return entry;
@@ -173,9 +174,9 @@ pkt::SC_FactionBaseInfo baseInfoFor(DevServer& server, const std::string& roleGu
         return pkt::SC_FactionBaseInfo{};
     }
     pkt::SC_FactionBaseInfo base = guild->base;
-    base.examcount = static_cast<std::uint32_t>(
-        std::count_if(guild->members.begin(), guild->members.end(),
-                      [](const pkt::OneFactionMember& member) { return member.memposition == kApplicant; }));
+    base.examcount = static_cast<std::uint32_t>(std::count_if(
+        guild->members.begin(), guild->members.end(),
+        [](const pkt::OneFactionMember& member) { return member.memposition == kLegionApplicant; }));
     return base;
 }
 
@@ -316,12 +317,12 @@ void DevServer::registerLegionBuiltIns() {
                 reply.errorcode = 2;
             } else if (taken) {
                 reply.errorcode = 1;
-            } else if (money->money[legion::kUnbind] < legion::kFoundingPrice) {
+            } else if (money->money[RewardType::unbind] < legion::kFoundingPrice) {
                 reply.errorcode = 3;
             } else {
-                money->money[legion::kUnbind] -= legion::kFoundingPrice;
+                money->money[RewardType::unbind] -= legion::kFoundingPrice;
                 send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{legion::kUnbind, -legion::kFoundingPrice});
+                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -legion::kFoundingPrice});
                 const LegionGuild& guild = legion::found(*this, *role, r.facname, r.facicon);
                 reply.faclist.push_back(legion::listEntry(guild));
                 send(s, packetId(PktType::SC_FactionBaseInfo), legion::baseInfoFor(*this, role->guid));
@@ -345,7 +346,7 @@ void DevServer::registerLegionBuiltIns() {
             RoleState* wallet = roleState(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             pkt::SC_LegionChangeName reply{};
-            const std::uint32_t time = legion::now();
+            const std::uint32_t time = serverSeconds();
             const std::size_t characters = legion::characterCount(r.changename);
             if (guild == nullptr || wallet == nullptr || guild->base.facmasguid != role->guid) {
                 reply.errorcode = 1;
@@ -354,12 +355,12 @@ void DevServer::registerLegionBuiltIns() {
                 reply.errorcode = 2;
             } else if (characters == 0 || characters > legion::kNameCharacters) {
                 reply.errorcode = 7;
-            } else if (wallet->money[legion::kUnbind] < legion::kRenamePrice) {
+            } else if (wallet->money[RewardType::unbind] < legion::kRenamePrice) {
                 reply.errorcode = 3;
             } else {
-                wallet->money[legion::kUnbind] -= legion::kRenamePrice;
+                wallet->money[RewardType::unbind] -= legion::kRenamePrice;
                 send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{legion::kUnbind, -legion::kRenamePrice});
+                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -legion::kRenamePrice});
                 pkt::OneFactionLog entry{};
                 entry.p1 = time;
                 entry.p2 = "changename";

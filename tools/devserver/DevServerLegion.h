@@ -22,6 +22,13 @@ class DevServer;
 struct Character;
 struct Session;
 
+// A member's `memposition` (3 is a plain member).
+inline constexpr std::uint8_t kLegionOwner = 1;
+inline constexpr std::uint8_t kLegionDeputy = 2;
+inline constexpr std::uint8_t kLegionApplicant = 4;
+// Tower types 1 to 4 of a guild's city.
+inline constexpr std::uint8_t kLegionTowerTypes = 4;
+
 // One tower of a guild's city: its defence left, destroyed or not, and the four defender slots ("0" empty).
 struct LegionWarTower {
     std::uint32_t def = 0;
@@ -84,6 +91,8 @@ LegionGuild* guildOf(DevServer& server, const std::string& roleGuid);
 LegionGuild* guildById(DevServer& server, std::uint32_t facid);
 // The member record of a role in its guild, or null.
 pkt::OneFactionMember* memberOf(LegionGuild& guild, const std::string& memid);
+// The guild's formal members (applicants not counted).
+std::size_t formalCount(const LegionGuild& guild);
 // A member record made from a role (position as given, online).
 pkt::OneFactionMember memberFor(const Character& role, std::uint8_t position);
 // The guild as the list, search and creation replies show it.

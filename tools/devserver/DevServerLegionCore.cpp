@@ -16,7 +16,6 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kApplicant = 4;
 constexpr std::size_t kPageSize = 5;
 constexpr std::size_t kMostApplications = 5;
 constexpr std::size_t kNameCharacters = 6;
@@ -41,12 +40,6 @@ double learnCost(std::int32_t level) {
 struct LegionCoreState {
     std::map<std::string, std::map<std::uint32_t, std::int32_t>> learnt;
 };
-
-std::size_t formalCount(const LegionGuild& guild) {
-    return static_cast<std::size_t>(
-        std::count_if(guild.members.begin(), guild.members.end(),
-                      [](const pkt::OneFactionMember& member) { return member.memposition != kApplicant; }));
-}
 
 // The guilds by rank: level, then experience, then founding order.
 std::vector<const LegionGuild*> ranked(LegionServerState& st) {
@@ -92,7 +85,7 @@ pkt::OneFacRank rankEntry(const LegionGuild& guild) {
     pkt::OneFacRank row{};
     row.facName = guild.base.facname;
     row.masName = guild.base.facmasname;
-    row.facNums = static_cast<std::uint32_t>(formalCount(guild));
+    row.facNums = static_cast<std::uint32_t>(legion::formalCount(guild));
     row.iconid = guild.base.faciconid;
     row.findupid = guild.base.facdupfinished;
     row.facLevel = guild.base.faclevel;
@@ -166,7 +159,7 @@ void DevServer::registerLegionCoreBuiltIns() {
                 std::vector<std::uint32_t>& applied = st.applied[role->guid];
                 if (legion::guildOf(*this, role->guid) != nullptr) {
                     reply.errorcode = 2;
-                } else if (formalCount(*guild) >= memberCap(*guild)) {
+                } else if (legion::formalCount(*guild) >= memberCap(*guild)) {
                     reply.errorcode = 3;
                 } else if (role->level < kJoinLevel) {
                     reply.errorcode = 4;
@@ -176,7 +169,7 @@ void DevServer::registerLegionCoreBuiltIns() {
                     reply.errorcode = 12;
                 } else {
                     applied.push_back(r.facid);
-                    guild->members.push_back(legion::memberFor(*role, kApplicant));
+                    guild->members.push_back(legion::memberFor(*role, kLegionApplicant));
                     reply.avatar = 1;
                 }
             }
@@ -198,7 +191,7 @@ void DevServer::registerLegionCoreBuiltIns() {
             } else {
                 applied->erase(at);
                 std::erase_if(guild->members, [role](const pkt::OneFactionMember& member) {
-                    return member.memposition == kApplicant && member.memid == role->guid;
+                    return member.memposition == kLegionApplicant && member.memid == role->guid;
                 });
             }
             send(s, packetId(PktType::SC_FactionUnAddRet), reply);

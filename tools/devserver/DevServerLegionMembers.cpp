@@ -7,6 +7,8 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 
 #include <algorithm>
@@ -15,16 +17,12 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kOwner = 1;
-constexpr std::uint8_t kDeputy = 2;
 constexpr std::uint8_t kMember = 3;
-constexpr std::uint8_t kApplicant = 4;
 constexpr std::size_t kMostDeputies = 2;
 constexpr std::size_t kMostMembersToDisband = 10;
 constexpr std::uint32_t kDeputyImpeachDays = 5;
 constexpr std::uint32_t kMemberImpeachDays = 7;
 constexpr double kImpeachCost = 200;
-constexpr std::uint8_t kUnbind = 53;
 constexpr std::size_t kOuterCharacters = 20;
 constexpr std::size_t kInnerCharacters = 40;
 constexpr std::size_t kLogPage = 5;
@@ -40,23 +38,15 @@ constexpr std::uint32_t kTargetChanged = 3;
 constexpr std::uint32_t kDeputiesFull = 4;
 constexpr std::uint32_t kBadArgument = 7;
 
-std::uint32_t now() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
-
 std::size_t countOf(const LegionGuild& guild, std::uint8_t position) {
     return static_cast<std::size_t>(
         std::count_if(guild.members.begin(), guild.members.end(),
                       [position](const pkt::OneFactionMember& m) { return m.memposition == position; }));
 }
 
-std::size_t formalCount(const LegionGuild& guild) {
-    return guild.members.size() - countOf(guild, kApplicant);
-}
-
 pkt::OneFactionLog logLine(const std::string& kind, const std::string& p3, const std::string& p4 = {}) {
     pkt::OneFactionLog entry{};
-    entry.p1 = now();
+    entry.p1 = serverSeconds();
     entry.p2 = kind;
     entry.p3 = p3;
     entry.p4 = p4;
@@ -83,7 +73,7 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
             return kBadArgument;
         }
         // The owner's road out is disbanding.
-        if (mine == kOwner) {
+        if (mine == kLegionOwner) {
             return kNoRights;
         }
         legion::addLog(guild, logLine("memdel", self->memname));
@@ -98,24 +88,24 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
     switch (r.operate) {
         case 1:
         case 3:
-            if (mine != kOwner) {
+            if (mine != kLegionOwner) {
                 return kNoRights;
             }
-            if (theirs != (r.operate == 1 ? kMember : kDeputy)) {
+            if (theirs != (r.operate == 1 ? kMember : kLegionDeputy)) {
                 return kTargetChanged;
             }
-            if (r.operate == 1 && countOf(guild, kDeputy) >= kMostDeputies) {
+            if (r.operate == 1 && countOf(guild, kLegionDeputy) >= kMostDeputies) {
                 return kDeputiesFull;
             }
-            target->memposition = r.operate == 1 ? kDeputy : kMember;
+            target->memposition = r.operate == 1 ? kLegionDeputy : kMember;
             legion::addLog(guild, logLine(r.operate == 1 ? "viceadd" : "vicedel", target->memname));
             pushes.emplace_back(r.memid, target->memposition);
             return 0;
         case 2: {
-            if (mine != kOwner && mine != kDeputy) {
+            if (mine != kLegionOwner && mine != kLegionDeputy) {
                 return kNoRights;
             }
-            if (theirs != kApplicant) {
+            if (theirs != kLegionApplicant) {
                 return kTargetChanged;
             }
             pkt::OneFactionMember joined = *target;
@@ -126,13 +116,14 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
             return 0;
         }
         case 4: {
-            const bool allowed = theirs == kApplicant ? (mine == kOwner || mine == kDeputy)
-                                                      : (mine == kOwner && theirs != kOwner) ||
-                                                            (mine == kDeputy && theirs == kMember);
+            const bool allowed = theirs == kLegionApplicant
+                                     ? (mine == kLegionOwner || mine == kLegionDeputy)
+                                     : (mine == kLegionOwner && theirs != kLegionOwner) ||
+                                           (mine == kLegionDeputy && theirs == kMember);
             if (!allowed) {
                 return kNoRights;
             }
-            if (theirs == kApplicant) {
+            if (theirs == kLegionApplicant) {
                 std::erase_if(guild.members,
                               [&](const pkt::OneFactionMember& m) { return m.memid == r.memid; });
                 std::erase(legion::state(server).applied[r.memid], guild.base.facid);
@@ -144,18 +135,18 @@ std::uint32_t operate(DevServer& server, LegionGuild& guild, const Character& ro
             return 0;
         }
         case 6:
-            if (mine != kOwner) {
+            if (mine != kLegionOwner) {
                 return kNoRights;
             }
-            if (theirs == kApplicant) {
+            if (theirs == kLegionApplicant) {
                 return kTargetChanged;
             }
-            target->memposition = kOwner;
+            target->memposition = kLegionOwner;
             self->memposition = kMember;
             guild.base.facmasname = target->memname;
             guild.base.facmasguid = target->memid;
             legion::addLog(guild, logLine("maschange", target->memname));
-            pushes.emplace_back(r.memid, kOwner);
+            pushes.emplace_back(r.memid, kLegionOwner);
             pushes.emplace_back(role.guid, kMember);
             return 0;
         default:
@@ -198,20 +189,20 @@ void DevServer::registerLegionMembersBuiltIns() {
             pkt::OneFactionMember* owner = guild != nullptr ? legion::memberOf(*guild, r.masGuid) : nullptr;
             if (self == nullptr || wallet == nullptr) {
                 reply.errorcode = kNoGuild;
-            } else if (owner == nullptr || owner->memposition != kOwner || self == owner) {
+            } else if (owner == nullptr || owner->memposition != kLegionOwner || self == owner) {
                 reply.errorcode = kTargetChanged;
             } else if (const std::uint32_t need =
-                           self->memposition == kDeputy ? kDeputyImpeachDays : kMemberImpeachDays;
-                       owner->offtime == 0 || now() < owner->offtime + need * 86400) {
+                           self->memposition == kLegionDeputy ? kDeputyImpeachDays : kMemberImpeachDays;
+                       owner->offtime == 0 || serverSeconds() < owner->offtime + need * 86400) {
                 reply.errorcode = 2;
-            } else if (wallet->money[kUnbind] < kImpeachCost) {
+            } else if (wallet->money[RewardType::unbind] < kImpeachCost) {
                 reply.errorcode = 3;
             } else {
-                wallet->money[kUnbind] -= kImpeachCost;
+                wallet->money[RewardType::unbind] -= kImpeachCost;
                 send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kUnbind, -kImpeachCost});
+                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -kImpeachCost});
                 owner->memposition = kMember;
-                self->memposition = kOwner;
+                self->memposition = kLegionOwner;
                 guild->base.facmasname = self->memname;
                 guild->base.facmasguid = self->memid;
                 legion::addLog(*guild, logLine("tanheok", owner->memname, self->memname));
@@ -221,7 +212,7 @@ void DevServer::registerLegionMembersBuiltIns() {
             if (reply.errorcode == 0) {
                 send(s, packetId(PktType::SC_FactionBaseInfo), legion::baseInfoFor(*this, role->guid));
                 legion::pushMemberPosition(*this, r.masGuid, kMember);
-                legion::pushMemberPosition(*this, role->guid, kOwner);
+                legion::pushMemberPosition(*this, role->guid, kLegionOwner);
                 send(s, packetId(PktType::SC_FactionTanheOk), pkt::SC_FactionTanheOk{0, role->name});
             }
         });
@@ -234,13 +225,13 @@ void DevServer::registerLegionMembersBuiltIns() {
             pkt::SC_FactionDeleteRet reply{};
             if (guild == nullptr || guild->base.facmasguid != role->guid) {
                 reply.errorcode = 2;
-            } else if (formalCount(*guild) > kMostMembersToDisband) {
+            } else if (legion::formalCount(*guild) > kMostMembersToDisband) {
                 reply.errorcode = 3;
             } else {
                 LegionServerState& st = legion::state(*this);
                 const std::uint32_t facid = guild->base.facid;
                 for (const pkt::OneFactionMember& member : guild->members) {
-                    if (member.memposition == kApplicant) {
+                    if (member.memposition == kLegionApplicant) {
                         std::erase(st.applied[member.memid], facid);
                     } else {
                         st.guildOf.erase(member.memid);
@@ -263,7 +254,7 @@ void DevServer::registerLegionMembersBuiltIns() {
             const std::size_t characters = legion::characterCount(r.text);
             if (self == nullptr) {
                 reply.errorcode = kNoGuild;
-            } else if (self->memposition != kOwner && self->memposition != kDeputy) {
+            } else if (self->memposition != kLegionOwner && self->memposition != kLegionDeputy) {
                 reply.errorcode = kNoRights;
             } else if ((r.type != 1 && r.type != 2) || characters == 0 ||
                        characters > (r.type == 1 ? kOuterCharacters : kInnerCharacters)) {
@@ -286,8 +277,9 @@ void DevServer::registerLegionMembersBuiltIns() {
             const std::uint32_t emblem = r.icon / 100;
             const std::uint32_t border = r.icon % 100;
             pkt::SC_FactionIconChangeRet reply{};
-            if (self != nullptr && (self->memposition == kOwner || self->memposition == kDeputy) &&
-                emblem >= 1 && emblem <= 3 && border >= 1 && border <= 3 &&
+            if (self != nullptr &&
+                (self->memposition == kLegionOwner || self->memposition == kLegionDeputy) && emblem >= 1 &&
+                emblem <= 3 && border >= 1 && border <= 3 &&
                 (border < 2 || guild->base.faclevel >= kBorder2Level) &&
                 (border < 3 || guild->base.faclevel >= kBorder3Level)) {
                 guild->base.faciconid = r.icon;

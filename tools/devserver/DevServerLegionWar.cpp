@@ -12,6 +12,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -22,16 +23,14 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kUnbind = 53;
 constexpr std::uint8_t kJoin = 1;
 constexpr std::size_t kMatched = 3;
 constexpr std::size_t kDefenders = 4;
-constexpr std::uint8_t kTowerTypes = 4;
 constexpr std::uint8_t kCentralTower = 4;
 // Fight results the client knows: 1 fought, 3 tower destroyed, 4 defender beaten, 5 no attacks left; 2 is
 // any other refusal.
 constexpr std::uint8_t kFought = 1;
-constexpr std::uint8_t kRefused = 2;
+constexpr std::uint8_t kFightRefused = 2;
 constexpr std::uint8_t kTowerDown = 3;
 constexpr std::uint8_t kDefenderDown = 4;
 constexpr std::uint8_t kNoAttacks = 5;
@@ -43,7 +42,7 @@ struct TowerGain {
     std::uint32_t gexp;
     std::uint32_t winscore;
 };
-constexpr std::array<TowerGain, kTowerTypes> kGains{
+constexpr std::array<TowerGain, kLegionTowerTypes> kGains{
     {{1250, 350, 400, 10}, {1500, 550, 500, 15}, {1750, 650, 600, 20}, {3250, 800, 800, 80}}};
 
 // The client's price list of bought attacks: 100, 200, 300, 500, then 800 each, 32 in all.
@@ -243,8 +242,8 @@ void DevServer::registerLegionWarBuiltIns() {
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             LegionGuild* enemy = guild != nullptr ? enemyAt(r.index) : nullptr;
             pkt::SC_FactionPvp_Battle reply{};
-            reply.result = kRefused;
-            if (enemy == nullptr || r.bulidingtype < 1 || r.bulidingtype > kTowerTypes ||
+            reply.result = kFightRefused;
+            if (enemy == nullptr || r.bulidingtype < 1 || r.bulidingtype > kLegionTowerTypes ||
                 enemy->towers.count(r.bulidingtype) == 0) {
                 send(s, packetId(PktType::SC_FactionPvp_Battle), reply);
                 return;
@@ -262,7 +261,7 @@ void DevServer::registerLegionWarBuiltIns() {
                 reply.result = kTowerDown;
             } else if (r.playerindex < 1 || r.playerindex > defenders.size() ||
                        (r.bulidingtype == kCentralTower && !otherDown)) {
-                reply.result = kRefused;
+                reply.result = kFightRefused;
             } else if (std::find(beaten.begin(), beaten.end(), defenders[r.playerindex - 1u]->memid) !=
                        beaten.end()) {
                 reply.result = kDefenderDown;
@@ -307,11 +306,12 @@ void DevServer::registerLegionWarBuiltIns() {
             }
             LegionRoleWar& war = warOf(*role);
             const double price = priceOf(war.bought, r.count);
-            if (r.count > 0 && war.bought + r.count <= kPrices && money->money[kUnbind] >= price) {
-                money->money[kUnbind] -= price;
+            if (r.count > 0 && war.bought + r.count <= kPrices && money->money[RewardType::unbind] >= price) {
+                money->money[RewardType::unbind] -= price;
                 war.bought = static_cast<std::uint8_t>(war.bought + r.count);
                 war.attacksLeft = static_cast<std::uint8_t>(war.attacksLeft + r.count);
-                send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kUnbind, -price});
+                send(s, packetId(PktType::S2C_PlayerMoneyModify),
+                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
             }
             reply.battletimes = war.attacksLeft;
             reply.buybattletimes = war.bought;

@@ -7,6 +7,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -19,11 +20,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kTowerTypes = 4;
 constexpr std::size_t kTowerSlots = 4;
-constexpr std::uint8_t kOwner = 1;
-constexpr std::uint8_t kDeputy = 2;
-constexpr std::uint8_t kApplicant = 4;
 constexpr std::size_t kMessageCharacters = 40;
 // The board keeps this many messages; the oldest unpinned one makes room for a new one.
 constexpr std::size_t kBoardSize = 20;
@@ -36,17 +33,13 @@ struct LegionBoardWrites {
     std::map<std::string, std::uint32_t> lastWrite;
 };
 
-std::uint32_t now() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
-
 bool isFormal(const pkt::OneFactionMember& member) {
-    return member.memposition != kApplicant;
+    return member.memposition != kLegionApplicant;
 }
 
 bool leads(LegionGuild& guild, const std::string& guid) {
     const pkt::OneFactionMember* member = legion::memberOf(guild, guid);
-    return member != nullptr && (member->memposition == kOwner || member->memposition == kDeputy);
+    return member != nullptr && (member->memposition == kLegionOwner || member->memposition == kLegionDeputy);
 }
 
 std::uint32_t cityDefence(const LegionGuild& guild) {
@@ -116,7 +109,7 @@ void DevServer::registerLegionWarInfoBuiltIns() {
         [this](Session& s, const pkt::CS_FactionPvp_GetFormation& r) {
             const Character* role = roleOf(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            if (guild == nullptr || r.bulidingtype < 1 || r.bulidingtype > kTowerTypes) {
+            if (guild == nullptr || r.bulidingtype < 1 || r.bulidingtype > kLegionTowerTypes) {
                 engine::log::info("devserver: tower defence of type {} asked without a guild or tower",
                                   r.bulidingtype);
                 pushZero(s, packetId(PktType::SC_FactionPvp_GetFormation));
@@ -132,7 +125,7 @@ void DevServer::registerLegionWarInfoBuiltIns() {
             const Character* role = roleOf(s);
             LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             if (guild != nullptr && leads(*guild, role->guid) && r.bulidingtype >= 1 &&
-                r.bulidingtype <= kTowerTypes && r.formation.size() <= kTowerSlots) {
+                r.bulidingtype <= kLegionTowerTypes && r.formation.size() <= kTowerSlots) {
                 std::vector<std::string> slots;
                 for (const std::string& id : r.formation) {
                     const pkt::OneFactionMember* member = id != "0" ? legion::memberOf(*guild, id) : nullptr;
@@ -343,7 +336,7 @@ void DevServer::registerLegionWarInfoBuiltIns() {
             if (guild == nullptr || characters == 0 || characters > kMessageCharacters) {
                 reply.errorcode = 1;
             } else if (auto last = writes.find(role->guid);
-                       last != writes.end() && now() < last->second + kWriteInterval) {
+                       last != writes.end() && serverSeconds() < last->second + kWriteInterval) {
                 reply.errorcode = 2;
             } else {
                 if (guild->board.size() >= kBoardSize) {
@@ -355,9 +348,9 @@ void DevServer::registerLegionWarInfoBuiltIns() {
                     }
                 }
                 pkt::OneMsgBoard message{std::to_string(legion::state(*this).nextMessageId++), role->name,
-                                         r.msgcontent, now(), false};
+                                         r.msgcontent, serverSeconds(), false};
                 guild->board.push_back(message);
-                writes[role->guid] = now();
+                writes[role->guid] = serverSeconds();
                 reply.addmsgboard = message;
             }
             send(s, packetId(PktType::SC_FactionAddNewMessageRet), reply);

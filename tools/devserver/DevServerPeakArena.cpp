@@ -16,6 +16,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kPlayers = 64;
 constexpr std::size_t kRoleSeat = 4;
-constexpr std::uint8_t kUnbind = 53;
 constexpr double kCheerPrice = 50;
 constexpr std::uint32_t kBasePool = 10000;
 constexpr std::array<std::uint32_t, 6> kBetStates{4, 6, 8, 10, 12, 16};
@@ -271,12 +271,12 @@ void DevServer::registerPeakArenaBuiltIns() {
                                          (other < inRound.size() && mine.contains(inRound[other]));
                     if (already) {
                         reply.errorcode = 1;
-                    } else if (money->money[kUnbind] < kCheerPrice) {
+                    } else if (money->money[RewardType::unbind] < kCheerPrice) {
                         reply.errorcode = 4;
                     } else {
-                        money->money[kUnbind] -= kCheerPrice;
+                        money->money[RewardType::unbind] -= kCheerPrice;
                         send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                             pkt::SC_PlayerMoneyModify{kUnbind, -kCheerPrice});
+                             pkt::SC_PlayerMoneyModify{RewardType::unbind, -kCheerPrice});
                         mine.insert(r.TargetId);
                         st.cheers[st.nowState][r.TargetId] += 1;
                     }

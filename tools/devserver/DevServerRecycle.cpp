@@ -17,6 +17,8 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RecycleEnums.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -30,9 +32,6 @@ using engine::net::Frame;
 
 constexpr std::uint32_t kHeroBag = 1;
 constexpr std::uint32_t kEquipmentBag = 3;
-constexpr std::uint8_t kCommodity = 4;
-constexpr std::uint8_t kBind = 52;
-constexpr std::uint8_t kUnbind = 53;
 constexpr std::uint8_t kHeroEssence = 56;
 constexpr std::uint8_t kRenown = 58;
 constexpr std::uint32_t kExpPill = 40007;
@@ -42,11 +41,6 @@ constexpr double kRebirthPrice = 20;
 constexpr std::uint32_t kGreenHero = 21101;
 constexpr std::uint32_t kWingGemsBack = 3;
 
-std::uint32_t numberOf(const nlohmann::json& row, const char* name) {
-    const auto found = row.find(name);
-    return found != row.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
-}
-
 bool loadColumn(const std::string& path, const char* column, std::map<std::uint32_t, std::uint32_t>& into) {
     const auto table = readJsonFile(path);
     if (!table || !table->is_object()) {
@@ -55,8 +49,8 @@ bool loadColumn(const std::string& path, const char* column, std::map<std::uint3
     }
     into.clear();
     for (const auto& [key, row] : table->items()) {
-        if (row.is_object() && numberOf(row, "defineid") != 0) {
-            into[numberOf(row, "defineid")] = numberOf(row, column);
+        if (row.is_object() && unsignedAt(row, "defineid") != 0) {
+            into[unsignedAt(row, "defineid")] = unsignedAt(row, column);
         }
     }
     return true;
@@ -146,7 +140,7 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
                 }
                 const std::uint32_t colour = colourIn(tables.heroColour, hero->defineid);
                 addReturn(plan.returned, kHeroEssence, 0, 10 * colour * colour + 5 * (hero->level - 1u));
-                addReturn(plan.returned, kCommodity, kExpPill, 1);
+                addReturn(plan.returned, RewardType::commodity, kExpPill, 1);
             }
             plan.price = kDecomposePrice;
             return plan;
@@ -176,7 +170,8 @@ RecyclePlan planRecycle(const RecycleTables& tables, RoleState& state,
                 plan.refusal = "英雄不可重生";
                 return plan;
             }
-            addReturn(plan.returned, kBind, 0, 100 * (hero->level - 1u) + 500 * std::uint32_t{hero->tplevel});
+            addReturn(plan.returned, RewardType::bind, 0,
+                      100 * (hero->level - 1u) + 500 * std::uint32_t{hero->tplevel});
             plan.price = kRebirthPrice;
             return plan;
         }
@@ -219,12 +214,13 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
         refuse(session, plan.refusal);
         return;
     }
-    if (state.money[kUnbind] < plan.price) {
+    if (state.money[RewardType::unbind] < plan.price) {
         refuse(session, "钻石不足");
         return;
     }
-    state.money[kUnbind] -= plan.price;
-    send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kUnbind, -plan.price});
+    state.money[RewardType::unbind] -= plan.price;
+    send(session, packetId(PktType::S2C_PlayerMoneyModify),
+         pkt::SC_PlayerMoneyModify{RewardType::unbind, -plan.price});
     if (request.recycletype == RecycleType::WuJiangChongSheng) {
         pkt::InventoryPartner& hero = heroes.at(request.guidlist.front());
         hero.level = 1;
@@ -246,7 +242,7 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
     }
     pkt::SC_InventoryList items{"updateone", {}};
     for (const pkt::RecycleItem& entry : plan.returned) {
-        if (entry.itemtype == kCommodity) {
+        if (entry.itemtype == RewardType::commodity) {
             items.items.push_back({entry.id, state.items[entry.id] += entry.num, 0});
         } else {
             state.money[entry.itemtype] += entry.num;
@@ -261,10 +257,10 @@ void DevServer::handleRecycleConfirm(Session& session, const pkt::CS_RecycleConf
 }
 
 void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJie& request) {
-    constexpr std::uint32_t kRefused = 1;
+    constexpr std::uint32_t kGemsRefused = 1;
     const Character* role = roleOf(session);
     if (role == nullptr || request.idlist.size() != 1) {
-        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kRefused, {}});
+        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
     RoleState& state = stateOf(*role);
@@ -280,18 +276,19 @@ void DevServer::handleWingGemFenJie(Session& session, const pkt::CS_WingGemFenJi
     }
     const double price =
         level != recycleTables_.gemLevel.end() ? 10.0 * (level->second * level->second + 1) : 0;
-    if (!lower || state.items[gem] == 0 || state.money[kUnbind] < price) {
-        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kRefused, {}});
+    if (!lower || state.items[gem] == 0 || state.money[RewardType::unbind] < price) {
+        send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
-    state.money[kUnbind] -= price;
-    send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kUnbind, -price});
+    state.money[RewardType::unbind] -= price;
+    send(session, packetId(PktType::S2C_PlayerMoneyModify),
+         pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
     --state.items[gem];
     state.items[*lower] += kWingGemsBack;
     send(session, packetId(PktType::S2C_InventoryList),
          pkt::SC_InventoryList{"updateone", {{gem, state.items[gem], 0}, {*lower, state.items[*lower], 0}}});
     send(session, packetId(PktType::SC_WingGemFenJie),
-         pkt::SC_WingGemFenJie{0, {{kCommodity, *lower, kWingGemsBack}}});
+         pkt::SC_WingGemFenJie{0, {{RewardType::commodity, *lower, kWingGemsBack}}});
 }
 
 bool DevServer::pushRecycleKit() {

@@ -12,6 +12,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
@@ -27,10 +28,6 @@ constexpr std::uint8_t kArenaCoupons = 78;
 constexpr std::uint32_t kSettlementSeconds = 7200;
 constexpr std::uint32_t kDefaultSeasonStart = 3 * 86'400;
 constexpr std::uint32_t kDefaultSeasonLeft = 4 * 86'400;
-
-std::uint32_t now() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
 
 std::uint32_t unsignedOf(const nlohmann::json& object, const char* name, std::uint32_t fallback) {
     const auto found = object.find(name);
@@ -109,7 +106,7 @@ SeasonArenaState& DevServer::seasonArenaState() {
         } else {
             engine::log::error("devserver: the season arena needs the fixture season_arena.json");
         }
-        const std::uint32_t start = now();
+        const std::uint32_t start = serverSeconds();
         state.opentime = start - kDefaultSeasonStart;
         state.closetime = start + kDefaultSeasonLeft;
     }
@@ -147,7 +144,7 @@ void DevServer::registerSeasonArenaBuiltIns() {
     };
     const auto fightsOpen = [this] {
         const SeasonArenaState& state = seasonArenaState();
-        return state.closed == 0 && now() < state.closetime - kSettlementSeconds;
+        return state.closed == 0 && serverSeconds() < state.closetime - kSettlementSeconds;
     };
 
     builtIn<pkt::CS_KFArenaGetMain>(packetId(PktType::CS_KFArenaGetMain),

@@ -12,6 +12,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -23,33 +24,27 @@
 namespace devserver {
 namespace {
 
-constexpr int kServerZone = 8 * 3600;
 constexpr std::uint8_t kNormal = 1;
 constexpr std::uint8_t kHigh = 2;
 constexpr std::uint8_t kSignDays = 30;
-constexpr std::uint8_t kSlots = 8;
-constexpr std::uint32_t kRefused = 1;
+constexpr std::uint8_t kSignSlots = 8;
+constexpr std::uint32_t kSignRefused = 1;
 
-std::int64_t now() {
+std::int64_t signInNow() {
     return static_cast<std::int64_t>(engine::Clock::nowSeconds());
 }
 
 // Days since the epoch in the server's zone.
 std::int64_t serverDay() {
-    return (now() + kServerZone) / 86400;
+    return (signInNow() + kServerZone) / 86400;
 }
 
 // 1 Monday to 7 Sunday.
 std::uint32_t weekday() {
-    const std::time_t shifted = static_cast<std::time_t>(now() + kServerZone);
+    const std::time_t shifted = static_cast<std::time_t>(signInNow() + kServerZone);
     std::tm parts{};
     gmtime_r(&shifted, &parts);
     return parts.tm_wday == 0 ? 7 : static_cast<std::uint32_t>(parts.tm_wday);
-}
-
-std::uint32_t numberOf(const nlohmann::json& object, const char* name) {
-    const auto found = object.find(name);
-    return found != object.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : 0;
 }
 
 std::set<std::uint32_t> numbersOf(const nlohmann::json& object, const char* name) {
@@ -116,43 +111,43 @@ void loadTables(SignInState& state, const std::string& fixtures, const std::stri
     if (const auto table = readJsonFile(data + "/goldday.json"); table && table->is_object()) {
         for (const auto& [key, row] : table->items()) {
             for (const nlohmann::json& reward : row.value("reward2", nlohmann::json::array())) {
-                state.goldCumulative.push_back(numberOf(reward, "param1"));
+                state.goldCumulative.push_back(unsignedAt(reward, "param1"));
             }
             break;
         }
     }
     if (const auto table = readJsonFile(data + "/marathon.json"); table && table->is_object()) {
         for (const auto& [key, row] : table->items()) {
-            state.marathonTotals.insert(numberOf(row, "defineid"));
+            state.marathonTotals.insert(unsignedAt(row, "defineid"));
         }
     }
     if (const auto table = readJsonFile(data + "/onlinegift.json"); table && table->is_object()) {
         for (const auto& [key, row] : table->items()) {
-            state.giftSeconds[numberOf(row, "defineid")] = numberOf(row, "time") * 60;
+            state.giftSeconds[unsignedAt(row, "defineid")] = unsignedAt(row, "time") * 60;
         }
     }
 }
 
-SignInRole makeRole(const nlohmann::json& fixture) {
+SignInRole makeSignInRole(const nlohmann::json& fixture) {
     SignInRole role;
     const nlohmann::json sign = fixture.value("sign", nlohmann::json::object());
-    role.done[kNormal] = static_cast<std::uint8_t>(numberOf(sign, "normalDone"));
-    role.done[kHigh] = static_cast<std::uint8_t>(numberOf(sign, "highDone"));
-    role.charge = static_cast<std::uint8_t>(numberOf(sign, "charge"));
-    role.signtimes = static_cast<std::uint8_t>(numberOf(sign, "signtimes"));
+    role.done[kNormal] = static_cast<std::uint8_t>(unsignedAt(sign, "normalDone"));
+    role.done[kHigh] = static_cast<std::uint8_t>(unsignedAt(sign, "highDone"));
+    role.charge = static_cast<std::uint8_t>(unsignedAt(sign, "charge"));
+    role.signtimes = static_cast<std::uint8_t>(unsignedAt(sign, "signtimes"));
     const nlohmann::json chargeSign = fixture.value("chargeSign", nlohmann::json::object());
-    role.rewardType = static_cast<std::uint8_t>(numberOf(chargeSign, "rewardType"));
+    role.rewardType = static_cast<std::uint8_t>(unsignedAt(chargeSign, "rewardType"));
     role.chargeSignDays = daysOfWeek(numbersOf(chargeSign, "rechargedDaysAgo"));
     const nlohmann::json gold = fixture.value("goldDay", nlohmann::json::object());
-    role.goldDefine = static_cast<std::uint8_t>(numberOf(gold, "defineid"));
+    role.goldDefine = static_cast<std::uint8_t>(unsignedAt(gold, "defineid"));
     role.goldDays = daysOfWeek(numbersOf(gold, "rechargedDaysAgo"));
     const nlohmann::json marathon = fixture.value("marathon", nlohmann::json::object());
-    role.marathonDay = static_cast<std::uint8_t>(numberOf(marathon, "curday"));
+    role.marathonDay = static_cast<std::uint8_t>(unsignedAt(marathon, "curday"));
     role.marathonClaimed = numbersOf(marathon, "claimed");
     const nlohmann::json online = fixture.value("online", nlohmann::json::object());
-    role.onlineStart = numberOf(online, "onlineSec");
+    role.onlineStart = unsignedAt(online, "onlineSec");
     role.onlineClaimed = numbersOf(online, "claimed");
-    role.firstEntry = now();
+    role.firstEntry = signInNow();
     return role;
 }
 
@@ -223,7 +218,8 @@ pkt::SC_MarathonList marathonList(const SignInState& state, const SignInRole& ro
 }
 
 std::uint32_t onlineSeconds(const SignInRole& role) {
-    return role.onlineStart + static_cast<std::uint32_t>(std::max<std::int64_t>(0, now() - role.firstEntry));
+    return role.onlineStart +
+           static_cast<std::uint32_t>(std::max<std::int64_t>(0, signInNow() - role.firstEntry));
 }
 
 pkt::SC_OnlineReward onlineReport(const SignInRole& role) {
@@ -249,7 +245,7 @@ void DevServer::registerSignInBuiltIns() {
         }
         auto found = state.roles.find(character->guid);
         if (found == state.roles.end()) {
-            found = state.roles.emplace(character->guid, makeRole(state.fixture)).first;
+            found = state.roles.emplace(character->guid, makeSignInRole(state.fixture)).first;
         }
         return &found->second;
     };
@@ -275,21 +271,21 @@ void DevServer::registerSignInBuiltIns() {
             const bool known = r.signtype == kNormal || r.signtype == kHigh;
             if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
                 (r.signtype == kHigh && role->charge != 1)) {
-                reply.errorcode = kRefused;
+                reply.errorcode = kSignRefused;
                 send(s, packetId(PktType::SC_SignUpOk), reply);
                 return;
             }
             role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
             role->lastDay[r.signtype] = serverDay();
             // The advanced draw's slot: the day's number on the wheel of eight.
-            reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSlots + 1);
+            reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSignSlots + 1);
             send(s, packetId(PktType::SC_SignUpOk), reply);
         });
     // The draw ticket is never in the sample bag: an item draw is refused.
     builtIn<pkt::CS_SignUpItem>(packetId(PktType::CS_SignUpItem),
                                 [this](Session& s, const pkt::CS_SignUpItem&) {
                                     pkt::SC_SignUpOk reply;
-                                    reply.errorcode = kRefused;
+                                    reply.errorcode = kSignRefused;
                                     send(s, packetId(PktType::SC_SignUpOk), reply);
                                 });
 
@@ -304,7 +300,7 @@ void DevServer::registerSignInBuiltIns() {
                                           if (claimable) {
                                               role->chargeSignClaimed.insert(r.DayIndex);
                                           } else {
-                                              reply.errorcode = kRefused;
+                                              reply.errorcode = kSignRefused;
                                           }
                                           send(s, packetId(PktType::SC_ChargeSignReward), reply);
                                       });
@@ -376,7 +372,7 @@ void DevServer::registerSignInBuiltIns() {
                                          if (claimable) {
                                              role->onlineClaimed.insert(r.index);
                                          } else {
-                                             reply.errorcode = static_cast<std::uint8_t>(kRefused);
+                                             reply.errorcode = static_cast<std::uint8_t>(kSignRefused);
                                          }
                                          send(s, packetId(PktType::SC_OnlineRewardGet), reply);
                                      });

@@ -9,6 +9,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kLiquan = 54;
 constexpr std::uint32_t kMultiDraw = 2;
 // Heroes the draws hand out, in turn.
 constexpr std::uint32_t kDrawHeroes[] = {21001, 21002, 21003, 21004, 21005};
@@ -42,7 +42,7 @@ pkt::ChargeGoods makeChargeGoods(std::string product, std::uint32_t yuan, std::u
     one.cl_name = std::to_string(yuan * 10) + "钻石";
     one.service = std::move(service);
     one.first_desc = "<font color='FFFF00' size='20'>首充双倍</font>";
-    one.goodslist = {pkt::OneReward{kLiquan, 0, yuan * 10}};
+    one.goodslist = {pkt::OneReward{RewardType::liquan, 0, yuan * 10}};
     one.idmark = idmark;
     one.display = 1;
     return one;
@@ -101,7 +101,7 @@ void DevServer::registerStoreBuiltIns() {
                    }
                    const double cost = static_cast<double>(goods->price) * request.num;
                    if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int32_t>(request.num)) ||
-                       state->money[kLiquan] < cost) {
+                       state->money[RewardType::liquan] < cost) {
                        refuse(session, "钻石不足");
                        return;
                    }
@@ -109,9 +109,9 @@ void DevServer::registerStoreBuiltIns() {
                        goods->buytimes = static_cast<std::int16_t>(goods->buytimes - request.num);
                    }
                    grant(session, *state, 0, {DungeonReward{goods->type, goods->defineid, request.num}}, 0);
-                   state->money[kLiquan] -= cost;
+                   state->money[RewardType::liquan] -= cost;
                    send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{kLiquan, -cost});
+                        pkt::SC_PlayerMoneyModify{RewardType::liquan, -cost});
                    send(session, packetId(PktType::SC_StoreBuyOk), pkt::SC_StoreBuyOk{*goods});
                }));
     served(PktType::CS_ZhaoJiang,
@@ -121,13 +121,13 @@ void DevServer::registerStoreBuiltIns() {
                    const std::size_t count =
                        request.zjtype == kMultiDraw ? (request.pooltype == 10 ? 20 : 10) : 1;
                    const double cost = count == 1 ? 10 : 90;
-                   if (state == nullptr || state->money[kLiquan] < cost) {
+                   if (state == nullptr || state->money[RewardType::liquan] < cost) {
                        refuse(session, "钻石不足");
                        return;
                    }
-                   state->money[kLiquan] -= cost;
+                   state->money[RewardType::liquan] -= cost;
                    send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{kLiquan, -cost});
+                        pkt::SC_PlayerMoneyModify{RewardType::liquan, -cost});
                    pkt::SC_InventoryPartnerList heroes;
                    heroes.operate = "updateone";
                    pkt::SC_ZhaoJiang reply;

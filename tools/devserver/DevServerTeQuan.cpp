@@ -9,6 +9,8 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -28,23 +30,14 @@ constexpr std::uint8_t kBought = 1;
 // How long a choice waits for its payment, and how long a bought auto-sweep privilege runs.
 constexpr std::uint32_t kPaymentWindow = 15 * 60;
 constexpr std::uint32_t kAutoSweepLength = 30 * 24 * 3600;
-constexpr std::uint8_t kOk = 0;
+constexpr std::uint8_t kTeQuanOk = 0;
 constexpr std::uint8_t kUnknown = 1;
 constexpr std::uint8_t kAlreadyOwned = 2;
 constexpr std::uint8_t kBadPlan = 3;
-constexpr std::uint32_t kMainLine = 1;
-constexpr std::uint32_t kElite = 2;
 constexpr std::uint32_t kMaxTimes = 30;
 // The stamina item and what one gives.
 constexpr std::uint32_t kStaminaItem = 40003;
 constexpr std::uint32_t kStaminaPerItem = 25;
-constexpr std::uint32_t kLiquan = 54;
-constexpr std::uint32_t kSweepDone = 0;
-constexpr std::uint32_t kSweepRefused = 1;
-
-std::uint32_t nowSeconds() {
-    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-}
 
 bool ignored(std::uint32_t id) {
     return std::find(std::begin(kIgnored), std::end(kIgnored), id) != std::end(kIgnored);
@@ -104,7 +97,7 @@ void DevServer::registerTeQuanBuiltIns() {
             return;
         }
         send(session, packetId(PktType::SC_TeQuanPlan),
-             pkt::SC_TeQuanPlan{state->sweepPlans[kMainLine], state->sweepPlans[kElite]});
+             pkt::SC_TeQuanPlan{state->sweepPlans[kMainLineDup], state->sweepPlans[kEliteDup]});
     };
     served(PktType::CS_TeQuanActiveOperate, &DevServer::handleTeQuanOperate);
     served(PktType::CS_TeQuanSavePlan, &DevServer::handleTeQuanSavePlan);
@@ -112,9 +105,9 @@ void DevServer::registerTeQuanBuiltIns() {
 }
 
 pkt::SC_TeQuanActiveData DevServer::privilegeList(RoleState& state) const {
-    const std::uint32_t now = nowSeconds();
+    const std::uint32_t now = serverSeconds();
     pkt::SC_TeQuanActiveData reply;
-    reply.errorcode = kOk;
+    reply.errorcode = kTeQuanOk;
     for (auto it = state.privileges.begin(); it != state.privileges.end();) {
         const pkt::TeQuanActiveItem& entry = it->second;
         const auto row = privilegeRows_.find(entry.id);
@@ -144,7 +137,7 @@ void DevServer::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActive
         send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
         return;
     }
-    const std::uint32_t now = nowSeconds();
+    const std::uint32_t now = serverSeconds();
     const auto owned = state->privileges.find(request.activeid);
     if (owned != state->privileges.end() && owned->second.state == kBought &&
         boughtEnd(owned->second, row->second) > now) {
@@ -154,7 +147,7 @@ void DevServer::handleTeQuanOperate(Session& session, const pkt::CS_TeQuanActive
     }
     state->privileges[request.activeid] =
         pkt::TeQuanActiveItem{request.activeid, kChosen, now + kPaymentWindow, 0};
-    reply.errorcode = kOk;
+    reply.errorcode = kTeQuanOk;
     send(session, packetId(PktType::SC_TeQuanActiveOperateRet), reply);
 }
 
@@ -165,7 +158,7 @@ bool DevServer::payPrivilege(std::uint32_t id) {
     if (state == nullptr || row == privilegeRows_.end()) {
         return false;
     }
-    const std::uint32_t now = nowSeconds();
+    const std::uint32_t now = serverSeconds();
     const auto chosen = state->privileges.find(id);
     if (chosen == state->privileges.end() || chosen->second.state != kChosen ||
         chosen->second.endtime <= now) {
@@ -181,7 +174,7 @@ bool DevServer::payPrivilege(std::uint32_t id) {
 
 void DevServer::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSavePlan& request) {
     RoleState* state = roleState(session);
-    const bool knownType = request.dupType == kMainLine || request.dupType == kElite;
+    const bool knownType = request.dupType == kMainLineDup || request.dupType == kEliteDup;
     const bool known =
         knownType && std::all_of(request.checkpointIdList.begin(), request.checkpointIdList.end(),
                                  [this, &request](std::uint32_t id) {
@@ -197,7 +190,7 @@ void DevServer::handleTeQuanSavePlan(Session& session, const pkt::CS_TeQuanSaveP
     state->sweepPlans[request.dupType] =
         pkt::TequanPlan{request.checkpointIdList, request.autoAddTili, request.autoSell, request.autoKill,
                         request.autoBuyTime};
-    send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kOk});
+    send(session, packetId(PktType::SC_TeQuanSavePlan), pkt::SC_TeQuanSavePlan{kTeQuanOk});
 }
 
 void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanCleanOut& request) {
@@ -207,7 +200,7 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
         return;
     }
     RoleState& state = stateOf(*role);
-    const std::uint32_t now = nowSeconds();
+    const std::uint32_t now = serverSeconds();
     const bool privileged =
         std::any_of(state.privileges.begin(), state.privileges.end(), [&](const auto& owned) {
             const auto row = privilegeRows_.find(owned.first);
@@ -217,7 +210,7 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
     std::optional<std::string> refusal;
     if (!privileged) {
         refusal = "扫荡特权未激活";
-    } else if (request.dupType != kMainLine && request.dupType != kElite) {
+    } else if (request.dupType != kMainLineDup && request.dupType != kEliteDup) {
         refusal = "副本类型无效";
     } else if (request.times == 0 || request.times > kMaxTimes) {
         refusal = "扫荡次数无效";
@@ -251,10 +244,11 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
         while (sweepable && made < request.times) {
             if (rules.attemptsLeft(*checkpoint) == 0) {
                 const DungeonRules::Purchase purchase = rules.nextPurchase(*checkpoint);
-                if (!request.autoBuyTime || purchase.refusal || state.money[kLiquan] < purchase.cost) {
+                if (!request.autoBuyTime || purchase.refusal ||
+                    state.money[RewardType::liquan] < purchase.cost) {
                     break;
                 }
-                state.money[kLiquan] -= purchase.cost;
+                state.money[RewardType::liquan] -= purchase.cost;
                 liquanSpent += purchase.cost;
                 rules.buyAttempts(*checkpoint);
             }
@@ -294,7 +288,7 @@ void DevServer::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanClean
     grant(session, state, staminaSpent, gained, coins);
     if (liquanSpent > 0) {
         send(session, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{kLiquan, -liquanSpent});
+             pkt::SC_PlayerMoneyModify{RewardType::liquan, -liquanSpent});
     }
     if (itemsUsed > 0) {
         pkt::SC_InventoryList items;

@@ -15,7 +15,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint8_t kRefused = 1;
+constexpr std::uint8_t kTeamDupRefused = 1;
 // Coupons of the first to the ninth reward time bought in a day (the client's price list).
 constexpr std::array<double, 9> kTimePrices{100, 250, 400, 600, 700, 800, 900, 1000, 1000};
 // Begin battle and acceptance: the room is gone; acceptance: the room is full.
@@ -231,9 +231,9 @@ void DevServer::registerTeamDupBuiltIns() {
                                            TeamDupRole* held =
                                                role != nullptr ? &state.roles[role->guid] : nullptr;
                                            if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
-                                               reply.errorcode = kRefused;
+                                               reply.errorcode = kTeamDupRefused;
                                            } else if (held->createWait > 0) {
-                                               reply.errorcode = kRefused;
+                                               reply.errorcode = kTeamDupRefused;
                                                reply.endtime = held->createWait;
                                            } else {
                                                held->room = "room-" + std::to_string(state.nextRoom++);
@@ -252,7 +252,7 @@ void DevServer::registerTeamDupBuiltIns() {
             const Character* role = roleOf(s);
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             if (role == nullptr || room == nullptr || room->captain.guid != role->guid) {
-                send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{kRefused});
+                send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{kTeamDupRefused});
                 return;
             }
             Session* other = otherMember(*this, *room, role->guid);
@@ -268,7 +268,7 @@ void DevServer::registerTeamDupBuiltIns() {
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             // The captain closes a room; only a second member goes out of one.
             if (role == nullptr || room == nullptr || !room->member || room->member->guid != role->guid) {
-                send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{kRefused});
+                send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{kTeamDupRefused});
                 return;
             }
             Session* captain = otherMember(*this, *room, role->guid);
@@ -286,7 +286,7 @@ void DevServer::registerTeamDupBuiltIns() {
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             if (role == nullptr || room == nullptr || room->captain.guid != role->guid || !room->member ||
                 room->member->guid != request.kickpid) {
-                send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{kRefused});
+                send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{kTeamDupRefused});
                 return;
             }
             Session* removed = otherMember(*this, *room, role->guid);
@@ -305,7 +305,7 @@ void DevServer::registerTeamDupBuiltIns() {
         [this](Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
             const Character* role = roleOf(s);
             pkt::SC_TeamDupOnlineFriendList reply;
-            reply.errorcode = role != nullptr ? 0 : kRefused;
+            reply.errorcode = role != nullptr ? 0 : kTeamDupRefused;
             for (Session* session : sessions(Side::Game)) {
                 const Character* other = roleOf(*session);
                 if (role == nullptr || other == nullptr || other->guid == role->guid) {
@@ -370,7 +370,7 @@ void DevServer::registerTeamDupBuiltIns() {
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
             if (role == nullptr || room == nullptr || room->captain.guid != role->guid ||
                 !validChoice(*room, request.herolist)) {
-                send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{kRefused});
+                send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{kTeamDupRefused});
                 return;
             }
             room->choose.assign(request.herolist.begin(), request.herolist.end());
@@ -382,7 +382,7 @@ void DevServer::registerTeamDupBuiltIns() {
         [this](Session& s, const pkt::CS_TeamDupChooseOrder& request) {
             const Character* role = roleOf(s);
             TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            pkt::SC_TeamDupChooseOrder reply{kRefused, request.posone, request.postwo};
+            pkt::SC_TeamDupChooseOrder reply{kTeamDupRefused, request.posone, request.postwo};
             const auto position = [](std::uint8_t p) { return p >= 1 && p <= kHeroes; };
             if (role != nullptr && room != nullptr && room->captain.guid == role->guid &&
                 position(request.posone) && position(request.postwo)) {
@@ -400,7 +400,7 @@ void DevServer::registerTeamDupBuiltIns() {
             TeamDupServerState& state = teamState(*this);
             pkt::SC_TeamDupSeek reply;
             if (role == nullptr || request.dupid == 0 || !state.roles[role->guid].room.empty()) {
-                reply.errorcode = kRefused;
+                reply.errorcode = kTeamDupRefused;
                 send(s, packetId(PktType::SC_TeamDupSeek), reply);
                 return;
             }
@@ -421,14 +421,16 @@ void DevServer::registerTeamDupBuiltIns() {
     builtIn<pkt::CS_TeamDupCancelSeek>(
         packetId(PktType::CS_TeamDupCancelSeek), [this](Session& s, const pkt::CS_TeamDupCancelSeek&) {
             send(s, packetId(PktType::SC_TeamDupCancelSeek),
-                 pkt::SC_TeamDupCancelSeek{static_cast<std::uint8_t>(roleOf(s) != nullptr ? 0 : kRefused)});
+                 pkt::SC_TeamDupCancelSeek{
+                     static_cast<std::uint8_t>(roleOf(s) != nullptr ? 0 : kTeamDupRefused)});
         });
     builtIn<pkt::CS_TeamDupBeginBattle>(
         packetId(PktType::CS_TeamDupBeginBattle),
         [this](Session& s, const pkt::CS_TeamDupBeginBattle& request) {
             const Character* role = roleOf(s);
             if (role == nullptr) {
-                send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRefused});
+                send(s, packetId(PktType::SC_TeamDupBeginBattle),
+                     pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
                 return;
             }
             std::vector<Session*> fighters{&s};
@@ -439,7 +441,8 @@ void DevServer::registerTeamDupBuiltIns() {
                     return;
                 }
                 if (room->captain.guid != role->guid || !room->member) {
-                    send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRefused});
+                    send(s, packetId(PktType::SC_TeamDupBeginBattle),
+                         pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
                     return;
                 }
                 if (Session* other = otherMember(*this, *room, role->guid)) {
@@ -475,7 +478,7 @@ void DevServer::registerTeamDupBuiltIns() {
                 price += kTimePrices[std::min<std::size_t>(held->buytimes + k, kTimePrices.size()) - 1];
             }
             if (held == nullptr || request.buytimes == 0 || !charge::pay(*this, s, charge::kCoupons, price)) {
-                reply.errorcode = kRefused;
+                reply.errorcode = kTeamDupRefused;
             } else {
                 held->buytimes += request.buytimes;
                 held->rwtimes += request.buytimes;

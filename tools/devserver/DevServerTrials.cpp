@@ -9,6 +9,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 
 #include <cmath>
@@ -16,10 +17,9 @@
 namespace devserver {
 namespace {
 
-constexpr std::uint32_t kUnbind = 53;
 // `Ret` of a purchase: 0 done; the others this server's refusals.
-constexpr std::uint32_t kBought = 0;
-constexpr std::uint32_t kRefused = 1;
+constexpr std::uint32_t kTrialBought = 0;
+constexpr std::uint32_t kTrialRefused = 1;
 
 // The table's price rule, as the client shows it.
 std::uint32_t priceOf(double orgPrice, double discount) {
@@ -99,18 +99,18 @@ void DevServer::registerTrialsBuiltIns() {
                 loadGoods(state,
                           options_.dataFolder.empty() ? options_.packageRoot + "/data" : options_.dataFolder);
             }
-            pkt::S2C_BuySeaTrialsProduct reply{request.ProductID, kRefused};
+            pkt::S2C_BuySeaTrialsProduct reply{request.ProductID, kTrialRefused};
             const auto good = state.goods.find(request.ProductID);
             std::uint32_t& bought = state.bought[role->guid][request.ProductID];
             if (good != state.goods.end() && bought < good->second.limit &&
-                money->money[kUnbind] >= good->second.price) {
+                money->money[RewardType::unbind] >= good->second.price) {
                 ++bought;
-                money->money[kUnbind] -= good->second.price;
+                money->money[RewardType::unbind] -= good->second.price;
                 send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kUnbind, -static_cast<double>(good->second.price)});
+                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -static_cast<double>(good->second.price)});
                 grant(s, *money, 0,
                       {DungeonReward{good->second.rewardType, good->second.defineId, good->second.count}}, 0);
-                reply.Ret = kBought;
+                reply.Ret = kTrialBought;
             } else if (bought == 0) {
                 state.bought[role->guid].erase(request.ProductID);
             }

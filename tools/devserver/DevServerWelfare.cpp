@@ -14,6 +14,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/enum/RewardEnums.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -24,8 +25,6 @@
 
 namespace devserver {
 namespace {
-
-constexpr std::uint32_t kUnbind = 53;
 
 std::uint32_t unsignedOf(const nlohmann::json& row, const char* name) {
     const auto found = row.find(name);
@@ -178,11 +177,12 @@ void DevServer::registerWelfareBuiltIns() {
     // Takes the coupons when they cover the price; the client hears of the change.
     const auto pay = [this](Session& s, double price) {
         RoleState* money = roleState(s);
-        if (money == nullptr || money->money[kUnbind] < price) {
+        if (money == nullptr || money->money[RewardType::unbind] < price) {
             return false;
         }
-        money->money[kUnbind] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kUnbind, -price});
+        money->money[RewardType::unbind] -= price;
+        send(s, packetId(PktType::S2C_PlayerMoneyModify),
+             pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
         return true;
     };
 
@@ -239,7 +239,7 @@ void DevServer::registerWelfareBuiltIns() {
                     taken = record->CurCount < record->AccomplishedTime;
                 } else if (open) {
                     const bool coupons =
-                        !record->OrgCost.empty() && record->OrgCost.front().RewardType == kUnbind;
+                        !record->OrgCost.empty() && record->OrgCost.front().RewardType == RewardType::unbind;
                     taken = !coupons ||
                             pay(s, static_cast<double>(tierPrice(*record, record->OrgCost.front().Count)));
                     if (taken) {

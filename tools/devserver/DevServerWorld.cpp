@@ -18,8 +18,8 @@
 namespace devserver {
 namespace {
 
-constexpr double kCheerPrice = 1000;
-constexpr std::uint8_t kCheerRefused = 1;
+constexpr double kWorldCheerPrice = 1000;
+constexpr std::uint8_t kWorldCheerRefused = 1;
 
 struct CheerState {
     std::map<std::string, std::vector<pkt::OneTeam>> backed;
@@ -48,14 +48,14 @@ void DevServer::registerWorldBuiltIns() {
         const bool again = std::any_of(backed.begin(), backed.end(), [&request](const pkt::OneTeam& team) {
             return team.id == request.id;
         });
-        if (again || state->money[RewardType::unbind] < kCheerPrice) {
+        if (again || state->money[RewardType::unbind] < kWorldCheerPrice) {
             send(s, packetId(PktType::SC_BuyteamInfo),
-                 pkt::SC_BuyteamInfo{request.id, request.teamnumber, kCheerRefused});
+                 pkt::SC_BuyteamInfo{request.id, request.teamnumber, kWorldCheerRefused});
             return;
         }
-        state->money[RewardType::unbind] -= kCheerPrice;
+        state->money[RewardType::unbind] -= kWorldCheerPrice;
         send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -kCheerPrice});
+             pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -kWorldCheerPrice});
         backed.push_back({request.id, request.teamnumber, 0});
         send(s, packetId(PktType::SC_BuyteamInfo), pkt::SC_BuyteamInfo{request.id, request.teamnumber, 0});
     });

@@ -2,6 +2,8 @@
 
 #include "devserver/Accounts.h"
 
+#include "app/public/enum/RewardEnums.h"
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
 
@@ -13,21 +15,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-// `eDupType` of the client.
-constexpr std::uint8_t kMainLine = 1;
-constexpr std::uint8_t kElite = 2;
+// `eDupType` of the client, beside the main line and the elite ones.
 constexpr std::uint8_t kStory = 4;
-// `RewardType.commodity`; money travels as its money type (52 and up).
-constexpr std::uint32_t kCommodity = 4;
-
-template <class T>
-T numberAt(const Json& row, const char* key, T fallback = T{}) {
-    const auto found = row.find(key);
-    if (found == row.end() || !found->is_number()) {
-        return fallback;
-    }
-    return static_cast<T>(found->get<double>());
-}
 
 bool boolAt(const Json& row, const char* key) {
     const auto found = row.find(key);
@@ -367,7 +356,7 @@ void DungeonRules::spendAttempt(const DungeonCheckpoint& checkpoint) {
 DungeonRules::Purchase DungeonRules::nextPurchase(const DungeonCheckpoint& checkpoint) const {
     Purchase purchase;
     const DungeonTimeRule* rule = tables_.timeRule(checkpoint.type);
-    if ((checkpoint.type != kMainLine && checkpoint.type != kElite) || rule == nullptr) {
+    if ((checkpoint.type != kMainLineDup && checkpoint.type != kEliteDup) || rule == nullptr) {
         purchase.refusal = "此副本不能购买挑战次数";
         return purchase;
     }
@@ -436,7 +425,7 @@ std::optional<pkt::SC_BattleReply> loadBattleFixture(const std::string& path) {
 pkt::SC_BattleReply syntheticBattle(int waves, int steps) {
     constexpr std::uint8_t kFirstEnemy = 7;
     constexpr int kEnemies = 3;
-    constexpr int kHeroes = 3;
+    constexpr int kSyntheticHeroes = 3;
     constexpr double kHeroHp = 1'000'000;
     waves = std::max(1, waves);
     // A wave is its round marker, then own blows and enemy blows taking turns, own first and last: 2n steps
@@ -445,8 +434,8 @@ pkt::SC_BattleReply syntheticBattle(int waves, int steps) {
     pkt::SC_BattleReply reply;
     reply.win = 1;
     pkt::FighterGroup heroes;
-    std::vector<double> heroHp(kHeroes, kHeroHp);
-    for (int i = 0; i < kHeroes; ++i) {
+    std::vector<double> heroHp(kSyntheticHeroes, kHeroHp);
+    for (int i = 0; i < kSyntheticHeroes; ++i) {
         pkt::Fighter hero;
         hero.pos = static_cast<std::uint8_t>(i);
         hero.defineid = i == 0 ? 20001 : 21001;
@@ -482,7 +471,7 @@ pkt::SC_BattleReply syntheticBattle(int waves, int steps) {
         }
         for (int n = 0; n < ownBlows; ++n) {
             const int victim = n % kEnemies;
-            const int hero = n % kHeroes;
+            const int hero = n % kSyntheticHeroes;
             taken[static_cast<std::size_t>(victim)] += 100;
             reply.battlequeue.push_back(blow(static_cast<std::uint8_t>(hero), hero == 0 ? 10001 : 12001,
                                              static_cast<std::uint8_t>(kFirstEnemy + victim), 100));
@@ -493,7 +482,7 @@ pkt::SC_BattleReply syntheticBattle(int waves, int steps) {
             while (lastBlow[static_cast<std::size_t>(attacker)] <= n) {
                 attacker = (attacker + 1) % kEnemies;
             }
-            const int target = n % kHeroes;
+            const int target = n % kSyntheticHeroes;
             heroHp[static_cast<std::size_t>(target)] -= 1;
             reply.battlequeue.push_back(blow(static_cast<std::uint8_t>(kFirstEnemy + attacker), 11001,
                                              static_cast<std::uint8_t>(target), 1));
@@ -510,9 +499,9 @@ pkt::SC_BattleReply syntheticBattle(int waves, int steps) {
             enemies.fighterlist.push_back(enemy);
         }
         reply.up.push_back(enemies);
-        reply.droplist.push_back({kCommodity, 40002, 1});
+        reply.droplist.push_back({RewardType::commodity, 40002, 1});
     }
-    reply.downret.total = kHeroes;
+    reply.downret.total = kSyntheticHeroes;
     reply.downret.hpleft.assign(7, 0);
     std::copy(heroHp.begin(), heroHp.end(), reply.downret.hpleft.begin());
     reply.upret.total = kEnemies;

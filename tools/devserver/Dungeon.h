@@ -18,6 +18,13 @@
 // role's progress, and the battle it answers a fight with (the fixture "battle.json").
 namespace devserver {
 
+// `eDupType` of the client: the main line and the elite checkpoints.
+inline constexpr std::uint8_t kMainLineDup = 1;
+inline constexpr std::uint8_t kEliteDup = 2;
+// `RetCode` of a sweep: done, or refused by this server.
+inline constexpr std::uint32_t kSweepDone = 0;
+inline constexpr std::uint32_t kSweepRefused = 1;
+
 // A reward of a table row, as the dungeon replies carry it.
 struct DungeonReward {
     std::uint32_t rewardType = 0;

@@ -4,6 +4,7 @@
 
 #include "app/public/enum/LineupEnums.h"
 
+#include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -16,15 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-template <class T>
-T numberAt(const Json& row, const char* key, T fallback = T{}) {
-    const auto found = row.find(key);
-    if (found == row.end() || !found->is_number()) {
-        return fallback;
-    }
-    return static_cast<T>(found->get<double>());
-}
-
 // The rows of a table, whether it is written as a list or keyed by id.
 std::vector<Json> rowsOf(const Json& table) {
     std::vector<Json> rows;
@@ -36,16 +28,6 @@ std::vector<Json> rowsOf(const Json& table) {
         }
     }
     return rows;
-}
-
-std::optional<std::uint32_t> decimal(const std::string& text) {
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 }  // namespace
@@ -84,7 +66,7 @@ bool LineupTables::load(const std::string& dataFolder) {
     }
     if (gods->is_object()) {
         for (const auto& [god, levels] : gods->items()) {
-            const std::optional<std::uint32_t> id = decimal(god);
+            const std::optional<std::uint32_t> id = decimalOf(god);
             std::uint32_t top = 0;
             for (const Json& level : rowsOf(levels)) {
                 top = std::max(top, level.is_object() ? numberAt<std::uint32_t>(level, "GodLevel") : 0U);
@@ -115,7 +97,7 @@ bool LineupTables::load(const std::string& dataFolder) {
                                               numberAt<std::uint32_t>(entry, "Count")});
                 }
             }
-            if (const std::optional<std::uint32_t> colour = decimal(quality)) {
+            if (const std::optional<std::uint32_t> colour = decimalOf(quality)) {
                 atlas_[{camp, *colour}] = std::move(reward);
             }
         }

@@ -11,6 +11,9 @@
 // keyword-named fields, a field named after its own record, a schema with no fields, and one of 80 fields.
 namespace nettest {
 
+// The type id the suites send `OneReward` under.
+inline constexpr std::uint16_t kRewardId = 40;
+
 HG_SCHEMA(OneReward, (uint32_t, RewardType), (uint32_t, defineid), (uint32_t, count));
 
 HG_SCHEMA(AllTags, (uint8_t, u8), (uint16_t, u16), (uint32_t, u32), (int8_t, i8), (int16_t, i16),

@@ -15,7 +15,6 @@ using engine::net::NetManager;
 using Bytes = std::vector<std::uint8_t>;
 using Events = std::vector<std::pair<std::string, int>>;
 
-constexpr std::uint16_t kReward = 40;
 constexpr std::uint16_t kSenior = 41;
 
 // A manager over an in-memory pair; `trace` holds events and handler calls in the order they ran.
@@ -27,7 +26,7 @@ class NetManagerMemory : public ::testing::Test {
         net = std::make_unique<NetManager>(std::move(transport));
         net->registerEventScript(
             [this](const std::string& name, int value) { trace.emplace_back(name, value); });
-        net->registry().regist<OneReward>(kReward, [this](const OneReward& reward) {
+        net->registry().regist<OneReward>(kRewardId, [this](const OneReward& reward) {
             rewards.push_back(reward);
             trace.emplace_back("handler", static_cast<int>(reward.count));
         });
@@ -92,21 +91,21 @@ TEST_F(NetManagerMemory, RefusedOrBadAddressReportsTheFailureEvent) {
 
 TEST_F(NetManagerMemory, SendEncodesTheFrameAndReportsTheId) {
     open();
-    EXPECT_TRUE(net->SendScriptPacket(kReward, OneReward{1, 1001, 5}, 77));
+    EXPECT_TRUE(net->SendScriptPacket(kRewardId, OneReward{1, 1001, 5}, 77));
     const std::vector<engine::net::Frame> sent = peer->takeSentFrames();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].typeId, kReward);
+    EXPECT_EQ(sent[0].typeId, kRewardId);
     OneReward decoded;
     std::string error;
     ASSERT_TRUE(engine::net::decodePayload(sent[0].payload, decoded, error)) << error;
     EXPECT_EQ(decoded, (OneReward{1, 1001, 5}));
     net->poll();
-    EXPECT_EQ(trace, (Events{{"onSendPacket", kReward}}));
+    EXPECT_EQ(trace, (Events{{"onSendPacket", kRewardId}}));
 }
 
 TEST_F(NetManagerMemory, SendWhileNotOpenOrUnencodableIsRefused) {
     engine::LogCapture log;
-    EXPECT_FALSE(net->SendScriptPacket(kReward, OneReward{}));
+    EXPECT_FALSE(net->SendScriptPacket(kRewardId, OneReward{}));
     EXPECT_TRUE(log.containsError("net: message 40 not sent: the connection is not open (state -1)"));
     open();
     ScalarLists tooLong;
@@ -119,17 +118,17 @@ TEST_F(NetManagerMemory, SendWhileNotOpenOrUnencodableIsRefused) {
 
 TEST_F(NetManagerMemory, ReceivedMessageRunsItsHandlerThenReportsTheId) {
     open();
-    ASSERT_TRUE(peer->pushMessage(kReward, OneReward{0, 0, 3}));
+    ASSERT_TRUE(peer->pushMessage(kRewardId, OneReward{0, 0, 3}));
     EXPECT_TRUE(rewards.empty()) << "nothing arrives between polls";
     net->poll();
-    EXPECT_EQ(trace, (Events{{"handler", 3}, {"onReceivePacket", kReward}}));
+    EXPECT_EQ(trace, (Events{{"handler", 3}, {"onReceivePacket", kRewardId}}));
 }
 
 TEST_F(NetManagerMemory, FramesSplitAcrossReadsOrPackedInOneAreAllHandledInOrder) {
     open();
     Bytes stream;
     for (std::uint32_t count = 1; count <= 3; ++count) {
-        const Bytes frame = engine::net::encodeFrame(kReward, OneReward{0, 0, count});
+        const Bytes frame = engine::net::encodeFrame(kRewardId, OneReward{0, 0, count});
         stream.insert(stream.end(), frame.begin(), frame.end());
     }
     for (std::size_t i = 0; i < stream.size(); i += 5) {
@@ -146,12 +145,12 @@ TEST_F(NetManagerMemory, FramesSplitAcrossReadsOrPackedInOneAreAllHandledInOrder
 TEST_F(NetManagerMemory, MalformedShortAndUnknownFramesAreDroppedAndTheConnectionSurvives) {
     engine::LogCapture log;
     open();
-    peer->pushFrame(kReward, Bytes{1, 2, 3});    // payload too short for the schema
+    peer->pushFrame(kRewardId, Bytes{1, 2, 3});  // payload too short for the schema
     peer->pushBytes(Bytes{1, 0, 0, 0, 9});       // frame too short for an id
     peer->pushMessage(999, OneReward{0, 0, 8});  // id without a registration
-    peer->pushMessage(kReward, OneReward{0, 0, 4});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 4});
     net->poll();
-    EXPECT_EQ(trace, (Events{{"handler", 4}, {"onReceivePacket", kReward}}));
+    EXPECT_EQ(trace, (Events{{"handler", 4}, {"onReceivePacket", kRewardId}}));
     EXPECT_EQ(net->getReadyState(), engine::net::NetStateOpen);
     EXPECT_TRUE(log.containsError("net: message 40 dropped, malformed payload of 3 bytes"));
     EXPECT_TRUE(log.containsError("net: frame dropped: frame length 1 is too short for a type id"));
@@ -163,24 +162,24 @@ TEST_F(NetManagerMemory, AFrameTheFilterRefusesIsNeitherDecodedNorReported) {
     std::vector<std::uint16_t> asked;
     net->setFrameFilter([&](std::uint16_t typeId) {
         asked.push_back(typeId);
-        return typeId != kReward;
+        return typeId != kRewardId;
     });
     net->registry().regist<OneReward>(kSenior, [this](const OneReward& reward) {
         trace.emplace_back("senior", static_cast<int>(reward.count));
     });
-    peer->pushMessage(kReward, OneReward{0, 0, 1});
-    peer->pushFrame(kReward, Bytes{1});  // malformed too, but never decoded
+    peer->pushMessage(kRewardId, OneReward{0, 0, 1});
+    peer->pushFrame(kRewardId, Bytes{1});  // malformed too, but never decoded
     peer->pushMessage(kSenior, OneReward{0, 0, 2});
     net->poll();
-    EXPECT_EQ(asked, (std::vector<std::uint16_t>{kReward, kReward, kSenior}));
+    EXPECT_EQ(asked, (std::vector<std::uint16_t>{kRewardId, kRewardId, kSenior}));
     EXPECT_EQ(trace, (Events{{"senior", 2}, {"onReceivePacket", kSenior}})) << "the stream reads on after it";
     EXPECT_TRUE(rewards.empty());
 
     net->reset();
-    net->registry().regist<OneReward>(kReward,
+    net->registry().regist<OneReward>(kRewardId,
                                       [this](const OneReward& reward) { rewards.push_back(reward); });
     open();
-    peer->pushMessage(kReward, OneReward{0, 0, 3});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 3});
     net->poll();
     EXPECT_EQ(rewards.size(), 1u) << "a reset drops the filter";
 }
@@ -188,11 +187,11 @@ TEST_F(NetManagerMemory, AFrameTheFilterRefusesIsNeitherDecodedNorReported) {
 TEST_F(NetManagerMemory, OversizeFrameClosesTheConnectionWithTheFailureEvent) {
     engine::LogCapture log;
     open();
-    peer->pushMessage(kReward, OneReward{0, 0, 1});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 1});
     peer->pushBytes(Bytes{0x01, 0x00, 0x40, 0x00, 0x28, 0x00});
-    peer->pushMessage(kReward, OneReward{0, 0, 2});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 2});
     net->poll();
-    EXPECT_EQ(trace, (Events{{"handler", 1}, {"onReceivePacket", kReward}, {"NetStateError", 0}}));
+    EXPECT_EQ(trace, (Events{{"handler", 1}, {"onReceivePacket", kRewardId}, {"NetStateError", 0}}));
     EXPECT_EQ(net->getReadyState(), engine::net::NetStateError);
     EXPECT_FALSE(peer->isConnected());
     EXPECT_TRUE(log.containsError("frame length 4194305 is over the limit of 4194304"));
@@ -206,14 +205,14 @@ TEST_F(NetManagerMemory, ThrowingHandlerOrEventScriptLeavesTheConnectionUp) {
     net->registry().regist<SC_BuySenior>(kSenior,
                                          [](const SC_BuySenior&) { throw engine::ScriptError("boom"); });
     peer->pushMessage(kSenior, SC_BuySenior{});
-    peer->pushMessage(kReward, OneReward{0, 0, 5});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 5});
     net->poll();
-    EXPECT_EQ(trace, (Events{{"onReceivePacket", kSenior}, {"handler", 5}, {"onReceivePacket", kReward}}))
+    EXPECT_EQ(trace, (Events{{"onReceivePacket", kSenior}, {"handler", 5}, {"onReceivePacket", kRewardId}}))
         << "a failed handler still reports its message, so reply waits end";
     EXPECT_EQ(crashes, (std::vector<std::string>{"net message handler: boom"}));
 
     net->registerEventScript([](const std::string&, int) { throw engine::ScriptError("script"); });
-    peer->pushMessage(kReward, OneReward{0, 0, 6});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 6});
     net->poll();
     EXPECT_EQ(rewards.back().count, 6u);
     EXPECT_EQ(crashes.back(), "net event: script");
@@ -222,12 +221,12 @@ TEST_F(NetManagerMemory, ThrowingHandlerOrEventScriptLeavesTheConnectionUp) {
 
 TEST_F(NetManagerMemory, PeerCloseDeliversWhatCameBeforeThenTheClosedEvent) {
     open();
-    peer->pushMessage(kReward, OneReward{0, 0, 1});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 1});
     peer->closeFromPeer();
     net->poll();
-    EXPECT_EQ(trace, (Events{{"handler", 1}, {"onReceivePacket", kReward}, {"NetStateClosed", 0}}));
+    EXPECT_EQ(trace, (Events{{"handler", 1}, {"onReceivePacket", kRewardId}, {"NetStateClosed", 0}}));
     EXPECT_EQ(net->getReadyState(), engine::net::NetStateClosed);
-    EXPECT_FALSE(net->SendScriptPacket(kReward, OneReward{}));
+    EXPECT_FALSE(net->SendScriptPacket(kRewardId, OneReward{}));
 }
 
 TEST_F(NetManagerMemory, PeerFailureReportsTheFailureEvent) {
@@ -246,8 +245,8 @@ TEST_F(NetManagerMemory, ClientCloseReportsNothingNotEvenWhatWasPending) {
     EXPECT_EQ(net->getReadyState(), engine::net::NetStateClosed);
 
     open();
-    net->SendScriptPacket(kReward, OneReward{});
-    peer->pushMessage(kReward, OneReward{0, 0, 1});
+    net->SendScriptPacket(kRewardId, OneReward{});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 1});
     net->close();
     net->poll();
     net->poll();
@@ -261,7 +260,7 @@ TEST_F(NetManagerMemory, HandlerThatClosesTheConnectionEndsTheRestOfTheRead) {
     open();
     net->registry().regist<SC_BuySenior>(kSenior, [this](const SC_BuySenior&) { net->close(); });
     peer->pushMessage(kSenior, SC_BuySenior{});
-    peer->pushMessage(kReward, OneReward{0, 0, 1});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 1});
     net->poll();
     EXPECT_EQ(trace, (Events{{"onReceivePacket", kSenior}}));
     EXPECT_TRUE(rewards.empty());
@@ -269,7 +268,7 @@ TEST_F(NetManagerMemory, HandlerThatClosesTheConnectionEndsTheRestOfTheRead) {
 
 TEST_F(NetManagerMemory, ConnectWhileOpenDropsTheOldConnectionSilently) {
     open();
-    peer->pushMessage(kReward, OneReward{0, 0, 1});
+    peer->pushMessage(kRewardId, OneReward{0, 0, 1});
     net->connect("10.0.0.2", 7002);
     net->poll();
     EXPECT_EQ(trace, (Events{{"NetStateConnecting", 0}, {"NetStateOpen", 0}}));
@@ -286,15 +285,15 @@ TEST(NetManagerShared, PollsFromTheDirectorFrameLoop) {
     net.setTransport(std::move(transport));
     Events trace;
     net.registerEventScript([&](const std::string& name, int value) { trace.emplace_back(name, value); });
-    net.registry().regist<OneReward>(kReward, [&](const OneReward&) { trace.emplace_back("handler", 0); });
+    net.registry().regist<OneReward>(kRewardId, [&](const OneReward&) { trace.emplace_back("handler", 0); });
     net.connect("127.0.0.1", 1);
     engine::Director::get().mainLoop(1.0 / 30);
-    peer->pushMessage(kReward, OneReward{});
+    peer->pushMessage(kRewardId, OneReward{});
     engine::Director::get().mainLoop(1.0 / 30);
     EXPECT_EQ(
         trace,
         (Events{
-            {"NetStateConnecting", 0}, {"NetStateOpen", 0}, {"handler", 0}, {"onReceivePacket", kReward}}));
+            {"NetStateConnecting", 0}, {"NetStateOpen", 0}, {"handler", 0}, {"onReceivePacket", kRewardId}}));
     net.reset();
     net.setTransport(engine::net::makeTcpTransport());
     EXPECT_EQ(net.getReadyState(), engine::net::NetStateNone);

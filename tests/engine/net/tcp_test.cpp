@@ -18,7 +18,6 @@ using engine::net::NetManager;
 using engine::net::TcpServer;
 using Events = std::vector<std::pair<std::string, int>>;
 
-constexpr std::uint16_t kReward = 40;
 constexpr std::uint16_t kDay7 = 42;
 
 // A client over real loopback TCP and a server on port 0, both polled from this thread.
@@ -27,7 +26,7 @@ class NetManagerTcp : public ::testing::Test {
     NetManagerTcp() : net(engine::net::makeTcpTransport()) {
         net.registerEventScript(
             [this](const std::string& name, int value) { trace.emplace_back(name, value); });
-        net.registry().regist<OneReward>(kReward,
+        net.registry().regist<OneReward>(kRewardId,
                                          [this](const OneReward& reward) { rewards.push_back(reward); });
         server.onConnect([this](TcpServer::ConnectionId id) { clients.push_back(id); });
         server.onFrame(
@@ -78,21 +77,21 @@ TEST_F(NetManagerTcp, ConnectsSendsAndReceivesOverLoopback) {
     open();
     EXPECT_EQ(trace, (Events{{"NetStateConnecting", 0}, {"NetStateOpen", 0}}));
 
-    ASSERT_TRUE(net.SendScriptPacket(kReward, OneReward{1, 2, 3}));
+    ASSERT_TRUE(net.SendScriptPacket(kRewardId, OneReward{1, 2, 3}));
     ASSERT_TRUE(pumpUntil([&] { return !received.empty(); }));
-    EXPECT_EQ(received[0].typeId, kReward);
+    EXPECT_EQ(received[0].typeId, kRewardId);
     OneReward decoded;
     std::string error;
     ASSERT_TRUE(engine::net::decodePayload(received[0].payload, decoded, error)) << error;
     EXPECT_EQ(decoded, (OneReward{1, 2, 3}));
 
-    ASSERT_TRUE(server.sendMessage(clients[0], kReward, OneReward{4, 5, 6}));
+    ASSERT_TRUE(server.sendMessage(clients[0], kRewardId, OneReward{4, 5, 6}));
     ASSERT_TRUE(pumpUntil([&] { return !rewards.empty(); }));
     EXPECT_EQ(rewards[0], (OneReward{4, 5, 6}));
     EXPECT_EQ(trace, (Events{{"NetStateConnecting", 0},
                              {"NetStateOpen", 0},
-                             {"onSendPacket", kReward},
-                             {"onReceivePacket", kReward}}));
+                             {"onSendPacket", kRewardId},
+                             {"onReceivePacket", kRewardId}}));
 }
 
 TEST_F(NetManagerTcp, MessageLargerThanOneReadArrivesWhole) {
@@ -113,7 +112,7 @@ TEST_F(NetManagerTcp, ResolvesHostNames) {
 
 TEST_F(NetManagerTcp, PeerCloseReportsClosedAfterWhatItSentFirst) {
     open();
-    server.sendMessage(clients[0], kReward, OneReward{0, 0, 9});
+    server.sendMessage(clients[0], kRewardId, OneReward{0, 0, 9});
     server.closeConnection(clients[0]);
     ASSERT_TRUE(pumpUntil([&] { return net.getReadyState() == engine::net::NetStateClosed; }));
     ASSERT_EQ(rewards.size(), 1u);

@@ -12,14 +12,13 @@
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleTypes.h"
+#include "game/challengewindows/RuinsTargets.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-constexpr std::uint8_t kOpen = 1;
 
 class RuinsMapRoadTest : public LoginRoadFixture {
   protected:
@@ -83,7 +82,7 @@ TEST_F(RuinsMapRoadTest, AWonBattleLiftsTheFogOnTheNewlyOpenedTargetsAndALossPla
     for (const char* cover : {"//Panel_cover4", "//Panel_cover5"}) {
         EXPECT_FALSE(visible(cover)) << cover << " hides when the fog is gone";
     }
-    EXPECT_EQ(pool().getPreInfoData()->Target[3].Passed, kOpen) << "the previous state moved on";
+    EXPECT_EQ(pool().getPreInfoData()->Target[3].Passed, kRuinsOpen) << "the previous state moved on";
 
     devserver::ruins::loseNextChallenge(server, role_->guid);
     challenge(5);
@@ -91,7 +90,7 @@ TEST_F(RuinsMapRoadTest, AWonBattleLiftsTheFogOnTheNewlyOpenedTargetsAndALossPla
     EventManager::sendEvent(EVT::ANCIENT_BATTLE_OVER);
     client.step();
     EXPECT_FALSE(visible("//Panel_cover5")) << "a loss plays nothing";
-    EXPECT_EQ(pool().getPreInfoData()->Target[4].Passed, kOpen);
+    EXPECT_EQ(pool().getPreInfoData()->Target[4].Passed, kRuinsOpen);
 }
 
 }  // namespace

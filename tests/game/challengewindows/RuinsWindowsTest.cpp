@@ -22,6 +22,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "game/challengewindows/RuinsTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint8_t kOpen = 1;
-constexpr std::uint8_t kBeaten = 2;
 
 pkt::VoidBattleFieldPartner hero(std::uint32_t id, double cur, double max, bool main = false) {
     pkt::VoidBattleFieldPartner partner;
@@ -61,10 +59,10 @@ pkt::S2C_VoidBattleFieldData run(const std::vector<int>& open, const std::vector
         state.Target.push_back(target);
     }
     for (const int index : open) {
-        state.Target[static_cast<std::size_t>(index - 1)].Passed = kOpen;
+        state.Target[static_cast<std::size_t>(index - 1)].Passed = kRuinsOpen;
     }
     for (const int index : beaten) {
-        state.Target[static_cast<std::size_t>(index - 1)].Passed = kBeaten;
+        state.Target[static_cast<std::size_t>(index - 1)].Passed = kRuinsBeaten;
     }
     return state;
 }

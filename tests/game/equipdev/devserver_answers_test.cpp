@@ -7,12 +7,12 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr const char* kWeapon = "role-1-1001-weapon-1";
 constexpr std::uint16_t kEquipmentList = packetId(PktType::S2C_InventoryEquipmentList);
 constexpr std::uint16_t kStacks = packetId(PktType::S2C_InventoryList);
 constexpr std::uint16_t kMoney = packetId(PktType::S2C_PlayerMoneyModify);
@@ -42,13 +42,13 @@ class EquipDevAnswersTest : public ::testing::Test {
 };
 
 TEST_F(EquipDevAnswersTest, StrengthenSendsTheRecordThenTheCoinsThenTheReply) {
-    const auto ids = ask(PktType::C2S_EquipQianghua, pkt::CS_EquipQianghua{kWeapon, 1}, kReply);
+    const auto ids = ask(PktType::C2S_EquipQianghua, pkt::CS_EquipQianghua{kFixtureWeapon, 1}, kReply);
     ASSERT_EQ(ids, (std::vector<std::uint16_t>{kEquipmentList, kMoney, kReply}));
     EXPECT_EQ(game.last<pkt::SC_InventoryEquipmentList>(kEquipmentList)->operate, "qianghua");
     EXPECT_EQ(lastPiece().level, 2u);
     EXPECT_EQ(game.last<pkt::SC_PlayerMoneyModify>(kMoney)->change, -778) << "row 2 for red";
 
-    ask(PktType::C2S_EquipQianghua, pkt::CS_EquipQianghua{kWeapon, 5}, kReply);
+    ask(PktType::C2S_EquipQianghua, pkt::CS_EquipQianghua{kFixtureWeapon, 5}, kReply);
     const auto reply = game.last<pkt::SC_EquipQianghuaRet>(kReply);
     ASSERT_TRUE(reply.has_value());
     // 19222 coins left pay rows 3, 4 (the role's third strengthen, critical: to 5), 6 and 7, not row 8.
@@ -59,13 +59,13 @@ TEST_F(EquipDevAnswersTest, StrengthenSendsTheRecordThenTheCoinsThenTheReply) {
 }
 
 TEST_F(EquipDevAnswersTest, RefineSpendsTheStonesBeforeTheRecord) {
-    EXPECT_EQ(ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kWeapon, 1, 0, 0, 0}, kTip),
+    EXPECT_EQ(ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kFixtureWeapon, 1, 0, 0, 0}, kTip),
               (std::vector<std::uint16_t>{kTip}))
         << "no stones held";
     ASSERT_TRUE(server.pushEquipDevKit({{40011, 4}}, 0));
     ASSERT_TRUE(game.waitFor(kStacks));
     const auto ids =
-        ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kWeapon, 0, 0, 0, 4}, kEquipmentList);
+        ask(PktType::C2S_EquipJinglian, pkt::CS_EquipJinglian{kFixtureWeapon, 0, 0, 0, 4}, kEquipmentList);
     ASSERT_EQ(ids, (std::vector<std::uint16_t>{kStacks, kEquipmentList}));
     EXPECT_EQ(game.last<pkt::SC_InventoryEquipmentList>(kEquipmentList)->operate, "jinglian");
     EXPECT_EQ(lastPiece().jllevel, 1u) << "200 exp over red's 160";

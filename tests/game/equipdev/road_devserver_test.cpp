@@ -41,12 +41,11 @@
 #include "engine/net/TcpTransport.h"
 #include "engine/platform/Crypto.h"
 #include "engine/ui/TouchInput.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr const char* kWeapon = "role-1-1001-weapon-1";
 
 void resetRoad() {
     PoolRegistry::resetAll();
@@ -109,15 +108,16 @@ class DevelopRoadTest : public ::testing::Test {
             GameScene* scene = GameScene::current();
             return scene != nullptr && scene->isMainScene && getMainPartner() != nullptr;
         }));
-        KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::weapon, kWeapon);
-        ASSERT_TRUE(
-            waitFor([] { return FormationTable::get().uuidAt(1, FormationPosType::weapon) == kWeapon; }));
+        KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::weapon, kFixtureWeapon);
+        ASSERT_TRUE(waitFor(
+            [] { return FormationTable::get().uuidAt(1, FormationPosType::weapon) == kFixtureWeapon; }));
     }
 
     // Opens the development window as the lineup does: the equipment info window, its strengthen button.
     std::shared_ptr<EquipmentDevelopUI> openFromLineup() {
-        client.open(eUI::UI_EquipmentInfo,
-                    EquipmentInfo::Args{.uuid = kWeapon, .position = 1, .slot = FormationPosType::weapon});
+        client.open(
+            eUI::UI_EquipmentInfo,
+            EquipmentInfo::Args{.uuid = kFixtureWeapon, .position = 1, .slot = FormationPosType::weapon});
         auto info = client.window<EquipmentInfo>(eUI::UI_EquipmentInfo);
         EXPECT_TRUE(info);
         if (!info) {
@@ -128,7 +128,7 @@ class DevelopRoadTest : public ::testing::Test {
         return client.window<EquipmentDevelopUI>(eUI::UI_EquipmentDevelopUI);
     }
 
-    bag::EquipPtr weapon() { return InventoryData::get().GetEquipDataWithUUID(kWeapon); }
+    bag::EquipPtr weapon() { return InventoryData::get().GetEquipDataWithUUID(kFixtureWeapon); }
     // What the server received, over the socket.
     int strengthenRequests() { return server.countReceived(packetId(PktType::C2S_EquipQianghua)); }
     bool waitingLayerShown() { return client.isShown(eUI::UI_WAITINGLAYER); }
@@ -210,7 +210,7 @@ TEST_F(DevelopRoadTest, AWornWeaponIsStrengthenedAndRefinedAndTheLineupGrowsStro
     // The server kept what it decided.
     devserver::Session* session = server.latestSession(devserver::Side::Game);
     ASSERT_NE(session, nullptr);
-    EXPECT_EQ(server.roleState(*session)->equipment.at(kWeapon).jllevel, 2u);
+    EXPECT_EQ(server.roleState(*session)->equipment.at(kFixtureWeapon).jllevel, 2u);
 }
 
 TEST_F(DevelopRoadTest, ShortCoinsTheCapAndARefusalThatEndsTheWait) {

@@ -10,6 +10,7 @@
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/platform/Crypto.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kStarPiece = "role-1-1001-kit-star";
-constexpr const char* kForgePiece = "role-1-1001-kit-forge";
 constexpr std::uint16_t kEquipmentList = packetId(PktType::S2C_InventoryEquipmentList);
 constexpr std::uint16_t kMoney = packetId(PktType::S2C_PlayerMoneyModify);
 constexpr std::uint16_t kItems = packetId(PktType::S2C_InventoryList);
@@ -57,7 +56,7 @@ class EquipPagesAnswersTest : public ::testing::Test {
 };
 
 TEST_F(EquipPagesAnswersTest, AStarUpInSoulCoinsSpendsThenSendsTheRecordThenTheReply) {
-    const auto ids = ask(PktType::CS_EquipUpStar, pkt::CS_EquipUpStar{kStarPiece, 1}, kStarReply);
+    const auto ids = ask(PktType::CS_EquipUpStar, pkt::CS_EquipUpStar{kFixtureStarPiece, 1}, kStarReply);
     ASSERT_GE(at(ids, kMoney), 0) << "the soul coins are taken";
     EXPECT_LT(at(ids, kMoney), at(ids, kEquipmentList));
     EXPECT_LT(at(ids, kEquipmentList), at(ids, kStarReply)) << "the record before the reply";
@@ -69,13 +68,14 @@ TEST_F(EquipPagesAnswersTest, AStarUpInSoulCoinsSpendsThenSendsTheRecordThenTheR
     ASSERT_EQ(lastPiece().exdata.size(), 1u);
     EXPECT_EQ(lastPiece().exdata[0].upstarexp, 10u);
 
-    const auto fragments = ask(PktType::CS_EquipUpStar, pkt::CS_EquipUpStar{kStarPiece, 3}, kStarReply);
+    const auto fragments =
+        ask(PktType::CS_EquipUpStar, pkt::CS_EquipUpStar{kFixtureStarPiece, 3}, kStarReply);
     EXPECT_LT(at(fragments, kItems), at(fragments, kEquipmentList)) << "fragments are counted down first";
     EXPECT_EQ(lastPiece().exdata[0].upstarexp, 25u) << "way 3 adds its own experience";
 }
 
 TEST_F(EquipPagesAnswersTest, AStarUpWayTheRowDoesNotOfferIsRefusedWithoutARecord) {
-    const auto ids = ask(PktType::CS_EquipUpStar, pkt::CS_EquipUpStar{kStarPiece, 2}, kStarReply);
+    const auto ids = ask(PktType::CS_EquipUpStar, pkt::CS_EquipUpStar{kFixtureStarPiece, 2}, kStarReply);
     EXPECT_EQ(at(ids, kEquipmentList), -1);
     const auto reply = *game.last<pkt::SC_EquipUpStarRet>(kStarReply);
     EXPECT_NE(reply.err, 0);
@@ -85,7 +85,8 @@ TEST_F(EquipPagesAnswersTest, AStarUpWayTheRowDoesNotOfferIsRefusedWithoutARecor
 
 TEST_F(EquipPagesAnswersTest, TempersFillTheHolesAndAdvanceFollowsAtLevelFive) {
     // Weapon of colour 6: four holes, from level 2 with three holes already at 3.
-    auto ids = ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kForgePiece, 5}, kJewelReply);
+    auto ids =
+        ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kFixtureForgePiece, 5}, kJewelReply);
     EXPECT_LT(at(ids, kItems), at(ids, kEquipmentList));
     EXPECT_LT(at(ids, kEquipmentList), at(ids, kJewelReply));
     auto reply = *game.last<pkt::S2C_EquipJewelImprove>(kJewelReply);
@@ -95,12 +96,12 @@ TEST_F(EquipPagesAnswersTest, TempersFillTheHolesAndAdvanceFollowsAtLevelFive) {
     EXPECT_EQ(reply.jewel.quenchcount, 0u);
     EXPECT_EQ(lastPiece().jewel.quenchlevel, 4u);
 
-    ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kForgePiece, 5}, kJewelReply);
+    ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kFixtureForgePiece, 5}, kJewelReply);
     reply = *game.last<pkt::S2C_EquipJewelImprove>(kJewelReply);
     EXPECT_EQ(reply.times, 4u) << "tempering stops where every hole stands at 5";
     EXPECT_EQ(reply.jewel.quenchlevel, 5u);
 
-    ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kForgePiece, 1}, kJewelReply);
+    ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kFixtureForgePiece, 1}, kJewelReply);
     reply = *game.last<pkt::S2C_EquipJewelImprove>(kJewelReply);
     EXPECT_EQ(reply.times, 1u);
     EXPECT_GT(reply.jewel.upgradeexp, 0u) << "an advance fills the bar";
@@ -109,8 +110,8 @@ TEST_F(EquipPagesAnswersTest, TempersFillTheHolesAndAdvanceFollowsAtLevelFive) {
 
 TEST_F(EquipPagesAnswersTest, ARefusedTemperSaysSoInItsRetcodeAndSendsNoRecord) {
     for (const std::uint32_t times : {0u, 6u}) {
-        const auto ids =
-            ask(PktType::C2S_EquipJewelImprove, pkt::C2S_EquipJewelImprove{kForgePiece, times}, kJewelReply);
+        const auto ids = ask(PktType::C2S_EquipJewelImprove,
+                             pkt::C2S_EquipJewelImprove{kFixtureForgePiece, times}, kJewelReply);
         EXPECT_EQ(at(ids, kEquipmentList), -1) << times << " tempers";
         const auto reply = *game.last<pkt::S2C_EquipJewelImprove>(kJewelReply);
         EXPECT_NE(reply.retcode, 0u) << times << " tempers";
@@ -119,19 +120,19 @@ TEST_F(EquipPagesAnswersTest, ARefusedTemperSaysSoInItsRetcodeAndSendsNoRecord) 
 }
 
 TEST_F(EquipPagesAnswersTest, TheLastForgeTurnsThePieceGoldAndTheNextIsRefused) {
-    const auto ids = ask(PktType::CS_EquipDuanJin, pkt::CS_EquipDuanJin{kForgePiece}, kEquipmentList);
+    const auto ids = ask(PktType::CS_EquipDuanJin, pkt::CS_EquipDuanJin{kFixtureForgePiece}, kEquipmentList);
     EXPECT_LT(at(ids, kItems), at(ids, kEquipmentList)) << "the material and fragments first";
     EXPECT_EQ(game.last<pkt::SC_InventoryEquipmentList>(kEquipmentList)->operate, "duanjin");
     EXPECT_EQ(lastPiece().djlevel, 25u);
     EXPECT_EQ(lastPiece().defineid, 10101u) << "the gold definition";
 
     game.clear();
-    game.send(packetId(PktType::CS_EquipDuanJin), pkt::CS_EquipDuanJin{kForgePiece});
+    game.send(packetId(PktType::CS_EquipDuanJin), pkt::CS_EquipDuanJin{kFixtureForgePiece});
     ASSERT_TRUE(game.waitFor(packetId(PktType::SC_PlayerChatRespone))) << "the refusal's tip";
     EXPECT_EQ(at(game.ids(), kEquipmentList), -1);
 
     game.clear();
-    game.send(packetId(PktType::CS_EquipDuanJin), pkt::CS_EquipDuanJin{kStarPiece});
+    game.send(packetId(PktType::CS_EquipDuanJin), pkt::CS_EquipDuanJin{kFixtureStarPiece});
     ASSERT_TRUE(game.waitFor(packetId(PktType::SC_PlayerChatRespone))) << "no forging below five stars";
     EXPECT_EQ(at(game.ids(), kEquipmentList), -1);
 }

@@ -14,13 +14,11 @@
 #include "app/ui/bag/EquipJewelPage.h"
 #include "app/ui/bag/EquipStarPage.h"
 #include "app/ui/common/transition/PageEvents.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr const char* kStarPiece = "role-1-1001-kit-star";
-constexpr const char* kForgePiece = "role-1-1001-kit-forge";
 
 class EquipPagesRoadTest : public LoginRoadFixture {
   protected:
@@ -35,7 +33,7 @@ class EquipPagesRoadTest : public LoginRoadFixture {
             << "the burst's replies";
         ASSERT_TRUE(server.pushEquipPagesKit());
         ASSERT_TRUE(waitFor([] {
-            return piece(kForgePiece) != nullptr && PlayerData::get().getBind() >= 200000;
+            return piece(kFixtureForgePiece) != nullptr && PlayerData::get().getBind() >= 200000;
         })) << "the kit";
     }
     // The window on a piece and a page, as jump 33 opens it.
@@ -59,7 +57,7 @@ class EquipPagesRoadTest : public LoginRoadFixture {
 
 TEST_F(EquipPagesRoadTest, AStarUpPaidInSoulCoinsFillsTheBarFromTheServersRecord) {
     login();
-    open(kStarPiece, 3);
+    open(kFixtureStarPiece, 3);
     auto* star = page<EquipStarPage>(3);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->chosenWay(), 1) << "the first row is paid in soul coins or fragments";
@@ -68,7 +66,8 @@ TEST_F(EquipPagesRoadTest, AStarUpPaidInSoulCoinsFillsTheBarFromTheServersRecord
     const double coins = PlayerData::get().getBind();
 
     ASSERT_TRUE(client.tap("//Panel_sx/Button_sx"));
-    ASSERT_TRUE(waitFor([] { return !piece(kStarPiece)->data.exdata.empty(); })) << "the server's record";
+    ASSERT_TRUE(waitFor([] { return !piece(kFixtureStarPiece)->data.exdata.empty(); }))
+        << "the server's record";
     EXPECT_EQ(server.lastReceived<pkt::CS_EquipUpStar>(packetId(PktType::CS_EquipUpStar))->usetype, 1);
     EXPECT_TRUE(waitFor([coins] { return PlayerData::get().getBind() == coins - 5000; }));
     EXPECT_TRUE(star->animating()) << "the reply is being shown";
@@ -81,7 +80,7 @@ TEST_F(EquipPagesRoadTest, AStarUpPaidInSoulCoinsFillsTheBarFromTheServersRecord
 
 TEST_F(EquipPagesRoadTest, AtTheTopStarTheBarIsFullAndAttemptsAreRefused) {
     login();
-    open(kForgePiece, 3);  // five stars, the top of its rows
+    open(kFixtureForgePiece, 3);  // five stars, the top of its rows
     auto* star = page<EquipStarPage>(3);
     ASSERT_NE(star, nullptr);
     EXPECT_TRUE(client.find("//Panel_sx/Panel_top")->isVisible());
@@ -96,7 +95,7 @@ TEST_F(EquipPagesRoadTest, AtTheTopStarTheBarIsFullAndAttemptsAreRefused) {
 
 TEST_F(EquipPagesRoadTest, ShortSoulCoinsSendNothingAndOpenTheirSource) {
     login();
-    open(kStarPiece, 3);
+    open(kFixtureStarPiece, 3);
     // The real sources window, where the login fixture puts a probe.
     UiRow sources;
     sources.defineid = static_cast<std::int64_t>(eUI::UI_DropinfoAcquire);
@@ -113,13 +112,13 @@ TEST_F(EquipPagesRoadTest, ShortSoulCoinsSendNothingAndOpenTheirSource) {
 
 TEST_F(EquipPagesRoadTest, AMultiTemperRaisesItsHolesInOrderAndWrapsToTheFirst) {
     login();
-    open(kForgePiece, 4);
+    open(kFixtureForgePiece, 4);
     auto* jewel = page<EquipJewelPage>(4);
     ASSERT_NE(jewel, nullptr);
     EXPECT_EQ(jewel->shownLevels(), (std::vector<std::int64_t>{3, 3, 3, 2})) << "level 2, three holes above";
 
     ASSERT_TRUE(client.tap("//Panel_cl/Button_cl5"));
-    ASSERT_TRUE(waitFor([] { return piece(kForgePiece)->data.jewel.quenchlevel == 4; }))
+    ASSERT_TRUE(waitFor([] { return piece(kFixtureForgePiece)->data.jewel.quenchlevel == 4; }))
         << "the server's record";
     EXPECT_EQ(
         server.lastReceived<pkt::C2S_EquipJewelImprove>(packetId(PktType::C2S_EquipJewelImprove))->times, 5u)
@@ -133,20 +132,21 @@ TEST_F(EquipPagesRoadTest, AMultiTemperRaisesItsHolesInOrderAndWrapsToTheFirst) 
 
 TEST_F(EquipPagesRoadTest, TheLastForgeTurnsThePieceGoldAndItsPromotionUnblocksThePage) {
     login();
-    open(kForgePiece, 5);
+    open(kFixtureForgePiece, 5);
     auto* forge = page<EquipForgePage>(5);
     ASSERT_NE(forge, nullptr);
     ASSERT_TRUE(forge->forgeEnabled());
     ASSERT_TRUE(client.tap("//Panel_dj/Button_skill"));
     EXPECT_TRUE(client.isOpen(eUI::UI_EquipmentDJSkill)) << "the forging skill list";
     client.close(eUI::UI_EquipmentDJSkill);
-    forge->pictureTapped(piece(kForgePiece));
+    forge->pictureTapped(piece(kFixtureForgePiece));
     EXPECT_TRUE(client.isOpen(eUI::UI_EquipmentDJYulan)) << "the picture opens the preview";
     client.close(eUI::UI_EquipmentDJYulan);
     ASSERT_TRUE(client.tap("//Panel_dj/Panel_bottom/Button_dj"));
     EXPECT_FALSE(forge->forgeEnabled()) << "disabled while the request waits";
-    ASSERT_TRUE(waitFor([] { return piece(kForgePiece)->data.defineid == 10101; })) << "the gold definition";
-    EXPECT_EQ(piece(kForgePiece)->data.djlevel, 25u);
+    ASSERT_TRUE(waitFor([] { return piece(kFixtureForgePiece)->data.defineid == 10101; }))
+        << "the gold definition";
+    EXPECT_EQ(piece(kFixtureForgePiece)->data.djlevel, 25u);
     ASSERT_TRUE(client.runUntil([&] { return client.isOpen(eUI::UI_EquipmentDJShengPing); }, 10))
         << "the promotion window";
     EXPECT_TRUE(window()->blockerTouchable()) << "touches are blocked until the promotion closes";
@@ -158,7 +158,7 @@ TEST_F(EquipPagesRoadTest, TheLastForgeTurnsThePieceGoldAndItsPromotionUnblocksT
 
 TEST_F(EquipPagesRoadTest, AForgeWithoutAnswerIsReleasedByTheWaitingLayersTimeOut) {
     login();
-    open(kForgePiece, 5);
+    open(kFixtureForgePiece, 5);
     auto* forge = page<EquipForgePage>(5);
     ASSERT_NE(forge, nullptr);
     // A server that never answers the forge.
@@ -170,12 +170,12 @@ TEST_F(EquipPagesRoadTest, AForgeWithoutAnswerIsReleasedByTheWaitingLayersTimeOu
     client.runFor(6);
     EXPECT_TRUE(forge->forgeEnabled()) << "no list update came: the time-out gives the button back";
     EXPECT_FALSE(forge->waiting());
-    EXPECT_EQ(piece(kForgePiece)->data.djlevel, 24u);
+    EXPECT_EQ(piece(kFixtureForgePiece)->data.djlevel, 24u);
 }
 
 TEST_F(EquipPagesRoadTest, ARefusedForgeEndsTheWaitAndReleasesTheButton) {
     login();
-    open(kStarPiece, 5);
+    open(kFixtureStarPiece, 5);
     auto* forge = page<EquipForgePage>(5);
     ASSERT_NE(forge, nullptr);
     ASSERT_TRUE(client.tap("//Panel_dj/Panel_bottom/Button_dj"));
@@ -184,13 +184,13 @@ TEST_F(EquipPagesRoadTest, ARefusedForgeEndsTheWaitAndReleasesTheButton) {
         << "the server refuses below five stars";
     client.runFor(0.2);
     EXPECT_TRUE(forge->forgeEnabled()) << "the refusal's tip ended the wait";
-    EXPECT_EQ(piece(kStarPiece)->data.djlevel, 0u);
+    EXPECT_EQ(piece(kFixtureStarPiece)->data.djlevel, 0u);
 }
 
 TEST_F(EquipPagesRoadTest, AutoStarUpRepeatsUntilTheStarIsCompleteAndShowsItsSuccess) {
     login();
     PlayerData::get().level = 70;  // function 63, the automatic star-up
-    open(kStarPiece, 3);
+    open(kFixtureStarPiece, 3);
     auto* star = page<EquipStarPage>(3);
     ASSERT_NE(star, nullptr);
     ASSERT_TRUE(client.tap("//Panel_sx/Button_auto"));
@@ -199,7 +199,7 @@ TEST_F(EquipPagesRoadTest, AutoStarUpRepeatsUntilTheStarIsCompleteAndShowsItsSuc
         << "ten attempts of 10 experience complete the first star";
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_EquipUpStar)), 10) << "one attempt after another";
     EXPECT_FALSE(star->autoOn()) << "a completed star switches it off";
-    EXPECT_EQ(piece(kStarPiece)->data.exdata.front().upstarlevel, 1);
+    EXPECT_EQ(piece(kFixtureStarPiece)->data.exdata.front().upstarlevel, 1);
     EXPECT_EQ(client.text("//Text_attrValueL"), "50") << "the star's value without its extra amount";
     EXPECT_EQ(client.text("//Text_attrValueR"), "70");
     EXPECT_FALSE(client.isOpen(eUI::UI_Empty)) << "the blocking layer gave way to the success window";
@@ -210,14 +210,14 @@ TEST_F(EquipPagesRoadTest, AutoStarUpRepeatsUntilTheStarIsCompleteAndShowsItsSuc
 TEST_F(EquipPagesRoadTest, AutoStarUpEndsOnATabChangeWithTheRequestedReplyStillShown) {
     login();
     PlayerData::get().level = 70;
-    open(kStarPiece, 3);
+    open(kFixtureStarPiece, 3);
     auto* star = page<EquipStarPage>(3);
     ASSERT_NE(star, nullptr);
     ASSERT_TRUE(client.tap("//Panel_sx/Button_auto"));
     ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_EquipUpStar)) == 1; }));
     window()->onFuncEvent(1);
     EXPECT_FALSE(star->autoOn());
-    ASSERT_TRUE(waitFor([] { return !piece(kStarPiece)->data.exdata.empty(); }))
+    ASSERT_TRUE(waitFor([] { return !piece(kFixtureStarPiece)->data.exdata.empty(); }))
         << "the reply already asked for";
     client.runFor(5);
     EXPECT_EQ(server.countReceived(packetId(PktType::CS_EquipUpStar)), 1)
@@ -226,14 +226,14 @@ TEST_F(EquipPagesRoadTest, AutoStarUpEndsOnATabChangeWithTheRequestedReplyStillS
 
 TEST_F(EquipPagesRoadTest, ATemperReplyWithARetcodeChangesNothing) {
     login();
-    open(kForgePiece, 4);
+    open(kFixtureForgePiece, 4);
     auto* jewel = page<EquipJewelPage>(4);
     ASSERT_NE(jewel, nullptr);
     // A server that refuses every temper, with a jewel in the reply that the page must not take.
     server.on(packetId(PktType::C2S_EquipJewelImprove),
               [this](devserver::Session& session, const engine::net::Frame&) {
                   server.send(session, packetId(PktType::S2C_EquipJewelImprove),
-                              pkt::S2C_EquipJewelImprove{kForgePiece, 3, 7, {1, 0, 4, 4}});
+                              pkt::S2C_EquipJewelImprove{kFixtureForgePiece, 3, 7, {1, 0, 4, 4}});
               });
     const std::vector<std::int64_t> before = jewel->shownLevels();
     ASSERT_TRUE(client.tap("//Panel_cl/Button_cl"));
@@ -242,7 +242,7 @@ TEST_F(EquipPagesRoadTest, ATemperReplyWithARetcodeChangesNothing) {
     EXPECT_TRUE(jewel->raisedHoles().empty()) << "no hole animated";
     EXPECT_FALSE(jewel->animating()) << "no lock left behind";
     EXPECT_EQ(jewel->shownLevels(), before);
-    EXPECT_EQ(piece(kForgePiece)->data.jewel.quenchlevel, 2u);
+    EXPECT_EQ(piece(kFixtureForgePiece)->data.jewel.quenchlevel, 2u);
 }
 
 }  // namespace

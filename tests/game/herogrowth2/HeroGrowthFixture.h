@@ -32,6 +32,11 @@
 #include <string>
 #include <vector>
 
+// Hero qualities (`color`) the deification rules tell apart, and the sample fragment item.
+inline constexpr std::int64_t kOrangeQuality = 5;
+inline constexpr std::int64_t kRedQuality = 6;
+inline constexpr std::uint32_t kFragmentItem = 40001;
+
 namespace herogrowthtest {
 
 inline constexpr std::uint32_t kHeroKind = 21001;  // orange, talent tree 1

@@ -13,11 +13,8 @@
 namespace herogrowthtest {
 namespace {
 
-constexpr std::int64_t kOrange = 5;
-constexpr std::int64_t kRed = 6;
 constexpr std::int64_t kPurple = 4;
 constexpr std::uint32_t kStone = 40352;
-constexpr std::uint32_t kFragment = 40001;
 
 // `partnerfengshenconsume` rows 1 to 18 as shipped: soul coins, stones, fragments, orange totals, red totals.
 struct ConsumeRow {
@@ -67,26 +64,27 @@ class DeificationTest : public HeroGrowthTest {
 };
 
 TEST(DeificationLadder, LabelsAndIndexes) {
-    EXPECT_EQ(WJFengShenUI::levelLabel(kOrange, 5), "橙色1阶1级");
-    EXPECT_EQ(WJFengShenUI::levelLabel(kOrange, 12), "红色0阶0级") << "an orange hero enters the red tier";
-    EXPECT_EQ(WJFengShenUI::levelLabel(kRed, 7), "红色1阶3级");
-    EXPECT_EQ(WJFengShenUI::levelLabel(kOrange, 8, true), "橙色2阶");
-    EXPECT_EQ(WJFengShenUI::maxLevel(kOrange), 24);
-    EXPECT_EQ(WJFengShenUI::maxLevel(kRed), 12);
+    EXPECT_EQ(WJFengShenUI::levelLabel(kOrangeQuality, 5), "橙色1阶1级");
+    EXPECT_EQ(WJFengShenUI::levelLabel(kOrangeQuality, 12), "红色0阶0级")
+        << "an orange hero enters the red tier";
+    EXPECT_EQ(WJFengShenUI::levelLabel(kRedQuality, 7), "红色1阶3级");
+    EXPECT_EQ(WJFengShenUI::levelLabel(kOrangeQuality, 8, true), "橙色2阶");
+    EXPECT_EQ(WJFengShenUI::maxLevel(kOrangeQuality), 24);
+    EXPECT_EQ(WJFengShenUI::maxLevel(kRedQuality), 12);
     EXPECT_EQ(WJFengShenUI::maxLevel(kPurple), 0);
 
     // An orange hero from level 12 climbs steps 13 to 24, its stage pillars red.
-    EXPECT_EQ(WJFengShenUI::firstStep(kOrange, 12), 13);
-    EXPECT_EQ(WJFengShenUI::itemLabel(kOrange, 12, 1), "1级");
-    EXPECT_EQ(WJFengShenUI::itemLabel(kOrange, 12, 4), "红1阶");
-    EXPECT_EQ(WJFengShenUI::itemLabel(kOrange, 12, 8), "红2阶");
-    EXPECT_EQ(WJFengShenUI::itemLabel(kOrange, 12, 12), "红3阶");
-    EXPECT_EQ(WJFengShenUI::itemLabel(kOrange, 11, 12), "红0阶") << "step 12 of an orange hero";
-    EXPECT_EQ(WJFengShenUI::itemLabel(kOrange, 3, 4), "橙1阶");
+    EXPECT_EQ(WJFengShenUI::firstStep(kOrangeQuality, 12), 13);
+    EXPECT_EQ(WJFengShenUI::itemLabel(kOrangeQuality, 12, 1), "1级");
+    EXPECT_EQ(WJFengShenUI::itemLabel(kOrangeQuality, 12, 4), "红1阶");
+    EXPECT_EQ(WJFengShenUI::itemLabel(kOrangeQuality, 12, 8), "红2阶");
+    EXPECT_EQ(WJFengShenUI::itemLabel(kOrangeQuality, 12, 12), "红3阶");
+    EXPECT_EQ(WJFengShenUI::itemLabel(kOrangeQuality, 11, 12), "红0阶") << "step 12 of an orange hero";
+    EXPECT_EQ(WJFengShenUI::itemLabel(kOrangeQuality, 3, 4), "橙1阶");
 
-    EXPECT_EQ(WJFengShenUI::currentIndex(kRed, 12), 12) << "the top turns to the last item";
-    EXPECT_EQ(WJFengShenUI::currentIndex(kOrange, 0), 1);
-    EXPECT_EQ(WJFengShenUI::currentIndex(kOrange, 13), 2);
+    EXPECT_EQ(WJFengShenUI::currentIndex(kRedQuality, 12), 12) << "the top turns to the last item";
+    EXPECT_EQ(WJFengShenUI::currentIndex(kOrangeQuality, 0), 1);
+    EXPECT_EQ(WJFengShenUI::currentIndex(kOrangeQuality, 13), 2);
 }
 
 TEST_F(DeificationTest, ResetRefundsTheTotalsOfTheLevelsClimbed) {
@@ -120,7 +118,7 @@ class DeifyButtonTest : public DeificationTest {
     void SetUp() override {
         DeificationTest::SetUp();
         holdItems(kStone, 50);
-        holdItems(kFragment, 500);
+        holdItems(kFragmentItem, 500);
         PlayerData::get().MoneyBag[MoneyType::bind] = 50'000'000;
     }
     std::shared_ptr<WJFengShenUI> open(std::uint8_t fslevel) {

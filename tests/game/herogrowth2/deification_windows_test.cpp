@@ -12,9 +12,6 @@
 namespace herogrowthtest {
 namespace {
 
-constexpr std::int64_t kOrange = 5;
-constexpr std::int64_t kRed = 6;
-
 TEST(DeificationStep, KindsAndTableStepsOfTheLadderItems) {
     using J = WJFengShenJiHuo;
     struct Case {
@@ -24,13 +21,13 @@ TEST(DeificationStep, KindsAndTableStepsOfTheLadderItems) {
         std::int64_t step, table;
     };
     for (const Case& c : {
-             Case{kOrange, 0, 1, J::kLevel, 1, 1},
-             Case{kOrange, 5, 4, J::kStage, 4, 4},
-             Case{kOrange, 11, 12, J::kQuality, 12, 12},  // the item that takes it into the red tier
-             Case{kOrange, 12, 1, J::kLevel, 13, 13},
-             Case{kOrange, 12, 12, J::kStage, 24, 24},
-             Case{kRed, 0, 1, J::kLevel, 1, 13},  // a red hero reads the upper half of the table
-             Case{kRed, 3, 12, J::kStage, 12, 24},
+             Case{kOrangeQuality, 0, 1, J::kLevel, 1, 1},
+             Case{kOrangeQuality, 5, 4, J::kStage, 4, 4},
+             Case{kOrangeQuality, 11, 12, J::kQuality, 12, 12},  // the item that takes it into the red tier
+             Case{kOrangeQuality, 12, 1, J::kLevel, 13, 13},
+             Case{kOrangeQuality, 12, 12, J::kStage, 24, 24},
+             Case{kRedQuality, 0, 1, J::kLevel, 1, 13},  // a red hero reads the upper half of the table
+             Case{kRedQuality, 3, 12, J::kStage, 12, 24},
          }) {
         const J::Step step = J::stepOf(c.color, c.fslevel, c.item);
         EXPECT_EQ(step.kind, c.kind) << c.color << "/" << c.fslevel << " item " << c.item;
@@ -97,14 +94,14 @@ TEST_F(DeificationWindowsTest, StageAndQualityStepsCompareGrowthBeforeAndAfter) 
     using J = WJFengShenJiHuo;
     const bag::HeroPtr hero = heroAt(0);
     // Step 4: before it the ordinary growth; step 8: the growth of step 4.
-    auto grown = J::growth(*hero, J::stepOf(kOrange, 0, 4));
+    auto grown = J::growth(*hero, J::stepOf(kOrangeQuality, 0, 4));
     EXPECT_EQ(grown[0], (J::Four{5, 50, 2, 3}));
     EXPECT_EQ(grown[1], (J::Four{8, 80, 4, 4}));
-    grown = J::growth(*hero, J::stepOf(kOrange, 0, 8));
+    grown = J::growth(*hero, J::stepOf(kOrangeQuality, 0, 8));
     EXPECT_EQ(grown[0], (J::Four{8, 80, 4, 4}));
     EXPECT_EQ(grown[1], (J::Four{16, 160, 8, 8}));
     // Into the red tier both sides carry the ordinary growth.
-    grown = J::growth(*hero, J::stepOf(kOrange, 0, 12));
+    grown = J::growth(*hero, J::stepOf(kOrangeQuality, 0, 12));
     EXPECT_EQ(grown[0], (J::Four{16 + 5, 160 + 50, 8 + 2, 8 + 3}));
     EXPECT_EQ(grown[1], (J::Four{24 + 5, 240 + 50, 12 + 2, 12 + 3}));
 
@@ -122,7 +119,7 @@ TEST_F(DeificationWindowsTest, StageAndQualityStepsCompareGrowthBeforeAndAfter) 
 TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     const auto* row = gamedata::loader().row<gamedata::PartnerBaseRow>(kHeroKind);
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->color, kOrange);
+    ASSERT_EQ(row->color, kOrangeQuality);
 
     const auto top = WJFengShenYuLan::skillEntries(*row, false);
     ASSERT_FALSE(top.empty());

@@ -9,7 +9,6 @@ namespace herogrowthtest {
 namespace {
 
 constexpr std::uint32_t kMaterial = 40352;
-constexpr std::uint32_t kFragment = 40001;
 
 class SoulSpiritTest : public HeroGrowthTest {
   protected:
@@ -32,7 +31,7 @@ class SoulSpiritTest : public HeroGrowthTest {
     }
     void holdAll() {
         holdItems(kMaterial, 100);
-        holdItems(kFragment, 100);
+        holdItems(kFragmentItem, 100);
         PlayerData::get().MoneyBag[MoneyType::bind] = 1'000'000;
     }
 };

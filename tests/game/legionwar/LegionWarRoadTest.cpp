@@ -22,6 +22,7 @@
 #include "app/ui/legion/LegionMsg.h"
 
 #include "engine/base/Clock.h"
+#include "game/legionwar/WarWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@ namespace {
 // Server times (UTC+8) of the war week that starts on Monday 21 December 2026.
 constexpr std::int64_t kMonday0901 = 1797814860;
 constexpr std::int64_t kTuesday0930 = 1797903000;
-constexpr std::int64_t kTuesday1000 = 1797904800;
 constexpr double kVirtualLimit = 300;
 constexpr std::uint8_t kUnbind = 53;
 

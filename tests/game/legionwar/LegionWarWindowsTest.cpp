@@ -25,6 +25,7 @@
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
+#include "game/legionwar/WarWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,6 @@ namespace {
 
 // Server times (UTC+8) of the war week that starts on Monday 21 December 2026.
 constexpr std::int64_t kMonday1200 = 1797825600;
-constexpr std::int64_t kTuesday1000 = 1797904800;
 
 pkt::SC_FactionPvp_GetBattleInfo warInfo(std::size_t guilds, std::uint32_t score = 10) {
     pkt::SC_FactionPvp_GetBattleInfo info{};

@@ -15,7 +15,7 @@
 namespace lineuptest {
 namespace {
 
-constexpr std::uint32_t kCamp = 1;
+constexpr std::uint32_t kShownCamp = 1;
 constexpr std::uint32_t kRed = 6;
 
 class AtlasWindowsTest : public LineupTest {
@@ -40,11 +40,11 @@ class AtlasWindowsTest : public LineupTest {
                     {static_cast<std::uint32_t>(camp), static_cast<std::uint32_t>(color), 99, false});
             }
         }
-        list.Record.push_back({kCamp, kRed, need, received});
+        list.Record.push_back({kShownCamp, kRed, need, received});
         client().push(PktType::S2C_HandBookPartnerRewardData, list);
     }
     std::shared_ptr<HandBookPartnerUI> openCamp() {
-        client().open(eUI::UI_HandBookPartnerUI, HandBookPartnerUI::Args{.camp = kCamp});
+        client().open(eUI::UI_HandBookPartnerUI, HandBookPartnerUI::Args{.camp = kShownCamp});
         return client().window<HandBookPartnerUI>(eUI::UI_HandBookPartnerUI);
     }
 };
@@ -102,7 +102,7 @@ TEST_F(AtlasWindowsTest, TheRewardPopupOffersTheClaimOnlyWhenReached) {
          {Case{"not reached", 2, false, true, false, false}, Case{"reached", 1, false, true, true, false},
           Case{"claimed", 1, true, false, false, true}}) {
         rewards(c.need, c.received);
-        client().open(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = kCamp, .color = kRed});
+        client().open(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = kShownCamp, .color = kRed});
         auto popup = client().window<HandBookRewardUI>(eUI::UI_HandBookRewardUI);
         ASSERT_TRUE(popup) << c.name;
         EXPECT_EQ(popup->claimButton()->isVisible(), c.claimShown) << c.name;
@@ -120,7 +120,7 @@ TEST_F(AtlasWindowsTest, AClaimTurnsTheChestEmptyWithTheWindowOpen) {
     ASSERT_TRUE(camp);
     EXPECT_EQ(camp->chestImage(), "common/baoxiangjin_kai.png");
     ASSERT_TRUE(client().find("//CheckBox_hong/Image_red")->isVisible());
-    client().open(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = kCamp, .color = kRed});
+    client().open(eUI::UI_HandBookRewardUI, HandBookRewardUI::Args{.camp = kShownCamp, .color = kRed});
     ASSERT_TRUE(client().tap("//getbounsbtn"));
     EXPECT_FALSE(client().isOpen(eUI::UI_HandBookRewardUI)) << "closed at once";
     const auto claim =
@@ -129,10 +129,10 @@ TEST_F(AtlasWindowsTest, AClaimTurnsTheChestEmptyWithTheWindowOpen) {
     EXPECT_EQ(claim->Count, 1u);
 
     client().push(PktType::S2C_GetHandBookPartnerReward,
-                  pkt::S2C_GetHandBookPartnerReward{false, kCamp, kRed, 1});
+                  pkt::S2C_GetHandBookPartnerReward{false, kShownCamp, kRed, 1});
     EXPECT_EQ(camp->chestImage(), "common/baoxiangjin_kai.png") << "a refusal changes nothing";
     client().push(PktType::S2C_GetHandBookPartnerReward,
-                  pkt::S2C_GetHandBookPartnerReward{true, kCamp, kRed, 1});
+                  pkt::S2C_GetHandBookPartnerReward{true, kShownCamp, kRed, 1});
     EXPECT_EQ(camp->chestImage(), "common/baoxiangjin_kong.png");
     EXPECT_FALSE(client().find("//CheckBox_hong/Image_red")->isVisible());
 }

@@ -9,6 +9,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/EnterMainCall.h"
@@ -23,6 +24,11 @@
 
 #include <string>
 #include <vector>
+
+// The counter kinds of the sample `partnerautoinc` rows (their `oritype`): stamina, 100 at most and 360 s a
+// point, and energy, 30 at most and 1800 s a point.
+inline constexpr std::uint32_t kStamina = RewardType::stamina;
+inline constexpr std::uint32_t kEnergy = RewardType::jingli;
 
 // Registry rows for the windows of later subsystems that the player state opens: a probe class stands in
 // for them. Without the real login window the probe stands in for it too, so the login scene opens nothing

@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+// Virtual seconds a fight over the devserver may take to reach its result.
+inline constexpr double kFightVirtualLimit = 300;
+
 // The client against the devserver over loopback TCP: the server in-process on free ports, polled from the
 // client's frame loop; the server list and the announcement point at it. Waits run real time, since the
 // sockets and HTTP do.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kVirtualLimit = 300;
-
 TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMapWithTheNextTarget) {
     ASSERT_NO_FATAL_FAILURE(enterForDungeons());
 
@@ -42,7 +40,7 @@ TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMap
     ASSERT_TRUE(waitFor([&] {
         return client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM) || client.isOpen(eUI::UI_BATTLE);
     })) << "the battle came over the wire";
-    ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, kVirtualLimit))
+    ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, kFightVirtualLimit))
         << "stuck at step " << BattleManager::getStepIndex();
     EXPECT_EQ(map->currentTarget(), 1) << "the covered map only keeps the battle";
     ASSERT_TRUE(tapAway(eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));

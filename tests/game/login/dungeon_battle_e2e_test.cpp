@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kVirtualLimit = 300;
-
 TEST_F(LoginRoadFixture, AMainLineCheckpointFoughtOverTheDevserverPlaysToTheWinWindowAndBattleOver) {
     ASSERT_NO_FATAL_FAILURE(enterForDungeons());
     std::vector<std::int64_t> over;
@@ -37,7 +35,7 @@ TEST_F(LoginRoadFixture, AMainLineCheckpointFoughtOverTheDevserverPlaysToTheWinW
     EXPECT_EQ(BattleDataPool::get().getBattleType(), eFightType::FT_Dup_Normal);
     EXPECT_EQ(BattleDataPool::get().getDropList().size(), 2U) << "the preview's drop and the first drop";
 
-    ASSERT_TRUE(client.runUntil([&] { return results > 0; }, kVirtualLimit))
+    ASSERT_TRUE(client.runUntil([&] { return results > 0; }, kFightVirtualLimit))
         << "stuck at step " << BattleManager::getStepIndex();
     EXPECT_DOUBLE_EQ(BattleManager::getDamage(), BattleDataPool::get().calcEnemyTotalHp());
     ASSERT_TRUE(client.runUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, 30));

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kVirtualLimit = 600;
+constexpr double kSweepVirtualLimit = 600;
 
 class DungeonSweepTrustRoad : public LoginRoadFixture {
   protected:
@@ -128,7 +128,7 @@ TEST_F(DungeonSweepTrustRoad, AThreeStarCheckpointSweepsThreeTimesThenTrustModeR
             const auto current = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
             return current && current->chapterId() == 11002 && client.isOpen(eUI::UI_CHECKPOINT_INFO);
         },
-        kVirtualLimit);
+        kSweepVirtualLimit);
     ASSERT_TRUE(reached) << "fought " << fought.size() << ", battle step " << BattleManager::getStepIndex()
                          << ", trust " << ChapterDataPool::get().getIsOpenTrust();
     EXPECT_EQ(fought, (std::vector<std::uint32_t>{102, 103}))

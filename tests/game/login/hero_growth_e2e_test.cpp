@@ -10,12 +10,11 @@
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 #include "app/ui/wujiangchengzhang/WuJiangCZUI.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr const char* kHero = "role-1-1001-partner-1";
 
 class HeroGrowthRoadTest : public LoginRoadFixture {
   protected:
@@ -35,7 +34,7 @@ class HeroGrowthRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";
     }
-    bag::HeroPtr hero() { return InventoryData::get().GetHeroDataWithUUID(kHero); }
+    bag::HeroPtr hero() { return InventoryData::get().GetHeroDataWithUUID(kFixtureHero); }
 };
 
 TEST_F(HeroGrowthRoadTest, AHeroLevelsUpWithTwoMaterialsAndBreaksThrough) {

@@ -21,12 +21,12 @@
 #include "app/ui/knight/LevelupUI.h"
 
 #include "engine/ui/TouchInput.h"
+#include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr const char* kHero = "role-1-1001-partner-1";
 constexpr const char* kWeapon = "role-1-1001-weapon-1";
 
 class LineupRoadTest : public LoginRoadFixture {
@@ -50,9 +50,9 @@ TEST_F(LineupRoadTest, AHeroAndAWeaponGoIntoPositionTwoAndTheBattleOrderSwaps) {
     const std::int64_t alone = FormationRuntimeMgr::get().getZDL();
     ASSERT_GT(alone, 0);
 
-    KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kHero);
+    KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
     EXPECT_TRUE(store().getIsUpdating());
-    ASSERT_TRUE(waitFor([this] { return store().uuidAt(2, FormationPosType::partner) == kHero; }));
+    ASSERT_TRUE(waitFor([this] { return store().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
     EXPECT_FALSE(store().getIsUpdating()) << "the slot change ended the wait";
     const std::int64_t withHero = FormationRuntimeMgr::get().getZDL();
     EXPECT_GT(withHero, alone);
@@ -105,13 +105,13 @@ TEST_F(LineupRoadTest, TheLineupScreenPutsAHeroAndAWeaponIntoPositionTwo) {
     EXPECT_EQ(heroes->request().position, 2);
     int cell = 0;
     for (std::size_t i = 0; i < heroes->candidates().size(); ++i) {
-        if (heroes->candidates()[i].hero->data.uuid == kHero) {
+        if (heroes->candidates()[i].hero->data.uuid == kFixtureHero) {
             cell = static_cast<int>(i) + 1;
         }
     }
     ASSERT_GT(cell, 0) << "the role's hero is offered";
     ASSERT_TRUE(engine::ui::tap(*heroes->getCellBtn(cell)));
-    ASSERT_TRUE(waitFor([this] { return store().uuidAt(2, FormationPosType::partner) == kHero; }));
+    ASSERT_TRUE(waitFor([this] { return store().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
     EXPECT_FALSE(store().getIsUpdating());
     EXPECT_EQ(screen->selectedPosition(), 2) << "the reply redrew the new hero's position";
     const std::int64_t withHero = FormationRuntimeMgr::get().getZDL();

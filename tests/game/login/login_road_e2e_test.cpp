@@ -14,7 +14,7 @@ namespace {
 
 using devserver::Side;
 
-constexpr const char* kHero = "hero001";
+constexpr const char* kHeroAccount = "hero001";
 constexpr const char* kHeroPassword = "246810";
 
 TEST_F(LoginRoadFixture, ANewAccountRegistersCreatesACharacterAndEntersTheMainScene) {
@@ -64,7 +64,7 @@ TEST_F(LoginRoadFixture, ANewAccountRegistersCreatesACharacterAndEntersTheMainSc
 }
 
 TEST_F(LoginRoadFixture, AStoredAccountLogsInAndEntersTheMainScene) {
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_EQ(LoginState::get().loginedList->size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(LoginRoadFixture, AStoredAccountLogsInAndEntersTheMainScene) {
 }
 
 TEST_F(LoginRoadFixture, AWrongPasswordShowsTheTipAndReopensTheLoginBox) {
-    storeAccount(kHero, "000000");
+    storeAccount(kHeroAccount, "000000");
     openLogin();
     ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_Login_Box); }));
     EXPECT_TRUE(tipShown("用户名或密码错误"));
@@ -93,7 +93,7 @@ TEST_F(LoginRoadFixture, AWrongPasswordShowsTheTipAndReopensTheLoginBox) {
     EXPECT_EQ(GlobalFun::GetKey(Login_Pwd), engine::Crypto::md5Hex("000000")) << "the stored digest stays";
 
     // The box logs in with the right password: the typed account is stored once the server answers.
-    ASSERT_TRUE(retype("//TextField_1", kHero));
+    ASSERT_TRUE(retype("//TextField_1", kHeroAccount));
     ASSERT_TRUE(retype("//TextField_1_0", kHeroPassword));
     ASSERT_TRUE(client.tap("//Button_1_1"));
     ASSERT_TRUE(waitFor([&] { return !client.isOpen(eUI::UI_Login_Box); }));
@@ -115,7 +115,7 @@ TEST_F(LoginRoadFixture, ServerStatusesDecideWhetherTheLoginButtonEnters) {
         {"full: busy servers let players in", GameStatus_Busy, 0, std::nullopt},
         {"forbidden passes the client's check", GameStatus_Forbidden, 0, std::nullopt},
     };
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.setServerList(nlohmann::json::array({{{"serverid", 1},
@@ -168,7 +168,7 @@ TEST_F(LoginRoadFixture, HiddenServersShowOnlyToWhiteListedAccounts) {
         const char* password;
         std::size_t listed;
     };
-    for (const Case& c : {Case{kHero, kHeroPassword, 1}, Case{"white001", "135790", 2}}) {
+    for (const Case& c : {Case{kHeroAccount, kHeroPassword, 1}, Case{"white001", "135790", 2}}) {
         SCOPED_TRACE(c.user);
         LoginState::get().reset();
         storeAccount(c.user, c.password);
@@ -189,7 +189,7 @@ TEST_F(LoginRoadFixture, HiddenServersShowOnlyToWhiteListedAccounts) {
 }
 
 TEST_F(LoginRoadFixture, LosingTheConnectionDuringLoginShowsTheMessageBox) {
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     server.closeSide(Side::Login);
@@ -207,7 +207,7 @@ TEST_F(LoginRoadFixture, AGameServerClosingMidBurstEndsInTheMessageBoxNotAHang) 
                   server.send(session, packetId(PktType::S2C_PlayerMoney), pkt::SC_PlayerMoney{});
                   server.close(session);
               });
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));
@@ -222,7 +222,7 @@ TEST_F(LoginRoadFixture, LosingTheConnectionInTheMainSceneReconnectsWithTheSameT
     int reconnects = 0;
     EventManager::registEvent(EVT::NETWORK_RECONNECT, EventHandler([&](const EventArgs&) { ++reconnects; }),
                               this);
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));
@@ -251,7 +251,7 @@ TEST_F(LoginRoadFixture, LosingTheConnectionInTheMainSceneReconnectsWithTheSameT
 TEST_F(LoginRoadFixture, AnAwaitedReplyThatNeverComesEndsInTheWaitingLayersTimeOut) {
     // The last request of the enter-main burst stays unanswered.
     server.on(packetId(PktType::CS_InfiniteUnbindMain), [](devserver::Session&, const auto&) {});
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));
@@ -281,7 +281,7 @@ TEST_F(LoginRoadFixture, GameMessagesFromTheLoginServerAreDropped) {
     EventManager::registEvent(EVT::ENTER_MAIN, EventHandler([&](const EventArgs&) { ++enterMainEvents; }),
                               this);
     engine::LogCapture log;
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(waitFor([&] { return log.contains("Heart Packet answered: 7"); }))
         << "the heartbeat's answer is taken on the login connection";
@@ -325,7 +325,7 @@ class StalledLoginTest : public LoginRoadFixture {
 };
 
 TEST_F(StalledLoginTest, AStalledLoginTimesOutAndCanBeTriedAgain) {
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     ASSERT_NO_FATAL_FAILURE(stallTheFirstAnswer());
     ASSERT_TRUE(client.tap("//Button_login"));
     ASSERT_TRUE(accountQueried()) << "the retry gets its answer";
@@ -347,7 +347,7 @@ TEST_F(StalledLoginTest, AStalledRegistrationTimesOutAndCanBeTriedAgain) {
 }
 
 TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne) {
-    storeAccount(kHero, kHeroPassword);
+    storeAccount(kHeroAccount, kHeroPassword);
     openLogin();
     ASSERT_TRUE(accountQueried());
     ASSERT_TRUE(client.tap("//Button_login"));

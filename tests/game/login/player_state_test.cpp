@@ -22,10 +22,6 @@
 
 namespace {
 
-// The counter kinds of the sample `partnerautoinc` rows (their `oritype`).
-constexpr std::uint32_t kStamina = RewardType::stamina;
-constexpr std::uint32_t kEnergy = RewardType::jingli;
-
 class PlayerStateTest : public LoginFixture {
   protected:
     PlayerStateTest() {

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr std::uint32_t kStamina = RewardType::stamina;  // 100 at most, 360 s a point
-constexpr std::uint32_t kEnergy = RewardType::jingli;    // 30 at most, 1800 s a point
-constexpr std::uint32_t kWarTokens = RewardType::ztl;    // 10 at most, 3600 s a point
+constexpr std::uint32_t kWarTokens = RewardType::ztl;  // 10 at most, 3600 s a point
 
 class RecoveryTimersTest : public LoginFixture {
   protected:
