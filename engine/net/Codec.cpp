@@ -51,6 +51,15 @@ bool isValidUtf8(std::string_view text) {
                 return false;
             }
             i += 3;
+            // Chinese text is runs of such sequences: while the lead needs no check of its second byte's
+            // range (not E0, not ED), only the two tails are looked at. Anything else goes the long way.
+            while (size - i >= 3) {
+                const unsigned next = bytes[i];
+                if (next < 0xE1 || next > 0xEF || next == 0xED || !tail(i + 1) || !tail(i + 2)) {
+                    break;
+                }
+                i += 3;
+            }
             continue;
         }
         if (lead > 0xF4 || left < 4) {

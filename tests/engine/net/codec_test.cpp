@@ -498,17 +498,24 @@ bool utf8ByDefinition(const std::vector<std::uint8_t>& bytes) {
 }
 
 // Every lead byte with every second byte, and the bytes after them at the edges of their ranges, alone, after
-// ASCII and before ASCII.
+// ASCII, before ASCII, after Chinese text (a run of three-byte sequences, read on a shorter path) and before
+// a Chinese character cut short.
 TEST(CodecDecode, Utf8CheckAgreesWithTheDefinitionOnEveryShortSequence) {
     const std::uint8_t edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xF5, 0xFF};
+    const std::vector<std::uint8_t> chinese = {0xE9, 0xBE, 0x99, 0xE8, 0x85, 0xBE};
+    const std::vector<std::uint8_t> cutChinese = {0xE4, 0xB8};
     std::size_t disagreements = 0;
     const auto check = [&](std::vector<std::uint8_t> bytes) {
-        for (const int where : {0, 1, 2}) {
+        for (const int where : {0, 1, 2, 3, 4}) {
             std::vector<std::uint8_t> text = bytes;
             if (where == 1) {
                 text.insert(text.begin(), 9, 'a');
             } else if (where == 2) {
                 text.insert(text.end(), 9, 'z');
+            } else if (where == 3) {
+                text.insert(text.begin(), chinese.begin(), chinese.end());
+            } else if (where == 4) {
+                text.insert(text.end(), cutChinese.begin(), cutChinese.end());
             }
             const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
             if (engine::net::isValidUtf8(view) != utf8ByDefinition(text) && ++disagreements <= 10) {
