@@ -5,6 +5,7 @@
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 
+#include <limits>
 #include <vector>
 
 namespace mysterygamestest {
@@ -67,6 +68,7 @@ class ExplorePoolTest : public MysteryGamesTest {
 TEST_F(ExplorePoolTest, WalksWrapLapsAndScoreOnlyTheirOwnSteps) {
     const std::int64_t n = cells();
     ASSERT_GT(n, 6);
+    const auto kWholeLaps = static_cast<std::int32_t>(std::numeric_limits<std::int32_t>::max() / n * n);
     struct Case {
         const char* what;
         std::uint8_t from;
@@ -81,6 +83,25 @@ TEST_F(ExplorePoolTest, WalksWrapLapsAndScoreOnlyTheirOwnSteps) {
         {"backward never wraps", 5, {event(kMove, 2), event(kEnc, -3)}, 4, 0, 2},
         {"a move's cells are walked, not scored", 1, {event(kMove, 3), event(kEnc, 2)}, 6, 0, 3},
         {"start point onto cell 1", 0, {event(kEnc, 1)}, 1, 0, 1},
+        // The server's step is a 32-bit number: the largest ones are counted, not walked cell by cell.
+        {"the largest whole number of laps",
+         3,
+         {event(kEnc, kWholeLaps)},
+         3,
+         static_cast<std::uint32_t>(kWholeLaps / n),
+         static_cast<std::uint32_t>(kWholeLaps)},
+        {"off a shorter board the first step wraps",
+         static_cast<std::uint8_t>(n + 2),
+         {event(kEnc, 2)},
+         2,
+         1,
+         2},
+        {"the lowest step stops at the start point",
+         5,
+         {event(kEnc, std::numeric_limits<std::int32_t>::min())},
+         0,
+         0,
+         0x80000000u},
     };
     for (const Case& c : cases) {
         push(PktType::SC_XDTM_OpenDlg, exploreInfo(c.from));

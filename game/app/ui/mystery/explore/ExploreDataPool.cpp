@@ -106,13 +106,26 @@ void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
                                        info_->step);
                     place = 0;
                 }
-            } else if (cells > 0) {
-                for (std::int32_t i = 0; i < event.step; ++i) {
-                    if (++place > cells) {
-                        place = 1;
-                        ++info_->round;
-                    }
+            } else if (cells > 0 && event.step > 0) {
+                // Cell by cell past the last cell back to the first, a lap each time; counted rather than
+                // walked, since the step is the server's and can be in the billions.
+                std::int64_t left = event.step;
+                std::int64_t laps = 0;
+                if (place > cells) {
+                    // Off a shorter board than the server's: the first step wraps.
+                    place = 1;
+                    ++laps;
+                    --left;
                 }
+                const std::int64_t reached = place + left;
+                if (reached > cells) {
+                    const std::int64_t pastFirstWrap = reached - cells - 1;
+                    laps += 1 + pastFirstWrap / cells;
+                    place = 1 + pastFirstWrap % cells;
+                } else {
+                    place = reached;
+                }
+                info_->round += static_cast<std::uint32_t>(laps);
             }
             info_->step = static_cast<std::uint8_t>(place);
             if (event.eventtype == static_cast<std::uint8_t>(g_xdtmtype::Shop)) {
@@ -123,7 +136,7 @@ void ExploreDataPool::receiveRandomEvent(const pkt::SC_XDTM_RanomStep& reply) {
         if (afterMove) {
             afterMove = false;
         } else {
-            gained_ += static_cast<std::uint32_t>(std::abs(event.step));
+            gained_ += static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(event.step)));
             afterMove = event.eventtype == static_cast<std::uint8_t>(g_xdtmtype::Move);
         }
     }
