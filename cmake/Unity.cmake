@@ -1,9 +1,11 @@
-# Unity build: the units of an area or a test suite are compiled in batches of eight, so that the headers
+# Unity build: the units of an area or a test suite are compiled in batches, so that the headers
 # they share are parsed once per batch and the templates they share (schemas, config rows, JSON, the test
 # framework) are instantiated and emitted once per batch instead of once per unit. Units whose file-local
 # names clash with a neighbour's compile on their own until they are renamed (cmake/UnitySkip.cmake).
 option(HG_UNITY "Compile the areas and the test suites in batches (unity build)" ON)
-set(HG_UNITY_BATCH_SIZE 8)
+# A build from scratch (the CI presets) gains from batches of sixteen; a developer's build keeps them at eight,
+# so that a change recompiles less.
+set(HG_UNITY_BATCH_SIZE 8 CACHE STRING "Units per unity batch")
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 
 # hg_unity(TARGET): batches TARGET's units; call it where the target is defined (source properties are

@@ -24,7 +24,7 @@ constexpr std::string_view kLevelLimit = R"({
   "50": {"defineid": 50, "OpenLevel": 0, "VipLevel": 3, "des": "转换"}
 })";
 
-constexpr std::string_view kTexts = R"({
+constexpr std::string_view kOpenTexts = R"({
   "110770": {"defineid": 110770, "CH": "%d级或VIP%d开放%s"},
   "110771": {"defineid": 110771, "CH": "%d级开放%s"}
 })";
@@ -34,7 +34,7 @@ class ChecksTest : public CommonTest {
     void SetUp() override {
         CommonTest::SetUp();
         table("level_limit", kLevelLimit);
-        table("String", kTexts);
+        table("String", kOpenTexts);
         CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
     }
 

@@ -10,7 +10,7 @@ namespace {
 using namespace common_testing;
 using namespace GlobalFun;
 
-constexpr std::string_view kTexts = R"({
+constexpr std::string_view kTimeTexts = R"({
   "110021": {"defineid": 110021, "CH": "万"},
   "110081": {"defineid": 110081, "CH": "%d分钟前"},
   "110082": {"defineid": 110082, "CH": "%d小时前"},
@@ -31,7 +31,7 @@ class TimeFormatsTest : public CommonTest {
   protected:
     void SetUp() override {
         CommonTest::SetUp();
-        table("String", kTexts);
+        table("String", kTimeTexts);
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(TimeFormatsTest, NumeralListsAreBuiltOnceAndMissingWordsAreEmpty) {
     EXPECT_EQ(number2CH(1), "壹");
     EXPECT_EQ(number2CH(12), "") << "no row for ten or two: both words are empty";
     forgetTables();
-    table("String", kTexts);
+    table("String", kTimeTexts);
     EXPECT_EQ(number2CH(1), "壹") << "the lists are kept once built";
 }
 

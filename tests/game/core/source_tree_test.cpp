@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,34 @@ bool isFeatureFolder(const std::string& path) {
     }
     static const std::set<std::string> shared{"GameUI", "common", "helper", "extends", "MsgBoxMgr"};
     return !shared.contains(match[1].str());
+}
+
+// The file a line includes in quotes (`#include "x"`, spaces allowed around the hash), or nothing. Read by
+// hand: a regular expression over every line of the tree took twenty seconds in the sanitizer build.
+std::string_view quotedInclude(std::string_view line) {
+    const auto skipSpaces = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+    };
+    skipSpaces();
+    if (!line.starts_with('#')) {
+        return {};
+    }
+    line.remove_prefix(1);
+    skipSpaces();
+    if (!line.starts_with("include")) {
+        return {};
+    }
+    line.remove_prefix(std::string_view("include").size());
+    const std::size_t before = line.size();
+    skipSpaces();
+    if (line.size() == before || !line.starts_with('"')) {
+        return {};
+    }
+    line.remove_prefix(1);
+    const std::size_t end = line.find('"');
+    return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
 }
 
 bool allowed(const std::string& from, const std::string& to) {
@@ -212,15 +241,14 @@ TEST(SourceTree, IncludesPointTheAllowedWayApartFromTodaysExceptions) {
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/shouzuruqing/WorldBossActor.h",
         "app/ui/common/transition/TransitionManager.cpp -> app/ui/velkaris/VelkarisDataPool.h",
     };
-    static const std::regex include(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::set<std::string> crossings;
     for (const std::filesystem::path& file : sourceFiles()) {
         const std::string from = relativeToGame(file);
         std::ifstream in(file);
         for (std::string line; std::getline(in, line);) {
-            std::smatch match;
-            if (std::regex_search(line, match, include) && !allowed(from, match[1].str())) {
-                crossings.insert(from + " -> " + match[1].str());
+            const std::string_view target = quotedInclude(line);
+            if (!target.empty() && !allowed(from, std::string(target))) {
+                crossings.insert(from + " -> " + std::string(target));
             }
         }
     }
@@ -258,6 +286,21 @@ TEST(SourceTree, TheLayerRulesCatchEachDirection) {
     };
     for (const Case& item : cases) {
         EXPECT_EQ(allowed(item.from, item.to), item.allowed) << item.from << " -> " << item.to;
+    }
+}
+
+TEST(SourceTree, AnIncludeInQuotesIsReadAsTheLayerRulesSeeIt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(#include "app/ui/bag/InventoryMsg.h")", "app/ui/bag/InventoryMsg.h"},
+        {"  #  include\t \"engine/net/Schema.h\" // why", "engine/net/Schema.h"},
+        {"#include <vector>", ""},
+        {R"(// #include "app/scene/GameScene.h")", ""},
+        {R"(#include"app/scene/GameScene.h")", ""},
+        {R"(#include "app/scene/GameScene.h)", ""},
+        {R"(#pragma once)", ""},
+    };
+    for (const auto& [line, expected] : cases) {
+        EXPECT_EQ(quotedInclude(line), expected) << line;
     }
 }
 

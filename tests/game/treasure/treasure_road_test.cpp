@@ -196,8 +196,8 @@ TEST_F(TreasureRoadTest, AWornTreasureIsRefinedThenTakenOffAndUpColoured) {
 }
 
 TEST_F(TreasureRoadTest, ARedTreasureIsInfusedAndAGoldOneTempered) {
-    constexpr std::uint32_t kRed = 11017;
-    constexpr std::uint32_t kGold = 11021;
+    constexpr std::uint32_t kRedTreasure = 11017;
+    constexpr std::uint32_t kGoldTreasure = 11021;
     constexpr std::uint32_t kFulingStone = 40418;
     constexpr std::uint32_t kPiece = 12006;
     constexpr std::uint32_t kTemperStone = 40420;
@@ -210,7 +210,7 @@ TEST_F(TreasureRoadTest, ARedTreasureIsInfusedAndAGoldOneTempered) {
     wallet->items[kTemperStone] = 3;
     server.push(packetId(PktType::S2C_InventoryList),
                 pkt::SC_InventoryList{"updateone", {{kFulingStone, 7, 0}, {kTemperStone, 3, 0}}});
-    for (const std::uint32_t defineid : {kRed, kPiece, kGold}) {
+    for (const std::uint32_t defineid : {kRedTreasure, kPiece, kGoldTreasure}) {
         pkt::InventoryFabao given{};
         given.defineid = defineid;
         given.level = 1;
@@ -220,9 +220,9 @@ TEST_F(TreasureRoadTest, ARedTreasureIsInfusedAndAGoldOneTempered) {
     std::string red;
     std::string gold;
     for (const auto& [uuid, treasure] : InventoryData::get().treasures()) {
-        if (treasure->data.defineid == kRed) {
+        if (treasure->data.defineid == kRedTreasure) {
             red = uuid;
-        } else if (treasure->data.defineid == kGold) {
+        } else if (treasure->data.defineid == kGoldTreasure) {
             gold = uuid;
         }
     }
