@@ -488,6 +488,9 @@ inline Cursor ensureRoom(Sink& sink, Cursor cursor, std::size_t need) {
 template <class T>
 Cursor putValue(Cursor cursor, const T& value, Sink& sink);
 
+// Out of line, for the rare string of a window that is long or near the end of the room.
+Cursor putStringChecked(Cursor cursor, const std::string& value, Sink& sink);
+
 template <class E>
 Cursor putElementsHere(Cursor cursor, const E* const first, const E* const stop, Sink& sink) {
     for (const E* element = first; element != stop; ++element) {
@@ -571,7 +574,7 @@ HG_CODEC_WALK Cursor putValue(Cursor cursor, const T& value, Sink& sink) {
                                        size);
                         cursor.at += 2 + size;
                     } else {
-                        cursor = putValue(cursor, member, sink);
+                        cursor = putStringChecked(cursor, member, sink);
                         if (cursor.at == nullptr) {
                             sink.error.enter(name);
                         }
@@ -802,8 +805,8 @@ HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::
                     }
                 }
                 if constexpr (std::is_same_v<M, std::string>) {
-                    in =
-                        roomy ? readWindowString(in, end, member, error) : readString(in, end, member, error);
+                    in = roomy ? readWindowString(in, end, member, error)
+                               : readStringChecked(in, end, member, error);
                 } else if constexpr (isRawMember<M>) {
                     copyPiece(reinterpret_cast<std::uint8_t*>(&member), in, Facts::layout.piece[field]);
                     in += sizeof(M);
