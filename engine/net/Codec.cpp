@@ -188,6 +188,10 @@ Cursor growSink(Sink& sink, Cursor cursor, std::size_t need) {
     return {bytes.data() + at, bytes.data() + size};
 }
 
+Cursor putStringChecked(Cursor cursor, const std::string& value, Sink& sink) {
+    return putValue(cursor, value, sink);
+}
+
 void writeFrameHeader(std::uint8_t* out, std::uint16_t typeId, std::size_t payloadSize) {
     storeScalar(out, static_cast<std::uint32_t>(payloadSize + kTypeIdBytes));
     storeScalar(out + kLengthFieldBytes, typeId);

@@ -72,6 +72,10 @@ class CodecError {
 template <class T>
 struct WireFacts;
 
+// Strings up to this many bytes (ids, keys, names) are copied in a few word moves without a loop; a
+// record's short strings are checked together with the fixed fields before them.
+inline constexpr std::size_t kShortText = 32;
+
 template <class T>
 constexpr bool isRawScalar =
     isScalar<T> && !std::is_same_v<T, bool> && std::endian::native == std::endian::little;
@@ -155,17 +159,39 @@ struct WireFacts<S> {
             return ok && offset == sizeof(S);
         }
     }();
-    // For each field, the bytes of the run of fixed fields that starts at it (0 for a field of variable
-    // size), so that one check covers the run.
-    static constexpr auto runs = [] {
-        std::array<std::size_t, FieldFacts<S>::count + 1> sizes{};
+    // Windows: a run of fixed fields, closed by a string when one follows, is checked once for the most
+    // bytes it takes with a short string. When they are not all there (near the end) the run alone is
+    // checked and the string goes the checked way, as does a longer string. For the field that starts a
+    // window, `most` is those bytes and `fixed` the run's; both are 0 for a field inside a window, a list
+    // or a record of variable size.
+    struct Windows {
+        std::array<std::size_t, FieldFacts<S>::count + 1> most{};
+        std::array<std::size_t, FieldFacts<S>::count + 1> fixed{};
+    };
+    static constexpr Windows window = [] {
+        constexpr std::size_t count = FieldFacts<S>::count;
+        std::array<std::size_t, count + 1> bytes{};
+        std::array<bool, count + 1> text{};
         std::size_t i = 0;
-        FieldFacts<S>::each([&]<class M>(M*) { sizes[i++] = WireFacts<M>::fixed ? WireFacts<M>::size : 0; });
-        std::array<std::size_t, FieldFacts<S>::count + 1> result{};
-        std::size_t run = 0;
-        for (std::size_t k = FieldFacts<S>::count; k-- > 0;) {
-            run = sizes[k] == 0 ? 0 : run + sizes[k];
-            result[k] = run;
+        FieldFacts<S>::each([&]<class M>(M*) {
+            text[i] = std::is_same_v<M, std::string>;
+            bytes[i] = WireFacts<M>::fixed ? WireFacts<M>::size : text[i] ? 2 + kShortText : 0;
+            ++i;
+        });
+        Windows result;
+        std::size_t most = 0;
+        std::size_t fixed = 0;
+        for (std::size_t k = count; k-- > 0;) {
+            most = bytes[k] == 0 ? 0 : text[k] ? bytes[k] : most + bytes[k];
+            fixed = bytes[k] == 0 || text[k] ? 0 : fixed + bytes[k];
+            result.most[k] = most;
+            result.fixed[k] = fixed;
+        }
+        for (std::size_t k = 1; k < count; ++k) {
+            if (bytes[k - 1] != 0 && !text[k - 1]) {
+                result.most[k] = 0;
+                result.fixed[k] = 0;
+            }
         }
         return result;
     }();
@@ -277,6 +303,31 @@ inline T loadScalar(const std::uint8_t* in) {
     }
 }
 
+// Up to 16 bytes in two overlapping moves from both ends.
+inline void copyUpTo16(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
+    if (count >= 8) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + count - 8, in + count - 8, 8);
+    } else if (count >= 4) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + count - 4, in + count - 4, 4);
+    } else if (count > 0) {
+        out[0] = in[0];
+        out[count / 2] = in[count / 2];
+        out[count - 1] = in[count - 1];
+    }
+}
+
+// Up to kShortText bytes, with no loop.
+inline void copyShortBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
+    if (count > 16) {
+        std::memcpy(out, in, 16);
+        std::memcpy(out + count - 16, in + count - 16, 16);
+    } else {
+        copyUpTo16(out, in, count);
+    }
+}
+
 // Copies of a few dozen bytes (ids, short lists) inline rather than through a call: up to 64 bytes in
 // overlapping moves from both ends, with no loop.
 inline void copyBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t count) {
@@ -291,16 +342,8 @@ inline void copyBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t cou
         }
         std::memcpy(out, in, 16);
         std::memcpy(out + count - 16, in + count - 16, 16);
-    } else if (count >= 8) {
-        std::memcpy(out, in, 8);
-        std::memcpy(out + count - 8, in + count - 8, 8);
-    } else if (count >= 4) {
-        std::memcpy(out, in, 4);
-        std::memcpy(out + count - 4, in + count - 4, 4);
-    } else if (count > 0) {
-        out[0] = in[0];
-        out[count / 2] = in[count / 2];
-        out[count - 1] = in[count - 1];
+    } else {
+        copyUpTo16(out, in, count);
     }
 }
 
@@ -445,6 +488,9 @@ inline Cursor ensureRoom(Sink& sink, Cursor cursor, std::size_t need) {
 template <class T>
 Cursor putValue(Cursor cursor, const T& value, Sink& sink);
 
+// Out of line, for the rare string of a window that is long or near the end of the room.
+Cursor putStringChecked(Cursor cursor, const std::string& value, Sink& sink);
+
 template <class E>
 Cursor putElementsHere(Cursor cursor, const E* const first, const E* const stop, Sink& sink) {
     for (const E* element = first; element != stop; ++element) {
@@ -500,20 +546,40 @@ HG_CODEC_WALK Cursor putValue(Cursor cursor, const T& value, Sink& sink) {
         }
     } else {
         using Facts = WireFacts<T>;
+        bool roomy = false;
         std::size_t index = 0;
         forEachField(value, [&](std::string_view name, const auto& member) {
             const std::size_t field = index++;
             using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (WireFacts<M>::fixed) {
-                // A run starts after a field of variable size, which may have failed; the fields after it
-                // in the run are covered by its room.
-                if (field == 0 || Facts::runs[field - 1] == 0) {
+            if constexpr (WireFacts<M>::fixed || std::is_same_v<M, std::string>) {
+                // A window starts after a field of variable size, which may have failed; the fields after
+                // it in the window are covered by its room.
+                if (Facts::window.most[field] != 0) {
                     if (cursor.at == nullptr) {
                         return;
                     }
-                    cursor = ensureRoom(sink, cursor, Facts::runs[field]);
+                    // Near the end of the room made ready, only what the run takes: the buffer does not grow
+                    // for the slack of a short string.
+                    roomy = static_cast<std::size_t>(cursor.limit - cursor.at) >= Facts::window.most[field];
+                    if (!roomy) {
+                        cursor = ensureRoom(sink, cursor, Facts::window.fixed[field]);
+                    }
                 }
-                if constexpr (isRawMember<M>) {
+                if constexpr (std::is_same_v<M, std::string>) {
+                    // Taken once: each byte stored could alias the string.
+                    const std::size_t size = member.size();
+                    if (roomy && size <= kShortText) {
+                        storeScalar(cursor.at, static_cast<std::uint16_t>(size));
+                        copyShortBytes(cursor.at + 2, reinterpret_cast<const std::uint8_t*>(member.data()),
+                                       size);
+                        cursor.at += 2 + size;
+                    } else {
+                        cursor = putStringChecked(cursor, member, sink);
+                        if (cursor.at == nullptr) {
+                            sink.error.enter(name);
+                        }
+                    }
+                } else if constexpr (isRawMember<M>) {
                     copyPiece(cursor.at, reinterpret_cast<const std::uint8_t*>(&member),
                               Facts::layout.piece[field]);
                     cursor.at += sizeof(M);
@@ -617,21 +683,34 @@ inline bool copyShortText(std::uint8_t* out, const std::uint8_t* in, std::size_t
     return (any & kHighBits) == 0;
 }
 
+// A string of at most kShortText bytes whose bytes are known to be there; false when they are no text.
+inline bool readShortText(const std::uint8_t* in, std::size_t length, std::string& value) {
+    if (value.size() != length) {
+        value.resize(length);
+    }
+    // Copied before it is known to be text: a refused payload leaves the message empty anyway.
+    return copyShortText(reinterpret_cast<std::uint8_t*>(value.data()), in, length) || isValidUtf8(value);
+}
+
 // Short text (ids, keys, names) here; anything longer, and every error, in the checked path.
 inline const std::uint8_t* readString(const std::uint8_t* in, const std::uint8_t* end, std::string& value,
                                       CodecError& error) {
     if (bytesLeft(in, end) >= 2) {
         const std::size_t length = loadScalar<std::uint16_t>(in);
-        if (length <= 32 && length <= bytesLeft(in, end) - 2) {
-            if (value.size() != length) {
-                value.resize(length);
-            }
-            // Copied before it is known to be text: a refused payload leaves the message empty anyway.
-            if (copyShortText(reinterpret_cast<std::uint8_t*>(value.data()), in + 2, length) ||
-                isValidUtf8(value)) {
-                return in + 2 + length;
-            }
+        if (length <= kShortText && length <= bytesLeft(in, end) - 2 &&
+            readShortText(in + 2, length, value)) {
+            return in + 2 + length;
         }
+    }
+    return readStringChecked(in, end, value, error);
+}
+
+// A string that closes a window: its length and a short string's bytes are known to be there.
+inline const std::uint8_t* readWindowString(const std::uint8_t* in, const std::uint8_t* end,
+                                            std::string& value, CodecError& error) {
+    const std::size_t length = loadScalar<std::uint16_t>(in);
+    if (length <= kShortText && readShortText(in + 2, length, value)) {
+        return in + 2 + length;
     }
     return readStringChecked(in, end, value, error);
 }
@@ -707,6 +786,7 @@ HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::
     } else {
         const std::uint8_t* const start = in;
         bool shortRun = false;
+        bool roomy = false;
         std::size_t index = 0;
         forEachField(record, [&](std::string_view name, auto& member) {
             const std::size_t field = index++;
@@ -714,21 +794,26 @@ HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::
                 return;
             }
             using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (WireFacts<M>::fixed) {
-                // A run starts after a field of variable size; the fields after it in the run are covered.
-                if (field == 0 || Facts::runs[field - 1] == 0) {
-                    if (bytesLeft(in, end) < Facts::runs[field]) {
+            if constexpr (WireFacts<M>::fixed || std::is_same_v<M, std::string>) {
+                // The check at the start of a window covers the fields after it in the window.
+                if (Facts::window.most[field] != 0) {
+                    roomy = bytesLeft(in, end) >= Facts::window.most[field];
+                    if (!roomy && bytesLeft(in, end) < Facts::window.fixed[field]) {
                         shortRun = true;
                         in = nullptr;
                         return;
                     }
                 }
-                if constexpr (isRawMember<M>) {
+                if constexpr (std::is_same_v<M, std::string>) {
+                    in = roomy ? readWindowString(in, end, member, error)
+                               : readStringChecked(in, end, member, error);
+                } else if constexpr (isRawMember<M>) {
                     copyPiece(reinterpret_cast<std::uint8_t*>(&member), in, Facts::layout.piece[field]);
                     in += sizeof(M);
                     return;
+                } else {
+                    in = readFixed(in, member, error);
                 }
-                in = readFixed(in, member, error);
             } else {
                 in = readValue(in, end, member, error);
             }

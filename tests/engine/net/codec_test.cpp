@@ -31,6 +31,12 @@ HG_SCHEMA(Texted, (std::uint8_t, a), (std::uint32_t, b), (std::uint32_t, c), (st
           (std::uint16_t, d), (std::uint16_t, e), (Packed, p), (bool, flag), (double, x));
 HG_SCHEMA(Holder, (std::vector<Mixed>, mixed), (Mixed, one), (std::vector<Texted>, texted), (Texted, last));
 
+// A string closes the stretch of fixed fields before it, which is checked once for the most a short string
+// takes: `Named` has such a stretch, a string alone after a list and a fixed field after that.
+HG_SCHEMA(Named, (std::uint32_t, id), (std::string, name), (std::uint16_t, level),
+          (std::vector<std::uint8_t>, marks), (std::string, note), (std::uint8_t, last));
+HG_SCHEMA(NamedList, (std::vector<Named>, items), (std::string, tail));
+
 }  // namespace codectest
 
 namespace {
@@ -210,6 +216,76 @@ TEST(Codec, NeighbouringFieldsMovedTogetherKeepThePinnedLayout) {
         std::string error;
         EXPECT_FALSE(decodeExact(bytes, out, error)) << bad.reason;
         EXPECT_EQ(error, bad.reason);
+    }
+}
+
+// Strings of each size around the word copies of short text, after fixed fields, alone after a list and at
+// the very end (where less than a short string's room is left): the bytes are the pinned layout, they decode
+// back over the message before, and every cut of them is refused with the target left empty.
+TEST(Codec, ShortAndLongStringsAmongFixedFieldsKeepThePinnedLayout) {
+    using codectest::Named;
+    using codectest::NamedList;
+    const std::size_t sizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 34, 63, 64, 65, 300};
+    NamedList reused;
+    for (const std::size_t size : sizes) {
+        for (const bool wide : {false, true}) {
+            std::string text;
+            while (text.size() < size) {
+                text += wide ? std::string("剑") : std::string(1, static_cast<char>('a' + text.size() % 26));
+            }
+            text.resize(wide ? size / 3 * 3 : size);
+            const std::string label = std::to_string(text.size()) + (wide ? " bytes of 剑" : " ASCII bytes");
+            NamedList msg;
+            msg.items = {{0xFFFFFFFFu, text, 0xFFFF, {}, "", 0},
+                         {0, "", 0, {1, 2, 3}, text, 0xFF},
+                         {7, text, 1, {9}, text, 2}};
+            msg.tail = text;
+
+            WireBytes wire;
+            const auto putText = [&](const std::string& value) {
+                wire.put(static_cast<std::uint16_t>(value.size()));
+                for (const char ch : value) {
+                    wire.put(static_cast<std::uint8_t>(ch));
+                }
+            };
+            wire.put(static_cast<std::uint16_t>(msg.items.size()));
+            for (const Named& item : msg.items) {
+                wire.put(item.id);
+                putText(item.name);
+                wire.put(item.level, static_cast<std::uint16_t>(item.marks.size()));
+                for (const std::uint8_t mark : item.marks) {
+                    wire.put(mark);
+                }
+                putText(item.note);
+                wire.put(item.last);
+            }
+            putText(msg.tail);
+            const Bytes& bytes = wire.bytes();
+            EXPECT_EQ(encode(msg), bytes) << label;
+
+            std::string error;
+            ASSERT_TRUE(decodeExact(bytes, reused, error)) << label << ": " << error;
+            EXPECT_EQ(reused, msg) << label;
+            for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+                NamedList out;
+                EXPECT_FALSE(decodeExact(
+                    Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)), out, error))
+                    << label << ", cut at " << cut;
+                EXPECT_EQ(out, NamedList{}) << label << ", cut at " << cut;
+            }
+        }
+    }
+
+    // Bad text is refused with its field both where a short string's room is there and where it is not.
+    for (const std::size_t following : {0u, 64u}) {
+        NamedList bad;
+        bad.items = {{5, "\xC3\x28", 1, {}, "", 0}};
+        bad.tail = std::string(following, 'x');
+        NamedList out;
+        std::string error;
+        EXPECT_FALSE(decodeExact(encode(bad), out, error)) << following << " bytes after";
+        EXPECT_EQ(error, "NamedList: field items[0].name: string of 2 bytes is not valid UTF-8")
+            << following << " bytes after";
     }
 }
 
