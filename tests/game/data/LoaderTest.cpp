@@ -301,9 +301,17 @@ TEST_F(LoaderTest, AReloadReadsTheFileAsItNowStands) {
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(count)) << label;
         for (const int id : {1, count}) {
             EXPECT_EQ(rows.find(id)->label, label + std::to_string(id));
+            EXPECT_EQ(loader().row<Sample>(id)->label, label + std::to_string(id));
             EXPECT_EQ((*loader().getConfigByID("sample", id))["label"], label + std::to_string(id));
         }
     }
+    // The typed view remembered by row type goes with the tables; the next read is of the file as it is.
+    loader().reset();
+    loader().setDataFolder(folder_.string());
+    table("sample", rowsOf(2, "after reset "));
+    ASSERT_NE(loader().row<Sample>(2), nullptr);
+    EXPECT_EQ(loader().row<Sample>(2)->label, "after reset 2");
+    EXPECT_EQ(loader().row<Sample>(3), nullptr);
 }
 
 TEST_F(LoaderTest, BadCellsOfOneTableAreCappedInTheLog) {

@@ -3,6 +3,9 @@
 #include "app/global/PoolRegistry.h"
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -154,8 +157,10 @@ gamedata::FabaoHuahunRow* GetItemHuahunCfg(std::int64_t defineid) {
 }
 
 bag::EquipJewelRow* GetEquipJewelCfg(std::string_view pos, std::int64_t color) {
-    const std::string key = std::string(pos) + "_" + std::to_string(color);
-    return loader().section<bag::EquipJewelRow>(bag::kJewelTable, key);
+    // Formatted on the stack: every lineup recomputation asks for each worn piece.
+    fmt::memory_buffer key;
+    fmt::format_to(std::back_inserter(key), "{}_{}", pos, color);
+    return loader().section<bag::EquipJewelRow>(bag::kJewelTable, std::string_view(key.data(), key.size()));
 }
 
 bool IsMainPartner(std::int64_t defineid) {

@@ -274,6 +274,7 @@ void GameDataLoader::reloadConfig(std::string_view name) {
     }
     if (const auto found = cache_.find(name); found != cache_.end()) {
         cache_.erase(found);
+        ++generation_;
     }
     entry(name);
 }
@@ -296,6 +297,7 @@ std::string GameDataLoader::tablePath(std::string_view name) const {
 
 void GameDataLoader::reset() {
     cache_.clear();
+    ++generation_;
     dataFolder_ = "data/";
     updateDataFolder_.clear();
     reviewMode_ = false;

@@ -215,9 +215,20 @@ class GameDataLoader {
         }
         return static_cast<TableView<Row>&>(*slot);
     }
+    // By the row type's own table. The view is remembered until a table is dropped: the formation runtime
+    // and the windows look the same few tables up many times a recomputation or a frame, and a lookup by
+    // name hashes the name and walks the views by type name.
     template <class Row>
     requires requires { Row::kTable; }
-    TableView<Row>& table() { return table<Row>(Row::kTable); }
+    TableView<Row>& table() {
+        static std::uint64_t seen = 0;
+        static TableView<Row>* view = nullptr;
+        if (view == nullptr || seen != generation_) {
+            view = &table<Row>(Row::kTable);
+            seen = generation_;
+        }
+        return *view;
+    }
 
     // The shared typed row, or null (silently) when the table has none under the id.
     template <class Row>
@@ -229,7 +240,7 @@ class GameDataLoader {
     }
     template <class Row>
     requires requires { Row::kTable; }
-    Row* row(const TableId& id) { return row<Row>(Row::kTable, id); }
+    Row* row(const TableId& id) { return table<Row>().find(id); }
 
     // For readers that assume the row exists: a missing row is logged with the reader's name and the caller
     // skips its work instead of failing.
@@ -244,7 +255,11 @@ class GameDataLoader {
     template <class Row>
     requires requires { Row::kTable; }
     Row* requireRow(const TableId& id, std::string_view reader) {
-        return requireRow<Row>(Row::kTable, id, reader);
+        Row* found = row<Row>(id);
+        if (found == nullptr) {
+            reportMissingRow(Row::kTable, id, reader);
+        }
+        return found;
     }
 
     // A named section of a table (`Group` of `dup_daliy`), typed and shared like rows; null when absent.
@@ -316,6 +331,8 @@ class GameDataLoader {
     std::string updateDataFolder_;
     bool reviewMode_ = false;
     DevicePlatform platform_ = DevicePlatform::Desktop;
+    // Counts the drops of cached tables; a remembered view is good while it stands.
+    std::uint64_t generation_ = 1;
 };
 
 // Shorthands over the one loader.
