@@ -167,10 +167,16 @@ void appendDecoders(std::vector<SchemaDecoder>& out) {
     });
 }
 
-void appendCoreDecoders(std::vector<SchemaDecoder>& out);
-void appendCommonDecoders(std::vector<SchemaDecoder>& out);
-void appendCrossDecoders(std::vector<SchemaDecoder>& out);
-void appendEventDecoders(std::vector<SchemaDecoder>& out);
+// Each in a unit of its own: a unit's time and memory grow with the schemas it instantiates.
+void appendCoreDecoders1(std::vector<SchemaDecoder>& out);
+void appendCoreDecoders2(std::vector<SchemaDecoder>& out);
+void appendCommonDecoders1(std::vector<SchemaDecoder>& out);
+void appendCommonDecoders2(std::vector<SchemaDecoder>& out);
+void appendCommonDecoders3(std::vector<SchemaDecoder>& out);
+void appendCrossDecoders1(std::vector<SchemaDecoder>& out);
+void appendCrossDecoders2(std::vector<SchemaDecoder>& out);
+void appendEventDecoders1(std::vector<SchemaDecoder>& out);
+void appendEventDecoders2(std::vector<SchemaDecoder>& out);
 
 // Every schema of the catalogue and of the login phase, in a fixed order (the corpus files choose by
 // position).

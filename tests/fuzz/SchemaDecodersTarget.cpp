@@ -5,10 +5,15 @@ namespace fuzz {
 const std::vector<SchemaDecoder>& schemaDecoders() {
     static const std::vector<SchemaDecoder> all = [] {
         std::vector<SchemaDecoder> out;
-        appendCoreDecoders(out);
-        appendCommonDecoders(out);
-        appendCrossDecoders(out);
-        appendEventDecoders(out);
+        appendCoreDecoders1(out);
+        appendCoreDecoders2(out);
+        appendCommonDecoders1(out);
+        appendCommonDecoders2(out);
+        appendCommonDecoders3(out);
+        appendCrossDecoders1(out);
+        appendCrossDecoders2(out);
+        appendEventDecoders1(out);
+        appendEventDecoders2(out);
         return out;
     }();
     return all;

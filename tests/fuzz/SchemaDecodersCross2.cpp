@@ -1,25 +1,15 @@
 #include "fuzz/SchemaDecoders.h"
 
 #include "app/public/AQPacket.h"
-#include "app/public/CrossFunctionPacket.h"
 #include "app/public/KFArenaPacket.h"
-#include "app/public/KFPacket.h"
 #include "app/public/MiningPackets.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/public/ShenHePacket.h"
-#include "app/public/SubmitArenaPacket.h"
-#include "app/public/TeamPacket.h"
-#include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/legionBossPacket.h"
 
 namespace fuzz {
 
-void appendCrossDecoders(std::vector<SchemaDecoder>& out) {
-    appendDecoders<pkt::KFPacketSchemas>(out);
-    appendDecoders<pkt::TimeLimitPreferentialPacketSchemas>(out);
-    appendDecoders<pkt::SubmitArenaPacketSchemas>(out);
-    appendDecoders<pkt::TeamPacketSchemas>(out);
-    appendDecoders<pkt::CrossFunctionPacketSchemas>(out);
+void appendCrossDecoders2(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::AQPacketSchemas>(out);
     appendDecoders<pkt::SeaShipPacketsSchemas>(out);
     appendDecoders<pkt::MiningPacketsSchemas>(out);

@@ -1,23 +1,15 @@
 #include "fuzz/SchemaDecoders.h"
 
-#include "app/public/ArenaPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/FriendPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/MissionCDPacket.h"
-#include "app/public/PYPacket.h"
 #include "app/public/PlayerPacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 namespace fuzz {
 
-void appendCoreDecoders(std::vector<SchemaDecoder>& out) {
-    appendDecoders<pkt::PYPacketSchemas>(out);
-    appendDecoders<pkt::ArenaPacketSchemas>(out);
-    appendDecoders<pkt::ShopPacketSchemas>(out);
-    appendDecoders<pkt::InventoryPacketSchemas>(out);
+void appendCoreDecoders2(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::PlayerPacketSchemas>(out);
     appendDecoders<pkt::DupPacketSchemas>(out);
     appendDecoders<pkt::FormationPacketSchemas>(out);

@@ -6,12 +6,10 @@
 #include "app/public/HandBookPacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/TitlePacket.h"
-#include "app/public/WanFaPackets.h"
 
 namespace fuzz {
 
-void appendEventDecoders(std::vector<SchemaDecoder>& out) {
-    appendDecoders<pkt::WanFaPacketsSchemas>(out);
+void appendEventDecoders2(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::FactionPacketSchemas>(out);
     appendDecoders<pkt::HallOfFamePacketSchemas>(out);
     appendDecoders<pkt::MammonPacketSchemas>(out);
