@@ -11,12 +11,14 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -39,9 +41,18 @@ class ConfigError : public engine::ScriptError {
 class TableId {
   public:
     TableId() = default;
+    // A number's text is only written when a message asks for it: row lookups by number are the hot path.
     template <std::integral T>
-    requires(!std::same_as<T, bool>) TableId(T value)
-        : value_(static_cast<std::int64_t>(value)), text_(std::to_string(value)) {}
+    requires(!std::same_as<T, bool>) TableId(T value) : value_(static_cast<std::int64_t>(value)) {
+        if constexpr (std::is_unsigned_v<T>) {
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                text_ = std::to_string(value);
+                fromNumber_ = false;
+                return;
+            }
+        }
+        fromNumber_ = true;
+    }
     TableId(double value);
     TableId(std::string_view text);
     TableId(const char* text) : TableId(std::string_view(text == nullptr ? "" : text)) {}
@@ -49,11 +60,12 @@ class TableId {
 
     const std::optional<std::int64_t>& value() const { return value_; }
     // For messages: the id as it was given.
-    const std::string& text() const { return text_; }
+    std::string text() const { return fromNumber_ ? std::to_string(*value_) : text_; }
 
   private:
     std::optional<std::int64_t> value_;
     std::string text_;
+    bool fromNumber_ = false;
 };
 
 // A data file as parsed; the tables read from it keep it while they are loaded.
@@ -266,7 +278,7 @@ class GameDataLoader {
     template <class T>
     T* section(std::string_view name, std::string_view sectionName) {
         Entry& cached = entry(name);
-        const auto key = std::make_pair(std::string(sectionName), std::type_index(typeid(T)));
+        const SectionKeyView key{sectionName, std::type_index(typeid(T))};
         if (const auto found = cached.sections.find(key); found != cached.sections.end()) {
             return static_cast<T*>(found->second.get());
         }
@@ -281,7 +293,7 @@ class GameDataLoader {
             return nullptr;
         }
         T* result = value.get();
-        cached.sections.emplace(key, std::move(value));
+        cached.sections.emplace(SectionKey(std::string(sectionName), key.second), std::move(value));
         return result;
     }
 
@@ -307,10 +319,22 @@ class GameDataLoader {
   private:
     GameDataLoader() = default;
 
+    using SectionKey = std::pair<std::string, std::type_index>;
+    using SectionKeyView = std::pair<std::string_view, std::type_index>;
+    // Sections are found by a view of the name: a lookup builds no string.
+    struct SectionLess {
+        using is_transparent = void;
+        static SectionKeyView view(const SectionKey& key) { return {key.first, key.second}; }
+        static const SectionKeyView& view(const SectionKeyView& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
     struct Entry {
         std::shared_ptr<ConfigTable> raw;
         std::map<std::type_index, std::unique_ptr<TableViewBase>> views;
-        std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> sections;
+        std::map<SectionKey, std::shared_ptr<void>, SectionLess> sections;
     };
     struct NameHash {
         using is_transparent = void;
