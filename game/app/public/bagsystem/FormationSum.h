@@ -80,12 +80,12 @@ class AttrSum {
             }
             const auto id = static_cast<Attr>(index);
             for (; other != othersEnd && gamedata::attrBefore(other->id, id); ++other) {
-                out[other->id] = other->amount;
+                out.append(other->id, other->amount);
             }
-            out[id] = values_[index];
+            out.append(id, values_[index]);
         }
         for (; other != othersEnd; ++other) {
-            out[other->id] = other->amount;
+            out.append(other->id, other->amount);
         }
     }
 
