@@ -254,7 +254,8 @@ void FormationRuntimeMgr::calcEquipQHDS(AttrSum& result, const LowestLevels& low
     const auto master = [this](std::string_view category, std::int64_t level) {
         const std::pair<std::string_view, std::int64_t> key{category, level};
         for (const auto& [known, row] : temp_.masters) {
-            if (known == key) {
+            // The level first: most entries differ there, and it spares comparing the names.
+            if (known.second == level && known.first == category) {
                 return row;
             }
         }
