@@ -349,6 +349,8 @@ TEST_F(FormationTest, ChangedLineupComputesAsAFreshLoadOfIt) {
                            {FormationPosType::gridle, "g"}};
     Slots brokenSet = fullSet;
     brokenSet[FormationPosType::weapon] = "w5";
+    Slots noWeapon = fullSet;
+    noWeapon.erase(FormationPosType::weapon);
     const Slots talentedOnly = {{FormationPosType::partner, "t"}};
     const Slots plainOnly = {{FormationPosType::partner, "v"}};
     const std::vector<ChangeCase> cases = {
@@ -357,6 +359,11 @@ TEST_F(FormationTest, ChangedLineupComputesAsAFreshLoadOfIt) {
          std::pair{1, int{FormationPosType::weapon}},
          "w5",
          {{1, brokenSet}}},
+        {"a set piece taken off",
+         {{1, fullSet}},
+         std::pair{1, int{FormationPosType::weapon}},
+         "",
+         {{1, noWeapon}}},
         {"a hero without talents takes the talented hero's place",
          {{1, brokenSet}, {2, talentedOnly}},
          std::pair{2, int{FormationPosType::partner}},

@@ -91,6 +91,8 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
         const bag::EquipPtr& piece =
             place.equipment[static_cast<std::size_t>(slot - FormationPosType::weapon)];
         if (!piece) {
+            // A piece taken off leaves no value behind: the slot's results are what it wears now.
+            slotResults.erase(slot);
             lowest.equipStrengthen = lowest.equipRefine = lowest.equipJewel = 0;
             continue;
         }
@@ -118,6 +120,7 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
         const bag::FabaoPtr& piece =
             place.treasures[static_cast<std::size_t>(slot - FormationPosType::atkfabao)];
         if (!piece) {
+            slotResults.erase(slot);
             lowest.treasureStrengthen = lowest.treasureRefine = lowest.treasureSpirit = 0;
             continue;
         }
@@ -130,7 +133,9 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
         lowerTo(lowest.treasureSpirit, data.fllevel);
         addAttributes(result, values);
     }
-    if (place.wing) {
+    if (!place.wing) {
+        slotResults.erase(FormationPosType::wing);
+    } else {
         itemloader::ItemValue value =
             itemloader::GetWingItemValueAndFactor(*place.wing, bag::colorOf(*place.wing));
         append(passives, value.passiveSkills);
@@ -138,7 +143,9 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
         addAttributes(result, slotResults[FormationPosType::wing]);
         result[Attr::wing] = static_cast<double>(place.wing->data.defineid);
     }
-    if (place.soulwp) {
+    if (!place.soulwp) {
+        slotResults.erase(FormationPosType::soulwp);
+    } else {
         const pkt::InventorySoulWp& data = place.soulwp->data;
         const itemloader::ValueRecord view = itemloader::valueRecordOf(*place.soulwp);
         addAttributes(result, valueInto(FormationPosType::soulwp, data.defineid, data.qhlevel, data.jjlevel,
@@ -150,6 +157,8 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
     for (int slot = FormationPosType::soultool1; slot <= FormationPosType::soultool9; ++slot) {
         if (place.soultools[static_cast<std::size_t>(slot - FormationPosType::soultool1)]) {
             addAttributes(result, calcSoulToolAttr(position, slot));
+        } else {
+            slotResults.erase(slot);
         }
     }
 }
