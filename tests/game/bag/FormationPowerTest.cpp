@@ -7,6 +7,11 @@
 #include "app/ui/common/TopBarFields.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace bagtest {
 namespace {
@@ -288,6 +293,136 @@ TEST_F(FormationTest, TalentTargetsReachTheRightHeroes) {
     EXPECT_DOUBLE_EQ(heroAt(3).at("def"), 5);
     EXPECT_DOUBLE_EQ(heroAt(2).count("def") ? heroAt(2).at("def") : 0, 0)
         << "faction talent reached faction 1";
+}
+
+// Everything a recomputation leaves behind that the next one must not see: slot values, active sets,
+// talent groups and promotion talents.
+struct LineupState {
+    std::vector<std::map<int, AttrMap>> results;
+    std::vector<std::vector<std::pair<std::int64_t, std::vector<int>>>> sets;
+    std::vector<std::vector<std::int64_t>> passives;
+};
+
+LineupState stateOf(const FormationRuntimeMgr& formation) {
+    LineupState state;
+    for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
+        state.results.push_back(formation.result(p));
+        auto& sets = state.sets.emplace_back();
+        for (const auto& [id, set] : formation.activeSets(p)) {
+            sets.emplace_back(id * 100 + set.count, set.table);
+        }
+        state.passives.push_back(formation.passiveSkills(p));
+    }
+    return state;
+}
+
+struct ChangeCase {
+    const char* name;
+    std::map<int, Slots> before;
+    // Applied to the loaded lineup: through a slot sync (which recomputes) or a new store (recomputed after).
+    std::optional<std::pair<int, int>> syncedSlot;  // position, slot
+    std::string syncedUuid;
+    std::map<int, Slots> after;
+};
+
+TEST_F(FormationTest, ChangedLineupComputesAsAFreshLoadOfIt) {
+    table("partnerbase", R"({
+        "20001": {"defineid": 20001, "pos": "first", "color": 4, "atrtype": 100, "talentid": 1},
+        "21001": {"defineid": 21001, "color": 3, "faction": 1, "atrtype": 200, "tianfu": [801, 802]},
+        "21002": {"defineid": 21002, "color": 3, "faction": 1, "atrtype": 200}})");
+    table("partnerchengzhang", R"({"1001": {"defineid": 1001, "atk": 100, "maxhp": 1000, "hit": 0.1},
+                                   "2002": {"defineid": 2002, "atk": 50, "maxhp": 500, "hit": 0.2}})");
+    table("partnertianfu", R"({"801": {"defineid": 801, "addtype": 100, "addvalue": {"atk": 10, "speed": 0}},
+                               "802": {"defineid": 802, "addtype": 0, "addvalue": {"def": 7}}})");
+    table("partnerpromotionattr", R"({"1": [{"defineid": 1, "talent": 1, "level": 1,
+                                             "addvalue": [{"hurtadd": 0.1, "eqgmaddper": 0.5}]}]})");
+    pkt::InventoryPartner main = hero("h1", 20001, 3);
+    main.talentlist = {{1, 1}};
+    pkt::InventoryPartner talented = hero("t", 21001, 1);
+    talented.tplevel = 1;
+    pkt::InventoryPartner plain = hero("v", 21002, 1);
+    plain.tplevel = 1;
+    const Slots fullSet = {{FormationPosType::partner, "h1"},
+                           {FormationPosType::weapon, "a"},
+                           {FormationPosType::body, "b"},
+                           {FormationPosType::head, "hd"},
+                           {FormationPosType::gridle, "g"}};
+    Slots brokenSet = fullSet;
+    brokenSet[FormationPosType::weapon] = "w5";
+    Slots noWeapon = fullSet;
+    noWeapon.erase(FormationPosType::weapon);
+    const Slots talentedOnly = {{FormationPosType::partner, "t"}};
+    const Slots plainOnly = {{FormationPosType::partner, "v"}};
+    const std::vector<ChangeCase> cases = {
+        {"a set piece swapped for one without a set",
+         {{1, fullSet}},
+         std::pair{1, int{FormationPosType::weapon}},
+         "w5",
+         {{1, brokenSet}}},
+        {"a set piece taken off",
+         {{1, fullSet}},
+         std::pair{1, int{FormationPosType::weapon}},
+         "",
+         {{1, noWeapon}}},
+        {"a hero without talents takes the talented hero's place",
+         {{1, brokenSet}, {2, talentedOnly}},
+         std::pair{2, int{FormationPosType::partner}},
+         "v",
+         {{1, brokenSet}, {2, plainOnly}}},
+        {"the talented hero leaves",
+         {{1, fullSet}, {2, talentedOnly}},
+         {},
+         "",
+         {{1, fullSet}, {3, plainOnly}}},
+        {"the main hero alone after a full lineup",
+         {{1, fullSet}, {2, talentedOnly}, {3, plainOnly}},
+         {},
+         "",
+         {{1, {{FormationPosType::partner, "h1"}}}}},
+    };
+    const auto storeOf = [](const std::map<int, Slots>& positions) {
+        LineupStore store;
+        for (const auto& [p, slots] : positions) {
+            store.positions[static_cast<std::size_t>(p)] = slots;
+        }
+        return store;
+    };
+    FormationRuntimeMgr& formation = FormationRuntimeMgr::get();
+    const InventoryData& inventory = InventoryData::get();
+    load({main, talented, plain},
+         {equipment("a", 10001, 3), equipment("b", 10002, 3), equipment("hd", 10003, 3),
+          equipment("g", 10004, 3), equipment("w5", 10005, 3)},
+         {});
+    const auto recompute = [&formation](const LineupStore& store) {
+        formation.transfromclient(store);
+        formation.getruntime();
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        formation.reset();
+        recompute(storeOf(c.before));
+        const LineupState before = stateOf(formation);
+        if (c.syncedSlot) {
+            const auto [position, slot] = *c.syncedSlot;
+            SlotRecord record;
+            if (IsPartner(slot)) {
+                record = inventory.GetHeroDataWithUUID(c.syncedUuid);
+            } else {
+                record = inventory.GetEquipDataWithUUID(c.syncedUuid);
+            }
+            formation.syncitem(position, slot, record);
+        } else {
+            recompute(storeOf(c.after));
+        }
+        const LineupState changed = stateOf(formation);
+        formation.reset();
+        recompute(storeOf(c.after));
+        const LineupState fresh = stateOf(formation);
+        EXPECT_NE(changed.results, before.results) << "the change made no difference: the case shows nothing";
+        EXPECT_EQ(changed.results, fresh.results);
+        EXPECT_EQ(changed.sets, fresh.sets);
+        EXPECT_EQ(changed.passives, fresh.passives);
+    }
 }
 
 TEST_F(FormationTest, DestinyAwakeningAndSoulSpirit) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -403,6 +404,33 @@ TEST_F(LoaderTest, SectionsAreTypedAndShared) {
     EXPECT_EQ(section->label, "g");
     EXPECT_EQ(loader().section<Sample>("groups", "Group"), section);
     EXPECT_EQ(loader().section<Sample>("groups", "Other"), nullptr);
+}
+
+// Lookups remember the last table of a row type (by name, or the type's own for sections) until a table is
+// dropped: another name, a reload and a reset must each reach the table as it now stands.
+TEST_F(LoaderTest, RememberedTablesFollowTheNameAndEveryDrop) {
+    table("one", R"({"1": {"defineid": 1, "label": "one"}})");
+    table("two", R"({"1": {"defineid": 1, "label": "two"}})");
+    for (const std::string_view name : {"one", "two", "one", "one"}) {
+        ASSERT_NE(loader().row<Sample>(name, 1), nullptr) << name;
+        EXPECT_EQ(loader().row<Sample>(name, 1)->label, name);
+    }
+    table("one", R"({"1": {"defineid": 1, "label": "reloaded"}})");
+    loader().reloadConfig("one");
+    EXPECT_EQ(loader().row<Sample>("one", 1)->label, "reloaded");
+    EXPECT_EQ(loader().requireRow<Sample>("one", 42, "a reader"), nullptr);
+    EXPECT_TRUE(log_.containsError("no row 42")) << "the missing id is named as it was given";
+
+    table("sample", R"({"Group": {"defineid": 5, "label": "before"}})");
+    Sample* section = loader().section<Sample>("Group");
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section, loader().section<Sample>("sample", "Group"));
+    loader().reset();
+    loader().setDataFolder(folder_.string());
+    table("sample", R"({"Group": {"defineid": 5, "label": "after"}})");
+    ASSERT_NE(loader().section<Sample>("Group"), nullptr);
+    EXPECT_EQ(loader().section<Sample>("Group")->label, "after");
+    EXPECT_EQ(loader().row<Sample>("one", 1)->label, "reloaded");
 }
 
 TEST_F(LoaderTest, SecondRowTypeOfOneTableIsReported) {

@@ -112,13 +112,14 @@ HG_CONFIG_ROW(JewelUpgrade, UpgradeLevel, Attr, ExtraAttr, Quenching, Cost, Upgr
 
 // `equip_jewel`, keyed by text: position "_" colour ("gridle_7"); `Upgrade` is indexed from level 0.
 struct EquipJewelRow {
+    static constexpr std::string_view kTable = "equip_jewel";
     std::string Pos;
     std::int64_t Color = 0;
     std::int64_t HoleCount = 0;
     std::vector<JewelUpgrade> Upgrade;
 };
 HG_CONFIG_ROW(EquipJewelRow, Pos, Color, HoleCount, Upgrade);
-inline constexpr std::string_view kJewelTable = "equip_jewel";
+inline constexpr std::string_view kJewelTable = EquipJewelRow::kTable;
 
 struct WingsRow {
     static constexpr std::string_view kTable = "wings";

@@ -146,11 +146,12 @@ void FormationRuntimeMgr::calcPartnerAtti(int position, bool skipShared, std::in
     calcPartnerHunLing(result, *hero, position);
     calNightFairBuff(result);
     LowestLevels lowest;
-    std::map<std::int64_t, SetCount> sets;
+    SetCounts& sets = temp_.sets;
+    sets.clear();
     if (position <= kBattlePositions) {
         calcItems(result, position, lowest, sets);
     }
-    calcPartnerPromotionAttr(*hero);
+    calcPromotion(*hero);
     calcEquipTZ(result, sets, position);
     calcSoulToolTZ(result, position);
     if (position <= kBattlePositions) {
@@ -187,11 +188,15 @@ void FormationRuntimeMgr::calcPartnerBase(AttrSum& result, const bag::HeroRecord
 }
 
 void FormationRuntimeMgr::calcTianfuAttr() {
-    temp_.talents.clear();
     for (int s = 1; s <= kBattlePositions; ++s) {
+        auto& groups = temp_.talents[static_cast<std::size_t>(s)];
         if (const bag::HeroRecord* hero = heroAt(s)) {
-            temp_.talents[s] = itemloader::GetPartnerTFAtti(hero->data.defineid, hero->data.tplevel,
-                                                            hero->data.fslevel, goldPromoted(*hero));
+            itemloader::GetPartnerTFAtti(groups, hero->data.defineid, hero->data.tplevel, hero->data.fslevel,
+                                         goldPromoted(*hero));
+        } else {
+            for (auto& [target, values] : groups) {
+                values.clear();
+            }
         }
     }
 }
@@ -199,8 +204,8 @@ void FormationRuntimeMgr::calcTianfuAttr() {
 void FormationRuntimeMgr::calcPartnerTianfu(AttrSum& result, const bag::HeroRecord& hero,
                                             int position) const {
     const std::int64_t camp = faction(hero);
-    for (const auto& [source, groups] : temp_.talents) {
-        for (const auto& [target, values] : groups) {
+    for (int source = 1; source <= kBattlePositions; ++source) {
+        for (const auto& [target, values] : temp_.talents[static_cast<std::size_t>(source)]) {
             if ((target == 0 && source == position) || target == kTalentAll ||
                 (target != 0 && target == camp)) {
                 addAttributes(result, values);
@@ -267,7 +272,8 @@ void FormationRuntimeMgr::calcPartnerYuanfen(AttrSum& result, const bag::HeroRec
     if (hero.row == nullptr) {
         return;
     }
-    const std::vector<std::int64_t> carried = definitionsAt(position);
+    std::vector<std::int64_t>& carried = temp_.carried;
+    definitionsAt(position, carried);
     const std::vector<std::int64_t>& lineupHeroes = temp_.lineupHeroes;
     const auto holds = [](const std::vector<std::int64_t>& pool, const std::vector<std::int64_t>& members) {
         return std::all_of(members.begin(), members.end(), [&](std::int64_t id) {
@@ -348,7 +354,13 @@ void FormationRuntimeMgr::calcPartnerHunLing(AttrSum& result, const bag::HeroRec
 }
 
 AttrMap FormationRuntimeMgr::calcPartnerPromotionAttr(const bag::HeroRecord& hero) {
-    AttrMap sum;
+    calcPromotion(hero);
+    return temp_.promotion;
+}
+
+void FormationRuntimeMgr::calcPromotion(const bag::HeroRecord& hero) {
+    AttrMap& sum = temp_.promotion;
+    sum.clear();
     const auto* tree = hero.row == nullptr ? nullptr
                                            : loader().row<gamedata::PromotionTree>(gamedata::kPromotionTable,
                                                                                    hero.row->talentid);
@@ -366,8 +378,6 @@ AttrMap FormationRuntimeMgr::calcPartnerPromotionAttr(const bag::HeroRecord& her
             }
         }
     }
-    temp_.promotion = sum;
-    return sum;
 }
 
 AttrMap FormationRuntimeMgr::calcSinglePartner(const bag::HeroRecord& hero) {

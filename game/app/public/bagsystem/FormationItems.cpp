@@ -13,7 +13,10 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -69,55 +72,70 @@ double entry(const std::vector<double>& list, std::size_t position) {
 
 }  // namespace
 
-void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels& lowest,
-                                    std::map<std::int64_t, SetCount>& sets) {
+void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels& lowest, SetCounts& sets) {
     const auto p = static_cast<std::size_t>(position);
     FormationPosition& place = data_[p];
     auto& slotResults = result_[p];
     auto& passives = pskill_[p];
+    // A slot's value is rewritten in the map it had: every recomputation values every worn piece again.
+    const auto valueInto = [&](int slot, std::int64_t defineid, std::int64_t strengthen, std::int64_t refine,
+                               std::int64_t forging, std::int64_t spiritBinding, itemloader::ValueKind kind,
+                               const itemloader::ValueRecord& view) -> const AttrMap& {
+        AttrMap& values = slotResults[slot];
+        values.clear();
+        itemloader::addItemValueAndFactor(values, passives, defineid, strengthen, refine, forging,
+                                          spiritBinding, kind, &view);
+        return values;
+    };
     for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
         const bag::EquipPtr& piece =
             place.equipment[static_cast<std::size_t>(slot - FormationPosType::weapon)];
         if (!piece) {
+            // A piece taken off leaves no value behind: the slot's results are what it wears now.
+            slotResults.erase(slot);
             lowest.equipStrengthen = lowest.equipRefine = lowest.equipJewel = 0;
             continue;
         }
         const pkt::InventoryEquipment& data = piece->data;
         const itemloader::ValueRecord view = itemloader::valueRecordOf(*piece);
-        itemloader::ItemValue value =
-            itemloader::GetItemValueAndFactor(data.defineid, data.level, data.jllevel, data.djlevel, 0,
-                                              itemloader::ValueKind::equipment, &view);
-        append(passives, value.passiveSkills);
+        const AttrMap& values = valueInto(slot, data.defineid, data.level, data.jllevel, data.djlevel, 0,
+                                          itemloader::ValueKind::equipment, view);
         if (piece->row != nullptr && piece->row->taozhuangid > 0) {
-            SetCount& set = sets[piece->row->taozhuangid];
+            const std::int64_t setId = piece->row->taozhuangid;
+            auto at = std::lower_bound(sets.begin(), sets.end(), setId,
+                                       [](const auto& entry, std::int64_t id) { return entry.first < id; });
+            if (at == sets.end() || at->first != setId) {
+                at = sets.insert(at, {setId, SetCount{}});
+            }
+            SetCount& set = at->second;
+            set.slots[static_cast<std::size_t>(set.count)] = slot;
             ++set.count;
-            set.slots.push_back(slot);
         }
         lowerTo(lowest.equipStrengthen, data.level);
         lowerTo(lowest.equipRefine, data.jllevel);
         lowerTo(lowest.equipJewel, data.jewel.upgradelevel);
-        slotResults[slot] = std::move(value.attributes);
-        addAttributes(result, slotResults[slot]);
+        addAttributes(result, values);
     }
     for (int slot = FormationPosType::atkfabao; slot <= FormationPosType::deffabao; ++slot) {
         const bag::FabaoPtr& piece =
             place.treasures[static_cast<std::size_t>(slot - FormationPosType::atkfabao)];
         if (!piece) {
+            slotResults.erase(slot);
             lowest.treasureStrengthen = lowest.treasureRefine = lowest.treasureSpirit = 0;
             continue;
         }
         const pkt::InventoryFabao& data = piece->data;
         const itemloader::ValueRecord view = itemloader::valueRecordOf(*piece);
-        itemloader::ItemValue value = itemloader::GetItemValueAndFactor(
-            data.defineid, data.level, data.jllevel, 0, data.fllevel, itemloader::ValueKind::treasure, &view);
-        append(passives, value.passiveSkills);
+        const AttrMap& values = valueInto(slot, data.defineid, data.level, data.jllevel, 0, data.fllevel,
+                                          itemloader::ValueKind::treasure, view);
         lowerTo(lowest.treasureStrengthen, data.level);
         lowerTo(lowest.treasureRefine, data.jllevel);
         lowerTo(lowest.treasureSpirit, data.fllevel);
-        slotResults[slot] = std::move(value.attributes);
-        addAttributes(result, slotResults[slot]);
+        addAttributes(result, values);
     }
-    if (place.wing) {
+    if (!place.wing) {
+        slotResults.erase(FormationPosType::wing);
+    } else {
         itemloader::ItemValue value =
             itemloader::GetWingItemValueAndFactor(*place.wing, bag::colorOf(*place.wing));
         append(passives, value.passiveSkills);
@@ -125,14 +143,13 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
         addAttributes(result, slotResults[FormationPosType::wing]);
         result[Attr::wing] = static_cast<double>(place.wing->data.defineid);
     }
-    if (place.soulwp) {
+    if (!place.soulwp) {
+        slotResults.erase(FormationPosType::soulwp);
+    } else {
         const pkt::InventorySoulWp& data = place.soulwp->data;
         const itemloader::ValueRecord view = itemloader::valueRecordOf(*place.soulwp);
-        itemloader::ItemValue value = itemloader::GetItemValueAndFactor(
-            data.defineid, data.qhlevel, data.jjlevel, 0, 0, itemloader::ValueKind::soulWeapon, &view);
-        append(passives, value.passiveSkills);
-        slotResults[FormationPosType::soulwp] = std::move(value.attributes);
-        addAttributes(result, slotResults[FormationPosType::soulwp]);
+        addAttributes(result, valueInto(FormationPosType::soulwp, data.defineid, data.qhlevel, data.jjlevel,
+                                        0, 0, itemloader::ValueKind::soulWeapon, view));
         AttrMap washes;
         itemloader::CalSoulWpSelfAttr(*place.soulwp, washes);
         addAttributes(result, washes);
@@ -140,6 +157,8 @@ void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels&
     for (int slot = FormationPosType::soultool1; slot <= FormationPosType::soultool9; ++slot) {
         if (place.soultools[static_cast<std::size_t>(slot - FormationPosType::soultool1)]) {
             addAttributes(result, calcSoulToolAttr(position, slot));
+        } else {
+            slotResults.erase(slot);
         }
     }
 }
@@ -165,10 +184,11 @@ AttrMap FormationRuntimeMgr::calcSoulToolAttr(int position, int slot) {
     return values;
 }
 
-void FormationRuntimeMgr::calcEquipTZ(AttrSum& result, const std::map<std::int64_t, SetCount>& sets,
-                                      int position) {
+void FormationRuntimeMgr::calcEquipTZ(AttrSum& result, const SetCounts& sets, int position) {
+    // The sets still active keep their entries (and storage); the others go after the walk.
     auto& active = taozhuang_[static_cast<std::size_t>(position)];
-    active.clear();
+    std::vector<std::int64_t>& activeIds = temp_.activeSetIds;
+    activeIds.clear();
     const auto equipmentSet = [this](std::int64_t setId) {
         for (const auto& [known, isSet] : temp_.equipmentSets) {
             if (known == setId) {
@@ -188,12 +208,18 @@ void FormationRuntimeMgr::calcEquipTZ(AttrSum& result, const std::map<std::int64
             continue;
         }
         const std::int64_t tiers = counted.count - 1;
-        active[setId] = ActiveSet{tiers, counted.slots};
+        ActiveSet& entry = active[setId];
+        entry.count = tiers;
+        entry.table.assign(counted.slots.begin(), counted.slots.begin() + counted.count);
+        activeIds.push_back(setId);
         for (std::int64_t tier = 1;
              tier <= tiers && tier <= static_cast<std::int64_t>(row->taozhuangvalue.size()); ++tier) {
             addAttributes(result, row->taozhuangvalue[static_cast<std::size_t>(tier - 1)]);
         }
     }
+    std::erase_if(active, [&activeIds](const auto& entry) {
+        return std::find(activeIds.begin(), activeIds.end(), entry.first) == activeIds.end();
+    });
 }
 
 void FormationRuntimeMgr::calcSoulToolTZ(AttrSum& result, int position) const {
@@ -237,7 +263,8 @@ void FormationRuntimeMgr::calcEquipQHDS(AttrSum& result, const LowestLevels& low
     const auto master = [this](std::string_view category, std::int64_t level) {
         const std::pair<std::string_view, std::int64_t> key{category, level};
         for (const auto& [known, row] : temp_.masters) {
-            if (known == key) {
+            // The level first: most entries differ there, and it spares comparing the names.
+            if (known.second == level && known.first == category) {
                 return row;
             }
         }
@@ -277,10 +304,10 @@ void FormationRuntimeMgr::calcAQ(AttrSum& result, int position) {
     if (rows.base == nullptr) {
         return;
     }
-    std::vector<double> values = rows.base->basevalue;
-    values.resize(6, 0.0);
-    const double baseRatio = values[5];
-    values.resize(5);
+    std::array<double, 5> values{};
+    std::copy_n(rows.base->basevalue.begin(), std::min<std::size_t>(5, rows.base->basevalue.size()),
+                values.begin());
+    const double baseRatio = entry(rows.base->basevalue, 6);
     if (rows.level != nullptr) {
         for (std::size_t i = 0; i < values.size() && i < rows.level->upvalue_total.size(); ++i) {
             values[i] += rows.level->upvalue_total[i];
@@ -325,8 +352,9 @@ void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
     if (rows.base == nullptr) {
         return;
     }
-    std::vector<double> values = rows.base->basevalue;
-    values.resize(6, 0.0);
+    std::array<double, 5> values{};
+    std::copy_n(rows.base->basevalue.begin(), std::min<std::size_t>(5, rows.base->basevalue.size()),
+                values.begin());
     if (rows.level != nullptr) {
         for (std::size_t i = 0; i < 5 && i < rows.level->upvalue_total.size(); ++i) {
             values[i] += rows.level->upvalue_total[i];

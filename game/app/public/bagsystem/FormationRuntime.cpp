@@ -334,13 +334,12 @@ const bag::HeroRecord* FormationRuntimeMgr::heroAt(int position) const {
     return validPosition(position) ? data_[static_cast<std::size_t>(position)].partner.get() : nullptr;
 }
 
-std::vector<std::int64_t> FormationRuntimeMgr::definitionsAt(int position) const {
-    std::vector<std::int64_t> ids;
+void FormationRuntimeMgr::definitionsAt(int position, std::vector<std::int64_t>& ids) const {
+    ids.clear();
     if (!validPosition(position)) {
-        return ids;
+        return;
     }
     const FormationPosition& place = data_[static_cast<std::size_t>(position)];
-    ids.reserve(1 + place.equipment.size() + place.treasures.size() + 2 + place.soultools.size());
     const auto note = [&ids](const auto& held) {
         if (held) {
             ids.push_back(held->data.defineid);
@@ -353,7 +352,6 @@ std::vector<std::int64_t> FormationRuntimeMgr::definitionsAt(int position) const
     note(place.wing);
     note(place.soulwp);
     std::for_each(place.soultools.begin(), place.soultools.end(), note);
-    return ids;
 }
 
 const pkt::AQItem* FormationRuntimeMgr::hiddenWeaponAt(int usePosition) const {

@@ -160,10 +160,18 @@ class FormationRuntimeMgr {
         AttrMap atti;
         std::map<std::int64_t, AttrMap> satti;
     };
+    // Only the four equipment slots count toward a set.
+    struct SetCount {
+        std::int64_t count = 0;
+        std::array<int, 4> slots{};
+    };
+    // By ascending set id.
+    using SetCounts = std::vector<std::pair<std::int64_t, SetCount>>;
     struct Temp {
         DressRuntime dress;
-        std::map<int, std::map<std::int64_t, AttrMap>> talents;  // tfatti_cache
-        AttrMap reinforcement;                                   // YJRuntime
+        // tfatti_cache by battle position: groups stay (emptied) from one recomputation to the next
+        std::array<std::map<std::int64_t, AttrMap>, kBattlePositions + 1> talents;
+        AttrMap reinforcement;  // YJRuntime
         std::vector<AttrMap> godAttr;
         std::vector<std::int64_t> godSkill;
         AttrMap hiddenWeaponSets;  // AQRuntime
@@ -179,6 +187,10 @@ class FormationRuntimeMgr {
         std::vector<std::pair<std::int64_t, bool>> equipmentSets;  // set id -> its row is an equipment set
         std::vector<std::pair<std::pair<std::string_view, std::int64_t>, const bag::QianghuadashiRow*>>
             masters;
+        // Scratch of one hero's steps, kept so that its storage serves every hero of every recomputation.
+        SetCounts sets;
+        std::vector<std::int64_t> activeSetIds;
+        std::vector<std::int64_t> carried;
     };
     // Lowest levels of a position's pieces for the strengthen masters.
     struct LowestLevels {
@@ -188,10 +200,6 @@ class FormationRuntimeMgr {
         std::int64_t treasureStrengthen = 1000;
         std::int64_t treasureRefine = 1000;
         std::int64_t treasureSpirit = 1000;
-    };
-    struct SetCount {
-        std::int64_t count = 0;
-        std::vector<int> slots;
     };
 
     // Shared-bonus step and its parts.
@@ -216,9 +224,8 @@ class FormationRuntimeMgr {
     void calDesignation(AttrSum& result, int position) const;
     void calcPartnerHunLing(AttrSum& result, const bag::HeroRecord& hero, std::optional<int> position) const;
     void calNightFairBuff(AttrSum& result) const;
-    void calcItems(AttrSum& result, int position, LowestLevels& lowest,
-                   std::map<std::int64_t, SetCount>& sets);
-    void calcEquipTZ(AttrSum& result, const std::map<std::int64_t, SetCount>& sets, int position);
+    void calcItems(AttrSum& result, int position, LowestLevels& lowest, SetCounts& sets);
+    void calcEquipTZ(AttrSum& result, const SetCounts& sets, int position);
     void calcSoulToolTZ(AttrSum& result, int position) const;
     void calcEquipQHDS(AttrSum& result, const LowestLevels& lowest);
     void calcYuanjunStep(AttrSum& result);
@@ -226,10 +233,13 @@ class FormationRuntimeMgr {
     void calcFactionSoulSkill(AttrSum& result) const;
     void calHeartSystemUp(AttrSum& result, const bag::HeroRecord& hero) const;
     void calcPartnerSkill(int position, bool skipShared);
+    // The hero's promotion talents summed into temp_.promotion.
+    void calcPromotion(const bag::HeroRecord& hero);
     void calcPos7(std::int64_t mode);
 
     const pkt::AQItem* hiddenWeaponAt(int usePosition) const;
-    std::vector<std::int64_t> definitionsAt(int position) const;
+    // The definitions a position holds, in slot order, into `ids`.
+    void definitionsAt(int position, std::vector<std::int64_t>& ids) const;
     const bag::HeroRecord* heroAt(int position) const;
 
     bool loaded_ = false;

@@ -7,6 +7,7 @@
 #include "app/public/config/AttrMap.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 class AttrSum {
@@ -56,10 +57,9 @@ class AttrSum {
     }
 
     void add(const AttrSum& bonus) {
-        for (std::uint32_t index = 0; index < gamedata::kKnownAttributes; ++index) {
-            if ((bonus.present_ >> index & 1U) != 0) {
-                (*this)[static_cast<Attr>(index)] += bonus.values_[index];
-            }
+        for (std::uint64_t left = bonus.present_; left != 0; left &= left - 1) {
+            const auto index = static_cast<std::uint32_t>(std::countr_zero(left));
+            (*this)[static_cast<Attr>(index)] += bonus.values_[index];
         }
         add(bonus.others_);
     }
@@ -74,18 +74,17 @@ class AttrSum {
         out.clear();
         auto other = others_.slots().begin();
         const auto othersEnd = others_.slots().end();
-        for (std::uint32_t index = 0; index < gamedata::kKnownAttributes; ++index) {
-            if ((present_ >> index & 1U) == 0) {
-                continue;
-            }
+        // Present ids in ascending order, lowest bit first.
+        for (std::uint64_t left = present_; left != 0; left &= left - 1) {
+            const auto index = static_cast<std::uint32_t>(std::countr_zero(left));
             const auto id = static_cast<Attr>(index);
             for (; other != othersEnd && gamedata::attrBefore(other->id, id); ++other) {
-                out[other->id] = other->amount;
+                out.append(other->id, other->amount);
             }
-            out[id] = values_[index];
+            out.append(id, values_[index]);
         }
         for (; other != othersEnd; ++other) {
-            out[other->id] = other->amount;
+            out.append(other->id, other->amount);
         }
     }
 

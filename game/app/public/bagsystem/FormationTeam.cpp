@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -176,12 +177,12 @@ void FormationRuntimeMgr::calcGodSpeed() {
     temp_.godSkill.clear();
     for (const GodOwned& god : *godspeed_) {
         for (std::int64_t level = god.level; level >= 1; --level) {
-            const auto data = calcGodActLevel(god.defineid, level);
+            auto data = calcGodActLevel(god.defineid, level);
             if (!data) {
                 continue;
             }
             if (data->attr) {
-                temp_.godAttr.push_back(*data->attr);
+                temp_.godAttr.push_back(std::move(*data->attr));
             }
             if (data->skill) {
                 temp_.godSkill.push_back(*data->skill);

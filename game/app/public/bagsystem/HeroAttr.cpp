@@ -259,9 +259,18 @@ AttrMap GetPartnerJinJiangAttr(std::int64_t defineid, std::int64_t tplevel, std:
 std::map<std::int64_t, AttrMap> GetPartnerTFAtti(std::int64_t defineid, std::int64_t tplevel,
                                                  std::int64_t fslevel, bool goldPromoted) {
     std::map<std::int64_t, AttrMap> groups;
+    GetPartnerTFAtti(groups, defineid, tplevel, fslevel, goldPromoted);
+    return groups;
+}
+
+void GetPartnerTFAtti(std::map<std::int64_t, AttrMap>& groups, std::int64_t defineid, std::int64_t tplevel,
+                      std::int64_t fslevel, bool goldPromoted) {
+    for (auto& [target, values] : groups) {
+        values.clear();
+    }
     const auto* base = loader().requireRow<gamedata::PartnerBaseRow>(defineid, "hero talents");
     if (base == nullptr || tplevel <= 0) {
-        return groups;
+        return;
     }
     const std::vector<std::int64_t>* list = &base->tianfu;
     if (fslevel >= 12 && base->color >= gamedata::ColorType::Orange) {
@@ -277,7 +286,6 @@ std::map<std::int64_t, AttrMap> GetPartnerTFAtti(std::int64_t defineid, std::int
             gamedata::addAttributes(groups[talent->addtype], talent->addvalue);
         }
     }
-    return groups;
 }
 
 }  // namespace itemloader

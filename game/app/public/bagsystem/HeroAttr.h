@@ -39,5 +39,9 @@ AttrMap GetPartnerJinJiangAttr(std::int64_t defineid, std::int64_t tplevel, std:
 // from `tianfu`, `uptianfu` (deification 12 on, orange and above) or `goldtianfu` (gold-promoted).
 std::map<std::int64_t, AttrMap> GetPartnerTFAtti(std::int64_t defineid, std::int64_t tplevel,
                                                  std::int64_t fslevel, bool goldPromoted);
+// The same into `groups`, whose groups are emptied first and stay with their storage: a group may be left
+// empty, which adds nothing.
+void GetPartnerTFAtti(std::map<std::int64_t, AttrMap>& groups, std::int64_t defineid, std::int64_t tplevel,
+                      std::int64_t fslevel, bool goldPromoted);
 
 }  // namespace itemloader

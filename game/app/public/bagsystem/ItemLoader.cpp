@@ -160,14 +160,13 @@ bag::EquipJewelRow* GetEquipJewelCfg(std::string_view pos, std::int64_t color) {
     // Written on the stack: every lineup recomputation asks for each worn piece.
     std::array<char, 64> key{};
     if (pos.size() + 1 + 20 > key.size()) {
-        return loader().section<bag::EquipJewelRow>(bag::kJewelTable,
-                                                    std::string(pos) + "_" + std::to_string(color));
+        return loader().section<bag::EquipJewelRow>(std::string(pos) + "_" + std::to_string(color));
     }
     std::memcpy(key.data(), pos.data(), pos.size());
     key[pos.size()] = '_';
     const auto written = std::to_chars(key.data() + pos.size() + 1, key.data() + key.size(), color);
     return loader().section<bag::EquipJewelRow>(
-        bag::kJewelTable, std::string_view(key.data(), static_cast<std::size_t>(written.ptr - key.data())));
+        std::string_view(key.data(), static_cast<std::size_t>(written.ptr - key.data())));
 }
 
 bool IsMainPartner(std::int64_t defineid) {

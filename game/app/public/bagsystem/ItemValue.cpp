@@ -39,7 +39,7 @@ struct ValueColumns {
     const AttrMap* djlevelvalue = nullptr;
     const AttrMap* shlevelvalue = nullptr;
     const std::map<std::int64_t, gamedata::RefineSkillRef>* jlskills2 = nullptr;
-    std::string pos;
+    const std::string* pos = nullptr;
     std::int64_t color = 0;
     std::int64_t duancaiID = 0;
 };
@@ -55,7 +55,7 @@ std::optional<ValueColumns> columnsOf(std::int64_t defineid, ValueKind kind,
         columns.basevalue = &wing->basevalue;
         columns.jllevelvalue = &wing->jllevelvalue;
         columns.jlskills2 = &wing->jlskills2;
-        columns.pos = wing->pos;
+        columns.pos = &wing->pos;
         columns.color = wing->color;
         return columns;
     }
@@ -69,7 +69,7 @@ std::optional<ValueColumns> columnsOf(std::int64_t defineid, ValueKind kind,
     columns.djlevelvalue = &row->djlevelvalue;
     columns.shlevelvalue = &row->shlevelvalue;
     columns.jlskills2 = &row->jlskills2;
-    columns.pos = row->pos;
+    columns.pos = &row->pos;
     columns.color = row->color;
     columns.duancaiID = row->duancaiID;
     return columns;
@@ -86,8 +86,8 @@ gamedata::JinglianSkillRow* skillRow(std::int64_t id) {
 }
 
 // Every unlocked refine skill adds its values; per group only the highest unlocked skill's passive counts.
-void addRefineSkills(ItemValue& value, const std::map<std::int64_t, gamedata::RefineSkillRef>& skills,
-                     std::int64_t refine) {
+void addRefineSkills(AttrMap& attributes, std::vector<std::int64_t>& passiveSkills,
+                     const std::map<std::int64_t, gamedata::RefineSkillRef>& skills, std::int64_t refine) {
     std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> bestByGroup;  // group -> (level, pskill)
     for (const auto& [level, ref] : skills) {
         if (level > refine) {
@@ -97,7 +97,7 @@ void addRefineSkills(ItemValue& value, const std::map<std::int64_t, gamedata::Re
         if (skill == nullptr) {
             continue;
         }
-        addAttributes(value.attributes, skill->addvalue);
+        addAttributes(attributes, skill->addvalue);
         if (skill->pskill == 0) {
             continue;
         }
@@ -107,12 +107,13 @@ void addRefineSkills(ItemValue& value, const std::map<std::int64_t, gamedata::Re
         }
     }
     for (const auto& [group, best] : bestByGroup) {
-        value.passiveSkills.push_back(best.second);
+        passiveSkills.push_back(best.second);
     }
 }
 
 // Of all forging skills reached for the item's slot, only the highest grants its passive.
-void addForgingSkills(ItemValue& value, const std::string& pos, std::int64_t forging) {
+void addForgingSkills(AttrMap& attributes, std::vector<std::int64_t>& passiveSkills, const std::string& pos,
+                      std::int64_t forging) {
     std::int64_t bestLevel = -1;
     std::int64_t bestSkill = 0;
     for (const auto* row : loader().table<gamedata::EquipDuanjinRow>().sequence()) {
@@ -127,14 +128,14 @@ void addForgingSkills(ItemValue& value, const std::string& pos, std::int64_t for
         if (skill == nullptr) {
             continue;
         }
-        addAttributes(value.attributes, skill->addvalue);
+        addAttributes(attributes, skill->addvalue);
         if (skill->pskill != 0 && row->defineid > bestLevel) {
             bestLevel = row->defineid;
             bestSkill = skill->pskill;
         }
     }
     if (bestLevel >= 0) {
-        value.passiveSkills.push_back(bestSkill);
+        passiveSkills.push_back(bestSkill);
     }
 }
 
@@ -247,39 +248,50 @@ ItemValue GetItemValueAndFactor(std::int64_t defineid, std::int64_t strengthen, 
                                 std::int64_t forging, std::int64_t spiritBinding, ValueKind kind,
                                 const ValueRecord* record) {
     ItemValue value;
+    addItemValueAndFactor(value.attributes, value.passiveSkills, defineid, strengthen, refine, forging,
+                          spiritBinding, kind, record);
+    return value;
+}
+
+void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passiveSkills,
+                           std::int64_t defineid, std::int64_t strengthen, std::int64_t refine,
+                           std::int64_t forging, std::int64_t spiritBinding, ValueKind kind,
+                           const ValueRecord* record) {
     const auto columns = columnsOf(defineid, kind, record != nullptr ? record->row : nullptr);
     if (!columns) {
-        return value;
+        return;
     }
-    addScaled(value.attributes, columns->basevalue, 1.0);
+    addScaled(attributes, columns->basevalue, 1.0);
     if (strengthen > 1) {
-        addScaled(value.attributes, columns->qhlevelvalue, static_cast<double>(strengthen - 1));
+        addScaled(attributes, columns->qhlevelvalue, static_cast<double>(strengthen - 1));
     }
     if (refine > 0) {
-        addScaled(value.attributes, columns->jllevelvalue, static_cast<double>(refine));
+        addScaled(attributes, columns->jllevelvalue, static_cast<double>(refine));
         if (columns->jlskills2 != nullptr) {
-            addRefineSkills(value, *columns->jlskills2, refine);
+            addRefineSkills(attributes, passiveSkills, *columns->jlskills2, refine);
         }
     }
     if (forging > 0) {
-        addScaled(value.attributes, columns->djlevelvalue, static_cast<double>(forging));
-        addForgingSkills(value, columns->pos, forging);
+        addScaled(attributes, columns->djlevelvalue, static_cast<double>(forging));
+        addForgingSkills(attributes, passiveSkills, *columns->pos, forging);
     }
-    addSpiritBinding(value.attributes, *columns, spiritBinding);
+    addSpiritBinding(attributes, *columns, spiritBinding);
     if (record != nullptr && kind != ValueKind::wing) {
         if (record->jewel) {
-            addAttributes(value.attributes, GetEquipJewelAttr(columns->pos, columns->color, *record->jewel));
+            // Summed apart and then added, as a map of its own would be; the scratch keeps its storage.
+            thread_local AttrMap jewel;
+            GetEquipJewelAttr(jewel, *columns->pos, columns->color, *record->jewel);
+            addAttributes(attributes, jewel);
         }
         const std::int64_t star = record->star ? record->star->upstarlevel : 0;
         const double starExp = record->star ? static_cast<double>(record->star->upstarexp) : 0.0;
         if (static_cast<double>(star) + starExp > 0) {
-            addAttributes(value.attributes, calSxAttrValue(defineid, star, starExp));
+            addAttributes(attributes, calSxAttrValue(defineid, star, starExp));
         }
     }
-    if (record != nullptr) {
-        addAttributes(value.attributes, temperingValue(columns->duancaiID, record->dclevel));
+    if (record != nullptr && record->dclevel > 0) {
+        addAttributes(attributes, temperingValue(columns->duancaiID, record->dclevel));
     }
-    return value;
 }
 
 AttrMap calSxAttrValue(std::int64_t defineid, std::int64_t star, double exp) {
@@ -305,9 +317,16 @@ AttrMap calSxAttrValue(std::int64_t defineid, std::int64_t star, double exp) {
 
 AttrMap GetEquipJewelAttr(std::string_view pos, std::int64_t color, const pkt::EquipJewelData& jewel) {
     AttrMap result;
+    GetEquipJewelAttr(result, pos, color, jewel);
+    return result;
+}
+
+void GetEquipJewelAttr(AttrMap& result, std::string_view pos, std::int64_t color,
+                       const pkt::EquipJewelData& jewel) {
+    result.clear();
     const bag::EquipJewelRow* row = GetEquipJewelCfg(pos, color);
     if (row == nullptr || row->Upgrade.empty()) {
-        return result;
+        return;
     }
     const auto highest = static_cast<std::int64_t>(row->Upgrade.size()) - 1;
     const std::int64_t level = std::min<std::int64_t>(jewel.upgradelevel, highest);
@@ -317,7 +336,7 @@ AttrMap GetEquipJewelAttr(std::string_view pos, std::int64_t color, const pkt::E
     const bag::JewelUpgrade& current = row->Upgrade[static_cast<std::size_t>(level)];
     addAttributes(result, current.Attr);
     if (level != static_cast<std::int64_t>(jewel.upgradelevel)) {
-        return result;
+        return;
     }
     const auto steps = static_cast<std::int64_t>(current.Quenching.size());
     const std::int64_t quenched = std::min<std::int64_t>(jewel.quenchlevel, steps);
@@ -329,7 +348,6 @@ AttrMap GetEquipJewelAttr(std::string_view pos, std::int64_t color, const pkt::E
         addAttributes(result, current.Quenching[static_cast<std::size_t>(quenched)].Attr,
                       static_cast<double>(jewel.quenchcount));
     }
-    return result;
 }
 
 AttrMap GetEquipJewelAttr(const bag::EquipRecord& record) {

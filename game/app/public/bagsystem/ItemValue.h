@@ -1,7 +1,7 @@
 #pragma once
 
 // Item value calculators of the item rules module: an item's definition and development levels turned into
-// the attributes it gives its wearer and the passive skills it grants. Results are new maps on every call;
+// the attributes it gives its wearer and the passive skills it grants. Results are new maps unless said;
 // the records passed in are only read (the wing calculator reads missing gem slots and star fields as 0 and
 // writes nothing back into the shared record).
 
@@ -41,11 +41,20 @@ ValueRecord valueRecordOf(const bag::SoulWpRecord& record);
 ItemValue GetItemValueAndFactor(std::int64_t defineid, std::int64_t strengthen = 0, std::int64_t refine = 0,
                                 std::int64_t forging = 0, std::int64_t spiritBinding = 0,
                                 ValueKind kind = ValueKind::equipment, const ValueRecord* record = nullptr);
+// The same value added into the caller's containers: `attributes` empty (its storage is reused), the passive
+// skills appended. For the lineup recomputation, which values every worn item again each time.
+void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passiveSkills,
+                           std::int64_t defineid, std::int64_t strengthen, std::int64_t refine,
+                           std::int64_t forging, std::int64_t spiritBinding, ValueKind kind,
+                           const ValueRecord* record);
 // The star-up attribute of an equipment at a star level with the experience toward the next.
 AttrMap calSxAttrValue(std::int64_t defineid, std::int64_t star, double exp = 0);
 // The jewel attributes of an equipment of that slot and colour.
 AttrMap GetEquipJewelAttr(std::string_view pos, std::int64_t color, const pkt::EquipJewelData& jewel);
 AttrMap GetEquipJewelAttr(const bag::EquipRecord& record);
+// The same, into `result` (cleared first, its storage reused).
+void GetEquipJewelAttr(AttrMap& result, std::string_view pos, std::int64_t color,
+                       const pkt::EquipJewelData& jewel);
 ItemValue GetWingItemValueAndFactor(const bag::WingRecord& record, std::int64_t color);
 void CalSoulWpSelfAttr(const bag::SoulWpRecord& record, AttrMap& into);
 

@@ -6,6 +6,7 @@
 // cost. The names the code uses get fixed ids (`Attr`), in alphabetical order so that id order is name order;
 // any other name from the data gets an id the first time it is seen.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -191,6 +192,11 @@ class AttrMap {
 
     // The amount of a key, inserted as 0 when absent.
     double& operator[](Attr id);
+    // For keys given in name order, after every key held (a sum copied out): appended without a search.
+    void append(Attr id, double amount) {
+        assert(slots_.empty() || attrBefore(slots_.back().id, id));
+        slots_.push_back(Slot{id, amount});
+    }
     double& operator[](std::string_view key) { return (*this)[attrId(key)]; }
 
     iterator find(Attr id);

@@ -11,12 +11,14 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -39,9 +41,18 @@ class ConfigError : public engine::ScriptError {
 class TableId {
   public:
     TableId() = default;
+    // A number's text is only written when a message asks for it: row lookups by number are the hot path.
     template <std::integral T>
-    requires(!std::same_as<T, bool>) TableId(T value)
-        : value_(static_cast<std::int64_t>(value)), text_(std::to_string(value)) {}
+    requires(!std::same_as<T, bool>) TableId(T value) : value_(static_cast<std::int64_t>(value)) {
+        if constexpr (std::is_unsigned_v<T>) {
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                text_ = std::to_string(value);
+                fromNumber_ = false;
+                return;
+            }
+        }
+        fromNumber_ = true;
+    }
     TableId(double value);
     TableId(std::string_view text);
     TableId(const char* text) : TableId(std::string_view(text == nullptr ? "" : text)) {}
@@ -49,11 +60,12 @@ class TableId {
 
     const std::optional<std::int64_t>& value() const { return value_; }
     // For messages: the id as it was given.
-    const std::string& text() const { return text_; }
+    std::string text() const { return fromNumber_ ? std::to_string(*value_) : text_; }
 
   private:
     std::optional<std::int64_t> value_;
     std::string text_;
+    bool fromNumber_ = false;
 };
 
 // A data file as parsed; the tables read from it keep it while they are loaded.
@@ -204,16 +216,26 @@ class GameDataLoader {
     // Drops the table and loads it again; for the monster table only the merged table is dropped.
     void reloadConfig(std::string_view name);
 
-    // The shared typed view of a table, built on first use.
+    // The shared typed view of a table, built on first use. The last table asked for with the row type is
+    // remembered until a table is dropped: readers ask for the same one again and again.
     template <class Row>
     TableView<Row>& table(std::string_view name) {
+        static std::uint64_t seen = 0;
+        static std::string lastName;
+        static TableView<Row>* last = nullptr;
+        if (last != nullptr && seen == generation_ && lastName == name) {
+            return *last;
+        }
         Entry& cached = entry(name);
         auto& slot = cached.views[std::type_index(typeid(Row))];
         if (!slot) {
             noteSecondRowType(cached, name, typeid(Row));
             slot = std::make_unique<TableView<Row>>(*cached.raw);
         }
-        return static_cast<TableView<Row>&>(*slot);
+        last = static_cast<TableView<Row>*>(slot.get());
+        lastName = name;
+        seen = generation_;
+        return *last;
     }
     // By the row type's own table. The view is remembered until a table is dropped: the formation runtime
     // and the windows look the same few tables up many times a recomputation or a frame, and a lookup by
@@ -265,24 +287,20 @@ class GameDataLoader {
     // A named section of a table (`Group` of `dup_daliy`), typed and shared like rows; null when absent.
     template <class T>
     T* section(std::string_view name, std::string_view sectionName) {
-        Entry& cached = entry(name);
-        const auto key = std::make_pair(std::string(sectionName), std::type_index(typeid(T)));
-        if (const auto found = cached.sections.find(key); found != cached.sections.end()) {
-            return static_cast<T*>(found->second.get());
+        return sectionOf<T>(entry(name), name, sectionName);
+    }
+    // By the type's own table, remembered as `table<Row>()` does: the lineup asks for a section per worn
+    // piece.
+    template <class T>
+    requires requires { T::kTable; }
+    T* section(std::string_view sectionName) {
+        static std::uint64_t seen = 0;
+        static Entry* cached = nullptr;
+        if (cached == nullptr || seen != generation_) {
+            cached = &entry(T::kTable);
+            seen = generation_;
         }
-        const Json* raw = cached.raw->section(sectionName);
-        if (raw == nullptr) {
-            return nullptr;
-        }
-        int budget = TableView<T>::kErrorBudget;
-        std::shared_ptr<T> value = buildRow<T>(*raw, name, std::string(sectionName), budget);
-        reportSuppressedErrors(name, budget);
-        if (!value) {
-            return nullptr;
-        }
-        T* result = value.get();
-        cached.sections.emplace(key, std::move(value));
-        return result;
+        return sectionOf<T>(*cached, T::kTable, sectionName);
     }
 
     // Where tables are read from, relative to the search paths or absolute; "data/" by default.
@@ -307,10 +325,22 @@ class GameDataLoader {
   private:
     GameDataLoader() = default;
 
+    using SectionKey = std::pair<std::string, std::type_index>;
+    using SectionKeyView = std::pair<std::string_view, std::type_index>;
+    // Sections are found by a view of the name: a lookup builds no string.
+    struct SectionLess {
+        using is_transparent = void;
+        static SectionKeyView view(const SectionKey& key) { return {key.first, key.second}; }
+        static const SectionKeyView& view(const SectionKeyView& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
     struct Entry {
         std::shared_ptr<ConfigTable> raw;
         std::map<std::type_index, std::unique_ptr<TableViewBase>> views;
-        std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> sections;
+        std::map<SectionKey, std::shared_ptr<void>, SectionLess> sections;
     };
     struct NameHash {
         using is_transparent = void;
@@ -318,6 +348,26 @@ class GameDataLoader {
     };
 
     Entry& entry(std::string_view name);
+    template <class T>
+    T* sectionOf(Entry& cached, std::string_view name, std::string_view sectionName) {
+        const SectionKeyView key{sectionName, std::type_index(typeid(T))};
+        if (const auto found = cached.sections.find(key); found != cached.sections.end()) {
+            return static_cast<T*>(found->second.get());
+        }
+        const Json* raw = cached.raw->section(sectionName);
+        if (raw == nullptr) {
+            return nullptr;
+        }
+        int budget = TableView<T>::kErrorBudget;
+        std::shared_ptr<T> value = buildRow<T>(*raw, name, std::string(sectionName), budget);
+        reportSuppressedErrors(name, budget);
+        if (!value) {
+            return nullptr;
+        }
+        T* result = value.get();
+        cached.sections.emplace(SectionKey(std::string(sectionName), key.second), std::move(value));
+        return result;
+    }
     std::shared_ptr<ConfigTable> loadFile(std::string_view name);
     std::shared_ptr<ConfigTable> loadJson(std::string_view name, const std::string& path,
                                           const std::string& text);
