@@ -70,6 +70,25 @@ double entry(const std::vector<double>& list, std::size_t position) {
     return gamedata::entryOr(list, position, 0.0);
 }
 
+// The five figures (attack, life, defence, magic defence, damage) of a hidden weapon: its base values with
+// the totals of its level and of its stage (which gives the first four).
+std::array<double, 5> hiddenWeaponValues(const HiddenWeaponRows& rows) {
+    std::array<double, 5> values{};
+    const std::vector<double>& base = rows.base->basevalue;
+    std::copy_n(base.begin(), std::min<std::size_t>(values.size(), base.size()), values.begin());
+    if (rows.level != nullptr) {
+        for (std::size_t i = 0; i < values.size() && i < rows.level->upvalue_total.size(); ++i) {
+            values[i] += rows.level->upvalue_total[i];
+        }
+    }
+    if (rows.stage != nullptr) {
+        for (std::size_t i = 0; i < 4 && i < rows.stage->upvalue_total.size(); ++i) {
+            values[i] += rows.stage->upvalue_total[i];
+        }
+    }
+    return values;
+}
+
 }  // namespace
 
 void FormationRuntimeMgr::calcItems(AttrSum& result, int position, LowestLevels& lowest, SetCounts& sets) {
@@ -304,22 +323,9 @@ void FormationRuntimeMgr::calcAQ(AttrSum& result, int position) {
     if (rows.base == nullptr) {
         return;
     }
-    std::array<double, 5> values{};
-    std::copy_n(rows.base->basevalue.begin(), std::min<std::size_t>(5, rows.base->basevalue.size()),
-                values.begin());
+    std::array<double, 5> values = hiddenWeaponValues(rows);
     const double baseRatio = entry(rows.base->basevalue, 6);
-    if (rows.level != nullptr) {
-        for (std::size_t i = 0; i < values.size() && i < rows.level->upvalue_total.size(); ++i) {
-            values[i] += rows.level->upvalue_total[i];
-        }
-    }
-    double stageRatio = 0;
-    if (rows.stage != nullptr) {
-        stageRatio = entry(rows.stage->upvalue_total, 5);
-        for (std::size_t i = 0; i < 4 && i < rows.stage->upvalue_total.size(); ++i) {
-            values[i] += rows.stage->upvalue_total[i];
-        }
-    }
+    const double stageRatio = rows.stage != nullptr ? entry(rows.stage->upvalue_total, 5) : 0.0;
     const double ratio = baseRatio + stageRatio + temp_.promotion.get(Attr::aqaddper);
     if (const auto found = temp_.promotion.find(Attr::aqaddper); found != temp_.promotion.end()) {
         found.slot()->amount = 0;
@@ -352,19 +358,7 @@ void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
     if (rows.base == nullptr) {
         return;
     }
-    std::array<double, 5> values{};
-    std::copy_n(rows.base->basevalue.begin(), std::min<std::size_t>(5, rows.base->basevalue.size()),
-                values.begin());
-    if (rows.level != nullptr) {
-        for (std::size_t i = 0; i < 5 && i < rows.level->upvalue_total.size(); ++i) {
-            values[i] += rows.level->upvalue_total[i];
-        }
-    }
-    if (rows.stage != nullptr) {
-        for (std::size_t i = 0; i < 4 && i < rows.stage->upvalue_total.size(); ++i) {
-            values[i] += rows.stage->upvalue_total[i];
-        }
-    }
+    const std::array<double, 5> values = hiddenWeaponValues(rows);
     unit[Attr::atk] += values[0];
     unit[Attr::maxhp] += values[1];
     unit[Attr::def] += values[2];

@@ -289,7 +289,7 @@ void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passi
             addAttributes(attributes, calSxAttrValue(defineid, star, starExp));
         }
     }
-    if (record != nullptr && record->dclevel > 0) {
+    if (record != nullptr) {
         addAttributes(attributes, temperingValue(columns->duancaiID, record->dclevel));
     }
 }
