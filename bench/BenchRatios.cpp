@@ -18,6 +18,14 @@ struct Line {
     std::string measured;
     std::string reference;
     double target = 0;
+    // Both figures are counters of the benchmark `measured` (timeInTurn).
+    bool paired = false;
+};
+
+struct Figures {
+    double cpuNs = 0;
+    double measuredNs = 0;
+    double referenceNs = 0;
 };
 
 std::vector<Line>& lines() {
@@ -49,15 +57,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred) {
                 continue;
             }
-            const double ns = nanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
+            Figures figures;
+            figures.cpuNs = nanoseconds(run.GetAdjustedCPUTime(), run.time_unit);
+            if (const auto found = run.counters.find("measured_ns"); found != run.counters.end()) {
+                figures.measuredNs = found->second.value;
+            }
+            if (const auto found = run.counters.find("reference_ns"); found != run.counters.end()) {
+                figures.referenceNs = found->second.value;
+            }
             const std::string name = run.run_name.str();
             // The median of repetitions when there is one, otherwise the fastest repetition.
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") {
-                    medians_[name] = ns;
+                    medians_[name] = figures;
                 }
-            } else if (!fastest_.contains(name) || ns < fastest_[name]) {
-                fastest_[name] = ns;
+            } else if (!fastest_.contains(name) || figures.cpuNs < fastest_[name].cpuNs) {
+                fastest_[name] = figures;
             }
         }
     }
@@ -66,14 +81,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
         benchmark::ConsoleReporter::Finalize();
         bool header = false;
         for (const Line& line : lines()) {
-            const double measured = figure(line.measured);
-            const double reference = figure(line.reference);
+            const Figures measuredRun = figure(line.measured);
+            const double measured = line.paired ? measuredRun.measuredNs : measuredRun.cpuNs;
+            const double reference = line.paired ? measuredRun.referenceNs : figure(line.reference).cpuNs;
             if (measured <= 0 || reference <= 0) {
                 continue;
             }
             if (!header) {
                 std::printf(
-                    "\nRatios (reference CPU time / measured CPU time; at or past the target is met):\n");
+                    "\nRatios (reference time / measured time: CPU time of two benchmarks, or of two "
+                    "operations taking turns in one; at or past the target is met):\n");
                 header = true;
             }
             const double ratio = reference / measured;
@@ -84,22 +101,26 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    double figure(const std::string& name) const {
+    Figures figure(const std::string& name) const {
         if (const auto found = medians_.find(name); found != medians_.end()) {
             return found->second;
         }
         const auto found = fastest_.find(name);
-        return found == fastest_.end() ? 0.0 : found->second;
+        return found == fastest_.end() ? Figures{} : found->second;
     }
 
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> fastest_;
+    std::map<std::string, Figures> medians_;
+    std::map<std::string, Figures> fastest_;
 };
 
 }  // namespace
 
 Ratio::Ratio(std::string label, std::string measured, std::string reference, double target) {
-    lines().push_back({std::move(label), std::move(measured), std::move(reference), target});
+    lines().push_back({std::move(label), std::move(measured), std::move(reference), target, false});
+}
+
+PairedRatio::PairedRatio(std::string label, std::string benchmark, double target) {
+    lines().push_back({std::move(label), std::move(benchmark), {}, target, true});
 }
 
 }  // namespace benchratio

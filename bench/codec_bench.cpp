@@ -35,7 +35,7 @@ void BM_EncodeFrame(benchmark::State& state) {
     const SC_BenchList list = makeList();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::vector<std::uint8_t> frame = engine::net::encodeFrame(300, list);
+        engine::net::FrameBuffer frame = engine::net::encodeFrame(300, list);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }

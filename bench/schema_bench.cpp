@@ -1,6 +1,7 @@
 // Codec speed on the largest messages the client receives: the inventory lists sent whole on entering the
 // game and a long battle report. Each message also runs a memcpy of its encoded bytes, so the codec's
-// bytes per second read against the machine's copy speed in the same run.
+// bytes per second read against the machine's copy speed in the same run; the ratios come from the codec
+// and the copy taking turns in one benchmark, so that both run at the same speed of a shared host.
 
 #include "BenchRatios.h"
 #include "SchemaBenchMessages.h"
@@ -10,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,46 +23,90 @@ std::vector<std::uint8_t> encodeOnce(const auto& msg) {
     return bytes;
 }
 
-template <class Make>
-void BM_Encode(benchmark::State& state, Make make) {
-    const auto msg = make();
-    std::vector<std::uint8_t> out;
-    std::string error;
-    std::size_t size = 0;
-    for (auto _ : state) {
+// One encoding into a buffer used over again, of the type frames go out in.
+template <class Message>
+struct Encoding {
+    explicit Encoding(Message message) : msg(std::move(message)) {}
+    void operator()() {
         out.clear();
         engine::net::encodePayload(msg, out, error);
         benchmark::DoNotOptimize(out.data());
-        size = out.size();
     }
+    Message msg;
+    engine::net::FrameBuffer out;
+    std::string error;
+};
+
+// One decoding into the same message, as a handler binding keeps its scratch message.
+template <class Message>
+struct Decoding {
+    explicit Decoding(const Message& message) : bytes(encodeOnce(message)) {}
+    void operator()() {
+        const bool ok = engine::net::decodePayload(bytes, msg, error);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(msg);
+    }
+    std::vector<std::uint8_t> bytes;
+    Message msg;
+    std::string error;
+};
+
+struct Copying {
+    explicit Copying(std::vector<std::uint8_t> from) : bytes(std::move(from)), copy(bytes.size()) {}
+    void operator()() {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> copy;
+};
+
+void countBytes(benchmark::State& state, std::size_t size) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
     state.counters["bytes"] = static_cast<double>(size);
 }
 
 template <class Make>
-void BM_Decode(benchmark::State& state, Make make) {
-    const auto bytes = encodeOnce(make());
-    decltype(make()) msg;
-    std::string error;
+void BM_Encode(benchmark::State& state, Make make) {
+    Encoding encode(make());
     for (auto _ : state) {
-        const bool ok = engine::net::decodePayload(bytes, msg, error);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(msg);
+        encode();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-    state.counters["bytes"] = static_cast<double>(bytes.size());
+    countBytes(state, encode.out.size());
+}
+
+template <class Make>
+void BM_Decode(benchmark::State& state, Make make) {
+    Decoding decode(make());
+    for (auto _ : state) {
+        decode();
+    }
+    countBytes(state, decode.bytes.size());
 }
 
 template <class Make>
 void BM_Memcpy(benchmark::State& state, Make make) {
-    const auto bytes = encodeOnce(make());
-    std::vector<std::uint8_t> copy(bytes.size());
+    Copying copy(encodeOnce(make()));
     for (auto _ : state) {
-        std::memcpy(copy.data(), bytes.data(), bytes.size());
-        benchmark::ClobberMemory();
+        copy();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-    state.counters["bytes"] = static_cast<double>(bytes.size());
+    countBytes(state, copy.bytes.size());
+}
+
+template <class Make>
+void BM_EncodeInTurnWithMemcpy(benchmark::State& state, Make make) {
+    Encoding encode(make());
+    Copying copy(encodeOnce(encode.msg));
+    benchratio::timeInTurn(state, encode, copy);
+    state.counters["bytes"] = static_cast<double>(copy.bytes.size());
+}
+
+template <class Make>
+void BM_DecodeInTurnWithMemcpy(benchmark::State& state, Make make) {
+    Decoding decode(make());
+    Copying copy(decode.bytes);
+    benchratio::timeInTurn(state, decode, copy);
+    state.counters["bytes"] = static_cast<double>(copy.bytes.size());
 }
 
 const auto partners = [] { return benchmsg::makePartners(300); };
@@ -80,21 +126,25 @@ BENCHMARK_CAPTURE(BM_Memcpy, SC_InventoryList_400, stacks);
 BENCHMARK_CAPTURE(BM_Encode, SC_BattleReply_240, battle);
 BENCHMARK_CAPTURE(BM_Decode, SC_BattleReply_240, battle);
 BENCHMARK_CAPTURE(BM_Memcpy, SC_BattleReply_240, battle);
+BENCHMARK_CAPTURE(BM_EncodeInTurnWithMemcpy, SC_InventoryPartnerList_300, partners);
+BENCHMARK_CAPTURE(BM_DecodeInTurnWithMemcpy, SC_InventoryPartnerList_300, partners);
+BENCHMARK_CAPTURE(BM_EncodeInTurnWithMemcpy, SC_InventoryEquipmentList_600, equipment);
+BENCHMARK_CAPTURE(BM_DecodeInTurnWithMemcpy, SC_InventoryEquipmentList_600, equipment);
+BENCHMARK_CAPTURE(BM_EncodeInTurnWithMemcpy, SC_BattleReply_240, battle);
+BENCHMARK_CAPTURE(BM_DecodeInTurnWithMemcpy, SC_BattleReply_240, battle);
 
 // The codec against a copy of the same bytes: at least a quarter of memcpy's bandwidth, both ways.
-const benchratio::Ratio kRatios[] = {
-    {"decode SC_InventoryPartnerList_300 vs memcpy", "BM_Decode/SC_InventoryPartnerList_300",
-     "BM_Memcpy/SC_InventoryPartnerList_300", 0.25},
-    {"encode SC_InventoryPartnerList_300 vs memcpy", "BM_Encode/SC_InventoryPartnerList_300",
-     "BM_Memcpy/SC_InventoryPartnerList_300", 0.25},
-    {"decode SC_InventoryEquipmentList_600 vs memcpy", "BM_Decode/SC_InventoryEquipmentList_600",
-     "BM_Memcpy/SC_InventoryEquipmentList_600", 0.25},
-    {"encode SC_InventoryEquipmentList_600 vs memcpy", "BM_Encode/SC_InventoryEquipmentList_600",
-     "BM_Memcpy/SC_InventoryEquipmentList_600", 0.25},
-    {"decode SC_BattleReply_240 vs memcpy", "BM_Decode/SC_BattleReply_240", "BM_Memcpy/SC_BattleReply_240",
+const benchratio::PairedRatio kRatios[] = {
+    {"decode SC_InventoryPartnerList_300 vs memcpy", "BM_DecodeInTurnWithMemcpy/SC_InventoryPartnerList_300",
      0.25},
-    {"encode SC_BattleReply_240 vs memcpy", "BM_Encode/SC_BattleReply_240", "BM_Memcpy/SC_BattleReply_240",
+    {"encode SC_InventoryPartnerList_300 vs memcpy", "BM_EncodeInTurnWithMemcpy/SC_InventoryPartnerList_300",
      0.25},
+    {"decode SC_InventoryEquipmentList_600 vs memcpy",
+     "BM_DecodeInTurnWithMemcpy/SC_InventoryEquipmentList_600", 0.25},
+    {"encode SC_InventoryEquipmentList_600 vs memcpy",
+     "BM_EncodeInTurnWithMemcpy/SC_InventoryEquipmentList_600", 0.25},
+    {"decode SC_BattleReply_240 vs memcpy", "BM_DecodeInTurnWithMemcpy/SC_BattleReply_240", 0.25},
+    {"encode SC_BattleReply_240 vs memcpy", "BM_EncodeInTurnWithMemcpy/SC_BattleReply_240", 0.25},
 };
 
 }  // namespace

@@ -181,11 +181,11 @@ const std::uint8_t* readStringChecked(const std::uint8_t* in, const std::uint8_t
 }
 
 Cursor growSink(Sink& sink, Cursor cursor, std::size_t need) {
-    std::vector<std::uint8_t>& bytes = sink.bytes;
-    const auto at = static_cast<std::size_t>(cursor.at - bytes.data());
-    const std::size_t size = std::max(at + need, 2 * bytes.size());
-    bytes.resize(size);
-    return {bytes.data() + at, bytes.data() + size};
+    const auto at = static_cast<std::size_t>(cursor.at - sink.data);
+    const std::size_t size = std::max(at + need, 2 * sink.size);
+    sink.data = sink.resize(sink.bytes, size);
+    sink.size = size;
+    return {sink.data + at, sink.data + size};
 }
 
 Cursor putStringChecked(Cursor cursor, const std::string& value, Sink& sink) {
@@ -203,13 +203,13 @@ void logEncodeFailure(std::string_view schema, std::uint16_t typeId, const std::
 
 }  // namespace detail
 
-std::vector<std::uint8_t> encodeRawFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload) {
+FrameBuffer encodeRawFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload) {
     if (payload.size() + kTypeIdBytes > kMaxFrameLength) {
         log::error("net: message {} not sent: payload of {} bytes makes the frame over the limit of {}",
                    typeId, payload.size(), kMaxFrameLength);
         return {};
     }
-    std::vector<std::uint8_t> frame(kFrameHeaderBytes + payload.size());
+    FrameBuffer frame(kFrameHeaderBytes + payload.size());
     detail::writeFrameHeader(frame.data(), typeId, payload.size());
     if (!payload.empty()) {
         std::memcpy(frame.data() + kFrameHeaderBytes, payload.data(), payload.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/FrameBuffer.h"
 #include "engine/net/Schema.h"
 
 #include <fmt/format.h>
@@ -470,10 +471,21 @@ struct Cursor {
     std::uint8_t* limit;
 };
 
+// The buffer behind the cursor, of either byte vector: `resize` sets its size and returns its bytes.
 struct Sink {
-    std::vector<std::uint8_t>& bytes;
+    void* bytes;
+    std::uint8_t* (*resize)(void* bytes, std::size_t size);
+    std::uint8_t* data;
+    std::size_t size;
     CodecError& error;
 };
+
+template <class Bytes>
+std::uint8_t* resizeBytes(void* bytes, std::size_t size) {
+    auto& buffer = *static_cast<Bytes*>(bytes);
+    buffer.resize(size);
+    return buffer.data();
+}
 
 // Out of line and rare: the buffer grows to at least twice its size.
 Cursor growSink(Sink& sink, Cursor cursor, std::size_t need);
@@ -609,14 +621,13 @@ std::atomic<std::size_t>& sizeHint() {
 }
 
 // Appends the payload after `start`; on failure `bytes` is cut back to `start`.
-template <Schema S>
-bool encodeInto(const S& msg, std::vector<std::uint8_t>& bytes, std::size_t start, CodecError& error,
-                std::size_t& size) {
+template <Schema S, class Bytes>
+bool encodeInto(const S& msg, Bytes& bytes, std::size_t start, CodecError& error, std::size_t& size) {
     constexpr std::size_t kLeast = 64;
     std::atomic<std::size_t>& hint = sizeHint<S>();
     const std::size_t guess = hint.load(std::memory_order_relaxed);
     bytes.resize(start + (guess > kLeast ? guess : kLeast));
-    Sink sink{bytes, error};
+    Sink sink{&bytes, &resizeBytes<Bytes>, bytes.data(), bytes.size(), error};
     Cursor cursor = putValue(Cursor{bytes.data() + start, bytes.data() + bytes.size()}, msg, sink);
     if (cursor.at == nullptr) {
         bytes.resize(start);
@@ -922,8 +933,8 @@ void logEncodeFailure(std::string_view schema, std::uint16_t typeId, const std::
 
 // Appends the payload of `msg` to `out`. Fails, leaving `out` as it was, when a string or list is over its
 // limit; `error` then says which field.
-template <Schema S>
-bool encodePayload(const S& msg, std::vector<std::uint8_t>& out, std::string& error) {
+template <Schema S, class A>
+bool encodePayload(const S& msg, std::vector<std::uint8_t, A>& out, std::string& error) {
     detail::CodecError codecError;
     std::size_t size = 0;
     if (!detail::encodeInto(msg, out, out.size(), codecError, size)) {
@@ -957,11 +968,11 @@ bool decodePayload(std::span<const std::uint8_t> payload, S& out, std::string& e
 }
 
 // A whole frame for `typeId`. On failure (a field over its limit, a frame over kMaxFrameLength) it logs
-// an error and returns an empty vector: such a message is never sent.
+// an error and returns an empty buffer: such a message is never sent.
 template <Schema S>
-std::vector<std::uint8_t> encodeFrame(std::uint16_t typeId, const S& msg) {
+FrameBuffer encodeFrame(std::uint16_t typeId, const S& msg) {
     detail::CodecError codecError;
-    std::vector<std::uint8_t> frame;
+    FrameBuffer frame;
     std::size_t size = 0;
     if (!detail::encodeInto(msg, frame, kFrameHeaderBytes, codecError, size)) {
         detail::logEncodeFailure(schemaName<S>(), typeId, codecError.describe(schemaName<S>()));
@@ -980,7 +991,7 @@ std::vector<std::uint8_t> encodeFrame(std::uint16_t typeId, const S& msg) {
 }
 
 // A frame around an already encoded payload; empty (and logged) when over the limit.
-std::vector<std::uint8_t> encodeRawFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload);
+FrameBuffer encodeRawFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload);
 
 // Splits a byte stream into frames. A frame whose length cannot hold a type id is dropped (Malformed) and
 // the stream goes on after it; a length over the limit (Oversize) leaves the stream unusable: the owner

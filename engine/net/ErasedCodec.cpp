@@ -34,8 +34,8 @@ std::string missingCodecError(std::string_view schema) {
     return fmt::format("schema {} has no registered codec (its module's schema list must name it)", schema);
 }
 
-bool payloadOfFrame(const std::vector<std::uint8_t>& frame, std::string_view schema,
-                    std::vector<std::uint8_t>& out, std::string& error) {
+bool payloadOfFrame(const FrameBuffer& frame, std::string_view schema, std::vector<std::uint8_t>& out,
+                    std::string& error) {
     if (frame.size() < kFrameHeaderBytes) {
         error = fmt::format("schema {}: the message does not encode", schema);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/FrameBuffer.h"
 #include "engine/net/Schema.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace engine::net {
 struct ErasedCodec {
     bool (*decode)(std::span<const std::uint8_t> payload, void* out, std::string& error) = nullptr;
     // The whole frame (engine/net/Codec.h encodeFrame); empty, and logged, when the message does not encode.
-    std::vector<std::uint8_t> (*encodeFrame)(std::uint16_t typeId, const void* message) = nullptr;
+    FrameBuffer (*encodeFrame)(std::uint16_t typeId, const void* message) = nullptr;
 };
 
 // The codec registered for the type, or null. Types compare by their mangled names, so a schema registered
@@ -47,7 +48,7 @@ bool decodeRegistered(std::span<const std::uint8_t> payload, S& out, std::string
 // The frame of the message under `typeId` through the registered codec of S; empty, and logged, when none is
 // registered or the message does not encode: such a message is never sent.
 template <Schema S>
-std::vector<std::uint8_t> encodeRegisteredFrame(std::uint16_t typeId, const S& msg) {
+FrameBuffer encodeRegisteredFrame(std::uint16_t typeId, const S& msg) {
     const ErasedCodec* codec = findErasedCodec(typeid(S));
     if (codec == nullptr) {
         logMissingCodec(schemaName<S>(), typeId);
@@ -58,8 +59,8 @@ std::vector<std::uint8_t> encodeRegisteredFrame(std::uint16_t typeId, const S& m
 
 // The payload of an encoded frame, without its header; false with `error` set when the frame is empty (the
 // message did not encode).
-bool payloadOfFrame(const std::vector<std::uint8_t>& frame, std::string_view schema,
-                    std::vector<std::uint8_t>& out, std::string& error);
+bool payloadOfFrame(const FrameBuffer& frame, std::string_view schema, std::vector<std::uint8_t>& out,
+                    std::string& error);
 
 // The payload alone through the registered codec of S (tests and fuzz targets, which check the codec the
 // client runs).

@@ -14,7 +14,7 @@ bool decodeErased(std::span<const std::uint8_t> payload, void* out, std::string&
 }
 
 template <Schema S>
-std::vector<std::uint8_t> encodeFrameErased(std::uint16_t typeId, const void* message) {
+FrameBuffer encodeFrameErased(std::uint16_t typeId, const void* message) {
     return encodeFrame(typeId, *static_cast<const S*>(message));
 }
 

@@ -29,7 +29,7 @@ bool MemoryPeer::pushBytes(std::span<const std::uint8_t> bytes) {
 }
 
 bool MemoryPeer::pushFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload) {
-    const std::vector<std::uint8_t> frame = encodeRawFrame(typeId, payload);
+    const FrameBuffer frame = encodeRawFrame(typeId, payload);
     return !frame.empty() && pushBytes(frame);
 }
 
@@ -87,7 +87,7 @@ void MemoryTransport::close() {
     peer_->sentParser_.clear();
 }
 
-bool MemoryTransport::send(std::vector<std::uint8_t> bytes) {
+bool MemoryTransport::send(FrameBuffer bytes) {
     MemoryPeer& peer = *peer_;
     if (peer.phase_ != MemoryPeer::Phase::Open) {
         return false;

@@ -37,7 +37,7 @@ class MemoryPeer {
     bool pushFrame(std::uint16_t typeId, std::span<const std::uint8_t> payload);
     template <Schema S>
     bool pushMessage(std::uint16_t typeId, const S& msg) {
-        const std::vector<std::uint8_t> frame = encodeRegisteredFrame(typeId, msg);
+        const FrameBuffer frame = encodeRegisteredFrame(typeId, msg);
         return !frame.empty() && pushBytes(frame);
     }
     // The peer ends the connection in order (after what it pushed) or breaks it.
@@ -74,7 +74,7 @@ class MemoryTransport final : public Transport {
 
     void connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout) override;
     void close() override;
-    bool send(std::vector<std::uint8_t> bytes) override;
+    bool send(FrameBuffer bytes) override;
     std::vector<TransportEvent> poll() override;
 
     MemoryPeer& peer() { return *peer_; }

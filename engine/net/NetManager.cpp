@@ -57,7 +57,7 @@ bool NetManager::checkCanSend(std::uint16_t typeId) const {
     return false;
 }
 
-bool NetManager::sendFrame(std::uint16_t typeId, std::vector<std::uint8_t> frame, int awaitedId) {
+bool NetManager::sendFrame(std::uint16_t typeId, FrameBuffer frame, int awaitedId) {
     if (frame.empty() || !checkCanSend(typeId)) {
         return false;
     }

@@ -71,7 +71,7 @@ class NetManager {
         return sendFrame(typeId, encodeRegisteredFrame(typeId, msg), awaitedId);
     }
     // Sends an already encoded frame (encodeFrame); an empty frame is a failed encoding and is not sent.
-    bool sendFrame(std::uint16_t typeId, std::vector<std::uint8_t> frame, int awaitedId = 0);
+    bool sendFrame(std::uint16_t typeId, FrameBuffer frame, int awaitedId = 0);
 
     // Received messages are decoded and handled through this registry.
     PacketRegistry& registry() { return registry_; }

@@ -21,7 +21,7 @@ struct TcpServer::Impl {
         tcp::socket socket;
         std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(kReadChunkBytes);
         FrameParser parser;
-        std::deque<std::shared_ptr<std::vector<std::uint8_t>>> writeQueue;
+        std::deque<std::shared_ptr<FrameBuffer>> writeQueue;
         bool writing = false;
         // False once the connection reports nothing more; closing: shut down after the queued writes.
         bool open = true;
@@ -271,13 +271,13 @@ void TcpServer::pollFor(std::chrono::milliseconds wait) {
     impl_->deliver();
 }
 
-bool TcpServer::send(ConnectionId connection, std::vector<std::uint8_t> frame) {
+bool TcpServer::send(ConnectionId connection, FrameBuffer frame) {
     const auto found = impl_->connections.find(connection);
     if (frame.empty() || found == impl_->connections.end() || !found->second->open) {
         return false;
     }
     const std::shared_ptr<Impl::Connection>& target = found->second;
-    target->writeQueue.push_back(std::make_shared<std::vector<std::uint8_t>>(std::move(frame)));
+    target->writeQueue.push_back(std::make_shared<FrameBuffer>(std::move(frame)));
     if (!target->writing) {
         impl_->startWrite(connection, target);
     }

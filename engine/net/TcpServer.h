@@ -46,7 +46,7 @@ class TcpServer {
     void pollFor(std::chrono::milliseconds wait);
 
     // False when the connection is gone or the frame is empty (a failed encoding).
-    bool send(ConnectionId connection, std::vector<std::uint8_t> frame);
+    bool send(ConnectionId connection, FrameBuffer frame);
     template <Schema S>
     bool sendMessage(ConnectionId connection, std::uint16_t typeId, const S& msg) {
         return send(connection, encodeRegisteredFrame(typeId, msg));

@@ -25,7 +25,7 @@ struct TcpTransport::Impl {
     asio::steady_timer timer{io};
     std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(kReadChunkBytes);
     // Shared so that a write still in flight keeps its bytes when the queue is dropped by a close.
-    std::deque<std::shared_ptr<std::vector<std::uint8_t>>> writeQueue;
+    std::deque<std::shared_ptr<FrameBuffer>> writeQueue;
     bool writing = false;
     Phase phase = Phase::Idle;
     // Bumped by every close and every new connection; a completion of an older one is ignored.
@@ -131,11 +131,11 @@ struct TcpTransport::Impl {
             });
     }
 
-    bool send(std::vector<std::uint8_t> bytes) {
+    bool send(FrameBuffer bytes) {
         if (phase != Phase::Open) {
             return false;
         }
-        writeQueue.push_back(std::make_shared<std::vector<std::uint8_t>>(std::move(bytes)));
+        writeQueue.push_back(std::make_shared<FrameBuffer>(std::move(bytes)));
         if (!writing) {
             startWrite(generation);
         }
@@ -183,7 +183,7 @@ void TcpTransport::close() {
     impl_->events.clear();
 }
 
-bool TcpTransport::send(std::vector<std::uint8_t> bytes) {
+bool TcpTransport::send(FrameBuffer bytes) {
     return impl_->send(std::move(bytes));
 }
 

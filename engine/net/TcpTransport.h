@@ -17,7 +17,7 @@ class TcpTransport final : public Transport {
 
     void connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout) override;
     void close() override;
-    bool send(std::vector<std::uint8_t> bytes) override;
+    bool send(FrameBuffer bytes) override;
     std::vector<TransportEvent> poll() override;
 
   private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/FrameBuffer.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,7 @@ class Transport {
     // Closes the connection; no event about it or anything still pending follows.
     virtual void close() = 0;
     // Queues bytes for the open connection; false (and nothing sent) when it is not open.
-    virtual bool send(std::vector<std::uint8_t> bytes) = 0;
+    virtual bool send(FrameBuffer bytes) = 0;
     // Runs the ready I/O without blocking and returns what happened, in order.
     virtual std::vector<TransportEvent> poll() = 0;
 };

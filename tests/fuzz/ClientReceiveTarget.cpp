@@ -66,7 +66,7 @@ class Harness {
                 return;
             }
             const std::size_t index = choice % ids_.size();
-            const std::vector<std::uint8_t> frame = engine::net::encodeRawFrame(
+            const engine::net::FrameBuffer frame = engine::net::encodeRawFrame(
                 ids_[index],
                 choice < 0x8000 ? shapes_[index](payload) : std::vector(payload.begin(), payload.end()));
             stream.insert(stream.end(), frame.begin(), frame.end());

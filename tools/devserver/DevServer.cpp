@@ -371,8 +371,9 @@ bool DevServer::pushZero(Session& session, std::uint16_t typeId) {
     return serverFor(session.side).send(session.connection, engine::net::encodeRawFrame(typeId, payload));
 }
 
-bool DevServer::sendRaw(const Session& session, std::vector<std::uint8_t> bytes) {
-    return serverFor(session.side).send(session.connection, std::move(bytes));
+bool DevServer::sendRaw(const Session& session, const std::vector<std::uint8_t>& bytes) {
+    return serverFor(session.side)
+        .send(session.connection, engine::net::FrameBuffer(bytes.begin(), bytes.end()));
 }
 
 void DevServer::close(const Session& session) {

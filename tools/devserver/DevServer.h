@@ -217,7 +217,7 @@ class DevServer {
     // A message of the schema that travels under `typeId`, with every field zero (awaited replies).
     bool pushZero(Session& session, std::uint16_t typeId);
     // Bytes as they are, framed or not (bad-input tests: half a frame, then silence).
-    bool sendRaw(const Session& session, std::vector<std::uint8_t> bytes);
+    bool sendRaw(const Session& session, const std::vector<std::uint8_t>& bytes);
     void close(const Session& session);
     // Closes every connection of a side (a lost connection in a test).
     void closeSide(Side side);

@@ -57,7 +57,7 @@ void SendGamePacket(int typeId, const S& msg, int awaitedId = 0) {
     }
     auto& net = engine::net::NetManager::GetShareNetManager();
     const auto id = static_cast<std::uint16_t>(typeId);
-    const std::vector<std::uint8_t> frame = engine::net::encodeRegisteredFrame(id, msg);
+    const engine::net::FrameBuffer frame = engine::net::encodeRegisteredFrame(id, msg);
     if (frame.empty()) {
         return;
     }

@@ -309,7 +309,7 @@ TEST(CodecEncode, MessagesOfAnySizeInAnyOrderEncodeTheSame) {
         ASSERT_TRUE(engine::net::encodePayload(*msg, out, error)) << error;
         EXPECT_EQ(Bytes(out.begin(), out.begin() + 2), (Bytes{0xAA, 0xBB}));
         EXPECT_EQ(Bytes(out.begin() + 2, out.end()), expected);
-        const Bytes frame = engine::net::encodeFrame(5, *msg);
+        const auto frame = engine::net::encodeFrame(5, *msg);
         ASSERT_EQ(frame.size(), engine::net::kFrameHeaderBytes + expected.size());
         EXPECT_EQ(Bytes(frame.begin() + engine::net::kFrameHeaderBytes, frame.end()), expected);
         SC_Day7Cfg back;
@@ -335,10 +335,11 @@ TEST(CodecDecode, DecodingOverAUsedMessageEqualsAFreshDecode) {
 }
 
 TEST(Codec, FrameCarriesLengthOfIdAndPayloadThenTheId) {
-    const Bytes frame = engine::net::encodeFrame(0x0102, OneReward{1, 2, 3});
+    const auto frame = engine::net::encodeFrame(0x0102, OneReward{1, 2, 3});
     const Bytes expected = {0x0E, 0, 0, 0, 0x02, 0x01, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
-    EXPECT_EQ(frame, expected);
-    EXPECT_EQ(engine::net::encodeFrame(7, CS_NoFields{}), (Bytes{2, 0, 0, 0, 7, 0}))
+    EXPECT_EQ(Bytes(frame.begin(), frame.end()), expected);
+    const auto empty = engine::net::encodeFrame(7, CS_NoFields{});
+    EXPECT_EQ(Bytes(empty.begin(), empty.end()), (Bytes{2, 0, 0, 0, 7, 0}))
         << "an empty schema sends the id alone";
 }
 
@@ -697,7 +698,7 @@ TEST(CodecDecode, RandomAndMutatedPayloadsNeverCrash) {
 TEST(FrameParser, SplitsAStreamCutAnywhere) {
     Bytes stream;
     for (std::uint16_t id = 1; id <= 3; ++id) {
-        const Bytes frame = engine::net::encodeFrame(id, OneReward{id, id, id});
+        const auto frame = engine::net::encodeFrame(id, OneReward{id, id, id});
         stream.insert(stream.end(), frame.begin(), frame.end());
     }
     std::mt19937 random(7);
@@ -729,7 +730,7 @@ TEST(FrameParser, ShortFrameIsSkippedAndOversizeBreaksTheStream) {
     engine::net::Frame frame;
     std::string error;
     parser.append(Bytes{1, 0, 0, 0, 0xAB});
-    const Bytes good = engine::net::encodeFrame(5, CS_NoFields{});
+    const auto good = engine::net::encodeFrame(5, CS_NoFields{});
     parser.append(good);
     EXPECT_EQ(parser.next(frame, error), Result::Malformed);
     EXPECT_EQ(error, "frame length 1 is too short for a type id");

@@ -128,7 +128,7 @@ TEST_F(NetManagerMemory, FramesSplitAcrossReadsOrPackedInOneAreAllHandledInOrder
     open();
     Bytes stream;
     for (std::uint32_t count = 1; count <= 3; ++count) {
-        const Bytes frame = engine::net::encodeFrame(kRewardId, OneReward{0, 0, count});
+        const auto frame = engine::net::encodeFrame(kRewardId, OneReward{0, 0, count});
         stream.insert(stream.end(), frame.begin(), frame.end());
     }
     for (std::size_t i = 0; i < stream.size(); i += 5) {

@@ -163,7 +163,7 @@ TEST_F(NetManagerTcp, ConnectThatGetsNoAnswerTimesOut) {
 
 TEST_F(NetManagerTcp, OversizeFrameFromTheServerClosesTheConnection) {
     open();
-    server.send(clients[0], std::vector<std::uint8_t>{0x00, 0x00, 0x50, 0x00, 0x28, 0x00});
+    server.send(clients[0], engine::net::FrameBuffer{0x00, 0x00, 0x50, 0x00, 0x28, 0x00});
     ASSERT_TRUE(pumpUntil([&] { return net.getReadyState() == engine::net::NetStateError; }));
     EXPECT_EQ(trace.back(), (std::pair<std::string, int>{"NetStateError", 0}));
     ASSERT_TRUE(pumpUntil([&] { return !gone.empty(); })) << "the client dropped the socket";
@@ -171,7 +171,7 @@ TEST_F(NetManagerTcp, OversizeFrameFromTheServerClosesTheConnection) {
 
 TEST_F(NetManagerTcp, ServerDropsAClientThatSendsAnOversizeFrame) {
     open();
-    net.sendFrame(1, std::vector<std::uint8_t>{0x00, 0x00, 0x50, 0x00, 0x01, 0x00});
+    net.sendFrame(1, engine::net::FrameBuffer{0x00, 0x00, 0x50, 0x00, 0x01, 0x00});
     ASSERT_TRUE(pumpUntil([&] { return !gone.empty(); }));
     EXPECT_EQ(gone[0].second, "frame length 5242880 is over the limit of 4194304");
     ASSERT_TRUE(pumpUntil([&] {

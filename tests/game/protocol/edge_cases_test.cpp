@@ -20,19 +20,19 @@ using protocoltest::decodeExact;
 using protocoltest::encodeOrFail;
 
 TEST(SchemaEdgeCases, AFieldlessRequestSendsTheIdAlone) {
-    const Bytes frame = engine::net::encodeFrame(packetId(PktType::CS_FundBuy), pkt::CS_FundBuy{});
+    const auto frame = engine::net::encodeFrame(packetId(PktType::CS_FundBuy), pkt::CS_FundBuy{});
     const std::uint16_t id = packetId(PktType::CS_FundBuy);
     const Bytes expected = {
         2, 0, 0, 0, static_cast<std::uint8_t>(id & 0xFF), static_cast<std::uint8_t>(id >> 8)};
-    EXPECT_EQ(frame, expected);
+    EXPECT_EQ(Bytes(frame.begin(), frame.end()), expected);
 }
 
 TEST(SchemaEdgeCases, TheHeartbeatCarriesItsTimeUnderEitherId) {
     pkt::C2S_Ping ping;
     ping.Ping = 1700000000;
-    const Bytes frame = engine::net::encodeFrame(packetId(PktType::S2C_Ping), ping);
+    const auto frame = engine::net::encodeFrame(packetId(PktType::S2C_Ping), ping);
     const Bytes expected = {6, 0, 0, 0, 1, 0, 0x00, 0xF1, 0x53, 0x65};
-    EXPECT_EQ(frame, expected);
+    EXPECT_EQ(Bytes(frame.begin(), frame.end()), expected);
 }
 
 TEST(SchemaEdgeCases, FieldsASenderLeavesUnsetGoOutAsZero) {
