@@ -14,7 +14,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#endif
 
 // The wire codec (docs/PROTOCOL.md): a frame is `u32 length` (the bytes after it), `u16 type id`, payload.
 // Integers are little-endian, BOOL one byte, FLOAT/DOUBLE IEEE-754, STRING `u16 byte length` + UTF-8, a list
@@ -377,6 +382,174 @@ inline void copyPiece(std::uint8_t* out, const std::uint8_t* in, std::size_t cou
     }
 }
 
+// A record of fixed size whose members are all raw scalars, but with padding between them in the object: its
+// bytes move as a few 16-byte shuffles instead of a load and a store per piece (a battle report's targets, an
+// item's star data). Each 16-byte chunk of the destination ORs the shuffled chunks of the source that feed
+// it. A record of under 16 wire bytes is read as one chunk that runs into the bytes after it, so only where
+// 16 bytes are left (`shortWire`); it is written piece by piece.
+template <class T>
+struct ShuffleFacts {
+    static constexpr std::size_t wire = WireFacts<T>::size;
+    static constexpr std::size_t object = sizeof(T);
+    static constexpr bool allRawScalars = [] {
+        bool all = true;
+        FieldFacts<T>::each([&]<class M>(M*) { all = all && isRawScalar<M>; });
+        return all;
+    }();
+    static constexpr bool usable = WireFacts<T>::fixed && !WireFacts<T>::raw && WireFacts<T>::layout.known &&
+                                   allRawScalars && wire <= 64 && object >= 16 && object <= 64;
+    static constexpr bool shortWire = wire < 16;
+    static constexpr std::size_t wireChunks = (wire + 15) / 16;
+    static constexpr std::size_t objectChunks = (object + 15) / 16;
+    // Chunks start every 16 bytes; the last one ends at the end, overlapping the one before it.
+    static constexpr std::size_t wireAt(std::size_t k) {
+        return 16 * k + 16 <= wire || shortWire ? 16 * k : wire - 16;
+    }
+    static constexpr std::size_t objectAt(std::size_t k) {
+        return 16 * k + 16 <= object ? 16 * k : object - 16;
+    }
+
+    struct Masks {
+        // toObject[j][k]: the bytes of object chunk j taken from wire chunk k (0x80: none); used[j][k] when
+        // any.
+        std::array<std::array<std::array<std::uint8_t, 16>, wireChunks>, objectChunks> toObject{};
+        std::array<std::array<bool, wireChunks>, objectChunks> toObjectUsed{};
+        std::array<std::array<std::array<std::uint8_t, 16>, objectChunks>, wireChunks> toWire{};
+        std::array<std::array<bool, objectChunks>, wireChunks> toWireUsed{};
+    };
+    static constexpr Masks masks = [] {
+        Masks result;
+        if constexpr (usable) {
+            // wireOf[b]: the wire byte of object byte b, or -1 for padding.
+            std::array<int, object> wireOf{};
+            wireOf.fill(-1);
+            std::size_t field = 0;
+            std::size_t at = 0;
+            FieldFacts<T>::each([&]<class M>(M*) {
+                for (std::size_t i = 0; i < sizeof(M); ++i) {
+                    wireOf[WireFacts<T>::layout.offset[field] + i] = static_cast<int>(at + i);
+                }
+                at += sizeof(M);
+                ++field;
+            });
+            for (std::size_t j = 0; j < objectChunks; ++j) {
+                for (std::size_t k = 0; k < wireChunks; ++k) {
+                    result.toObject[j][k].fill(0x80);
+                }
+                for (std::size_t i = 0; i < 16; ++i) {
+                    const int from = wireOf[objectAt(j) + i];
+                    for (std::size_t k = 0; from >= 0 && k < wireChunks; ++k) {
+                        const auto start = static_cast<int>(wireAt(k));
+                        if (from >= start && from < start + 16) {
+                            result.toObject[j][k][i] = static_cast<std::uint8_t>(from - start);
+                            result.toObjectUsed[j][k] = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            std::array<int, wire> objectOf{};
+            for (std::size_t b = 0; b < object; ++b) {
+                if (wireOf[b] >= 0) {
+                    objectOf[static_cast<std::size_t>(wireOf[b])] = static_cast<int>(b);
+                }
+            }
+            for (std::size_t k = 0; k < wireChunks; ++k) {
+                for (std::size_t j = 0; j < objectChunks; ++j) {
+                    result.toWire[k][j].fill(0x80);
+                }
+                // A short record is never written by shuffles: its chunk would run past its bytes.
+                for (std::size_t i = 0; i < 16 && wireAt(k) + i < wire; ++i) {
+                    const int from = objectOf[wireAt(k) + i];
+                    for (std::size_t j = 0; j < objectChunks; ++j) {
+                        const auto start = static_cast<int>(objectAt(j));
+                        if (from >= start && from < start + 16) {
+                            result.toWire[k][j][i] = static_cast<std::uint8_t>(from - start);
+                            result.toWireUsed[k][j] = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return result;
+    }();
+};
+
+#if defined(__SSSE3__)
+template <class T>
+constexpr bool shuffles = ShuffleFacts<T>::usable && !ShuffleFacts<T>::shortWire;
+template <class T>
+constexpr bool shufflesWithSlack = ShuffleFacts<T>::usable&& ShuffleFacts<T>::shortWire;
+#else
+template <class T>
+constexpr bool shuffles = false;
+template <class T>
+constexpr bool shufflesWithSlack = false;
+#endif
+
+#if defined(__SSSE3__)
+inline __m128i loadChunk(const std::uint8_t* in) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+}
+
+inline void storeChunk(std::uint8_t* out, __m128i chunk) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), chunk);
+}
+
+// Destination chunk J's share of source chunk K, shuffled into place; zero, at no cost, when it has none.
+template <class T, bool ToObject, std::size_t J, std::size_t K>
+inline __m128i shuffledShare(const __m128i* from) {
+    using F = ShuffleFacts<T>;
+    constexpr bool used = ToObject ? F::masks.toObjectUsed[J][K] : F::masks.toWireUsed[J][K];
+    if constexpr (used) {
+        constexpr const auto& mask = ToObject ? F::masks.toObject[J][K] : F::masks.toWire[J][K];
+        return _mm_shuffle_epi8(from[K], loadChunk(mask.data()));
+    } else {
+        return _mm_setzero_si128();
+    }
+}
+
+// Destination chunk J: the OR of the shares of the source chunks K.
+template <class T, bool ToObject, std::size_t J, std::size_t... K>
+inline __m128i gatherChunk(const __m128i* from, std::index_sequence<K...>) {
+    __m128i chunk = _mm_setzero_si128();
+    ((chunk = _mm_or_si128(chunk, shuffledShare<T, ToObject, J, K>(from))), ...);
+    return chunk;
+}
+
+template <class T, std::size_t... K, std::size_t... J>
+inline void shuffleToObject(std::uint8_t* out, const std::uint8_t* in, std::index_sequence<K...> wire,
+                            std::index_sequence<J...>) {
+    using F = ShuffleFacts<T>;
+    const __m128i chunks[] = {loadChunk(in + F::wireAt(K))...};
+    (storeChunk(out + F::objectAt(J), gatherChunk<T, true, J>(chunks, wire)), ...);
+}
+
+template <class T, std::size_t... J, std::size_t... K>
+inline void shuffleToWire(std::uint8_t* out, const std::uint8_t* in, std::index_sequence<J...> object,
+                          std::index_sequence<K...>) {
+    using F = ShuffleFacts<T>;
+    const __m128i chunks[] = {loadChunk(in + F::objectAt(J))...};
+    (storeChunk(out + F::wireAt(K), gatherChunk<T, false, K>(chunks, object)), ...);
+}
+
+// The object's bytes from `wire` bytes at `in`; its padding is left zero.
+template <class T>
+inline void readShuffled(const std::uint8_t* in, T& value) {
+    using F = ShuffleFacts<T>;
+    shuffleToObject<T>(reinterpret_cast<std::uint8_t*>(&value), in, std::make_index_sequence<F::wireChunks>{},
+                       std::make_index_sequence<F::objectChunks>{});
+}
+
+template <class T>
+inline void writeShuffled(std::uint8_t* out, const T& value) {
+    using F = ShuffleFacts<T>;
+    shuffleToWire<T>(out, reinterpret_cast<const std::uint8_t*>(&value),
+                     std::make_index_sequence<F::objectChunks>{}, std::make_index_sequence<F::wireChunks>{});
+}
+#endif
+
 // ---- encoding: one pass that checks the limits and writes, growing the buffer when a step needs room ----
 
 // Out of line, so that the message texts are built once and not in every schema's instantiation.
@@ -444,6 +617,11 @@ HG_CODEC_WALK std::uint8_t* writeValue(std::uint8_t* out, const T& value) {
     } else if constexpr (WireFacts<T>::raw) {
         std::memcpy(out, &value, sizeof(T));
         return out + sizeof(T);
+#if defined(__SSSE3__)
+    } else if constexpr (shuffles<T>) {
+        writeShuffled(out, value);
+        return out + WireFacts<T>::size;
+#endif
     } else {
         std::size_t index = 0;
         forEachField(value, [&](std::string_view, const auto& member) {
@@ -741,6 +919,11 @@ const std::uint8_t* readFixed(const std::uint8_t* in, T& value, CodecError& erro
     } else if constexpr (WireFacts<T>::raw) {
         std::memcpy(&value, in, sizeof(T));
         return in + sizeof(T);
+#if defined(__SSSE3__)
+    } else if constexpr (shuffles<T>) {
+        readShuffled(in, value);
+        return in + WireFacts<T>::size;
+#endif
     } else {
         std::size_t index = 0;
         forEachField(value, [&](std::string_view name, auto& member) {
@@ -895,7 +1078,16 @@ const std::uint8_t* readList(const std::uint8_t* in, const std::uint8_t* end, st
             return in + count * sizeof(E);
         } else if constexpr (WireFacts<E>::fixed) {
             // The count check covered every element's bytes.
-            for (std::size_t i = 0; i < count; ++i) {
+            std::size_t i = 0;
+#if defined(__SSSE3__)
+            if constexpr (shufflesWithSlack<E>) {
+                for (; i < count && bytesLeft(in, end) >= 16; ++i) {
+                    readShuffled(in, first[i]);
+                    in += WireFacts<E>::size;
+                }
+            }
+#endif
+            for (; i < count; ++i) {
                 in = readFixed(in, first[i], error);
                 if (in == nullptr) {
                     error.enterIndex(i);

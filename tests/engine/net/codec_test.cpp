@@ -37,6 +37,20 @@ HG_SCHEMA(Named, (std::uint32_t, id), (std::string, name), (std::uint16_t, level
           (std::vector<std::uint8_t>, marks), (std::string, note), (std::uint8_t, last));
 HG_SCHEMA(NamedList, (std::vector<Named>, items), (std::string, tail));
 
+// Records of scalars only, with padding between them in memory, of 16 to 64 bytes: their bytes move as
+// 16-byte shuffles. `Target` is two chunks on the wire and three in memory, `Wide` three and four (and ends
+// on padding), `Tail` overlaps its chunks both ways; `Scattered` holds them in lists and alone, and ends on
+// a list of short records whose last ones lie within 16 bytes of the end.
+HG_SCHEMA(Target, (std::uint8_t, pos), (std::uint32_t, effect), (std::uint32_t, type), (double, hp),
+          (float, anger), (double, param), (std::uint8_t, a), (std::uint8_t, b));
+HG_SCHEMA(Wide, (std::uint8_t, a), (double, b), (std::int8_t, c), (double, d), (std::uint8_t, e), (double, f),
+          (std::uint16_t, g), (std::int32_t, h), (std::uint8_t, i));
+HG_SCHEMA(Tail, (double, a), (double, b), (std::uint8_t, c));
+// 13 bytes on the wire, 16 in memory: read as one chunk where 16 bytes are left, so not at the very end.
+HG_SCHEMA(Star, (std::uint8_t, level), (std::uint32_t, exp), (std::uint32_t, lucky), (float, rate));
+HG_SCHEMA(Scattered, (std::vector<Target>, targets), (Wide, wide), (std::vector<Tail>, tails), (Target, last),
+          (std::vector<Wide>, wides), (std::vector<Star>, stars));
+
 }  // namespace codectest
 
 namespace {
@@ -216,6 +230,80 @@ TEST(Codec, NeighbouringFieldsMovedTogetherKeepThePinnedLayout) {
         std::string error;
         EXPECT_FALSE(decodeExact(bytes, out, error)) << bad.reason;
         EXPECT_EQ(error, bad.reason);
+    }
+}
+
+TEST(Codec, PaddedRecordsOfScalarsKeepThePinnedLayout) {
+    using codectest::Tail;
+    using codectest::Target;
+    using codectest::Wide;
+    const auto target = [](std::uint8_t seed) {
+        return Target{static_cast<std::uint8_t>(0xF0 + seed),
+                      0x01020304u + seed,
+                      0x05060708u,
+                      -1.5e8 - seed,
+                      2.25f,
+                      6.02e23,
+                      0xA0,
+                      static_cast<std::uint8_t>(0xB0 + seed)};
+    };
+    const auto wide = [](std::uint8_t seed) {
+        return Wide{static_cast<std::uint8_t>(seed + 1),
+                    1.0 / 3,
+                    -5,
+                    -2e-300,
+                    0xEE,
+                    7.0 + seed,
+                    0xBEEF,
+                    -123456789,
+                    0x7F};
+    };
+    codectest::Scattered msg{{target(0), target(1), target(2)},
+                             wide(0),
+                             {{0.5, -0.25, 9}, {1e10, 2e10, 8}},
+                             target(9),
+                             {wide(1), wide(2)},
+                             {{1, 0x01020304, 0x05060708, 0.5f},
+                              {4, 0x11121314, 0x15161718, -1.5f},
+                              {7, 0x21222324, 0x25262728, 2.0f}}};
+
+    WireBytes wire;
+    const auto putTarget = [&](const Target& t) {
+        wire.put(t.pos, t.effect, t.type, t.hp, t.anger, t.param, t.a, t.b);
+    };
+    const auto putWide = [&](const Wide& w) { wire.put(w.a, w.b, w.c, w.d, w.e, w.f, w.g, w.h, w.i); };
+    wire.put(std::uint16_t{3});
+    for (const Target& t : msg.targets) {
+        putTarget(t);
+    }
+    putWide(msg.wide);
+    wire.put(std::uint16_t{2});
+    for (const Tail& t : msg.tails) {
+        wire.put(t.a, t.b, t.c);
+    }
+    putTarget(msg.last);
+    wire.put(std::uint16_t{2});
+    for (const Wide& w : msg.wides) {
+        putWide(w);
+    }
+    wire.put(std::uint16_t{3});
+    for (const codectest::Star& star : msg.stars) {
+        wire.put(star.level, star.exp, star.lucky, star.rate);
+    }
+    EXPECT_EQ(encode(msg), wire.bytes());
+    EXPECT_EQ(roundTrip(msg), msg);
+
+    // Decoded over a message that holds other values, and every cut refused.
+    codectest::Scattered reused{{target(7)},   wide(7), {}, target(8), {wide(8), wide(9), wide(3)},
+                                {{9, 9, 9, 9}}};
+    std::string error;
+    ASSERT_TRUE(decodeExact(wire.bytes(), reused, error)) << error;
+    EXPECT_EQ(reused, msg);
+    for (std::size_t cut = 0; cut < wire.bytes().size(); ++cut) {
+        codectest::Scattered out;
+        EXPECT_FALSE(decodeExact(
+            Bytes(wire.bytes().begin(), wire.bytes().begin() + static_cast<std::ptrdiff_t>(cut)), out, error))
+            << "cut at " << cut;
     }
 }
 

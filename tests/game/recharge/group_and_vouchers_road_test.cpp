@@ -50,8 +50,8 @@ TEST_F(PromotionsRoadTest, AGroupRechargeTierIsPaidOnce) {
     ASSERT_TRUE(client.tapAt(get->convertToWorldSpaceAR({0, 0})));
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_CommonAwardTips); }));
     ASSERT_TRUE(waitFor([this] {
-        const auto window = client.window<ChargeGroupUI>(eUI::UI_ChargeGroupUI);
-        return window && window->tierRows(1)[0]->rewardState == 3;
+        const auto shown = client.window<ChargeGroupUI>(eUI::UI_ChargeGroupUI);
+        return shown && shown->tierRows(1)[0]->rewardState == 3;
     })) << "the refresh after the claim marks it claimed";
     EventManager::removeObjectAllFunc(EVT::UPDATE_MAIN_TOPBTN, &buttons);
 }
