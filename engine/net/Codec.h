@@ -382,22 +382,47 @@ inline void copyPiece(std::uint8_t* out, const std::uint8_t* in, std::size_t cou
     }
 }
 
-// A record of fixed size whose members are all raw scalars, but with padding between them in the object: its
-// bytes move as a few 16-byte shuffles instead of a load and a store per piece (a battle report's targets, an
-// item's star data). Each 16-byte chunk of the destination ORs the shuffled chunks of the source that feed
-// it. A record of under 16 wire bytes is read as one chunk that runs into the bytes after it, so only where
-// 16 bytes are left (`shortWire`); it is written piece by piece.
-template <class T>
+// Bytes moved as 16-byte shuffles instead of a load and a store per piece: a stretch of members whose bytes
+// are their wire bytes but with padding between them in the object (a battle report's targets, a hero's
+// levels and bonuses). Each 16-byte chunk of the destination ORs the shuffled chunks of the source that feed
+// it. The stretch is fields [First, First + Count) of T; the whole of a fixed record includes its trailing
+// padding. A record of under 16 wire bytes is read as one chunk that runs into the bytes after it, so only
+// where 16 bytes are left (`shortWire`); it is written piece by piece.
+template <class T, std::size_t First = 0, std::size_t Count = FieldFacts<T>::count>
 struct ShuffleFacts {
-    static constexpr std::size_t wire = WireFacts<T>::size;
-    static constexpr std::size_t object = sizeof(T);
-    static constexpr bool allRawScalars = [] {
-        bool all = true;
-        FieldFacts<T>::each([&]<class M>(M*) { all = all && isRawScalar<M>; });
-        return all;
+    static constexpr bool whole = First == 0 && Count == FieldFacts<T>::count;
+    static constexpr auto& layout = WireFacts<T>::layout;
+    // The members' own sizes, and whether each one's bytes are its wire bytes.
+    struct Members {
+        std::array<std::size_t, FieldFacts<T>::count + 1> size{};
+        bool raw = true;
+    };
+    static constexpr Members members = [] {
+        Members result;
+        std::size_t k = 0;
+        FieldFacts<T>::each([&]<class M>(M*) {
+            result.size[k] = sizeof(M);
+            if (k >= First && k < First + Count) {
+                result.raw = result.raw && isRawMember<M>;
+            }
+            ++k;
+        });
+        return result;
     }();
-    static constexpr bool usable = WireFacts<T>::fixed && !WireFacts<T>::raw && WireFacts<T>::layout.known &&
-                                   allRawScalars && wire <= 64 && object >= 16 && object <= 64;
+    static constexpr std::size_t base = Count == 0 ? 0 : layout.offset[First];
+    static constexpr std::size_t object =
+        Count == 0 ? 0
+        : whole    ? sizeof(T)
+                   : layout.offset[First + Count - 1] + members.size[First + Count - 1] - base;
+    static constexpr std::size_t wire = [] {
+        std::size_t total = 0;
+        for (std::size_t k = First; k < First + Count; ++k) {
+            total += members.size[k];
+        }
+        return total;
+    }();
+    static constexpr bool usable =
+        Count > 1 && members.raw&& layout.known&& wire < object&& wire <= 64 && object >= 16 && object <= 64;
     static constexpr bool shortWire = wire < 16;
     static constexpr std::size_t wireChunks = (wire + 15) / 16;
     static constexpr std::size_t objectChunks = (object + 15) / 16;
@@ -423,15 +448,13 @@ struct ShuffleFacts {
             // wireOf[b]: the wire byte of object byte b, or -1 for padding.
             std::array<int, object> wireOf{};
             wireOf.fill(-1);
-            std::size_t field = 0;
             std::size_t at = 0;
-            FieldFacts<T>::each([&]<class M>(M*) {
-                for (std::size_t i = 0; i < sizeof(M); ++i) {
-                    wireOf[WireFacts<T>::layout.offset[field] + i] = static_cast<int>(at + i);
+            for (std::size_t k = First; k < First + Count; ++k) {
+                for (std::size_t i = 0; i < members.size[k]; ++i) {
+                    wireOf[layout.offset[k] - base + i] = static_cast<int>(at + i);
                 }
-                at += sizeof(M);
-                ++field;
-            });
+                at += members.size[k];
+            }
             for (std::size_t j = 0; j < objectChunks; ++j) {
                 for (std::size_t k = 0; k < wireChunks; ++k) {
                     result.toObject[j][k].fill(0x80);
@@ -476,6 +499,69 @@ struct ShuffleFacts {
     }();
 };
 
+// The stretches of a record that move by shuffles: `length[k]` is the number of fields of the stretch that
+// starts at field k (0 when none does), `inside[k]` whether field k belongs to one. A stretch is a longest
+// run of members whose bytes are their wire bytes; it is kept when it has padding and fits the chunks.
+template <class T>
+struct ShuffleStretches {
+    static constexpr std::size_t count = FieldFacts<T>::count;
+    struct Table {
+        std::array<std::size_t, count + 1> length{};
+        std::array<bool, count + 1> inside{};
+    };
+    static constexpr Table table = [] {
+        Table result;
+        std::array<bool, count + 1> raw{};
+        std::array<std::size_t, count + 1> size{};
+        std::size_t k = 0;
+        FieldFacts<T>::each([&]<class M>(M*) {
+            raw[k] = isRawMember<M>;
+            size[k] = sizeof(M);
+            ++k;
+        });
+        const auto& layout = WireFacts<T>::layout;
+        for (std::size_t first = 0; first < count;) {
+            if (!raw[first]) {
+                ++first;
+                continue;
+            }
+            std::size_t stop = first;
+            std::size_t wire = 0;
+            while (stop < count && raw[stop]) {
+                wire += size[stop];
+                ++stop;
+            }
+            const std::size_t object = layout.offset[stop - 1] + size[stop - 1] - layout.offset[first];
+            if (layout.known && stop - first > 1 && wire >= 16 && wire < object && object <= 64) {
+                result.length[first] = stop - first;
+                for (std::size_t i = first; i < stop; ++i) {
+                    result.inside[i] = true;
+                }
+            }
+            first = stop;
+        }
+        return result;
+    }();
+    static constexpr std::size_t number = [] {
+        std::size_t found = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            found += table.length[k] != 0 ? 1 : 0;
+        }
+        return found;
+    }();
+    // The first field of each stretch.
+    static constexpr std::array<std::size_t, number> firsts = [] {
+        std::array<std::size_t, number> result{};
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (table.length[k] != 0) {
+                result[at++] = k;
+            }
+        }
+        return result;
+    }();
+};
+
 #if defined(__SSSE3__)
 template <class T>
 constexpr bool shuffles = ShuffleFacts<T>::usable && !ShuffleFacts<T>::shortWire;
@@ -498,9 +584,8 @@ inline void storeChunk(std::uint8_t* out, __m128i chunk) {
 }
 
 // Destination chunk J's share of source chunk K, shuffled into place; zero, at no cost, when it has none.
-template <class T, bool ToObject, std::size_t J, std::size_t K>
+template <class F, bool ToObject, std::size_t J, std::size_t K>
 inline __m128i shuffledShare(const __m128i* from) {
-    using F = ShuffleFacts<T>;
     constexpr bool used = ToObject ? F::masks.toObjectUsed[J][K] : F::masks.toWireUsed[J][K];
     if constexpr (used) {
         constexpr const auto& mask = ToObject ? F::masks.toObject[J][K] : F::masks.toWire[J][K];
@@ -511,44 +596,105 @@ inline __m128i shuffledShare(const __m128i* from) {
 }
 
 // Destination chunk J: the OR of the shares of the source chunks K.
-template <class T, bool ToObject, std::size_t J, std::size_t... K>
+template <class F, bool ToObject, std::size_t J, std::size_t... K>
 inline __m128i gatherChunk(const __m128i* from, std::index_sequence<K...>) {
     __m128i chunk = _mm_setzero_si128();
-    ((chunk = _mm_or_si128(chunk, shuffledShare<T, ToObject, J, K>(from))), ...);
+    ((chunk = _mm_or_si128(chunk, shuffledShare<F, ToObject, J, K>(from))), ...);
     return chunk;
 }
 
-template <class T, std::size_t... K, std::size_t... J>
+template <class F, std::size_t... K, std::size_t... J>
 inline void shuffleToObject(std::uint8_t* out, const std::uint8_t* in, std::index_sequence<K...> wire,
                             std::index_sequence<J...>) {
-    using F = ShuffleFacts<T>;
     const __m128i chunks[] = {loadChunk(in + F::wireAt(K))...};
-    (storeChunk(out + F::objectAt(J), gatherChunk<T, true, J>(chunks, wire)), ...);
+    (storeChunk(out + F::objectAt(J), gatherChunk<F, true, J>(chunks, wire)), ...);
 }
 
-template <class T, std::size_t... J, std::size_t... K>
+template <class F, std::size_t... J, std::size_t... K>
 inline void shuffleToWire(std::uint8_t* out, const std::uint8_t* in, std::index_sequence<J...> object,
                           std::index_sequence<K...>) {
-    using F = ShuffleFacts<T>;
     const __m128i chunks[] = {loadChunk(in + F::objectAt(J))...};
-    (storeChunk(out + F::wireAt(K), gatherChunk<T, false, K>(chunks, object)), ...);
+    (storeChunk(out + F::wireAt(K), gatherChunk<F, false, K>(chunks, object)), ...);
 }
 
-// The object's bytes from `wire` bytes at `in`; its padding is left zero.
+// Fields [First, First + Count) of `value` from their wire bytes at `in`; padding among them is left zero.
+template <std::size_t First, std::size_t Count, class T>
+inline void readShuffled(const std::uint8_t* in, T& value) {
+    using F = ShuffleFacts<T, First, Count>;
+    shuffleToObject<F>(reinterpret_cast<std::uint8_t*>(&value) + F::base, in,
+                       std::make_index_sequence<F::wireChunks>{},
+                       std::make_index_sequence<F::objectChunks>{});
+}
+
+template <std::size_t First, std::size_t Count, class T>
+inline void writeShuffled(std::uint8_t* out, const T& value) {
+    using F = ShuffleFacts<T, First, Count>;
+    shuffleToWire<F>(out, reinterpret_cast<const std::uint8_t*>(&value) + F::base,
+                     std::make_index_sequence<F::objectChunks>{}, std::make_index_sequence<F::wireChunks>{});
+}
+
 template <class T>
 inline void readShuffled(const std::uint8_t* in, T& value) {
-    using F = ShuffleFacts<T>;
-    shuffleToObject<T>(reinterpret_cast<std::uint8_t*>(&value), in, std::make_index_sequence<F::wireChunks>{},
-                       std::make_index_sequence<F::objectChunks>{});
+    readShuffled<0, FieldFacts<T>::count>(in, value);
 }
 
 template <class T>
 inline void writeShuffled(std::uint8_t* out, const T& value) {
-    using F = ShuffleFacts<T>;
-    shuffleToWire<T>(out, reinterpret_cast<const std::uint8_t*>(&value),
-                     std::make_index_sequence<F::objectChunks>{}, std::make_index_sequence<F::wireChunks>{});
+    writeShuffled<0, FieldFacts<T>::count>(out, value);
+}
+
+// The stretch that starts at `field`. A record's walk is inlined whole, so `field` is a constant there and
+// one call is left.
+template <class T, std::size_t... S>
+inline void readStretch(std::size_t field, const std::uint8_t* in, T& value, std::index_sequence<S...>) {
+    using St = ShuffleStretches<T>;
+    ((field == St::firsts[S] ? readShuffled<St::firsts[S], St::table.length[St::firsts[S]]>(in, value)
+                             : void()),
+     ...);
+}
+
+template <class T, std::size_t... S>
+inline void writeStretch(std::size_t field, std::uint8_t* out, const T& value, std::index_sequence<S...>) {
+    using St = ShuffleStretches<T>;
+    ((field == St::firsts[S] ? writeShuffled<St::firsts[S], St::table.length[St::firsts[S]]>(out, value)
+                             : void()),
+     ...);
 }
 #endif
+
+// Field `field` of `value`, a member whose bytes are its wire bytes: its stretch or its piece moves whole at
+// its first member, the other members only advance.
+template <class T>
+inline void writeRawMember(std::uint8_t* out, const T& value, const std::uint8_t* member, std::size_t field) {
+#if defined(__SSSE3__)
+    using St = ShuffleStretches<T>;
+    if constexpr (St::number != 0) {
+        if (St::table.inside[field]) {
+            if (St::table.length[field] != 0) {
+                writeStretch(field, out, value, std::make_index_sequence<St::number>{});
+            }
+            return;
+        }
+    }
+#endif
+    copyPiece(out, member, WireFacts<T>::layout.piece[field]);
+}
+
+template <class T>
+inline void readRawMember(const std::uint8_t* in, T& value, std::uint8_t* member, std::size_t field) {
+#if defined(__SSSE3__)
+    using St = ShuffleStretches<T>;
+    if constexpr (St::number != 0) {
+        if (St::table.inside[field]) {
+            if (St::table.length[field] != 0) {
+                readStretch(field, in, value, std::make_index_sequence<St::number>{});
+            }
+            return;
+        }
+    }
+#endif
+    copyPiece(member, in, WireFacts<T>::layout.piece[field]);
+}
 
 // ---- encoding: one pass that checks the limits and writes, growing the buffer when a step needs room ----
 
@@ -628,9 +774,7 @@ HG_CODEC_WALK std::uint8_t* writeValue(std::uint8_t* out, const T& value) {
             const std::size_t field = index++;
             using M = std::remove_cvref_t<decltype(member)>;
             if constexpr (isRawMember<M>) {
-                // The piece moves whole at its first member; the others only advance.
-                copyPiece(out, reinterpret_cast<const std::uint8_t*>(&member),
-                          WireFacts<T>::layout.piece[field]);
+                writeRawMember(out, value, reinterpret_cast<const std::uint8_t*>(&member), field);
                 out += sizeof(M);
             } else {
                 out = writeValue(out, member);
@@ -770,8 +914,7 @@ HG_CODEC_WALK Cursor putValue(Cursor cursor, const T& value, Sink& sink) {
                         }
                     }
                 } else if constexpr (isRawMember<M>) {
-                    copyPiece(cursor.at, reinterpret_cast<const std::uint8_t*>(&member),
-                              Facts::layout.piece[field]);
+                    writeRawMember(cursor.at, value, reinterpret_cast<const std::uint8_t*>(&member), field);
                     cursor.at += sizeof(M);
                 } else {
                     cursor.at = writeValue(cursor.at, member);
@@ -933,7 +1076,7 @@ const std::uint8_t* readFixed(const std::uint8_t* in, T& value, CodecError& erro
             }
             using M = std::remove_cvref_t<decltype(member)>;
             if constexpr (isRawMember<M>) {
-                copyPiece(reinterpret_cast<std::uint8_t*>(&member), in, WireFacts<T>::layout.piece[field]);
+                readRawMember(in, value, reinterpret_cast<std::uint8_t*>(&member), field);
                 in += sizeof(M);
             } else {
                 in = readFixed(in, member, error);
@@ -1002,7 +1145,7 @@ HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::
                     in = roomy ? readWindowString(in, end, member, error)
                                : readStringChecked(in, end, member, error);
                 } else if constexpr (isRawMember<M>) {
-                    copyPiece(reinterpret_cast<std::uint8_t*>(&member), in, Facts::layout.piece[field]);
+                    readRawMember(in, record, reinterpret_cast<std::uint8_t*>(&member), field);
                     in += sizeof(M);
                     return;
                 } else {

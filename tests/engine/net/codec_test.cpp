@@ -48,8 +48,13 @@ HG_SCHEMA(Wide, (std::uint8_t, a), (double, b), (std::int8_t, c), (double, d), (
 HG_SCHEMA(Tail, (double, a), (double, b), (std::uint8_t, c));
 // 13 bytes on the wire, 16 in memory: read as one chunk where 16 bytes are left, so not at the very end.
 HG_SCHEMA(Star, (std::uint8_t, level), (std::uint32_t, exp), (std::uint32_t, lucky), (float, rate));
+// A stretch of such members between a string and a list of a record of variable size moves the same way.
+HG_SCHEMA(Hero, (std::uint32_t, id), (std::string, uuid), (std::uint8_t, level), (std::uint32_t, exp),
+          (std::uint8_t, tp), (std::uint32_t, atk), (std::uint32_t, def), (std::int8_t, cacheAtk),
+          (std::int8_t, cacheDef), (std::uint8_t, tm), (std::uint32_t, tmExp), (std::uint8_t, jx),
+          (std::vector<std::uint32_t>, items), (std::uint8_t, last));
 HG_SCHEMA(Scattered, (std::vector<Target>, targets), (Wide, wide), (std::vector<Tail>, tails), (Target, last),
-          (std::vector<Wide>, wides), (std::vector<Star>, stars));
+          (std::vector<Wide>, wides), (std::vector<Hero>, heroes), (std::vector<Star>, stars));
 
 }  // namespace codectest
 
@@ -258,11 +263,28 @@ TEST(Codec, PaddedRecordsOfScalarsKeepThePinnedLayout) {
                     -123456789,
                     0x7F};
     };
+    const auto hero = [](std::uint8_t seed) {
+        return codectest::Hero{0x0A0B0C0Du + seed,
+                               "hero-5f3a9c1e-" + std::to_string(seed),
+                               static_cast<std::uint8_t>(80 + seed),
+                               0x01020304u,
+                               7,
+                               0x11121314u,
+                               0x21222324u,
+                               -3,
+                               -4,
+                               5,
+                               0x31323334u,
+                               6,
+                               {1, 2, 3},
+                               0xEE};
+    };
     codectest::Scattered msg{{target(0), target(1), target(2)},
                              wide(0),
                              {{0.5, -0.25, 9}, {1e10, 2e10, 8}},
                              target(9),
                              {wide(1), wide(2)},
+                             {hero(0), hero(1)},
                              {{1, 0x01020304, 0x05060708, 0.5f},
                               {4, 0x11121314, 0x15161718, -1.5f},
                               {7, 0x21222324, 0x25262728, 2.0f}}};
@@ -286,6 +308,19 @@ TEST(Codec, PaddedRecordsOfScalarsKeepThePinnedLayout) {
     for (const Wide& w : msg.wides) {
         putWide(w);
     }
+    wire.put(std::uint16_t{2});
+    for (const codectest::Hero& h : msg.heroes) {
+        wire.put(h.id, static_cast<std::uint16_t>(h.uuid.size()));
+        for (const char ch : h.uuid) {
+            wire.put(static_cast<std::uint8_t>(ch));
+        }
+        wire.put(h.level, h.exp, h.tp, h.atk, h.def, h.cacheAtk, h.cacheDef, h.tm, h.tmExp, h.jx,
+                 static_cast<std::uint16_t>(h.items.size()));
+        for (const std::uint32_t item : h.items) {
+            wire.put(item);
+        }
+        wire.put(h.last);
+    }
     wire.put(std::uint16_t{3});
     for (const codectest::Star& star : msg.stars) {
         wire.put(star.level, star.exp, star.lucky, star.rate);
@@ -294,8 +329,8 @@ TEST(Codec, PaddedRecordsOfScalarsKeepThePinnedLayout) {
     EXPECT_EQ(roundTrip(msg), msg);
 
     // Decoded over a message that holds other values, and every cut refused.
-    codectest::Scattered reused{{target(7)},   wide(7), {}, target(8), {wide(8), wide(9), wide(3)},
-                                {{9, 9, 9, 9}}};
+    codectest::Scattered reused{{target(7)}, wide(7),       {}, target(8), {wide(8), wide(9), wide(3)},
+                                {hero(5)},   {{9, 9, 9, 9}}};
     std::string error;
     ASSERT_TRUE(decodeExact(wire.bytes(), reused, error)) << error;
     EXPECT_EQ(reused, msg);
