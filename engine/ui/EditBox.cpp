@@ -4,6 +4,15 @@
 #include "engine/ui/TextMeasure.h"
 
 namespace engine::ui {
+namespace {
+
+// One keyboard at a time, as on the phone.
+std::weak_ptr<EditBox>& keyboardOwner() {
+    static std::weak_ptr<EditBox> owner;
+    return owner;
+}
+
+}  // namespace
 
 EditBox::EditBox() {
     setTouchEnabled(true);
@@ -27,7 +36,11 @@ void EditBox::openKeyboard() {
     if (editing_) {
         return;
     }
+    if (const auto other = keyboardOwner().lock(); other && other.get() != this) {
+        other->finishEditing();
+    }
     editing_ = true;
+    keyboardOwner() = std::static_pointer_cast<EditBox>(weak_from_this().lock());
     fire(EditBoxEventType::Began);
 }
 
@@ -76,8 +89,25 @@ void EditBox::finishEditing() {
         return;
     }
     editing_ = false;
+    if (keyboardOwner().lock().get() == this) {
+        keyboardOwner().reset();
+    }
     fire(EditBoxEventType::Ended);
     fire(EditBoxEventType::Return);
+}
+
+void EditBox::touchBeganAt(Vec2 worldPoint) {
+    const auto owner = keyboardOwner().lock();
+    if (!owner || !owner->isEditing()) {
+        return;
+    }
+    if (!owner->isRunning() || !owner->getWorldBoundingBox().containsPoint(worldPoint)) {
+        owner->finishEditing();
+    }
+}
+
+void EditBox::resetKeyboard() {
+    keyboardOwner().reset();
 }
 
 void EditBox::onTouchEnded(const Touch& touch) {

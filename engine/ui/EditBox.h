@@ -74,6 +74,11 @@ class EditBox : public Widget {
     void deleteBackward();
     // Ended, then Return.
     void finishEditing();
+    // As the phone's keyboard closes on a touch outside the box: a touch starting at this point (world
+    // coordinates) ends the editing of the box that has the keyboard, unless it lands on that box.
+    static void touchBeganAt(Vec2 worldPoint);
+    // Forgets which box has the keyboard (between tests).
+    static void resetKeyboard();
 
     // A tap opens the keyboard.
     void onTouchEnded(const Touch& touch) override;

@@ -3,6 +3,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/ui/EditBox.h"
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ std::vector<std::shared_ptr<Node>> TouchDispatcher::touchBegan(Vec2 worldPoint, 
         touchCancelled(touchId);
     }
     prune();
+    EditBox::touchBeganAt(worldPoint);
     ActiveTouch state;
     state.touch.id = touchId;
     state.touch.location = worldPoint;

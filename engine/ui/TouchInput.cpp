@@ -33,10 +33,22 @@ bool tap(const Node& node) {
     const auto keepAlive = node.weak_from_this().lock();
     const Vec2 point = worldCenter(node);
     TouchDispatcher& dispatcher = TouchDispatcher::get();
-    const bool received = claimedBy(dispatcher.touchBegan(point, kInputTouchId), node);
+    const std::vector<std::shared_ptr<Node>> claimants = dispatcher.touchBegan(point, kInputTouchId);
+    const bool received = claimedBy(claimants, node);
     dispatcher.touchEnded(point, kInputTouchId);
     if (!received) {
-        log::info("tap: '{}' did not receive the touch at ({}, {})", node.getName(), point.x, point.y);
+        // Who took it instead is what a covered button's test needs to know.
+        std::string takers;
+        for (const std::shared_ptr<Node>& claimant : claimants) {
+            std::string path = claimant->getName();
+            for (const Node* up = claimant->getParent(); up != nullptr && up->getParent() != nullptr;
+                 up = up->getParent()) {
+                path.insert(0, up->getName() + "/");
+            }
+            takers += (takers.empty() ? "'" : ", '") + path + "'";
+        }
+        log::info("tap: '{}' did not receive the touch at ({}, {}); it went to {}", node.getName(), point.x, point.y,
+                  takers.empty() ? std::string("nothing") : takers);
     }
     return received;
 }
@@ -74,6 +86,7 @@ bool typeText(EditBox& box, std::string_view text, bool finish) {
 
 void resetUiState() {
     TouchDispatcher::get().reset();
+    EditBox::resetKeyboard();
     SpriteFrameCache::get().reset();
     AnimationCache::get().reset();
     TextureSizes::get().reset();

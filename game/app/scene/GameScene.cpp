@@ -106,7 +106,8 @@ void GameScene::baseInit() {
     }
     registEvent(EVT::ENTER_BATTLE, EventHandler::member<&GameScene::enterBattleEvent>(), this);
 
-    if (Config::get().platform == engine::TargetPlatform::Windows) {
+    // Every desktop build has the back key (Escape in the window); the phones deliver theirs through the shell.
+    if (isDesktop(Config::get().platform)) {
         engine::Director::get().eventDispatcher().addKeyboardListener(
             [this](engine::KeyCode key) {
                 if (key == engine::KeyCode::Back) {
@@ -692,17 +693,13 @@ int GameScene::backButtonCallback() {
                                           eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
     if (std::any_of(std::begin(startBarWindows), std::end(startBarWindows), shown)) {
         PushManager::scheduleNotifications();
-        const engine::TargetPlatform platform = Config::get().platform;
-        if (platform == engine::TargetPlatform::Windows) {
-            engine::Native::get().showAlert("", "确定退出游戏 ?", "确定", "取消", [platform](int pressed) {
+        if (isDesktop(Config::get().platform)) {
+            engine::Native::get().showAlert("", "确定退出游戏 ?", "确定", "取消", [](int pressed) {
                 if (pressed == 1) {
                     engine::log::info("玩家选择了 YES 按钮");
                     PushManager::scheduleNotifications();
                     engine::Director::get().end();
-                    if (platform == engine::TargetPlatform::Windows ||
-                        platform == engine::TargetPlatform::Mac) {
-                        engine::Native::get().exitApp();
-                    }
+                    engine::Native::get().exitApp();
                 } else {
                     engine::log::info("玩家选择了 NO 按钮");
                 }

@@ -2,6 +2,7 @@
 #include "engine/base/Crash.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClippingNode.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -286,6 +287,44 @@ TEST_F(TouchDispatchTest, AThrowingHandlerGoesToTheCrashHandlerAndTheOthersStill
     ASSERT_EQ(crashes.size(), 1u);
     EXPECT_NE(crashes[0].find("bad click"), std::string::npos);
     EXPECT_EQ(lowerClicks, 1);
+}
+
+// As on the phone, the keyboard closes on a touch elsewhere: a button pressed next to a box being edited reads
+// the box's text after its Ended, and a touch on the box itself keeps it open.
+TEST_F(TouchDispatchTest, ATouchOutsideTheBoxBeingEditedEndsTheEditing) {
+    auto box = EditBox::create({200, 40}, "");
+    box->setPosition({0, 200});
+    scene->addChild(box);
+    std::vector<std::string> journal;
+    std::string committed;
+    box->addEventListener([&](EditBox* edited, EditBoxEventType type) {
+        if (type == EditBoxEventType::Ended) {
+            committed = edited->getText();
+            journal.push_back("ended");
+        }
+    });
+    auto send = Button::create();
+    send->setContentSize({80, 40});
+    send->setPosition({300, 200});
+    send->addClickEventListener([&](Widget*) { journal.push_back("send " + committed); });
+    scene->addChild(send);
+
+    ASSERT_TRUE(typeText(*box, "你好", false));
+    ASSERT_TRUE(tap(*box));
+    EXPECT_TRUE(box->isEditing()) << "a touch on the box keeps its keyboard";
+    ASSERT_TRUE(tap(*send));
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(journal, (std::vector<std::string>{"ended", "send 你好"}));
+
+    // A second box that opens its keyboard ends the first one's editing.
+    auto other = EditBox::create({200, 40}, "");
+    other->setPosition({0, 400});
+    scene->addChild(other);
+    ASSERT_TRUE(typeText(*box, "!", false));
+    ASSERT_TRUE(typeText(*other, "x", false));
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_TRUE(other->isEditing());
+    EXPECT_EQ(committed, "你好!");
 }
 
 }  // namespace

@@ -197,7 +197,6 @@ TEST_F(SceneTest, ThePingGoesOnlyFromTheConnectedMainScene) {
 }
 
 TEST_F(SceneTest, TheBackKey) {
-    Config::get().platform = engine::TargetPlatform::Windows;
     int startBarReturns = 0;
     EventManager::registEvent(EVT::OPEN_UI_BY_STARTBAR_INDEX,
                               EventHandler([&](const EventArgs&) { ++startBarReturns; }));
