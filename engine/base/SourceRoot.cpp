@@ -4,7 +4,8 @@
 
 namespace engine {
 const char* sourceRoot() {
-    // A checkout that changes only data/ or res/ can run the binaries of another checkout against its own files.
+    // A checkout that changes only data/ or res/ can run the binaries of another checkout against its own
+    // files.
     static const char* const root = [] {
         const char* override = std::getenv("HG_SOURCE_ROOT");
         return override != nullptr && *override != '\0' ? override : HG_SOURCE_ROOT_PATH;

@@ -47,8 +47,8 @@ bool tap(const Node& node) {
             }
             takers += (takers.empty() ? "'" : ", '") + path + "'";
         }
-        log::info("tap: '{}' did not receive the touch at ({}, {}); it went to {}", node.getName(), point.x, point.y,
-                  takers.empty() ? std::string("nothing") : takers);
+        log::info("tap: '{}' did not receive the touch at ({}, {}); it went to {}", node.getName(), point.x,
+                  point.y, takers.empty() ? std::string("nothing") : takers);
     }
     return received;
 }

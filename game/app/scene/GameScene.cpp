@@ -106,7 +106,8 @@ void GameScene::baseInit() {
     }
     registEvent(EVT::ENTER_BATTLE, EventHandler::member<&GameScene::enterBattleEvent>(), this);
 
-    // Every desktop build has the back key (Escape in the window); the phones deliver theirs through the shell.
+    // Every desktop build has the back key (Escape in the window); the phones deliver theirs through the
+    // shell.
     if (isDesktop(Config::get().platform)) {
         engine::Director::get().eventDispatcher().addKeyboardListener(
             [this](engine::KeyCode key) {

@@ -289,8 +289,8 @@ TEST_F(TouchDispatchTest, AThrowingHandlerGoesToTheCrashHandlerAndTheOthersStill
     EXPECT_EQ(lowerClicks, 1);
 }
 
-// As on the phone, the keyboard closes on a touch elsewhere: a button pressed next to a box being edited reads
-// the box's text after its Ended, and a touch on the box itself keeps it open.
+// As on the phone, the keyboard closes on a touch elsewhere: a button pressed next to a box being edited
+// reads the box's text after its Ended, and a touch on the box itself keeps it open.
 TEST_F(TouchDispatchTest, ATouchOutsideTheBoxBeingEditedEndsTheEditing) {
     auto box = EditBox::create({200, 40}, "");
     box->setPosition({0, 200});
