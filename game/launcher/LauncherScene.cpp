@@ -1,6 +1,7 @@
 #include "launcher/LauncherScene.h"
 
 #include "app/AppEntry.h"
+#include "app/global/PackagedArmatures.h"
 #include "app/utils/function_utils_string.h"
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
@@ -244,8 +245,7 @@ void LauncherScene::placeLogo() {
             holder->addChild(picture);
         }
     } else if (config.ISPL_AB && holder->getParent() != nullptr) {
-        engine::ArmatureDataManager::get().addArmatureFileInfo(
-            "uieffect/logo_ashvendel/logo_ashvendel.ExportJson");
+        PackagedArmatures::addFile("uieffect/logo_ashvendel/logo_ashvendel.ExportJson");
         auto animation = engine::Armature::create("logo_ashvendel");
         animation->getAnimation().playWithIndex(0);
         animation->setPosition(holder->getPosition().x, screen.height - 185);

@@ -12,7 +12,6 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
 
@@ -35,7 +34,6 @@ class ArenaRoadTest : public LoginRoadFixture {
         ModuleRegistry::require(BattleMsg::kModule);
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getLevel() >= 12; })) << "the arena opens at 12";

@@ -108,7 +108,8 @@ TEST_F(BattleActorTest, ADeathReportsStillPendingHitsInOneCall) {
     auto hero = fighter(9, 50001, FighterType::FT_Monster);
     auto actor = placed(hero);
     ASSERT_NE(actor, nullptr);
-    // Effect 102 lasts 2 s on the pedestal; effect 101 ends with its one-second movement on the body.
+    // Effect 102 lasts 2 s on the pedestal; effect 101 ends with its movement on the body (0.4 s of the
+    // packaged "shouji").
     hero->playHitedEffect(102, false);
     hero->playHitedEffect(101, false);
     hero->playHitedEffect(101, false);
@@ -117,7 +118,7 @@ TEST_F(BattleActorTest, ADeathReportsStillPendingHitsInOneCall) {
     EXPECT_EQ(driver.finishedCalls, (std::vector<int>{1, 1})) << "the two short hits ended on their own";
     EXPECT_EQ(hero->hitedEffectNum, 1);
 
-    hero->playHitedEffect(101, false);
+    hero->playHitedEffect(102, false);
     // The death effect goes to the battle window, to stand among the fighters.
     std::vector<int> deathHosts;
     const EventHandler effects([&deathHosts](const EventArgs& args) {

@@ -26,7 +26,6 @@
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/ui/LayoutLoader.h"
@@ -74,7 +73,6 @@ class CheckpointBattleTest : public ::testing::Test {
         ModuleRegistry::require(BattleMsg::kModule);
         ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
         client.connectGameServer();
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         PlayerData::reload();
         PlayerData& player = PlayerData::get();
         player.name = kRole;

@@ -17,8 +17,6 @@
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 
-#include "engine/armature/ArmatureData.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +36,6 @@ constexpr double kEnemyHp = 6000;
 class FirstBattleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         FirstBattle::install();
         auto& services = SceneServices::get();
         services.playerJob = [this] { return job; };
@@ -176,6 +173,13 @@ TEST_F(FirstBattleTest, EachSexPlaysItsRecordFromTheCurtainThroughTheEntrancesTo
         EXPECT_EQ((*lead)->defineid, c.mainHero) << "the character leads from position 2";
 
         ASSERT_TRUE(playToStartBar()) << "stuck at step " << BattleManager::getStepIndex();
+        std::string errors;
+        for (const engine::LogCapture::Line& line : client.log().lines()) {
+            if (line.level == engine::log::Level::Error) {
+                errors += "\n  " + line.text;
+            }
+        }
+        EXPECT_EQ(errors, "") << "the road finds its armatures, bones and sounds in the shipped data";
         EXPECT_EQ(talks, (std::vector<int>{10001, 10002})) << "before wave 1, then as the heroes stand";
         EXPECT_EQ(talkLayers, (std::vector<int>{3, 3})) << "the tutorial's talks sit on the third layer";
         EXPECT_EQ(entrances, (std::vector<std::vector<int>>{{2}, {1, 3, 4, 5}}))

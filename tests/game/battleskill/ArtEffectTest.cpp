@@ -29,7 +29,6 @@ class ArtEffectTest : public ::testing::Test {
         engine::ArmatureDataManager::get().reset();
         engine::FileUtils::get().reset();
         engine::FileUtils::get().addSearchPath(std::string(HG_SOURCE_ROOT) + "/res/");
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         scene = engine::Scene::create();
         engine::Director::get().runWithScene(scene);
         // The battle window's part: layer effects go on the scene.

@@ -8,8 +8,6 @@
 
 #include "app/ui/battle/data/BattleMsg.h"
 
-#include "engine/armature/ArmatureData.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +29,6 @@ class BountyRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
         ModuleRegistry::require(BattleMsg::kModule);
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }))
             << "the burst's replies";
         ASSERT_TRUE(server.pushLevelUp(60));

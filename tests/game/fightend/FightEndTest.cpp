@@ -363,7 +363,8 @@ TEST_F(DungeonWinTest, TrustContinueClosesWithoutTheDropWindowAndReachesOnlyTheO
 
 TEST_F(DungeonWinTest, DefeatJumpWhileThePlayStopsTheBattleAndOpensTheStore) {
     openWin(eFightType::FT_Dup_Normal, dupResult(false));
-    client().runFor(1.1);
+    // The lose banner's first movement (1.2 s in the packaged armature data) plays before the jumps show.
+    client().runFor(1.3);
     ASSERT_TRUE(visible("//ProjectNode_LoseJump//Panel_Bg"));
     ASSERT_TRUE(client().tap("//ProjectNode_LoseJump//Button_01"));
     client().runFor(0.5);

@@ -18,7 +18,6 @@
 #include "app/ui/friend/SuggistFriendUI.h"
 #include "app/ui/mail/MailReplyUI.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -380,7 +379,6 @@ class FriendlyFightTest : public socialtest::SocialTest {
 };
 
 TEST_F(FriendlyFightTest, AFightWithAPlayerPlaysAndEndsWithoutAResultWindow) {
-    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
     addPlayer("role-a", "阿甲");
     std::vector<std::optional<std::int64_t>> over;
     EventManager::registEvent(

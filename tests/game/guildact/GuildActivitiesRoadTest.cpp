@@ -17,7 +17,6 @@
 #include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/ui/TouchInput.h"
 
 namespace legionhubtest {
@@ -34,7 +33,6 @@ class GuildActivitiesRoadTest : public LegionHubTest {
     void enterGuild(std::int64_t serverTime) {
         ASSERT_NO_FATAL_FAILURE(enter());
         ModuleRegistry::require(BattleMsg::kModule);
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         engine::Clock::setFixed(static_cast<double>(serverTime));
         ASSERT_NO_FATAL_FAILURE(joinGuild(15, 3));
         setMoney(kCoupons, 5000);

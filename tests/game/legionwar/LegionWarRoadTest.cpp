@@ -65,7 +65,6 @@ class LegionWarRoadTest : public LoginRoadFixture {
         ModuleRegistry::require(BattleMsg::kModule);
         ASSERT_TRUE(client.tap("//Button_login"));
         ASSERT_TRUE(inMainScene());
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         ASSERT_TRUE(settled()) << "the burst's replies";
         ASSERT_TRUE(server.pushLevelUp(40));
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getLevel() >= 40; }));

@@ -13,7 +13,6 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Director.h"
 #include "engine/net/NetManager.h"
 #include "engine/net/TcpTransport.h"
@@ -162,7 +161,6 @@ class LoginRoadFixture : public LoginFixture {
         ASSERT_TRUE(inMainScene());
         ModuleRegistry::require(BattleMsg::kModule);
         ModuleRegistry::require("app/ui/FubenModule/ChapterMsg");
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
     }
 

@@ -190,7 +190,6 @@ TEST_F(OnlineCheckTest, ABattleASweepOrAGuideOnScreenPutsTheQuestionOffFor1800Se
 
 TEST_F(OnlineCheckTest, ABattleReplyClosesThePuzzleWithoutAnAnswerAndCountsFrom1800) {
     ModuleRegistry::require(BattleMsg::kModule);
-    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
     auto puzzle = openPuzzle();
     ASSERT_TRUE(puzzle != nullptr);
     EXPECT_TRUE(OnLineCheckData::get().answering());

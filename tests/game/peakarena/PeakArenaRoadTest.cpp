@@ -133,7 +133,6 @@ TEST_F(PeakArenaRoadTest, ACheerCostsFiftyCouponsOncePerMatch) {
 TEST_F(PeakArenaRoadTest, TheBattleRecordsReplayEndsTheWaitAndTheFight) {
     login();
     ModuleRegistry::require(BattleMsg::kModule);
-    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
     setPhase(eTop64Battle, 585 * 60);
     client.open(eUI::UI_PEAKARENA_MAINUI);
     ASSERT_TRUE(refresh(eTop64Battle));

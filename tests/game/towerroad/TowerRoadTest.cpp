@@ -20,7 +20,6 @@
 #include "app/ui/wanfa/SjzdRecord.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
@@ -40,7 +39,6 @@ class TowerRoadTest : public LoginRoadFixture {
         role_ = logInToMainCity({"app/ui/Shen_JZDnew/Shen_JZDMsg", "app/ui/wanfa/Init", "app/ui/bag/Init",
                                  "app/ui/knight/Init", std::string(BattleMsg::kModule)});
         ASSERT_NE(role_, nullptr);
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         PlayerData::get().level = 30;
     }
     std::shared_ptr<GodAddressUI> tower() {

@@ -29,7 +29,6 @@
 #include "app/ui/wanfa/SortType.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
@@ -544,7 +543,6 @@ TEST_F(TowerWindowTest, ABattleWonOnABoxStageAndOneLostCarryTheRunOnThroughTheRe
     devserver::TowerRole* held =
         logIn({"app/ui/bag/Init", "app/ui/knight/Init", std::string(BattleMsg::kModule)});
     ASSERT_NE(held, nullptr);
-    ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
     held->curlayer = 1;
     held->runStars = {3, 3};
     devserver::tower::setStageOutcome(server, guid, 4, false);

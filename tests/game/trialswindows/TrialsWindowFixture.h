@@ -16,7 +16,6 @@
 #include "app/ui/train/TrainMapUI.h"
 #include "app/ui/train/TrainMsg.h"
 
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/TouchInput.h"
 
@@ -41,7 +40,6 @@ class TrialsWindowTest : public LoginRoadFixture {
         engine::Clock::setFixed(static_cast<double>(kNow));
         role_ = logInToMainCity({TrainMsg::kModule, BattleMsg::kModule, "app/ui/FubenModule/ChapterMsg"});
         ASSERT_NE(role_, nullptr);
-        ASSERT_TRUE(engine::ArmatureDataManager::get().addArmatureFileInfo("animation/armatures.json"));
         recordTextTips();
     }
 

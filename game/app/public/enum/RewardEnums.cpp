@@ -3,7 +3,24 @@
 #include <array>
 #include <utility>
 
+namespace {
+
+// The shipped tables also name some currencies by the server's numbers, which differ from ours: coupons,
+// glaze coins and soul crystals.
+constexpr std::array<std::pair<std::int64_t, std::int64_t>, 3> kServerNumbers{{
+    {51, RewardType::unbind},
+    {84, RewardType::liulibi},
+    {87, RewardType::soulcrystal},
+}};
+
+}  // namespace
+
 std::optional<std::int64_t> SpecialRewardTypeDefineid(std::int64_t rewardType) {
+    for (const auto& [server, ours] : kServerNumbers) {
+        if (rewardType == server) {
+            rewardType = ours;
+        }
+    }
     // The stand-in commodities are numbered 90000 + the reward type.
     const bool counter = rewardType == RewardType::stamina || rewardType == RewardType::jingli ||
                          rewardType == RewardType::ztl || rewardType == RewardType::exp ||

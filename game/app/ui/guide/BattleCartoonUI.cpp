@@ -1,6 +1,7 @@
 #include "app/ui/guide/BattleCartoonUI.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/PackagedArmatures.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -8,7 +9,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 
@@ -33,7 +33,7 @@ std::string setImage(int set, const std::string& file) {
 }
 
 engine::Armature::Ptr makeEffect(const std::string& name) {
-    engine::ArmatureDataManager::get().addArmatureFileInfo(effectFile(name));
+    PackagedArmatures::addFile(effectFile(name));
     return engine::Armature::create(name);
 }
 

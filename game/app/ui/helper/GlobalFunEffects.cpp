@@ -1,6 +1,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/PackagedArmatures.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/FullLightUI.h"
@@ -11,7 +12,6 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 
 #include <map>
@@ -73,9 +73,7 @@ std::string effectFilePath(const std::string& name) {
 
 engine::Armature::Ptr createUiEffect(const std::string& name, int index,
                                      std::function<void(engine::Armature*)> onComplete, bool autoPlay) {
-    const std::string path = effectFilePath(name);
-    const std::string fullPath = engine::FileUtils::get().fullPathForFilename(path);
-    engine::ArmatureDataManager::get().addArmatureFileInfo(fullPath.empty() ? path : fullPath);
+    PackagedArmatures::addFile(effectFilePath(name));
     engine::Armature::Ptr effect = engine::Armature::create(name);
     if (autoPlay) {
         effect->getAnimation().playWithIndex(index);

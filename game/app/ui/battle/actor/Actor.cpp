@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/PackagedArmatures.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/EventTables.h"
@@ -59,6 +60,7 @@ engine::Armature::Ptr createBattleEffect(const std::string& effectRes) {
     if (!BattleHelper::isTableResource(file, "effect")) {
         return nullptr;
     }
+    PackagedArmatures::require();
     auto& store = engine::ArmatureDataManager::get();
     // Data already in the store (another file held it) is not shadowed by registering a missing file.
     if (!store.getArmatureData(effectRes) && !store.isFileRegistered(file)) {
@@ -72,6 +74,7 @@ engine::Armature::Ptr createBattleAnimWithJson(const std::string& name) {
     if (!BattleHelper::isTableResource(file, "attack animation")) {
         return nullptr;
     }
+    PackagedArmatures::require();
     auto& store = engine::ArmatureDataManager::get();
     if (!store.getArmatureData(name) && !store.isFileRegistered(file)) {
         store.addArmatureFileInfo(file);
@@ -95,6 +98,7 @@ Actor::~Actor() {
 
 void Actor::loadModalTemplete() {
     loadedModle = true;
+    PackagedArmatures::require();
     if (engine::ArmatureDataManager::get().getArmatureData(kCommonArmature)) {
         return;
     }

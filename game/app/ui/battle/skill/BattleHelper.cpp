@@ -1,6 +1,7 @@
 #include "app/ui/battle/skill/BattleHelper.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/global/PackagedArmatures.h"
 #include "app/ui/common/SafeMarkup.h"
 
 #include "engine/armature/ArmatureData.h"
@@ -19,7 +20,7 @@ engine::Armature::Ptr load(const std::string& path, const std::string& name) {
         return nullptr;
     }
     // The data store loads a file once; a second register of a known file does nothing.
-    engine::ArmatureDataManager::get().addArmatureFileInfo(path);
+    PackagedArmatures::addFile(path);
     files().insert(path);
     return engine::Armature::create(name);
 }

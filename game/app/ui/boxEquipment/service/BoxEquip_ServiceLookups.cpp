@@ -1,6 +1,7 @@
 // The hidden-weapon lookups: everything the screens show and check before a request, read from the tables
 // and the store on every call.
 
+#include "app/global/PackagedArmatures.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -18,7 +19,6 @@
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "engine/armature/ArmatureAnimation.h"
-#include "engine/armature/ArmatureData.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -255,9 +255,7 @@ engine::Armature::Ptr createBoxEquipArmatureByDefineid(std::int64_t defineid, co
     if (row == nullptr) {
         return nullptr;
     }
-    const std::string path = GlobalFun::effectFilePath(row->armature_name);
-    const std::string fullPath = engine::FileUtils::get().fullPathForFilename(path);
-    engine::ArmatureDataManager::get().addArmatureFileInfo(fullPath.empty() ? path : fullPath);
+    PackagedArmatures::addFile(GlobalFun::effectFilePath(row->armature_name));
     engine::Armature::Ptr armature = engine::Armature::create(row->armature_name);
     armature->getAnimation().play(movement, -1, 1);
     return armature;
