@@ -216,10 +216,10 @@ TEST_F(TextTest, RichTextNodesLeaveWithTheirElementsAndCloneAsCopies) {
 
     rich->removeElement(0);
     EXPECT_EQ(first->getParent(), nullptr);
-    EXPECT_EQ(second->getPosition(), engine::Vec2(20, 0)) << "what follows moves up";
+    EXPECT_EQ(second->getPosition(), engine::Vec2(20, 0)) << "what follows takes its place";
     rich->clearElements();
     EXPECT_EQ(second->getParent(), nullptr);
-    EXPECT_EQ(rich->getChildrenCount(), 1u) << "children that are no element stay";
+    EXPECT_EQ(rich->getChildrenCount(), 1u) << "a child that is no element's node stays";
 
     // A node shown elsewhere is not taken away from there; its place stays empty.
     auto elsewhere = engine::Node::create();
